@@ -1,0 +1,64 @@
+#include "app/pages.h"
+
+#include "app/pictures.h"
+#include "common/controls.h"
+
+frmavvertenza::frmavvertenza(State &) {
+    design(QStringLiteral("AVVERTENZA"), 6930, 2610);
+    const QColor windowText = palette().color(QPalette::WindowText);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Le formule utilizzate sono quelle riportate sui vari testi e/o articoli "
+                       "sull'argomento. I risultati ottenuti, sono in ogni caso da considerare come "
+                       "indicativi, in quanto, a prescindere dall'esattezza delle formule stesse, troppi "
+                       "fattori, anche imprevedibili, fanno si che l'attuazione pratica si discosti dal "
+                       "calcolo teorico.  Esso rimane, tuttavia, indispensabile quale dato di partenza ai "
+                       "fini della realizzazione."),
+        {120, 360, 6615, 1455},
+        {.family = SansSerif, .points = 9.75, .fore = windowText, .back = Colours::lightGrey});
+    auto *cmdchiudi =
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {5520, 1920, 1215, 495});
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+frmabaut::frmabaut(State &) {
+    design(QStringLiteral("Informazioni"), 8910, 6255);
+    setWindowIcon(hammerIcon());
+    auto *picture = makeLabel(this, QStringLiteral("Picture1"), QString(), {360, 360, 3375, 3375});
+    picture->setPixmap(tinkererPicture());
+    picture->setAlignment(Qt::AlignCenter);
+
+    const Look text{.family = SansSerif, .points = 9.75};
+    Look red = text;
+    red.fore = Colours::red;
+    Look redBold = red;
+    redBold.bold = true;
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("USARE IL PUNTO DEL TASTIERINO PER SEPARARE GLI EVENTUALI DECIMALI; l'operatività è "
+                       "risultata molto più pratica e veloce che con l'uso della virgola. USARE TAB O MOUSE "
+                       "PER SPOSTARSI"),
+        {4440, 120, 3855, 1215}, text);
+    makeLabel(this, QStringLiteral("Label4"), QString(), {4440, 1440, 3855, 735}, red);
+    makeLabel(this, QStringLiteral("Label5"), QString(), {4440, 2280, 3855, 1575}, redBold);
+    makeLabel(this, QStringLiteral("Label6"), QString(), {4440, 4080, 3975, 615}, red);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("prima vers.  2002"), {360, 4440, 1935, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("VERSIONE CORRENTE : 2.13  del 2013"),
+              {360, 4920, 4335, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("ZORVA"), {6360, 4920, 855, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("Gli aggiornamenti del programma si scaricano dal sito dell'autore"),
+              {360, 5400, 4095, 495},
+              {.family = SansSerif, .back = QColor(192, 255, 192), .align = Qt::AlignCenter, .border = true});
+    auto *cmdchiudi =
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {7560, 5160, 975, 495});
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void registerFrameWindows(FormRegistry &registry) {
+    registry.add<frmavvertenza>(QStringLiteral("frmavvertenza"));
+    registry.add<frmabaut>(QStringLiteral("frmabaut"));
+}

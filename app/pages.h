@@ -1,0 +1,21 @@
+#pragma once
+#include "common/forms.h"
+
+class QLabel;
+
+// The warning page that antenna calculators open.
+class frmavvertenza : public Form {
+  public:
+    explicit frmavvertenza(State &);
+    void cmdchiudi_Click() { close(); }
+};
+
+// The about page, opened by "Leggimi".
+class frmabaut : public Form {
+  public:
+    explicit frmabaut(State &);
+    void Form_Load() override {}
+    void cmdchiudi_Click() { close(); }
+};
+
+void registerFrameWindows(FormRegistry &registry);

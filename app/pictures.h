@@ -1,0 +1,15 @@
+#pragma once
+// The program's pictures, drawn in code at their stated sizes and cached.
+#include <QIcon>
+#include <QPixmap>
+
+// An antique crystal receiver with a pair of headphones, 568 x 386.
+const QPixmap &receiverPicture();
+// An open door with an arrow pointing into it, 32 x 32.
+const QPixmap &doorPicture();
+// An oscilloscope screen with a sine wave on a green grid, 32 x 32 and 16 x 16.
+const QIcon &oscilloscopeIcon();
+// A hammer, 32 x 32.
+const QIcon &hammerIcon();
+// A tinkerer at work beside a home-made gadget with a light bulb, 220 x 232.
+const QPixmap &tinkererPicture();

@@ -1,0 +1,3 @@
+#include "coils/coils.h"
+
+void registerMultilayerWindows(FormRegistry &) {}

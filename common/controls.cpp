@@ -1,0 +1,149 @@
+#include "common/controls.h"
+
+#include "common/forms.h"
+
+#include <QFocusEvent>
+
+void setTextColour(QWidget *w, const QColor &colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    p.setColor(QPalette::ButtonText, colour);
+    w->setPalette(p);
+}
+
+void setBackColour(QWidget *w, const QColor &colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void applyLook(QWidget *w, const Look &look) {
+    if (!look.family.isEmpty() || look.points > 0 || look.bold || look.italic || look.underline) {
+        QFont f = w->font();
+        if (!look.family.isEmpty()) f.setFamily(look.family);
+        if (look.points > 0) f.setPointSizeF(look.points);
+        f.setBold(look.bold);
+        f.setItalic(look.italic);
+        f.setUnderline(look.underline);
+        w->setFont(f);
+    }
+    if (look.fore.isValid()) setTextColour(w, look.fore);
+    if (look.back.isValid()) setBackColour(w, look.back);
+    if (!look.tip.isEmpty()) w->setToolTip(look.tip);
+}
+
+namespace {
+template <class W> W *place(W *w, const QString &name, Tw r, const Look &look) {
+    w->setObjectName(name);
+    w->setGeometry(twips(r.left, r.top, r.width, r.height));
+    applyLook(w, look);
+    return w;
+}
+} // namespace
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look) {
+    auto *label = place(new QLabel(text, parent), name, r, look);
+    label->setWordWrap(true);
+    label->setAlignment(look.align ? look.align : Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    if (look.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return label;
+}
+
+QLineEdit *makeField(QWidget *parent, const QString &name, Tw r, const Look &look, const QString &text) {
+    auto *field = place(new QLineEdit(text, parent), name, r, look);
+    if (look.align) field->setAlignment(look.align);
+    return field;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Tw r,
+                        const Look &look) {
+    auto *button = place(new QPushButton(caption, parent), name, r, look);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Tw r, const Look &look) {
+    return place(new QGroupBox(caption, parent), name, r, look);
+}
+
+QComboBox *makeCombo(QWidget *parent, const QString &name, Tw r, const Look &look, bool editable) {
+    auto *list = place(new QComboBox(parent), name, r, look);
+    list->setEditable(editable);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setMaxVisibleItems(12);
+    return list;
+}
+
+void OptionButton::focusInEvent(QFocusEvent *event) {
+    QRadioButton::focusInEvent(event);
+    const auto reason = event->reason();
+    if (!isChecked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::ShortcutFocusReason))
+        setChecked(true);
+}
+
+OptionButton *OptionArray::add(QWidget *parent, int index, const QString &caption, Tw r, const Look &look) {
+    auto *button =
+        place(new OptionButton(caption, parent), QStringLiteral("%1_%2").arg(m_name).arg(index), r, look);
+    if (static_cast<int>(m_members.size()) <= index) m_members.resize(index + 1, nullptr);
+    m_members[index] = button;
+    return button;
+}
+
+OptionButton *OptionArray::operator[](int index) const {
+    return index >= 0 && index < static_cast<int>(m_members.size()) ? m_members[index] : nullptr;
+}
+
+int OptionArray::chosen() const {
+    for (size_t i = 0; i < m_members.size(); ++i)
+        if (m_members[i] && m_members[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+void OptionArray::onClick(Form *form, std::function<void(int)> handler) {
+    auto shared = std::make_shared<std::function<void(int)>>(std::move(handler));
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        if (!m_members[i]) continue;
+        const int index = static_cast<int>(i);
+        QObject::connect(m_members[i], &QAbstractButton::toggled, form, [form, shared, index](bool on) {
+            if (on) form->guarded([&] { (*shared)(index); });
+        });
+    }
+}
+
+void OptionArray::clearChoice() {
+    for (OptionButton *b : m_members) {
+        if (!b) continue;
+        const bool exclusive = b->autoExclusive();
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(exclusive);
+    }
+}
+
+void OptionArray::highlightChosen(const QColor &chosenColour, const QColor &otherColour) {
+    for (OptionButton *b : m_members)
+        if (b) setTextColour(b, b->isChecked() ? chosenColour : otherColour);
+}
+
+void onClick(Form *form, QAbstractButton *button, std::function<void()> handler) {
+    QObject::connect(button, &QAbstractButton::clicked, form,
+                     [form, handler = std::move(handler)] { form->guarded(handler); });
+}
+
+void onChange(Form *form, QLineEdit *field, std::function<void()> handler) {
+    // textChanged fires only when the text really changes, for typing and
+    // for setText alike, which is exactly the change event the windows expect.
+    QObject::connect(field, &QLineEdit::textChanged, form,
+                     [form, handler = std::move(handler)] { form->guarded(handler); });
+}
+
+void onSelect(Form *form, QComboBox *list, std::function<void()> handler) {
+    QObject::connect(list, &QComboBox::activated, form,
+                     [form, handler = std::move(handler)] { form->guarded(handler); });
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Builders for the controls of a window, each at a twip rectangle and named
+// after the control (the objectName contract), and the handler hook-ups that
+// run every handler guarded.
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class Form;
+
+// A rectangle in twips: Left, Top, Width, Height.
+struct Tw {
+    int left, top, width, height;
+};
+
+// Colours the windows use again and again.
+namespace Colours {
+inline const QColor lightYellow(255, 255, 192);
+inline const QColor red(255, 0, 0);
+inline const QColor blue(0, 0, 255);
+inline const QColor darkBlue(0, 0, 192);
+inline const QColor navy(0, 0, 128);
+inline const QColor black(0, 0, 0);
+inline const QColor white(255, 255, 255);
+inline const QColor darkGreen(0, 128, 0);
+inline const QColor lightGrey(224, 224, 224);
+} // namespace Colours
+
+// Font families as the windows name them; substitutes are set up once in initKit.
+inline const QString SansSerif = QStringLiteral("MS Sans Serif");
+inline const QString Serif = QStringLiteral("Times New Roman");
+
+// How a control looks; anything left empty keeps the window's default.
+struct Look {
+    QString family{};
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor fore{};
+    QColor back{};
+    QString tip{};
+    Qt::Alignment align = {};
+    bool border = false;
+};
+
+void applyLook(QWidget *w, const Look &look);
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look = {});
+QLineEdit *makeField(QWidget *parent, const QString &name, Tw r, const Look &look = {},
+                     const QString &text = {});
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Tw r,
+                        const Look &look = {});
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Tw r,
+                     const Look &look = {});
+// A drop-down list whose entries each carry an integer (QComboBox item data).
+QComboBox *makeCombo(QWidget *parent, const QString &name, Tw r, const Look &look = {}, bool editable = true);
+
+// An option button that, like the program's windows expect, becomes the
+// chosen one of its group when it takes the focus from the keyboard.
+class OptionButton : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+// A control array of option buttons: members are named name_index. Buttons
+// with the same parent exclude each other, whatever array they belong to.
+class OptionArray {
+  public:
+    explicit OptionArray(QString name = QStringLiteral("Option1")) : m_name(std::move(name)) {}
+    OptionButton *add(QWidget *parent, int index, const QString &caption, Tw r, const Look &look = {});
+    OptionButton *operator[](int index) const;
+    // The index of the chosen member, or -1 when none is chosen.
+    int chosen() const;
+    // The handler runs when a member becomes chosen (by a click, by code or by
+    // the opening focus), with the member's index; clicking the chosen member
+    // again changes nothing.
+    void onClick(Form *form, std::function<void(int)> handler);
+    // Leaves no member chosen.
+    void clearChoice();
+    // Paints the chosen member's caption in one colour and the others in another.
+    void highlightChosen(const QColor &chosenColour, const QColor &otherColour);
+    const std::vector<OptionButton *> &members() const { return m_members; }
+
+  private:
+    QString m_name;
+    std::vector<OptionButton *> m_members; // by index; gaps are nullptr
+};
+
+void onClick(Form *form, QAbstractButton *button, std::function<void()> handler);
+// Runs on every real change of the field's text, typed or written by code.
+void onChange(Form *form, QLineEdit *field, std::function<void()> handler);
+// Runs when the user picks an entry, with the mouse or the cursor keys.
+void onSelect(Form *form, QComboBox *list, std::function<void()> handler);
+void setTextColour(QWidget *w, const QColor &colour);
+void setBackColour(QWidget *w, const QColor &colour);

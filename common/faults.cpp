@@ -1,0 +1,36 @@
+#include "common/faults.h"
+
+#include <cmath>
+
+namespace checked {
+
+double finite(double v) {
+    if (!std::isfinite(v)) throw ArithmeticFault();
+    return v;
+}
+
+double div(double a, double b) {
+    if (b == 0.0) throw ArithmeticFault();
+    return finite(a / b);
+}
+
+double log(double x) {
+    if (!(x > 0.0)) throw ArithmeticFault();
+    return finite(std::log(x));
+}
+
+double log10(double x) {
+    if (!(x > 0.0)) throw ArithmeticFault();
+    return finite(std::log10(x));
+}
+
+double sqrt(double x) {
+    if (!(x >= 0.0)) throw ArithmeticFault();
+    return finite(std::sqrt(x));
+}
+
+double pow(double base, double exponent) {
+    return finite(std::pow(base, exponent));
+}
+
+} // namespace checked

@@ -1,0 +1,208 @@
+#include "common/forms.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+QRect twips(int left, int top, int width, int height) {
+    const int l = px(left), t = px(top);
+    return QRect(l, t, px(left + width) - l, px(top + height) - t);
+}
+
+Form::Form() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+}
+
+Form::~Form() {
+    FormRegistry::instance().forget(this);
+}
+
+void Form::design(const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border,
+                  bool taskbarButton) {
+    setWindowTitle(caption);
+    m_taskbarButton = taskbarButton;
+    const QSize size(px(clientWidthTwips), px(clientHeightTwips));
+    if (border == Border::Sizable) {
+        setWindowFlags(Qt::Window);
+        resize(size);
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+        setFixedSize(size);
+    }
+}
+
+void Form::designStartPosition(int leftTwips, int topTwips) {
+    m_hasStartPosition = true;
+    m_startTwips = QPoint(leftTwips, topTwips);
+}
+
+void Form::guarded(const std::function<void()> &handler) {
+    struct Saved {
+        QPointer<QLabel> label;
+        QString text;
+        bool hidden;
+    };
+    std::vector<Saved> saved;
+    for (QLabel *label : findChildren<QLabel *>())
+        saved.push_back({label, label->text(), label->isHidden()});
+    try {
+        handler();
+    } catch (const ArithmeticFault &) {
+        for (const Saved &s : saved) {
+            if (!s.label) continue;
+            s.label->setText(s.text);
+            s.label->setHidden(s.hidden);
+        }
+        alertBox(ImpossibleCalculation, Titles::error);
+    }
+}
+
+int Form::leftTwips() const {
+    return toTwips(frameGeometry().x());
+}
+int Form::topTwips() const {
+    return toTwips(frameGeometry().y());
+}
+int Form::widthTwips() const {
+    return toTwips(frameGeometry().width());
+}
+int Form::heightTwips() const {
+    return toTwips(frameGeometry().height());
+}
+
+void Form::moveTwips(int left, int top) {
+    move(px(left), px(top));
+}
+
+void Form::resizeClientTwips(int width, int height) {
+    const QSize size(px(width), px(height));
+    if (minimumSize() == maximumSize())
+        setFixedSize(size);
+    else
+        resize(size);
+}
+
+void Form::centreOnScreen(bool horizontally, bool vertically) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect s = screen->geometry();
+    const QSize frame = frameGeometry().size();
+    // Single precision, as the window itself would compute it.
+    const float left = (toTwips(s.width()) - toTwips(frame.width())) / 2.0f;
+    const float top = (toTwips(s.height()) - toTwips(frame.height())) / 2.0f;
+    moveTwips(horizontally ? static_cast<int>(left) : leftTwips(),
+              vertically ? static_cast<int>(top) : topTwips());
+}
+
+void Form::placeAtStart() {
+    if (m_hasStartPosition)
+        moveTwips(m_startTwips.x(), m_startTwips.y());
+    else
+        centreOnScreen();
+}
+
+void Form::applyOpeningFocus() {
+    if (m_openingFocusDone) return;
+    m_openingFocusDone = true;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->isWindow() || !isAncestorOf(w)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        // Qt does not choose a radio button that takes the focus; the
+        // program's windows expect it to, so the first option is chosen here.
+        if (auto *option = qobject_cast<QRadioButton *>(w); option && !option->isChecked())
+            guarded([option] { option->setChecked(true); });
+        return;
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+    event->accept();
+    FormRegistry::instance().forget(this);
+    if (m_modalLoop) m_modalLoop->quit();
+}
+
+FormRegistry &FormRegistry::instance() {
+    static FormRegistry registry;
+    return registry;
+}
+
+void FormRegistry::addRecord(const QString &name, Record record) {
+    m_records[name] = std::move(record);
+}
+
+QStringList FormRegistry::names() const {
+    QStringList out;
+    for (const auto &[name, record] : m_records)
+        out << name;
+    return out;
+}
+
+void FormRegistry::forget(Form *form) {
+    for (auto &[name, record] : m_records)
+        if (record.form == form) record.form = nullptr;
+}
+
+Form *FormRegistry::openInstance(const QString &name) const {
+    const auto it = m_records.find(name);
+    return it == m_records.end() ? nullptr : it->second.form.data();
+}
+
+Form *FormRegistry::ensureOpen(const QString &name) {
+    const auto it = m_records.find(name);
+    if (it == m_records.end()) return nullptr;
+    Record &record = it->second;
+    if (!record.form) {
+        Form *form = record.make();
+        form->setObjectName(name);
+        record.form = form;
+        form->placeAtStart();
+        form->guarded([form] { form->Form_Load(); });
+    }
+    return record.form;
+}
+
+void FormRegistry::place(const QString &name, int leftTwips, int topTwips) {
+    if (Form *form = ensureOpen(name)) form->moveTwips(leftTwips, topTwips);
+}
+
+namespace {
+// Brings a window to the front; the offscreen platform of the tests has no
+// stacking order and only warns about it.
+void bringToFront(QWidget *w) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    w->activateWindow();
+}
+} // namespace
+
+void FormRegistry::open(const QString &name, Mode mode) {
+    const bool wasVisible = openInstance(name) && openInstance(name)->isVisible();
+    Form *form = ensureOpen(name);
+    if (!form) return;
+    if (wasVisible) {
+        bringToFront(form);
+        return;
+    }
+    if (mode == Mode::Modal) form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    bringToFront(form);
+    form->applyOpeningFocus();
+    if (mode == Mode::Modal) {
+        QPointer<Form> guard(form);
+        if (!guard || !guard->isVisible()) return;
+        QEventLoop loop;
+        form->m_modalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (guard) guard->m_modalLoop = nullptr;
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+// Windows and their lifetime: one instance per window class, kept state,
+// modal and modeless showing, placing in twips.
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QEventLoop;
+
+enum class Mode { Modal, Modeless };
+enum class Border { FixedDialog, FixedSingle, Sizable };
+
+// Every position and size is in twips, 15 to a pixel at 96 dpi.
+inline constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips) {
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+constexpr int toTwips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
+// A rectangle given as Left, Top, Width, Height in twips, in pixels.
+QRect twips(int left, int top, int width, int height);
+
+class Form : public QWidget {
+  public:
+    Form();
+    ~Form() override;
+
+    // Windows without stored variables use this; the others declare their own.
+    struct State {};
+
+    // Caption, client size and frame of the window as designed.
+    void design(const QString &caption, int clientWidthTwips, int clientHeightTwips,
+                Border border = Border::FixedDialog, bool taskbarButton = false);
+    // Opens at this place instead of centred on the screen.
+    void designStartPosition(int leftTwips, int topTwips);
+    bool hasTaskbarButton() const { return m_taskbarButton; }
+
+    // The window's load step, run each time it opens, before it is shown.
+    virtual void Form_Load() {}
+
+    // Runs a handler so that an ArithmeticFault puts the labels back as they
+    // were and shows one clear message instead of a broken result.
+    void guarded(const std::function<void()> &handler);
+
+    // The outer frame's place and size in twips.
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+    void moveTwips(int leftTwips, int topTwips);
+    void resizeClientTwips(int widthTwips, int heightTwips);
+    void centreOnScreen(bool horizontally = true, bool vertically = true);
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    friend class FormRegistry;
+    void placeAtStart();
+    void applyOpeningFocus();
+
+    bool m_taskbarButton = false;
+    bool m_hasStartPosition = false;
+    QPoint m_startTwips;
+    bool m_openingFocusDone = false;
+    QEventLoop *m_modalLoop = nullptr;
+};
+
+class FormRegistry {
+  public:
+    static FormRegistry &instance();
+
+    template <class W> void add(const QString &name) {
+        auto state = std::make_shared<typename W::State>();
+        Record record;
+        record.state = state;
+        record.make = [state]() -> Form * { return new W(*state); };
+        addRecord(name, std::move(record));
+    }
+
+    bool has(const QString &name) const { return m_records.count(name) != 0; }
+    QStringList names() const;
+
+    // Opens the window if it is closed, then shows it. Modal returns when the
+    // window has been closed; showing modally a window that is already open
+    // modeless brings it to the front and returns at once, so it stays single.
+    void open(const QString &name, Mode mode);
+    // Sets the window's place, creating it hidden if it is closed.
+    void place(const QString &name, int leftTwips, int topTwips);
+    // The window if it is open, otherwise nullptr.
+    Form *openInstance(const QString &name) const;
+    // The open window, creating it hidden (with its load step) if it is closed.
+    Form *ensureOpen(const QString &name);
+
+    template <class W> typename W::State &state(const QString &name) {
+        return *std::static_pointer_cast<typename W::State>(m_records.at(name).state);
+    }
+
+  private:
+    struct Record {
+        std::shared_ptr<void> state;
+        std::function<Form *()> make;
+        QPointer<Form> form;
+    };
+    void addRecord(const QString &name, Record record);
+    void forget(Form *form);
+    friend class Form;
+
+    std::map<QString, Record> m_records;
+};
+
+// The calls that windows use to reach each other by class name.
+namespace Forms {
+inline void open(const QString &name, Mode mode) {
+    FormRegistry::instance().open(name, mode);
+}
+inline void place(const QString &name, int leftTwips, int topTwips) {
+    FormRegistry::instance().place(name, leftTwips, topTwips);
+}
+} // namespace Forms

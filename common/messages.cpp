@@ -1,0 +1,28 @@
+#include "common/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+AlertSink &sink() {
+    static AlertSink s;
+    return s;
+}
+} // namespace
+
+void setAlertSink(AlertSink s) {
+    sink() = std::move(s);
+}
+
+void alertBox(const QString &text, const QString &title, AlertIcon icon) {
+    if (sink()) {
+        sink()(text, title, icon);
+        return;
+    }
+    QMessageBox box(icon == AlertIcon::Critical ? QMessageBox::Critical : QMessageBox::Warning, title, text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("alertBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,303 @@
+#include "common/numbers.h"
+
+#include "common/faults.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A finite value as sign, significant digits and the power of ten of the
+// first digit: value = 0.d1d2d3... * 10^(exp10 + 1).
+struct Digits {
+    bool negative = false;
+    std::string digits; // no leading zeros; "0" for zero
+    int exp10 = 0;
+};
+
+Digits significantDigits(double value, int significant) {
+    checked::finite(value);
+    Digits d;
+    d.negative = std::signbit(value) && value != 0.0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    // buf: d.ddddde[+-]xx
+    std::string s(buf);
+    const auto e = s.find('e');
+    d.exp10 = std::atoi(s.c_str() + e + 1);
+    for (size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.digits.push_back(s[i]);
+    if (value == 0.0) d.exp10 = 0;
+    return d;
+}
+
+// The integer and decimal digits of a value rounded to `decimals` places,
+// halves away from zero on its 15-digit decimal form.
+struct Fixed {
+    bool negative = false;
+    std::string integer;  // at least "0"
+    std::string fraction; // exactly `decimals` digits
+    bool isZero() const {
+        return integer.find_first_not_of('0') == std::string::npos &&
+               fraction.find_first_not_of('0') == std::string::npos;
+    }
+};
+
+Fixed roundFixed(double value, int decimals) {
+    const Digits d = significantDigits(value, 15);
+    // Digits of the value at positions 10^exp10 ... down to 10^-decimals.
+    std::string kept;
+    int leading = d.exp10; // power of ten of kept[0]
+    const int keep = d.exp10 + 1 + decimals;
+    if (keep < 0) {
+        kept = "0";
+        leading = -decimals;
+    } else {
+        std::string all = d.digits;
+        if (static_cast<int>(all.size()) < keep + 1) all.append(keep + 1 - all.size(), '0');
+        kept = all.substr(0, keep);
+        const bool roundUp = all[keep] >= '5';
+        if (kept.empty()) {
+            kept = roundUp ? "1" : "0";
+            leading = -decimals;
+        } else if (roundUp) {
+            int i = static_cast<int>(kept.size()) - 1;
+            while (i >= 0 && kept[i] == '9')
+                kept[i--] = '0';
+            if (i >= 0)
+                ++kept[i];
+            else {
+                kept.insert(kept.begin(), '1');
+                ++leading;
+            }
+        }
+    }
+    // kept spans 10^leading down to 10^-decimals.
+    Fixed f;
+    f.negative = d.negative;
+    const int intDigits = leading + 1;
+    if (intDigits <= 0) {
+        f.integer = "0";
+        f.fraction = std::string(-intDigits, '0') + kept;
+    } else {
+        f.integer = kept.substr(0, intDigits);
+        f.fraction = kept.substr(intDigits);
+    }
+    f.fraction.resize(decimals, '0');
+    const auto firstNonZero = f.integer.find_first_not_of('0');
+    f.integer = firstNonZero == std::string::npos ? "0" : f.integer.substr(firstNonZero);
+    if (f.isZero()) f.negative = false; // no "-0,00"
+    return f;
+}
+
+QString grouped(const std::string &integer) {
+    const QString sep = QLocale().groupSeparator();
+    QString out;
+    const int n = static_cast<int>(integer.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += sep;
+        out += QChar(integer[i]);
+    }
+    return out;
+}
+
+QString negativeSign() {
+    return QLocale().negativeSign();
+}
+
+double valueOf(const Fixed &f) {
+    std::string s = (f.negative ? "-" : "") + f.integer + "." + f.fraction + "0";
+    return std::strtod(s.c_str(), nullptr);
+}
+
+QString plainFromDigits(const Digits &d, int significant) {
+    std::string digits = d.digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    if (digits == "0") return QStringLiteral("0");
+    const QString point = QLocale().decimalPoint();
+    QString out = d.negative ? negativeSign() : QString();
+    if (d.exp10 >= significant || d.exp10 < -4) {
+        out += QChar(digits[0]);
+        if (digits.size() > 1) out += point + QString::fromStdString(digits.substr(1));
+        out += d.exp10 < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+        out += QStringLiteral("%1").arg(std::abs(d.exp10), 2, 10, QLatin1Char('0'));
+        return out;
+    }
+    if (d.exp10 < 0) {
+        out += QStringLiteral("0") + point + QString(-d.exp10 - 1, QLatin1Char('0')) +
+               QString::fromStdString(digits);
+        return out;
+    }
+    const size_t intDigits = d.exp10 + 1;
+    if (digits.size() <= intDigits) {
+        out += QString::fromStdString(digits) + QString(intDigits - digits.size(), QLatin1Char('0'));
+    } else {
+        out += QString::fromStdString(digits.substr(0, intDigits)) + point +
+               QString::fromStdString(digits.substr(intDigits));
+    }
+    return out;
+}
+
+struct Mask {
+    QString prefix;
+    int requiredInteger = 0;
+    bool grouping = false;
+    bool hasPoint = false;
+    int requiredDecimals = 0;
+    int optionalDecimals = 0;
+    QString suffix;
+};
+
+Mask parseMask(const QString &mask) {
+    Mask m;
+    int i = 0;
+    const int n = mask.size();
+    auto isPlace = [](QChar c) { return c == u'#' || c == u'0' || c == u','; };
+    while (i < n && !isPlace(mask[i]) && mask[i] != u'.')
+        m.prefix += mask[i++];
+    while (i < n && isPlace(mask[i])) {
+        if (mask[i] == u'0') ++m.requiredInteger;
+        if (mask[i] == u',') m.grouping = true;
+        ++i;
+    }
+    if (i < n && mask[i] == u'.') {
+        m.hasPoint = true;
+        ++i;
+        while (i < n && (mask[i] == u'0' || mask[i] == u'#')) {
+            // A "0" after a "#" still only counts as shown when significant;
+            // the program's masks never mix them that way.
+            if (mask[i] == u'0')
+                ++m.requiredDecimals;
+            else
+                ++m.optionalDecimals;
+            ++i;
+        }
+    }
+    m.suffix = mask.mid(i);
+    return m;
+}
+
+} // namespace
+
+double parseLeadingNumber(const QString &text) {
+    std::string s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
+        s.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x01');
+    }
+    size_t i = 0;
+    std::string accepted;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) accepted.push_back(s[i++]);
+    bool anyDigit = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        accepted.push_back(s[i++]);
+        anyDigit = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        accepted.push_back(s[i++]);
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+            accepted.push_back(s[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
+        bool expDigit = false;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+            exponent.push_back(s[j++]);
+            expDigit = true;
+        }
+        if (expDigit) accepted += exponent;
+    }
+    const double v = std::strtod(accepted.c_str(), nullptr);
+    return checked::finite(v);
+}
+
+int regionalDefaultDecimals() {
+    return 2;
+}
+
+QString formatFixed(double value, int decimals) {
+    const Fixed f = roundFixed(value, decimals);
+    QString out = f.negative ? negativeSign() : QString();
+    out += grouped(f.integer);
+    if (decimals > 0) out += QLocale().decimalPoint() + QString::fromStdString(f.fraction);
+    return out;
+}
+
+QString formatFixedDefault(double value) {
+    return formatFixed(value, regionalDefaultDecimals());
+}
+
+QString formatMask(double value, const QString &mask) {
+    const Mask m = parseMask(mask);
+    const int places = m.requiredDecimals + m.optionalDecimals;
+    const Fixed f = roundFixed(value, places);
+    std::string integer = f.integer == "0" ? std::string() : f.integer;
+    if (static_cast<int>(integer.size()) < m.requiredInteger)
+        integer.insert(0, m.requiredInteger - integer.size(), '0');
+    std::string fraction = f.fraction;
+    while (static_cast<int>(fraction.size()) > m.requiredDecimals && !fraction.empty() &&
+           fraction.back() == '0')
+        fraction.pop_back();
+    QString out = m.prefix;
+    if (f.negative) out += negativeSign();
+    out += m.grouping ? grouped(integer) : QString::fromStdString(integer);
+    if (m.hasPoint) out += QLocale().decimalPoint() + QString::fromStdString(fraction);
+    out += m.suffix;
+    return out;
+}
+
+QString plainText(double value) {
+    return plainFromDigits(significantDigits(value, 15), 15);
+}
+
+QString plainTextSingle(float value) {
+    return plainFromDigits(significantDigits(value, 7), 7);
+}
+
+QString plainText(int value) {
+    return value < 0 ? negativeSign() + QString::number(-static_cast<long long>(value))
+                     : QString::number(value);
+}
+
+double roundThroughText(double value, int decimals) {
+    return valueOf(roundFixed(value, decimals));
+}
+
+double roundThroughDefault(double value) {
+    return roundThroughText(value, regionalDefaultDecimals());
+}
+
+double roundThroughMask(double value, const QString &mask) {
+    const Mask m = parseMask(mask);
+    return valueOf(roundFixed(value, m.requiredDecimals + m.optionalDecimals));
+}
+
+float roundThroughTextSingle(double value, int decimals) {
+    return static_cast<float>(roundThroughText(value, decimals));
+}
+
+int16_t toInt16(double value) {
+    const double r = std::nearbyint(checked::finite(value));
+    if (r < -32768.0 || r > 32767.0) throw ArithmeticFault();
+    return static_cast<int16_t>(r);
+}
+
+int32_t toInt32(double value) {
+    const double r = std::nearbyint(checked::finite(value));
+    if (r < -2147483648.0 || r > 2147483647.0) throw ArithmeticFault();
+    return static_cast<int32_t>(r);
+}
+
+double floorInt(double value) {
+    return std::floor(checked::finite(value));
+}

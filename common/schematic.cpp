@@ -1,0 +1,215 @@
+#include "common/schematic.h"
+
+#include "common/forms.h"
+
+#include <QPainterPath>
+#include <cmath>
+
+Schematic::Schematic(QWidget *parent, const QString &name) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(parent->rect());
+    lower();
+    m_pen = QPen(Qt::black);
+    m_pen.setCosmetic(true);
+}
+
+Schematic &Schematic::add(std::function<void(QPainter &)> step) {
+    m_steps.push_back([pen = m_pen, brush = m_brush, step = std::move(step)](QPainter &p) {
+        p.setPen(pen);
+        p.setBrush(brush);
+        step(p);
+    });
+    return *this;
+}
+
+Schematic &Schematic::pen(const QColor &colour, int widthPixels, Qt::PenStyle style) {
+    m_pen = QPen(colour, widthPixels, style);
+    m_pen.setCosmetic(true);
+    return *this;
+}
+
+Schematic &Schematic::fill(const QColor &colour) {
+    m_brush = colour.isValid() ? QBrush(colour) : QBrush();
+    return *this;
+}
+
+Schematic &Schematic::line(int x1, int y1, int x2, int y2) {
+    return add([=](QPainter &p) { p.drawLine(x1, y1, x2, y2); });
+}
+
+Schematic &Schematic::polyline(std::initializer_list<QPoint> points) {
+    QPolygon poly(points.size());
+    int i = 0;
+    for (const QPoint &pt : points)
+        poly[i++] = pt;
+    return add([poly](QPainter &p) { p.drawPolyline(poly); });
+}
+
+Schematic &Schematic::rect(int left, int top, int width, int height) {
+    return add([=](QPainter &p) { p.drawRect(left, top, width, height); });
+}
+
+Schematic &Schematic::ellipse(int left, int top, int width, int height) {
+    return add([=](QPainter &p) { p.drawEllipse(left, top, width, height); });
+}
+
+Schematic &Schematic::circle(int cx, int cy, int radius) {
+    return ellipse(cx - radius, cy - radius, 2 * radius, 2 * radius);
+}
+
+Schematic &Schematic::arc(int left, int top, int width, int height, double startDegrees, double spanDegrees) {
+    return add([=](QPainter &p) {
+        p.drawArc(left, top, width, height, qRound(startDegrees * 16), qRound(spanDegrees * 16));
+    });
+}
+
+Schematic &Schematic::text(int left, int top, const QString &str, double points, bool bold) {
+    return add([=](QPainter &p) {
+        QFont f = p.font();
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        p.save();
+        // Text is laid out in pixels so that it keeps its point size.
+        p.resetTransform();
+        p.setFont(f);
+        p.drawText(QPoint(px(left), px(top) + QFontMetrics(f).ascent()), str);
+        p.restore();
+    });
+}
+
+namespace {
+void arrowHead(QPainter &p, QPointF tip, QPointF from) {
+    const QPointF d = tip - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len == 0) return;
+    const QPointF u = d / len, n(-u.y(), u.x());
+    const double size = 90; // twips
+    p.drawLine(tip, tip - u * size + n * size * 0.5);
+    p.drawLine(tip, tip - u * size - n * size * 0.5);
+}
+} // namespace
+
+Schematic &Schematic::dimension(int x1, int y1, int x2, int y2) {
+    return add([=](QPainter &p) {
+        p.drawLine(x1, y1, x2, y2);
+        arrowHead(p, QPointF(x1, y1), QPointF(x2, y2));
+        arrowHead(p, QPointF(x2, y2), QPointF(x1, y1));
+    });
+}
+
+namespace {
+// Draws `shape` (in a frame where the symbol runs along +x from 0 to length)
+// between a and b, with leads filling what the symbol leaves.
+void along(QPainter &p, QPoint a, QPoint b, double bodyLength,
+           const std::function<void(QPainter &, double)> &body) {
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return;
+    const double bodyLen = std::min(bodyLength, length);
+    const double lead = (length - bodyLen) / 2;
+    p.save();
+    p.translate(a);
+    p.rotate(std::atan2(dy, dx) * 180 / M_PI);
+    p.drawLine(QPointF(0, 0), QPointF(lead, 0));
+    p.drawLine(QPointF(lead + bodyLen, 0), QPointF(length, 0));
+    p.translate(lead, 0);
+    body(p, bodyLen);
+    p.restore();
+}
+} // namespace
+
+Schematic &Schematic::resistor(QPoint a, QPoint b) {
+    return add([=](QPainter &p) {
+        along(p, a, b, 720, [](QPainter &p, double len) {
+            const int zigs = 6;
+            QPolygonF poly;
+            poly << QPointF(0, 0);
+            for (int i = 0; i < zigs; ++i)
+                poly << QPointF(len * (i + 0.5) / zigs, (i % 2 ? 90 : -90));
+            poly << QPointF(len, 0);
+            p.drawPolyline(poly);
+        });
+    });
+}
+
+Schematic &Schematic::capacitor(QPoint a, QPoint b) {
+    return add([=](QPainter &p) {
+        along(p, a, b, 120, [](QPainter &p, double len) {
+            p.drawLine(QPointF(0, -200), QPointF(0, 200));
+            p.drawLine(QPointF(len, -200), QPointF(len, 200));
+        });
+    });
+}
+
+Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
+    return add([=](QPainter &p) {
+        along(p, a, b, 180.0 * turns, [turns](QPainter &p, double len) {
+            const double w = len / turns;
+            p.setBrush(Qt::NoBrush);
+            for (int i = 0; i < turns; ++i)
+                p.drawArc(QRectF(i * w, -w / 2, w, w), 0, 180 * 16);
+        });
+    });
+}
+
+Schematic &Schematic::diode(QPoint a, QPoint b, bool zener) {
+    return add([=](QPainter &p) {
+        along(p, a, b, 240, [zener](QPainter &p, double len) {
+            p.setBrush(Qt::NoBrush);
+            QPolygonF tri;
+            tri << QPointF(0, -140) << QPointF(0, 140) << QPointF(len, 0) << QPointF(0, -140);
+            p.drawPolyline(tri);
+            p.drawLine(QPointF(len, -140), QPointF(len, 140));
+            if (zener) {
+                p.drawLine(QPointF(len, -140), QPointF(len - 60, -180));
+                p.drawLine(QPointF(len, 140), QPointF(len + 60, 180));
+            }
+        });
+    });
+}
+
+Schematic &Schematic::ground(QPoint at) {
+    return add([=](QPainter &p) {
+        p.drawLine(at.x() - 180, at.y(), at.x() + 180, at.y());
+        p.drawLine(at.x() - 110, at.y() + 60, at.x() + 110, at.y() + 60);
+        p.drawLine(at.x() - 40, at.y() + 120, at.x() + 40, at.y() + 120);
+    });
+}
+
+Schematic &Schematic::antenna(QPoint feed) {
+    return add([=](QPainter &p) {
+        p.drawLine(feed.x(), feed.y(), feed.x(), feed.y() - 600);
+        p.drawLine(feed.x(), feed.y() - 600, feed.x() - 200, feed.y() - 900);
+        p.drawLine(feed.x(), feed.y() - 600, feed.x() + 200, feed.y() - 900);
+        p.drawLine(feed.x() - 200, feed.y() - 900, feed.x() + 200, feed.y() - 900);
+    });
+}
+
+Schematic &Schematic::transistor(QPoint base) {
+    return add([=](QPainter &p) {
+        const int x = base.x(), y = base.y();
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPoint(x + 180, y), 330, 330);
+        p.drawLine(x - 150, y, x + 60, y);
+        p.drawLine(x + 60, y - 200, x + 60, y + 200);
+        p.drawLine(x + 60, y - 100, x + 300, y - 330);
+        p.drawLine(x + 60, y + 100, x + 300, y + 330);
+        arrowHead(p, QPointF(x + 300, y + 330), QPointF(x + 60, y + 100));
+    });
+}
+
+Schematic &Schematic::terminal(QPoint at) {
+    return add([=](QPainter &p) {
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at, 45, 45);
+    });
+}
+
+void Schematic::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    for (const auto &step : m_steps)
+        step(p);
+}

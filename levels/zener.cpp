@@ -1,0 +1,121 @@
+#include "levels/zener.h"
+
+#include "common/controls.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+ZenerResult zenerDroppingResistor(double vcc, double vz, double loadMilliamps, int zenerMilliamps) {
+    ZenerResult r;
+    if (vz > vcc) return {ZenerResult::WrongVoltages};
+    const double product = vcc * vz * loadMilliamps;
+    if (product == 0) return {ZenerResult::MissingData};
+    if (product < 0) return {ZenerResult::Silent};
+    const double current = loadMilliamps + zenerMilliamps;
+    if (current == 0) return {ZenerResult::NoCurrent};
+    const double ohms = std::nearbyint((vcc - vz) / current * 1000);
+    if (!std::isfinite(ohms) || ohms < -32768 || ohms > 32767) return {ZenerResult::OutOfRange};
+    r.ohms = toInt16(ohms);
+    r.watts = static_cast<float>((vcc - vz) * current / 1000);
+    return r;
+}
+
+const QString frmreszener::tooLargeMessage =
+    QStringLiteral("RESISTENZA TROPPO ELEVATA: IL VALORE MASSIMO E' 32767 OHM");
+
+frmreszener::frmreszener(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO DELLA RESISTENZA DI CADUTA"), 7590, 5700);
+
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Zener utilizzato"), {240, 120, 7110, 855},
+                  {.tip = QStringLiteral("selezionare la potenza del diodo zener")});
+    Option1.add(Frame1, 0, QStringLiteral("Zener da 1/2 watt"), {240, 360, 2175, 315});
+    Option1.add(Frame1, 1, QStringLiteral("Zener da 1 watt"), {2640, 360, 2055, 315});
+    Option1.add(Frame1, 2, QStringLiteral("Zener da 2 watt"), {4920, 360, 2055, 315});
+
+    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    Look vccField = field;
+    vccField.tip = QStringLiteral("input tensione non stabilizzata");
+    Look vzField = field;
+    vzField.tip = QStringLiteral("Tens. stabilizzata");
+    Look maField = field;
+    maField.tip = QStringLiteral("corrente assorbita dal circuito");
+    txtvcc = makeField(this, QStringLiteral("txtvcc"), {3960, 1320, 1095, 375}, vccField);
+    txtvz = makeField(this, QStringLiteral("txtvz"), {3960, 1920, 1095, 375}, vzField);
+    txtma = makeField(this, QStringLiteral("txtma"), {3960, 2520, 1095, 375}, maField);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tensione di alimentazione"),
+              {5160, 1380, 2295, 255});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Tensione diodo zener"),
+              {5160, 1980, 2295, 255});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Assorbimento in milliAmpere"),
+              {5160, 2580, 2295, 255}, {.tip = QStringLiteral("corrente assorbita dal circuito")});
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 3960, 1935, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 4680, 1935, 495});
+
+    // The schematic: supply terminal, red dropping resistor, zener to ground, output terminal.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black).terminal({480, 1800}).line(525, 1800, 960, 1800);
+    drawing->pen(Colours::red, 2).resistor({960, 1800}, {2280, 1800});
+    drawing->pen(Colours::black).line(2280, 1800, 3195, 1800).terminal({3240, 1800});
+    drawing->fill(Colours::black).circle(2640, 1800, 35).fill(QColor());
+    drawing->line(2640, 1800, 2640, 2400)
+        .diode({2640, 3000}, {2640, 2400}, true)
+        .line(2640, 3000, 2640, 3480);
+    drawing->ground({2640, 3480});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("+ Vcc"), {300, 1380, 735, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vz"), {3120, 1380, 495, 255}, {.bold = true});
+
+    const Look drawn{.fore = Colours::blue};
+    lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 2040, 1215, 255}, drawn);
+    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {1080, 2160, 1335, 255}, drawn);
+    lblvz = makeLabel(this, QStringLiteral("lblvz"), QString(), {2880, 2580, 1215, 255}, drawn);
+    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    lblohmlunga = makeLabel(this, QStringLiteral("lblohmlunga"), QString(), {240, 4200, 4935, 375}, result);
+    lblwatt = makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, result);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmreszener::Option1_Click(int index) {
+    static constexpr int16_t zenerCurrent[] = {20, 30, 40};
+    st.iz = zenerCurrent[index];
+}
+
+void frmreszener::cmdcalcola_Click() {
+    st.vcc = parseLeadingNumber(txtvcc->text());
+    st.vz = parseLeadingNumber(txtvz->text());
+    st.ma = parseLeadingNumber(txtma->text());
+    const ZenerResult r = zenerDroppingResistor(st.vcc, st.vz, st.ma, st.iz);
+    auto refuse = [this](const QString &text) {
+        alertBox(text, Titles::error);
+        txtvcc->setFocus();
+    };
+    switch (r.verdict) {
+    case ZenerResult::WrongVoltages:
+        return refuse(QStringLiteral("VALORI DI TENSIONE ERRATI"));
+    case ZenerResult::MissingData:
+        return refuse(MissingData);
+    case ZenerResult::Silent:
+        return;
+    case ZenerResult::OutOfRange:
+        return refuse(tooLargeMessage);
+    case ZenerResult::NoCurrent:
+        return refuse(ImpossibleCalculation);
+    case ZenerResult::Computed:
+        break;
+    }
+    st.ohm = r.ohms;
+    st.watt = r.watts;
+    lblvcc->setText(plainText(st.vcc) + QStringLiteral(" V"));
+    lblohm->setText(plainText(st.ohm) + QStringLiteral(" ohm"));
+    lblvz->setText(plainText(st.vz) + QStringLiteral(" V"));
+    lblohmlunga->setText(QStringLiteral("Valore della resistenza = Ohm ") + plainText(st.ohm));
+    lblwatt->setText(QStringLiteral("Dissipazione in Watt = ") + plainTextSingle(st.watt));
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Series (dropping) resistor of a zener-stabilised supply.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+
+struct ZenerResult {
+    enum Verdict {
+        Computed,
+        WrongVoltages, // zener voltage above the supply
+        MissingData,   // a product of the inputs of 0
+        Silent,        // a negative product: nothing happens
+        OutOfRange,    // the resistance does not fit in whole ohms up to 32767
+        NoCurrent,     // load and zener current add up to nothing
+    } verdict = Computed;
+    int16_t ohms = 0; // whole ohms, halves to even
+    float watts = 0;  // dissipated in the resistor
+};
+
+// Supply and zener voltage in volts, load and zener current in milliampere.
+ZenerResult zenerDroppingResistor(double vcc, double vz, double loadMilliamps, int zenerMilliamps);
+
+class frmreszener : public Form {
+  public:
+    struct State {
+        double vcc = 0, vz = 0, ma = 0;
+        int16_t iz = 0; // zener current of the chosen option, mA
+        int16_t ohm = 0;
+        float watt = 0;
+    };
+    explicit frmreszener(State &state);
+
+    void Option1_Click(int index);
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+    // The messages for the two cases the formulas cannot answer.
+    static const QString tooLargeMessage;
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtvcc, *txtvz, *txtma;
+    QLabel *lblohmlunga, *lblwatt, *lblvcc, *lblohm, *lblvz;
+};

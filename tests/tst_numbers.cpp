@@ -1,0 +1,264 @@
+// Reading and writing numbers under Italian and English regional settings.
+#include "common/faults.h"
+#include "common/numbers.h"
+
+#include <QLocale>
+#include <QtTest>
+#include <limits>
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void parse_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0;
+        QTest::newRow("point") << "12.5" << 12.5;
+        QTest::newRow("comma stops") << "12,5" << 12.0;
+        QTest::newRow("blanks anywhere") << " 1 2.5 " << 12.5;
+        QTest::newRow("tab and line feed") << "\t1\n2" << 12.0;
+        QTest::newRow("unit after") << "3 kHz" << 3.0;
+        QTest::newRow("exponent") << "-3.2e2" << -320.0;
+        QTest::newRow("plus") << "+7" << 7.0;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("second point") << "1.2.3" << 1.2;
+        QTest::newRow("thousands comma") << "1,000" << 1.0;
+        QTest::newRow("minus alone") << "-" << 0.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("exponent without digits") << "5e" << 5.0;
+        QTest::newRow("exponent sign only") << "5e+" << 5.0;
+        QTest::newRow("tiny underflows") << "1e-400" << 0.0;
+    }
+    void parse() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(parseLeadingNumber(text), value);
+    }
+
+    void parseTooLargeIsAFault() { QVERIFY_THROWS_EXCEPTION(ArithmeticFault, parseLeadingNumber("1e400")); }
+
+    void fixed_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("grouped") << 1234.5678 << 2 << "1.234,57"
+                                 << "1,234.57";
+        QTest::newRow("leading zero") << 0.5 << 1 << "0,5"
+                                      << "0.5";
+        QTest::newRow("half up on decimal form") << 2.675 << 2 << "2,68"
+                                                 << "2.68";
+        QTest::newRow("negative half away") << -2.25 << 1 << "-2,3"
+                                            << "-2.3";
+        QTest::newRow("no decimals") << 1234567.0 << 0 << "1.234.567"
+                                     << "1,234,567";
+        QTest::newRow("pads zeros") << 3.0 << 3 << "3,000"
+                                    << "3.000";
+        QTest::newRow("tiny") << 0.0004 << 2 << "0,00"
+                              << "0.00";
+        QTest::newRow("rounds 0.125") << 0.125 << 2 << "0,13"
+                                      << "0.13";
+        QTest::newRow("carry into new digit") << 999.996 << 2 << "1.000,00"
+                                              << "1,000.00";
+        QTest::newRow("negative zero drops sign") << -0.001 << 2 << "0,00"
+                                                  << "0.00";
+        QTest::newRow("large") << 1e20 << 1 << "100.000.000.000.000.000.000,0"
+                               << "100,000,000,000,000,000,000.0";
+        QTest::newRow("six decimals") << 1.0 / 3 << 6 << "0,333333"
+                                      << "0.333333";
+    }
+    void fixed() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, italian);
+        QFETCH(QString, english);
+        QCOMPARE(formatFixed(value, decimals), italian);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(formatFixed(value, decimals), english);
+    }
+
+    void fixedDefaultUsesTwoDecimals() { QCOMPARE(formatFixedDefault(3.14159), QString("3,14")); }
+
+    void mask_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("italian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("#,##0.#") << 1234.56 << "#,##0.#"
+                                 << "1.234,6"
+                                 << "1,234.6";
+        QTest::newRow("whole keeps separator") << 12.0 << "#,##0.##"
+                                               << "12,"
+                                               << "12.";
+        QTest::newRow("one decimal") << 12.5 << "#,##0.##"
+                                     << "12,5"
+                                     << "12.5";
+        QTest::newRow("#,##0.###") << 0.1234 << "#,##0.###"
+                                   << "0,123"
+                                   << "0.123";
+        QTest::newRow("#,##0.####") << 2.5 << "#,##0.####"
+                                    << "2,5"
+                                    << "2.5";
+        QTest::newRow("#,##0.#####") << 1.000004 << "#,##0.#####"
+                                     << "1,"
+                                     << "1.";
+        QTest::newRow("##,##0.##") << 98765.432 << "##,##0.##"
+                                   << "98.765,43"
+                                   << "98,765.43";
+        QTest::newRow("##,##0.###") << 1500.0 << "##,##0.###"
+                                    << "1.500,"
+                                    << "1,500.";
+        QTest::newRow("##,##0.#####") << 0.000015 << "##,##0.#####"
+                                      << "0,00002"
+                                      << "0.00002";
+        QTest::newRow("#0.#") << 0.05 << "#0.#"
+                              << "0,1"
+                              << "0.1";
+        QTest::newRow("#0.## not grouped") << 1234.5 << "#0.##"
+                                           << "1234,5"
+                                           << "1234.5";
+        QTest::newRow("#0.###") << 12.3456 << "#0.###"
+                                << "12,346"
+                                << "12.346";
+        QTest::newRow("#0.####") << 0.5 << "#0.####"
+                                 << "0,5"
+                                 << "0.5";
+        QTest::newRow("##0.#") << 7.0 << "##0.#"
+                               << "7,"
+                               << "7.";
+        QTest::newRow("##0.## rounds to zero") << 0.004 << "##0.##"
+                                               << "0,"
+                                               << "0.";
+        QTest::newRow("##0.###") << 2.0005 << "##0.###"
+                                 << "2,001"
+                                 << "2.001";
+        QTest::newRow("###,###") << 1234567.0 << "###,###"
+                                 << "1.234.567"
+                                 << "1,234,567";
+        QTest::newRow("zero shows nothing") << 0.0 << "####,###"
+                                            << ""
+                                            << "";
+        QTest::newRow("trailing blank") << 4700.0 << "####,### "
+                                        << "4.700 "
+                                        << "4,700 ";
+        QTest::newRow("negative") << -1234.56 << "#,##0.#"
+                                  << "-1.234,6"
+                                  << "-1,234.6";
+        QTest::newRow("integer beyond places") << 123456.0 << "#0.#"
+                                               << "123456,"
+                                               << "123456.";
+    }
+    void mask() {
+        QFETCH(double, value);
+        QFETCH(QString, mask);
+        QFETCH(QString, italian);
+        QFETCH(QString, english);
+        QCOMPARE(formatMask(value, mask), italian);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(formatMask(value, mask), english);
+    }
+
+    void plain_data() {
+        // kind: 0 double, 1 single precision, 2 integer
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("12.5") << 12.5 << 0 << "12,5";
+        QTest::newRow("int16") << 120.0 << 2 << "120";
+        QTest::newRow("third double") << 1.0 / 3 << 0 << "0,333333333333333";
+        QTest::newRow("third single") << 1.0 / 3 << 1 << "0,3333333";
+        QTest::newRow("1234567.5") << 1234567.5 << 0 << "1234567,5";
+        QTest::newRow("-2") << -2.0 << 0 << "-2";
+        QTest::newRow("0.0001") << 0.0001 << 0 << "0,0001";
+        QTest::newRow("small exponent") << 1.0 / 30000 << 0 << "3,33333333333333E-05";
+        QTest::newRow("1E15") << 1e15 << 0 << "1E+15";
+        QTest::newRow("below 1E15") << 999999999999999.0 << 0 << "999999999999999";
+        QTest::newRow("zero") << 0.0 << 0 << "0";
+        QTest::newRow("single 0.207") << 0.207 << 1 << "0,207";
+        QTest::newRow("single large") << 12345678.0 << 1 << "1,234568E+07";
+        QTest::newRow("negative int") << -32768.0 << 2 << "-32768";
+        QTest::newRow("0.1+0.2") << 0.1 + 0.2 << 0 << "0,3";
+    }
+    void plain() {
+        QFETCH(double, value);
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        const QString text = kind == 0   ? plainText(value)
+                             : kind == 1 ? plainTextSingle(float(value))
+                                         : plainText(int(value));
+        QCOMPARE(text, expected);
+    }
+
+    void plainEnglish() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(plainText(12.5), QString("12.5"));
+        QCOMPARE(plainText(1234567.5), QString("1234567.5"));
+    }
+
+    void roundThrough() {
+        QCOMPARE(roundThroughText(2.675, 2), 2.68);
+        QCOMPARE(roundThroughText(1234.5678, 1), 1234.6);
+        QCOMPARE(roundThroughDefault(0.5), 0.5);
+        QCOMPARE(plainText(roundThroughDefault(0.5)), QString("0,5"));
+        QCOMPARE(roundThroughMask(3180.0, "#,##0.#"), 3180.0);
+        QCOMPARE(roundThroughTextSingle(1.0 / 3, 3), 0.333f);
+        QCOMPARE(roundThroughText(-2.25, 1), -2.3);
+    }
+
+    void integers_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2.5 to even") << 2.5 << 2;
+        QTest::newRow("3.5 to even") << 3.5 << 4;
+        QTest::newRow("-2.5 to even") << -2.5 << -2;
+        QTest::newRow("0.5 to even") << 0.5 << 0;
+        QTest::newRow("32766.5") << 32766.5 << 32766;
+        QTest::newRow("-32768") << -32768.0 << -32768;
+    }
+    void integers() {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(int(toInt16(value)), expected);
+        QCOMPARE(int(toInt32(value)), expected);
+    }
+
+    void integerFaults() {
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toInt16(32767.5));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toInt16(-32769));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toInt32(2147483647.5));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toInt16(std::numeric_limits<double>::quiet_NaN()));
+        QCOMPARE(toInt32(40000.4), 40000);
+    }
+
+    void floorAndMicro() {
+        QCOMPARE(floorInt(2.7), 2.0);
+        QCOMPARE(floorInt(-2.7), -3.0);
+        QCOMPARE(MicroSign.unicode(), char16_t(0x00B5));
+    }
+
+    void nonFiniteNeverFormats() {
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, formatFixed(inf, 2));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, formatMask(nan, "#0.##"));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, plainText(nan));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, plainTextSingle(float(inf)));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughText(inf, 1));
+    }
+
+    void checkedOperations() {
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::div(1, 0));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::log(0));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::sqrt(-1));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::pow(-8, 1.0 / 3));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::pow(92, 1e4));
+        QCOMPARE(checked::div(1, 4), 0.25);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,0 +1,162 @@
+// The zener dropping-resistor calculator: arithmetic, refusals and the window.
+#include "levels/zener.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestZener : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void resistor_data() {
+        QTest::addColumn<double>("vcc");
+        QTest::addColumn<double>("vz");
+        QTest::addColumn<double>("ma");
+        QTest::addColumn<int>("iz");
+        QTest::addColumn<int>("ohms");
+        QTest::addColumn<float>("watts");
+        QTest::newRow("12 V to 5.1 V, 1/2 watt") << 12.0 << 5.1 << 10.0 << 20 << 230 << 0.207f;
+        QTest::newRow("13.8 V to 6.2 V, 2 watt") << 13.8 << 6.2 << 100.0 << 40 << 54 << 1.064f;
+        QTest::newRow("15 V to 9.1 V, 1 watt") << 15.0 << 9.1 << 25.0 << 30 << 107 << 0.3245f;
+        QTest::newRow("half to even") << 5.3125 << 5.0 << 5.0 << 20 << 12 << 0.0078125f;
+        QTest::newRow("equal voltages") << 12.0 << 12.0 << 10.0 << 20 << 0 << 0.0f;
+        QTest::newRow("two negatives computed") << 12.0 << -5.0 << -10.0 << 20 << 1700 << 0.17f;
+    }
+    void resistor() {
+        QFETCH(double, vcc);
+        QFETCH(double, vz);
+        QFETCH(double, ma);
+        QFETCH(int, iz);
+        QFETCH(int, ohms);
+        QFETCH(float, watts);
+        const ZenerResult r = zenerDroppingResistor(vcc, vz, ma, iz);
+        QCOMPARE(r.verdict, ZenerResult::Computed);
+        QCOMPARE(int(r.ohms), ohms);
+        QCOMPARE(r.watts, watts);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<double>("vcc");
+        QTest::addColumn<double>("vz");
+        QTest::addColumn<double>("ma");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("zener above supply") << 5.0 << 12.0 << 10.0 << int(ZenerResult::WrongVoltages);
+        QTest::newRow("empty supply with zener") << 0.0 << 5.0 << 10.0 << int(ZenerResult::WrongVoltages);
+        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << int(ZenerResult::MissingData);
+        QTest::newRow("negative current") << 12.0 << 5.0 << -10.0 << int(ZenerResult::Silent);
+        QTest::newRow("beyond 32767 ohm") << 1000.0 << 5.0 << 10.0 << int(ZenerResult::OutOfRange);
+        QTest::newRow("currents cancel") << 12.0 << -5.0 << -20.0 << int(ZenerResult::NoCurrent);
+    }
+    void refusals() {
+        QFETCH(double, vcc);
+        QFETCH(double, vz);
+        QFETCH(double, ma);
+        QFETCH(int, verdict);
+        QCOMPARE(int(zenerDroppingResistor(vcc, vz, ma, 20).verdict), verdict);
+    }
+
+    void windowShowsResults() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmreszener>("frmreszener");
+        // The opening focus chooses "Zener da 1/2 watt": 20 mA before any click.
+        QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
+        QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(20));
+        type(w, "txtvcc", "12");
+        type(w, "txtvz", "5.1");
+        type(w, "txtma", "10");
+        w->findChild<QPushButton *>("cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblohmlunga"), QString("Valore della resistenza = Ohm 230"));
+        QCOMPARE(labelText(w, "lblwatt"), QString("Dissipazione in Watt = 0,207"));
+        QCOMPARE(labelText(w, "lblvcc"), QString("12 V"));
+        QCOMPARE(labelText(w, "lblohm"), QString("230 ohm"));
+        QCOMPARE(labelText(w, "lblvz"), QString("5,1 V"));
+
+        // Another option keeps the results until the next computation.
+        w->findChild<QRadioButton *>("Option1_2")->click();
+        QCOMPARE(labelText(w, "lblohmlunga"), QString("Valore della resistenza = Ohm 230"));
+        w->findChild<QPushButton *>("cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lblohmlunga"), QString("Valore della resistenza = Ohm 138"));
+    }
+
+    void windowRefusesAndKeepsResults_data() {
+        QTest::addColumn<QString>("vcc");
+        QTest::addColumn<QString>("vz");
+        QTest::addColumn<QString>("ma");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("voltages") << ""
+                                  << "5"
+                                  << "10"
+                                  << "VALORI DI TENSIONE ERRATI";
+        QTest::newRow("missing") << ""
+                                 << ""
+                                 << ""
+                                 << "MANCANO DATI";
+        QTest::newRow("too large") << "1000"
+                                   << "5"
+                                   << "10" << frmreszener::tooLargeMessage;
+        QTest::newRow("no current") << "12"
+                                    << "-5"
+                                    << "-20"
+                                    << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        QTest::newRow("negative silent") << "12"
+                                         << "5"
+                                         << "-10"
+                                         << "";
+    }
+    void windowRefusesAndKeepsResults() {
+        QFETCH(QString, vcc);
+        QFETCH(QString, vz);
+        QFETCH(QString, ma);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmreszener>("frmreszener");
+        type(w, "txtvcc", "12");
+        type(w, "txtvz", "5.1");
+        type(w, "txtma", "10");
+        w->findChild<QPushButton *>("cmdcalcola")->click();
+        type(w, "txtvcc", vcc);
+        type(w, "txtvz", vz);
+        type(w, "txtma", ma);
+        w->findChild<QPushButton *>("cmdesci")->setFocus();
+        w->findChild<QPushButton *>("cmdcalcola")->click();
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+        } else {
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), w->findChild<QLineEdit *>("txtvcc"));
+        }
+        QCOMPARE(labelText(w, "lblohmlunga"), QString("Valore della resistenza = Ohm 230"));
+        QCOMPARE(labelText(w, "lblwatt"), QString("Dissipazione in Watt = 0,207"));
+    }
+
+    void reopeningShowsDesignAndChoosesFirstOption() {
+        auto *w = openForm<frmreszener>("frmreszener");
+        w->findChild<QRadioButton *>("Option1_2")->click();
+        type(w, "txtvcc", "12");
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(40));
+        w = openForm<frmreszener>("frmreszener");
+        QCOMPARE(w->findChild<QLineEdit *>("txtvcc")->text(), QString());
+        QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
+        QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(20));
+    }
+
+    void commaReadsAsWholeNumber() {
+        auto *w = openForm<frmreszener>("frmreszener");
+        type(w, "txtvcc", "12,5");
+        type(w, "txtvz", "5.1");
+        type(w, "txtma", "10");
+        w->findChild<QPushButton *>("cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lblvcc"), QString("12 V"));
+    }
+};
+
+QTEST_MAIN(TestZener)
+#include "tst_zener.moc"
