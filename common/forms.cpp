@@ -107,8 +107,11 @@ void Form::centreOnScreen(bool horizontally, bool vertically) {
 void Form::placeAtStart() {
     if (m_hasStartPosition)
         moveTwips(m_startTwips.x(), m_startTwips.y());
-    else
+    else {
         centreOnScreen();
+        m_centredAtStart = true;
+        m_startPixels = pos();
+    }
 }
 
 void Form::applyOpeningFocus() {
@@ -195,6 +198,10 @@ void FormRegistry::open(const QString &name, Mode mode) {
     }
     if (mode == Mode::Modal) form->setWindowModality(Qt::ApplicationModal);
     form->show();
+    // The frame is known only once the window is shown: centre it again
+    // unless something has placed it meanwhile.
+    if (form->m_centredAtStart && form->pos() == form->m_startPixels) form->centreOnScreen();
+    form->m_centredAtStart = false;
     bringToFront(form);
     form->applyOpeningFocus();
     if (mode == Mode::Modal) {

@@ -69,6 +69,8 @@ class Form : public QWidget {
     bool m_hasStartPosition = false;
     QPoint m_startTwips;
     bool m_openingFocusDone = false;
+    bool m_centredAtStart = false;
+    QPoint m_startPixels;
     QEventLoop *m_modalLoop = nullptr;
 };
 

@@ -1,0 +1,325 @@
+// Window lifetime, showing modes, placing, the opening focus, change events
+// and guarded handlers, on small windows made for the purpose.
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "testkit.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+
+// A calculator in miniature: an option group first in the tab order, a
+// field whose change handler counts, a button that can fail half-way.
+class frmprova : public Form {
+  public:
+    struct State {
+        int chosen = -1;
+        int optionClicks = 0;
+        int changes = 0;
+        int loads = 0;
+    };
+    explicit frmprova(State &s) : st(s) {
+        design("PROVA", 4000, 3000);
+        Option1.add(this, 0, "uno", {120, 120, 1500, 255});
+        Option1.add(this, 1, "due", {120, 420, 1500, 255});
+        txtvalore = makeField(this, "txtvalore", {120, 840, 1500, 375});
+        lblrisultato = makeLabel(this, "lblrisultato", "iniziale", {120, 1320, 3000, 255});
+        lblnascosto = makeLabel(this, "lblnascosto", "", {120, 1620, 3000, 255});
+        lblnascosto->hide();
+        auto *cmdcalcola = makeButton(this, "cmdcalcola", "CALCOLA", {120, 2100, 1500, 495});
+        Option1.onClick(this, [this](int i) {
+            st.chosen = i;
+            ++st.optionClicks;
+        });
+        onChange(this, txtvalore, [this] {
+            ++st.changes;
+            // A handler that writes its own field runs the change handler again.
+            if (txtvalore->text() == "azzera") txtvalore->setText("");
+        });
+        onClick(this, cmdcalcola, [this] {
+            lblrisultato->setText("scritto a metà");
+            lblnascosto->show();
+            const double v = parseLeadingNumber(txtvalore->text());
+            lblrisultato->setText(formatFixed(checked::div(1, v), 2));
+        });
+    }
+    void Form_Load() override { ++st.loads; }
+    State &st;
+    OptionArray Option1;
+    QLineEdit *txtvalore;
+    QLabel *lblrisultato, *lblnascosto;
+};
+
+// A window whose first tab stop is a field: the opening focus chooses nothing.
+class frmsemplice : public Form {
+  public:
+    explicit frmsemplice(State &) {
+        design("SEMPLICE", 3000, 2000);
+        makeField(this, "txtuno", {120, 120, 1500, 375});
+        Option1.add(this, 0, "uno", {120, 600, 1500, 255});
+    }
+    OptionArray Option1;
+};
+
+Form *instance(const char *name) {
+    return FormRegistry::instance().openInstance(name);
+}
+
+void flushDeletes() {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        setUpProgram();
+        FormRegistry::instance().add<frmprova>("frmprova");
+        FormRegistry::instance().add<frmsemplice>("frmsemplice");
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() {
+        closeAllForms();
+        FormRegistry::instance().state<frmprova>("frmprova") = {};
+    }
+
+    void singleInstanceKeepsStateAndRebuildsControls() {
+        auto &st = FormRegistry::instance().state<frmprova>("frmprova");
+        Forms::open("frmprova", Mode::Modeless);
+        Form *first = instance("frmprova");
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->objectName(), QString("frmprova"));
+        QCOMPARE(st.loads, 1);
+        first->findChild<QRadioButton *>("Option1_1")->click();
+        type(first, "txtvalore", "42");
+
+        // Opening it again while open brings the same window forward unchanged.
+        Forms::open("frmprova", Mode::Modeless);
+        QCOMPARE(instance("frmprova"), first);
+        QCOMPARE(st.loads, 1);
+        QCOMPARE(first->findChild<QLineEdit *>("txtvalore")->text(), QString("42"));
+        QVERIFY(first->findChild<QRadioButton *>("Option1_1")->isChecked());
+
+        first->close();
+        QVERIFY(!instance("frmprova"));
+        flushDeletes();
+        QCOMPARE(st.chosen, 1); // stored values survive the close
+
+        Forms::open("frmprova", Mode::Modeless);
+        Form *second = instance("frmprova");
+        QCOMPARE(st.loads, 2);
+        QCOMPARE(second->findChild<QLineEdit *>("txtvalore")->text(), QString());
+        QCOMPARE(labelText(second, "lblrisultato"), QString("iniziale"));
+        // The opening focus chose the first option again.
+        QVERIFY(second->findChild<QRadioButton *>("Option1_0")->isChecked());
+        QCOMPARE(st.chosen, 0);
+    }
+
+    void openingFocusChoosesFirstOptionOnce() {
+        auto &st = FormRegistry::instance().state<frmprova>("frmprova");
+        Forms::open("frmprova", Mode::Modeless);
+        Form *w = instance("frmprova");
+        QCOMPARE(st.optionClicks, 1);
+        QCOMPARE(w->focusWidget(), w->findChild<QWidget *>("Option1_0"));
+        // Clicking the chosen option again changes nothing.
+        w->findChild<QRadioButton *>("Option1_0")->click();
+        QCOMPARE(st.optionClicks, 1);
+        w->findChild<QRadioButton *>("Option1_1")->click();
+        QCOMPARE(st.optionClicks, 2);
+        QCOMPARE(st.chosen, 1);
+    }
+
+    void openingFocusOnAFieldChoosesNothing() {
+        Forms::open("frmsemplice", Mode::Modeless);
+        Form *w = instance("frmsemplice");
+        QCOMPARE(w->focusWidget(), w->findChild<QWidget *>("txtuno"));
+        QVERIFY(!w->findChild<QRadioButton *>("Option1_0")->isChecked());
+    }
+
+    void keyboardFocusChoosesAnOption() {
+        Forms::open("frmsemplice", Mode::Modeless);
+        Form *w = instance("frmsemplice");
+        QApplication::setActiveWindow(w);
+        auto *option = w->findChild<QRadioButton *>("Option1_0");
+        QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(option, &tab);
+        QVERIFY(option->isChecked());
+    }
+
+    void changeHandlerRunsOnRealChangesOnly() {
+        auto &st = FormRegistry::instance().state<frmprova>("frmprova");
+        Forms::open("frmprova", Mode::Modeless);
+        Form *w = instance("frmprova");
+        auto *field = w->findChild<QLineEdit *>("txtvalore");
+        field->setText(""); // already empty: nothing runs
+        QCOMPARE(st.changes, 0);
+        QApplication::setActiveWindow(w);
+        field->setFocus();
+        QTest::keyClicks(field, "12");
+        QCOMPARE(st.changes, 2);
+        field->setText("12"); // same text: nothing runs
+        QCOMPARE(st.changes, 2);
+        field->setText("azzera"); // runs, and its own rewrite runs again
+        QCOMPARE(st.changes, 4);
+        QCOMPARE(field->text(), QString());
+    }
+
+    void faultPutsLabelsBackAndSaysSo() {
+        AlertRecorder alerts;
+        Forms::open("frmprova", Mode::Modeless);
+        Form *w = instance("frmprova");
+        type(w, "txtvalore", "4");
+        w->findChild<QPushButton *>("cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lblrisultato"), QString("0,25"));
+        QVERIFY(alerts.alerts.empty());
+        w->findChild<QLabel *>("lblnascosto")->hide();
+
+        type(w, "txtvalore", "0");
+        w->findChild<QPushButton *>("cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lblrisultato"), QString("0,25"));
+        QVERIFY(w->findChild<QLabel *>("lblnascosto")->isHidden());
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+    }
+
+    void modalBlocksUntilClosedAndCallerContinues() {
+        bool sawModal = false;
+        soon([&] {
+            Form *w = instance("frmprova");
+            QVERIFY(w && w->isVisible());
+            sawModal = w->isModal() && QApplication::activeModalWidget() == w;
+            w->close();
+        });
+        Forms::open("frmprova", Mode::Modal); // returns only after the close
+        QVERIFY(sawModal);
+        QVERIFY(!instance("frmprova"));
+    }
+
+    void modalOfAWindowOpenModelessBringsItForward() {
+        Forms::open("frmprova", Mode::Modeless);
+        Form *w = instance("frmprova");
+        type(w, "txtvalore", "7");
+        Forms::open("frmprova", Mode::Modal); // returns at once
+        QCOMPARE(instance("frmprova"), w);
+        QVERIFY(!w->isModal());
+        QCOMPARE(w->findChild<QLineEdit *>("txtvalore")->text(), QString("7"));
+    }
+
+    void modalInsideModalUnwindsInOrder() {
+        QStringList order;
+        soon([&] {
+            soon([&] {
+                order << "inner shown";
+                instance("frmsemplice")->close();
+            });
+            Forms::open("frmsemplice", Mode::Modal);
+            order << "inner closed";
+            instance("frmprova")->close();
+        });
+        Forms::open("frmprova", Mode::Modal);
+        order << "outer closed";
+        QCOMPARE(order, QStringList({"inner shown", "inner closed", "outer closed"}));
+    }
+
+    void placingBeforeShowingCreatesHidden() {
+        auto &st = FormRegistry::instance().state<frmprova>("frmprova");
+        Forms::place("frmprova", 4100, 3000);
+        Form *w = instance("frmprova");
+        QVERIFY(w && !w->isVisible());
+        QCOMPARE(st.loads, 1);
+        QCOMPARE(st.optionClicks, 0); // the opening focus waits for the showing
+        Forms::open("frmprova", Mode::Modeless);
+        QCOMPARE(instance("frmprova"), w);
+        QCOMPARE(w->leftTwips(), 4095); // 4100 twips is 273 pixels and a third
+        QCOMPARE(w->topTwips(), 3000);
+        QCOMPARE(st.optionClicks, 1);
+    }
+
+    void placingAfterShowingMovesIt() {
+        Forms::open("frmprova", Mode::Modeless);
+        Form *w = instance("frmprova");
+        type(w, "txtvalore", "5");
+        Forms::place("frmprova", 180, 180);
+        QCOMPARE(instance("frmprova"), w);
+        QCOMPARE(w->pos(), QPoint(12, 12));
+        QCOMPARE(w->findChild<QLineEdit *>("txtvalore")->text(), QString("5"));
+    }
+
+    void opensCentredOnTheScreen() {
+        Forms::open("frmsemplice", Mode::Modeless);
+        Form *w = instance("frmsemplice");
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void twipConversion() {
+        QCOMPARE(px(15), 1);
+        QCOMPARE(px(8505), 567);
+        QCOMPARE(twips(360, 240, 3735, 375), QRect(24, 16, 249, 25));
+        QCOMPARE(px(-15), -1);
+    }
+
+    void alertBoxAnswersOkToEscape() {
+        int result = -1;
+        soon([&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(box->text(), QString("MANCANO DATI"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QTest::keyClick(box, Qt::Key_Escape);
+            result = 1;
+        });
+        alertBox("MANCANO DATI", Titles::error);
+        QCOMPARE(result, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void criticalAlertClosedFromTitleBar() {
+        soon([] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            box->close();
+        });
+        alertBox("il WWL deve essere di 6 caratteri", "DATI MANCANTI", AlertIcon::Critical);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void programEndsWithItsLastWindow() {
+        // The real event loop: it must end when the calculator, the last
+        // window, closes, and not before.
+        QApplication::setQuitOnLastWindowClosed(true);
+        QWidget mainWindow;
+        bool closedCalculator = false, timedOut = false;
+        soon([&] {
+            mainWindow.show();
+            Forms::open("frmsemplice", Mode::Modeless);
+            mainWindow.close();
+            soon([&] {
+                closedCalculator = true;
+                instance("frmsemplice")->close();
+            });
+        });
+        QTimer::singleShot(5000, qApp, [&] {
+            timedOut = true;
+            QApplication::quit();
+        });
+        QApplication::exec();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(closedCalculator);
+        QVERIFY(!timedOut);
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"
