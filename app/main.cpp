@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/pictures.h"
 #include "app/windows.h"
 #include "common/kit.h"
 
@@ -8,7 +9,9 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     initKit();
     registerAllWindows();
+    QApplication::setWindowIcon(oscilloscopeIcon());
     FRMBANCOTECNICO mainWindow;
     mainWindow.show();
+    mainWindow.centreOnScreen();
     return app.exec();
 }

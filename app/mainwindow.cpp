@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -83,16 +84,22 @@ FRMBANCOTECNICO::FRMBANCOTECNICO() {
         client, QStringLiteral("LBLVERSIONE"), QStringLiteral(" vers. 2.13"), {6120, 5400, 1095, 255},
         {.family = SansSerif, .points = 9.75, .fore = Colours::blue, .tip = QStringLiteral("maggio 2002")});
     transparent(version);
-    // The black call sign first, so the blue one lies over it as its shadow's caster.
+    // The black call sign first, so the blue one lies over it and the black shows as its shadow.
     const Look callSign{.family = Serif, .points = 26.25};
     Look shadow = callSign;
     shadow.fore = Colours::black;
     Look front = callSign;
     front.fore = Colours::blue;
-    transparent(makeLabel(client, QStringLiteral("lblzorvab"), QStringLiteral("ZORVA"),
-                          {4355, 5190, 1515, 500}, shadow));
-    transparent(makeLabel(client, QStringLiteral("lblzorvaa"), QStringLiteral("ZORVA"),
-                          {4320, 5160, 1515, 500}, front));
+    // The call sign is wider than its box in the fonts at hand: both copies
+    // take the width they need rather than clip the last letter.
+    for (QLabel *label : {makeLabel(client, QStringLiteral("lblzorvab"), QStringLiteral("ZORVA"),
+                                    {4355, 5190, 1515, 500}, shadow),
+                          makeLabel(client, QStringLiteral("lblzorvaa"), QStringLiteral("ZORVA"),
+                                    {4320, 5160, 1515, 500}, front)}) {
+        transparent(label);
+        label->setWordWrap(false);
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
     transparent(makeLabel(client, QStringLiteral("lblrisoluzione"), QStringLiteral("RISOLUZIONE 1280 x 1024"),
                           {1080, 5520, 2535, 255}));
     for (QLabel *label : client->findChildren<QLabel *>())
@@ -103,6 +110,9 @@ FRMBANCOTECNICO::FRMBANCOTECNICO() {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     buildMenu();
+    // Ten top-level entries must fit the window's width, "Leggimi" included.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 5px; }"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Form_Load();
@@ -125,6 +135,14 @@ void FRMBANCOTECNICO::lbltitolo_Click() {
 
 void FRMBANCOTECNICO::cdmexit_Click() {
     close();
+}
+
+void FRMBANCOTECNICO::centreOnScreen() {
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void FRMBANCOTECNICO::buildMenu() {

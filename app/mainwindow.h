@@ -14,6 +14,8 @@ class FRMBANCOTECNICO : public QMainWindow {
     void Timer1_Timer();
     void lbltitolo_Click();
     void cdmexit_Click();
+    // Once shown, when its frame is known.
+    void centreOnScreen();
 
   private:
     void buildMenu();

@@ -1,0 +1,121 @@
+#pragma once
+// Small inductors: the VHF-UHF conductor over a ground plane, the square
+// spiral etched on a circuit board and the straight wire in free space.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// What a computation answers besides its numbers.
+enum class SmallCoilVerdict {
+    Computed,
+    MissingData, // a product of the inputs that the window refuses with a message
+    Silent,      // a negative product: the handler ends without message or result
+};
+
+// --- Conductor parallel to a ground plane, joined to it at one end ---
+
+struct GroundPlaneInductor {
+    SmallCoilVerdict verdict = SmallCoilVerdict::Computed;
+    double nanohenries = 0;
+};
+
+// Diameter, length and distance from the plane in mm. The distance is kept in
+// single precision, as the window holds it. Raises ArithmeticFault where the
+// logarithm has no real value (opposite signs of distance and radius).
+GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, float distanceMm);
+
+class frmbobineuhf : public Form {
+  public:
+    explicit frmbobineuhf(State &state);
+
+    void ccmdcalcola_Click();
+    void txtdiametro_Change() { clearResult(); }
+    void txtlunghezza_Change() { clearResult(); }
+    void txtdistanza_Change() { clearResult(); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    void clearResult();
+
+    QLineEdit *txtdiametro, *txtlunghezza, *txtdistanza;
+    QLabel *lblinduttanza, *lbllunghezza, *lbldistanza;
+};
+
+// --- Square spiral coil on a printed circuit board ---
+
+struct PrintedSpiralCoil {
+    SmallCoilVerdict verdict = SmallCoilVerdict::Computed;
+    double innerSideMm = 0;
+    double outerSideMm = 0;
+    double rawNanohenries = 0;
+    double microhenries = 0; // rounded to the regional default decimals, as shown
+};
+
+// Track width and spacing in mm, number of turns. Raises ArithmeticFault when
+// the inner side comes out zero or negative, or the turns are negative.
+PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, double turns);
+
+class frmbobinepiatte : public Form {
+  public:
+    struct State {
+        double lp = 0, ls = 0, n = 0;    // track width, spacing, turns
+        double latoint = 0, latoest = 0; // inner and outer side, mm
+        double induttanza = 0;           // microhenries
+    };
+    explicit frmbobinepiatte(State &state);
+
+    void cmdcalcola_Click();
+    void txtlp_Change() { clearResult(); }
+    void txtls_Change() { clearResult(); }
+    void txtn_Change() { clearResult(); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    void clearResult();
+
+    State &st;
+    QLineEdit *txtlp, *txtls, *txtn;
+    QLabel *lblinduttanza, *Label1, *Label2, *Label3, *Label4;
+};
+
+// --- Straight round conductor in free space ---
+
+struct StraightWireInductance {
+    SmallCoilVerdict verdict = SmallCoilVerdict::Computed;
+    double lengthCm = 0, diameterCm = 0, radiusCm = 0;
+    double microhenries = 0;
+};
+
+// Length in metres, diameter in mm. Two negative inputs pass the check and
+// give the negative of the positive case.
+StraightWireInductance straightWireInductance(double lengthM, double diameterMm);
+// The result line: microhenries from 1 up, nanohenries below, unit before the number.
+QString straightWireCaption(double microhenries);
+
+class frminduttanzafilodiritto : public Form {
+  public:
+    struct State {
+        double lunghezza = 0, diametro = 0; // centimetres after a computation
+        double raggio = 0;                  // cm
+        double induttanza = 0;              // microhenries
+    };
+    explicit frminduttanzafilodiritto(State &state);
+
+    void cmdcalcola_Click();
+    void txtlunghezza_Change() { showHint(); }
+    void txtdiametro_Change() { showHint(); }
+    void cdmesci_Click() { close(); }
+
+    static const QString hint;
+
+  private:
+    void showHint();
+
+    State &st;
+    QLineEdit *txtlunghezza, *txtdiametro;
+    QLabel *lblinduttanza;
+};

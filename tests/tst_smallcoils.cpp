@@ -1,0 +1,415 @@
+// The small inductors: conductor over a ground plane, printed spiral and
+// straight wire; their arithmetic, refusals and windows.
+#include "coils/smallcoils.h"
+#include "common/faults.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+QPushButton *button(QWidget *w, const char *name) {
+    return w->findChild<QPushButton *>(QString::fromUtf8(name));
+}
+QLineEdit *field(QWidget *w, const char *name) {
+    return w->findChild<QLineEdit *>(QString::fromUtf8(name));
+}
+bool near(double actual, double expected, double tolerance) {
+    return std::abs(actual - expected) <= tolerance;
+}
+} // namespace
+
+class TestSmallCoils : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- conductor over a ground plane ---
+
+    void groundPlane_data() {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<float>("distance");
+        QTest::addColumn<double>("nanohenries");
+        QTest::newRow("1 mm, 10 mm, 2 mm") << 1.0 << 10.0 << 2.0f << 4.006943;
+        // r = 1, 2h / r = 10: the common logarithm is 1, T = 9.21 x 40.02498 / 42.36068.
+        QTest::newRow("2 mm, 20 mm, 5 mm") << 2.0 << 20.0 << 5.0f << 8.701844;
+        // Negative diameter and distance multiply to a positive product and compute.
+        QTest::newRow("two negatives") << -1.0 << 10.0 << -2.0f << 4.008343;
+    }
+    void groundPlane() {
+        QFETCH(double, diameter);
+        QFETCH(double, length);
+        QFETCH(float, distance);
+        QFETCH(double, nanohenries);
+        const GroundPlaneInductor r = groundPlaneInductor(diameter, length, distance);
+        QCOMPARE(r.verdict, SmallCoilVerdict::Computed);
+        QVERIFY2(near(r.nanohenries, nanohenries, 1e-6), qPrintable(QString::number(r.nanohenries, 'g', 10)));
+    }
+
+    void groundPlaneRefusals_data() {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<float>("distance");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no diameter") << 0.0 << 10.0 << 2.0f << int(SmallCoilVerdict::MissingData);
+        QTest::newRow("no length") << 1.0 << 0.0 << 2.0f << int(SmallCoilVerdict::MissingData);
+        QTest::newRow("no distance") << 1.0 << 10.0 << 0.0f << int(SmallCoilVerdict::MissingData);
+        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0f << int(SmallCoilVerdict::MissingData);
+        QTest::newRow("negative diameter") << -1.0 << 10.0 << 2.0f << int(SmallCoilVerdict::Silent);
+        QTest::newRow("negative distance") << 1.0 << 10.0 << -2.0f << int(SmallCoilVerdict::Silent);
+    }
+    void groundPlaneRefusals() {
+        QFETCH(double, diameter);
+        QFETCH(double, length);
+        QFETCH(float, distance);
+        QFETCH(int, verdict);
+        QCOMPARE(int(groundPlaneInductor(diameter, length, distance).verdict), verdict);
+    }
+
+    void groundPlaneFaults() {
+        // Radius and distance of opposite signs: logarithm of a negative ratio.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(-1, -10, 2));
+        // Sizes so large that the squares overflow.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(1, 1e200, 2));
+    }
+
+    void groundPlaneWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmbobineuhf>("frmbobineuhf");
+        QCOMPARE(w->windowTitle(), QString("Bobine adatte per  uso in VHF - UHF"));
+        QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("lung"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("distanza"));
+
+        type(w, "txtdiametro", "1");
+        type(w, "txtlunghezza", "10");
+        type(w, "txtdistanza", "2");
+        button(w, "ccmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString("Induttanza in nanoHenry : = 4,007"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("10 mm"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
+
+        // Any edit empties the result; the drawing keeps the last values.
+        type(w, "txtdistanza", "2.5");
+        QCOMPARE(labelText(w, "lblinduttanza"), QString());
+        QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
+
+        // The distance is held in single precision.
+        type(w, "txtdistanza", "0.1");
+        button(w, "ccmdcalcola")->click();
+        QCOMPARE(labelText(w, "lbldistanza"), QString("0,1 mm"));
+
+        // A negative diameter: no message, the emptied result stays empty.
+        type(w, "txtdiametro", "-1");
+        button(w, "ccmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString());
+        QCOMPARE(labelText(w, "lbldistanza"), QString("0,1 mm"));
+    }
+
+    void groundPlaneWindowRefuses_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty diameter") << ""
+                                        << "10"
+                                        << "2" << MissingData;
+        QTest::newRow("empty length") << "1"
+                                      << "abc"
+                                      << "2" << MissingData;
+        QTest::newRow("empty distance") << "1"
+                                        << "10"
+                                        << "" << MissingData;
+        QTest::newRow("distance below single precision") << "1"
+                                                         << "10"
+                                                         << "1e-50" << MissingData;
+        QTest::newRow("opposite signs of radius and distance") << "-1"
+                                                               << "-10"
+                                                               << "2" << ImpossibleCalculation;
+    }
+    void groundPlaneWindowRefuses() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, length);
+        QFETCH(QString, distance);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmbobineuhf>("frmbobineuhf");
+        type(w, "txtdiametro", "1");
+        type(w, "txtlunghezza", "10");
+        type(w, "txtdistanza", "2");
+        button(w, "ccmdcalcola")->click();
+        type(w, "txtdiametro", diameter);
+        type(w, "txtlunghezza", length);
+        type(w, "txtdistanza", distance);
+        const QString before = labelText(w, "lblinduttanza");
+        button(w, "cmdesci")->setFocus();
+        button(w, "ccmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+        QCOMPARE(labelText(w, "lblinduttanza"), before);
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("10 mm"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
+    }
+
+    // --- printed spiral ---
+
+    void printedSpiral_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<double>("raw");
+        QTest::addColumn<double>("microhenries");
+        QTest::newRow("0.5, 0.5, 5") << 0.5 << 0.5 << 5.0 << 4.5 << 579.2021 << 0.58;
+        QTest::newRow("1, 1, 10") << 1.0 << 1.0 << 10.0 << 19.0 << 10884.706 << 10.88;
+        QTest::newRow("0.3, 0.2, 3") << 0.3 << 0.2 << 3.0 << 1.3 << 46.6719 << 0.05;
+        // One turn of 10 mm: a = 10, log10 = 1, 56.568 x 1.9031.
+        QTest::newRow("one wide turn") << 10.0 << 1.0 << 1.0 << 10.0 << 107.6546 << 0.11;
+        QTest::newRow("below 0.005 uH") << 2.0 << 1.0 << 0.5 << 0.5 << 0.53638 << 0.0;
+        // Below a = 0.125 mm the formula goes negative; rounded, it reads 0.
+        QTest::newRow("tiny coil") << 0.05 << 0.05 << 1.0 << 0.05 << -0.11255 << 0.0;
+    }
+    void printedSpiral() {
+        QFETCH(double, width);
+        QFETCH(double, spacing);
+        QFETCH(double, turns);
+        QFETCH(double, inner);
+        QFETCH(double, raw);
+        QFETCH(double, microhenries);
+        const PrintedSpiralCoil c = printedSpiralCoil(width, spacing, turns);
+        QCOMPARE(c.verdict, SmallCoilVerdict::Computed);
+        QVERIFY(near(c.innerSideMm, inner, 1e-9));
+        QVERIFY(near(c.outerSideMm, 3 * inner, 1e-9));
+        QVERIFY2(near(c.rawNanohenries, raw, 1e-3), qPrintable(QString::number(c.rawNanohenries, 'g', 10)));
+        QCOMPARE(c.microhenries, microhenries);
+    }
+
+    void printedSpiralRefusals() {
+        QCOMPARE(printedSpiralCoil(0, 0.5, 5).verdict, SmallCoilVerdict::MissingData);
+        QCOMPARE(printedSpiralCoil(0.5, 0, 5).verdict, SmallCoilVerdict::MissingData);
+        QCOMPARE(printedSpiralCoil(0.5, 0.5, 0).verdict, SmallCoilVerdict::MissingData);
+        QCOMPARE(printedSpiralCoil(0.5, 0.5, -5).verdict, SmallCoilVerdict::MissingData);
+        // Half a turn with a wide gap: the inner side is negative.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(1, 5, 0.5));
+        // Exactly zero inner side: n w = (1 - n) s.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(1, 1, 0.5));
+        // Negative turns with a negative width: a fractional power of a negative number.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(-1, 1, -2));
+    }
+
+    void printedSpiralWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmbobinepiatte>("frmbobinepiatte");
+        QCOMPARE(w->windowTitle(), QString("BOBINE SU CIRCUITO STAMPATO"));
+        QCOMPARE(w->focusWidget(), field(w, "txtlp"));
+        type(w, "txtlp", "0.5");
+        type(w, "txtls", "0.5");
+        type(w, "txtn", "5");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("L'INDUTTANZA E' \u00b5HENRY 0,58"));
+        QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
+        QCOMPARE(labelText(w, "Label2"), QString("4,5 mm"));
+        QCOMPARE(labelText(w, "Label3"), QString("0,5 mm"));
+        QCOMPARE(labelText(w, "Label4"), QString("0,5 mm"));
+
+        type(w, "txtn", "10");
+        QCOMPARE(labelText(w, "lblinduttanza"), QString());
+        QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
+
+        // An empty field, whichever: the message, the cursor in the width, nothing written.
+        type(w, "txtlp", "1");
+        type(w, "txtls", "");
+        button(w, "cmdesci")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.last().text, QString("MANCA DATO"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtlp"));
+        QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
+        QCOMPARE(labelText(w, "Label3"), QString("0,5 mm"));
+
+        // A negative inner side is a fault: the drawing labels stay as they were.
+        alerts.clear();
+        type(w, "txtls", "5");
+        type(w, "txtn", "0.5");
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
+        QCOMPARE(labelText(w, "Label4"), QString("0,5 mm"));
+    }
+
+    void printedSpiralFollowsLocale() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto *w = openForm<frmbobinepiatte>("frmbobinepiatte");
+        type(w, "txtlp", "1");
+        type(w, "txtls", "1");
+        type(w, "txtn", "10");
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("L'INDUTTANZA E' \u00b5HENRY 10.88"));
+        QCOMPARE(labelText(w, "Label1"), QString("57.0 mm"));
+    }
+
+    // --- straight wire ---
+
+    void straightWire_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("microhenries");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("1 m, 1 mm") << 1.0 << 1.0 << 1.5088099 << "L'INDUTTANZA DEL FILO E' microHenry 1,509";
+        QTest::newRow("0.1 m, 1 mm") << 0.1 << 1.0 << 0.1048293
+                                     << "L'INDUTTANZA DEL FILO E' nanoHenry 104,829";
+        // 200 cm over a radius of 0.125 cm: 0.4 x (ln 3200 - 0.75).
+        QTest::newRow("2 m, 2.5 mm") << 2.0 << 2.5 << 2.9283624
+                                     << "L'INDUTTANZA DEL FILO E' microHenry 2,928";
+        QTest::newRow("both negative")
+            << -1.0 << -1.0 << -1.5088099 << "L'INDUTTANZA DEL FILO E' nanoHenry -1.508,810";
+        // Shorter than about one radius: the formula goes negative and says so.
+        QTest::newRow("stub") << 0.0004 << 1.0 << -0.0000224 << "L'INDUTTANZA DEL FILO E' nanoHenry -0,022";
+    }
+    void straightWire() {
+        QFETCH(double, length);
+        QFETCH(double, diameter);
+        QFETCH(double, microhenries);
+        QFETCH(QString, caption);
+        const StraightWireInductance r = straightWireInductance(length, diameter);
+        QCOMPARE(r.verdict, SmallCoilVerdict::Computed);
+        QVERIFY2(near(r.microhenries, microhenries, 1e-7),
+                 qPrintable(QString::number(r.microhenries, 'g', 10)));
+        QCOMPARE(straightWireCaption(r.microhenries), caption);
+    }
+
+    void straightWireUnitThreshold() {
+        QCOMPARE(straightWireCaption(1.0), QString("L'INDUTTANZA DEL FILO E' microHenry 1,000"));
+        QCOMPARE(straightWireCaption(0.9999), QString("L'INDUTTANZA DEL FILO E' nanoHenry 999,900"));
+    }
+
+    void straightWireRefusals() {
+        QCOMPARE(straightWireInductance(0, 1).verdict, SmallCoilVerdict::MissingData);
+        QCOMPARE(straightWireInductance(1, 0).verdict, SmallCoilVerdict::MissingData);
+        QCOMPARE(straightWireInductance(-1, 1).verdict, SmallCoilVerdict::MissingData);
+        // A diameter so small that the ratio overflows.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, straightWireInductance(1e300, 1e-300));
+    }
+
+    void straightWireWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frminduttanzafilodiritto>("frminduttanzafilodiritto");
+        const QString hint("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
+        QCOMPARE(w->windowTitle(), QString("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"));
+        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        QCOMPARE(labelText(w, "lblinduttanza"), hint);
+
+        type(w, "txtlunghezza", "1");
+        type(w, "txtdiametro", "1");
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA DEL FILO E' microHenry 1,509"));
+        type(w, "txtdiametro", "1.");
+        QCOMPARE(labelText(w, "lblinduttanza"), hint);
+
+        button(w, "cmdcalcola")->click();
+        type(w, "txtlunghezza", "-1");
+        button(w, "cdmesci")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        QCOMPARE(labelText(w, "lblinduttanza"), hint);
+
+        // The exit button closes this window only.
+        auto *other = openForm<frmbobinepiatte>("frmbobinepiatte");
+        button(w, "cdmesci")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!FormRegistry::instance().openInstance("frminduttanzafilodiritto"));
+        QCOMPARE(FormRegistry::instance().openInstance("frmbobinepiatte"), other);
+    }
+
+    // --- all three ---
+
+    void reopeningShowsDesignContents() {
+        auto *uhf = openForm<frmbobineuhf>("frmbobineuhf");
+        type(uhf, "txtdiametro", "1");
+        type(uhf, "txtlunghezza", "10");
+        type(uhf, "txtdistanza", "2");
+        button(uhf, "ccmdcalcola")->click();
+        auto *spiral = openForm<frmbobinepiatte>("frmbobinepiatte");
+        type(spiral, "txtlp", "1");
+        type(spiral, "txtls", "1");
+        type(spiral, "txtn", "10");
+        button(spiral, "cmdcalcola")->click();
+        closeAllForms();
+
+        uhf = openForm<frmbobineuhf>("frmbobineuhf");
+        QCOMPARE(field(uhf, "txtdiametro")->text(), QString());
+        QCOMPARE(labelText(uhf, "lblinduttanza"), QString());
+        QCOMPARE(labelText(uhf, "lbllunghezza"), QString("lung"));
+        spiral = openForm<frmbobinepiatte>("frmbobinepiatte");
+        QCOMPARE(labelText(spiral, "Label1"), QString("LATO ESTERNO"));
+        QCOMPARE(labelText(spiral, "Label2"), QString("LATO INTERNO"));
+        QCOMPARE(labelText(spiral, "Label3"), QString("LARG. PISTA"));
+        QCOMPARE(labelText(spiral, "Label4"), QString("DIST.PISTA"));
+        QCOMPARE(FormRegistry::instance().state<frmbobinepiatte>("frmbobinepiatte").induttanza, 10.88);
+    }
+
+    // Extreme and malformed input ends in a result, a message or nothing, but
+    // never in a label showing "nan" or "inf".
+    void extremeInputNeverBreaksALabel_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        const char *rows[][3] = {{"1e308", "1e308", "1e308"},
+                                 {"1e-320", "1e-320", "1e-320"},
+                                 {"-1e308", "1e308", "-1e308"},
+                                 {"1e400", "1", "1"},
+                                 {"1e-300", "1e300", "1e38"},
+                                 {"1", "1e300", "1e300"},
+                                 {"-", ".", "e5"},
+                                 {"3e38", "3e38", "3.4e38"},
+                                 {"1e-200", "1e-200", "1e-200"},
+                                 {"-1e-5", "-1e5", "7"}};
+        for (const auto &r : rows)
+            QTest::newRow(QString("%1 %2 %3").arg(r[0], r[1], r[2]).toUtf8())
+                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+    }
+    void extremeInputNeverBreaksALabel() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        AlertRecorder alerts;
+        struct Window {
+            const char *name, *compute;
+            const char *fields[3];
+        };
+        const Window windows[] = {
+            {"frmbobineuhf", "ccmdcalcola", {"txtdiametro", "txtlunghezza", "txtdistanza"}},
+            {"frmbobinepiatte", "cmdcalcola", {"txtlp", "txtls", "txtn"}},
+            {"frminduttanzafilodiritto", "cmdcalcola", {"txtlunghezza", "txtdiametro", nullptr}},
+        };
+        static const QRegularExpression broken(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        const QStringList known{MissingData, QStringLiteral("MANCA DATO"), ImpossibleCalculation};
+        for (const Window &win : windows) {
+            auto *w = openForm<Form>(win.name);
+            const QString texts[] = {a, b, c};
+            for (int i = 0; i < 3; ++i)
+                if (win.fields[i]) type(w, win.fields[i], texts[i]);
+            button(w, win.compute)->click();
+            for (QLabel *label : w->findChildren<QLabel *>()) {
+                const QString t = label->text();
+                QVERIFY2(!t.contains(broken), qPrintable(win.name + (": " + t)));
+            }
+            for (const Alert &alert : alerts.alerts)
+                QVERIFY2(known.contains(alert.text), qPrintable(alert.text));
+        }
+    }
+};
+
+QTEST_MAIN(TestSmallCoils)
+#include "tst_smallcoils.moc"
