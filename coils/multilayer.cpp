@@ -1,3 +1,587 @@
-#include "coils/coils.h"
+#include "coils/multilayer.h"
 
-void registerMultilayerWindows(FormRegistry &) {}
+#include "coils/coils.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// ---------------------------------------------------------------------------
+// Arithmetic
+
+namespace {
+
+// The empirical multilayer formula's denominator, summed in this order.
+double wheelerSum(double meanRadius, double width, double thickness) {
+    return checked::finite((9 * width + 10 * thickness) + 6 * meanRadius);
+}
+
+} // namespace
+
+CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
+                                          bool findTurns) {
+    CircularCoilResult res;
+    res.outerCm = outerMm / 10;
+    res.innerCm = innerMm / 10;
+    res.widthCm = widthMm / 10;
+    const double R = res.outerCm, r = res.innerCm, b = res.widthCm;
+    if (checked::finite(r * x * R * b) <= 0) return {CircularCoilResult::MissingData};
+    // Equal radii leave no room for the wire, a smaller outer one is a typing slip.
+    if (R <= r) return {CircularCoilResult::OuterNotLarger};
+    const double a = (r + R) / 2;
+    const double c = R - r;
+    res.meanRadius = a;
+    res.thickness = c;
+    const double sum = wheelerSum(a, b, c);
+    double turns = x;
+    if (findTurns) {
+        // What the user reads is what the rest of the design goes on with.
+        turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * a * a)), 1);
+    } else {
+        res.microhenry = roundThroughText(checked::div(0.315 * x * x * a * a, sum), 2);
+    }
+    res.turns = turns;
+    res.wireCm = roundThroughText(checked::finite(6.28 * a * turns), 0);
+    // Each turn takes a square cell of the winding section.
+    res.wireDiameterCm = checked::sqrt(checked::div(c * b, turns));
+    res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
+    res.layers = checked::div(turns, res.turnsPerLayer);
+    const double mm = res.wireDiameterCm * 10;
+    // 0.0229 ohm for a metre of wire 1 mm thick.
+    res.ohms = checked::div((res.wireCm / 100) * 0.0229, mm * mm);
+    return res;
+}
+
+WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns) {
+    WireCoilResult res;
+    res.wireCm = wireMm / 10;
+    res.innerCm = innerMm / 10;
+    res.widthCm = widthMm / 10;
+    res.turns = turns;
+    const double w = res.wireCm, r = res.innerCm, b = res.widthCm, N = turns;
+    if (checked::finite(w * r * b * N) <= 0) return {WireCoilResult::MissingData};
+    res.turnsPerLayer = checked::div(b, w);
+    res.layers = checked::div(N, res.turnsPerLayer);
+    res.thickness = checked::finite(res.layers * w);
+    res.outerCm = checked::finite(res.thickness + r);
+    res.meanRadius = (res.outerCm + r) / 2;
+    const double a = res.meanRadius;
+    res.wireMetres = roundThroughDefault(checked::finite((6.28 * a / 100) * N));
+    res.microhenry =
+        roundThroughText(checked::div(0.315 * N * N * a * a, wheelerSum(a, b, res.thickness)), 2);
+    // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
+    const double section = (w / 2) * (w / 2) * 3.14159;
+    res.ohms = checked::finite(checked::div(0.018, section) * res.wireMetres / 100);
+    return res;
+}
+
+RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, double widthMm,
+                                                double thicknessMm, double lengthMm) {
+    RectangularCoilResult res;
+    const double N = turns;
+    double d = heightMm, y = widthMm, b = thicknessMm, L = lengthMm;
+    // Without turns, thickness or winding width there is no wire to size.
+    if (checked::finite(N * L * b) <= 0) return {RectangularCoilResult::MissingData};
+    res.sectionPerTurn = checked::div(0.95 * (L * b), N);
+    res.wireDiameterMm = checked::sqrt(res.sectionPerTurn);
+    res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
+    res.turnsPerLayer = checked::div(0.95 * L, res.wireDiameterMm);
+    res.layers = checked::div(N, res.turnsPerLayer);
+    d /= 1000;
+    y /= 1000;
+    b /= 1000;
+    L /= 1000;
+    const double S = checked::finite((d + y) + 2 * b);
+    res.halfPerimeter = S;
+    const double turnsTimesS = S * N;
+    res.millihenry =
+        roundThroughText(checked::div(0.00178 * turnsTimesS * turnsTimesS, (1.908 * S + 9 * L) + 10 * b), 3);
+    res.wireMetres = checked::finite(((2 * d + 2 * y) + 4 * b) * N);
+    // 0.017241 ohm for a metre of copper wire of one square millimetre.
+    res.ohms = checked::div(res.wireMetres * 0.017241, res.wireSection);
+    return res;
+}
+
+// ---------------------------------------------------------------------------
+// The sketch shared by the two circular-bobbin windows
+
+namespace {
+
+const QColor grey(192, 192, 192);
+const QColor darkGrey(128, 128, 128);
+const QColor orange(255, 128, 0);
+const QColor brown(128, 64, 0);
+
+struct BobbinLabels {
+    QLabel *r1, *r2, *larg, *spessore;
+};
+
+// Section of the bobbin with two blocks of four layers of eight turns, and an
+// end view of the winding as a ring on its core; the labels carry the dimensions.
+BobbinLabels drawBobbin(Form *form) {
+    auto *s = new Schematic(form);
+    constexpr int axis = 2760;
+    s->pen(darkGrey).fill(grey).rect(7200, 2160, 2640, 1200);
+    s->rect(7440, 1080, 120, 3360).rect(9480, 1080, 120, 3360);
+    s->pen(brown).fill(orange);
+    for (int layer = 0; layer < 4; ++layer)
+        for (int turn = 0; turn < 8; ++turn) {
+            s->circle(7680 + 240 * turn, 2040 - 240 * layer, 120);
+            s->circle(7680 + 240 * turn, 3480 + 240 * layer, 120);
+        }
+    s->fill(QColor()).pen(Colours::black, 1, Qt::DashDotLine).line(6960, axis, 10080, axis);
+    s->pen(Colours::black);
+    s->dimension(7080, axis, 7080, 1200).line(7020, 1200, 7560, 1200);
+    s->dimension(7080, axis, 7080, 3360).line(7020, 3360, 7440, 3360);
+    s->line(7560, 4320, 7560, 4800).line(9480, 4320, 9480, 4800).dimension(7560, 4680, 9480, 4680);
+    // End view.
+    s->pen(brown).fill(orange).circle(11040, axis, 900);
+    s->pen(darkGrey).fill(grey).circle(11040, axis, 600);
+    s->fill(QColor()).pen(Colours::black, 1, Qt::DashDotLine).line(9960, axis, 12120, axis);
+    s->pen(Colours::black, 1, Qt::DotLine).line(11640, axis, 11640, 4080).line(11940, axis, 11940, 4080);
+    s->pen(Colours::black).dimension(11640, 3960, 11940, 3960);
+
+    const Look right{.bold = true, .align = Qt::AlignRight | Qt::AlignTop};
+    const Look centred{.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop};
+    BobbinLabels labels;
+    labels.r2 = makeLabel(form, QStringLiteral("lblr2"), QStringLiteral("R"), {5760, 1860, 1260, 255}, right);
+    labels.r1 = makeLabel(form, QStringLiteral("lblr1"), QStringLiteral("r"), {5760, 2940, 1260, 255}, right);
+    labels.larg = makeLabel(form, QStringLiteral("lbllarg"), QStringLiteral("larghezza"),
+                            {7320, 4860, 2400, 255}, centred);
+    labels.spessore = makeLabel(form, QStringLiteral("lblspessore"), QStringLiteral("Spessore"),
+                                {10920, 4140, 1440, 255}, centred);
+    return labels;
+}
+
+const Look promptLook{.family = SansSerif, .points = 8.25, .bold = true};
+const Look fieldLook{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look hintLook{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const Look callSignLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look buttonLook{.family = SansSerif, .points = 8.25, .bold = true};
+
+Look withTip(Look look, const QString &tip) {
+    look.tip = tip;
+    return look;
+}
+
+const QString decimalHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// frmbobinamulticircolare
+
+const QString frmbobinamulticircolare::outerNotLargerMessage =
+    QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE");
+
+frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), 12405, 9480);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 5400, 975});
+    const Look optionLook{.family = SansSerif, .points = 8.25, .bold = true};
+    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 240, 4935, 315},
+                optionLook);
+    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 570, 4935, 315},
+                optionLook);
+
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1380, 3495, 255}, promptLook);
+    makeLabel(this, QStringLiteral("lblraggiobobina"), QStringLiteral("raggio esterno bobina in mm (R)"),
+              {240, 1920, 3495, 255}, withTip(promptLook, QStringLiteral("calcolato al centro spira")));
+    makeLabel(this, QStringLiteral("lblraggionucleo"), QStringLiteral("raggio interno bobina in mm (r)"),
+              {240, 2460, 3495, 255}, promptLook);
+    makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza del rocchetto in mm"),
+              {240, 3000, 3495, 255}, promptLook);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 1320, 1455, 375}, fieldLook);
+    txtraggiobobina = makeField(this, QStringLiteral("txtraggiobobina"), {3840, 1860, 1455, 375},
+                                withTip(fieldLook, QStringLiteral("diametro del supporto")));
+    txtraggionucleo =
+        makeField(this, QStringLiteral("txtraggionucleo"), {3840, 2400, 1455, 375},
+                  withTip(fieldLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 2940, 1455, 375}, fieldLook);
+    makeLabel(this, QStringLiteral("Label5"), decimalHint, {240, 3480, 5400, 255}, hintLook);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3900, 1695, 495}, buttonLook);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
+                               {4200, 3900, 1440, 495}, buttonLook);
+    auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
+                                    {2040, 3900, 2055, 495}, buttonLook);
+
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4620, 5400, 2460});
+    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    QLabel **lines[] = {&lbloutput,      &lbllunghezzafilo, &lbldiametrofilo,
+                        &lblspirestrato, &lblstratispire,   &lblresistenza};
+    const char *names[] = {"lbloutput",      "lbllunghezzafilo", "lbldiametrofilo",
+                           "lblspirestrato", "lblstratispire",   "lblresistenza"};
+    for (int i = 0; i < 6; ++i)
+        *lines[i] = makeLabel(Frame2, QString::fromLatin1(names[i]), QString(),
+                              {180, 240 + 360 * i, 5100, 315}, result);
+    Frame2->hide();
+
+    const BobbinLabels drawn = drawBobbin(this);
+    lblr1 = drawn.r1;
+    lblr2 = drawn.r2;
+    lbllarg = drawn.larg;
+    lblspessore = drawn.spessore;
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE E' "
+                             "PROPORZIONALE AL NUMERO DELLE SPIRE"),
+              {6000, 5520, 6165, 735}, promptLook);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 9060, 900, 300}, callSignLook);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onChange(this, txtraggiobobina, [this] { txtraggiobobina_Change(); });
+    onChange(this, txtraggionucleo, [this] { txtraggionucleo_Change(); });
+    onChange(this, txtlarghezza, [this] { txtlarghezza_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmbobinamulticircolare::clearResults(const QString &thicknessCaption) {
+    Frame2->hide();
+    lblr1->setText(QStringLiteral("r"));
+    lblr2->setText(QStringLiteral(" R "));
+    lbllarg->setText(QStringLiteral("larghezza"));
+    lblspessore->setText(thicknessCaption);
+}
+
+void frmbobinamulticircolare::txtinput_Change() {
+    clearResults(QStringLiteral(" Spessore"));
+}
+
+void frmbobinamulticircolare::Option1_Click(int index) {
+    // The thickness label goes back too, so the sketch never shows the
+    // dimension of a result that is no longer on screen.
+    clearResults(QStringLiteral("Spessore"));
+    lblinput->setText(index == 0 ? QStringLiteral("induttanza in ") + MicroSign + QStringLiteral("H :")
+                                 : QStringLiteral("numero di spire :"));
+}
+
+void frmbobinamulticircolare::cmdcalcola_Click() {
+    st.X = parseLeadingNumber(txtinput->text());
+    const double outerMm = parseLeadingNumber(txtraggiobobina->text());
+    const double innerMm = parseLeadingNumber(txtraggionucleo->text());
+    const double widthMm = parseLeadingNumber(txtlarghezza->text());
+    st.R = outerMm / 10;
+    st.r = innerMm / 10;
+    st.b = widthMm / 10;
+    const bool findTurns = Option1[0]->isChecked();
+    const CircularCoilResult res = multilayerCircularCoil(st.X, outerMm, innerMm, widthMm, findTurns);
+    if (res.verdict == CircularCoilResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtinput->setFocus();
+        return;
+    }
+    if (res.verdict == CircularCoilResult::OuterNotLarger) {
+        alertBox(outerNotLargerMessage, Titles::error);
+        txtraggiobobina->setFocus();
+        return;
+    }
+
+    // Every text is made before any is shown, so a fault leaves the window as it was.
+    QString output;
+    if (findTurns) {
+        st.turnsText = formatFixed(res.turns, 1);
+        output = QStringLiteral("il numero delle spire in aria è  ") + st.turnsText;
+    } else {
+        st.inductanceText = formatFixed(res.microhenry, 2);
+        output = res.microhenry <= 1000
+                     ? MicroSign + QStringLiteral("Henry :   ") + st.inductanceText
+                     : QStringLiteral("milli Henry :   ") + plainText(res.microhenry / 1000);
+    }
+    const QString texts[] = {
+        output,
+        QStringLiteral("la lunghezza del filo è ") + plainText(res.wireCm / 100) +
+            QStringLiteral(" metri circa"),
+        QStringLiteral("il diametro del filo è  ") + formatFixed(res.wireDiameterCm * 10, 2) +
+            QStringLiteral(" mm"),
+        QStringLiteral("le spire per strato sono ") + formatFixed(res.turnsPerLayer, 1),
+        QStringLiteral("gli strati sono ") + formatFixed(res.layers, 1),
+        QStringLiteral("la resistenza alla DC è Ohm ") + formatFixed(res.ohms, 2),
+        plainText(res.innerCm) + QStringLiteral(" cm "),
+        plainText(res.outerCm) + QStringLiteral(" cm"),
+        plainText(res.widthCm) + QStringLiteral(" cm"),
+        plainText(res.thickness) + QStringLiteral(" cm"),
+    };
+    st.a = res.meanRadius;
+    st.c = res.thickness;
+    st.wireCm = res.wireCm;
+    st.sectionPerTurn = res.wireDiameterCm * res.wireDiameterCm;
+    st.wireDiameter = res.wireDiameterCm;
+    st.turnsPerLayer = res.turnsPerLayer;
+    st.layers = res.layers;
+    st.resistance = res.ohms;
+
+    QLabel *targets[] = {lbloutput,      lbllunghezzafilo, lbldiametrofilo, lblspirestrato,
+                         lblstratispire, lblresistenza,    lblr1,           lblr2,
+                         lbllarg,        lblspessore};
+    for (int i = 0; i < 10; ++i)
+        targets[i]->setText(texts[i]);
+    Frame2->show();
+}
+
+void frmbobinamulticircolare::cmdchiamaawg_Click() {
+    moveTwips(180, 180);
+    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
+    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+// frmmultilayercoil
+
+frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"), 12405,
+           8040);
+
+    makeLabel(this, QStringLiteral("lbldiametrofilo"), QStringLiteral("diametro filo in mm"),
+              {240, 420, 3495, 255}, withTip(promptLook, QStringLiteral("calcolato al centro spira")));
+    makeLabel(this, QStringLiteral("lblraggionucleo"), QStringLiteral("raggio interno bobina in mm (r)"),
+              {240, 960, 3495, 255}, promptLook);
+    makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza del rocchetto in mm"),
+              {240, 1500, 3495, 255}, promptLook);
+    makeLabel(this, QStringLiteral("lblnumerospire"), QStringLiteral("numero delle spire"),
+              {240, 2040, 3495, 255}, promptLook);
+    txtdiametrofilo = makeField(this, QStringLiteral("txtdiametrofilo"), {3840, 360, 1455, 375},
+                                withTip(fieldLook, QStringLiteral("diametro del supporto")));
+    txtraggionucleo =
+        makeField(this, QStringLiteral("txtraggionucleo"), {3840, 900, 1455, 375},
+                  withTip(fieldLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 1440, 1455, 375}, fieldLook);
+    txtspire = makeField(this, QStringLiteral("txtspire"), {3840, 1980, 1455, 375}, fieldLook);
+    makeLabel(this, QStringLiteral("Label5"), decimalHint, {240, 2580, 5400, 255}, hintLook);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3000, 1695, 495}, buttonLook);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
+                               {4200, 3000, 1440, 495}, buttonLook);
+    auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
+                                    {2040, 3000, 2055, 495}, buttonLook);
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3720, 5880, 2100});
+    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    QLabel **lines[] = {&lblhenry, &lbllunghezzafilo, &lblnspirestrato, &lblnstrati, &lblrdc};
+    const char *names[] = {"lblhenry", "lbllunghezzafilo", "lblnspirestrato", "lblnstrati", "lblrdc"};
+    for (int i = 0; i < 5; ++i)
+        *lines[i] = makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
+                              {180, 240 + 360 * i, 5580, 315}, result);
+    Frame1->hide();
+
+    const BobbinLabels drawn = drawBobbin(this);
+    lblr1 = drawn.r1;
+    lblr2 = drawn.r2;
+    lbllarg = drawn.larg;
+    lblspessore = drawn.spessore;
+    lbltesto =
+        makeLabel(this, QStringLiteral("lbltesto"),
+                  QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
+                                 "SONO DA CONSIDERARSI APPROSSIMATIVI"),
+                  {6000, 5520, 6165, 735}, promptLook);
+    lbltesto->hide();
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7620, 900, 300}, callSignLook);
+
+    onChange(this, txtdiametrofilo, [this] { txtdiametrofilo_Change(); });
+    onChange(this, txtraggionucleo, [this] { txtraggionucleo_Change(); });
+    onChange(this, txtlarghezza, [this] { txtlarghezza_Change(); });
+    onChange(this, txtspire, [this] { txtspire_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmmultilayercoil::clearResults(const QString &thicknessCaption) {
+    Frame1->hide();
+    lblr1->setText(QStringLiteral("r"));
+    lblr2->setText(QStringLiteral(" R "));
+    lbllarg->setText(QStringLiteral("larghezza"));
+    lblspessore->setText(thicknessCaption);
+}
+
+void frmmultilayercoil::txtspire_Change() {
+    clearResults(QStringLiteral(" Spessore"));
+}
+
+void frmmultilayercoil::cmdcalcola_Click() {
+    const double wireMm = parseLeadingNumber(txtdiametrofilo->text());
+    const double innerMm = parseLeadingNumber(txtraggionucleo->text());
+    const double widthMm = parseLeadingNumber(txtlarghezza->text());
+    st.N = parseLeadingNumber(txtspire->text());
+    st.wire = wireMm / 10;
+    st.r = innerMm / 10;
+    st.b = widthMm / 10;
+    const WireCoilResult res = multilayerCoilFromWire(wireMm, innerMm, widthMm, st.N);
+    if (res.verdict == WireCoilResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtdiametrofilo->setFocus();
+        return;
+    }
+
+    const QString inductance = formatFixed(res.microhenry, 2);
+    const QString outer = formatFixed(res.outerCm, 1);
+    const QString thickness = formatFixed(res.thickness, 2);
+    const QString texts[] = {
+        res.microhenry <= 1000
+            ? QStringLiteral("L'INDUTTANZA E' ") + MicroSign + QStringLiteral("Henry :   ") + inductance
+            : QStringLiteral("L'INDUTTANZA E' milli Henry :   ") + plainText(res.microhenry / 1000),
+        QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + plainText(res.wireMetres),
+        QStringLiteral("LE SPIRE PER STRATO SONO ") + formatFixed(res.turnsPerLayer, 1),
+        QStringLiteral("GLI STRATI SONO  ") + formatFixed(res.layers, 1),
+        QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(res.ohms, 2) +
+            QStringLiteral(" OHMS"),
+        plainText(res.innerCm) + QStringLiteral(" cm "),
+        outer + QStringLiteral(" cm"),
+        plainText(res.widthCm) + QStringLiteral(" cm"),
+        thickness + QStringLiteral(" cm"),
+    };
+    st.turnsPerLayer = res.turnsPerLayer;
+    st.layers = res.layers;
+    st.a = res.meanRadius;
+    st.inductanceText = inductance;
+    st.outerText = outer;
+    st.thicknessText = thickness;
+    st.wireMetres = res.wireMetres;
+    st.wireSection = (st.wire / 2) * (st.wire / 2) * 3.14159;
+    st.resistance = res.ohms;
+
+    QLabel *targets[] = {lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc, lblr1,
+                         lblr2,    lbllarg,          lblspessore};
+    for (int i = 0; i < 9; ++i)
+        targets[i]->setText(texts[i]);
+    Frame1->show();
+    lbltesto->show();
+}
+
+void frmmultilayercoil::cmdchiamaawg_Click() {
+    moveTwips(180, 180);
+    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
+    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+// frmbobinarettangolare
+
+frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
+    design(QStringLiteral("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"), 11295, 8535,
+           Border::Sizable, true);
+
+    struct Row {
+        const char *label, *caption, *field;
+    };
+    const Row rows[] = {
+        {"Label1", "NUMERO DI SPIRE", "txtspire"},
+        {"Label2", "ALTEZZA DEL NUCLEO in mm. (d)", "txtaltezza"},
+        {"Label9", "LARGHEZZA DEL NUCLEO in mm. (y)", "txtlarghezza"},
+        {"Label3", "SPESSORE AVV.TO in mm. (b)", "txtspessore"},
+        {"Label4", "LARGHEZZA AVV.TO in mm. (L)", "txtlunghezza"},
+    };
+    QLineEdit **fields[] = {&txtspire, &txtaltezza, &txtlarghezza, &txtspessore, &txtlunghezza};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 360 + 540 * i;
+        makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
+                  {240, top + 60, 3495, 255}, promptLook);
+        *fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, fieldLook);
+    }
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"),
+              {240, 3120, 4935, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3600, 2175, 495}, buttonLook);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3000, 3600, 2175, 495}, buttonLook);
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 6495, 2640});
+    const Look result{.family = SansSerif, .points = 9.75, .bold = true};
+    QLabel **lines[] = {&lblinduttanza, &lblsezionefilo, &lbllunghezzafilo,
+                        &lblresistenza, &lblspirestrato, &lblnrstrati};
+    const char *names[] = {"lblinduttanza", "lblsezionefilo", "lbllunghezzafilo",
+                           "lblresistenza", "lblspirestrato", "lblnrstrati"};
+    for (int i = 0; i < 6; ++i)
+        *lines[i] = makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
+                              {180, 240 + 390 * i, 6135, 315}, result);
+    Frame1->hide();
+
+    // Front view: the former inside the winding; side view: the winding's width.
+    auto *s = new Schematic(this);
+    s->pen(brown).fill(orange).rect(7080, 600, 2400, 2400);
+    s->pen(darkGrey).fill(grey).rect(7440, 960, 1680, 1680);
+    s->rect(10080, 960, 1080, 1680);
+    s->pen(brown).fill(orange).rect(10260, 600, 720, 2400);
+    s->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);
+    s->line(7440, 2640, 7440, 3480).line(9120, 2640, 9120, 3480).dimension(7440, 3360, 9120, 3360);
+    s->line(9120, 960, 9840, 960).line(9120, 2640, 9840, 2640).dimension(9720, 960, 9720, 2640);
+    s->dimension(8280, 600, 8280, 960);
+    s->line(10260, 3000, 10260, 3480).line(10980, 3000, 10980, 3480).dimension(10260, 3360, 10980, 3360);
+    const Look letter{.family = SansSerif, .points = 9.75, .bold = true};
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("y"), {8160, 3420, 240, 255}, letter);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("d"), {9780, 1680, 240, 255}, letter);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {8340, 660, 240, 255}, letter);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("L"), {10500, 3420, 240, 255}, letter);
+
+    onChange(this, txtspire, [this] { txtspire_Change(); });
+    onChange(this, txtaltezza, [this] { txtaltezza_Change(); });
+    onChange(this, txtlarghezza, [this] { txtlarghezza_Change(); });
+    onChange(this, txtspessore, [this] { txtspessore_Change(); });
+    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmbobinarettangolare::hideResults() {
+    Frame1->hide();
+}
+
+void frmbobinarettangolare::cmdcalcola_Click() {
+    st.d = parseLeadingNumber(txtaltezza->text());
+    st.L = parseLeadingNumber(txtlunghezza->text());
+    st.b = parseLeadingNumber(txtspessore->text());
+    st.y = parseLeadingNumber(txtlarghezza->text());
+    st.N = parseLeadingNumber(txtspire->text());
+    const RectangularCoilResult res = rectangularMultilayerCoil(st.N, st.d, st.y, st.b, st.L);
+    if (res.verdict == RectangularCoilResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtspire->setFocus();
+        return;
+    }
+    const QString inductance = formatFixed(res.millihenry, 3);
+    const QString texts[] = {
+        QStringLiteral("L'INDUTTANZA E' ") + inductance + QStringLiteral("  milliHENRY"),
+        QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatFixed(res.wireDiameterMm, 2),
+        QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(res.wireMetres, 2),
+        QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(res.ohms, 2),
+        QStringLiteral("SPIRE PER STRATO nr ") + formatFixed(res.turnsPerLayer, 1),
+        QStringLiteral("GLI STRATI SONO ") + formatFixed(res.layers, 1),
+    };
+    st.d /= 1000;
+    st.y /= 1000;
+    st.b /= 1000;
+    st.L /= 1000;
+    st.sectionPerTurn = res.sectionPerTurn;
+    st.wireDiameter = res.wireDiameterMm;
+    st.wireSection = res.wireSection;
+    st.turnsPerLayer = res.turnsPerLayer;
+    st.layers = res.layers;
+    st.S = res.halfPerimeter;
+    st.inductanceText = inductance;
+    st.wireMetres = res.wireMetres;
+    st.resistance = res.ohms;
+
+    Frame1->show();
+    QLabel *targets[] = {lblinduttanza, lblsezionefilo, lbllunghezzafilo,
+                         lblresistenza, lblspirestrato, lblnrstrati};
+    for (int i = 0; i < 6; ++i)
+        targets[i]->setText(texts[i]);
+}
+
+// ---------------------------------------------------------------------------
+
+void registerMultilayerWindows(FormRegistry &registry) {
+    registry.add<frmbobinamulticircolare>(QStringLiteral("frmbobinamulticircolare"));
+    registry.add<frmmultilayercoil>(QStringLiteral("frmmultilayercoil"));
+    registry.add<frmbobinarettangolare>(QStringLiteral("frmbobinarettangolare"));
+}

@@ -1,3 +1,462 @@
-#include "coils/coils.h"
+#include "coils/singlelayer.h"
 
-void registerSingleLayerWindows(FormRegistry &) {}
+#include "coils/coils.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+const QColor copper(184, 115, 51);
+const QColor formerGrey(192, 192, 192);
+
+// The yellow input fields of the two coil designers.
+const Look inputLook{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
+
+Look withTip(Look look, const QString &tip) {
+    look.tip = tip;
+    return look;
+}
+
+QString inductancePrompt() {
+    return QStringLiteral("induttanza in ") + MicroSign + QStringLiteral("H :");
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// HF single-layer coil
+
+double wheelerTurns(double d, double l, double microhenries) {
+    // Kept in this order of operations so that the turn count matches the
+    // one the designer has always shown.
+    const double shape = checked::div(l, d) + 0.45;
+    const double scaled = checked::finite(shape * checked::finite(1000 * microhenries));
+    return checked::sqrt(checked::div(scaled, d));
+}
+
+double wheelerInductance(double d, double l, double turns) {
+    const double numerator = checked::finite(d * checked::finite(turns * turns));
+    return checked::div(numerator, 1000 * (checked::div(l, d) + 0.45));
+}
+
+double coilConductorCm(double d, double turns) {
+    return floorInt(checked::finite(turns * (3.14 * (d / 10))));
+}
+
+double maxWireDiameterMm(double l, double turns) {
+    return roundThroughDefault(checked::div(l, turns));
+}
+
+frmbobine::frmbobine(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"), 12855,
+           8235);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
+    const Look option{.bold = true};
+    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315}, option);
+    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
+                option);
+
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, {.bold = true});
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, inputLook);
+    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
+              {240, 1860, 3135, 255}, {.bold = true, .tip = QStringLiteral("calcolato al centro spira")});
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3480, 1770, 1680, 405},
+                            withTip(inputLook, QStringLiteral("diametro del supporto")));
+    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
+              {240, 2400, 3135, 255}, {.bold = true});
+    txtlunghezza =
+        makeField(this, QStringLiteral("txtlunghezza"), {3480, 2310, 1680, 405},
+                  withTip(inputLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {240, 2850, 4920, 255}, {.bold = true, .fore = Colours::red});
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3240, 1560, 495}, {.bold = true, .back = Colours::lightYellow});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
+                               {1920, 3240, 1440, 495}, {.bold = true});
+    auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
+                                    {3480, 3240, 1680, 495});
+    auto *cmdaprevhf = makeButton(this, QStringLiteral("cmdaprevhf"),
+                                  QStringLiteral("per bobine VHF clicca qui   \"Costr.Bobine VHF \""),
+                                  {240, 3840, 4920, 420});
+
+    // Longitudinal section of the coil: the former, the turns cut on both
+    // sides, the diameter measured below and the length to the right.
+    auto *drawing = new Schematic(this);
+    constexpr int left = 7440, right = 9840, top = 720, pitch = 420, radius = 105;
+    constexpr int first = top + 180, last = first + 5 * pitch;
+    drawing->pen(Colours::black).fill(formerGrey).rect(left, top, right - left, last - first + 360);
+    drawing->pen(copper, 2).fill(copper);
+    for (int k = 0; k < 6; ++k)
+        drawing->circle(left, first + k * pitch, radius).circle(right, first + k * pitch, radius);
+    drawing->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);
+    drawing->line(left, last + radius, left, last + 900).line(right, last + radius, right, last + 900);
+    drawing->line(right + radius, first - radius, right + 900, first - radius)
+        .line(right + radius, last + radius, right + 900, last + radius);
+    drawing->pen(Colours::black).dimension(left, last + 780, right, last + 780);
+    drawing->dimension(right + 780, first - radius, right + 780, last + radius);
+
+    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
+                     {(left + right) / 2 - 720, last + 840, 1440, 255},
+                     {.bold = true, .align = Qt::AlignHCenter});
+    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
+                     {right + 900, (first + last) / 2 - 128, 1500, 255}, {.bold = true});
+
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420},
+                          {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
+    lbloutput->hide();
+    lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {240, 4920, 12375, 300},
+                                 {.bold = true});
+    lbllunghezzafilo->hide();
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Le bobine si intendono monostrato senza schermo e senza nucleo. I valori ottenuti "
+                       "sono teorici e si discosteranno sempre di più da quelli reali con l'aumentare "
+                       "della frequenza, in particolare oltre i 30/40 MHz."),
+        {240, 5400, 6000, 780}, {.fore = Colours::darkGreen});
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("La formula adottata è quella di Wheeler- Benz proposta dal \"Radio Amateur's "
+                       "Handbook\" , è indipendente dal diametro del filo e per bobine in aria non molto "
+                       "lunghe (L>=0.4d) l'errore è minimo"),
+        {6480, 5400, 6135, 780}, {.fore = Colours::darkGreen});
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("La lungh. della bobina è fissata a priori per cui il diametro del filo dovrà "
+                       "essere compatibile con il numero delle spire ottenuto.  E' preferibile partire "
+                       "dalla lunghezza della bobina (Handbook) e non dalla sez. del filo perchè così è "
+                       "anche più comodo realizzare bobine spaziate"),
+        {240, 6360, 6000, 1020}, {.fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE CON D = 2 "
+                             "L,  ALTRI CON D = L"),
+              {6480, 6360, 6135, 540}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1335, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
+    onClick(this, cmdaprevhf, [this] { cmdaprevhf_Click(); });
+}
+
+void frmbobine::clearResults() {
+    lbloutput->hide();
+    lbllunghezzafilo->hide();
+    lbll->setText(QStringLiteral("L"));
+    lbld->setText(QStringLiteral(" D "));
+}
+
+void frmbobine::Option1_Click(int index) {
+    clearResults();
+    lblinput->setText(index == 0 ? inductancePrompt() : QStringLiteral("numero di spire :"));
+}
+
+void frmbobine::cmdcalcola_Click() {
+    st.diametro = parseLeadingNumber(txtdiametro->text());
+    st.lunghezza = parseLeadingNumber(txtlunghezza->text());
+    st.input = parseLeadingNumber(txtinput->text());
+    const double d = st.diametro, l = st.lunghezza;
+    if (d * st.input * l <= 0) {
+        alertBox(MissingData, Titles::error);
+        txtinput->setFocus();
+        return;
+    }
+    if (Option1[0]->isChecked()) {
+        const double turns = wheelerTurns(d, l, st.input);
+        st.spire = formatFixed(turns, 1);
+        const double shown = roundThroughText(turns, 1);
+        st.filo = maxWireDiameterMm(l, shown);
+        lbloutput->setText(st.spire + QStringLiteral(" spire in aria, filo con diametro massimo di mm. ") +
+                           plainText(st.filo));
+        lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") +
+                                  plainText(coilConductorCm(d, shown)) + QStringLiteral(" cm."));
+    } else {
+        const double turns = st.input;
+        st.induttanza = formatFixed(wheelerInductance(d, l, turns), 2);
+        st.filo = maxWireDiameterMm(l, turns);
+        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") + st.induttanza);
+        lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore ") +
+                                  plainText(coilConductorCm(d, turns)) +
+                                  QStringLiteral(" cm. con diametro max mm. ") + plainText(st.filo));
+    }
+    lbll->setText(plainText(l) + QStringLiteral(" mm"));
+    lbld->setText(plainText(d) + QStringLiteral(" mm "));
+    lbloutput->show();
+    lbllunghezzafilo->show();
+}
+
+void frmbobine::cmdchiamaawg_Click() {
+    moveTwips(180, 180);
+    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
+    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+}
+
+void frmbobine::cmdaprevhf_Click() {
+    Forms::open(QStringLiteral("frmmicrobobine"), Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+// Wire gauge
+
+double awgDiameterMm(double gauge) {
+    return 0.127 * checked::pow(92, (36 - gauge) / 39);
+}
+
+frmawg::frmawg(State &state) : st(state) {
+    design(QStringLiteral("CONVERSIONE VALORE AMERICAN WIRE GAUGE IN MILLIMETRI"), 7290, 4635);
+
+    makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"),
+              {360, 570, 3900, 255}, {.bold = true});
+    txtawg = makeField(this, QStringLiteral("txtawg"), {4440, 480, 1455, 405},
+                       {.family = SansSerif,
+                        .points = 12,
+                        .bold = true,
+                        .fore = Colours::blue,
+                        .back = Colours::lightYellow,
+                        .tip = QStringLiteral("VALORI AMMESSI DA 0 a  80")});
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495},
+                     {.points = 9.75, .bold = true});
+    setTextColour(lbld, QApplication::palette().color(QPalette::Highlight));
+    lbl2 =
+        makeLabel(this, QStringLiteral("lbl2"),
+                  QStringLiteral("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = 10,405 mm      "
+                                 "AWG  OO = 9,266 mm   "),
+                  {360, 2160, 6570, 735});
+    lbl2->hide();
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"),
+                               {5160, 3720, 1770, 495}, {.bold = true});
+
+    onChange(this, txtawg, [this] { txtawg_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmawg::txtawg_Change() {
+    st.awg = parseLeadingNumber(txtawg->text());
+    if (st.awg > MaxGauge) {
+        // Writing the limit back is an edit of its own, which converts it.
+        st.awg = MaxGauge;
+        txtawg->setText(QStringLiteral("80"));
+        return;
+    }
+    st.diametro = formatFixed(awgDiameterMm(st.awg), 3);
+    lbld->setText(QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ") + st.diametro +
+                  QStringLiteral(" MILLIMETRI"));
+    lbl2->show();
+}
+
+// ---------------------------------------------------------------------------
+// VHF small spaced coil: L(nH) = 17 N^1.3 g^1.7 / a^0.7, lengths in inches,
+// a = wire diameter plus gap (the pitch), g = coil plus wire diameter.
+
+namespace {
+struct Inches {
+    double pitch, diameter;
+};
+Inches inches(double coilMm, double wireMm, double gapMm) {
+    return {wireMm / 25.4 + gapMm / 25.4, coilMm / 25.4 + wireMm / 25.4};
+}
+} // namespace
+
+double vhfTurns(double coilMm, double wireMm, double gapMm, double microhenries) {
+    const Inches in = inches(coilMm, wireMm, gapMm);
+    const double ratio = checked::div(checked::finite(microhenries * 1000) * checked::pow(in.pitch, 0.7),
+                                      17 * checked::pow(in.diameter, 1.7));
+    return checked::pow(ratio, 1 / 1.3);
+}
+
+double vhfInductance(double coilMm, double wireMm, double gapMm, double turns) {
+    const Inches in = inches(coilMm, wireMm, gapMm);
+    return checked::div(checked::finite(17 * checked::pow(turns, 1.3) * checked::pow(in.diameter, 1.7)),
+                        1000 * checked::pow(in.pitch, 0.7));
+}
+
+double vhfWindingMm(double turns, double wireMm, double gapMm) {
+    return roundThroughText(checked::finite(turns * (wireMm + gapMm) - gapMm), 1);
+}
+
+double vhfWireCm(double coilMm, double turns) {
+    return checked::finite(coilMm / 10 * 3.14 * turns);
+}
+
+QString vhfInductanceCaption(double microhenries) {
+    const QString shown = formatFixed(microhenries, 6);
+    // The unit is chosen on the value as shown, so 0.9999996 reads 1 and goes to nanohenries.
+    const double stored = roundThroughText(microhenries, 6);
+    if (stored > 1) return MicroSign + QStringLiteral("Henry :   ") + shown;
+    return QStringLiteral("nano Henry :   ") + plainText(stored * 1000);
+}
+
+frmmicrobobine::frmmicrobobine(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), 12405, 8040);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
+    const Look option{.bold = true};
+    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315}, option);
+    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
+                option);
+
+    const Look prompt{.bold = true};
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, prompt);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, inputLook);
+    Look diameterPrompt = prompt;
+    diameterPrompt.tip = QStringLiteral("calcolato al centro spira");
+    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro bobina in millimetri  (D)"),
+              {240, 1860, 3135, 255}, diameterPrompt);
+    txtdiametrobobina = makeField(this, QStringLiteral("txtdiametrobobina"), {3480, 1770, 1680, 405},
+                                  withTip(inputLook, QStringLiteral("diametro del supporto")));
+    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
+              {240, 2400, 3135, 255}, prompt);
+    txtdiametrofilo =
+        makeField(this, QStringLiteral("txtdiametrofilo"), {3480, 2310, 1680, 405},
+                  withTip(inputLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    makeLabel(this, QStringLiteral("lblspazio"), QStringLiteral("spazio spira/spira in millimetri  (Sp)"),
+              {240, 2940, 3135, 255}, prompt);
+    txtspazio = makeField(this, QStringLiteral("txtspazio"), {3480, 2850, 1680, 405}, inputLook);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {240, 3390, 4920, 255}, {.bold = true, .fore = Colours::red});
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3780, 1560, 495}, {.bold = true, .back = Colours::lightYellow});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
+                               {1920, 3780, 1440, 495}, {.bold = true});
+    auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
+                                    {3480, 3780, 1680, 495});
+    auto *cmdaprebobineHF = makeButton(this, QStringLiteral("cmdaprebobineHF"),
+                                       QStringLiteral("COSTRUZIONE  BOBINE HF"), {240, 4380, 4920, 420});
+
+    // Section of the coil: the turns cut on both sides, the diameter between
+    // their centres, and the gap between two turns at the top right.
+    auto *drawing = new Schematic(this);
+    constexpr int left = 7440, right = 9840, first = 720, pitch = 420, radius = 150;
+    constexpr int last = first + 5 * pitch;
+    drawing->pen(copper, 2).fill(copper);
+    for (int k = 0; k < 6; ++k)
+        drawing->circle(left, first + k * pitch, radius).circle(right, first + k * pitch, radius);
+    drawing->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);
+    drawing->line(left, last + radius, left, last + 900).line(right, last + radius, right, last + 900);
+    drawing->line(right + radius, first + radius, right + 900, first + radius)
+        .line(right + radius, first + pitch - radius, right + 900, first + pitch - radius);
+    drawing->pen(Colours::black).dimension(left, last + 780, right, last + 780);
+
+    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
+                     {(left + right) / 2 - 720, last + 840, 1440, 255},
+                     {.bold = true, .align = Qt::AlignHCenter});
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("Sp"),
+                     {right + 960, first + pitch / 2 - 128, 1500, 255}, {.bold = true});
+
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420},
+                          {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
+    lbloutput->hide();
+    lbllungbobina =
+        makeLabel(this, QStringLiteral("lbllungbobina"), QString(), {240, 5460, 5880, 300}, {.bold = true});
+    lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {6240, 5460, 5925, 300},
+                                 {.bold = true});
+    lbllunghezzafilo->hide();
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Le bobine si intendono monostrato senza schermo e senza nucleo. I valori ottenuti "
+                       "sono teorici e sono stati ottimizzati per induttanze di piccolo valore dell'ordine "
+                       "di pochi micro Henry"),
+        {240, 5940, 5880, 780});
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("In alta frequenza, per ridurre la capacità parassita, le spire delle bobine vengono "
+                       "di solito spaziate. La formula utilizzata tiene particolare conto di questa "
+                       "spaziatura"),
+        {6240, 5940, 5925, 780});
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("Per bobine in bande decametriche HF può risultare più pratico utilizzare l'altra "
+                       "scheda \"costr. bobine per HF \""),
+        {240, 6900, 11925, 540}, {.bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {10830, 7620, 1335, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onChange(this, txtdiametrobobina, [this] { txtdiametrobobina_Change(); });
+    onChange(this, txtdiametrofilo, [this] { txtdiametrofilo_Change(); });
+    onChange(this, txtspazio, [this] { txtspazio_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
+    onClick(this, cmdaprebobineHF, [this] { cmdaprebobineHF_Click(); });
+}
+
+void frmmicrobobine::clearResults(const QString &gapLabel) {
+    lbloutput->hide();
+    lbllunghezzafilo->hide();
+    lbllungbobina->hide();
+    lbls->setText(gapLabel);
+    lbld->setText(QStringLiteral(" D "));
+}
+
+void frmmicrobobine::Option1_Click(int index) {
+    clearResults(QStringLiteral("sp"));
+    lblinput->setText(index == 0 ? inductancePrompt() : QStringLiteral("numero di spire :"));
+}
+
+void frmmicrobobine::cmdcalcola_Click() {
+    st.diametroBobina = parseLeadingNumber(txtdiametrobobina->text());
+    st.diametroFilo = parseLeadingNumber(txtdiametrofilo->text());
+    st.input = parseLeadingNumber(txtinput->text());
+    st.spazio = parseLeadingNumber(txtspazio->text());
+    const double coil = st.diametroBobina, wire = st.diametroFilo, gap = st.spazio;
+    if (coil * st.input * wire * gap <= 0) {
+        alertBox(MissingData, Titles::error);
+        txtinput->setFocus();
+        return;
+    }
+    double turns = st.input;
+    if (Option1[0]->isChecked()) {
+        const double computed = vhfTurns(coil, wire, gap, st.input);
+        st.spire = formatFixed(computed, 2);
+        turns = roundThroughText(computed, 2);
+        lbloutput->setText(st.spire + QStringLiteral(" spire in aria "));
+    } else {
+        const double microhenries = vhfInductance(coil, wire, gap, turns);
+        st.induttanza = formatFixed(microhenries, 6);
+        lbloutput->setText(vhfInductanceCaption(microhenries));
+    }
+    st.bobinaMm = vhfWindingMm(turns, wire, gap);
+    st.filoCm = vhfWireCm(coil, turns);
+    lbllungbobina->setText(QStringLiteral("lunghezza della bobina : ") + plainText(st.bobinaMm) +
+                           QStringLiteral(" mm"));
+    lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") + formatFixed(st.filoCm, 2) +
+                              QStringLiteral(" cm."));
+    lbls->setText(plainText(gap) + QStringLiteral(" mm"));
+    lbld->setText(plainText(coil) + QStringLiteral(" mm "));
+    lbloutput->show();
+    lbllunghezzafilo->show();
+    lbllungbobina->show();
+}
+
+void frmmicrobobine::cmdaprebobineHF_Click() {
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+}
+
+void frmmicrobobine::cmdchiamaawg_Click() {
+    moveTwips(180, 180);
+    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
+    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+
+void registerSingleLayerWindows(FormRegistry &registry) {
+    registry.add<frmbobine>(QStringLiteral("frmbobine"));
+    registry.add<frmawg>(QStringLiteral("frmawg"));
+    registry.add<frmmicrobobine>(QStringLiteral("frmmicrobobine"));
+}

@@ -1,3 +1,150 @@
-#include "coils/coils.h"
+#include "coils/spirals.h"
 
-void registerSpiralWindows(FormRegistry &) {}
+#include "coils/coils.h"
+#include "coils/ferrite.h"
+#include "coils/selfresonance.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+void registerSpiralWindows(FormRegistry &registry) {
+    registry.add<frmautorisonanza>(QStringLiteral("frmautorisonanza"));
+    registry.add<frminduttanzaspirale>(QStringLiteral("frminduttanzaspirale"));
+    registry.add<frmtrasferroxcube>(QStringLiteral("frmtrasferroxcube"));
+}
+
+FlatSpiral flatSpiral(double turns, double innerMm, double outerMm) {
+    FlatSpiral s;
+    const double n = turns, r = innerMm, R = outerMm;
+    if ((n * r) * R <= 0) {
+        s.verdict = FlatSpiral::MissingData;
+        return s;
+    }
+    if (r > R) {
+        s.verdict = FlatSpiral::RadiiInverted;
+        return s;
+    }
+    const double a = checked::finite((r + R) / 2);
+    const double c = checked::finite(R - r);
+    // a^2 N^2 / (8a + 11c) in inches becomes this in millimetres and microhenries.
+    const double na = n * a;
+    s.inductance = roundThroughDefault(checked::div(checked::finite(na * na), 100 * ((2 * a) + (2.8 * c))));
+    s.meanRadius = a;
+    s.thickness = c;
+    return s;
+}
+
+const QString frminduttanzaspirale::radiiMessage = QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE");
+
+frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO INDUTTANZA DI  UNA BOBINA A SPIRALE"), 12540, 8220);
+
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("BOBINA A SPIRALE SENZA NUCLEO") + QString(32, QChar(' ')) +
+                  QStringLiteral("FORMULA  APPROSSIMATIVA"),
+              {240, 120, 12060, 375}, {.points = 12, .bold = true});
+
+    const Look prompt{.points = 9.75};
+    const Look field{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 900, 3600, 300},
+              prompt);
+    txtnr = makeField(this, QStringLiteral("txtnr"), {3960, 840, 1455, 375}, field);
+    Look innerPrompt = prompt;
+    innerPrompt.tip = QStringLiteral("calcolato al centro spira");
+    makeLabel(this, QStringLiteral("lblraggioinner"), QStringLiteral("raggio interno in millimetri (r)"),
+              {240, 1440, 3600, 300}, innerPrompt);
+    Look innerField = field;
+    innerField.tip = QStringLiteral("diametro del supporto");
+    txtr1 = makeField(this, QStringLiteral("txtr1"), {3960, 1380, 1455, 375}, innerField);
+    makeLabel(this, QStringLiteral("lblraggioouter"), QStringLiteral("raggio esterno in millimetri (R)"),
+              {240, 1980, 3600, 300}, prompt);
+    Look outerField = field;
+    outerField.tip = QStringLiteral("digitare un dato compatibile con la sezione del filo");
+    txtr2 = makeField(this, QStringLiteral("txtr2"), {3960, 1920, 1455, 375}, outerField);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {240, 2520, 5175, 255}, {.bold = true, .fore = Colours::red});
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3000, 1695, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"), {2160, 3000, 1695, 495});
+
+    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 3720, 6975, 375},
+                              {.points = 12, .bold = true, .fore = Colours::blue});
+
+    // Cross-section of the spiral: four turns each side of the axis, the
+    // radii measured from the axis to the centre of the wire at each edge.
+    const QColor orange(255, 128, 0);
+    const int axis = 6270, row = 5520, wire = 280, step = 600;
+    const int innerEdge = 1200, outerEdge = innerEdge + 4 * step; // distances from the axis
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black, 1, Qt::DotLine).line(axis, 4260, axis, 7080);
+    drawing->pen(orange).fill(orange);
+    for (int i = 0; i < 4; ++i) {
+        const int offset = innerEdge + step / 2 + i * step;
+        drawing->circle(axis + offset, row, wire).circle(axis - offset, row, wire);
+    }
+    drawing->fill(QColor());
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(axis + innerEdge, 4560, axis + innerEdge, row - wire - 40)
+        .line(axis + outerEdge, row + wire + 40, axis + outerEdge, 6960)
+        .line(axis - innerEdge, 4560, axis - innerEdge, row - wire - 40)
+        .line(axis - outerEdge, 4560, axis - outerEdge, row - wire - 40)
+        .line(axis - (innerEdge + outerEdge) / 2, row + wire + 40, axis - (innerEdge + outerEdge) / 2, 6480);
+    drawing->pen(Colours::black)
+        .dimension(axis, 4740, axis + innerEdge, 4740)                    // r
+        .dimension(axis, 6840, axis + outerEdge, 6840)                    // R
+        .dimension(axis - outerEdge, 4740, axis - innerEdge, 4740)        // thickness
+        .dimension(axis - (innerEdge + outerEdge) / 2, 6360, axis, 6360); // mean radius
+
+    makeLabel(this, QStringLiteral("lblraggiointerno"), QStringLiteral("r"), {axis + 360, 4440, 600, 255},
+              {.bold = true});
+    lblspessore = makeLabel(this, QStringLiteral("lblspessore"), QStringLiteral("SPESSORE"),
+                            {axis - outerEdge + 300, 4440, 1800, 255}, {.bold = true});
+    lblmedio = makeLabel(this, QStringLiteral("lblmedio"), QStringLiteral("RAGGIO MEDIO"),
+                         {axis - 1800, 6420, 1700, 255}, {.bold = true});
+    lblraggioesterno = makeLabel(this, QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"),
+                                 {axis + 900, 6900, 2100, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1000, 255},
+              {.bold = true, .fore = Colours::blue});
+
+    onChange(this, txtnr, [this] { txtnr_Change(); });
+    onChange(this, txtr1, [this] { txtr1_Change(); });
+    onChange(this, txtr2, [this] { txtr2_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frminduttanzaspirale::clearResults() {
+    lblinduttanza->hide();
+    lblmedio->setText(QStringLiteral("RAGGIO MEDIO"));
+    lblspessore->setText(QStringLiteral("SPESSORE"));
+}
+
+void frminduttanzaspirale::cmdcalcola_Click() {
+    st.n = parseLeadingNumber(txtnr->text());
+    const double r = parseLeadingNumber(txtr1->text());
+    const double R = parseLeadingNumber(txtr2->text());
+    const FlatSpiral s = flatSpiral(st.n, r, R);
+    if (s.verdict == FlatSpiral::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtnr->setFocus();
+        return;
+    }
+    if (s.verdict == FlatSpiral::RadiiInverted) {
+        alertBox(radiiMessage, Titles::error);
+        txtr1->setFocus();
+        return;
+    }
+    st.meanRadius = s.meanRadius;
+    st.thickness = s.thickness;
+    st.inductance = s.inductance;
+    lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("henry    ") +
+                           plainText(st.inductance));
+    lblmedio->setText(plainText(st.meanRadius) + QStringLiteral(" mm"));
+    lblspessore->setText(plainText(st.thickness) + QStringLiteral(" mm"));
+    lblraggioesterno->setText(plainText(R) + QStringLiteral(" mm"));
+    lblinduttanza->show();
+}

@@ -1,3 +1,165 @@
-#include "coils/coils.h"
+#include "coils/toroids.h"
 
-void registerToroidWindows(FormRegistry &) {}
+#include "coils/coils.h"
+#include "coils/toroidcatalogue.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+double toroidTurns(double microhenries, int al) {
+    return 100 * checked::sqrt(checked::div(microhenries, al));
+}
+
+// ---------------------------------------------------------------------------
+
+void ToroidCorePicker::build(Form *form, const QString &instruction, const ToroidPickerLayout &layout) {
+    m_form = form;
+    cmbnucleo = makeCombo(form, QStringLiteral("cmbnucleo"), layout.list,
+                          {.family = SansSerif,
+                           .points = 9.75,
+                           .bold = true,
+                           .tip = QStringLiteral("CLICCARE E TASTI CURSORE O MOUSE")});
+    // The text part only shows the choice. Qt would pick an entry whose text
+    // matches what was typed when the user presses Enter or leaves the list
+    // (and complete it on the way); here typing must choose nothing.
+    cmbnucleo->setCompleter(nullptr);
+    QObject::disconnect(cmbnucleo->lineEdit(), &QLineEdit::editingFinished, cmbnucleo, nullptr);
+    QObject::disconnect(cmbnucleo->lineEdit(), &QLineEdit::returnPressed, cmbnucleo, nullptr);
+    lblhelp1 = makeLabel(form, QStringLiteral("lblhelp1"), instruction, layout.instruction,
+                         {.fore = Colours::red, .align = Qt::AlignHCenter | Qt::AlignTop});
+
+    Frame1 = makeFrame(form, QStringLiteral("Frame1"), QStringLiteral(" CODICE COLORI IN BASE ALLA MISCELA "),
+                       layout.colourFrame, {.fore = Colours::blue});
+    // Only the caption is blue; the lines inside keep the ordinary text colour.
+    const QColor plain = QApplication::palette().color(QPalette::WindowText);
+    const int inner = layout.colourFrame.width - 240;
+    lblcolor =
+        makeLabel(Frame1, QStringLiteral("lblcolor"), QString(), {120, 270, inner, 255}, {.fore = plain});
+    auto *rule = new QFrame(Frame1);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setGeometry(twips(120, 555, inner, 30));
+    lblcolore =
+        makeLabel(Frame1, QStringLiteral("lblcolore"), QString(), {120, 630, inner, 255}, {.fore = plain});
+    // The colour line is laid out with blanks under the header's words, so it must not wrap.
+    lblcolor->setWordWrap(false);
+    lblcolore->setWordWrap(false);
+    Frame1->hide();
+
+    lbldimensioni =
+        makeLabel(form, QStringLiteral("lbldimensioni"), QString(), layout.sizeLine, {.bold = true});
+}
+
+void ToroidCorePicker::fill() {
+    cmbnucleo->clear();
+    for (const ToroidCore &entry : toroidCores()) {
+        cmbnucleo->addItem(QString::fromLatin1(entry.text));
+        cmbnucleo->setItemData(cmbnucleo->count() - 1, entry.al);
+    }
+    cmbnucleo->setCurrentIndex(-1);
+    cmbnucleo->setEditText(QStringLiteral("TOROIDI"));
+}
+
+void ToroidCorePicker::choose(ChosenToroid &store, const std::function<void()> &windowSteps) {
+    const int p = cmbnucleo->currentIndex();
+    if (p < 0) return;
+    store.position = toInt16(p);
+    store.al = cmbnucleo->itemData(p).toInt();
+    windowSteps();
+    lblcolor->setText(toroidColourHeader());
+    lblcolore->setText(toroidColourLine(p));
+    lbldimensioni->setText(toroidSizeText(p));
+    Frame1->show();
+}
+
+// ---------------------------------------------------------------------------
+
+frmamidon::frmamidon(State &state) : st(state) {
+    design(QStringLiteral("NUCLEI TOROIDALI IN POLVERE DI FERRO   SERIE T"), 8550, 6315, Border::Sizable);
+    core.build(this, QStringLiteral("SELEZIONARE IL TOROIDE"),
+               {.list = {240, 240, 2775, 375},
+                .instruction = {240, 720, 2775, 255},
+                .colourFrame = {3240, 120, 5070, 1035},
+                .sizeLine = {240, 1320, 8070, 255}});
+
+    txtinduttanza = makeField(this, QStringLiteral("txtinduttanza"), {240, 1800, 1815, 435},
+                              {.family = SansSerif,
+                               .points = 12,
+                               .bold = true,
+                               .fore = Colours::blue,
+                               .back = Colours::lightYellow,
+                               .tip = QStringLiteral("INDUTTANZA IN microHENRY")});
+    cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2280, 1800, 1455, 435});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6720, 5520, 1575, 495});
+    lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3960, 1830, 4350, 375},
+                         {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lblpunto = makeLabel(this, QStringLiteral("lblpunto"),
+                         QStringLiteral("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"),
+                         {240, 2400, 8070, 255}, {.fore = Colours::red});
+    lblhelp2 = makeLabel(
+        this, QStringLiteral("lblhelp2"),
+        QStringLiteral("PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL'INDUTTANZA IN microHENRY. "
+                       "IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE SPIRE "
+                       "MODIFICA  L' INDUTTANZA E GLI STESSI  PRODUTTORI DICHIARANO UNA TOLLERANZA DEL 20 % "
+                       "DELLA PERMEABILITA'"),
+        {240, 2880, 8070, 855});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 5880, 1215, 255});
+    txtinduttanza->hide();
+    cmdcalcola->hide();
+    lblpunto->hide();
+    lblhelp2->hide();
+
+    onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
+    onChange(this, txtinduttanza, [this] { txtinduttanza_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmamidon::Form_Load() {
+    core.fill();
+}
+
+void frmamidon::cmbnucleo_Click() {
+    core.choose(st.core, [this] {
+        lblspire->setText(QString());
+        cmdcalcola->show();
+        txtinduttanza->show();
+        lblhelp2->show();
+        lblpunto->show();
+    });
+}
+
+void frmamidon::txtinduttanza_Change() {
+    lblspire->setText(QString());
+}
+
+void frmamidon::cmdcalcola_Click() {
+    st.inductance = parseLeadingNumber(txtinduttanza->text());
+    if (st.inductance == 0) {
+        lblspire->setText(QStringLiteral("INSERIRE INDUTTANZA"));
+        txtinduttanza->setFocus();
+        return;
+    }
+    const double turns = toroidTurns(st.inductance, st.core.al);
+    lblspire->setText(QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
+    st.turns = turns;
+}
+
+// ---------------------------------------------------------------------------
+
+void registerToroidWindows(FormRegistry &registry) {
+    registry.add<frmamidon>(QStringLiteral("frmamidon"));
+    registry.add<frmadattatoritoroidali>(QStringLiteral("frmadattatoritoroidali"));
+    registry.add<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+}

@@ -1,0 +1,137 @@
+#include "coils/ferrite.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+FerriteTransformer ferriteRodTransformer(double mhz, double inputOhms, double outputOhms) {
+    FerriteTransformer t;
+    const double f = mhz, zi = inputOhms, zo = outputOhms;
+    if ((f * zi) * zo <= 0) {
+        t.verdict = FerriteTransformer::MissingData;
+        return t;
+    }
+    if (f < 0.1) {
+        t.verdict = FerriteTransformer::FrequencyTooLow;
+        return t;
+    }
+    if (!(f > 0.1 && f < 3)) {
+        t.verdict = FerriteTransformer::OutOfBand;
+        return t;
+    }
+    // The input winding's reactance is five times the input impedance (2 pi as 6.28).
+    t.inductance = checked::div(5 * zi, 6.28 * f);
+    const double in100 = 100 * checked::sqrt(t.inductance / 100);
+    const double in250 = 100 * checked::sqrt(t.inductance / 250);
+    t.ratio = checked::sqrt(checked::div(zi, zo));
+    t.input100 = floorInt(in100);
+    t.input250 = floorInt(in250);
+    t.output100 = floorInt(checked::div(in100, t.ratio));
+    t.output250 = floorInt(checked::div(in250, t.ratio));
+    return t;
+}
+
+const QString frmtrasferroxcube::frequencyMessage = QStringLiteral("FREQUENZA NON COMPATIBILE");
+
+frmtrasferroxcube::frmtrasferroxcube(State &state) : st(state) {
+    design(QStringLiteral("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"), 10575, 7350,
+           Border::Sizable);
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("LA PERMEABILITA' DEI NUCLEI CILINDRICI IN FERRITE E' UN PARAMETRO NON RILEVABILE "
+                       "DA ALCUNA SIGLA RIPORTATA SUL COMPONENTE, QUINDI IL  RISULTATO DEI CALCOLI "
+                       "FORNISCE UN INTERVALLO DI VALORI, DEL TUTTO INDICATIVO,  CHE TIENE CONTO DELLA "
+                       "PRESUMIBILE  PERMEABILITA' MINIMA E MASSIMA"),
+        {240, 120, 10095, 855}, {.bold = true});
+
+    // The rod with the two windings over it.
+    auto *drawing = new Schematic(this);
+    drawing->pen(QColor(96, 96, 96)).fill(QColor(160, 160, 160)).rect(720, 1200, 9135, 480).fill(QColor());
+    drawing->pen(Colours::blue, 2);
+    for (int x = 2040; x <= 4440; x += 240)
+        drawing->line(x, 1080, x + 120, 1800);
+    drawing->pen(Colours::red, 2);
+    for (int x = 5760; x <= 8160; x += 240)
+        drawing->line(x, 1080, x + 120, 1800);
+
+    makeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"),
+              {240, 2040, 10095, 255}, {.bold = true, .fore = Colours::red});
+    lblh = makeLabel(this, QStringLiteral("lblh"),
+                     QStringLiteral("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"),
+                     {240, 2400, 10095, 255}, {.bold = true});
+    lblh->hide();
+
+    const Look prompt{.bold = true};
+    Look field{
+        .family = Serif, .points = 12, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+    const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz :"),
+              {240, 3000, 3135, 255}, prompt);
+    Look frequencyField = field;
+    frequencyField.tip = QStringLiteral("MASSIMO 3 MEGA HERTZ");
+    txtf = makeField(this, QStringLiteral("txtf"), {3480, 2940, 1335, 375}, frequencyField);
+    lblspire1 = makeLabel(this, QStringLiteral("lblspire1"), QString(), {5040, 3000, 5295, 375}, result);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA D' ENTRATA in OHM :"),
+              {240, 3600, 3135, 255}, prompt);
+    txtimpinput = makeField(this, QStringLiteral("txtimpinput"), {3480, 3540, 1335, 375}, field);
+    lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {5040, 3600, 5295, 375}, result);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("IMPEDENZA D' USCITA in OHM :"),
+              {240, 4200, 3135, 255}, prompt);
+    txtimpoutput = makeField(this, QStringLiteral("txtimpoutput"), {3480, 4140, 1335, 375}, field);
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 4080, 1815, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {7080, 4080, 1815, 495});
+
+    makeLabel(this, QStringLiteral("Label6"),
+              QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"), {240, 6600, 10095, 255},
+              {.points = 9.75, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
+
+    onChange(this, txtf, [this] { txtf_Change(); });
+    onChange(this, txtimpinput, [this] { txtimpinput_Change(); });
+    onChange(this, txtimpoutput, [this] { txtimpoutput_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtrasferroxcube::clearResults() {
+    lblspire1->clear();
+    lblspire2->clear();
+}
+
+void frmtrasferroxcube::cmdcalcola_Click() {
+    st.f = parseLeadingNumber(txtf->text());
+    st.zi = parseLeadingNumber(txtimpinput->text());
+    st.zo = parseLeadingNumber(txtimpoutput->text());
+    const FerriteTransformer t = ferriteRodTransformer(st.f, st.zi, st.zo);
+    switch (t.verdict) {
+    case FerriteTransformer::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtf->setFocus();
+        return;
+    case FerriteTransformer::FrequencyTooLow:
+        alertBox(frequencyMessage, Titles::advice);
+        txtf->setFocus();
+        return;
+    case FerriteTransformer::OutOfBand:
+        return;
+    case FerriteTransformer::Computed:
+        break;
+    }
+    st.inductance = t.inductance;
+    st.ratio = t.ratio;
+    st.input100 = t.input100;
+    st.input250 = t.input250;
+    st.output100 = t.output100;
+    st.output250 = t.output250;
+    lblspire1->setText(QStringLiteral("L'ENTRATA E' FORMATA DA ") + plainText(st.input250) +
+                       QStringLiteral(" - ") + plainText(st.input100) + QStringLiteral(" SPIRE"));
+    lblspire2->setText(QStringLiteral("L'USCITA E' FORMATA DA ") + plainText(st.output250) +
+                       QStringLiteral(" - ") + plainText(st.output100) + QStringLiteral(" SPIRE"));
+    lblh->show();
+}

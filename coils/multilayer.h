@@ -1,0 +1,155 @@
+#pragma once
+// Multilayer air coils: on a circular bobbin (from the inductance or from the
+// turns, and from the wire and the turns) and on a rectangular former.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// ---------------------------------------------------------------------------
+// Circular bobbin, empirical formula L = 0.315 a^2 N^2 / (6a + 9b + 10c) with
+// centimetres and microhenry (a mean radius, b width, c thickness).
+
+struct CircularCoilResult {
+    enum Verdict {
+        Computed,
+        MissingData,    // a product of the inputs of 0 or less
+        OuterNotLarger, // the outer radius does not exceed the inner one
+    } verdict = Computed;
+    double outerCm = 0, innerCm = 0, widthCm = 0;
+    double meanRadius = 0, thickness = 0; // cm
+    double turns = 0;                     // as shown (one decimal) when found, else as given
+    double microhenry = 0;                // as shown (two decimals), only when the inductance is found
+    double wireCm = 0;                    // length of wire in whole centimetres
+    double wireDiameterCm = 0, turnsPerLayer = 0, layers = 0, ohms = 0;
+};
+
+// `x` is the inductance in microhenry when `findTurns`, else the number of turns.
+CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
+                                          bool findTurns);
+
+class frmbobinamulticircolare : public Form {
+  public:
+    struct State {
+        double X = 0, R = 0, r = 0, b = 0, a = 0, c = 0;
+        QString turnsText, inductanceText;
+        double wireCm = 0, sectionPerTurn = 0, wireDiameter = 0, turnsPerLayer = 0, layers = 0,
+               resistance = 0;
+    };
+    explicit frmbobinamulticircolare(State &state);
+
+    void Option1_Click(int index);
+    void cmdcalcola_Click();
+    void cmdchiamaawg_Click();
+    void cmdesci_Click() { close(); }
+    void txtinput_Change();
+    void txtraggiobobina_Change() { clearResults(QStringLiteral("Spessore")); }
+    void txtraggionucleo_Change() { clearResults(QStringLiteral("Spessore")); }
+    void txtlarghezza_Change() { clearResults(QStringLiteral("Spessore")); }
+
+    static const QString outerNotLargerMessage;
+
+  private:
+    void clearResults(const QString &thicknessCaption);
+
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLabel *lblinput;
+    QLineEdit *txtinput, *txtraggiobobina, *txtraggionucleo, *txtlarghezza;
+    QGroupBox *Frame2;
+    QLabel *lbloutput, *lbllunghezzafilo, *lbldiametrofilo, *lblspirestrato, *lblstratispire, *lblresistenza;
+    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
+};
+
+// ---------------------------------------------------------------------------
+// Circular bobbin from the wire diameter and the turns (Wheeler's formula, the
+// same as above): the turns are laid out in layers to find the thickness.
+
+struct WireCoilResult {
+    enum Verdict { Computed, MissingData } verdict = Computed;
+    double wireCm = 0, innerCm = 0, widthCm = 0, turns = 0;
+    double turnsPerLayer = 0, layers = 0, thickness = 0, outerCm = 0, meanRadius = 0;
+    double wireMetres = 0; // rounded to the regional default count of decimals
+    double microhenry = 0; // as shown (two decimals)
+    double ohms = 0;
+};
+
+WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns);
+
+class frmmultilayercoil : public Form {
+  public:
+    struct State {
+        double wire = 0, r = 0, b = 0, N = 0;
+        double turnsPerLayer = 0, layers = 0, a = 0;
+        QString outerText, thicknessText, inductanceText;
+        double wireMetres = 0, wireSection = 0, resistance = 0;
+    };
+    explicit frmmultilayercoil(State &state);
+
+    void cmdcalcola_Click();
+    void cmdchiamaawg_Click();
+    void cmdesci_Click() { close(); }
+    void txtdiametrofilo_Change() { clearResults(QStringLiteral("Spessore")); }
+    void txtraggionucleo_Change() { clearResults(QStringLiteral("Spessore")); }
+    void txtlarghezza_Change() { clearResults(QStringLiteral("Spessore")); }
+    void txtspire_Change();
+
+  private:
+    void clearResults(const QString &thicknessCaption);
+
+    State &st;
+    QLineEdit *txtdiametrofilo, *txtraggionucleo, *txtlarghezza, *txtspire;
+    QGroupBox *Frame1;
+    QLabel *lblhenry, *lbllunghezzafilo, *lblnspirestrato, *lblnstrati, *lblrdc, *lbltesto;
+    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
+};
+
+// ---------------------------------------------------------------------------
+// Rectangular former: height d and width y of the former, thickness b and
+// width L of the winding, all in millimetres; fill factor 0.95.
+
+struct RectangularCoilResult {
+    enum Verdict { Computed, MissingData } verdict = Computed;
+    double sectionPerTurn = 0; // mm^2
+    double wireDiameterMm = 0;
+    double wireSection = 0; // mm^2
+    double turnsPerLayer = 0, layers = 0;
+    double halfPerimeter = 0; // m
+    double millihenry = 0;    // as shown (three decimals)
+    double wireMetres = 0, ohms = 0;
+};
+
+RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, double widthMm,
+                                                double thicknessMm, double lengthMm);
+
+class frmbobinarettangolare : public Form {
+  public:
+    struct State {
+        double N = 0, d = 0, y = 0, b = 0, L = 0;
+        double sectionPerTurn = 0, wireDiameter = 0, wireSection = 0, turnsPerLayer = 0, layers = 0, S = 0;
+        QString inductanceText;
+        double wireMetres = 0, resistance = 0;
+    };
+    explicit frmbobinarettangolare(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+    // Every input hides the results that no longer match it.
+    void txtspire_Change() { hideResults(); }
+    void txtaltezza_Change() { hideResults(); }
+    void txtlarghezza_Change() { hideResults(); }
+    void txtspessore_Change() { hideResults(); }
+    void txtlunghezza_Change() { hideResults(); }
+
+  private:
+    void hideResults();
+
+    State &st;
+    QLineEdit *txtspire, *txtaltezza, *txtlarghezza, *txtspessore, *txtlunghezza;
+    QGroupBox *Frame1;
+    QLabel *lblinduttanza, *lblsezionefilo, *lbllunghezzafilo, *lblresistenza, *lblspirestrato, *lblnrstrati;
+};

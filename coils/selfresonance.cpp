@@ -1,0 +1,166 @@
+#include "coils/selfresonance.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
+    SelfResonance r;
+    const double n = turns, d = diameterMm, l = lengthMm;
+    if (l * (d * n) <= 0) {
+        r.verdict = SelfResonance::MissingData;
+        return r;
+    }
+    const double ratio = checked::div(l, d);
+    // Wheeler in millimetres; the two decimals shown are what the frequency uses.
+    r.inductance = roundThroughText(checked::div(checked::finite(d * n * n), 1000 * (ratio + 0.45)), 2);
+    // pi taken as 3.14, whole centimetres.
+    r.wireCm = floorInt(n * (3.14 * (d / 10)));
+    r.medhurst = ((0.1126 * ratio) + 0.08) + (0.27 * checked::sqrt(checked::div(d, l)));
+    if (ratio > 50 || ratio < 0.1) {
+        r.verdict = SelfResonance::BadRatio;
+        return r;
+    }
+    r.capacitance = roundThroughText(checked::finite(r.medhurst * d / 10), 2);
+    // A coil whose inductance or capacitance shows as 0,00 has no resonance
+    // the formula can give: refuse it rather than divide by zero.
+    if (r.inductance == 0 || r.capacitance == 0) {
+        r.verdict = SelfResonance::TooSmall;
+        return r;
+    }
+    r.frequency = checked::div(159.155, checked::sqrt(r.inductance * r.capacitance));
+    return r;
+}
+
+const QString frmautorisonanza::tooSmallMessage = QStringLiteral("BOBINA TROPPO PICCOLA PER IL CALCOLO");
+const QString frmautorisonanza::badRatioMessage = QStringLiteral("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO");
+
+frmautorisonanza::frmautorisonanza(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO CAPACITA'  PARASSITA E AUTORISONANZA DI UNA BOBINA MONOSTRATO IN "
+                          "ARIA      FORMULA DI MEDHURST"),
+           12540, 8220);
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("TRATTASI DI FORMULE SEMI-EMPIRICHE"),
+              {240, 120, 6000, 300}, {.points = 9.75, .bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("NELLA FORMULA DI MEDHURST UTILIZZATA    LA SELF - CAPACITANCE  DIPENDE SOLO "
+                             "DALLA RELAZIONE LUNGHEZZA - DIAMETRO DELLA BOBINA . L'ASSEGNAZIONE DEL NUMERO "
+                             "DELLE SPIRE NECESSITA ESCLUSIVAMENTE PER IL CALCOLO DELL' INDUTTANZA E NON "
+                             "INFLUISCE SULL' ENTITA' DELLA CAPACITA'  PARASSITA"),
+              {240, 480, 12060, 900});
+
+    const Look prompt{.points = 9.75};
+    const Look field{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 1620, 4000, 300},
+              prompt);
+    txtnr = makeField(this, QStringLiteral("txtnr"), {4320, 1560, 1455, 375}, field);
+    Look labelTip = prompt;
+    labelTip.tip = QStringLiteral("calcolato al centro spira");
+    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
+              {240, 2160, 4000, 300}, labelTip);
+    Look diameterField = field;
+    diameterField.tip = QStringLiteral("diametro del supporto");
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4320, 2100, 1455, 375}, diameterField);
+    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
+              {240, 2700, 4000, 300}, prompt);
+    Look lengthField = field;
+    lengthField.tip = QStringLiteral("digitare un dato compatibile con la sezione del filo");
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375}, lengthField);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {240, 3180, 5535, 255}, {.bold = true, .fore = Colours::red});
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3600, 1695, 495});
+    auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
+                                    {2040, 3600, 2055, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"), {4200, 3600, 1575, 495});
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 7080, 2880});
+    const Look line{.points = 9.75, .bold = true};
+    lblcp = makeLabel(Frame1, QStringLiteral("lblcp"), QString(), {120, 240, 6840, 480},
+                      {.family = Serif, .points = 14});
+    lblinduttanza =
+        makeLabel(Frame1, QStringLiteral("lblinduttanza"), QString(), {120, 960, 6840, 375}, line);
+    lblf = makeLabel(Frame1, QStringLiteral("lblf"), QString(), {120, 1560, 6840, 375}, line);
+    lbllunghezzafilo =
+        makeLabel(Frame1, QStringLiteral("lbllunghezzafilo"), QString(), {120, 2160, 6840, 375}, line);
+    Frame1->hide();
+
+    // Longitudinal section of the coil, axis upright: the turns down both
+    // sides, the diameter measured below at the centre of the wire, the
+    // length at the right.
+    const QColor copper(184, 115, 51);
+    const int leftX = 8700, rightX = 10900, firstY = 1800, pitch = 240, turns = 10;
+    const int lastY = firstY + (turns - 1) * pitch, wire = 100;
+    auto *drawing = new Schematic(this);
+    drawing->pen(QColor(128, 128, 128), 1, Qt::DashLine)
+        .line((leftX + rightX) / 2, 1500, (leftX + rightX) / 2, lastY + 300);
+    drawing->pen(copper).fill(copper);
+    for (int i = 0; i < turns; ++i)
+        drawing->circle(leftX, firstY + i * pitch, wire).circle(rightX, firstY + i * pitch, wire);
+    drawing->fill(QColor());
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(leftX, lastY + wire + 60, leftX, lastY + 900)
+        .line(rightX, lastY + wire + 60, rightX, lastY + 900)
+        .line(rightX + wire + 60, firstY - wire, 11700, firstY - wire)
+        .line(rightX + wire + 60, lastY + wire, 11700, lastY + wire);
+    drawing->pen(Colours::black).dimension(leftX, lastY + 780, rightX, lastY + 780);
+    drawing->dimension(11580, firstY - wire, 11580, lastY + wire);
+
+    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "), {9300, lastY + 900, 1200, 255},
+                     {.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
+    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
+                     {11680, (firstY + lastY) / 2 - 120, 840, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1000, 255},
+              {.bold = true, .fore = Colours::blue});
+
+    onChange(this, txtnr, [this] { txtnr_Change(); });
+    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmautorisonanza::clearResults() {
+    Frame1->hide();
+    lbll->setText(QStringLiteral("L"));
+    lbld->setText(QStringLiteral(" D "));
+}
+
+void frmautorisonanza::cmdcalcola_Click() {
+    st.d = parseLeadingNumber(txtdiametro->text());
+    st.l = parseLeadingNumber(txtlunghezza->text());
+    st.n = parseLeadingNumber(txtnr->text());
+    const SelfResonance r = selfResonance(st.n, st.d, st.l);
+    auto refuse = [this](const QString &text) {
+        alertBox(text, Titles::error);
+        txtnr->setFocus();
+    };
+    if (r.verdict == SelfResonance::MissingData) return refuse(MissingData);
+
+    st.inductance = formatFixed(r.inductance, 2);
+    lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("Henry    ") +
+                           st.inductance);
+    lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") + plainText(r.wireCm));
+    st.k = r.medhurst;
+    if (r.verdict == SelfResonance::BadRatio) return refuse(badRatioMessage);
+    st.cp = r.capacitance;
+    if (r.verdict == SelfResonance::TooSmall) return refuse(tooSmallMessage);
+
+    st.frequency = formatFixed(r.frequency, 6);
+    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + plainText(st.cp));
+    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + st.frequency);
+    lbll->setText(plainText(st.l) + QStringLiteral(" mm"));
+    lbld->setText(plainText(st.d) + QStringLiteral(" mm "));
+    Frame1->show();
+}
+
+void frmautorisonanza::cmdchiamaawg_Click() {
+    moveTwips(180, 180);
+    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
+    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+}

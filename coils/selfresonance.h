@@ -1,0 +1,58 @@
+#pragma once
+// Self-capacitance (Medhurst) and self-resonance of a single-layer air coil.
+#include "common/forms.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+struct SelfResonance {
+    enum Verdict {
+        Computed,
+        MissingData, // a product of the three inputs of 0 or less
+        BadRatio,    // length over diameter beyond 0.1 .. 50
+        TooSmall,    // inductance or capacitance shown as 0,00: no frequency
+    } verdict = Computed;
+    double inductance = 0;  // microhenry, rounded to the two decimals shown
+    double wireCm = 0;      // conductor length, whole centimetres rounded down
+    double medhurst = 0;    // Medhurst's factor K
+    double capacitance = 0; // picofarad, rounded to two decimals
+    double frequency = 0;   // megahertz
+};
+
+// Turns, inner diameter and winding length in millimetres. The inductance and
+// the conductor length are filled in for BadRatio and TooSmall as well, since
+// they come before those checks. Raises ArithmeticFault where the formulas
+// have no value (two negative inputs).
+SelfResonance selfResonance(double turns, double diameterMm, double lengthMm);
+
+class frmautorisonanza : public Form {
+  public:
+    struct State {
+        double d = 0, l = 0, n = 0;
+        QString inductance, frequency; // as shown
+        double k = 0, cp = 0;
+    };
+    explicit frmautorisonanza(State &state);
+
+    void cmdcalcola_Click();
+    void cmdchiamaawg_Click();
+    void cmdesci_Click() { close(); }
+    void txtnr_Change() { clearResults(); }
+    void txtdiametro_Change() { clearResults(); }
+    void txtlunghezza_Change() { clearResults(); }
+
+    static const QString tooSmallMessage;
+    static const QString badRatioMessage;
+
+  private:
+    // An edit hides the results and puts the drawing's design labels back.
+    void clearResults();
+
+    State &st;
+    QLineEdit *txtnr, *txtdiametro, *txtlunghezza;
+    QGroupBox *Frame1;
+    QLabel *lblcp, *lblinduttanza, *lblf, *lbllunghezzafilo, *lbld, *lbll;
+};

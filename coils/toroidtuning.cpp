@@ -1,0 +1,173 @@
+#include "coils/toroids.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al) {
+    if (a == 0 || b == 0) return {ToroidTuning::MissingData};
+    ToroidTuning r;
+    switch (mode) {
+    case TuningMode::Frequency: // a = L, b = C; 159 stands for 1000 / (2 pi)
+        r.value = checked::div(159, checked::sqrt(a * b));
+        r.turns = toroidTurns(a, al);
+        break;
+    case TuningMode::Capacitance: // a = f, b = L; 25300 stands for 10^6 / (4 pi^2)
+        r.value = checked::div(25300, checked::finite(a * a) * b);
+        r.turns = toroidTurns(b, al);
+        break;
+    case TuningMode::Inductance: // a = f, b = C
+        r.value = checked::div(25300, checked::pow(a, 2) * b);
+        r.turns = toroidTurns(r.value, al);
+        break;
+    }
+    return r;
+}
+
+namespace {
+const QString inductancePrompt = QStringLiteral("INDUTTANZA :");
+const QString capacitancePrompt = QStringLiteral("CAPACITA' :");
+const QString frequencyPrompt = QStringLiteral("FREQUENZA :");
+const QString microhenry = QStringLiteral(" microH");
+const QString picofarad = QStringLiteral(" pF");
+const QString megahertz = QStringLiteral(" MHz");
+
+// What each option writes: the two known quantities, the computed one, the button.
+struct ModeTexts {
+    QString prompt0, unit0, prompt1, unit1, prompt2, unit2, caption;
+};
+const ModeTexts modeTexts[3] = {
+    {inductancePrompt, microhenry, capacitancePrompt, picofarad, frequencyPrompt, megahertz,
+     QStringLiteral("CALCOLA LA FREQUENZA E LE SPIRE")},
+    {frequencyPrompt, megahertz, inductancePrompt, microhenry, capacitancePrompt, picofarad,
+     QStringLiteral("CALCOLA LA CAPACITA' E LE SPIRE")},
+    {frequencyPrompt, megahertz, capacitancePrompt, picofarad, inductancePrompt, microhenry,
+     QStringLiteral("CALCOLA L'INDUTTANZA E LE SPIRE")},
+};
+
+QColor systemButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+} // namespace
+
+frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
+    design(QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), 9975, 9480, Border::Sizable);
+    core.build(this, QStringLiteral("SELEZIONARE IL TOROIDE"),
+               {.list = {240, 240, 2775, 375},
+                .instruction = {240, 720, 2775, 255},
+                .colourFrame = {3360, 120, 6375, 1035},
+                .sizeLine = {240, 1380, 9495, 255}});
+
+    Frame2 =
+        makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("dati conosciuti"), {240, 1920, 3255, 1935},
+                  {.fore = Colours::darkBlue, .tip = QStringLiteral("EFFETTUARE UNA SCELTA")});
+    // The options keep the ordinary button-text colour, not the frame caption's.
+    const Look option{.fore = systemButtonText()};
+    Option1.add(Frame2, 0, QStringLiteral("INDUTTANZA e CAPACITA'"), {120, 360, 3015, 375}, option);
+
+    const Look field{.family = Serif, .points = 14, .bold = true, .back = Colours::lightGrey};
+    const Look plain{};
+    lblinput[0] = makeLabel(this, QStringLiteral("lblinput_0"), QString(), {3720, 2070, 1695, 255}, plain);
+    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {5520, 1980, 2055, 450}, field);
+    lblumisura[0] =
+        makeLabel(this, QStringLiteral("lblumisura_0"), QString(), {7680, 2070, 1095, 255}, plain);
+    lblinput[1] = makeLabel(this, QStringLiteral("lblinput_1"), QString(), {3720, 2670, 1695, 255}, plain);
+    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {5520, 2580, 2055, 450}, field);
+    lblumisura[1] =
+        makeLabel(this, QStringLiteral("lblumisura_1"), QString(), {7680, 2670, 1095, 255}, plain);
+    lblinput[2] = makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3720, 3270, 1695, 255},
+                            {.fore = Colours::blue});
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5520, 3180, 2055, 450},
+                            {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
+    lblumisura[2] =
+        makeLabel(this, QStringLiteral("lblumisura_2"), QString(), {7680, 3270, 1095, 255}, plain);
+    lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375},
+                         {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QString(), {3720, 4380, 4335, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8040, 8760, 1695, 495});
+    // Made after the exit button: they come last in the tab order.
+    Option1.add(Frame2, 1, QStringLiteral("FREQUENZA e INDUTTANZA"), {120, 900, 3015, 375}, option);
+    Option1.add(Frame2, 2, QStringLiteral("FREQUENZA e CAPACITA'"), {120, 1440, 3015, 375}, option);
+
+    lblhelp2 = makeLabel(
+        this, QStringLiteral("lblhelp2"),
+        QStringLiteral(" IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE SPIRE "
+                       "MODIFICA    L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO UNA "
+                       "TOLLERANZA DEL 20 % DELLA PERMEABILITA'"),
+        {240, 5160, 9495, 855});
+    lblpunto = makeLabel(this, QStringLiteral("lblpunto"),
+                         QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+                         {240, 6240, 9495, 255}, {.fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 9120, 1215, 255});
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Frame2, txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto})
+        w->hide();
+
+    onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmsintoniatoro::Form_Load() {
+    core.fill();
+}
+
+void frmsintoniatoro::cmbnucleo_Click() {
+    core.choose(st.core, [this] {
+        lblinput[3]->setText(QString());
+        lblspire->setText(QString());
+        Frame2->show();
+    });
+}
+
+void frmsintoniatoro::Option1_Click(int index) {
+    lblinput[3]->setText(QString());
+    lblspire->setText(QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto})
+        w->show();
+    Option1.highlightChosen(Colours::blue, systemButtonText());
+    const ModeTexts &m = modeTexts[index];
+    lblinput[0]->setText(m.prompt0);
+    lblumisura[0]->setText(m.unit0);
+    lblinput[1]->setText(m.prompt1);
+    lblumisura[1]->setText(m.unit1);
+    lblinput[2]->setText(m.prompt2);
+    lblumisura[2]->setText(m.unit2);
+    cmdcalcola->setText(m.caption);
+}
+
+void frmsintoniatoro::cmdcalcola_Click() {
+    st.a = parseLeadingNumber(txtinput1->text());
+    st.b = parseLeadingNumber(txtinput2->text());
+    // The mode is read from the prompts the last option wrote.
+    const QString first = lblinput[0]->text(), second = lblinput[1]->text();
+    std::optional<TuningMode> mode;
+    if (first == inductancePrompt && second == capacitancePrompt)
+        mode = TuningMode::Frequency;
+    else if (first == frequencyPrompt && second == inductancePrompt)
+        mode = TuningMode::Capacitance;
+    else if (first == frequencyPrompt && second == capacitancePrompt)
+        mode = TuningMode::Inductance;
+    if (!mode) return; // no option chosen yet: nothing to compute
+
+    const ToroidTuning r = toroidTuning(*mode, st.a, st.b, st.core.al);
+    if (r.verdict == ToroidTuning::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtinput1->setFocus();
+        return;
+    }
+    lblinput[3]->setText(formatFixed(r.value, 3));
+    lblspire->setText(QStringLiteral("OCCORRONO ") + formatFixed(r.turns, 1) + QStringLiteral(" SPIRE"));
+    if (*mode == TuningMode::Inductance) st.inductance = r.value;
+    st.turns = r.turns;
+}

@@ -1,0 +1,519 @@
+// The multilayer coil calculators: circular bobbin (from inductance or turns,
+// and from wire and turns) and rectangular former.
+#include "coils/multilayer.h"
+#include "common/faults.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+
+QPushButton *button(QWidget *form, const char *name) {
+    return form->findChild<QPushButton *>(QString::fromUtf8(name));
+}
+QWidget *child(QWidget *form, const char *name) {
+    return form->findChild<QWidget *>(QString::fromUtf8(name));
+}
+QLineEdit *field(QWidget *form, const char *name) {
+    return form->findChild<QLineEdit *>(QString::fromUtf8(name));
+}
+void reopenLater(Form *form) {
+    form->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+const QString micro = QString(QChar(0x00B5));
+
+} // namespace
+
+class TestMultilayer : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- circular bobbin, inductance or turns -------------------------------
+
+    void circular_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("findTurns");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("microhenry");
+        QTest::addColumn<double>("wireCm");
+        QTest::addColumn<double>("wireMm");
+        QTest::addColumn<double>("perLayer");
+        QTest::addColumn<double>("layers");
+        QTest::addColumn<double>("ohms");
+        // a = 0.75 cm, c = 0.5 cm, denominator 18.5.
+        QTest::newRow("100 uH on 5-10-10 mm") << 100.0 << 10.0 << 5.0 << 10.0 << true << 102.2 << 0.0 << 481.0
+                                              << 0.6995 << 14.297 << 7.148 << 0.2252;
+        QTest::newRow("100 turns on 5-10-10 mm") << 100.0 << 10.0 << 5.0 << 10.0 << false << 100.0 << 95.78
+                                                 << 471.0 << 0.7071 << 14.142 << 7.071 << 0.2157;
+        QTest::newRow("600 turns on 5-10-10 mm") << 600.0 << 10.0 << 5.0 << 10.0 << false << 600.0 << 3447.97
+                                                 << 2826.0 << 0.2887 << 34.641 << 17.321 << 7.7658;
+        // a = 1.5 cm, c = 1 cm, b = 2 cm, denominator 37; each turn a 2 mm cell.
+        QTest::newRow("50 turns on 10-20-20 mm") << 50.0 << 20.0 << 10.0 << 20.0 << false << 50.0 << 47.89
+                                                 << 471.0 << 2.0 << 10.0 << 5.0 << 0.02696;
+    }
+    void circular() {
+        QFETCH(double, x);
+        QFETCH(double, outer);
+        QFETCH(double, inner);
+        QFETCH(double, width);
+        QFETCH(bool, findTurns);
+        const CircularCoilResult r = multilayerCircularCoil(x, outer, inner, width, findTurns);
+        QCOMPARE(r.verdict, CircularCoilResult::Computed);
+        QTEST(r.turns, "turns");
+        QTEST(r.microhenry, "microhenry");
+        QTEST(r.wireCm, "wireCm");
+        QFETCH(double, wireMm);
+        QFETCH(double, perLayer);
+        QFETCH(double, layers);
+        QFETCH(double, ohms);
+        QVERIFY(qAbs(r.wireDiameterCm * 10 - wireMm) < 5e-4);
+        QVERIFY(qAbs(r.turnsPerLayer - perLayer) < 5e-3);
+        QVERIFY(qAbs(r.layers - layers) < 5e-3);
+        QVERIFY(qAbs(r.ohms - ohms) < 5e-4);
+    }
+
+    void circularRefusals_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << 0.0 << int(CircularCoilResult::MissingData);
+        QTest::newRow("no width") << 100.0 << 10.0 << 5.0 << 0.0 << int(CircularCoilResult::MissingData);
+        QTest::newRow("one negative")
+            << -100.0 << 10.0 << 5.0 << 10.0 << int(CircularCoilResult::MissingData);
+        QTest::newRow("equal radii") << 100.0 << 5.0 << 5.0 << 10.0
+                                     << int(CircularCoilResult::OuterNotLarger);
+        QTest::newRow("radii swapped")
+            << 100.0 << 5.0 << 10.0 << 10.0 << int(CircularCoilResult::OuterNotLarger);
+        QTest::newRow("negative radii swapped")
+            << 100.0 << -10.0 << -5.0 << 10.0 << int(CircularCoilResult::OuterNotLarger);
+    }
+    void circularRefusals() {
+        QFETCH(double, x);
+        QFETCH(double, outer);
+        QFETCH(double, inner);
+        QFETCH(double, width);
+        QFETCH(int, verdict);
+        QCOMPARE(int(multilayerCircularCoil(x, outer, inner, width, true).verdict), verdict);
+        QCOMPARE(int(multilayerCircularCoil(x, outer, inner, width, false).verdict), verdict);
+    }
+
+    void circularFaults() {
+        // Opposite radii give a mean radius of 0; a negative width a negative cell.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(-100, 5, -5, 10, true));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(100, 10, -5, -10, false));
+        // Too few microhenry for a tenth of a turn.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1e-6, 10, 5, 10, true));
+    }
+
+    void circularWindowTurns() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmbobinamulticircolare");
+        QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), QString("induttanza in " + micro + "H :"));
+        QVERIFY(child(w, "Frame2")->isHidden());
+        QCOMPARE(w->focusWidget(), child(w, "Option1_0"));
+
+        type(w, "txtinput", "100");
+        type(w, "txtraggiobobina", "10");
+        type(w, "txtraggionucleo", "5");
+        type(w, "txtlarghezza", "10");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!child(w, "Frame2")->isHidden());
+        QCOMPARE(labelText(w, "lbloutput"), QString("il numero delle spire in aria è  102,2"));
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), QString("la lunghezza del filo è 4,81 metri circa"));
+        QCOMPARE(labelText(w, "lbldiametrofilo"), QString("il diametro del filo è  0,70 mm"));
+        QCOMPARE(labelText(w, "lblspirestrato"), QString("le spire per strato sono 14,3"));
+        QCOMPARE(labelText(w, "lblstratispire"), QString("gli strati sono 7,1"));
+        QCOMPARE(labelText(w, "lblresistenza"), QString("la resistenza alla DC è Ohm 0,23"));
+        QCOMPARE(labelText(w, "lblr1"), QString("0,5 cm "));
+        QCOMPARE(labelText(w, "lblr2"), QString("1 cm"));
+        QCOMPARE(labelText(w, "lbllarg"), QString("1 cm"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("0,5 cm"));
+
+        // The number field and the dimensions put the drawing back differently.
+        type(w, "txtinput", "101");
+        QVERIFY(child(w, "Frame2")->isHidden());
+        QCOMPARE(labelText(w, "lblspessore"), QString(" Spessore"));
+        QCOMPARE(labelText(w, "lblr1"), QString("r"));
+        QCOMPARE(labelText(w, "lblr2"), QString(" R "));
+        QCOMPARE(labelText(w, "lbllarg"), QString("larghezza"));
+        button(w, "cmdcalcola")->click();
+        type(w, "txtlarghezza", "11");
+        QVERIFY(child(w, "Frame2")->isHidden());
+        QCOMPARE(labelText(w, "lblspessore"), QString("Spessore"));
+    }
+
+    void circularWindowInductance_data() {
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("microhenry") << "100" << QString(micro + "Henry :   95,78");
+        QTest::newRow("millihenry") << "600"
+                                    << "milli Henry :   3,44797";
+        QTest::newRow("1000 stays micro") << "323.124" << QString(micro + "Henry :   1.000,00");
+        QTest::newRow("just above 1000") << "323.125"
+                                         << "milli Henry :   1,00001";
+    }
+    void circularWindowInductance() {
+        QFETCH(QString, turns);
+        QFETCH(QString, output);
+        auto *w = openForm<Form>("frmbobinamulticircolare");
+        button(w, "cmdcalcola")->setFocus();
+        w->findChild<QRadioButton *>("Option1_1")->click();
+        QCOMPARE(labelText(w, "lblinput"), QString("numero di spire :"));
+        type(w, "txtinput", turns);
+        type(w, "txtraggiobobina", "10");
+        type(w, "txtraggionucleo", "5");
+        type(w, "txtlarghezza", "10");
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lbloutput"), output);
+    }
+
+    void circularWindowOptionClearsDrawing() {
+        auto *w = openForm<Form>("frmbobinamulticircolare");
+        type(w, "txtinput", "100");
+        type(w, "txtraggiobobina", "10");
+        type(w, "txtraggionucleo", "5");
+        type(w, "txtlarghezza", "10");
+        button(w, "cmdcalcola")->click();
+        w->findChild<QRadioButton *>("Option1_1")->click();
+        QVERIFY(child(w, "Frame2")->isHidden());
+        QCOMPARE(labelText(w, "lblr1"), QString("r"));
+        QCOMPARE(labelText(w, "lblr2"), QString(" R "));
+        QCOMPARE(labelText(w, "lbllarg"), QString("larghezza"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("Spessore"));
+    }
+
+    void circularWindowRefuses_data() {
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("missing") << ""
+                                 << "10"
+                                 << "5" << QString("MANCANO DATI") << "txtinput";
+        QTest::newRow("radii swapped")
+            << "100"
+            << "5"
+            << "10" << QString("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE") << "txtraggiobobina";
+        QTest::newRow("no mean radius") << "-100"
+                                        << "5"
+                                        << "-5" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI") << "";
+    }
+    void circularWindowRefuses() {
+        QFETCH(QString, x);
+        QFETCH(QString, outer);
+        QFETCH(QString, inner);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmbobinamulticircolare");
+        type(w, "txtinput", "100");
+        type(w, "txtraggiobobina", "10");
+        type(w, "txtraggionucleo", "5");
+        type(w, "txtlarghezza", "10");
+        button(w, "cmdcalcola")->click();
+        // Results are kept as they were: only the edits below hide them.
+        type(w, "txtinput", x);
+        type(w, "txtraggiobobina", outer);
+        type(w, "txtraggionucleo", inner);
+        button(w, "cmdesci")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), child(w, cursor.toUtf8().constData()));
+        QVERIFY(child(w, "Frame2")->isHidden());
+        QCOMPARE(labelText(w, "lbloutput"), QString("il numero delle spire in aria è  102,2"));
+    }
+
+    void circularWindowReopens() {
+        auto *w = openForm<Form>("frmbobinamulticircolare");
+        w->findChild<QRadioButton *>("Option1_1")->click();
+        type(w, "txtinput", "100");
+        reopenLater(w);
+        w = openForm<Form>("frmbobinamulticircolare");
+        QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), QString("induttanza in " + micro + "H :"));
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QCOMPARE(labelText(w, "lblr2"), QString(" R "));
+    }
+
+    // --- circular bobbin from wire and turns ---------------------------------
+
+    void fromWire_data() {
+        QTest::addColumn<double>("wire");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("perLayer");
+        QTest::addColumn<double>("layers");
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<double>("microhenry");
+        QTest::addColumn<double>("ohms");
+        QTest::newRow("0.7 mm, 100 turns")
+            << 0.7 << 5.0 << 10.0 << 100.0 << 14.2857 << 7.0 << 0.49 << 0.99 << 4.68 << 95.17 << 0.21890;
+        QTest::newRow("0.7 mm, 600 turns")
+            << 0.7 << 5.0 << 10.0 << 600.0 << 14.2857 << 42.0 << 2.94 << 3.44 << 74.23 << 8763.32 << 3.47189;
+        // Ten turns a layer, two layers: a = 1.1 cm, denominator 17.6.
+        QTest::newRow("1 mm, 20 turns")
+            << 1.0 << 10.0 << 10.0 << 20.0 << 10.0 << 2.0 << 0.2 << 1.2 << 1.38 << 8.66 << 0.03163;
+    }
+    void fromWire() {
+        QFETCH(double, wire);
+        QFETCH(double, inner);
+        QFETCH(double, width);
+        QFETCH(double, turns);
+        const WireCoilResult r = multilayerCoilFromWire(wire, inner, width, turns);
+        QCOMPARE(r.verdict, WireCoilResult::Computed);
+        QFETCH(double, perLayer);
+        QFETCH(double, layers);
+        QFETCH(double, thickness);
+        QFETCH(double, outer);
+        QFETCH(double, ohms);
+        QVERIFY(qAbs(r.turnsPerLayer - perLayer) < 1e-4);
+        QVERIFY(qAbs(r.layers - layers) < 1e-9);
+        QVERIFY(qAbs(r.thickness - thickness) < 1e-9);
+        QVERIFY(qAbs(r.outerCm - outer) < 1e-9);
+        QTEST(r.wireMetres, "metres");
+        QTEST(r.microhenry, "microhenry");
+        QVERIFY(qAbs(r.ohms - ohms) < 1e-5);
+    }
+
+    void fromWireRefusals() {
+        QCOMPARE(multilayerCoilFromWire(0, 0, 0, 0).verdict, WireCoilResult::MissingData);
+        QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 0).verdict, WireCoilResult::MissingData);
+        QCOMPARE(multilayerCoilFromWire(0.7, -5, 10, 100).verdict, WireCoilResult::MissingData);
+        // A pair of negatives passes the check and is computed.
+        QCOMPARE(multilayerCoilFromWire(-0.7, -5, 10, 100).verdict, WireCoilResult::Computed);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCoilFromWire(0.7, 5, 10, 1e200));
+    }
+
+    void fromWireWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmmultilayercoil");
+        QCOMPARE(w->focusWidget(), child(w, "txtdiametrofilo"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QVERIFY(child(w, "lbltesto")->isHidden());
+        QCOMPARE(labelText(w, "lblr2"), QString("R"));
+
+        type(w, "txtdiametrofilo", "0.7");
+        type(w, "txtraggionucleo", "5");
+        type(w, "txtlarghezza", "10");
+        type(w, "txtspire", "100");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!child(w, "Frame1")->isHidden());
+        QVERIFY(!child(w, "lbltesto")->isHidden());
+        QCOMPARE(labelText(w, "lblhenry"), QString("L'INDUTTANZA E' " + micro + "Henry :   95,17"));
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), QString("L'AVVOLGIMENTO E' LUNGO CIRCA METRI 4,68"));
+        QCOMPARE(labelText(w, "lblnspirestrato"), QString("LE SPIRE PER STRATO SONO 14,3"));
+        QCOMPARE(labelText(w, "lblnstrati"), QString("GLI STRATI SONO  7,0"));
+        QCOMPARE(labelText(w, "lblrdc"), QString("LA RESISTENZA ALLA CORRENTE CONTINUA E' 0,22 OHMS"));
+        QCOMPARE(labelText(w, "lblr1"), QString("0,5 cm "));
+        QCOMPARE(labelText(w, "lblr2"), QString("1,0 cm"));
+        QCOMPARE(labelText(w, "lbllarg"), QString("1 cm"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("0,49 cm"));
+
+        type(w, "txtspire", "600");
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QVERIFY(!child(w, "lbltesto")->isHidden());
+        QCOMPARE(labelText(w, "lblspessore"), QString(" Spessore"));
+        QCOMPARE(labelText(w, "lblr2"), QString(" R "));
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(labelText(w, "lblhenry"), QString("L'INDUTTANZA E' milli Henry :   8,76332"));
+        QCOMPARE(labelText(w, "lblnstrati"), QString("GLI STRATI SONO  42,0"));
+        type(w, "txtraggionucleo", "6");
+        QCOMPARE(labelText(w, "lblspessore"), QString("Spessore"));
+        QCOMPARE(labelText(w, "lblr1"), QString("r"));
+        QCOMPARE(labelText(w, "lbllarg"), QString("larghezza"));
+    }
+
+    void fromWireWindowRefuses_data() {
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "" << QString("MANCANO DATI");
+        QTest::newRow("overflow") << "1e200" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
+    }
+    void fromWireWindowRefuses() {
+        QFETCH(QString, turns);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmmultilayercoil");
+        type(w, "txtdiametrofilo", "0.7");
+        type(w, "txtraggionucleo", "5");
+        type(w, "txtlarghezza", "10");
+        type(w, "txtspire", "100");
+        button(w, "cmdcalcola")->click();
+        type(w, "txtspire", turns);
+        button(w, "cmdesci")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtdiametrofilo"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lblhenry"), QString("L'INDUTTANZA E' " + micro + "Henry :   95,17"));
+        QCOMPARE(labelText(w, "lblspessore"), QString(" Spessore"));
+    }
+
+    // --- both circular windows open the wire-gauge converter -----------------
+
+    void wireGaugeCompanion_data() {
+        QTest::addColumn<QString>("caller");
+        QTest::newRow("from inductance or turns") << "frmbobinamulticircolare";
+        QTest::newRow("from wire and turns") << "frmmultilayercoil";
+    }
+    void wireGaugeCompanion() {
+        if (!FormRegistry::instance().has("frmawg")) QSKIP("the wire-gauge converter is not registered");
+        QFETCH(QString, caller);
+        auto *w = openForm<Form>(caller);
+        // Already open elsewhere: it is placed anyway and keeps what it shows.
+        Forms::open("frmawg", Mode::Modeless);
+        Form *awg = FormRegistry::instance().openInstance("frmawg");
+        awg->moveTwips(600, 600);
+        button(w, "cmdchiamaawg")->click();
+        QCOMPARE(FormRegistry::instance().openInstance("frmawg"), awg);
+        QVERIFY(awg->isVisible());
+        QCOMPARE(w->leftTwips(), 180);
+        QCOMPARE(w->topTwips(), 180);
+        QCOMPARE(awg->leftTwips(), toTwips(px(4100)));
+        QCOMPARE(awg->topTwips(), toTwips(px(3000)));
+        QVERIFY(w->isVisible());
+
+        // Closed: the button opens it beside this window; closing this leaves it.
+        awg->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w->moveTwips(900, 900);
+        button(w, "cmdchiamaawg")->click();
+        awg = FormRegistry::instance().openInstance("frmawg");
+        QVERIFY(awg && awg->isVisible());
+        QCOMPARE(w->leftTwips(), 180);
+        QCOMPARE(awg->leftTwips(), toTwips(px(4100)));
+        reopenLater(w);
+        QVERIFY(FormRegistry::instance().openInstance("frmawg"));
+    }
+
+    // --- rectangular former --------------------------------------------------
+
+    void rectangular_data() {
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("millihenry");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<double>("ohms");
+        QTest::newRow("100 turns on 20 x 10 mm")
+            << 100.0 << 20.0 << 10.0 << 5.0 << 20.0 << 0.093 << 8.0 << 0.18487;
+        // The former's sides only change the inductance and the wire.
+        QTest::newRow("100 turns on 40 x 30 mm")
+            << 100.0 << 40.0 << 30.0 << 5.0 << 20.0 << 0.298 << 16.0 << 0.36973;
+    }
+    void rectangular() {
+        QFETCH(double, turns);
+        QFETCH(double, height);
+        QFETCH(double, width);
+        QFETCH(double, thickness);
+        QFETCH(double, length);
+        QFETCH(double, metres);
+        QFETCH(double, ohms);
+        const RectangularCoilResult r = rectangularMultilayerCoil(turns, height, width, thickness, length);
+        QCOMPARE(r.verdict, RectangularCoilResult::Computed);
+        QVERIFY(qAbs(r.sectionPerTurn - 0.95) < 1e-12);
+        QVERIFY(qAbs(r.wireDiameterMm - 0.974679) < 1e-6);
+        QVERIFY(qAbs(r.turnsPerLayer - 19.4936) < 1e-4);
+        QVERIFY(qAbs(r.layers - 5.12989) < 1e-5);
+        QTEST(r.millihenry, "millihenry");
+        QVERIFY(qAbs(r.wireMetres - metres) < 1e-9);
+        QVERIFY(qAbs(r.ohms - ohms) < 1e-5);
+    }
+
+    void rectangularRefusals() {
+        QCOMPARE(rectangularMultilayerCoil(0, 0, 0, 0, 0).verdict, RectangularCoilResult::MissingData);
+        QCOMPARE(rectangularMultilayerCoil(100, 20, 10, 0, 20).verdict, RectangularCoilResult::MissingData);
+        QCOMPARE(rectangularMultilayerCoil(100, 20, 10, 5, -20).verdict, RectangularCoilResult::MissingData);
+        // The former's sides are not part of the check.
+        QCOMPARE(rectangularMultilayerCoil(100, 0, 0, 5, 20).verdict, RectangularCoilResult::Computed);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rectangularMultilayerCoil(1e200, 20, 10, 5, 20));
+    }
+
+    void rectangularWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmbobinarettangolare");
+        QCOMPARE(w->focusWidget(), child(w, "txtspire"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        type(w, "txtspire", "100");
+        type(w, "txtaltezza", "20");
+        type(w, "txtlarghezza", "10");
+        type(w, "txtspessore", "5");
+        type(w, "txtlunghezza", "20");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA E' 0,093  milliHENRY"));
+        QCOMPARE(labelText(w, "lblsezionefilo"), QString("IL DIAMETRO DEL FILO E' mm 0,97"));
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), QString("LA LUNGHEZZA DEL FILO E' CIRCA METRI  8,00"));
+        QCOMPARE(labelText(w, "lblresistenza"), QString("LA RESISTENZA DEL FILO E' CIRCA OHMS 0,18"));
+        QCOMPARE(labelText(w, "lblspirestrato"), QString("SPIRE PER STRATO nr 19,5"));
+        QCOMPARE(labelText(w, "lblnrstrati"), QString("GLI STRATI SONO 5,1"));
+
+        for (const char *name : {"txtspire", "txtaltezza", "txtlarghezza", "txtspessore", "txtlunghezza"}) {
+            button(w, "cmdcalcola")->click();
+            QVERIFY(!child(w, "Frame1")->isHidden());
+            type(w, name, field(w, name)->text() + "1");
+            QVERIFY2(child(w, "Frame1")->isHidden(), name);
+        }
+    }
+
+    void rectangularWindowRefuses_data() {
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty turns") << "" << QString("MANCANO DATI");
+        QTest::newRow("negative turns") << "-100" << QString("MANCANO DATI");
+        QTest::newRow("overflow") << "1e200" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
+    }
+    void rectangularWindowRefuses() {
+        QFETCH(QString, turns);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmbobinarettangolare");
+        type(w, "txtspire", turns);
+        type(w, "txtaltezza", "20");
+        type(w, "txtlarghezza", "10");
+        type(w, "txtspessore", "5");
+        type(w, "txtlunghezza", "20");
+        button(w, "cmdesci")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtspire"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString());
+    }
+
+    void rectangularFreshWindowRefusesEmptyFields() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmbobinarettangolare");
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+    }
+};
+
+QTEST_MAIN(TestMultilayer)
+#include "tst_multilayer.moc"

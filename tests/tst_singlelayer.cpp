@@ -1,0 +1,591 @@
+// The single-layer coil designers and the wire-gauge converter: arithmetic,
+// refusals, clearing, opening focus, and how they open and place each other.
+#include "coils/singlelayer.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+const QString Micro = QString(MicroSign);
+
+QPushButton *button(QWidget *w, const char *name) {
+    return w->findChild<QPushButton *>(QString::fromUtf8(name));
+}
+QRadioButton *option(QWidget *w, int index) {
+    return w->findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
+}
+bool labelShown(QWidget *w, const char *name) {
+    return w->findChild<QLabel *>(QString::fromUtf8(name))->isVisibleTo(w);
+}
+QLineEdit *field(QWidget *w, const char *name) {
+    return w->findChild<QLineEdit *>(QString::fromUtf8(name));
+}
+// The place a window ends up at when moved to these twips (whole pixels).
+QPoint placed(int leftTwips, int topTwips) {
+    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
+}
+QPoint where(const Form *w) {
+    return {w->leftTwips(), w->topTwips()};
+}
+Form *openInstance(const char *name) {
+    return FormRegistry::instance().openInstance(QString::fromUtf8(name));
+}
+
+// Where a window stood at the moment it was shown: a companion placed before
+// it is shown never appears at its start position.
+class ShowSpy : public QObject {
+  public:
+    explicit ShowSpy(QString name) : m_name(std::move(name)) { qApp->installEventFilter(this); }
+    ~ShowSpy() override { qApp->removeEventFilter(this); }
+    std::vector<QPoint> shownAt;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == m_name)
+            if (auto *form = dynamic_cast<Form *>(watched)) shownAt.push_back(form->geometry().topLeft());
+        return false;
+    }
+
+  private:
+    QString m_name;
+};
+} // namespace
+
+class TestSingleLayer : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- HF designer arithmetic ---
+
+    void wheeler() {
+        QCOMPARE(wheelerTurns(20, 40, 10), 35.0);
+        QVERIFY(qAbs(wheelerTurns(25, 30, 5) - 18.1659) < 1e-4);
+        QVERIFY(qAbs(wheelerInductance(20, 40, 35) - 10) < 1e-12);
+        // 1.5 turns on a 10 mm former 5 mm long: 10 * 2.25 / (1000 * 0.95).
+        QVERIFY(qAbs(wheelerInductance(10, 5, 1.5) - 0.0236842) < 1e-7);
+        QCOMPARE(coilConductorCm(20, 35), 219.0);
+        QCOMPARE(coilConductorCm(25, 18.2), 142.0);
+        QCOMPARE(coilConductorCm(-20, 35), -220.0); // rounded down, not towards zero
+        QCOMPARE(maxWireDiameterMm(40, 35), 1.14);
+        QCOMPARE(maxWireDiameterMm(30, 18.2), 1.65);
+    }
+
+    void wheelerFaults() {
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, wheelerTurns(-20, -40, 10));     // root of a negative
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, wheelerInductance(20, -9, -35)); // l = -0.45 d
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, maxWireDiameterMm(40, 0));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, wheelerInductance(1e200, 1, 1e200));
+    }
+
+    // --- HF designer window ---
+
+    void bobineResults_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("wire");
+        QTest::addColumn<QString>("lbld");
+        QTest::newRow("turns 20/40/10 uH") << 0 << "20"
+                                           << "40"
+                                           << "10"
+                                           << "35,0 spire in aria, filo con diametro massimo di mm. 1,14"
+                                           << "lunghezza del conduttore : 219 cm."
+                                           << "20 mm ";
+        QTest::newRow("turns from the shown count")
+            << 0 << "25"
+            << "30"
+            << "5"
+            << "18,2 spire in aria, filo con diametro massimo di mm. 1,65"
+            << "lunghezza del conduttore : 142 cm."
+            << "25 mm ";
+        QTest::newRow("inductance of 35 turns")
+            << 1 << "20"
+            << "40"
+            << "35" << Micro + "Henry :   10,00"
+            << "lunghezza del conduttore 219 cm. con diametro max mm. 1,14"
+            << "20 mm ";
+        QTest::newRow("comma reads as whole number")
+            << 1 << "12,5"
+            << "40"
+            << "35" << Micro + "Henry :   3,89"
+            << "lunghezza del conduttore 131 cm. con diametro max mm. 1,14"
+            << "12 mm ";
+    }
+    void bobineResults() {
+        QFETCH(int, mode);
+        QFETCH(QString, d);
+        QFETCH(QString, l);
+        QFETCH(QString, x);
+        QFETCH(QString, output);
+        QFETCH(QString, wire);
+        QFETCH(QString, lbld);
+        AlertRecorder alerts;
+        auto *w = openForm<frmbobine>("frmbobine");
+        option(w, mode)->click();
+        type(w, "txtdiametro", d);
+        type(w, "txtlunghezza", l);
+        type(w, "txtinput", x);
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbloutput"), output);
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), wire);
+        QCOMPARE(labelText(w, "lbll"), l + " mm");
+        QCOMPARE(labelText(w, "lbld"), lbld);
+        QVERIFY(labelShown(w, "lbloutput"));
+        QVERIFY(labelShown(w, "lbllunghezzafilo"));
+    }
+
+    void bobineOpensInTurnsMode() {
+        auto *w = openForm<frmbobine>("frmbobine");
+        QVERIFY(option(w, 0)->isChecked());
+        QCOMPARE(w->focusWidget(), option(w, 0));
+        QCOMPARE(labelText(w, "lblinput"), "induttanza in " + Micro + "H :");
+        QVERIFY(!labelShown(w, "lbloutput"));
+        QVERIFY(!labelShown(w, "lbllunghezzafilo"));
+        option(w, 1)->click();
+        QCOMPARE(labelText(w, "lblinput"), QString("numero di spire :"));
+        type(w, "txtinput", "35");
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        w = openForm<frmbobine>("frmbobine");
+        QVERIFY(option(w, 0)->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), "induttanza in " + Micro + "H :");
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+    }
+
+    void bobineClearsOnEdit_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("inductance") << "txtinput";
+        QTest::newRow("diameter") << "txtdiametro";
+        QTest::newRow("length") << "txtlunghezza";
+        QTest::newRow("other mode") << "";
+    }
+    void bobineClearsOnEdit() {
+        QFETCH(QString, edit);
+        auto *w = openForm<frmbobine>("frmbobine");
+        type(w, "txtdiametro", "20");
+        type(w, "txtlunghezza", "40");
+        type(w, "txtinput", "10");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(labelShown(w, "lbloutput"));
+        if (edit.isEmpty())
+            option(w, 1)->click();
+        else
+            type(w, edit.toUtf8().constData(), "40.");
+        QVERIFY(!labelShown(w, "lbloutput"));
+        QVERIFY(!labelShown(w, "lbllunghezzafilo"));
+        QCOMPARE(labelText(w, "lbld"), QString(" D "));
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+    }
+
+    void bobineRefuses_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no diameter") << 0 << ""
+                                     << "40"
+                                     << "10" << MissingData;
+        QTest::newRow("no length") << 0 << "20"
+                                   << "abc"
+                                   << "10" << MissingData;
+        QTest::newRow("no inductance") << 0 << "20"
+                                       << "40"
+                                       << "" << MissingData;
+        QTest::newRow("one negative") << 1 << "20"
+                                      << "40"
+                                      << "-35" << MissingData;
+        QTest::newRow("turn count shows as 0") << 0 << "20"
+                                               << "40"
+                                               << "0.000001" << ImpossibleCalculation;
+        QTest::newRow("root of a negative") << 0 << "-20"
+                                            << "-40"
+                                            << "10" << ImpossibleCalculation;
+        QTest::newRow("zero divisor") << 1 << "20"
+                                      << "-9"
+                                      << "-35" << ImpossibleCalculation;
+    }
+    void bobineRefuses() {
+        QFETCH(int, mode);
+        QFETCH(QString, d);
+        QFETCH(QString, l);
+        QFETCH(QString, x);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmbobine>("frmbobine");
+        option(w, mode)->click();
+        type(w, "txtdiametro", d);
+        type(w, "txtlunghezza", l);
+        type(w, "txtinput", x);
+        field(w, "txtlunghezza")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        QVERIFY(!labelShown(w, "lbloutput"));
+        QVERIFY(!labelShown(w, "lbllunghezzafilo"));
+        QCOMPARE(labelText(w, "lbld"), QString(" D "));
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+    }
+
+    // --- Wire gauge ---
+
+    void awgDiameter() {
+        QCOMPARE(awgDiameterMm(36), 0.127);
+        QVERIFY(qAbs(awgDiameterMm(0) - 8.2515) < 1e-4);
+        QVERIFY(qAbs(awgDiameterMm(80) - 0.000773) < 1e-6);
+        // Each 39 gauges down multiply the diameter by 92.
+        QVERIFY(qAbs(awgDiameterMm(-3) / awgDiameterMm(36) - 92) < 1e-9);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, awgDiameterMm(-7000));
+    }
+
+    void awgConverts_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("diameter");
+        QTest::newRow("0") << "0"
+                           << "0"
+                           << "8,251";
+        QTest::newRow("36") << "36"
+                            << "36"
+                            << "0,127";
+        QTest::newRow("80") << "80"
+                            << "80"
+                            << "0,001";
+        QTest::newRow("0000") << "-3"
+                              << "-3"
+                              << "11,684";
+        QTest::newRow("000") << "-2"
+                             << "-2"
+                             << "10,405";
+        QTest::newRow("00") << "-1"
+                            << "-1"
+                            << "9,266";
+        QTest::newRow("comma") << "12,5"
+                               << "12,5"
+                               << "2,053";
+        QTest::newRow("fraction") << "12.5"
+                                  << "12.5"
+                                  << "1,937";
+        QTest::newRow("emptied") << ""
+                                 << ""
+                                 << "8,251";
+        QTest::newRow("81 clamped") << "81"
+                                    << "80"
+                                    << "0,001";
+        QTest::newRow("80.5 clamped") << "80.5"
+                                      << "80"
+                                      << "0,001";
+        QTest::newRow("1e3 clamped") << "1e3"
+                                     << "80"
+                                     << "0,001";
+    }
+    void awgConverts() {
+        QFETCH(QString, typed);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, diameter);
+        AlertRecorder alerts;
+        auto *w = openForm<frmawg>("frmawg");
+        type(w, "txtawg", "5");
+        type(w, "txtawg", typed);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(field(w, "txtawg")->text(), fieldAfter);
+        QCOMPARE(labelText(w, "lbld"), "IL DIAMETRO DEL FILO CORRISPONDE A " + diameter + " MILLIMETRI");
+        QVERIFY(labelShown(w, "lbl2"));
+        QCOMPARE(FormRegistry::instance().state<frmawg>("frmawg").diametro, diameter);
+    }
+
+    void awgOpensEmptyAndKeepsNote() {
+        auto *w = openForm<frmawg>("frmawg");
+        QCOMPARE(w->focusWidget(), field(w, "txtawg"));
+        QCOMPARE(labelText(w, "lbld"), QString());
+        QVERIFY(!labelShown(w, "lbl2"));
+        type(w, "txtawg", "2");
+        QVERIFY(labelShown(w, "lbl2"));
+        type(w, "txtawg", "");
+        QVERIFY(labelShown(w, "lbl2"));
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = openForm<frmawg>("frmawg");
+        QCOMPARE(field(w, "txtawg")->text(), QString());
+        QCOMPARE(labelText(w, "lbld"), QString());
+        QVERIFY(!labelShown(w, "lbl2"));
+    }
+
+    void awgOutOfRangeKeepsLastResult() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmawg>("frmawg");
+        type(w, "txtawg", "36");
+        type(w, "txtawg", "-7000");
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(labelText(w, "lbld"), QString("IL DIAMETRO DEL FILO CORRISPONDE A 0,127 MILLIMETRI"));
+    }
+
+    // --- VHF designer arithmetic ---
+
+    void vhf() {
+        const double turns = vhfTurns(10, 1, 1, 1);
+        QVERIFY(qAbs(turns - 17.4625) < 1e-4);
+        QVERIFY(qAbs(vhfInductance(10, 1, 1, 5) - 0.196754) < 1e-6);
+        // The two formulas invert each other.
+        QVERIFY(qAbs(vhfInductance(10, 1, 1, turns) - 1) < 1e-12);
+        QCOMPARE(vhfWindingMm(17.46, 1, 1), 33.9);
+        QCOMPARE(vhfWindingMm(5, 1, 1), 9.0);
+        QVERIFY(qAbs(vhfWireCm(10, 17.46) - 54.8244) < 1e-9);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfTurns(-20, 1, 1, -1));     // negative base
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfTurns(-1, 1, 1, 1));       // D + d = 0
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfInductance(10, 1, -1, 5)); // d + Sp = 0
+    }
+
+    void vhfCaption_data() {
+        QTest::addColumn<double>("microhenries");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("nanohenries") << 0.196754 << "nano Henry :   196,754";
+        QTest::newRow("shows exactly 1") << 1.0000004 << "nano Henry :   1000";
+        QTest::newRow("just above 1") << 1.000001 << Micro + "Henry :   1,000001";
+        QTest::newRow("microhenries") << 2.5 << Micro + "Henry :   2,500000";
+    }
+    void vhfCaption() {
+        QFETCH(double, microhenries);
+        QFETCH(QString, caption);
+        QCOMPARE(vhfInductanceCaption(microhenries), caption);
+    }
+
+    // --- VHF designer window ---
+
+    void microResults_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("winding");
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("turns of 1 uH") << 0 << "1"
+                                       << "17,46 spire in aria "
+                                       << "lunghezza della bobina : 33,9 mm"
+                                       << "lunghezza del conduttore : 54,82 cm.";
+        QTest::newRow("inductance of 5 turns") << 1 << "5"
+                                               << "nano Henry :   196,754"
+                                               << "lunghezza della bobina : 9 mm"
+                                               << "lunghezza del conduttore : 15,70 cm.";
+    }
+    void microResults() {
+        QFETCH(int, mode);
+        QFETCH(QString, x);
+        QFETCH(QString, output);
+        QFETCH(QString, winding);
+        QFETCH(QString, wire);
+        AlertRecorder alerts;
+        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
+        option(w, mode)->click();
+        type(w, "txtinput", x);
+        type(w, "txtdiametrobobina", "10");
+        type(w, "txtdiametrofilo", "1");
+        type(w, "txtspazio", "1");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbloutput"), output);
+        QCOMPARE(labelText(w, "lbllungbobina"), winding);
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), wire);
+        QCOMPARE(labelText(w, "lbls"), QString("1 mm"));
+        QCOMPARE(labelText(w, "lbld"), QString("10 mm "));
+        for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
+            QVERIFY(labelShown(w, label));
+    }
+
+    void microOpensInTurnsMode() {
+        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
+        QVERIFY(option(w, 0)->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), "induttanza in " + Micro + "H :");
+        QCOMPARE(labelText(w, "lbls"), QString("sp"));
+        QCOMPARE(labelText(w, "lbld"), QString(" D "));
+        for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
+            QVERIFY(!labelShown(w, label));
+        option(w, 1)->click();
+        QCOMPARE(labelText(w, "lblinput"), QString("numero di spire :"));
+    }
+
+    void microClearsOnEdit_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("gapLabel");
+        QTest::newRow("coil diameter") << "txtdiametrobobina"
+                                       << "S";
+        QTest::newRow("inductance") << "txtinput"
+                                    << "Sp";
+        QTest::newRow("wire diameter") << "txtdiametrofilo"
+                                       << "Sp";
+        QTest::newRow("gap") << "txtspazio"
+                             << "Sp";
+        QTest::newRow("other mode") << ""
+                                    << "sp";
+    }
+    void microClearsOnEdit() {
+        QFETCH(QString, edit);
+        QFETCH(QString, gapLabel);
+        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
+        type(w, "txtinput", "1");
+        type(w, "txtdiametrobobina", "10");
+        type(w, "txtdiametrofilo", "1");
+        type(w, "txtspazio", "1");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(labelShown(w, "lbloutput"));
+        if (edit.isEmpty())
+            option(w, 1)->click();
+        else
+            type(w, edit.toUtf8().constData(), "2");
+        QCOMPARE(labelText(w, "lbls"), gapLabel);
+        QCOMPARE(labelText(w, "lbld"), QString(" D "));
+        for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
+            QVERIFY(!labelShown(w, label));
+    }
+
+    void microRefuses_data() {
+        QTest::addColumn<QString>("coil");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("gap");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("close wound") << "10"
+                                     << "1"
+                                     << "0" << MissingData;
+        QTest::newRow("no inductance") << "10"
+                                       << ""
+                                       << "1" << MissingData;
+        QTest::newRow("one negative") << "-10"
+                                      << "1"
+                                      << "1" << MissingData;
+        QTest::newRow("negative pair") << "-20"
+                                       << "-1"
+                                       << "1" << ImpossibleCalculation;
+    }
+    void microRefuses() {
+        QFETCH(QString, coil);
+        QFETCH(QString, x);
+        QFETCH(QString, gap);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
+        type(w, "txtinput", x);
+        type(w, "txtdiametrobobina", coil);
+        type(w, "txtdiametrofilo", "1");
+        type(w, "txtspazio", gap);
+        field(w, "txtspazio")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
+            QVERIFY(!labelShown(w, label));
+        QCOMPARE(labelText(w, "lbld"), QString(" D "));
+    }
+
+    // --- Companions ---
+
+    void gaugeButtonPlacesBothWindows_data() {
+        QTest::addColumn<QString>("caller");
+        QTest::newRow("HF designer") << "frmbobine";
+        QTest::newRow("VHF designer") << "frmmicrobobine";
+    }
+    void gaugeButtonPlacesBothWindows() {
+        QFETCH(QString, caller);
+        Forms::open(caller, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(caller);
+        QCOMPARE(button(w, "cmdchiamaawg")->text(), QString("CONVERSIONI AWG"));
+        ShowSpy spy("frmawg");
+        button(w, "cmdchiamaawg")->click();
+        QCOMPARE(spy.shownAt, std::vector<QPoint>{QPoint(px(4100), px(3000))});
+        Form *awg = openInstance("frmawg");
+        QVERIFY(awg && awg->isVisible());
+        QCOMPARE(where(w), placed(180, 180));
+        QCOMPARE(where(awg), placed(4100, 3000));
+        // Placed before it was shown, it still gets its opening focus.
+        QCOMPARE(awg->focusWidget(), field(awg, "txtawg"));
+
+        // Pressed again while both were moved: both go back, the converter
+        // comes to the front as it was.
+        type(awg, "txtawg", "12");
+        const QString shown = labelText(awg, "lbld");
+        awg->moveTwips(600, 600);
+        w->moveTwips(900, 900);
+        w->activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, 1000);
+        button(w, "cmdchiamaawg")->click();
+        QCOMPARE(openInstance("frmawg"), awg);
+        QCOMPARE(where(w), placed(180, 180));
+        QCOMPARE(where(awg), placed(4100, 3000));
+        QCOMPARE(field(awg, "txtawg")->text(), QString("12"));
+        QCOMPARE(labelText(awg, "lbld"), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), awg, 1000);
+
+        // Closing the caller leaves the converter open.
+        w->close();
+        QVERIFY(awg->isVisible());
+    }
+
+    void designersOpenEachOtherWithoutMoving() {
+        auto *hf = openForm<frmbobine>("frmbobine");
+        hf->moveTwips(1500, 1200);
+        const QPoint hfAt = where(hf);
+        button(hf, "cmdaprevhf")->click();
+        auto *vhf = openInstance("frmmicrobobine");
+        QVERIFY(vhf && vhf->isVisible());
+        QCOMPARE(where(hf), hfAt);
+        QCOMPARE(vhf->objectName(), QString("frmmicrobobine"));
+
+        type(hf, "txtinput", "10");
+        vhf->moveTwips(2000, 900);
+        const QPoint vhfAt = where(vhf);
+        vhf->activateWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), vhf, 1000);
+        button(vhf, "cmdaprebobineHF")->click();
+        QCOMPARE(openInstance("frmbobine"), hf);
+        QCOMPARE(where(hf), hfAt);
+        QCOMPARE(where(vhf), vhfAt);
+        QCOMPARE(field(hf, "txtinput")->text(), QString("10"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), hf, 1000);
+    }
+
+    // What callers elsewhere rely on: placing the designer before or after
+    // showing it, and showing it again without losing what was typed.
+    void designerPlacedByCallers() {
+        Forms::place("frmbobine", 4100, 2800);
+        auto *hf = openInstance("frmbobine");
+        QVERIFY(hf && !hf->isVisible());
+        Forms::open("frmbobine", Mode::Modeless);
+        QCOMPARE(openInstance("frmbobine"), hf);
+        QVERIFY(hf->isVisible());
+        QCOMPARE(where(hf), placed(4100, 2800));
+        QVERIFY(option(hf, 0)->isChecked());
+
+        option(hf, 1)->click();
+        type(hf, "txtdiametro", "20");
+        type(hf, "txtlunghezza", "40");
+        type(hf, "txtinput", "35");
+        button(hf, "cmdcalcola")->click();
+        hf->moveTwips(3000, 3000);
+        Forms::open("frmbobine", Mode::Modeless);
+        Forms::place("frmbobine", 8000, 6250);
+        QCOMPARE(where(hf), placed(8000, 6250));
+        QVERIFY(option(hf, 1)->isChecked());
+        QCOMPARE(field(hf, "txtinput")->text(), QString("35"));
+        QCOMPARE(labelText(hf, "lbloutput"), Micro + "Henry :   10,00");
+        QVERIFY(labelShown(hf, "lbloutput"));
+
+        Forms::place("frmawg", 4100, 2800);
+        Forms::open("frmawg", Mode::Modeless);
+        QCOMPARE(where(openInstance("frmawg")), placed(4100, 2800));
+    }
+};
+
+QTEST_MAIN(TestSingleLayer)
+#include "tst_singlelayer.moc"

@@ -1,0 +1,455 @@
+// Self-resonance of a single-layer coil, the flat spiral coil and the
+// ferrite-rod transformer: arithmetic, refusals and the windows.
+#include "coils/ferrite.h"
+#include "coils/selfresonance.h"
+#include "coils/spirals.h"
+#include "common/faults.h"
+#include "testkit.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+void click(QWidget *form, const char *button) {
+    form->findChild<QPushButton *>(QString::fromUtf8(button))->click();
+}
+QWidget *child(QWidget *form, const QString &name) {
+    return form->findChild<QWidget *>(name);
+}
+void reopen(const QString &name) {
+    FormRegistry::instance().openInstance(name)->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Forms::open(name, Mode::Modeless);
+}
+} // namespace
+
+class TestSpirals : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- self-capacitance and self-resonance -------------------------------
+
+    void selfResonanceWorked_data() {
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("inductance");
+        QTest::addColumn<double>("wire");
+        QTest::addColumn<double>("capacitance");
+        QTest::addColumn<double>("frequency");
+        QTest::newRow("35 turns, 20 x 40 mm") << 35.0 << 20.0 << 40.0 << 10.0 << 219.0 << 0.99 << 50.582779;
+        QTest::newRow("10 turns, 10 x 20 mm") << 10.0 << 10.0 << 20.0 << 0.41 << 31.0 << 0.5 << 351.514591;
+        // Square coil: K = 0.1126 + 0.08 + 0.27 exactly.
+        QTest::newRow("20 turns, 10 x 10 mm") << 20.0 << 10.0 << 10.0 << 2.76 << 62.0 << 0.46 << 141.249471;
+        QTest::newRow("ratio 0.1 passes") << 100.0 << 10.0 << 1.0 << 181.82 << 314.0 << 0.95 << 12.109819;
+        QTest::newRow("ratio 50 passes") << 1000.0 << 1.0 << 50.0 << 19.82 << 314.0 << 0.57 << 47.351205;
+    }
+    void selfResonanceWorked() {
+        QFETCH(double, turns);
+        QFETCH(double, diameter);
+        QFETCH(double, length);
+        QFETCH(double, inductance);
+        QFETCH(double, wire);
+        QFETCH(double, capacitance);
+        QFETCH(double, frequency);
+        const SelfResonance r = selfResonance(turns, diameter, length);
+        QCOMPARE(r.verdict, SelfResonance::Computed);
+        QCOMPARE(r.inductance, inductance);
+        QCOMPARE(r.wireCm, wire);
+        QCOMPARE(r.capacitance, capacitance);
+        QVERIFY(qAbs(r.frequency - frequency) < 1e-6);
+    }
+
+    void selfResonanceRefusals_data() {
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("empty") << 0.0 << 0.0 << 0.0 << int(SelfResonance::MissingData);
+        QTest::newRow("no turns") << 0.0 << 20.0 << 40.0 << int(SelfResonance::MissingData);
+        QTest::newRow("one negative") << 35.0 << -20.0 << 40.0 << int(SelfResonance::MissingData);
+        QTest::newRow("ratio 0.09") << 35.0 << 10.0 << 0.9 << int(SelfResonance::BadRatio);
+        QTest::newRow("ratio 50.1") << 35.0 << 1.0 << 50.1 << int(SelfResonance::BadRatio);
+        // One turn: 0.004 microhenry shows as 0,00 and would divide by zero.
+        QTest::newRow("one turn") << 1.0 << 10.0 << 20.0 << int(SelfResonance::TooSmall);
+        // A hair-thin coil: inductance 6,90 but 0,0005 pF shows as 0,00.
+        QTest::newRow("no capacitance") << 1000.0 << 0.01 << 0.01 << int(SelfResonance::TooSmall);
+    }
+    void selfResonanceRefusals() {
+        QFETCH(double, turns);
+        QFETCH(double, diameter);
+        QFETCH(double, length);
+        QFETCH(int, verdict);
+        QCOMPARE(int(selfResonance(turns, diameter, length).verdict), verdict);
+    }
+
+    void selfResonanceFaults() {
+        // Negative turns and diameter pass the product check; the ratio is negative.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(-10, -10, 20));
+        // l / d = -0.45 cancels Wheeler's denominator.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(-10, -20, 9));
+    }
+
+    void selfResonanceWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        QCOMPARE(w->focusWidget(), child(w, "txtnr"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        type(w, "txtnr", "35");
+        type(w, "txtdiametro", "20");
+        type(w, "txtlunghezza", "40");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µHenry    10,00"));
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), QString::fromUtf8("il conduttore è lungo cm.  219"));
+        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,99"));
+        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  50,582779"));
+        QCOMPARE(labelText(w, "lbll"), QString("40 mm"));
+        QCOMPARE(labelText(w, "lbld"), QString("20 mm "));
+
+        // Plain text drops the trailing zero of a capacitance rounded to 0,5.
+        type(w, "txtnr", "10");
+        type(w, "txtdiametro", "10");
+        type(w, "txtlunghezza", "20");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,5"));
+        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  351,514591"));
+        QCOMPARE(labelText(w, "lbld"), QString("10 mm "));
+    }
+
+    void selfResonanceEditClears_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("turns") << "txtnr";
+        QTest::newRow("diameter") << "txtdiametro";
+        QTest::newRow("length") << "txtlunghezza";
+    }
+    void selfResonanceEditClears() {
+        QFETCH(QString, field);
+        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        type(w, "txtnr", "35");
+        type(w, "txtdiametro", "20");
+        type(w, "txtlunghezza", "40");
+        click(w, "cmdcalcola");
+        QVERIFY(!child(w, "Frame1")->isHidden());
+        type(w, field.toUtf8().constData(), "7");
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+        QCOMPARE(labelText(w, "lbld"), QString(" D "));
+    }
+
+    void selfResonanceReopens() {
+        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        type(w, "txtnr", "35");
+        type(w, "txtdiametro", "20");
+        type(w, "txtlunghezza", "40");
+        click(w, "cmdcalcola");
+        reopen("frmautorisonanza");
+        w = static_cast<frmautorisonanza *>(FormRegistry::instance().openInstance("frmautorisonanza"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QCOMPARE(w->findChild<QLineEdit *>("txtnr")->text(), QString());
+        QCOMPARE(labelText(w, "lbld"), QString(" D "));
+        const auto &st = FormRegistry::instance().state<frmautorisonanza>("frmautorisonanza");
+        QCOMPARE(st.inductance, QString("10,00"));
+        QCOMPARE(st.cp, 0.99);
+    }
+
+    void selfResonanceOpensGaugeConverter() {
+        if (!FormRegistry::instance().has("frmawg")) QSKIP("the wire-gauge converter is not registered");
+        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        type(w, "txtnr", "35");
+        click(w, "cmdchiamaawg");
+        QCOMPARE(w->leftTwips(), 180);
+        QCOMPARE(w->topTwips(), 180);
+        Form *awg = FormRegistry::instance().openInstance("frmawg");
+        QVERIFY(awg);
+        QVERIFY(awg->isVisible());
+        QCOMPARE(awg->leftTwips(), toTwips(px(4100))); // to the pixel
+        QCOMPARE(awg->topTwips(), toTwips(px(3000)));
+        // Nothing passes between the windows, and the caller stays as it was.
+        QCOMPARE(w->findChild<QLineEdit *>("txtnr")->text(), QString("35"));
+        // Pressed again with the companion open, it comes back to its place.
+        awg->moveTwips(600, 600);
+        click(w, "cmdchiamaawg");
+        QCOMPARE(FormRegistry::instance().openInstance("frmawg"), awg);
+        QCOMPARE(awg->leftTwips(), toTwips(px(4100))); // to the pixel
+        QCOMPARE(awg->topTwips(), toTwips(px(3000)));
+        // Closing the caller leaves the companion open.
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(FormRegistry::instance().openInstance("frmawg"));
+    }
+
+    // --- flat spiral coil ---------------------------------------------------
+
+    void flatSpiralWorked_data() {
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<double>("inductance");
+        QTest::newRow("10 turns, 10 to 30 mm") << 10.0 << 10.0 << 30.0 << 20.0 << 20.0 << 4.17;
+        QTest::newRow("equal radii") << 5.0 << 10.0 << 10.0 << 10.0 << 0.0 << 1.25;
+        QTest::newRow("20 turns, 5 to 15 mm") << 20.0 << 5.0 << 15.0 << 10.0 << 10.0 << 8.33;
+        // Two negative radii pass both checks and are computed with.
+        QTest::newRow("two negatives") << 10.0 << -30.0 << -10.0 << -20.0 << 20.0 << 25.0;
+    }
+    void flatSpiralWorked() {
+        QFETCH(double, turns);
+        QFETCH(double, inner);
+        QFETCH(double, outer);
+        QFETCH(double, mean);
+        QFETCH(double, thickness);
+        QFETCH(double, inductance);
+        const FlatSpiral s = flatSpiral(turns, inner, outer);
+        QCOMPARE(s.verdict, FlatSpiral::Computed);
+        QCOMPARE(s.meanRadius, mean);
+        QCOMPARE(s.thickness, thickness);
+        QCOMPARE(s.inductance, inductance);
+    }
+
+    void flatSpiralRefusals() {
+        QCOMPARE(flatSpiral(0, 10, 30).verdict, FlatSpiral::MissingData);
+        QCOMPARE(flatSpiral(10, -10, 30).verdict, FlatSpiral::MissingData);
+        QCOMPARE(flatSpiral(10, 12, 10).verdict, FlatSpiral::RadiiInverted);
+        // r = -19, R = -9: 2a + 2.8c is zero.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, flatSpiral(1, -19, -9));
+    }
+
+    void flatSpiralWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frminduttanzaspirale>("frminduttanzaspirale");
+        QCOMPARE(w->focusWidget(), child(w, "txtnr"));
+        type(w, "txtnr", "10");
+        type(w, "txtr1", "10");
+        type(w, "txtr2", "30");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!child(w, "lblinduttanza")->isHidden());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µhenry    4,17"));
+        QCOMPARE(labelText(w, "lblmedio"), QString("20 mm"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("20 mm"));
+        QCOMPARE(labelText(w, "lblraggioesterno"), QString("30 mm"));
+        QCOMPARE(labelText(w, "lblraggiointerno"), QString("r"));
+
+        // Editing a radius clears as editing the turns does; the outer radius stays.
+        type(w, "txtr1", "12");
+        QVERIFY(child(w, "lblinduttanza")->isHidden());
+        QCOMPARE(labelText(w, "lblmedio"), QString("RAGGIO MEDIO"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("SPESSORE"));
+        QCOMPARE(labelText(w, "lblraggioesterno"), QString("30 mm"));
+
+        // The next result shows the line again; an equal pair of radii is accepted.
+        type(w, "txtnr", "5");
+        type(w, "txtr1", "10");
+        type(w, "txtr2", "10");
+        click(w, "cmdcalcola");
+        QVERIFY(!child(w, "lblinduttanza")->isHidden());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µhenry    1,25"));
+        QCOMPARE(labelText(w, "lblspessore"), QString("0 mm"));
+
+        reopen("frminduttanzaspirale");
+        w = static_cast<frminduttanzaspirale *>(
+            FormRegistry::instance().openInstance("frminduttanzaspirale"));
+        QCOMPARE(labelText(w, "lblraggioesterno"), QString("raggio esterno"));
+        QCOMPARE(labelText(w, "lblinduttanza"), QString());
+        QCOMPARE(FormRegistry::instance().state<frminduttanzaspirale>("frminduttanzaspirale").inductance,
+                 1.25);
+    }
+
+    // --- ferrite-rod transformer --------------------------------------------
+
+    void ferriteWorked_data() {
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("zin");
+        QTest::addColumn<double>("zout");
+        QTest::addColumn<double>("in250");
+        QTest::addColumn<double>("in100");
+        QTest::addColumn<double>("out250");
+        QTest::addColumn<double>("out100");
+        QTest::newRow("1 MHz, 50 to 200 ohm") << 1.0 << 50.0 << 200.0 << 39.0 << 63.0 << 79.0 << 126.0;
+        QTest::newRow("2 MHz, 600 to 50 ohm") << 2.0 << 600.0 << 50.0 << 97.0 << 154.0 << 28.0 << 44.0;
+        QTest::newRow("equal impedances") << 1.0 << 50.0 << 50.0 << 39.0 << 63.0 << 39.0 << 63.0;
+        // L = 500 / 3.14 = 159.24 uH; ratio 2.
+        QTest::newRow("0.5 MHz, 100 to 25 ohm") << 0.5 << 100.0 << 25.0 << 79.0 << 126.0 << 39.0 << 63.0;
+        QTest::newRow("2.9 MHz still computed") << 2.9 << 50.0 << 50.0 << 23.0 << 37.0 << 23.0 << 37.0;
+    }
+    void ferriteWorked() {
+        QFETCH(double, mhz);
+        QFETCH(double, zin);
+        QFETCH(double, zout);
+        QFETCH(double, in250);
+        QFETCH(double, in100);
+        QFETCH(double, out250);
+        QFETCH(double, out100);
+        const FerriteTransformer t = ferriteRodTransformer(mhz, zin, zout);
+        QCOMPARE(t.verdict, FerriteTransformer::Computed);
+        QCOMPARE(t.input250, in250);
+        QCOMPARE(t.input100, in100);
+        QCOMPARE(t.output250, out250);
+        QCOMPARE(t.output100, out100);
+    }
+
+    void ferriteRefusals_data() {
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no frequency") << 0.0 << int(FerriteTransformer::MissingData);
+        QTest::newRow("negative frequency") << -1.0 << int(FerriteTransformer::MissingData);
+        QTest::newRow("0.05 MHz") << 0.05 << int(FerriteTransformer::FrequencyTooLow);
+        QTest::newRow("exactly 0.1 MHz") << 0.1 << int(FerriteTransformer::OutOfBand);
+        QTest::newRow("3 MHz") << 3.0 << int(FerriteTransformer::OutOfBand);
+        QTest::newRow("10 MHz") << 10.0 << int(FerriteTransformer::OutOfBand);
+    }
+    void ferriteRefusals() {
+        QFETCH(double, mhz);
+        QFETCH(int, verdict);
+        QCOMPARE(int(ferriteRodTransformer(mhz, 50, 200).verdict), verdict);
+    }
+
+    void ferriteFaults() {
+        QCOMPARE(ferriteRodTransformer(1, 50, -200).verdict, FerriteTransformer::MissingData);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ferriteRodTransformer(1, -50, -200));
+    }
+
+    void ferriteWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmtrasferroxcube>("frmtrasferroxcube");
+        QCOMPARE(w->focusWidget(), child(w, "txtf"));
+        QVERIFY(child(w, "lblh")->isHidden());
+        type(w, "txtf", "1");
+        type(w, "txtimpinput", "50");
+        type(w, "txtimpoutput", "200");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblspire1"), QString("L'ENTRATA E' FORMATA DA 39 - 63 SPIRE"));
+        QCOMPARE(labelText(w, "lblspire2"), QString("L'USCITA E' FORMATA DA 79 - 126 SPIRE"));
+        QVERIFY(!child(w, "lblh")->isHidden());
+
+        // An edit empties both lines; the advice stays.
+        type(w, "txtimpoutput", "50");
+        QCOMPARE(labelText(w, "lblspire1"), QString());
+        QCOMPARE(labelText(w, "lblspire2"), QString());
+        QVERIFY(!child(w, "lblh")->isHidden());
+
+        // Out of the band: no message, no result.
+        type(w, "txtf", "3");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblspire1"), QString());
+
+        reopen("frmtrasferroxcube");
+        w = static_cast<frmtrasferroxcube *>(FormRegistry::instance().openInstance("frmtrasferroxcube"));
+        QVERIFY(child(w, "lblh")->isHidden());
+        QCOMPARE(w->findChild<QLineEdit *>("txtf")->text(), QString());
+    }
+
+    // --- refusals in the windows --------------------------------------------
+
+    void windowRefusals_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields"); // name, text, name, text ...
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cursor");
+        const QString error = "MESSAGGIO DI ERRORE";
+        const QString impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        const QStringList coil{"txtnr", "txtdiametro", "txtlunghezza"};
+        auto coilInputs = [&](const char *n, const char *d, const char *l) {
+            return QStringList{coil[0], n, coil[1], d, coil[2], l};
+        };
+        QTest::newRow("coil: empty") << "frmautorisonanza" << coilInputs("", "", "") << "MANCANO DATI"
+                                     << error << "txtnr";
+        QTest::newRow("coil: text") << "frmautorisonanza" << coilInputs("abc", "20", "40") << "MANCANO DATI"
+                                    << error << "txtnr";
+        QTest::newRow("coil: ratio 0.09") << "frmautorisonanza" << coilInputs("35", "10", "0.9")
+                                          << "RAPPORTO DIAMETRO LUNGHEZZA ASSURDO" << error << "txtnr";
+        QTest::newRow("coil: ratio 50.1") << "frmautorisonanza" << coilInputs("35", "1", "50.1")
+                                          << "RAPPORTO DIAMETRO LUNGHEZZA ASSURDO" << error << "txtnr";
+        QTest::newRow("coil: one turn") << "frmautorisonanza" << coilInputs("1", "10", "20")
+                                        << frmautorisonanza::tooSmallMessage << error << "txtnr";
+        QTest::newRow("coil: negative ratio")
+            << "frmautorisonanza" << coilInputs("-10", "-10", "20") << impossible << error << "";
+
+        const QStringList spiral{"txtnr", "txtr1", "txtr2"};
+        auto spiralInputs = [&](const char *n, const char *r, const char *R) {
+            return QStringList{spiral[0], n, spiral[1], r, spiral[2], R};
+        };
+        QTest::newRow("spiral: empty")
+            << "frminduttanzaspirale" << spiralInputs("10", "", "30") << "MANCANO DATI" << error << "txtnr";
+        QTest::newRow("spiral: radii inverted") << "frminduttanzaspirale" << spiralInputs("10", "12", "10")
+                                                << "IL RAGGIO ESTERNO E' SEMPRE MAGGIORE" << error << "txtr1";
+        QTest::newRow("spiral: zero denominator")
+            << "frminduttanzaspirale" << spiralInputs("1", "-19", "-9") << impossible << error << "";
+
+        const QStringList rod{"txtf", "txtimpinput", "txtimpoutput"};
+        auto rodInputs = [&](const char *f, const char *zi, const char *zo) {
+            return QStringList{rod[0], f, rod[1], zi, rod[2], zo};
+        };
+        QTest::newRow("rod: empty frequency")
+            << "frmtrasferroxcube" << rodInputs("", "50", "200") << "MANCANO DATI" << error << "txtf";
+        QTest::newRow("rod: 0.05 MHz")
+            << "frmtrasferroxcube" << rodInputs("0.05", "50", "200") << "FREQUENZA NON COMPATIBILE"
+            << "MESSAGGIO DI AVVISO"
+            << "txtf";
+        QTest::newRow("rod: negative impedances")
+            << "frmtrasferroxcube" << rodInputs("1", "-50", "-200") << impossible << error << "";
+    }
+    void windowRefusals() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(window);
+        for (int i = 0; i + 1 < fields.size(); i += 2)
+            w->findChild<QLineEdit *>(fields[i])->setText(fields[i + 1]);
+        const auto labelsBefore = [w] {
+            QStringList texts;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                texts << label->text() + (label->isHidden() ? "/hidden" : "");
+            return texts;
+        }();
+        child(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, title);
+        QCOMPARE(alerts.last().icon, AlertIcon::Exclamation);
+        if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), child(w, cursor));
+        // No result is shown after a refusal.
+        if (auto *frame = w->findChild<QGroupBox *>("Frame1")) QVERIFY(frame->isHidden());
+        if (window == "frminduttanzaspirale") QCOMPARE(labelText(w, "lblmedio"), QString("RAGGIO MEDIO"));
+        if (window == "frmtrasferroxcube") {
+            QCOMPARE(labelText(w, "lblspire1"), QString());
+            QVERIFY(child(w, "lblh")->isHidden());
+        }
+        if (message == ImpossibleCalculation) {
+            QStringList after;
+            for (QLabel *label : w->findChildren<QLabel *>())
+                after << label->text() + (label->isHidden() ? "/hidden" : "");
+            QCOMPARE(after, labelsBefore);
+        }
+    }
+
+    void englishSettings() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        type(w, "txtnr", "35");
+        type(w, "txtdiametro", "20");
+        type(w, "txtlunghezza", "40");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  50.582779"));
+        QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µHenry    10.00"));
+    }
+};
+
+QTEST_MAIN(TestSpirals)
+#include "tst_spirals.moc"
