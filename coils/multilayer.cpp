@@ -164,11 +164,6 @@ const Look hintLook{.family = SansSerif, .points = 8.25, .bold = true, .fore = C
 const Look callSignLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look buttonLook{.family = SansSerif, .points = 8.25, .bold = true};
 
-Look withTip(Look look, const QString &tip) {
-    look.tip = tip;
-    return look;
-}
-
 const QString decimalHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
 
 } // namespace
@@ -328,9 +323,7 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
 }
 
 void frmbobinamulticircolare::cmdchiamaawg_Click() {
-    moveTwips(180, 180);
-    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
-    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+    openCompanion(QStringLiteral("frmawg"), {180, 180}, {4100, 3000});
 }
 
 // ---------------------------------------------------------------------------
@@ -458,9 +451,7 @@ void frmmultilayercoil::cmdcalcola_Click() {
 }
 
 void frmmultilayercoil::cmdchiamaawg_Click() {
-    moveTwips(180, 180);
-    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
-    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+    openCompanion(QStringLiteral("frmawg"), {180, 180}, {4100, 3000});
 }
 
 // ---------------------------------------------------------------------------

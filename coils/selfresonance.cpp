@@ -160,7 +160,5 @@ void frmautorisonanza::cmdcalcola_Click() {
 }
 
 void frmautorisonanza::cmdchiamaawg_Click() {
-    moveTwips(180, 180);
-    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
-    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+    openCompanion(QStringLiteral("frmawg"), {180, 180}, {4100, 3000});
 }

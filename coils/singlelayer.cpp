@@ -17,11 +17,6 @@ const QColor formerGrey(192, 192, 192);
 // The yellow input fields of the two coil designers.
 const Look inputLook{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
 
-Look withTip(Look look, const QString &tip) {
-    look.tip = tip;
-    return look;
-}
-
 QString inductancePrompt() {
     return QStringLiteral("induttanza in ") + MicroSign + QStringLiteral("H :");
 }
@@ -197,9 +192,7 @@ void frmbobine::cmdcalcola_Click() {
 }
 
 void frmbobine::cmdchiamaawg_Click() {
-    moveTwips(180, 180);
-    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
-    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+    openCompanion(QStringLiteral("frmawg"), {180, 180}, {4100, 3000});
 }
 
 void frmbobine::cmdaprevhf_Click() {
@@ -448,9 +441,7 @@ void frmmicrobobine::cmdaprebobineHF_Click() {
 }
 
 void frmmicrobobine::cmdchiamaawg_Click() {
-    moveTwips(180, 180);
-    Forms::place(QStringLiteral("frmawg"), 4100, 3000);
-    Forms::open(QStringLiteral("frmawg"), Mode::Modeless);
+    openCompanion(QStringLiteral("frmawg"), {180, 180}, {4100, 3000});
 }
 
 // ---------------------------------------------------------------------------

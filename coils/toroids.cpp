@@ -27,12 +27,6 @@ void ToroidCorePicker::build(Form *form, const QString &instruction, const Toroi
                            .points = 9.75,
                            .bold = true,
                            .tip = QStringLiteral("CLICCARE E TASTI CURSORE O MOUSE")});
-    // The text part only shows the choice. Qt would pick an entry whose text
-    // matches what was typed when the user presses Enter or leaves the list
-    // (and complete it on the way); here typing must choose nothing.
-    cmbnucleo->setCompleter(nullptr);
-    QObject::disconnect(cmbnucleo->lineEdit(), &QLineEdit::editingFinished, cmbnucleo, nullptr);
-    QObject::disconnect(cmbnucleo->lineEdit(), &QLineEdit::returnPressed, cmbnucleo, nullptr);
     lblhelp1 = makeLabel(form, QStringLiteral("lblhelp1"), instruction, layout.instruction,
                          {.fore = Colours::red, .align = Qt::AlignHCenter | Qt::AlignTop});
 

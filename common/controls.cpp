@@ -75,6 +75,14 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, Tw r, const Look &loo
     auto *list = place(new QComboBox(parent), name, r, look);
     list->setEditable(editable);
     list->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+        // Qt picks the entry that matches what was typed when the user presses
+        // Enter or leaves the list (and completes it on the way); in the
+        // program's lists typing chooses nothing, only a pick does.
+        list->setCompleter(nullptr);
+        QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+        QObject::disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
+    }
     list->setMaxVisibleItems(12);
     return list;
 }

@@ -51,6 +51,12 @@ struct Look {
     bool border = false;
 };
 
+// The same look with a tooltip.
+inline Look withTip(Look look, const QString &tip) {
+    look.tip = tip;
+    return look;
+}
+
 void applyLook(QWidget *w, const Look &look);
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look = {});

@@ -104,6 +104,13 @@ void Form::centreOnScreen(bool horizontally, bool vertically) {
               vertically ? static_cast<int>(top) : topTwips());
 }
 
+void Form::openCompanion(const QString &window, QPoint moveThisTo, QPoint placeCompanionAt, Placing placing) {
+    moveTwips(moveThisTo.x(), moveThisTo.y());
+    if (placing == Placing::BeforeShowing) Forms::place(window, placeCompanionAt.x(), placeCompanionAt.y());
+    Forms::open(window, Mode::Modeless);
+    if (placing == Placing::AfterShowing) Forms::place(window, placeCompanionAt.x(), placeCompanionAt.y());
+}
+
 void Form::placeAtStart() {
     if (m_hasStartPosition)
         moveTwips(m_startTwips.x(), m_startTwips.y());

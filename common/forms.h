@@ -57,6 +57,13 @@ class Form : public QWidget {
     void resizeClientTwips(int widthTwips, int heightTwips);
     void centreOnScreen(bool horizontally = true, bool vertically = true);
 
+    // A companion window opened beside this one, as companion buttons do: this
+    // window moves to its place, then the companion is placed before or after
+    // it is shown (placing first opens it right there). Nothing passes between them.
+    enum class Placing { BeforeShowing, AfterShowing };
+    void openCompanion(const QString &window, QPoint moveThisTo, QPoint placeCompanionAt,
+                       Placing placing = Placing::BeforeShowing);
+
   protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -253,6 +253,34 @@ class TestForms : public QObject {
         QCOMPARE(w->findChild<QLineEdit *>("txtvalore")->text(), QString("5"));
     }
 
+    void companionPlacedBeforeOrAfterShowing() {
+        // Placed first, the companion is seen only at its place; placed after,
+        // it shows at its start position and then jumps there.
+        Forms::open("frmsemplice", Mode::Modeless);
+        Form *caller = instance("frmsemplice");
+        QList<QPoint> seenAtShow;
+        struct ShowSpy : QObject {
+            QList<QPoint> *seen;
+            bool eventFilter(QObject *o, QEvent *e) override {
+                if (e->type() == QEvent::Show && o->objectName() == "frmprova")
+                    seen->append(static_cast<QWidget *>(o)->pos());
+                return false;
+            }
+        } spy;
+        spy.seen = &seenAtShow;
+        qApp->installEventFilter(&spy);
+        caller->openCompanion("frmprova", {180, 180}, {3000, 1500});
+        QCOMPARE(caller->pos(), QPoint(12, 12));
+        QCOMPARE(seenAtShow.value(0), QPoint(200, 100));
+        instance("frmprova")->close();
+        flushDeletes();
+        caller->openCompanion("frmprova", {360, 360}, {3000, 1500}, Form::Placing::AfterShowing);
+        qApp->removeEventFilter(&spy);
+        QCOMPARE(caller->pos(), QPoint(24, 24));
+        QVERIFY(seenAtShow.value(1) != QPoint(200, 100));
+        QCOMPARE(instance("frmprova")->pos(), QPoint(200, 100));
+    }
+
     void opensCentredOnTheScreen() {
         Forms::open("frmsemplice", Mode::Modeless);
         Form *w = instance("frmsemplice");
