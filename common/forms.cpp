@@ -47,21 +47,24 @@ void Form::designStartPosition(int leftTwips, int topTwips) {
 }
 
 void Form::guarded(const std::function<void()> &handler) {
+    // What a handler may have half written: label texts and what is shown or hidden.
     struct Saved {
-        QPointer<QLabel> label;
+        QPointer<QWidget> widget;
         QString text;
         bool hidden;
     };
     std::vector<Saved> saved;
-    for (QLabel *label : findChildren<QLabel *>())
-        saved.push_back({label, label->text(), label->isHidden()});
+    for (QWidget *w : findChildren<QWidget *>()) {
+        auto *label = qobject_cast<QLabel *>(w);
+        saved.push_back({w, label ? label->text() : QString(), w->isHidden()});
+    }
     try {
         handler();
     } catch (const ArithmeticFault &) {
         for (const Saved &s : saved) {
-            if (!s.label) continue;
-            s.label->setText(s.text);
-            s.label->setHidden(s.hidden);
+            if (!s.widget) continue;
+            if (auto *label = qobject_cast<QLabel *>(s.widget.data())) label->setText(s.text);
+            s.widget->setHidden(s.hidden);
         }
         alertBox(ImpossibleCalculation, Titles::error);
     }

@@ -3,10 +3,12 @@
 #include "common/controls.h"
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "common/printing.h"
 #include "testkit.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QtTest>
 
 namespace {
@@ -29,6 +31,8 @@ class frmprova : public Form {
         lblrisultato = makeLabel(this, "lblrisultato", "iniziale", {120, 1320, 3000, 255});
         lblnascosto = makeLabel(this, "lblnascosto", "", {120, 1620, 3000, 255});
         lblnascosto->hide();
+        Frame2 = makeFrame(this, "Frame2", "RISULTATI", {1800, 120, 2000, 1200});
+        Frame2->hide();
         auto *cmdcalcola = makeButton(this, "cmdcalcola", "CALCOLA", {120, 2100, 1500, 495});
         Option1.onClick(this, [this](int i) {
             st.chosen = i;
@@ -42,6 +46,7 @@ class frmprova : public Form {
         onClick(this, cmdcalcola, [this] {
             lblrisultato->setText("scritto a metà");
             lblnascosto->show();
+            Frame2->show();
             const double v = parseLeadingNumber(txtvalore->text());
             lblrisultato->setText(formatFixed(checked::div(1, v), 2));
         });
@@ -51,6 +56,7 @@ class frmprova : public Form {
     OptionArray Option1;
     QLineEdit *txtvalore;
     QLabel *lblrisultato, *lblnascosto;
+    QGroupBox *Frame2;
 };
 
 // A window whose first tab stop is a field: the opening focus chooses nothing.
@@ -180,11 +186,13 @@ class TestForms : public QObject {
         QCOMPARE(labelText(w, "lblrisultato"), QString("0,25"));
         QVERIFY(alerts.alerts.empty());
         w->findChild<QLabel *>("lblnascosto")->hide();
+        w->findChild<QGroupBox *>("Frame2")->hide();
 
         type(w, "txtvalore", "0");
         w->findChild<QPushButton *>("cmdcalcola")->click();
         QCOMPARE(labelText(w, "lblrisultato"), QString("0,25"));
         QVERIFY(w->findChild<QLabel *>("lblnascosto")->isHidden());
+        QVERIFY(w->findChild<QGroupBox *>("Frame2")->isHidden());
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
@@ -321,6 +329,16 @@ class TestForms : public QObject {
         });
         alertBox("il WWL deve essere di 6 caratteri", "DATI MANCANTI", AlertIcon::Critical);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void printingWithoutAPrinterSaysSo() {
+        if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a default printer is installed here");
+        AlertRecorder alerts;
+        Forms::open("frmsemplice", Mode::Modeless);
+        printWindowImage(instance("frmsemplice"));
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
+        QVERIFY(alerts.last().text.contains("STAMPANTE"));
     }
 
     void programEndsWithItsLastWindow() {
