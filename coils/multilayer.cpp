@@ -41,9 +41,9 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     double turns = x;
     if (findTurns) {
         // What the user reads is what the rest of the design goes on with.
-        turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * a * a)), 1);
+        turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * (a * a))), 1);
     } else {
-        res.microhenry = roundThroughText(checked::div(0.315 * x * x * a * a, sum), 2);
+        res.microhenry = roundThroughText(checked::div(0.315 * (x * x) * (a * a), sum), 2);
     }
     res.turns = turns;
     res.wireCm = roundThroughText(checked::finite(6.28 * a * turns), 0);
@@ -73,7 +73,7 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     const double a = res.meanRadius;
     res.wireMetres = roundThroughDefault(checked::finite((6.28 * a / 100) * N));
     res.microhenry =
-        roundThroughText(checked::div(0.315 * N * N * a * a, wheelerSum(a, b, res.thickness)), 2);
+        roundThroughText(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
     // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
     const double section = (w / 2) * (w / 2) * 3.14159;
     res.ohms = checked::finite(checked::div(0.018, section) * res.wireMetres / 100);
@@ -99,8 +99,8 @@ RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, d
     const double S = checked::finite((d + y) + 2 * b);
     res.halfPerimeter = S;
     const double turnsTimesS = S * N;
-    res.millihenry =
-        roundThroughText(checked::div(0.00178 * turnsTimesS * turnsTimesS, (1.908 * S + 9 * L) + 10 * b), 3);
+    res.millihenry = roundThroughText(
+        checked::div(0.00178 * (turnsTimesS * turnsTimesS), (1.908 * S + 9 * L) + 10 * b), 3);
     res.wireMetres = checked::finite(((2 * d + 2 * y) + 4 * b) * N);
     // 0.017241 ohm for a metre of copper wire of one square millimetre.
     res.ohms = checked::div(res.wireMetres * 0.017241, res.wireSection);

@@ -15,7 +15,7 @@ SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
     }
     const double ratio = checked::div(l, d);
     // Wheeler in millimetres; the two decimals shown are what the frequency uses.
-    r.inductance = roundThroughText(checked::div(checked::finite(d * n * n), 1000 * (ratio + 0.45)), 2);
+    r.inductance = roundThroughText(checked::div(checked::finite(d * (n * n)), 1000 * (ratio + 0.45)), 2);
     // pi taken as 3.14, whole centimetres.
     r.wireCm = floorInt(n * (3.14 * (d / 10)));
     r.medhurst = ((0.1126 * ratio) + 0.08) + (0.27 * checked::sqrt(checked::div(d, l)));

@@ -8,6 +8,7 @@
 #include "common/schematic.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const QColor orange(255, 128, 0);
@@ -100,7 +101,10 @@ void frmbobineuhf::clearResult() {
 void frmbobineuhf::ccmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double l = parseLeadingNumber(txtlunghezza->text());
-    const float h = static_cast<float>(parseLeadingNumber(txtdistanza->text()));
+    // Beyond the range of single precision the distance has no value to hold.
+    const double typed = parseLeadingNumber(txtdistanza->text());
+    if (std::abs(typed) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    const float h = static_cast<float>(typed);
     const GroundPlaneInductor r = groundPlaneInductor(d, l, h);
     if (r.verdict == SmallCoilVerdict::MissingData) {
         alertBox(MissingData, Titles::error);

@@ -11,12 +11,12 @@
 
 ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al) {
     ToroidMatch r;
-    // The sign of the product is taken from the factors, so that a product too
-    // large or too small for a double cannot pass for a different case.
-    if (megahertz == 0 || antennaOhms == 0 || cableOhms == 0) return {ToroidMatch::MissingData};
-    if (((megahertz < 0) != (antennaOhms < 0)) != (cableOhms < 0)) return {ToroidMatch::Silent};
+    // One product of the three inputs tells a missing one (0) from a refused sign (negative).
+    const double product = checked::finite(checked::finite(megahertz * antennaOhms) * cableOhms);
+    if (product == 0) return {ToroidMatch::MissingData};
+    if (product < 0) return {ToroidMatch::Silent};
     // The winding towards the antenna gets a reactance of five times the antenna impedance.
-    r.inductance = checked::div(5 * antennaOhms, 6.28 * megahertz);
+    r.inductance = checked::div(checked::finite(5 * antennaOhms), checked::finite(6.28 * megahertz));
     r.antennaTurns = toroidTurns(r.inductance, al);
     // The impedance ratio is the square of the turns ratio.
     r.cableTurns = checked::div(r.antennaTurns, checked::sqrt(checked::div(antennaOhms, cableOhms)));
@@ -28,8 +28,8 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
            Border::Sizable);
     core.build(this, QStringLiteral("CLICCARE SUL TOROIDE SELEZIONATO"),
                {.list = {240, 240, 2775, 375},
-                .instruction = {120, 720, 3135, 255},
-                .colourFrame = {3360, 120, 5175, 1035},
+                .instruction = {60, 720, 3360, 255},
+                .colourFrame = {3480, 120, 5055, 1035},
                 .sizeLine = {240, 1380, 8295, 255}});
     lblhelp = makeLabel(this, QStringLiteral("lblhelp"),
                         QStringLiteral("SELEZIONARE UN TOROIDE IDONEO PER FREQUENZA E DIMENSIONI PER USO "

@@ -145,9 +145,8 @@ void frmamidon::cmdcalcola_Click() {
         txtinduttanza->setFocus();
         return;
     }
-    const double turns = toroidTurns(st.inductance, st.core.al);
-    lblspire->setText(QStringLiteral("OCCORRONO ") + formatFixed(turns, 1) + QStringLiteral(" SPIRE"));
-    st.turns = turns;
+    st.turns = toroidTurns(st.inductance, st.core.al);
+    lblspire->setText(QStringLiteral("OCCORRONO ") + formatFixed(st.turns, 1) + QStringLiteral(" SPIRE"));
 }
 
 // ---------------------------------------------------------------------------

@@ -13,7 +13,7 @@
 #include <optional>
 
 ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al) {
-    if (a == 0 || b == 0) return {ToroidTuning::MissingData};
+    if (checked::finite(b * a) == 0) return {ToroidTuning::MissingData};
     ToroidTuning r;
     switch (mode) {
     case TuningMode::Frequency: // a = L, b = C; 159 stands for 1000 / (2 pi)
@@ -21,11 +21,11 @@ ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al) {
         r.turns = toroidTurns(a, al);
         break;
     case TuningMode::Capacitance: // a = f, b = L; 25300 stands for 10^6 / (4 pi^2)
-        r.value = checked::div(25300, checked::finite(a * a) * b);
+        r.value = checked::div(25300, checked::finite(checked::finite(a * a) * b));
         r.turns = toroidTurns(b, al);
         break;
     case TuningMode::Inductance: // a = f, b = C
-        r.value = checked::div(25300, checked::pow(a, 2) * b);
+        r.value = checked::div(25300, checked::finite(checked::pow(a, 2) * b));
         r.turns = toroidTurns(r.value, al);
         break;
     }

@@ -131,6 +131,9 @@ class TestSmallCoils : public QObject {
         QTest::newRow("opposite signs of radius and distance") << "-1"
                                                                << "-10"
                                                                << "2" << ImpossibleCalculation;
+        QTest::newRow("distance beyond single precision") << "1"
+                                                          << "10"
+                                                          << "1e39" << ImpossibleCalculation;
     }
     void groundPlaneWindowRefuses() {
         QFETCH(QString, diameter);

@@ -132,7 +132,9 @@ class TestToroids : public QObject {
         QTest::newRow("no frequency") << 0.0 << 200.0 << 50.0 << "missing";
         QTest::newRow("no antenna") << 14.0 << 0.0 << 50.0 << "missing";
         QTest::newRow("no cable") << 14.0 << 200.0 << 0.0 << "missing";
-        QTest::newRow("zero and a huge product") << 1e200 << 1e200 << 0.0 << "missing";
+        QTest::newRow("product too small for a double") << 1e-200 << 1e-200 << 50.0 << "missing";
+        QTest::newRow("product too large for a double") << 1e200 << 1e200 << 0.0 << "fault";
+        QTest::newRow("frequency too large for the reactance") << 1e308 << 1e-10 << 1.0 << "fault";
         QTest::newRow("negative frequency") << -14.0 << 200.0 << 50.0 << "silent";
         QTest::newRow("all negative") << -14.0 << -200.0 << -50.0 << "silent";
         QTest::newRow("frequency and antenna negative") << -14.0 << -200.0 << 50.0 << "fault";
@@ -198,6 +200,12 @@ class TestToroids : public QObject {
         QTest::newRow("both negative, frequency") << TuningMode::Frequency << -10.0 << -100.0 << false;
         QTest::newRow("negative inductance, capacitance") << TuningMode::Capacitance << 7.0 << -5.0 << false;
         QTest::newRow("negative capacitance, inductance") << TuningMode::Inductance << 14.0 << -50.0 << false;
+        QTest::newRow("product too small for a double") << TuningMode::Frequency << 1e-200 << 1e-200 << true;
+        QTest::newRow("product too large for a double") << TuningMode::Frequency << 1e200 << 1e200 << false;
+        QTest::newRow("square times inductance too large")
+            << TuningMode::Capacitance << 1e150 << 1e100 << false;
+        QTest::newRow("square times capacitance too large")
+            << TuningMode::Inductance << 1e150 << 1e100 << false;
     }
     void tuningRefusals() {
         QFETCH(TuningMode, mode);
@@ -312,10 +320,11 @@ class TestToroids : public QObject {
     void cursorKeysChooseAtEveryStep() {
         Form *w = open(QStringLiteral("frmamidon"));
         QComboBox *list = coreList(w);
-        QTest::keyClick(list, Qt::Key_Down);
+        // The keys go where the focus is: the list's text part.
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
         QCOMPARE(chosen("frmamidon").al, 3);
         QCOMPARE(labelText(w, "lblcolore"), mix0Line);
-        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
         QCOMPARE(chosen("frmamidon").al, 48);
         QVERIFY(labelText(w, "lblcolore").startsWith(" 1  "));
         list->setCurrentIndex(108);
