@@ -6,6 +6,8 @@
 #include "common/forms.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>

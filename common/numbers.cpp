@@ -53,7 +53,7 @@ Fixed roundFixed(double value, int decimals) {
     int leading = d.exp10; // power of ten of kept[0]
     const int keep = d.exp10 + 1 + decimals;
     if (keep < 0) {
-        kept = "0";
+        kept.assign(1, '0');
         leading = -decimals;
     } else {
         std::string all = d.digits;
@@ -61,7 +61,7 @@ Fixed roundFixed(double value, int decimals) {
         kept = all.substr(0, keep);
         const bool roundUp = all[keep] >= '5';
         if (kept.empty()) {
-            kept = roundUp ? "1" : "0";
+            kept.assign(1, roundUp ? '1' : '0');
             leading = -decimals;
         } else if (roundUp) {
             int i = static_cast<int>(kept.size()) - 1;
@@ -80,7 +80,7 @@ Fixed roundFixed(double value, int decimals) {
     f.negative = d.negative;
     const int intDigits = leading + 1;
     if (intDigits <= 0) {
-        f.integer = "0";
+        f.integer.assign(1, '0');
         f.fraction = std::string(-intDigits, '0') + kept;
     } else {
         f.integer = kept.substr(0, intDigits);

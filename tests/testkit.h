@@ -8,7 +8,10 @@
 #include "common/messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLocale>
 #include <QTimer>
 #include <functional>

@@ -30,7 +30,7 @@ build() {
     local jobs
     jobs=$(nproc 2>/dev/null || echo 2)
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-        cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
     cmake --build "$BUILD_DIR" --parallel "$jobs" "$@"
 }
