@@ -10,9 +10,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLocale>
 #include <QTimer>
 #include <functional>
 
@@ -60,10 +60,40 @@ inline void closeAllForms() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-inline void type(QWidget *form, const char *field, const QString &text) {
-    form->findChild<QLineEdit *>(QString::fromUtf8(field))->setText(text);
+// A named control of a window; a missing one stops the test with its name.
+template <class T = QWidget> T *control(QWidget *form, const QString &name) {
+    auto *found = form->findChild<T *>(name);
+    if (!found) qFatal("%s has no control %s", qPrintable(form->objectName()), qPrintable(name));
+    return found;
+}
+inline QWidget *child(QWidget *form, const QString &name) {
+    return control(form, name);
+}
+inline QPushButton *button(QWidget *form, const QString &name) {
+    return control<QPushButton>(form, name);
+}
+inline QLineEdit *field(QWidget *form, const QString &name) {
+    return control<QLineEdit>(form, name);
+}
+inline void click(QWidget *form, const QString &name) {
+    control<QAbstractButton>(form, name)->click();
+}
+inline void type(QWidget *form, const QString &name, const QString &text) {
+    field(form, name)->setText(text);
+}
+inline QString labelText(QWidget *form, const QString &name) {
+    return control<QLabel>(form, name)->text();
 }
 
-inline QString labelText(QWidget *form, const char *label) {
-    return form->findChild<QLabel *>(QString::fromUtf8(label))->text();
+// Closes a window for good: its controls are deleted, as after a user's close.
+inline void closeForm(QWidget *form) {
+    form->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closes the open window and opens it again, modeless.
+inline Form *reopen(const QString &name) {
+    if (Form *open = FormRegistry::instance().openInstance(name)) closeForm(open);
+    Forms::open(name, Mode::Modeless);
+    return FormRegistry::instance().openInstance(name);
 }

@@ -8,19 +8,6 @@
 
 namespace {
 
-QPushButton *button(QWidget *form, const char *name) {
-    return form->findChild<QPushButton *>(QString::fromUtf8(name));
-}
-QWidget *child(QWidget *form, const char *name) {
-    return form->findChild<QWidget *>(QString::fromUtf8(name));
-}
-QLineEdit *field(QWidget *form, const char *name) {
-    return form->findChild<QLineEdit *>(QString::fromUtf8(name));
-}
-void reopenLater(Form *form) {
-    form->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 const QString micro = QString(QChar(0x00B5));
 
 } // namespace
@@ -242,7 +229,7 @@ class TestMultilayer : public QObject {
         auto *w = openForm<Form>("frmbobinamulticircolare");
         w->findChild<QRadioButton *>("Option1_1")->click();
         type(w, "txtinput", "100");
-        reopenLater(w);
+        closeForm(w);
         w = openForm<Form>("frmbobinamulticircolare");
         QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblinput"), QString("induttanza in " + micro + "H :"));
@@ -394,15 +381,14 @@ class TestMultilayer : public QObject {
         QVERIFY(w->isVisible());
 
         // Closed: the button opens it beside this window; closing this leaves it.
-        awg->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeForm(awg);
         w->moveTwips(900, 900);
         button(w, "cmdchiamaawg")->click();
         awg = FormRegistry::instance().openInstance("frmawg");
         QVERIFY(awg && awg->isVisible());
         QCOMPARE(w->leftTwips(), 180);
         QCOMPARE(awg->leftTwips(), toTwips(px(4100)));
-        reopenLater(w);
+        closeForm(w);
         QVERIFY(FormRegistry::instance().openInstance("frmawg"));
     }
 

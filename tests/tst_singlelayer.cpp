@@ -10,17 +10,11 @@
 namespace {
 const QString Micro = QString(MicroSign);
 
-QPushButton *button(QWidget *w, const char *name) {
-    return w->findChild<QPushButton *>(QString::fromUtf8(name));
-}
 QRadioButton *option(QWidget *w, int index) {
     return w->findChild<QRadioButton *>(QStringLiteral("Option1_%1").arg(index));
 }
 bool labelShown(QWidget *w, const char *name) {
     return w->findChild<QLabel *>(QString::fromUtf8(name))->isVisibleTo(w);
-}
-QLineEdit *field(QWidget *w, const char *name) {
-    return w->findChild<QLineEdit *>(QString::fromUtf8(name));
 }
 // The place a window ends up at when moved to these twips (whole pixels).
 QPoint placed(int leftTwips, int topTwips) {
@@ -153,8 +147,7 @@ class TestSingleLayer : public QObject {
         option(w, 1)->click();
         QCOMPARE(labelText(w, "lblinput"), QString("numero di spire :"));
         type(w, "txtinput", "35");
-        w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeForm(w);
 
         w = openForm<frmbobine>("frmbobine");
         QVERIFY(option(w, 0)->isChecked());
@@ -315,8 +308,7 @@ class TestSingleLayer : public QObject {
         QVERIFY(labelShown(w, "lbl2"));
         type(w, "txtawg", "");
         QVERIFY(labelShown(w, "lbl2"));
-        w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeForm(w);
         w = openForm<frmawg>("frmawg");
         QCOMPARE(field(w, "txtawg")->text(), QString());
         QCOMPARE(labelText(w, "lbld"), QString());

@@ -7,12 +7,6 @@
 #include <QtTest>
 
 namespace {
-QPushButton *button(QWidget *w, const char *name) {
-    return w->findChild<QPushButton *>(QString::fromUtf8(name));
-}
-QLineEdit *field(QWidget *w, const char *name) {
-    return w->findChild<QLineEdit *>(QString::fromUtf8(name));
-}
 bool near(double actual, double expected, double tolerance) {
     return std::abs(actual - expected) <= tolerance;
 }

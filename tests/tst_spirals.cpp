@@ -10,19 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-void click(QWidget *form, const char *button) {
-    form->findChild<QPushButton *>(QString::fromUtf8(button))->click();
-}
-QWidget *child(QWidget *form, const QString &name) {
-    return form->findChild<QWidget *>(name);
-}
-void reopen(const QString &name) {
-    FormRegistry::instance().openInstance(name)->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Forms::open(name, Mode::Modeless);
-}
-} // namespace
+namespace {} // namespace
 
 class TestSpirals : public QObject {
     Q_OBJECT
@@ -180,8 +168,7 @@ class TestSpirals : public QObject {
         QCOMPARE(awg->leftTwips(), toTwips(px(4100))); // to the pixel
         QCOMPARE(awg->topTwips(), toTwips(px(3000)));
         // Closing the caller leaves the companion open.
-        w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeForm(w);
         QVERIFY(FormRegistry::instance().openInstance("frmawg"));
     }
 

@@ -32,16 +32,6 @@ void pick(QWidget *w, int position) {
     QTest::keyClick(list, Qt::Key_Down);
 }
 
-QWidget *child(QWidget *w, const QString &name) {
-    auto *found = w->findChild<QWidget *>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-void click(QWidget *w, const char *button) {
-    w->findChild<QAbstractButton *>(QString::fromUtf8(button))->click();
-}
-
 ChosenToroid chosen(const QString &window) {
     auto &registry = FormRegistry::instance();
     if (window == QLatin1String("frmamidon")) return registry.state<frmamidon>(window).core;
@@ -55,8 +45,7 @@ Form *open(const QString &window) {
 }
 
 void reopen(Form *&w, const QString &window) {
-    w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeForm(w);
     w = open(window);
 }
 

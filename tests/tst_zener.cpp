@@ -139,8 +139,7 @@ class TestZener : public QObject {
         auto *w = openForm<frmreszener>("frmreszener");
         w->findChild<QRadioButton *>("Option1_2")->click();
         type(w, "txtvcc", "12");
-        w->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeForm(w);
         QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(40));
         w = openForm<frmreszener>("frmreszener");
         QCOMPARE(w->findChild<QLineEdit *>("txtvcc")->text(), QString());
