@@ -1,0 +1,5 @@
+#include "active/active.h"
+
+void registerActiveWindows(FormRegistry &registry) {
+    (void)registry;
+}

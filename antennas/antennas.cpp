@@ -1,0 +1,5 @@
+#include "antennas/antennas.h"
+
+void registerAntennaWindows(FormRegistry &registry) {
+    (void)registry;
+}

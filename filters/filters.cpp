@@ -1,0 +1,5 @@
+#include "filters/filters.h"
+
+void registerFilterWindows(FormRegistry &registry) {
+    (void)registry;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "common/forms.h"
+
+// The filter, resonant-circuit and capacitor windows.
+void registerFilterWindows(FormRegistry &registry);

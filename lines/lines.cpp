@@ -1,0 +1,5 @@
+#include "lines/lines.h"
+
+void registerLineWindows(FormRegistry &registry) {
+    (void)registry;
+}

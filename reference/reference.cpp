@@ -1,0 +1,5 @@
+#include "reference/reference.h"
+
+void registerReferenceWindows(FormRegistry &registry) {
+    (void)registry;
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "common/forms.h"
+
+// The conversion windows and reference tables.
+void registerReferenceWindows(FormRegistry &registry);
