@@ -7,15 +7,32 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
+#include <memory>
+
+namespace {
+QString printFile;
+}
+
+void setPrintFile(const QString &pdfPath) {
+    printFile = pdfPath;
+}
 
 void printWindowImage(QWidget *window) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        alertBox(QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE"), Titles::advice);
-        return;
+    std::unique_ptr<QPrinter> printerOwner;
+    if (printFile.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            alertBox(QStringLiteral("NESSUNA STAMPANTE PREDEFINITA: IMPOSSIBILE STAMPARE"), Titles::advice);
+            return;
+        }
+        printerOwner = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        printerOwner = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printerOwner->setOutputFormat(QPrinter::PdfFormat);
+        printerOwner->setOutputFileName(printFile);
     }
+    QPrinter &printer = *printerOwner;
     const QPixmap image = window->grab();
-    QPrinter printer(info, QPrinter::HighResolution);
     QPainter painter;
     if (!painter.begin(&printer)) {
         alertBox(QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE"), Titles::advice);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -339,6 +340,23 @@ class TestForms : public QObject {
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
         QVERIFY(alerts.last().text.contains("STAMPANTE"));
+    }
+
+    void printingToAFileMakesOnePageWithTheImage() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("stampa.pdf");
+        setPrintFile(pdf);
+        AlertRecorder alerts;
+        Forms::open("frmsemplice", Mode::Modeless);
+        printWindowImage(instance("frmsemplice"));
+        setPrintFile({});
+        QVERIFY(alerts.alerts.empty());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
+        QVERIFY(bytes.contains("/Subtype /Image"));
     }
 
     void programEndsWithItsLastWindow() {
