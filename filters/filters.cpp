@@ -1,5 +1,8 @@
 #include "filters/filters.h"
 
 void registerFilterWindows(FormRegistry &registry) {
-    (void)registry;
+    registerTuningWindows(registry);
+    registerReactanceWindows(registry);
+    registerResonanceWindows(registry);
+    registerResonantQWindows(registry);
 }

@@ -3,3 +3,9 @@
 
 // The filter, resonant-circuit and capacitor windows.
 void registerFilterWindows(FormRegistry &registry);
+
+// Each topic file registers its own windows.
+void registerTuningWindows(FormRegistry &registry);    // tuning.cpp
+void registerReactanceWindows(FormRegistry &registry); // reactance.cpp
+void registerResonanceWindows(FormRegistry &registry); // resonance.cpp
+void registerResonantQWindows(FormRegistry &registry); // resonantq.cpp

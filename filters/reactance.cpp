@@ -1,0 +1,95 @@
+#include "filters/reactance.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "filters/filters.h"
+
+ReactanceResult reactance(ReactanceKind kind, double megahertz, double element) {
+    const double product = checked::finite(megahertz * element);
+    if (!(product > 0)) return {LcVerdict::MissingData};
+    // The window's own round constants: 2 pi as 6.28, 1 / 2 pi scaled as 159000.
+    if (kind == ReactanceKind::Inductive) return {LcVerdict::Computed, checked::finite(product * 6.28)};
+    return {LcVerdict::Computed, checked::div(159000, product)};
+}
+
+frmreattanza::frmreattanza(State &state) : st(state) {
+    design(QStringLiteral("Reattanza "), 8775, 7365);
+
+    const Look bold{.family = SansSerif, .points = 9.75, .bold = true};
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Tipo di Reattanza"),
+                             {240, 240, 4335, 1455}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("REATTANZA  INDUTTIVA"), {240, 480, 3855, 315}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("REATTANZA CAPACITIVA"), {240, 960, 3855, 315}, bold);
+    lblfantasma = makeLabel(this, QStringLiteral("lblfantasma"), QString(), {4800, 480, 3735, 855},
+                            {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    lblfantasma->setWordWrap(true);
+
+    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+    const int rowTop[3] = {2160, 2880, 3600};
+    for (int i = 0; i < 3; ++i)
+        lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(),
+                                {240, rowTop[i] + 60, 2175, 255}, {.bold = true, .align = Qt::AlignRight});
+    for (int i = 0; i < 2; ++i)
+        txtinput[i] = makeField(this, QStringLiteral("txtinput_%1").arg(i), {2520, rowTop[i], 2055, 375}, field);
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2520, rowTop[2] + 30, 2055, 315},
+                            {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 2100, 2895, 495}, bold);
+    auto *cmnesci = makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("ESCI"), {5400, 2820, 2895, 495}, bold);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
+                                       {5400, 3540, 2895, 495});
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("L'uso dei Mhz e dei micro Henry ottimizza il calcolo per le HF"),
+              {240, 4560, 8295, 255}, {.bold = true, .fore = Colours::darkGreen});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7080, 6960, 1455, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    for (int i = 0; i < 2; ++i) onChange(this, txtinput[i], [this, i] { txtinput_Change(i); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmnesci, [this] { cmnesci_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+}
+
+void frmreattanza::Option1_Click(int index) {
+    lblinput[3]->setText(QString());
+    Option1.highlightChosen(Colours::red, Colours::black);
+    // The formulas keep their Italian notation whatever the regional settings.
+    if (index == 0) {
+        lblfantasma->setText(QStringLiteral("XL in Ohm = 6,28 x (Mhz x induttanza in ") + MicroSign +
+                             QStringLiteral("H)"));
+        lblinput[1]->setText(QStringLiteral("microH"));
+        lblinput[2]->setText(QStringLiteral("XL Ohm"));
+    } else {
+        lblfantasma->setText(QStringLiteral("XC in Ohm = 159.000 : (Mhz x pF)"));
+        lblinput[1]->setText(QStringLiteral("picoF"));
+        lblinput[2]->setText(QStringLiteral("XC Ohm"));
+    }
+    lblinput[0]->setText(QStringLiteral("Mhz"));
+}
+
+void frmreattanza::cmdcalcola_Click() {
+    st.frequenza = parseLeadingNumber(txtinput[0]->text());
+    st.elemento = parseLeadingNumber(txtinput[1]->text());
+    const int chosen = Option1.chosen();
+    const ReactanceKind kind = chosen == 1 ? ReactanceKind::Capacitive : ReactanceKind::Inductive;
+    const ReactanceResult r = reactance(kind, st.frequenza, st.elemento);
+    if (r.verdict == LcVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtinput[0]->setFocus();
+        return;
+    }
+    if (chosen < 0) return;
+    lblinput[3]->setText(formatFixed(r.ohms, 3));
+}
+
+void frmreattanza::cmdchiamabobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 2800});
+}
+
+void registerReactanceWindows(FormRegistry &registry) {
+    registry.add<frmreattanza>(QStringLiteral("frmreattanza"));
+}

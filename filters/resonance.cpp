@@ -1,0 +1,101 @@
+#include "filters/resonance.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "filters/filters.h"
+
+LcResonance lcResonance(double microhenries, double picofarads) {
+    const double product = checked::finite(microhenries * picofarads);
+    if (product == 0) return {LcVerdict::MissingData};
+    if (product < 0) return {LcVerdict::Silent};
+    const double s = checked::sqrt(product);
+    LcResonance r;
+    r.kilohertz = checked::div(1e6, s * 6.283184);
+    r.metres = s * 1.885;
+    r.ohms = singlePrecision(checked::finite(r.kilohertz * microhenries) * 0.00628318);
+    return r;
+}
+
+frmrisonanza::frmrisonanza(State &state) : st(state) {
+    design(QStringLiteral("RISONANZA"), 7155, 4140);
+
+    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
+    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("Induttanza in microHenry"),
+              {240, 300, 2535, 255}, prompt);
+    txtinduttanza = makeField(this, QStringLiteral("txtinduttanza"), {2880, 240, 1455, 375}, field);
+    makeLabel(this, QStringLiteral("lblcapacit\u00e0"), QStringLiteral("capacit\u00e0 in picoFarad"),
+              {240, 900, 2535, 255}, prompt);
+    txtcapacita = makeField(this, QStringLiteral("txtcapacit\u00e0"), {2880, 840, 1455, 375}, field);
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4560, 180, 2355, 435}, prompt);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("DATI COSTRUZIONE BOBINE"), {4560, 720, 2355, 435});
+    auto *cdmesci =
+        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("ESCI"), {4560, 1260, 2355, 435}, prompt);
+
+    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    lbloutputfrequenza =
+        makeLabel(this, QStringLiteral("lbloutputfrequenza"), QString(), {360, 1800, 6495, 375}, result);
+    lbloutputmetri = makeLabel(this, QStringLiteral("lbloutputmetri"), QString(), {360, 2280, 6495, 375}, result);
+    lbloutputreattanza =
+        makeLabel(this, QStringLiteral("lbloutputreattanza"), QString(), {360, 2760, 6495, 375}, result);
+    // Laid out below the results; the load step brings it over them.
+    lblfantasma = makeLabel(this, QStringLiteral("lblfantasma"),
+                            QStringLiteral("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA LUNGHEZZA "
+                                           "D'ONDA IN METRI E LA REATTANZA XL = XC IN Ohm"),
+                            {360, 3240, 6495, 495}, {.bold = true, .align = Qt::AlignHCenter});
+    lblfantasma->setWordWrap(true);
+    lblfantasma->hide();
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {5640, 3720, 1215, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    onChange(this, txtinduttanza, [this] { txtinduttanza_Change(); });
+    onChange(this, txtcapacita, [this] { txtcapacita_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmrisonanza::Form_Load() {
+    lblfantasma->move(px(360), px(2000));
+    lblfantasma->show();
+}
+
+void frmrisonanza::clearResults() {
+    // The explanation stays hidden: it comes back only with a new opening.
+    lbloutputfrequenza->setText(QString());
+    lbloutputmetri->setText(QString());
+    lbloutputreattanza->setText(QString());
+}
+
+void frmrisonanza::cmdcalcola_Click() {
+    st.induttanza = parseLeadingNumber(txtinduttanza->text());
+    st.capacita = parseLeadingNumber(txtcapacita->text());
+    const LcResonance r = lcResonance(st.induttanza, st.capacita);
+    if (r.verdict == LcVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtinduttanza->setFocus();
+        return;
+    }
+    if (r.verdict != LcVerdict::Computed) return;
+    st.frequenza = r.kilohertz;
+    st.lunghezza = r.metres;
+    st.reattanza = r.ohms;
+    lbloutputfrequenza->setText(QStringLiteral("Frequenza in Khz  :  ") + formatFixed(r.kilohertz, 3));
+    lbloutputmetri->setText(QStringLiteral("Lunghezza d'onda in mt. : ") + formatFixed(r.metres, 3));
+    lbloutputreattanza->setText(QStringLiteral("Reattanza XL=XC = ") + formatFixedDefault(r.ohms) +
+                                QStringLiteral(" Ohm "));
+    lblfantasma->hide();
+}
+
+void frmrisonanza::cmdchiamabobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 2800});
+}
+
+void registerResonanceWindows(FormRegistry &registry) {
+    registry.add<frmrisonanza>(QStringLiteral("frmrisonanza"));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Resonant frequency, wavelength and shared reactance of an LC pair.
+#include "common/forms.h"
+#include "filters/lcverdict.h"
+
+class QLabel;
+class QLineEdit;
+
+struct LcResonance {
+    LcVerdict verdict = LcVerdict::Computed;
+    double kilohertz = 0;
+    double metres = 0;
+    float ohms = 0; // XL = XC at resonance, held in single precision
+};
+
+// Inductance in microhenries, capacitance in picofarads. Only a zero product
+// is missing data; a negative one is silent.
+LcResonance lcResonance(double microhenries, double picofarads);
+
+class frmrisonanza : public Form {
+  public:
+    struct State {
+        double induttanza = 0, capacita = 0;
+        double frequenza = 0, lunghezza = 0;
+        float reattanza = 0;
+    };
+    explicit frmrisonanza(State &state);
+
+    void Form_Load() override;
+    void txtinduttanza_Change() { clearResults(); }
+    void txtcapacita_Change() { clearResults(); }
+    void cmdcalcola_Click();
+    void cmdchiamabobine_Click();
+    void cdmesci_Click() { close(); }
+
+  private:
+    void clearResults();
+
+    State &st;
+    QLineEdit *txtinduttanza, *txtcapacita;
+    QLabel *lbloutputfrequenza, *lbloutputmetri, *lbloutputreattanza, *lblfantasma;
+};

@@ -1,0 +1,268 @@
+#include "filters/resonantq.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <cmath>
+
+ResonantCircuit resonantCircuit(double r, double l, double c) {
+    const double product = checked::finite(checked::finite(r * l) * c);
+    if (product == 0) return {LcVerdict::MissingData};
+    if (product < 0) return {LcVerdict::Silent};
+    if (r < MinimumLossOhms) return {LcVerdict::ResistanceTooSmall};
+    ResonantCircuit k;
+    // The windows' own constants: 159.155 for 1000 / 2 pi, 6.28 for 2 pi.
+    k.megahertz = checked::div(159.155, checked::sqrt(checked::finite(l * c)));
+    k.reactance = checked::finite((l * k.megahertz) * 6.28);
+    k.seriesQ = checked::div(k.reactance, r);
+    k.seriesBandwidth = checked::finite(checked::div(k.megahertz, k.seriesQ) * 1000);
+    k.seriesImpedance = r;
+    k.parallelImpedance = checked::div(checked::finite(std::pow(10.0, 6) * l), checked::finite(r * c));
+    return k;
+}
+
+ParallelQuality parallelQuality(double r, const ResonantCircuit &k) {
+    ParallelQuality p;
+    p.q = checked::div(r, k.reactance);
+    p.bandwidth = checked::finite(checked::div(k.megahertz, p.q) * 1000);
+    return p;
+}
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
+const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look letter{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter};
+
+const QString frequencyPhrase = QStringLiteral("FREQUENZA DI RISONANZA : ");
+const QString seriesImpedancePhrase = QStringLiteral("IMPEDENZA SERIE : ");
+const QString parallelImpedancePhrase = QStringLiteral("IMPEDENZA PARALLELO : ");
+const QString seriesQPhrase = QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  ");
+const QString seriesBandPhrase = QStringLiteral("LARGHEZZA DI BANDA SERIE = ");
+const QString ohm = QStringLiteral(" Ohm");
+const QString kilohertz = QStringLiteral(" KHz");
+
+struct Inputs {
+    QLineEdit *c, *r, *l;
+};
+
+// Capacitance and resistance one under the other at the left, inductance at
+// the right; the two buttons under the inductance.
+Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &initialResistance) {
+    Inputs in;
+    makeLabel(w, QStringLiteral("lblC"), QStringLiteral("CAPACITA'  IN picoFARAD"), {240, 1140, 2895, 255}, prompt);
+    in.c = makeField(w, QStringLiteral("txtC"), {240 + fieldOffset, 1080, 1335, 375}, field);
+    makeLabel(w, QStringLiteral("lblR"), QStringLiteral("RESISTENZA IN OHM"), {240, 1740, 2895, 255}, prompt);
+    in.r = makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1335, 375}, field, initialResistance);
+    makeLabel(w, QStringLiteral("lblL"), QStringLiteral("INDUTTANZA IN microHENRY"),
+              {rightColumn, 1140, 2895, 255}, prompt);
+    in.l = makeField(w, QStringLiteral("txtL"), {rightColumn + fieldOffset, 1080, 1335, 375}, field);
+    return in;
+}
+
+QLabel *letterAt(Form *w, const QString &name, const QString &text, int centreX, int lineY) {
+    return makeLabel(w, name, text, {centreX - 180, lineY - 495, 360, 255}, letter);
+}
+
+// Resistor, inductor and capacitor in a chain between two terminals.
+void drawSeries(Form *w, Schematic *d, int x0, int y0, int width) {
+    makeLabel(w, QStringLiteral("Label1"), QStringLiteral("risonanza serie"), {x0, y0, width, 255},
+              {.bold = true, .align = Qt::AlignHCenter});
+    const int y = y0 + 780, left = x0 + 240, seg = (width - 480) / 3;
+    d->terminal({left, y}).terminal({left + 3 * seg, y});
+    d->resistor({left, y}, {left + seg, y});
+    d->coil({left + seg, y}, {left + 2 * seg, y});
+    d->capacitor({left + 2 * seg, y}, {left + 3 * seg, y});
+    letterAt(w, QStringLiteral("Label3"), QStringLiteral("R"), left + seg / 2, y);
+    letterAt(w, QStringLiteral("Label4"), QStringLiteral("L"), left + 3 * seg / 2, y);
+    letterAt(w, QStringLiteral("Label5"), QStringLiteral("C"), left + 5 * seg / 2, y);
+}
+
+// The parallel circuit between two nodes, its branches one under the other:
+// either the resistor in series with the inductor beside the capacitor, or
+// resistor, inductor and capacitor each in a branch of its own.
+void drawParallel(Form *w, Schematic *d, int x0, int y0, int width, bool threeBranches) {
+    makeLabel(w, QStringLiteral("Label2"), QStringLiteral("risonanza parallelo"), {x0, y0, width, 255},
+              {.bold = true, .align = Qt::AlignHCenter});
+    const int a = x0 + 600, b = x0 + width - 600, step = 720;
+    const int first = y0 + 780, last = first + (threeBranches ? 2 : 1) * step;
+    d->line(x0 + 120, first, a, first).line(b, first, x0 + width - 120, first);
+    d->terminal({x0 + 120, first}).terminal({x0 + width - 120, first});
+    d->line(a, first, a, last).line(b, first, b, last);
+    const int middle = (a + b) / 2;
+    if (threeBranches) {
+        d->resistor({a, first}, {b, first});
+        d->coil({a, first + step}, {b, first + step});
+        d->capacitor({a, last}, {b, last});
+        letterAt(w, QStringLiteral("Label6"), QStringLiteral("R"), middle, first);
+        letterAt(w, QStringLiteral("Label8"), QStringLiteral("L"), middle, first + step);
+        letterAt(w, QStringLiteral("Label7"), QStringLiteral("C"), middle, last);
+    } else {
+        d->resistor({a, first}, {middle, first});
+        d->coil({middle, first}, {b, first});
+        d->capacitor({a, last}, {b, last});
+        letterAt(w, QStringLiteral("Label6"), QStringLiteral("R"), (a + middle) / 2, first);
+        letterAt(w, QStringLiteral("Label8"), QStringLiteral("L"), (middle + b) / 2, first);
+        letterAt(w, QStringLiteral("Label7"), QStringLiteral("C"), middle, last);
+    }
+}
+
+// The refusals both windows share; true when the computation may go on.
+bool accepted(const ResonantCircuit &k, QLineEdit *txtC, QLineEdit *txtR) {
+    switch (k.verdict) {
+    case LcVerdict::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtC->setFocus();
+        return false;
+    case LcVerdict::ResistanceTooSmall:
+        alertBox(QStringLiteral("RESISTENZA TROPPO PICCOLA"), Titles::advice);
+        txtR->setFocus();
+        return false;
+    case LcVerdict::Computed:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Impedance at resonance
+
+frmimprisonanza::frmimprisonanza(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"), 8445, 5640, Border::Sizable, true);
+
+    makeLabel(this, QStringLiteral("Label9"),
+              QStringLiteral("NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE "
+                             "DELL'IMPEDENZA IN UN CIRCUITO  R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI "
+                             "SIANO PRIVI DI PERDITE"),
+              {240, 120, 7965, 735}, {.bold = true, .fore = Colours::navy})
+        ->setWordWrap(true);
+    const Inputs in = makeInputs(this, 4320, 2520, QString());
+    txtC = in.c;
+    txtR = in.r;
+    txtL = in.l;
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4320, 1620, 1815, 435}, prompt);
+    auto *cdmesci =
+        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {6360, 1620, 1815, 435}, prompt);
+
+    auto *drawing = new Schematic(this);
+    drawSeries(this, drawing, 240, 2280, 3855);
+    drawParallel(this, drawing, 4320, 2280, 3885, false);
+
+    lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 315},
+                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
+                              .align = Qt::AlignHCenter});
+    lblzserie = makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4560, 3975, 315}, result);
+    lblzparallelo = makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {4320, 4560, 3885, 315}, result);
+    lblqserie = makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4920, 3975, 315}, result);
+    lbllbserie = makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5280, 3975, 315}, result);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmimprisonanza::cmdcalcola_Click() {
+    st.r = parseLeadingNumber(txtR->text());
+    st.l = parseLeadingNumber(txtL->text());
+    st.c = parseLeadingNumber(txtC->text());
+    const ResonantCircuit k = resonantCircuit(st.r, st.l, st.c);
+    if (!accepted(k, txtC, txtR)) return;
+    st.frequenza = formatFixed(k.megahertz, 3);
+    st.reattanza = k.reactance;
+    st.qserie = formatFixed(k.seriesQ, 1);
+    st.lbserie = roundThroughText(k.seriesBandwidth, 3);
+    st.zserie = k.seriesImpedance;
+    st.zparallelo = roundThroughText(k.parallelImpedance, 1);
+    lblfrequenza->setText(frequencyPhrase + st.frequenza + QStringLiteral(" MHz"));
+    lblzserie->setText(seriesImpedancePhrase + plainText(st.zserie) + ohm);
+    lblzparallelo->setText(parallelImpedancePhrase + plainText(st.zparallelo) + ohm);
+    lblqserie->setText(seriesQPhrase + st.qserie);
+    lbllbserie->setText(seriesBandPhrase + plainText(st.lbserie) + kilohertz);
+}
+
+// ---------------------------------------------------------------------------
+// Q factor and bandwidth
+
+frmfattoreQ::frmfattoreQ(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), 10650, 9585,
+           Border::Sizable, true);
+
+    makeLabel(this, QStringLiteral("Label9"),
+              QStringLiteral("SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  "
+                             "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"),
+              {240, 120, 10170, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy})
+        ->setWordWrap(true);
+    const Inputs in = makeInputs(this, 5520, 3000, QStringLiteral("0.2"));
+    txtC = in.c;
+    txtR = in.r;
+    txtL = in.l;
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5520, 1620, 2175, 435}, prompt);
+    auto *cdmesci =
+        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {7860, 1620, 2175, 435}, prompt);
+
+    auto *drawing = new Schematic(this);
+    drawSeries(this, drawing, 240, 2400, 4935);
+    drawParallel(this, drawing, 5520, 2400, 4890, true);
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {360, 5520, 9855, 2895});
+    Frame1->hide();
+    // Each result carries its design caption until the first computation.
+    const QString placeholder = QStringLiteral("Label10");
+    auto resultLabel = [&](const char *name, Tw r) {
+        return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, result);
+    };
+    lblfrequenza = makeLabel(Frame1, QStringLiteral("lblfrequenza"), placeholder, {240, 360, 9375, 315},
+                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
+                              .align = Qt::AlignHCenter});
+    lblzserie = resultLabel("lblzserie", {240, 1080, 4575, 315});
+    lblqserie = resultLabel("lblqserie", {240, 1680, 4575, 315});
+    lbllbserie = resultLabel("lbllbserie", {240, 2280, 4575, 315});
+    lblzparallelo = resultLabel("lblzparallelo", {4920, 1080, 4695, 315});
+    lblqparallelo = resultLabel("lblqparallelo", {4920, 1680, 4695, 315});
+    lbllbparallelo = resultLabel("lbllbparallelo", {4920, 2280, 4695, 315});
+
+    onChange(this, txtC, [this] { txtC_Change(); });
+    onChange(this, txtL, [this] { txtl_Change(); });
+    onChange(this, txtR, [this] { txtr_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmfattoreQ::cmdcalcola_Click() {
+    st.r = parseLeadingNumber(txtR->text());
+    st.l = parseLeadingNumber(txtL->text());
+    st.c = parseLeadingNumber(txtC->text());
+    const ResonantCircuit k = resonantCircuit(st.r, st.l, st.c);
+    if (!accepted(k, txtC, txtR)) return;
+    const ParallelQuality p = parallelQuality(st.r, k);
+    st.frequenza = formatFixed(k.megahertz, 3);
+    st.reattanza = k.reactance;
+    st.qserie = formatFixedDefault(k.seriesQ);
+    st.lbserie = k.seriesBandwidth;
+    st.lbserieShown = formatFixedDefault(k.seriesBandwidth);
+    st.zserie = k.seriesImpedance;
+    st.zserieShown = formatFixedDefault(k.seriesImpedance);
+    st.zparallelo = roundThroughDefault(k.parallelImpedance);
+    st.qparallelo = formatFixedDefault(p.q);
+    st.lbparallelo = formatFixedDefault(p.bandwidth);
+    lblfrequenza->setText(frequencyPhrase + st.frequenza + QStringLiteral(" MHz"));
+    lblzserie->setText(seriesImpedancePhrase + st.zserieShown + ohm);
+    lblzparallelo->setText(parallelImpedancePhrase + plainText(st.zparallelo) + ohm);
+    lblqserie->setText(seriesQPhrase + st.qserie);
+    lbllbserie->setText(seriesBandPhrase + st.lbserieShown + kilohertz);
+    lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + st.qparallelo);
+    lbllbparallelo->setText(QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") + st.lbparallelo + kilohertz);
+    Frame1->show();
+}
+
+void registerResonantQWindows(FormRegistry &registry) {
+    registry.add<frmimprisonanza>(QStringLiteral("frmimprisonanza"));
+    registry.add<frmfattoreQ>(QStringLiteral("frmfattoreQ"));
+}

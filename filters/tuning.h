@@ -1,0 +1,48 @@
+#pragma once
+// The tuned circuit of one inductor and one capacitor: of inductance,
+// capacitance and resonant frequency, two known give the third.
+#include "common/controls.h"
+#include "common/forms.h"
+#include "filters/lcverdict.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// Which quantity is sought. The window tells it from its own prompts.
+enum class TuningCase { None, Frequency, Capacitance, Inductance };
+
+// The case named by the prompts of the first and second input rows.
+TuningCase tuningCase(const QString &firstPrompt, const QString &secondPrompt);
+
+struct TuningResult {
+    LcVerdict verdict = LcVerdict::Computed;
+    double value = 0; // MHz, picofarads or microhenries; 0 when no case is chosen
+};
+
+// a is the first input (L in microhenries for the frequency, f in MHz
+// otherwise), b the second (C in picofarads or L in microhenries), held in
+// single precision as the window keeps it.
+TuningResult solveTuning(TuningCase which, double a, float b);
+
+class frmvalinduttanza : public Form {
+  public:
+    struct State {
+        double input1 = 0;
+        float input2 = 0;
+    };
+    explicit frmvalinduttanza(State &state);
+
+    void Option1_Click(int index);
+    void cmdcalcola_Click();
+    void cmdchiamabobine_Click();
+    void cmdchiamatoroidi_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtinput1, *txtinput2;
+    QLabel *lblinput[4], *lblumisura[3];
+};

@@ -1,0 +1,132 @@
+// The LC resonance calculator: frequency, wavelength and reactance, the
+// explanation over the result area, clearing and refusals.
+#include "filters/resonance.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+const char *resultLines[] = {"lbloutputfrequenza", "lbloutputmetri", "lbloutputreattanza"};
+
+void compute(QWidget *w, const QString &l, const QString &c) {
+    type(w, "txtinduttanza", l);
+    type(w, "txtcapacità", c);
+    click(w, "cmdcalcola");
+}
+bool explanationShown(QWidget *w) {
+    return child(w, "lblfantasma")->isVisibleTo(w);
+}
+} // namespace
+
+class TestResonance : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void arithmetic() {
+        LcResonance r = lcResonance(1, 1);
+        QCOMPARE(r.kilohertz, 1e6 / 6.283184);
+        QCOMPARE(r.metres, 1.885);
+        QCOMPARE(r.ohms, float(1e6 / 6.283184 * 0.00628318));
+        // Two negatives: frequency and wavelength as for the positive values, the reactance negative.
+        r = lcResonance(-10, -100);
+        QCOMPARE(r.verdict, LcVerdict::Computed);
+        QCOMPARE(r.kilohertz, lcResonance(10, 100).kilohertz);
+        QCOMPARE(r.ohms, -lcResonance(10, 100).ohms);
+        QCOMPARE(lcResonance(0, 100).verdict, LcVerdict::MissingData);
+        QCOMPARE(lcResonance(-10, 100).verdict, LcVerdict::Silent);
+        // A reactance beyond single precision, a product beyond doubles.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcResonance(1e60, 1e-60));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcResonance(1e300, 1e300));
+    }
+
+    void results_data() {
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("10 uH, 100 pF") << "10" << "100"
+                                       << QStringList{"Frequenza in Khz  :  5.032,922",
+                                                      "Lunghezza d'onda in mt. : 59,609",
+                                                      "Reattanza XL=XC = 316,23 Ohm "};
+        QTest::newRow("1 uH, 1 pF") << "1" << "1"
+                                    << QStringList{"Frequenza in Khz  :  159.154,976",
+                                                   "Lunghezza d'onda in mt. : 1,885",
+                                                   "Reattanza XL=XC = 1.000,00 Ohm "};
+        QTest::newRow("two negatives") << "-10" << "-100"
+                                       << QStringList{"Frequenza in Khz  :  5.032,922",
+                                                      "Lunghezza d'onda in mt. : 59,609",
+                                                      "Reattanza XL=XC = -316,23 Ohm "};
+    }
+    void results() {
+        QFETCH(QString, l);
+        QFETCH(QString, c);
+        QFETCH(QStringList, lines);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmrisonanza");
+        compute(w, l, c);
+        QVERIFY(alerts.alerts.empty());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(labelText(w, resultLines[i]), lines[i]);
+        QVERIFY(!explanationShown(w));
+    }
+
+    // Opened: the explanation lies over the results; after an edit the
+    // results go and the explanation stays hidden until the next opening.
+    void explanationAndClearing() {
+        auto *w = openForm<Form>("frmrisonanza");
+        QCOMPARE(w->windowTitle(), QString("RISONANZA"));
+        QVERIFY(explanationShown(w));
+        QCOMPARE(child(w, "lblfantasma")->pos(), QPoint(px(360), px(2000)));
+        for (const char *edited : {"txtinduttanza", "txtcapacità"}) {
+            compute(w, "10", "100");
+            type(w, edited, "22");
+            for (const char *name : resultLines)
+                QCOMPARE(labelText(w, name), QString());
+            QVERIFY(!explanationShown(w));
+        }
+        w = reopen("frmrisonanza");
+        QVERIFY(explanationShown(w));
+        QCOMPARE(labelText(w, "lbloutputfrequenza"), QString());
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty inductance") << "" << "100" << MissingData;
+        QTest::newRow("text capacitance") << "10" << "pF" << MissingData;
+        QTest::newRow("one negative") << "10" << "-100" << QString();
+        QTest::newRow("reactance beyond single precision") << "1e60" << "1e-60" << ImpossibleCalculation;
+    }
+    void refusals() {
+        QFETCH(QString, l);
+        QFETCH(QString, c);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmrisonanza");
+        compute(w, "10", "100");
+        type(w, "txtinduttanza", l);
+        type(w, "txtcapacità", c);
+        for (const char *name : resultLines)
+            control<QLabel>(w, name)->setText("prima");
+        button(w, "cdmesci")->setFocus();
+        click(w, "cmdcalcola");
+        for (const char *name : resultLines)
+            QCOMPARE(labelText(w, name), QString("prima"));
+        QVERIFY(!explanationShown(w));
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+            return;
+        }
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinduttanza"));
+    }
+};
+
+QTEST_MAIN(TestResonance)
+#include "tst_resonance.moc"

@@ -1,0 +1,202 @@
+// The L-C-frequency tuning calculator: its three cases, the case taken from
+// the prompts, refusals, and the toroid window opened beside it.
+#include "app/mainwindow.h"
+#include "filters/tuning.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+QRadioButton *option(QWidget *w, int index) {
+    return control<QRadioButton>(w, QStringLiteral("Option1_%1").arg(index));
+}
+void compute(QWidget *w, const QString &first, const QString &second) {
+    type(w, "txtinput1", first);
+    type(w, "txtinput2", second);
+    click(w, "cmdcalcola");
+}
+QStringList rows(QWidget *w) {
+    QStringList out;
+    for (int i = 0; i < 3; ++i)
+        out << labelText(w, QStringLiteral("lblinput_%1").arg(i)) + "|" +
+                   labelText(w, QStringLiteral("lblumisura_%1").arg(i));
+    return out;
+}
+} // namespace
+
+class TestTuning : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        setUpProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void solve_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<double>("expected");
+        const int f = int(TuningCase::Frequency), c = int(TuningCase::Capacitance), l = int(TuningCase::Inductance);
+        QTest::newRow("10 uH, 100 pF") << f << 10.0 << 100.0f << 159 / std::sqrt(1000.0);
+        QTest::newRow("7 MHz, 10 uH") << c << 7.0 << 10.0f << 25300 / 490.0;
+        QTest::newRow("7 MHz, 100 pF") << l << 7.0 << 100.0f << 25300 / 4900.0;
+        QTest::newRow("0.1 MHz, 1 pF") << l << 0.1 << 1.0f << 25300 / (0.1 * 0.1);
+        // Two negatives: the root sees a positive product, the others keep the sign of b.
+        QTest::newRow("negative L and C") << f << -10.0 << -100.0f << 159 / std::sqrt(1000.0);
+        QTest::newRow("negative f and L") << c << -7.0 << -10.0f << -25300 / 490.0;
+        QTest::newRow("no case chosen") << int(TuningCase::None) << 7.0 << 10.0f << 0.0;
+    }
+    void solve() {
+        QFETCH(int, which);
+        QFETCH(double, a);
+        QFETCH(float, b);
+        QFETCH(double, expected);
+        const TuningResult r = solveTuning(TuningCase(which), a, b);
+        QCOMPARE(r.verdict, LcVerdict::Computed);
+        QCOMPARE(r.value, expected);
+    }
+
+    void refusals() {
+        QCOMPARE(solveTuning(TuningCase::Frequency, 0, 100).verdict, LcVerdict::MissingData);
+        QCOMPARE(solveTuning(TuningCase::Capacitance, 7, 0).verdict, LcVerdict::MissingData);
+        QCOMPARE(solveTuning(TuningCase::Capacitance, -7, 10).verdict, LcVerdict::Silent);
+        QCOMPARE(solveTuning(TuningCase::Frequency, 10, -100).verdict, LcVerdict::Silent);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Frequency, 1e300, 1e30f));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Inductance, 1e200, 1e-30f));
+    }
+
+    void caseFromPrompts() {
+        QCOMPARE(tuningCase("INDUTTANZA :", "CAPACITA' :"), TuningCase::Frequency);
+        QCOMPARE(tuningCase("FREQUENZA :", "INDUTTANZA :"), TuningCase::Capacitance);
+        QCOMPARE(tuningCase("FREQUENZA :", "CAPACITA' :"), TuningCase::Inductance);
+        QCOMPARE(tuningCase("", ""), TuningCase::None);
+        QCOMPARE(tuningCase("INDUTTANZA:", "CAPACITA' :"), TuningCase::None); // compared exactly
+        QCOMPARE(tuningCase("CAPACITA' :", "INDUTTANZA :"), TuningCase::None);
+    }
+
+    void opensOnInductanceAndCapacitance() {
+        auto *w = openForm<Form>("frmvalinduttanza");
+        QCOMPARE(w->windowTitle(), QString("Calcolo dei parametri di un circuito con  Induttanza e Capacità"));
+        QVERIFY(option(w, 0)->isChecked());
+        QCOMPARE(w->focusWidget(), option(w, 0));
+        QCOMPARE(rows(w), QStringList({"INDUTTANZA :| microH", "CAPACITA' :| pF", "FREQUENZA :| MHz"}));
+        option(w, 1)->click();
+        QCOMPARE(rows(w), QStringList({"FREQUENZA :| MHz", "INDUTTANZA :| microH", "CAPACITA' :| pF"}));
+        option(w, 2)->click();
+        QCOMPARE(rows(w), QStringList({"FREQUENZA :| MHz", "CAPACITA' :| pF", "INDUTTANZA :| microH"}));
+        compute(w, "7", "100");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("5,163"));
+
+        w = reopen("frmvalinduttanza");
+        QVERIFY(option(w, 0)->isChecked());
+        QCOMPARE(labelText(w, "lblinput_3"), QString());
+        QCOMPARE(field(w, "txtinput1")->text(), QString());
+        QCOMPARE(FormRegistry::instance().state<frmvalinduttanza>("frmvalinduttanza").input2, 100.0f);
+    }
+
+    // The typed numbers stay across a change of case and are read in their new meaning.
+    void changingTheCaseKeepsTheInputs() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmvalinduttanza");
+        compute(w, "10", "100");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
+        option(w, 1)->click();
+        QCOMPARE(labelText(w, "lblinput_3"), QString());
+        compute(w, "7", "10");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("51,633"));
+        option(w, 2)->click();
+        QCOMPARE(labelText(w, "lblinput_3"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("51,633"));
+        QCOMPARE(labelText(w, "lblumisura_2"), QString(" microH"));
+        option(w, 0)->click();
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("19,004"));
+        // Editing leaves the result.
+        type(w, "txtinput1", "1");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("19,004"));
+        option(w, 2)->click();
+        compute(w, "0.1", "1");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("2.530.000,"));
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    // The case is read from the prompts, whatever option is marked.
+    void promptsDecideTheCase() {
+        auto *w = openForm<Form>("frmvalinduttanza");
+        control<QLabel>(w, "lblinput_0")->setText("FREQUENZA :");
+        compute(w, "7", "100");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("5,163"));
+        control<QLabel>(w, "lblinput_0")->setText("FREQUENZA");
+        type(w, "txtinput1", "8");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("5,163"));
+    }
+
+    void refusedInputs_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty first") << "" << "100" << MissingData;
+        QTest::newRow("text second") << "10" << "abc" << MissingData;
+        QTest::newRow("second below single precision") << "10" << "1e-50" << MissingData;
+        QTest::newRow("one negative") << "-10" << "100" << QString();
+        QTest::newRow("second beyond single precision") << "10" << "1e39" << ImpossibleCalculation;
+    }
+    void refusedInputs() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmvalinduttanza");
+        compute(w, "10", "100");
+        button(w, "cmdesci")->setFocus();
+        compute(w, first, second);
+        QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+            return;
+        }
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
+    }
+
+    // The toroid button moves only this window; the toroid calculator opens
+    // where it opens by itself, and the menu, which shows it modally, then
+    // brings the same window to the front without losing what was typed.
+    void toroidWindowBesideIt() {
+        FRMBANCOTECNICO main;
+        main.show();
+        auto *w = openForm<Form>("frmvalinduttanza");
+        QCOMPARE(button(w, "cmdchiamatoroidi")->text(), QString("NUCLEI TOROIDALI  AMIDON"));
+        click(w, "cmdchiamatoroidi");
+        QCOMPARE(QPoint(w->leftTwips(), w->topTwips()), QPoint(180, 180));
+        Form *toroids = FormRegistry::instance().openInstance("frmamidon");
+        QVERIFY(toroids && toroids->isVisible());
+        QVERIFY(!toroids->isModal());
+        const QPoint opened = toroids->pos();
+        toroids->centreOnScreen();
+        QCOMPARE(toroids->pos(), opened);
+
+        type(toroids, "txtinduttanza", "10");
+        for (const char *item : {"mnunucleitoroidali", "mnunucleitoro"}) {
+            w->activateWindow();
+            main.findChild<QAction *>(item)->trigger(); // returns at once
+            QCOMPARE(FormRegistry::instance().openInstance("frmamidon"), toroids);
+            QVERIFY(toroids->isVisible());
+            QCOMPARE(field(toroids, "txtinduttanza")->text(), QString("10"));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), toroids, 1000);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestTuning)
+#include "tst_tuning.moc"
