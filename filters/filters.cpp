@@ -5,4 +5,5 @@ void registerFilterWindows(FormRegistry &registry) {
     registerReactanceWindows(registry);
     registerResonanceWindows(registry);
     registerResonantQWindows(registry);
+    registerLcMatchingWindows(registry);
 }

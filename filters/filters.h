@@ -9,3 +9,4 @@ void registerTuningWindows(FormRegistry &registry);    // tuning.cpp
 void registerReactanceWindows(FormRegistry &registry); // reactance.cpp
 void registerResonanceWindows(FormRegistry &registry); // resonance.cpp
 void registerResonantQWindows(FormRegistry &registry); // resonantq.cpp
+void registerLcMatchingWindows(FormRegistry &registry); // lcmatching.cpp

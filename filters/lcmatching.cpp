@@ -1,0 +1,212 @@
+#include "filters/lcmatching.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+LNetworks lNetworks(double f, double zin, double zout) {
+    const double product = checked::finite(checked::finite(zin * f) * zout);
+    if (product == 0) return {LcVerdict::MissingData};
+    if (product < 0) return {LcVerdict::Silent};
+    if (zin == zout) return {LcVerdict::NoMatchNeeded};
+    LNetworks n;
+    n.stepUp = zin < zout;
+    // The shunt element always stands on the side of the higher impedance.
+    const double rlo = n.stepUp ? zin : zout;
+    const double rhi = n.stepUp ? zout : zin;
+    const double d = rhi - rlo;
+    const double x = checked::sqrt(checked::finite(d * rlo));
+    const double omega = checked::finite(6.28 * f);
+    // Two constants for 10^6 / 2 pi, as the window has always used them.
+    n.c1 = checked::div(159150, checked::finite(f * x));
+    n.l1 = checked::finite(checked::div(rhi, omega) * checked::sqrt(checked::div(rlo, d)));
+    n.c2 = checked::finite(checked::sqrt(checked::div(d, rlo)) * checked::div(159155, checked::finite(f * rhi)));
+    n.l2 = singlePrecision(checked::div(x, omega));
+    return n;
+}
+
+namespace {
+constexpr int pictureWidth = 3495, pictureHeight = 2655;
+constexpr int lineY = 900, groundY = 2280, inputX = 240, outputX = 3255;
+
+// One circuit picture: input at the left, output at the right, ground below.
+// The series element joins the two terminals, the shunt element goes to
+// ground at `shuntX`.
+QWidget *picture(QWidget *parent, const QString &name, int left, bool seriesIsCapacitor, int shuntX) {
+    auto *box = new QWidget(parent);
+    box->setObjectName(name);
+    box->setGeometry(twips(left, 600, pictureWidth, pictureHeight));
+    auto *d = new Schematic(box);
+    d->terminal({inputX, lineY}).terminal({outputX, lineY});
+    d->terminal({inputX, groundY}).terminal({outputX, groundY});
+    d->line(inputX, groundY, outputX, groundY);
+    const int seriesFrom = shuntX < pictureWidth / 2 ? shuntX : inputX;
+    const int seriesTo = shuntX < pictureWidth / 2 ? outputX : shuntX;
+    d->line(inputX, lineY, seriesFrom, lineY).line(seriesTo, lineY, outputX, lineY);
+    if (seriesIsCapacitor) {
+        d->capacitor({seriesFrom, lineY}, {seriesTo, lineY});
+        d->coil({shuntX, lineY}, {shuntX, groundY});
+    } else {
+        d->coil({seriesFrom, lineY}, {seriesTo, lineY});
+        d->capacitor({shuntX, lineY}, {shuntX, groundY});
+    }
+    return box;
+}
+
+const QString stepUpLine = QStringLiteral("  PASSA ALTO IN SALITA") + QString(29, QLatin1Char(' ')) +
+                           QStringLiteral("PASSA BASSO IN SALITA");
+const QString stepDownLine = QStringLiteral("  PASSA ALTO IN DISCESA") + QString(27, QLatin1Char(' ')) +
+                             QStringLiteral("PASSA BASSO IN DISCESA");
+} // namespace
+
+frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
+    design(QStringLiteral("ADATTATORI AD INDUTTANZA - CAPACITA'      RETI A \" L \""), 11400, 8955,
+           Border::Sizable, true);
+
+    Image1 = picture(this, QStringLiteral("Image1"), 720, true, 2640);
+    Image2 = picture(this, QStringLiteral("Image2"), 4440, false, 2640);
+    Image3 = picture(this, QStringLiteral("Image3"), 720, true, 840);
+    Image4 = picture(this, QStringLiteral("Image4"), 4440, false, 840);
+    Image3->hide();
+    Image4->hide();
+    const Look impedance{.bold = true, .fore = Colours::blue};
+    Look impedanceRight = impedance;
+    impedanceRight.align = Qt::AlignRight;
+    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("Zin"), {720, 600, 1455, 255}, impedance);
+    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("Zout"), {2760, 600, 1455, 255},
+                        impedanceRight);
+    lblzin1 = makeLabel(this, QStringLiteral("lblzin1"), QStringLiteral("Zin"), {4440, 600, 1455, 255}, impedance);
+    lblzout1 = makeLabel(this, QStringLiteral("lblzout1"), QStringLiteral("Zout"), {6480, 600, 1455, 255},
+                         impedanceRight);
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"),
+                       QStringLiteral("UN TRASFORMATORE DI ADATTAMENTO PUO' ESSERE COSTITUITO DA UNA RETE AD \" L\"  "
+                                      "COMPOSTA DA UN CONDENSATORE E DA UNA BOBINA QUINDI DA DUE REATTANZE DI SEGNO "
+                                      "OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA (Zin > Zout), PASSA "
+                                      "ALTO O BASSO"),
+                       {720, 3800, 7215, 1095}, {.family = SansSerif, .points = 9.75, .bold = true});
+    Label1->setWordWrap(true);
+    Frame1 = new QWidget(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(720, 3600, 7215, 1815));
+    Frame1->hide();
+    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    lbldescrizione = makeLabel(Frame1, QStringLiteral("lbldescrizione"), QStringLiteral("lbldescrizione"),
+                               {0, 120, 7215, 315}, {.family = SansSerif, .points = 9.75, .bold = true,
+                                                     .fore = Colours::red});
+    lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 315}, value);
+    lbll1 = makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 315}, value);
+    lblc2 = makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 315}, value);
+    lbll2 = makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 315}, value);
+
+    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
+    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA in MHz"), {720, 5700, 2895, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3720, 5640, 1335, 375}, field);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT in Ohm"), {720, 6300, 2895, 255},
+              prompt);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3720, 6240, 1335, 375},
+                         withTip(field, QStringLiteral("minore dell'impedenza output")));
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA OUTPUT in Ohm"), {720, 6900, 2895, 255},
+              prompt);
+    txtoutput = makeField(this, QStringLiteral("txtoutput"), {3720, 6840, 1335, 375},
+                          withTip(field, QStringLiteral("maggiore dell'impedenza input")));
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 5610, 2535, 435}, prompt);
+    auto *cmdchiamabobine =
+        makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COST.BOBINE"), {5400, 6210, 2535, 435});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 6810, 2535, 435}, prompt);
+
+    makeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral("LE PERDITE SONO DOVUTE ALLA RESISTENZA OHMICA DEL FILO DELLA BOBINA E ALLA PERDITA "
+                             "DI ISOLAMENTO NEL DIELETTRICO DEL CONDENSATORE"),
+              {720, 7560, 7215, 495}, {.fore = Colours::darkGreen})
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("lblteoria"),
+              QStringLiteral("IN GENERE L'IMPEDENZA DI UN GENERATORE DIFFERISCE DA QUELLA DELL'UTILIZZATORE O "
+                             "CARICO E QUESTO FATTO IMPEDISCE UN OTTIMALE TRASFERIMENTO DELLA POTENZA.   PER IL "
+                             "MASSIMO TRASFERIMENTO SUL CARICO OCCORRE CONIUGARE LE DUE IMPEDENZE PER ESEMPIO CON UN "
+                             "CIRCUITO ADATTATORE \"LC\", CHE IN TEORIA NON DISSIPA, E OPERANTE AD UNA BEN PRECISA "
+                             "FREQUENZA.    I RISULTATI NON SONO DIRETTAMENTE APPLICABILI NELL'IPOTESI DI UN TX "
+                             "COLLEGATO ALL' ANTENNA, DOVE L'INIZIO DEL CAVO PRESENTA UNA IMPEDENZA COSTANTE ( 50 "
+                             "OHM ) SOLO IN ASSENZA DI \"ROS\" , QUINDI QUASI MAI, E IL TX VEDE UN'IMPEDENZA "
+                             "FORMATA DA UNA COMPONENTE RESISTIVA E UNA REATTIVA CHE VARIANO IN FUNZIONE DELLA "
+                             "LUNGHEZZA DELLA LINEA DI ALIMENTAZIONE.    IN QUESTO CASO BASTERA' PREVEDERE LA "
+                             "POSSIBILITA' DI RENDERE VARIABILI I VALORI DI CAPACITA'  E INDUTTANZA."),
+              {8280, 600, 2655, 6135}, {.align = Qt::AlignHCenter | Qt::AlignTop})
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {9720, 8520, 1215, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onChange(this, txtoutput, [this] { txtoutput_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmadattatoriLC::setImpedanceCaptions(const QString &in, const QString &out) {
+    lblzin->setText(in);
+    lblzin1->setText(in);
+    lblzout->setText(out);
+    lblzout1->setText(out);
+}
+
+void frmadattatoriLC::showExplanation() {
+    Label1->show();
+    Frame1->hide();
+    setImpedanceCaptions(QStringLiteral("zin"), QStringLiteral("zout"));
+}
+
+void frmadattatoriLC::cmdcalcola_Click() {
+    // Gone at once, also when the data are then refused.
+    Label1->hide();
+    st.frequenza = parseLeadingNumber(txtfrequenza->text());
+    st.zin = parseLeadingNumber(txtinput->text());
+    st.zout = parseLeadingNumber(txtoutput->text());
+    const LNetworks n = lNetworks(st.frequenza, st.zin, st.zout);
+    if (n.verdict == LcVerdict::MissingData) {
+        alertBox(QStringLiteral("MANCANO UNO O PIU' DATI"), Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    }
+    if (n.verdict == LcVerdict::Silent) return;
+    setImpedanceCaptions(plainText(st.zin), plainText(st.zout));
+    if (n.verdict == LcVerdict::NoMatchNeeded) {
+        alertBox(QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO"));
+        txtinput->setFocus();
+        Frame1->hide();
+        return;
+    }
+    lbldescrizione->setText(n.stepUp ? stepUpLine : stepDownLine);
+    Image1->setVisible(n.stepUp);
+    Image2->setVisible(n.stepUp);
+    Image3->setVisible(!n.stepUp);
+    Image4->setVisible(!n.stepUp);
+    st.c1 = n.c1;
+    st.l1 = n.l1;
+    st.c2 = n.c2;
+    st.l2 = n.l2;
+    const QString capacitance = QStringLiteral("LA CAPACITA' E' ");
+    const QString inductance = QStringLiteral("L'INDUTTANZA E' ");
+    const QString microhenry = MicroSign + QStringLiteral("H");
+    lblc1->setText(capacitance + formatFixed(n.c1, 1) + QStringLiteral(" pF"));
+    lblc2->setText(capacitance + formatFixed(n.c2, 1) + QStringLiteral(" pF"));
+    lbll1->setText(inductance + formatFixed(n.l1, 2) + microhenry);
+    lbll2->setText(inductance + formatFixed(n.l2, 2) + microhenry);
+    Frame1->show();
+}
+
+void frmadattatoriLC::cmdchiamabobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 3000});
+}
+
+void registerLcMatchingWindows(FormRegistry &registry) {
+    registry.add<frmadattatoriLC>(QStringLiteral("frmadattatoriLC"));
+}

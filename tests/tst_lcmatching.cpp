@@ -1,0 +1,154 @@
+// The LC L-network matching window: both networks for a step-up or a
+// step-down match, the pictures, the explanation that edits bring back, and
+// the refusals.
+#include "common/numbers.h"
+#include "filters/lcmatching.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+void compute(QWidget *w, const QString &f, const QString &zin, const QString &zout) {
+    type(w, "txtfrequenza", f);
+    type(w, "txtinput", zin);
+    type(w, "txtoutput", zout);
+    click(w, "cmdcalcola");
+}
+bool shown(QWidget *w, const char *name) {
+    return child(w, QString::fromUtf8(name))->isVisibleTo(w);
+}
+QStringList impedanceCaptions(QWidget *w) {
+    return {labelText(w, "lblzin"), labelText(w, "lblzout"), labelText(w, "lblzin1"), labelText(w, "lblzout1")};
+}
+} // namespace
+
+class TestLcMatching : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void networks() {
+        const LNetworks up = lNetworks(7, 50, 200);
+        QCOMPARE(up.verdict, LcVerdict::Computed);
+        QVERIFY(up.stepUp);
+        const double x = std::sqrt(150.0 * 50);
+        QCOMPARE(up.c1, 159150 / (7 * x));
+        QCOMPARE(up.l1, 200 / (6.28 * 7) * std::sqrt(50.0 / 150));
+        QCOMPARE(up.c2, std::sqrt(150.0 / 50) * (159155 / (7 * 200.0)));
+        QCOMPARE(up.l2, float(x / (6.28 * 7)));
+        // Swapping the impedances gives the same elements, stepping down.
+        const LNetworks down = lNetworks(7, 200, 50);
+        QVERIFY(!down.stepUp);
+        QCOMPARE(down.c1, up.c1);
+        QCOMPARE(down.l1, up.l1);
+        QCOMPARE(down.c2, up.c2);
+        QCOMPARE(down.l2, up.l2);
+
+        QCOMPARE(lNetworks(0, 50, 200).verdict, LcVerdict::MissingData);
+        QCOMPARE(lNetworks(7, 50, 0).verdict, LcVerdict::MissingData);
+        QCOMPARE(lNetworks(-7, 50, 200).verdict, LcVerdict::Silent);
+        QCOMPARE(lNetworks(7, 50, 50).verdict, LcVerdict::NoMatchNeeded);
+        // Two negatives pass the check; the lower impedance is then negative.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lNetworks(-7, -50, 200));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lNetworks(7, -50, -200));
+    }
+
+    void results_data() {
+        QTest::addColumn<QString>("zin");
+        QTest::addColumn<QString>("zout");
+        QTest::addColumn<bool>("stepUp");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("step up") << "50" << "200" << true
+                                 << "  PASSA ALTO IN SALITA" + QString(29, ' ') + "PASSA BASSO IN SALITA";
+        QTest::newRow("step down") << "200" << "50" << false
+                                   << "  PASSA ALTO IN DISCESA" + QString(27, ' ') + "PASSA BASSO IN DISCESA";
+    }
+    void results() {
+        QFETCH(QString, zin);
+        QFETCH(QString, zout);
+        QFETCH(bool, stepUp);
+        QFETCH(QString, description);
+        const QString micro = QString(MicroSign);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmadattatoriLC");
+        compute(w, "7", zin, zout);
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!shown(w, "Label1"));
+        QVERIFY(shown(w, "Frame1"));
+        QCOMPARE(labelText(w, "lbldescrizione"), description);
+        QCOMPARE(labelText(w, "lblc1"), QString("LA CAPACITA' E' 262,5 pF"));
+        QCOMPARE(labelText(w, "lbll1"), "L'INDUTTANZA E' 2,63" + micro + "H");
+        QCOMPARE(labelText(w, "lblc2"), QString("LA CAPACITA' E' 196,9 pF"));
+        QCOMPARE(labelText(w, "lbll2"), "L'INDUTTANZA E' 1,97" + micro + "H");
+        QCOMPARE(impedanceCaptions(w), QStringList({zin, zout, zin, zout}));
+        QCOMPARE(shown(w, "Image1"), stepUp);
+        QCOMPARE(shown(w, "Image2"), stepUp);
+        QCOMPARE(shown(w, "Image3"), !stepUp);
+        QCOMPARE(shown(w, "Image4"), !stepUp);
+    }
+
+    void editsBringBackTheExplanation() {
+        auto *w = openForm<Form>("frmadattatoriLC");
+        QCOMPARE(w->windowTitle(), QString("ADATTATORI AD INDUTTANZA - CAPACITA'      RETI A \" L \""));
+        QVERIFY(shown(w, "Label1"));
+        QVERIFY(!shown(w, "Frame1"));
+        QCOMPARE(impedanceCaptions(w), QStringList({"Zin", "Zout", "Zin", "Zout"}));
+        QVERIFY(shown(w, "Image1") && shown(w, "Image2") && !shown(w, "Image3") && !shown(w, "Image4"));
+        for (const char *edited : {"txtfrequenza", "txtinput", "txtoutput"}) {
+            compute(w, "7", "200", "50.5");
+            type(w, edited, field(w, edited)->text() + "1");
+            QVERIFY(shown(w, "Label1"));
+            QVERIFY(!shown(w, "Frame1"));
+            QCOMPARE(impedanceCaptions(w), QStringList({"zin", "zout", "zin", "zout"}));
+            // The pictures keep the last pair.
+            QVERIFY(shown(w, "Image3") && shown(w, "Image4") && !shown(w, "Image1"));
+        }
+    }
+
+    void refusals() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmadattatoriLC");
+        compute(w, "7", "50", "200");
+        // Missing data: the explanation goes, the frame (hidden by the edit) stays hidden.
+        button(w, "cmdesci")->setFocus();
+        compute(w, "", "50", "200");
+        QCOMPARE(alerts.last().text, QString("MANCANO UNO O PIU' DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QVERIFY(!shown(w, "Label1"));
+        QCOMPARE(impedanceCaptions(w), QStringList({"zin", "zout", "zin", "zout"}));
+
+        // A negative product: only the explanation goes.
+        alerts.clear();
+        compute(w, "7", "-50", "200");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!shown(w, "Label1"));
+        QVERIFY(!shown(w, "Frame1"));
+
+        // Equal impedances after a computation: the results go.
+        compute(w, "7", "50", "200");
+        type(w, "txtoutput", "50");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("NON OCCORRE ADATTAMENTO"));
+        QCOMPARE(alerts.last().title, QString("AVVISO"));
+        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        QVERIFY(!shown(w, "Frame1"));
+        QVERIFY(!shown(w, "Label1"));
+        QCOMPARE(impedanceCaptions(w), QStringList({"50", "50", "50", "50"}));
+
+        // Two negatives reach a square root of a negative number: the
+        // step-down line and pictures it had begun to show are put back.
+        alerts.clear();
+        compute(w, "7", "-50", "-200");
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QVERIFY(!shown(w, "Frame1"));
+        QVERIFY(labelText(w, "lbldescrizione").contains("IN SALITA"));
+        QVERIFY(shown(w, "Image1") && !shown(w, "Image3"));
+    }
+};
+
+QTEST_MAIN(TestLcMatching)
+#include "tst_lcmatching.moc"

@@ -1,0 +1,167 @@
+// Impedance, Q and bandwidth at resonance: the shared arithmetic, both
+// windows' display rules, their refusals and the result frame that editing hides.
+#include "filters/resonantq.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+void compute(QWidget *w, const QString &r, const QString &l, const QString &c) {
+    type(w, "txtR", r);
+    type(w, "txtL", l);
+    type(w, "txtC", c);
+    click(w, "cmdcalcola");
+}
+bool frameShown(QWidget *w) {
+    return child(w, "Frame1")->isVisibleTo(w);
+}
+} // namespace
+
+class TestResonantQ : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void arithmetic() {
+        const ResonantCircuit k = resonantCircuit(1, 10, 100);
+        QCOMPARE(k.verdict, LcVerdict::Computed);
+        QCOMPARE(k.megahertz, 159.155 / std::sqrt(1000.0));
+        QCOMPARE(k.reactance, 10 * k.megahertz * 6.28);
+        QCOMPARE(k.seriesQ, k.reactance);
+        QCOMPARE(k.seriesImpedance, 1.0);
+        QCOMPARE(k.parallelImpedance, 100000.0);
+        const ParallelQuality p = parallelQuality(1, k);
+        QCOMPARE(p.q, 1 / k.reactance);
+        QVERIFY(qAbs(p.bandwidth - 1590743.72) < 0.01);
+        // The series bandwidth does not depend on C: R x 1000 / (6.28 x L).
+        for (double c : {1.0, 47.0, 1e4})
+            QVERIFY(qFuzzyCompare(resonantCircuit(2.5, 3, c).seriesBandwidth, 2.5 * 1000 / (6.28 * 3)));
+        // Negative L and C with a positive R: the frequency as for positive values, the rest signed.
+        const ResonantCircuit n = resonantCircuit(1, -10, -100);
+        QCOMPARE(n.verdict, LcVerdict::Computed);
+        QCOMPARE(n.megahertz, k.megahertz);
+        QCOMPARE(n.reactance, -k.reactance);
+        QCOMPARE(n.parallelImpedance, 100000.0);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("l");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no resistance") << 0.0 << 10.0 << 100.0 << int(LcVerdict::MissingData);
+        QTest::newRow("no capacitance") << 1.0 << 10.0 << 0.0 << int(LcVerdict::MissingData);
+        QTest::newRow("one negative") << 1.0 << -10.0 << 100.0 << int(LcVerdict::Silent);
+        QTest::newRow("three negatives") << -1.0 << -10.0 << -100.0 << int(LcVerdict::Silent);
+        QTest::newRow("0.04 ohm") << 0.04 << 10.0 << 100.0 << int(LcVerdict::ResistanceTooSmall);
+        QTest::newRow("negative R and L") << -1.0 << -10.0 << 100.0 << int(LcVerdict::ResistanceTooSmall);
+        QTest::newRow("0.05 ohm passes") << 0.05 << 10.0 << 100.0 << int(LcVerdict::Computed);
+    }
+    void refusals() {
+        QFETCH(double, r);
+        QFETCH(double, l);
+        QFETCH(double, c);
+        QFETCH(int, verdict);
+        QCOMPARE(int(resonantCircuit(r, l, c).verdict), verdict);
+    }
+
+    void faults() {
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resonantCircuit(1, 1e300, 1e300));
+        // The parallel impedance overflows.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resonantCircuit(0.05, 1e300, 1e-300));
+    }
+
+    void impedanceWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmimprisonanza");
+        QCOMPARE(w->windowTitle(), QString("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"));
+        QCOMPARE(field(w, "txtR")->text(), QString());
+        compute(w, "1", "10", "100");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblfrequenza"), QString("FREQUENZA DI RISONANZA : 5,033 MHz"));
+        QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 1 Ohm"));
+        QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 100000 Ohm"));
+        QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,1"));
+        QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 15,924 KHz"));
+        // No edit handlers: the results stay while typing.
+        type(w, "txtL", "22");
+        QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,1"));
+        // Rounded through text, then shown plain.
+        compute(w, "0.3", "10", "100");
+        QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 0,3 Ohm"));
+        QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 333333,3 Ohm"));
+        QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 4,777 KHz"));
+    }
+
+    void qWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmfattoreQ");
+        QCOMPARE(w->windowTitle(), QString("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"));
+        QCOMPARE(field(w, "txtR")->text(), QString("0.2"));
+        QVERIFY(!frameShown(w));
+        QCOMPARE(labelText(w, "lblqparallelo"), QString("Label10"));
+        compute(w, "1", "10", "100");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(frameShown(w));
+        QCOMPARE(labelText(w, "lblfrequenza"), QString("FREQUENZA DI RISONANZA : 5,033 MHz"));
+        QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 1,00 Ohm"));
+        QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 100000 Ohm"));
+        QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,07"));
+        QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 15,92 KHz"));
+        QCOMPARE(labelText(w, "lblqparallelo"), QString("IL Q DEL CIRCUITO PARALLELO E' =  0,00"));
+        QCOMPARE(labelText(w, "lbllbparallelo"), QString("LARGHEZZA DI BANDA PARALLELO = 1.590.743,72 KHz"));
+
+        for (const char *edited : {"txtC", "txtL", "txtR"}) {
+            click(w, "cmdcalcola");
+            QVERIFY(frameShown(w));
+            type(w, edited, field(w, edited)->text() + "0");
+            QVERIFY2(!frameShown(w), edited);
+        }
+        // A refused computation leaves the frame as it is.
+        compute(w, "1", "10", "100");
+        type(w, "txtL", "-10");
+        QVERIFY(!frameShown(w));
+        click(w, "cmdcalcola");
+        QVERIFY(!frameShown(w));
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    void windowsRefuse_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cursor");
+        for (const char *window : {"frmimprisonanza", "frmfattoreQ"}) {
+            const QString name = QString::fromUtf8(window);
+            QTest::addRow("%s empty R", window) << name << "" << MissingData << "MESSAGGIO DI ERRORE" << "txtC";
+            QTest::addRow("%s 0.04", window)
+                << name << "0.04" << "RESISTENZA TROPPO PICCOLA" << "MESSAGGIO DI AVVISO" << "txtR";
+        }
+    }
+    void windowsRefuse() {
+        QFETCH(QString, window);
+        QFETCH(QString, r);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(window);
+        compute(w, "1", "10", "100");
+        const QString before = labelText(w, "lblqserie");
+        button(w, "cdmesci")->setFocus();
+        compute(w, r, "10", "100");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, title);
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(labelText(w, "lblqserie"), before);
+    }
+};
+
+QTEST_MAIN(TestResonantQ)
+#include "tst_resonantq.moc"
