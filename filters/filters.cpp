@@ -6,4 +6,5 @@ void registerFilterWindows(FormRegistry &registry) {
     registerResonanceWindows(registry);
     registerResonantQWindows(registry);
     registerLcMatchingWindows(registry);
+    registerLossyLcWindows(registry);
 }

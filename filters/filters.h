@@ -10,3 +10,4 @@ void registerReactanceWindows(FormRegistry &registry); // reactance.cpp
 void registerResonanceWindows(FormRegistry &registry); // resonance.cpp
 void registerResonantQWindows(FormRegistry &registry); // resonantq.cpp
 void registerLcMatchingWindows(FormRegistry &registry); // lcmatching.cpp
+void registerLossyLcWindows(FormRegistry &registry);    // lossylc.cpp

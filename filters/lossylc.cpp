@@ -1,0 +1,267 @@
+#include "filters/lossylc.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <cmath>
+
+namespace {
+// Each window keeps its own digits of 2 pi.
+constexpr double parallelTwoPi = 6.2831852;
+constexpr double seriesTwoPi = 6.2832852;
+
+struct Common {
+    LcVerdict verdict = LcVerdict::Computed;
+    double xl = 0, xc = 0, resonance = 0;
+};
+
+Common common(const LossyLcInputs &in, double twoPi) {
+    const double product = checked::finite(checked::finite(checked::finite(in.l * in.f) * in.c) * in.r);
+    if (product == 0) return {LcVerdict::MissingData};
+    if (product < 0) return {LcVerdict::Silent};
+    Common k;
+    k.xl = checked::finite(in.l * checked::finite(in.f * twoPi));
+    k.xc = checked::div(159154.976203, checked::finite(in.f * in.c));
+    k.resonance = checked::div(159.154976203, checked::sqrt(checked::finite(in.l * in.c)));
+    return k;
+}
+
+double square(double x) {
+    return checked::finite(x * x);
+}
+} // namespace
+
+LossyLc parallelLossyLc(const LossyLcInputs &in) {
+    const Common k = common(in, parallelTwoPi);
+    if (k.verdict != LcVerdict::Computed) return {k.verdict};
+    LossyLc p;
+    p.xl = k.xl;
+    p.xc = k.xc;
+    p.resonance = k.resonance;
+    // (R + j XL) in parallel with -j XC.
+    const double coilSquared = checked::finite(square(in.r) + square(k.xl));
+    p.impedance = checked::finite(
+        k.xc * checked::sqrt(checked::div(coilSquared, checked::finite(square(in.r) + square(k.xl - k.xc)))));
+    const double phi = std::atan(checked::div(
+        checked::finite((checked::div(k.xl, coilSquared) - checked::div(1, k.xc)) * coilSquared), in.r));
+    p.degrees = phi * 180 / 3.14159265358979;
+    p.volts = checked::sqrt(checked::finite(in.w * p.impedance));
+    p.amps = checked::div(p.volts, p.impedance);
+    p.coil = roundThroughMask(checked::div(p.volts, k.xl), QStringLiteral("#0.###"));
+    p.capacitor = checked::div(p.volts, k.xc);
+    return p;
+}
+
+LossyLc seriesLossyLc(const LossyLcInputs &in) {
+    const Common k = common(in, seriesTwoPi);
+    if (k.verdict != LcVerdict::Computed) return {k.verdict};
+    LossyLc s;
+    s.xl = k.xl;
+    s.xc = k.xc;
+    s.resonance = k.resonance;
+    // Rounded at once: the rounded impedance is the one the currents come from.
+    s.impedance = roundThroughMask(checked::sqrt(checked::finite(square(in.r) + square(k.xl - k.xc))),
+                                   QStringLiteral("##,##0.##"));
+    s.degrees = std::atan(checked::div(k.xl - k.xc, in.r)) * 180 / 3.1415;
+    s.volts = checked::sqrt(checked::finite(in.w * s.impedance));
+    // Below 0.005 ohm the impedance rounds to 0 and this is 0 / 0.
+    s.amps = checked::div(s.volts, s.impedance);
+    s.coil = checked::finite(k.xl * s.amps);
+    s.capacitor = roundThroughText(checked::finite(k.xc * s.amps), 1);
+    return s;
+}
+
+QString leadLagLine(double xl, double xc, const QString &angle, bool parallelTank) {
+    if (xl == xc) return QStringLiteral("LE REATTANZE SONO UGUALI E CONTRAPPOSTE");
+    const bool leads = parallelTank ? xl > xc : xc > xl;
+    return (leads ? QStringLiteral("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ")
+                  : QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ")) +
+           angle;
+}
+
+// ---------------------------------------------------------------------------
+// The two windows
+
+LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
+    if (parallel)
+        design(QStringLiteral("CONDENSATORE E INDUTTANZA IN PARALLELO"), 8475, 7440, Border::Sizable, true);
+    else
+        design(QStringLiteral("CONDENSATORE E INDUTTANZA IN SERIE"), 8610, 7695, Border::Sizable, true);
+
+    // Generator at the left, the coil and the capacitor across it or in a loop with it.
+    auto *d = new Schematic(this);
+    constexpr int top = 600, bottom = 2760, gen = 720, genY = 1680, genR = 360, right = 3000;
+    d->line(gen, top, gen, genY - genR).line(gen, genY + genR, gen, bottom);
+    d->circle(gen, genY, genR).arc(gen - 180, genY - 90, 180, 180, 0, 180).arc(gen, genY - 90, 180, 180, 180, 180);
+    d->line(gen, bottom, right, bottom);
+    const Look drawn{.bold = true, .fore = Colours::blue};
+    if (parallel) {
+        d->line(gen, top, right, top);
+        d->coil({1920, top}, {1920, bottom}, 5);
+        d->capacitor({right, top}, {right, bottom});
+        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {2100, genY - 128, 900, 255},
+                          drawn);
+    } else {
+        d->line(gen, top, 1320, top).coil({1320, top}, {2640, top}, 4).line(2640, top, right, top);
+        d->capacitor({right, top}, {right, bottom});
+        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {1320, 120, 1320, 255},
+                          {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
+    }
+    lblvc = makeLabel(this, QStringLiteral("lblvc"), QStringLiteral("condensatore"), {right + 300, genY - 128, 1035, 255},
+                      drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("generatore"), {gen - 600, bottom + 120, 1200, 255},
+              {.bold = true, .align = Qt::AlignHCenter});
+
+    // Inputs one under the other at the right; the parallel window's prompts
+    // and the series window's differ in a colon and a word.
+    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignRight};
+    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+    struct Row {
+        const char *label, *field;
+        QString parallelText, seriesText, tip, initial;
+    };
+    const QString quality = QStringLiteral("in funzione della qualit\u00e0 dell'induttore");
+    const QString optional = QStringLiteral("dato facoltativo");
+    const Row rows[] = {
+        {"lblf", "txtf", QStringLiteral("FREQUENZA in Mhz"), QStringLiteral("FREQUENZA in Mhz :"), {}, {}},
+        {"lbll", "txtl", QStringLiteral("INDUTTANZA in microH"), QStringLiteral("INDUTTANZA in microH :"), {}, {}},
+        {"lblc", "txtc", QStringLiteral("CAPACITA' in pF"), QStringLiteral("CAPACITA' in pF :"), {}, {}},
+        {"Label3", "txtr", QStringLiteral("RESISTENZA di PERDITA in Ohm :"),
+         QStringLiteral("RESISTENZA di PERDITA in Ohm"), quality, QStringLiteral("0.2")},
+        {"Label2", "txtw", QStringLiteral("POTENZA  APPARENTE in Watt"), QStringLiteral("POTENZA  APPLICATA in WATT :"),
+         optional, {}},
+    };
+    QLineEdit *fields[5];
+    for (int i = 0; i < 5; ++i) {
+        const Row &row = rows[i];
+        const int rowTop = 240 + i * 480;
+        makeLabel(this, QString::fromUtf8(row.label), parallel ? row.parallelText : row.seriesText,
+                  {4080, rowTop + 60, 2880, 255}, withTip(prompt, row.tip));
+        fields[i] = makeField(this, QString::fromUtf8(row.field), {7080, rowTop, 1215, 375}, withTip(field, row.tip),
+                              row.initial);
+    }
+    txtf = fields[0];
+    txtl = fields[1];
+    txtc = fields[2];
+    txtr = fields[3];
+    txtw = fields[4];
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
+              {4080, 2700, 4215, 255}, {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+
+    const Look bold{.bold = true};
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4080, 3060, 1335, 435}, bold);
+    auto *cmdchiamabobine =
+        makeButton(this, QStringLiteral("cmdchiamabobine"),
+                   parallel ? QStringLiteral("Costruzione bobine") : QStringLiteral("Costruzione Bobine"),
+                   {5520, 3060, 1695, 435});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7320, 3060, 975, 435}, bold);
+
+    const Look result{.family = SansSerif, .points = 8.25, .bold = true};
+    auto line = [&](const char *name, Tw r, const Look &look) {
+        QLabel *label = makeLabel(this, QString::fromUtf8(name), QString(), r, look);
+        label->setWordWrap(true);
+        return label;
+    };
+    lblxc = line("lblxc", {240, 3660, 3735, 255}, result);
+    lblxl = line("lblxl", {4080, 3660, 4215, 255}, result);
+    lblimpedenza = line("lblimpedenza", {240, 4020, 8055, 255}, result);
+    lblanticipo = line("lblanticipo", {240, 4380, 8055, 255}, result);
+    Look resonance = result;
+    resonance.fore = parallel ? Colours::blue : Colours::darkGreen;
+    lblrisonanza = line("lblrisonanza", {240, 4740, 8055, 495}, resonance);
+    lbltensione = line("lbltensione", {240, 5400, 8055, 495}, result);
+    lblcorrente = line("lblcorrente", {240, 6000, 8055, 495}, result);
+    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {7080, 7080, 1215, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+LossyLcInputs LossyLcWindow::typed() const {
+    return {parseLeadingNumber(txtf->text()), parseLeadingNumber(txtl->text()), parseLeadingNumber(txtc->text()),
+            parseLeadingNumber(txtr->text()), parseLeadingNumber(txtw->text())};
+}
+
+bool LossyLcWindow::accepted(LcVerdict verdict) {
+    if (verdict == LcVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtf->setFocus();
+    }
+    return verdict == LcVerdict::Computed;
+}
+
+void LossyLcWindow::cmdchiamabobine_Click() {
+    // Shown where it stands; neither window moves.
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+}
+
+void frmimpcapparallelo::cmdcalcola_Click() {
+    st.inputs = typed();
+    const LossyLc p = parallelLossyLc(st.inputs);
+    if (!accepted(p.verdict)) return;
+    st.last = p;
+    const QString reactanceMask = QStringLiteral("##0.##");
+    const QString amperes = QStringLiteral("#0.###");
+    const QString large = QStringLiteral("##,##0.###");
+    lblanticipo->setText(leadLagLine(p.xl, p.xc, formatMask(p.degrees, reactanceMask), true));
+    lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A MHz : ") +
+                          formatMask(p.resonance, QStringLiteral("##,##0.#####")) +
+                          QStringLiteral(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
+                                         "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA"));
+    const QString capacitorAmps = formatMask(p.capacitor, amperes);
+    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
+                          formatMask(p.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
+    if (st.inputs.w <= 0) {
+        lbltensione->setText(QStringLiteral("NON E '  STATA APPLICATA NESSUNA POTENZA"));
+        lblcorrente->setText(QString());
+    } else {
+        lbltensione->setText(QStringLiteral("CORRENTE SULLA BOBINA : ") + plainText(p.coil) +
+                             QStringLiteral(" Amp, IN OPPOSIZIONE AI ") + capacitorAmps +
+                             QStringLiteral(" Amp SUL CONDENSATORE"));
+        lblcorrente->setText(QStringLiteral("LA TENSIONE E' ") + formatMask(p.volts, large) +
+                             QStringLiteral(" Volt,   LA CORRENTE REATTIVA E' DI ") + formatMask(p.amps, large) +
+                             QStringLiteral(" Ampere"));
+    }
+    lblxc->setText(QStringLiteral("REATTANZA CAP.VA : ") + formatMask(p.xc, reactanceMask));
+    lblxl->setText(QStringLiteral("REATTANZA IND.VA : ") + formatMask(p.xl, reactanceMask));
+    lblvc->setText(capacitorAmps + QStringLiteral(" A."));
+    lblvl->setText(plainText(p.coil) + QStringLiteral(" A."));
+}
+
+void frmimpcapserie::cmdcalcola_Click() {
+    st.inputs = typed();
+    const LossyLc s = seriesLossyLc(st.inputs);
+    if (!accepted(s.verdict)) return;
+    st.last = s;
+    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
+                          formatMask(s.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
+    lblanticipo->setText(leadLagLine(s.xl, s.xc, formatMask(s.degrees, QStringLiteral("#0.##")), false));
+    lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A Mhz ") +
+                          formatMask(s.resonance, QStringLiteral("##,##0.#####")) +
+                          QStringLiteral("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
+                                         "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA"));
+    const QString coilVolts = formatFixed(s.coil, 1);
+    lbltensione->setText(QStringLiteral("TENSIONE SULLA BOBINA : ") + coilVolts +
+                         QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + plainText(s.capacitor) +
+                         QStringLiteral(" Volt SUL CONDENSATORE"));
+    lblcorrente->setText(QStringLiteral("A ") + plainText(st.inputs.f) + QStringLiteral(" Mhz LA TENSIONE TOT. E' ") +
+                         formatFixed(s.volts, 3) + QStringLiteral(" Volt,    LA CORRENTE E'  ") +
+                         formatFixed(s.amps, 3) + QStringLiteral(" Ampere"));
+    lblxc->setText(QStringLiteral("REATTANZA CAP.VA.: ") + formatFixed(s.xc, 2));
+    lblxl->setText(QStringLiteral("REATTANZA IND.VA.: ") + formatFixed(s.xl, 2));
+    lblvc->setText(plainText(s.capacitor) + QStringLiteral(" V."));
+    lblvl->setText(coilVolts + QStringLiteral(" V."));
+}
+
+void registerLossyLcWindows(FormRegistry &registry) {
+    registry.add<frmimpcapparallelo>(QStringLiteral("frmimpcapparallelo"));
+    registry.add<frmimpcapserie>(QStringLiteral("frmimpcapserie"));
+}

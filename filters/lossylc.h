@@ -1,0 +1,73 @@
+#pragma once
+// A capacitor and an inductor with its loss resistance, driven by a
+// generator at one frequency: in parallel or in series. Reactances,
+// impedance, phase, resonance and, for an applied power, the voltages and
+// currents.
+#include "common/forms.h"
+#include "filters/lcverdict.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// f in MHz, L in microhenries, C in picofarads, R in ohms, W in watts (optional).
+struct LossyLcInputs {
+    double f = 0, l = 0, c = 0, r = 0, w = 0;
+};
+
+struct LossyLc {
+    LcVerdict verdict = LcVerdict::Computed;
+    double xl = 0, xc = 0;   // ohms
+    double impedance = 0;    // ohms; in series, as rounded through its two-decimal mask
+    double degrees = 0;      // phase angle
+    double resonance = 0;    // MHz
+    double volts = 0, amps = 0;
+    // Parallel: element currents (the coil's rounded through its mask).
+    // Series: element voltages (the capacitor's rounded to one decimal).
+    double coil = 0, capacitor = 0;
+};
+
+LossyLc parallelLossyLc(const LossyLcInputs &in);
+LossyLc seriesLossyLc(const LossyLcInputs &in);
+
+// The lead or lag line. In a parallel tank the current leads above
+// resonance (XL > XC); in a series circuit it leads below (XC > XL).
+QString leadLagLine(double xl, double xc, const QString &angle, bool parallelTank);
+
+// What both windows share: layout, inputs, drawing labels and result lines.
+class LossyLcWindow : public Form {
+  public:
+    struct State {
+        LossyLcInputs inputs;
+        LossyLc last;
+    };
+    LossyLcWindow(State &state, bool parallel);
+
+    virtual void cmdcalcola_Click() = 0;
+    void cmdchiamabobine_Click();
+    void cmdesci_Click() { close(); }
+
+  protected:
+    // The five inputs as typed.
+    LossyLcInputs typed() const;
+    // False, after the message where there is one, when the inputs are refused.
+    bool accepted(LcVerdict verdict);
+
+    State &st;
+    QLineEdit *txtf, *txtl, *txtc, *txtr, *txtw;
+    QLabel *lblvl, *lblvc, *lblxc, *lblxl, *lblimpedenza, *lblanticipo, *lblrisonanza, *lbltensione,
+        *lblcorrente;
+};
+
+class frmimpcapparallelo : public LossyLcWindow {
+  public:
+    explicit frmimpcapparallelo(State &state) : LossyLcWindow(state, true) {}
+    void cmdcalcola_Click() override;
+};
+
+class frmimpcapserie : public LossyLcWindow {
+  public:
+    explicit frmimpcapserie(State &state) : LossyLcWindow(state, false) {}
+    void cmdcalcola_Click() override;
+};

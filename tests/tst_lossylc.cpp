@@ -1,0 +1,206 @@
+// LC circuits with loss resistance, parallel and series: arithmetic, the lead
+// or lag line, the result lines and drawing labels, and the refusals.
+#include "filters/lossylc.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+void compute(QWidget *w, const QStringList &inputs) {
+    const char *fields[] = {"txtf", "txtl", "txtc", "txtr", "txtw"};
+    for (int i = 0; i < 5; ++i)
+        type(w, fields[i], inputs.value(i));
+    click(w, "cmdcalcola");
+}
+const QStringList example = {"7", "10", "100", "0.2", "100"};
+const char *resultNames[] = {"lblxc", "lblxl", "lblimpedenza", "lblanticipo", "lblrisonanza",
+                             "lbltensione", "lblcorrente", "lblvc", "lblvl"};
+const QString leads = "LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ";
+const QString lags = "LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ";
+} // namespace
+
+class TestLossyLc : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void arithmetic() {
+        const LossyLcInputs in{7, 10, 100, 0.2, 100};
+        const LossyLc p = parallelLossyLc(in);
+        QCOMPARE(p.xl, 10 * (7 * 6.2831852));
+        QCOMPARE(p.xc, 159154.976203 / 700);
+        QVERIFY(qAbs(p.impedance - 470.68) < 0.005);
+        QVERIFY(qAbs(p.degrees + 89.97) < 0.005);
+        QCOMPARE(p.coil, 0.493);
+        QCOMPARE(p.amps, p.volts / p.impedance);
+
+        const LossyLc s = seriesLossyLc(in);
+        QCOMPARE(s.xl, 10 * (7 * 6.2832852));
+        QCOMPARE(s.impedance, 212.47); // rounded at once, and used so
+        QCOMPARE(s.volts, std::sqrt(100 * 212.47));
+        QCOMPARE(s.capacitor, 156.0);
+        QCOMPARE(s.resonance, p.resonance);
+        QCOMPARE(s.resonance, 159.154976203 / std::sqrt(1000.0));
+    }
+
+    void refusalsAndFaults() {
+        QCOMPARE(parallelLossyLc({7, 10, 100, 0, 100}).verdict, LcVerdict::MissingData);
+        QCOMPARE(seriesLossyLc({0, 10, 100, 0.2, 0}).verdict, LcVerdict::MissingData);
+        QCOMPARE(seriesLossyLc({7, -10, 100, 0.2, 0}).verdict, LcVerdict::Silent);
+        // The power takes no part in the check; a negative one has no square root.
+        QCOMPARE(parallelLossyLc({7, 10, 100, 0.2, 0}).volts, 0.0);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, parallelLossyLc({7, 10, 100, 0.2, -1}));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({7, 10, 100, 0.2, -1}));
+        // Exactly one of L and C negative: no resonant frequency.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({7, -10, 100, -0.2, 0}));
+        // f and R negative: the parallel impedance comes out negative.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, parallelLossyLc({-7, 10, 100, -0.2, 100}));
+        QCOMPARE(seriesLossyLc({-7, 10, 100, -0.2, 100}).verdict, LcVerdict::Computed);
+        // A series circuit at its own resonance (XL = XC with its 2 pi) and a
+        // tiny loss: the impedance rounds to 0, and the current is 0 / 0.
+        const double f0 = std::sqrt(159154.976203 / (1000 * 6.2832852));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({f0, 10, 100, 0.001, 0}));
+    }
+
+    void leadOrLag_data() {
+        QTest::addColumn<double>("xl");
+        QTest::addColumn<double>("xc");
+        QTest::addColumn<bool>("parallelTank");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("parallel above resonance") << 2.0 << 1.0 << true << leads + "-5";
+        QTest::newRow("parallel below resonance") << 1.0 << 2.0 << true << lags + "-5";
+        QTest::newRow("series below resonance") << 1.0 << 2.0 << false << leads + "-5";
+        QTest::newRow("series above resonance") << 2.0 << 1.0 << false << lags + "-5";
+        QTest::newRow("equal, parallel") << 1.5 << 1.5 << true << "LE REATTANZE SONO UGUALI E CONTRAPPOSTE";
+        QTest::newRow("equal, series") << 1.5 << 1.5 << false << "LE REATTANZE SONO UGUALI E CONTRAPPOSTE";
+    }
+    void leadOrLag() {
+        QFETCH(double, xl);
+        QFETCH(double, xc);
+        QFETCH(bool, parallelTank);
+        QFETCH(QString, line);
+        QCOMPARE(leadLagLine(xl, xc, "-5", parallelTank), line);
+    }
+
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("lines");
+        const QString parallelResonance =
+            "LA RISONANZA E' A MHz : 5,03292 -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
+            "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA";
+        QTest::newRow("parallel") << "frmimpcapparallelo" << example
+                                  << QStringList{"REATTANZA CAP.VA : 227,36",
+                                                 "REATTANZA IND.VA : 439,82",
+                                                 "L'IMPEDENZA TOTALE E' DI 470,68 Ohm ",
+                                                 leads + "-89,97",
+                                                 parallelResonance,
+                                                 "CORRENTE SULLA BOBINA : 0,493 Amp, IN OPPOSIZIONE AI 0,954 Amp SUL "
+                                                 "CONDENSATORE",
+                                                 "LA TENSIONE E' 216,952 Volt,   LA CORRENTE REATTIVA E' DI 0,461 "
+                                                 "Ampere",
+                                                 "0,954 A.",
+                                                 "0,493 A."};
+        QTest::newRow("parallel without power")
+            << "frmimpcapparallelo" << QStringList{"7", "10", "100", "0.2", ""}
+            << QStringList{"REATTANZA CAP.VA : 227,36",
+                           "REATTANZA IND.VA : 439,82",
+                           "L'IMPEDENZA TOTALE E' DI 470,68 Ohm ",
+                           leads + "-89,97",
+                           parallelResonance,
+                           "NON E '  STATA APPLICATA NESSUNA POTENZA",
+                           "",
+                           "0, A.",
+                           "0 A."};
+        QTest::newRow("series") << "frmimpcapserie" << example
+                                << QStringList{"REATTANZA CAP.VA.: 227,36",
+                                               "REATTANZA IND.VA.: 439,83",
+                                               "L'IMPEDENZA TOTALE E' DI 212,47 Ohm ",
+                                               lags + "89,95",
+                                               "LA RISONANZA E' A Mhz 5,03292  - INTRODURRE QUESTO DATO NEL CAMPO "
+                                               "FREQUENZA PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO  IN "
+                                               "CONDIZIONE DI RISONANZA",
+                                               "TENSIONE SULLA BOBINA : 301,7 Volt, IN OPPOSIZIONE AI 156 Volt SUL "
+                                               "CONDENSATORE",
+                                               "A 7 Mhz LA TENSIONE TOT. E' 145,764 Volt,    LA CORRENTE E'  0,686 "
+                                               "Ampere",
+                                               "156 V.",
+                                               "301,7 V."};
+        QTest::newRow("series below resonance")
+            << "frmimpcapserie" << QStringList{"4.5", "10", "100", "10", "0"}
+            << QStringList{"REATTANZA CAP.VA.: 353,68",
+                           "REATTANZA IND.VA.: 282,75",
+                           "L'IMPEDENZA TOTALE E' DI 71,63 Ohm ",
+                           leads + "-81,98",
+                           "LA RISONANZA E' A Mhz 5,03292  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER "
+                           "VERIFICARE IL COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA",
+                           "TENSIONE SULLA BOBINA : 0,0 Volt, IN OPPOSIZIONE AI 0 Volt SUL CONDENSATORE",
+                           "A 4,5 Mhz LA TENSIONE TOT. E' 0,000 Volt,    LA CORRENTE E'  0,000 Ampere",
+                           "0 V.",
+                           "0,0 V."};
+    }
+    void windows() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, lines);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(window);
+        QCOMPARE(labelText(w, "lblvl"), QString("induttanza"));
+        QCOMPARE(labelText(w, "lblvc"), QString("condensatore"));
+        QCOMPARE(field(w, "txtr")->text(), QString("0.2"));
+        compute(w, inputs);
+        QVERIFY(alerts.alerts.empty());
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(labelText(w, resultNames[i]), lines[i]);
+        // No edit handlers: the results stay while typing.
+        type(w, "txtf", "8");
+        QCOMPARE(labelText(w, "lblimpedenza"), lines[2]);
+    }
+
+    void windowsRefuse_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        for (const char *window : {"frmimpcapparallelo", "frmimpcapserie"}) {
+            const QString name = QString::fromUtf8(window);
+            QTest::addRow("%s no loss", window) << name << QStringList{"7", "10", "100", "", "100"} << MissingData;
+            QTest::addRow("%s text frequency", window)
+                << name << QStringList{"MHz", "10", "100", "0.2", ""} << MissingData;
+            QTest::addRow("%s negative product", window)
+                << name << QStringList{"7", "-10", "100", "0.2", ""} << QString();
+            QTest::addRow("%s negative power", window)
+                << name << QStringList{"7", "10", "100", "0.2", "-100"} << ImpossibleCalculation;
+        }
+    }
+    void windowsRefuse() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(window);
+        compute(w, example);
+        QStringList before;
+        for (const char *name : resultNames)
+            before << labelText(w, name);
+        button(w, "cmdesci")->setFocus();
+        compute(w, inputs);
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(labelText(w, resultNames[i]), before[i]);
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+            return;
+        }
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtf"));
+    }
+};
+
+QTEST_MAIN(TestLossyLc)
+#include "tst_lossylc.moc"
