@@ -138,7 +138,7 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
                              "FORMATA DA UNA COMPONENTE RESISTIVA E UNA REATTIVA CHE VARIANO IN FUNZIONE DELLA "
                              "LUNGHEZZA DELLA LINEA DI ALIMENTAZIONE.    IN QUESTO CASO BASTERA' PREVEDERE LA "
                              "POSSIBILITA' DI RENDERE VARIABILI I VALORI DI CAPACITA'  E INDUTTANZA."),
-              {8280, 600, 2655, 6135}, {.align = Qt::AlignHCenter | Qt::AlignTop})
+              {8280, 600, 2655, 6135}, {.family = SansSerif, .points = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop})
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {9720, 8520, 1215, 255},
               {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});

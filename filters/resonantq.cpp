@@ -33,7 +33,7 @@ ParallelQuality parallelQuality(double r, const ResonantCircuit &k) {
 }
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look letter{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter};
@@ -54,13 +54,15 @@ struct Inputs {
 // the right; the two buttons under the inductance.
 Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &initialResistance) {
     Inputs in;
-    makeLabel(w, QStringLiteral("lblC"), QStringLiteral("CAPACITA'  IN picoFARAD"), {240, 1140, 2895, 255}, prompt);
-    in.c = makeField(w, QStringLiteral("txtC"), {240 + fieldOffset, 1080, 1335, 375}, field);
-    makeLabel(w, QStringLiteral("lblR"), QStringLiteral("RESISTENZA IN OHM"), {240, 1740, 2895, 255}, prompt);
-    in.r = makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1335, 375}, field, initialResistance);
+    const int promptWidth = fieldOffset - 105;
+    makeLabel(w, QStringLiteral("lblC"), QStringLiteral("CAPACITA'  IN picoFARAD"), {240, 1140, promptWidth, 255},
+              prompt);
+    in.c = makeField(w, QStringLiteral("txtC"), {240 + fieldOffset, 1080, 1215, 375}, field);
+    makeLabel(w, QStringLiteral("lblR"), QStringLiteral("RESISTENZA IN OHM"), {240, 1740, promptWidth, 255}, prompt);
+    in.r = makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1215, 375}, field, initialResistance);
     makeLabel(w, QStringLiteral("lblL"), QStringLiteral("INDUTTANZA IN microHENRY"),
-              {rightColumn, 1140, 2895, 255}, prompt);
-    in.l = makeField(w, QStringLiteral("txtL"), {rightColumn + fieldOffset, 1080, 1335, 375}, field);
+              {rightColumn, 1140, promptWidth, 255}, prompt);
+    in.l = makeField(w, QStringLiteral("txtL"), {rightColumn + fieldOffset, 1080, 1215, 375}, field);
     return in;
 }
 
@@ -142,7 +144,7 @@ frmimprisonanza::frmimprisonanza(State &state) : st(state) {
                              "SIANO PRIVI DI PERDITE"),
               {240, 120, 7965, 735}, {.bold = true, .fore = Colours::navy})
         ->setWordWrap(true);
-    const Inputs in = makeInputs(this, 4320, 2520, QString());
+    const Inputs in = makeInputs(this, 4320, 2640, QString());
     txtC = in.c;
     txtR = in.r;
     txtL = in.l;
@@ -160,8 +162,8 @@ frmimprisonanza::frmimprisonanza(State &state) : st(state) {
                               .align = Qt::AlignHCenter});
     lblzserie = makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4560, 3975, 315}, result);
     lblzparallelo = makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {4320, 4560, 3885, 315}, result);
-    lblqserie = makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4920, 3975, 315}, result);
-    lbllbserie = makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5280, 3975, 315}, result);
+    lblqserie = makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4920, 7965, 315}, result);
+    lbllbserie = makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5280, 7965, 315}, result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cdmesci, [this] { cdmesci_Click(); });
@@ -215,18 +217,19 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
     Frame1->hide();
     // Each result carries its design caption until the first computation.
     const QString placeholder = QStringLiteral("Label10");
+    const Look framed{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     auto resultLabel = [&](const char *name, Tw r) {
-        return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, result);
+        return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, framed);
     };
     lblfrequenza = makeLabel(Frame1, QStringLiteral("lblfrequenza"), placeholder, {240, 360, 9375, 315},
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
                               .align = Qt::AlignHCenter});
-    lblzserie = resultLabel("lblzserie", {240, 1080, 4575, 315});
-    lblqserie = resultLabel("lblqserie", {240, 1680, 4575, 315});
-    lbllbserie = resultLabel("lbllbserie", {240, 2280, 4575, 315});
-    lblzparallelo = resultLabel("lblzparallelo", {4920, 1080, 4695, 315});
-    lblqparallelo = resultLabel("lblqparallelo", {4920, 1680, 4695, 315});
-    lbllbparallelo = resultLabel("lbllbparallelo", {4920, 2280, 4695, 315});
+    lblzserie = resultLabel("lblzserie", {240, 1080, 4215, 315});
+    lblqserie = resultLabel("lblqserie", {240, 1680, 4215, 315});
+    lbllbserie = resultLabel("lbllbserie", {240, 2280, 4215, 315});
+    lblzparallelo = resultLabel("lblzparallelo", {4560, 1080, 5175, 315});
+    lblqparallelo = resultLabel("lblqparallelo", {4560, 1680, 5175, 315});
+    lbllbparallelo = resultLabel("lbllbparallelo", {4560, 2280, 5175, 315});
 
     onChange(this, txtC, [this] { txtC_Change(); });
     onChange(this, txtL, [this] { txtl_Change(); });
