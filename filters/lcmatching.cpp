@@ -23,7 +23,8 @@ LNetworks lNetworks(double f, double zin, double zout) {
     // Two constants for 10^6 / 2 pi, as the window has always used them.
     n.c1 = checked::div(159150, checked::finite(f * x));
     n.l1 = checked::finite(checked::div(rhi, omega) * checked::sqrt(checked::div(rlo, d)));
-    n.c2 = checked::finite(checked::sqrt(checked::div(d, rlo)) * checked::div(159155, checked::finite(f * rhi)));
+    n.c2 =
+        checked::finite(checked::sqrt(checked::div(d, rlo)) * checked::div(159155, checked::finite(f * rhi)));
     n.l2 = singlePrecision(checked::div(x, omega));
     return n;
 }
@@ -75,19 +76,22 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
     const Look impedance{.bold = true, .fore = Colours::blue};
     Look impedanceRight = impedance;
     impedanceRight.align = Qt::AlignRight;
-    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("Zin"), {720, 600, 1455, 255}, impedance);
-    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("Zout"), {2760, 600, 1455, 255},
+    lblzin =
+        makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("Zin"), {720, 600, 1455, 255}, impedance);
+    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("Zout"), {3480, 600, 735, 255},
                         impedanceRight);
-    lblzin1 = makeLabel(this, QStringLiteral("lblzin1"), QStringLiteral("Zin"), {4440, 600, 1455, 255}, impedance);
-    lblzout1 = makeLabel(this, QStringLiteral("lblzout1"), QStringLiteral("Zout"), {6480, 600, 1455, 255},
+    lblzin1 =
+        makeLabel(this, QStringLiteral("lblzin1"), QStringLiteral("Zin"), {4440, 600, 1455, 255}, impedance);
+    lblzout1 = makeLabel(this, QStringLiteral("lblzout1"), QStringLiteral("Zout"), {7200, 600, 735, 255},
                          impedanceRight);
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("UN TRASFORMATORE DI ADATTAMENTO PUO' ESSERE COSTITUITO DA UNA RETE AD \" L\"  "
-                                      "COMPOSTA DA UN CONDENSATORE E DA UNA BOBINA QUINDI DA DUE REATTANZE DI SEGNO "
-                                      "OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA (Zin > Zout), PASSA "
-                                      "ALTO O BASSO"),
-                       {720, 3800, 7215, 1095}, {.family = SansSerif, .points = 9.75, .bold = true});
+    Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("UN TRASFORMATORE DI ADATTAMENTO PUO' ESSERE COSTITUITO DA UNA RETE AD \" L\"  "
+                       "COMPOSTA DA UN CONDENSATORE E DA UNA BOBINA QUINDI DA DUE REATTANZE DI SEGNO "
+                       "OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA (Zin > Zout), PASSA "
+                       "ALTO O BASSO"),
+        {720, 3800, 7215, 1095}, {.family = SansSerif, .points = 9.75, .bold = true});
     Label1->setWordWrap(true);
     Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -95,50 +99,56 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
     Frame1->hide();
     const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     lbldescrizione = makeLabel(Frame1, QStringLiteral("lbldescrizione"), QStringLiteral("lbldescrizione"),
-                               {0, 120, 7215, 315}, {.family = SansSerif, .points = 9.75, .bold = true,
-                                                     .fore = Colours::red});
+                               {0, 120, 7215, 315},
+                               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
     lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 315}, value);
     lbll1 = makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 315}, value);
-    lblc2 = makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 315}, value);
-    lbll2 = makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 315}, value);
+    lblc2 =
+        makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 315}, value);
+    lbll2 =
+        makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 315}, value);
 
     const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA in MHz"), {720, 5700, 2895, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3720, 5640, 1335, 375}, field);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT in Ohm"), {720, 6300, 2895, 255},
+    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA in MHz"), {720, 5700, 2895, 255},
               prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3720, 5640, 1335, 375}, field);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT in Ohm"),
+              {720, 6300, 2895, 255}, prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3720, 6240, 1335, 375},
                          withTip(field, QStringLiteral("minore dell'impedenza output")));
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA OUTPUT in Ohm"), {720, 6900, 2895, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA OUTPUT in Ohm"),
+              {720, 6900, 2895, 255}, prompt);
     txtoutput = makeField(this, QStringLiteral("txtoutput"), {3720, 6840, 1335, 375},
                           withTip(field, QStringLiteral("maggiore dell'impedenza input")));
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 5610, 2535, 435}, prompt);
-    auto *cmdchiamabobine =
-        makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COST.BOBINE"), {5400, 6210, 2535, 435});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 6810, 2535, 435}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5400, 5610, 2535, 435}, prompt);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COST.BOBINE"),
+                                       {5400, 6210, 2535, 435});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {5400, 6810, 2535, 435}, prompt);
 
-    makeLabel(this, QStringLiteral("Label5"),
-              QStringLiteral("LE PERDITE SONO DOVUTE ALLA RESISTENZA OHMICA DEL FILO DELLA BOBINA E ALLA PERDITA "
-                             "DI ISOLAMENTO NEL DIELETTRICO DEL CONDENSATORE"),
-              {720, 7560, 7215, 495}, {.fore = Colours::darkGreen})
+    makeLabel(
+        this, QStringLiteral("Label5"),
+        QStringLiteral("LE PERDITE SONO DOVUTE ALLA RESISTENZA OHMICA DEL FILO DELLA BOBINA E ALLA PERDITA "
+                       "DI ISOLAMENTO NEL DIELETTRICO DEL CONDENSATORE"),
+        {720, 7560, 7215, 495}, {.fore = Colours::darkGreen})
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("lblteoria"),
-              QStringLiteral("IN GENERE L'IMPEDENZA DI UN GENERATORE DIFFERISCE DA QUELLA DELL'UTILIZZATORE O "
-                             "CARICO E QUESTO FATTO IMPEDISCE UN OTTIMALE TRASFERIMENTO DELLA POTENZA.   PER IL "
-                             "MASSIMO TRASFERIMENTO SUL CARICO OCCORRE CONIUGARE LE DUE IMPEDENZE PER ESEMPIO CON UN "
-                             "CIRCUITO ADATTATORE \"LC\", CHE IN TEORIA NON DISSIPA, E OPERANTE AD UNA BEN PRECISA "
-                             "FREQUENZA.    I RISULTATI NON SONO DIRETTAMENTE APPLICABILI NELL'IPOTESI DI UN TX "
-                             "COLLEGATO ALL' ANTENNA, DOVE L'INIZIO DEL CAVO PRESENTA UNA IMPEDENZA COSTANTE ( 50 "
-                             "OHM ) SOLO IN ASSENZA DI \"ROS\" , QUINDI QUASI MAI, E IL TX VEDE UN'IMPEDENZA "
-                             "FORMATA DA UNA COMPONENTE RESISTIVA E UNA REATTIVA CHE VARIANO IN FUNZIONE DELLA "
-                             "LUNGHEZZA DELLA LINEA DI ALIMENTAZIONE.    IN QUESTO CASO BASTERA' PREVEDERE LA "
-                             "POSSIBILITA' DI RENDERE VARIABILI I VALORI DI CAPACITA'  E INDUTTANZA."),
-              {8280, 600, 2655, 6135}, {.family = SansSerif, .points = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop})
+              QStringLiteral(
+                  "IN GENERE L'IMPEDENZA DI UN GENERATORE DIFFERISCE DA QUELLA DELL'UTILIZZATORE O "
+                  "CARICO E QUESTO FATTO IMPEDISCE UN OTTIMALE TRASFERIMENTO DELLA POTENZA.   PER IL "
+                  "MASSIMO TRASFERIMENTO SUL CARICO OCCORRE CONIUGARE LE DUE IMPEDENZE PER ESEMPIO CON UN "
+                  "CIRCUITO ADATTATORE \"LC\", CHE IN TEORIA NON DISSIPA, E OPERANTE AD UNA BEN PRECISA "
+                  "FREQUENZA.    I RISULTATI NON SONO DIRETTAMENTE APPLICABILI NELL'IPOTESI DI UN TX "
+                  "COLLEGATO ALL' ANTENNA, DOVE L'INIZIO DEL CAVO PRESENTA UNA IMPEDENZA COSTANTE ( 50 "
+                  "OHM ) SOLO IN ASSENZA DI \"ROS\" , QUINDI QUASI MAI, E IL TX VEDE UN'IMPEDENZA "
+                  "FORMATA DA UNA COMPONENTE RESISTIVA E UNA REATTIVA CHE VARIANO IN FUNZIONE DELLA "
+                  "LUNGHEZZA DELLA LINEA DI ALIMENTAZIONE.    IN QUESTO CASO BASTERA' PREVEDERE LA "
+                  "POSSIBILITA' DI RENDERE VARIABILI I VALORI DI CAPACITA'  E INDUTTANZA."),
+              {8280, 600, 2655, 6135},
+              {.family = SansSerif, .points = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop})
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {9720, 8520, 1215, 255},
               {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});

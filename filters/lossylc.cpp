@@ -96,25 +96,27 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     auto *d = new Schematic(this);
     constexpr int top = 600, bottom = 2760, gen = 720, genY = 1680, genR = 360, right = 3000;
     d->line(gen, top, gen, genY - genR).line(gen, genY + genR, gen, bottom);
-    d->circle(gen, genY, genR).arc(gen - 180, genY - 90, 180, 180, 0, 180).arc(gen, genY - 90, 180, 180, 180, 180);
+    d->circle(gen, genY, genR)
+        .arc(gen - 180, genY - 90, 180, 180, 0, 180)
+        .arc(gen, genY - 90, 180, 180, 180, 180);
     d->line(gen, bottom, right, bottom);
     const Look drawn{.bold = true, .fore = Colours::blue};
     if (parallel) {
         d->line(gen, top, right, top);
         d->coil({1920, top}, {1920, bottom}, 5);
         d->capacitor({right, top}, {right, bottom});
-        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {2100, genY - 128, 900, 255},
-                          drawn);
+        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"),
+                          {2100, genY - 128, 900, 255}, drawn);
     } else {
         d->line(gen, top, 1320, top).coil({1320, top}, {2640, top}, 4).line(2640, top, right, top);
         d->capacitor({right, top}, {right, bottom});
         lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {1320, 120, 1320, 255},
                           {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
     }
-    lblvc = makeLabel(this, QStringLiteral("lblvc"), QStringLiteral("condensatore"), {right + 300, genY - 128, 1035, 255},
-                      drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("generatore"), {gen - 600, bottom + 120, 1200, 255},
-              {.bold = true, .align = Qt::AlignHCenter});
+    lblvc = makeLabel(this, QStringLiteral("lblvc"), QStringLiteral("condensatore"),
+                      {right + 300, genY - 128, 1035, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("generatore"),
+              {gen - 600, bottom + 120, 1200, 255}, {.bold = true, .align = Qt::AlignHCenter});
 
     // Inputs one under the other at the right; the parallel window's prompts
     // and the series window's differ in a colon and a word.
@@ -128,12 +130,21 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     const QString optional = QStringLiteral("dato facoltativo");
     const Row rows[] = {
         {"lblf", "txtf", QStringLiteral("FREQUENZA in Mhz"), QStringLiteral("FREQUENZA in Mhz :"), {}, {}},
-        {"lbll", "txtl", QStringLiteral("INDUTTANZA in microH"), QStringLiteral("INDUTTANZA in microH :"), {}, {}},
+        {"lbll",
+         "txtl",
+         QStringLiteral("INDUTTANZA in microH"),
+         QStringLiteral("INDUTTANZA in microH :"),
+         {},
+         {}},
         {"lblc", "txtc", QStringLiteral("CAPACITA' in pF"), QStringLiteral("CAPACITA' in pF :"), {}, {}},
         {"Label3", "txtr", QStringLiteral("RESISTENZA di PERDITA in Ohm :"),
          QStringLiteral("RESISTENZA di PERDITA in Ohm"), quality, QStringLiteral("0.2")},
-        {"Label2", "txtw", QStringLiteral("POTENZA  APPARENTE in Watt"), QStringLiteral("POTENZA  APPLICATA in WATT :"),
-         optional, {}},
+        {"Label2",
+         "txtw",
+         QStringLiteral("POTENZA  APPARENTE in Watt"),
+         QStringLiteral("POTENZA  APPLICATA in WATT :"),
+         optional,
+         {}},
     };
     QLineEdit *fields[5];
     for (int i = 0; i < 5; ++i) {
@@ -141,8 +152,8 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
         const int rowTop = 240 + i * 480;
         makeLabel(this, QString::fromUtf8(row.label), parallel ? row.parallelText : row.seriesText,
                   {4080, rowTop + 60, 2880, 255}, withTip(prompt, row.tip));
-        fields[i] = makeField(this, QString::fromUtf8(row.field), {7080, rowTop, 1215, 375}, withTip(field, row.tip),
-                              row.initial);
+        fields[i] = makeField(this, QString::fromUtf8(row.field), {7080, rowTop, 1215, 375},
+                              withTip(field, row.tip), row.initial);
     }
     txtf = fields[0];
     txtl = fields[1];
@@ -186,8 +197,9 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
 }
 
 LossyLcInputs LossyLcWindow::typed() const {
-    return {parseLeadingNumber(txtf->text()), parseLeadingNumber(txtl->text()), parseLeadingNumber(txtc->text()),
-            parseLeadingNumber(txtr->text()), parseLeadingNumber(txtw->text())};
+    return {parseLeadingNumber(txtf->text()), parseLeadingNumber(txtl->text()),
+            parseLeadingNumber(txtc->text()), parseLeadingNumber(txtr->text()),
+            parseLeadingNumber(txtw->text())};
 }
 
 bool LossyLcWindow::accepted(LcVerdict verdict) {
@@ -227,8 +239,8 @@ void frmimpcapparallelo::cmdcalcola_Click() {
                              QStringLiteral(" Amp, IN OPPOSIZIONE AI ") + capacitorAmps +
                              QStringLiteral(" Amp SUL CONDENSATORE"));
         lblcorrente->setText(QStringLiteral("LA TENSIONE E' ") + formatMask(p.volts, large) +
-                             QStringLiteral(" Volt,   LA CORRENTE REATTIVA E' DI ") + formatMask(p.amps, large) +
-                             QStringLiteral(" Ampere"));
+                             QStringLiteral(" Volt,   LA CORRENTE REATTIVA E' DI ") +
+                             formatMask(p.amps, large) + QStringLiteral(" Ampere"));
     }
     lblxc->setText(QStringLiteral("REATTANZA CAP.VA : ") + formatMask(p.xc, reactanceMask));
     lblxl->setText(QStringLiteral("REATTANZA IND.VA : ") + formatMask(p.xl, reactanceMask));
@@ -252,9 +264,10 @@ void frmimpcapserie::cmdcalcola_Click() {
     lbltensione->setText(QStringLiteral("TENSIONE SULLA BOBINA : ") + coilVolts +
                          QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + plainText(s.capacitor) +
                          QStringLiteral(" Volt SUL CONDENSATORE"));
-    lblcorrente->setText(QStringLiteral("A ") + plainText(st.inputs.f) + QStringLiteral(" Mhz LA TENSIONE TOT. E' ") +
-                         formatFixed(s.volts, 3) + QStringLiteral(" Volt,    LA CORRENTE E'  ") +
-                         formatFixed(s.amps, 3) + QStringLiteral(" Ampere"));
+    lblcorrente->setText(QStringLiteral("A ") + plainText(st.inputs.f) +
+                         QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatFixed(s.volts, 3) +
+                         QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatFixed(s.amps, 3) +
+                         QStringLiteral(" Ampere"));
     lblxc->setText(QStringLiteral("REATTANZA CAP.VA.: ") + formatFixed(s.xc, 2));
     lblxl->setText(QStringLiteral("REATTANZA IND.VA.: ") + formatFixed(s.xl, 2));
     lblvc->setText(plainText(s.capacitor) + QStringLiteral(" V."));

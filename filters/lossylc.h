@@ -18,10 +18,10 @@ struct LossyLcInputs {
 
 struct LossyLc {
     LcVerdict verdict = LcVerdict::Computed;
-    double xl = 0, xc = 0;   // ohms
-    double impedance = 0;    // ohms; in series, as rounded through its two-decimal mask
-    double degrees = 0;      // phase angle
-    double resonance = 0;    // MHz
+    double xl = 0, xc = 0; // ohms
+    double impedance = 0;  // ohms; in series, as rounded through its two-decimal mask
+    double degrees = 0;    // phase angle
+    double resonance = 0;  // MHz
     double volts = 0, amps = 0;
     // Parallel: element currents (the coil's rounded through its mask).
     // Series: element voltages (the capacitor's rounded to one decimal).

@@ -32,15 +32,17 @@ frmreattanza::frmreattanza(State &state) : st(state) {
         lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(),
                                 {240, rowTop[i] + 60, 2175, 255}, {.bold = true, .align = Qt::AlignRight});
     for (int i = 0; i < 2; ++i)
-        txtinput[i] = makeField(this, QStringLiteral("txtinput_%1").arg(i), {2520, rowTop[i], 2055, 375}, field);
+        txtinput[i] =
+            makeField(this, QStringLiteral("txtinput_%1").arg(i), {2520, rowTop[i], 2055, 375}, field);
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2520, rowTop[2] + 30, 2055, 315},
                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 2100, 2895, 495}, bold);
-    auto *cmnesci = makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("ESCI"), {5400, 2820, 2895, 495}, bold);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
-                                       {5400, 3540, 2895, 495});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5400, 2100, 2895, 495}, bold);
+    auto *cmnesci =
+        makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("ESCI"), {5400, 2820, 2895, 495}, bold);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("Costruzione bobine"), {5400, 3540, 2895, 495});
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("L'uso dei Mhz e dei micro Henry ottimizza il calcolo per le HF"),
               {240, 4560, 8295, 255}, {.bold = true, .fore = Colours::darkGreen});
@@ -48,7 +50,8 @@ frmreattanza::frmreattanza(State &state) : st(state) {
               {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    for (int i = 0; i < 2; ++i) onChange(this, txtinput[i], [this, i] { txtinput_Change(i); });
+    for (int i = 0; i < 2; ++i)
+        onChange(this, txtinput[i], [this, i] { txtinput_Change(i); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmnesci, [this] { cmnesci_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });

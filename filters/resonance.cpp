@@ -28,10 +28,10 @@ frmrisonanza::frmrisonanza(State &state) : st(state) {
     txtinduttanza = makeField(this, QStringLiteral("txtinduttanza"), {2880, 240, 1455, 375}, field);
     makeLabel(this, QStringLiteral("lblcapacit\u00e0"), QStringLiteral("capacit\u00e0 in picoFarad"),
               {240, 900, 2535, 255}, prompt);
-    txtcapacita = makeField(this, QStringLiteral("txtcapacit\u00e0"), {2880, 840, 1455, 375}, field);
+    txtcapacità = makeField(this, QStringLiteral("txtcapacit\u00e0"), {2880, 840, 1455, 375}, field);
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4560, 180, 2355, 435}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4560, 180, 2355, 435}, prompt);
     auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
                                        QStringLiteral("DATI COSTRUZIONE BOBINE"), {4560, 720, 2355, 435});
     auto *cdmesci =
@@ -40,21 +40,23 @@ frmrisonanza::frmrisonanza(State &state) : st(state) {
     const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     lbloutputfrequenza =
         makeLabel(this, QStringLiteral("lbloutputfrequenza"), QString(), {360, 1800, 6495, 375}, result);
-    lbloutputmetri = makeLabel(this, QStringLiteral("lbloutputmetri"), QString(), {360, 2280, 6495, 375}, result);
+    lbloutputmetri =
+        makeLabel(this, QStringLiteral("lbloutputmetri"), QString(), {360, 2280, 6495, 375}, result);
     lbloutputreattanza =
         makeLabel(this, QStringLiteral("lbloutputreattanza"), QString(), {360, 2760, 6495, 375}, result);
     // Laid out below the results; the load step brings it over them.
-    lblfantasma = makeLabel(this, QStringLiteral("lblfantasma"),
-                            QStringLiteral("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA LUNGHEZZA "
-                                           "D'ONDA IN METRI E LA REATTANZA XL = XC IN Ohm"),
-                            {360, 3240, 6495, 495}, {.bold = true, .align = Qt::AlignHCenter});
+    lblfantasma =
+        makeLabel(this, QStringLiteral("lblfantasma"),
+                  QStringLiteral("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA LUNGHEZZA "
+                                 "D'ONDA IN METRI E LA REATTANZA XL = XC IN Ohm"),
+                  {360, 3240, 6495, 495}, {.bold = true, .align = Qt::AlignHCenter});
     lblfantasma->setWordWrap(true);
     lblfantasma->hide();
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {5640, 3720, 1215, 255},
               {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     onChange(this, txtinduttanza, [this] { txtinduttanza_Change(); });
-    onChange(this, txtcapacita, [this] { txtcapacita_Change(); });
+    onChange(this, txtcapacità, [this] { txtcapacità_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     onClick(this, cdmesci, [this] { cdmesci_Click(); });
@@ -74,7 +76,7 @@ void frmrisonanza::clearResults() {
 
 void frmrisonanza::cmdcalcola_Click() {
     st.induttanza = parseLeadingNumber(txtinduttanza->text());
-    st.capacita = parseLeadingNumber(txtcapacita->text());
+    st.capacita = parseLeadingNumber(txtcapacità->text());
     const LcResonance r = lcResonance(st.induttanza, st.capacita);
     if (r.verdict == LcVerdict::MissingData) {
         alertBox(MissingData, Titles::error);

@@ -28,7 +28,7 @@ class frmrisonanza : public Form {
 
     void Form_Load() override;
     void txtinduttanza_Change() { clearResults(); }
-    void txtcapacita_Change() { clearResults(); }
+    void txtcapacità_Change() { clearResults(); }
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
     void cdmesci_Click() { close(); }
@@ -37,6 +37,6 @@ class frmrisonanza : public Form {
     void clearResults();
 
     State &st;
-    QLineEdit *txtinduttanza, *txtcapacita;
+    QLineEdit *txtinduttanza, *txtcapacità;
     QLabel *lbloutputfrequenza, *lbloutputmetri, *lbloutputreattanza, *lblfantasma;
 };

@@ -55,11 +55,13 @@ struct Inputs {
 Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &initialResistance) {
     Inputs in;
     const int promptWidth = fieldOffset - 105;
-    makeLabel(w, QStringLiteral("lblC"), QStringLiteral("CAPACITA'  IN picoFARAD"), {240, 1140, promptWidth, 255},
-              prompt);
+    makeLabel(w, QStringLiteral("lblC"), QStringLiteral("CAPACITA'  IN picoFARAD"),
+              {240, 1140, promptWidth, 255}, prompt);
     in.c = makeField(w, QStringLiteral("txtC"), {240 + fieldOffset, 1080, 1215, 375}, field);
-    makeLabel(w, QStringLiteral("lblR"), QStringLiteral("RESISTENZA IN OHM"), {240, 1740, promptWidth, 255}, prompt);
-    in.r = makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1215, 375}, field, initialResistance);
+    makeLabel(w, QStringLiteral("lblR"), QStringLiteral("RESISTENZA IN OHM"), {240, 1740, promptWidth, 255},
+              prompt);
+    in.r =
+        makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1215, 375}, field, initialResistance);
     makeLabel(w, QStringLiteral("lblL"), QStringLiteral("INDUTTANZA IN microHENRY"),
               {rightColumn, 1140, promptWidth, 255}, prompt);
     in.l = makeField(w, QStringLiteral("txtL"), {rightColumn + fieldOffset, 1080, 1215, 375}, field);
@@ -136,32 +138,38 @@ bool accepted(const ResonantCircuit &k, QLineEdit *txtC, QLineEdit *txtR) {
 // Impedance at resonance
 
 frmimprisonanza::frmimprisonanza(State &state) : st(state) {
-    design(QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"), 8445, 5640, Border::Sizable, true);
+    design(QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"), 8445, 5640, Border::Sizable,
+           true);
 
-    makeLabel(this, QStringLiteral("Label9"),
-              QStringLiteral("NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE "
-                             "DELL'IMPEDENZA IN UN CIRCUITO  R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI "
-                             "SIANO PRIVI DI PERDITE"),
-              {240, 120, 7965, 735}, {.bold = true, .fore = Colours::navy})
+    makeLabel(
+        this, QStringLiteral("Label9"),
+        QStringLiteral("NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE "
+                       "DELL'IMPEDENZA IN UN CIRCUITO  R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI "
+                       "SIANO PRIVI DI PERDITE"),
+        {240, 120, 7965, 735}, {.bold = true, .fore = Colours::navy})
         ->setWordWrap(true);
     const Inputs in = makeInputs(this, 4320, 2640, QString());
     txtC = in.c;
     txtR = in.r;
     txtL = in.l;
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4320, 1620, 1815, 435}, prompt);
-    auto *cdmesci =
-        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {6360, 1620, 1815, 435}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4320, 1620, 1815, 435}, prompt);
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"),
+                               {6360, 1620, 1815, 435}, prompt);
 
     auto *drawing = new Schematic(this);
     drawSeries(this, drawing, 240, 2280, 3855);
     drawParallel(this, drawing, 4320, 2280, 3885, false);
 
     lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 315},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
+                             {.family = SansSerif,
+                              .points = 9.75,
+                              .bold = true,
+                              .fore = Colours::blue,
                               .align = Qt::AlignHCenter});
     lblzserie = makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4560, 3975, 315}, result);
-    lblzparallelo = makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {4320, 4560, 3885, 315}, result);
+    lblzparallelo =
+        makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {4320, 4560, 3885, 315}, result);
     lblqserie = makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4920, 7965, 315}, result);
     lbllbserie = makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5280, 7965, 315}, result);
 
@@ -195,19 +203,20 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
     design(QStringLiteral("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), 10650, 9585,
            Border::Sizable, true);
 
-    makeLabel(this, QStringLiteral("Label9"),
-              QStringLiteral("SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  "
-                             "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"),
-              {240, 120, 10170, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy})
+    makeLabel(
+        this, QStringLiteral("Label9"),
+        QStringLiteral("SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  "
+                       "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"),
+        {240, 120, 10170, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy})
         ->setWordWrap(true);
     const Inputs in = makeInputs(this, 5520, 3000, QStringLiteral("0.2"));
     txtC = in.c;
     txtR = in.r;
     txtL = in.l;
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5520, 1620, 2175, 435}, prompt);
-    auto *cdmesci =
-        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {7860, 1620, 2175, 435}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5520, 1620, 2175, 435}, prompt);
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"),
+                               {7860, 1620, 2175, 435}, prompt);
 
     auto *drawing = new Schematic(this);
     drawSeries(this, drawing, 240, 2400, 4935);
@@ -222,7 +231,10 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
         return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, framed);
     };
     lblfrequenza = makeLabel(Frame1, QStringLiteral("lblfrequenza"), placeholder, {240, 360, 9375, 315},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
+                             {.family = SansSerif,
+                              .points = 9.75,
+                              .bold = true,
+                              .fore = Colours::blue,
                               .align = Qt::AlignHCenter});
     lblzserie = resultLabel("lblzserie", {240, 1080, 4215, 315});
     lblqserie = resultLabel("lblqserie", {240, 1680, 4215, 315});

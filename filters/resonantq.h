@@ -17,10 +17,10 @@ inline constexpr double MinimumLossOhms = 0.05;
 struct ResonantCircuit {
     LcVerdict verdict = LcVerdict::Computed;
     double megahertz = 0;
-    double reactance = 0;        // XL at resonance, ohms
-    double seriesQ = 0;          // XL / R
-    double seriesBandwidth = 0;  // kHz
-    double seriesImpedance = 0;  // R itself
+    double reactance = 0;         // XL at resonance, ohms
+    double seriesQ = 0;           // XL / R
+    double seriesBandwidth = 0;   // kHz
+    double seriesImpedance = 0;   // R itself
     double parallelImpedance = 0; // ohms
 };
 
@@ -77,5 +77,6 @@ class frmfattoreQ : public Form {
     State &st;
     QLineEdit *txtC, *txtR, *txtL;
     QWidget *Frame1;
-    QLabel *lblfrequenza, *lblzserie, *lblqserie, *lbllbserie, *lblzparallelo, *lblqparallelo, *lbllbparallelo;
+    QLabel *lblfrequenza, *lblzserie, *lblqserie, *lbllbserie, *lblzparallelo, *lblqparallelo,
+        *lbllbparallelo;
 };

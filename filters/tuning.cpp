@@ -50,11 +50,12 @@ TuningResult solveTuning(TuningCase which, double a, float b) {
 }
 
 frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
-    design(QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacit\u00e0"), 8055, 5385);
+    design(QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacit\u00e0"), 8055,
+           5385);
 
     const Look bold{.bold = true};
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"), {240, 240, 3255, 1935}, bold);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"),
+                             {240, 240, 3255, 1935}, bold);
     Option1.add(Frame1, 0, QStringLiteral("INDUTTANZA e CAPACITA'"), {240, 420, 2895, 315}, bold);
     Option1.add(Frame1, 1, QStringLiteral("FREQUENZA e INDUTTANZA"), {240, 900, 2895, 315}, bold);
     Option1.add(Frame1, 2, QStringLiteral("FREQUENZA e CAPACITA'"), {240, 1380, 2895, 315}, bold);
@@ -62,10 +63,12 @@ frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
     const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
     const int rowTop[3] = {480, 1080, 1680};
     for (int i = 0; i < 3; ++i) {
-        lblinput[i] =
-            makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(), {3720, rowTop[i] + 60, 1575, 255}, bold);
-        if (i == 0) txtinput1 = makeField(this, QStringLiteral("txtinput1"), {5400, rowTop[i], 1455, 375}, field);
-        if (i == 1) txtinput2 = makeField(this, QStringLiteral("txtinput2"), {5400, rowTop[i], 1455, 375}, field);
+        lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(),
+                                {3720, rowTop[i] + 60, 1575, 255}, bold);
+        if (i == 0)
+            txtinput1 = makeField(this, QStringLiteral("txtinput1"), {5400, rowTop[i], 1455, 375}, field);
+        if (i == 1)
+            txtinput2 = makeField(this, QStringLiteral("txtinput2"), {5400, rowTop[i], 1455, 375}, field);
     }
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5400, rowTop[2] + 30, 1455, 315},
                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
@@ -73,13 +76,13 @@ frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
         lblumisura[i] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(i), QString(),
                                   {6960, rowTop[i] + 60, 975, 255}, bold);
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2880, 3735, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 2880, 3735, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {4080, 2880, 3735, 495}, bold);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
-                                       QStringLiteral("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"),
-                                       {240, 3600, 3735, 495});
+    auto *cmdchiamabobine =
+        makeButton(this, QStringLiteral("cmdchiamabobine"),
+                   QStringLiteral("DATI PRATICI COSTRUZIONE BOBINE IN ARIA"), {240, 3600, 3735, 495});
     auto *cmdchiamatoroidi = makeButton(this, QStringLiteral("cmdchiamatoroidi"),
                                         QStringLiteral("NUCLEI TOROIDALI  AMIDON"), {4080, 3600, 3735, 495});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),

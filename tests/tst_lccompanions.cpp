@@ -44,13 +44,18 @@ class TestLcCompanions : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("moves"); // caller to 180, 180 and the designer placed before showing
         QTest::addColumn<QPoint>("designerAt");
-        QTest::newRow("reactance") << "frmreattanza" << "Costruzione bobine" << true << QPoint(4100, 2800);
-        QTest::newRow("resonance") << "frmrisonanza" << "DATI COSTRUZIONE BOBINE" << true << QPoint(4100, 2800);
-        QTest::newRow("tuning") << "frmvalinduttanza" << "DATI PRATICI COSTRUZIONE BOBINE IN ARIA" << true
-                                << QPoint(4100, 3000);
-        QTest::newRow("L networks") << "frmadattatoriLC" << "COST.BOBINE" << true << QPoint(4100, 3000);
-        QTest::newRow("parallel LC") << "frmimpcapparallelo" << "Costruzione bobine" << false << QPoint();
-        QTest::newRow("series LC") << "frmimpcapserie" << "Costruzione Bobine" << false << QPoint();
+        QTest::newRow("reactance") << "frmreattanza"
+                                   << "Costruzione bobine" << true << QPoint(4100, 2800);
+        QTest::newRow("resonance") << "frmrisonanza"
+                                   << "DATI COSTRUZIONE BOBINE" << true << QPoint(4100, 2800);
+        QTest::newRow("tuning") << "frmvalinduttanza"
+                                << "DATI PRATICI COSTRUZIONE BOBINE IN ARIA" << true << QPoint(4100, 3000);
+        QTest::newRow("L networks") << "frmadattatoriLC"
+                                    << "COST.BOBINE" << true << QPoint(4100, 3000);
+        QTest::newRow("parallel LC") << "frmimpcapparallelo"
+                                     << "Costruzione bobine" << false << QPoint();
+        QTest::newRow("series LC") << "frmimpcapserie"
+                                   << "Costruzione Bobine" << false << QPoint();
     }
     void coilDesignerBeside() {
         QFETCH(QString, caller);

@@ -18,7 +18,8 @@ bool shown(QWidget *w, const char *name) {
     return child(w, QString::fromUtf8(name))->isVisibleTo(w);
 }
 QStringList impedanceCaptions(QWidget *w) {
-    return {labelText(w, "lblzin"), labelText(w, "lblzout"), labelText(w, "lblzin1"), labelText(w, "lblzout1")};
+    return {labelText(w, "lblzin"), labelText(w, "lblzout"), labelText(w, "lblzin1"),
+            labelText(w, "lblzout1")};
 }
 } // namespace
 
@@ -61,9 +62,11 @@ class TestLcMatching : public QObject {
         QTest::addColumn<QString>("zout");
         QTest::addColumn<bool>("stepUp");
         QTest::addColumn<QString>("description");
-        QTest::newRow("step up") << "50" << "200" << true
+        QTest::newRow("step up") << "50"
+                                 << "200" << true
                                  << "  PASSA ALTO IN SALITA" + QString(29, ' ') + "PASSA BASSO IN SALITA";
-        QTest::newRow("step down") << "200" << "50" << false
+        QTest::newRow("step down") << "200"
+                                   << "50" << false
                                    << "  PASSA ALTO IN DISCESA" + QString(27, ' ') + "PASSA BASSO IN DISCESA";
     }
     void results() {

@@ -13,8 +13,8 @@ void compute(QWidget *w, const QStringList &inputs) {
     click(w, "cmdcalcola");
 }
 const QStringList example = {"7", "10", "100", "0.2", "100"};
-const char *resultNames[] = {"lblxc", "lblxl", "lblimpedenza", "lblanticipo", "lblrisonanza",
-                             "lbltensione", "lblcorrente", "lblvc", "lblvl"};
+const char *resultNames[] = {"lblxc",       "lblxl",       "lblimpedenza", "lblanticipo", "lblrisonanza",
+                             "lbltensione", "lblcorrente", "lblvc",        "lblvl"};
 const QString leads = "LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ";
 const QString lags = "LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ";
 } // namespace
@@ -89,21 +89,22 @@ class TestLossyLc : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("lines");
-        const QString parallelResonance =
-            "LA RISONANZA E' A MHz : 5,03292 -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
-            "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA";
+        const QString parallelResonance = "LA RISONANZA E' A MHz : 5,03292 -  PER VERIFICARE IL "
+                                          "COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
+                                          "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA";
         QTest::newRow("parallel") << "frmimpcapparallelo" << example
-                                  << QStringList{"REATTANZA CAP.VA : 227,36",
-                                                 "REATTANZA IND.VA : 439,82",
-                                                 "L'IMPEDENZA TOTALE E' DI 470,68 Ohm ",
-                                                 leads + "-89,97",
-                                                 parallelResonance,
-                                                 "CORRENTE SULLA BOBINA : 0,493 Amp, IN OPPOSIZIONE AI 0,954 Amp SUL "
-                                                 "CONDENSATORE",
-                                                 "LA TENSIONE E' 216,952 Volt,   LA CORRENTE REATTIVA E' DI 0,461 "
-                                                 "Ampere",
-                                                 "0,954 A.",
-                                                 "0,493 A."};
+                                  << QStringList{
+                                         "REATTANZA CAP.VA : 227,36",
+                                         "REATTANZA IND.VA : 439,82",
+                                         "L'IMPEDENZA TOTALE E' DI 470,68 Ohm ",
+                                         leads + "-89,97",
+                                         parallelResonance,
+                                         "CORRENTE SULLA BOBINA : 0,493 Amp, IN OPPOSIZIONE AI 0,954 Amp SUL "
+                                         "CONDENSATORE",
+                                         "LA TENSIONE E' 216,952 Volt,   LA CORRENTE REATTIVA E' DI 0,461 "
+                                         "Ampere",
+                                         "0,954 A.",
+                                         "0,493 A."};
         QTest::newRow("parallel without power")
             << "frmimpcapparallelo" << QStringList{"7", "10", "100", "0.2", ""}
             << QStringList{"REATTANZA CAP.VA : 227,36",
@@ -116,19 +117,20 @@ class TestLossyLc : public QObject {
                            "0, A.",
                            "0 A."};
         QTest::newRow("series") << "frmimpcapserie" << example
-                                << QStringList{"REATTANZA CAP.VA.: 227,36",
-                                               "REATTANZA IND.VA.: 439,83",
-                                               "L'IMPEDENZA TOTALE E' DI 212,47 Ohm ",
-                                               lags + "89,95",
-                                               "LA RISONANZA E' A Mhz 5,03292  - INTRODURRE QUESTO DATO NEL CAMPO "
-                                               "FREQUENZA PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO  IN "
-                                               "CONDIZIONE DI RISONANZA",
-                                               "TENSIONE SULLA BOBINA : 301,7 Volt, IN OPPOSIZIONE AI 156 Volt SUL "
-                                               "CONDENSATORE",
-                                               "A 7 Mhz LA TENSIONE TOT. E' 145,764 Volt,    LA CORRENTE E'  0,686 "
-                                               "Ampere",
-                                               "156 V.",
-                                               "301,7 V."};
+                                << QStringList{
+                                       "REATTANZA CAP.VA.: 227,36",
+                                       "REATTANZA IND.VA.: 439,83",
+                                       "L'IMPEDENZA TOTALE E' DI 212,47 Ohm ",
+                                       lags + "89,95",
+                                       "LA RISONANZA E' A Mhz 5,03292  - INTRODURRE QUESTO DATO NEL CAMPO "
+                                       "FREQUENZA PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO  IN "
+                                       "CONDIZIONE DI RISONANZA",
+                                       "TENSIONE SULLA BOBINA : 301,7 Volt, IN OPPOSIZIONE AI 156 Volt SUL "
+                                       "CONDENSATORE",
+                                       "A 7 Mhz LA TENSIONE TOT. E' 145,764 Volt,    LA CORRENTE E'  0,686 "
+                                       "Ampere",
+                                       "156 V.",
+                                       "301,7 V."};
         QTest::newRow("series below resonance")
             << "frmimpcapserie" << QStringList{"4.5", "10", "100", "10", "0"}
             << QStringList{"REATTANZA CAP.VA.: 353,68",
@@ -167,7 +169,8 @@ class TestLossyLc : public QObject {
         QTest::addColumn<QString>("message");
         for (const char *window : {"frmimpcapparallelo", "frmimpcapserie"}) {
             const QString name = QString::fromUtf8(window);
-            QTest::addRow("%s no loss", window) << name << QStringList{"7", "10", "100", "", "100"} << MissingData;
+            QTest::addRow("%s no loss", window)
+                << name << QStringList{"7", "10", "100", "", "100"} << MissingData;
             QTest::addRow("%s text frequency", window)
                 << name << QStringList{"MHz", "10", "100", "0.2", ""} << MissingData;
             QTest::addRow("%s negative product", window)

@@ -43,11 +43,21 @@ class TestReactance : public QObject {
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("inductive 7 MHz 10 uH") << 0 << "7" << "10" << "439,600";
-        QTest::newRow("capacitive 7 MHz 100 pF") << 1 << "7" << "100" << "227,143";
-        QTest::newRow("grouped digits") << 0 << "30" << "100" << "18.840,000";
-        QTest::newRow("two negatives") << 0 << "-7" << "-10" << "439,600";
-        QTest::newRow("comma ends the number") << 0 << "7,5" << "10" << "439,600";
+        QTest::newRow("inductive 7 MHz 10 uH") << 0 << "7"
+                                               << "10"
+                                               << "439,600";
+        QTest::newRow("capacitive 7 MHz 100 pF") << 1 << "7"
+                                                 << "100"
+                                                 << "227,143";
+        QTest::newRow("grouped digits") << 0 << "30"
+                                        << "100"
+                                        << "18.840,000";
+        QTest::newRow("two negatives") << 0 << "-7"
+                                       << "-10"
+                                       << "439,600";
+        QTest::newRow("comma ends the number") << 0 << "7,5"
+                                               << "10"
+                                               << "439,600";
     }
     void results() {
         QFETCH(int, kind);
@@ -113,10 +123,14 @@ class TestReactance : public QObject {
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty frequency") << "" << "10" << MissingData;
-        QTest::newRow("text inductance") << "7" << "abc" << MissingData;
-        QTest::newRow("negative frequency") << "-7" << "10" << MissingData;
-        QTest::newRow("product beyond doubles") << "1e300" << "1e300" << ImpossibleCalculation;
+        QTest::newRow("empty frequency") << ""
+                                         << "10" << MissingData;
+        QTest::newRow("text inductance") << "7"
+                                         << "abc" << MissingData;
+        QTest::newRow("negative frequency") << "-7"
+                                            << "10" << MissingData;
+        QTest::newRow("product beyond doubles") << "1e300"
+                                                << "1e300" << ImpossibleCalculation;
     }
     void refusals() {
         QFETCH(QString, f);

@@ -47,18 +47,21 @@ class TestResonance : public QObject {
         QTest::addColumn<QString>("l");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("10 uH, 100 pF") << "10" << "100"
-                                       << QStringList{"Frequenza in Khz  :  5.032,922",
-                                                      "Lunghezza d'onda in mt. : 59,609",
-                                                      "Reattanza XL=XC = 316,23 Ohm "};
-        QTest::newRow("1 uH, 1 pF") << "1" << "1"
+        QTest::newRow("10 uH, 100 pF")
+            << "10"
+            << "100"
+            << QStringList{"Frequenza in Khz  :  5.032,922", "Lunghezza d'onda in mt. : 59,609",
+                           "Reattanza XL=XC = 316,23 Ohm "};
+        QTest::newRow("1 uH, 1 pF") << "1"
+                                    << "1"
                                     << QStringList{"Frequenza in Khz  :  159.154,976",
                                                    "Lunghezza d'onda in mt. : 1,885",
                                                    "Reattanza XL=XC = 1.000,00 Ohm "};
-        QTest::newRow("two negatives") << "-10" << "-100"
-                                       << QStringList{"Frequenza in Khz  :  5.032,922",
-                                                      "Lunghezza d'onda in mt. : 59,609",
-                                                      "Reattanza XL=XC = -316,23 Ohm "};
+        QTest::newRow("two negatives")
+            << "-10"
+            << "-100"
+            << QStringList{"Frequenza in Khz  :  5.032,922", "Lunghezza d'onda in mt. : 59,609",
+                           "Reattanza XL=XC = -316,23 Ohm "};
     }
     void results() {
         QFETCH(QString, l);
@@ -96,10 +99,14 @@ class TestResonance : public QObject {
         QTest::addColumn<QString>("l");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty inductance") << "" << "100" << MissingData;
-        QTest::newRow("text capacitance") << "10" << "pF" << MissingData;
-        QTest::newRow("one negative") << "10" << "-100" << QString();
-        QTest::newRow("reactance beyond single precision") << "1e60" << "1e-60" << ImpossibleCalculation;
+        QTest::newRow("empty inductance") << ""
+                                          << "100" << MissingData;
+        QTest::newRow("text capacitance") << "10"
+                                          << "pF" << MissingData;
+        QTest::newRow("one negative") << "10"
+                                      << "-100" << QString();
+        QTest::newRow("reactance beyond single precision") << "1e60"
+                                                           << "1e-60" << ImpossibleCalculation;
     }
     void refusals() {
         QFETCH(QString, l);

@@ -137,9 +137,12 @@ class TestResonantQ : public QObject {
         QTest::addColumn<QString>("cursor");
         for (const char *window : {"frmimprisonanza", "frmfattoreQ"}) {
             const QString name = QString::fromUtf8(window);
-            QTest::addRow("%s empty R", window) << name << "" << MissingData << "MESSAGGIO DI ERRORE" << "txtC";
-            QTest::addRow("%s 0.04", window)
-                << name << "0.04" << "RESISTENZA TROPPO PICCOLA" << "MESSAGGIO DI AVVISO" << "txtR";
+            QTest::addRow("%s empty R", window) << name << "" << MissingData << "MESSAGGIO DI ERRORE"
+                                                << "txtC";
+            QTest::addRow("%s 0.04", window) << name << "0.04"
+                                             << "RESISTENZA TROPPO PICCOLA"
+                                             << "MESSAGGIO DI AVVISO"
+                                             << "txtR";
         }
     }
     void windowsRefuse() {

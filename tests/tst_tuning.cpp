@@ -40,7 +40,8 @@ class TestTuning : public QObject {
         QTest::addColumn<double>("a");
         QTest::addColumn<float>("b");
         QTest::addColumn<double>("expected");
-        const int f = int(TuningCase::Frequency), c = int(TuningCase::Capacitance), l = int(TuningCase::Inductance);
+        const int f = int(TuningCase::Frequency), c = int(TuningCase::Capacitance),
+                  l = int(TuningCase::Inductance);
         QTest::newRow("10 uH, 100 pF") << f << 10.0 << 100.0f << 159 / std::sqrt(1000.0);
         QTest::newRow("7 MHz, 10 uH") << c << 7.0 << 10.0f << 25300 / 490.0;
         QTest::newRow("7 MHz, 100 pF") << l << 7.0 << 100.0f << 25300 / 4900.0;
@@ -80,7 +81,8 @@ class TestTuning : public QObject {
 
     void opensOnInductanceAndCapacitance() {
         auto *w = openForm<Form>("frmvalinduttanza");
-        QCOMPARE(w->windowTitle(), QString("Calcolo dei parametri di un circuito con  Induttanza e Capacità"));
+        QCOMPARE(w->windowTitle(),
+                 QString("Calcolo dei parametri di un circuito con  Induttanza e Capacità"));
         QVERIFY(option(w, 0)->isChecked());
         QCOMPARE(w->focusWidget(), option(w, 0));
         QCOMPARE(rows(w), QStringList({"INDUTTANZA :| microH", "CAPACITA' :| pF", "FREQUENZA :| MHz"}));
@@ -141,11 +143,16 @@ class TestTuning : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty first") << "" << "100" << MissingData;
-        QTest::newRow("text second") << "10" << "abc" << MissingData;
-        QTest::newRow("second below single precision") << "10" << "1e-50" << MissingData;
-        QTest::newRow("one negative") << "-10" << "100" << QString();
-        QTest::newRow("second beyond single precision") << "10" << "1e39" << ImpossibleCalculation;
+        QTest::newRow("empty first") << ""
+                                     << "100" << MissingData;
+        QTest::newRow("text second") << "10"
+                                     << "abc" << MissingData;
+        QTest::newRow("second below single precision") << "10"
+                                                       << "1e-50" << MissingData;
+        QTest::newRow("one negative") << "-10"
+                                      << "100" << QString();
+        QTest::newRow("second beyond single precision") << "10"
+                                                        << "1e39" << ImpossibleCalculation;
     }
     void refusedInputs() {
         QFETCH(QString, first);
