@@ -85,7 +85,8 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     drawing->pen(Colours::black).line(10080, feed, 10080, 3360).terminal({10080, 3420});
     drawing->dimension(x - 300, top, x - 300, coilTop).dimension(x + 360, coilTop, x + 360, coilBottom);
 
-    lbllung1 = makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"), {5160, 900, 1335, 255}, drawn);
+    lbllung1 = makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"), {5400, 900, 1095, 255},
+                        {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
     lbldd = makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"), {7080, 1980, 1335, 255}, drawn);
     const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"), {7200, 3000, 1935, 255}, tag);

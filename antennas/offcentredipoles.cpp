@@ -117,10 +117,10 @@ G5rvVariant g5rvVariant(int which) {
 }
 
 frmantg5rv::frmantg5rv(State &) {
-    design(QStringLiteral("ANTENNA TIPO G5RV"), 10560, 7320);
+    design(QStringLiteral("ANTENNA TIPO G5RV"), 10560, 7680);
 
     // The exit button comes first in the tab order: it has the focus at opening.
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8280, 6600, 2055, 495},
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8280, 6480, 2055, 495},
                                button);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 5175, 1335});
@@ -169,16 +169,16 @@ frmantg5rv::frmantg5rv(State &) {
                        QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI "
                                       "COSTRUZIONE E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  "
                                       "(300 ohm) RIDURLA A CIRCA 9.2 m"),
-                       {240, 5880, 7815, 495}, note);
+                       {240, 5760, 7815, 615}, note);
     Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("L'IMPEDENZA DELLA LINEA VA DA 300 A 500 OHM E PIU' MA AGGIUSTANDONE LA LUNGHEZZA "
                              "ALL'ESTREMITA' INFERIORE DOVREBBE AVVICINARSI AI 50 OHM, ALMENO NELLA BANDA PREFERITA. "
                              "E' UTILE INTERPORRE UN BALUN 1:1 E UN ADATTATORE D'ANTENNA. LA TARATURA SARA' QUINDI UN "
                              "COMPROMESSO TRA LE VARIE BANDE."),
-              {240, 6420, 7815, 735}, note)
+              {240, 6480, 7815, 855}, note)
         ->setWordWrap(true);
-    callSign(this, QStringLiteral("lblzorva"), {8280, 7080, 1215, 255});
+    callSign(this, QStringLiteral("lblzorva"), {9120, 7200, 1215, 255});
 
     for (int i = 0; i < 3; ++i)
         QObject::connect(options[i], &QAbstractButton::toggled, this, [this, i](bool on) {

@@ -165,19 +165,19 @@ ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reac
 }
 
 frmreteadattamento::frmreteadattamento(State &state) : st(state) {
-    design(QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"), 11280, 7440);
+    design(QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"), 11280, 7800);
 
     const Look tipped = blueField;
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 5175, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5520, 240, 1335, 405}, tipped);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 6015, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6360, 240, 1335, 405}, tipped);
     makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("COMPONENTE RESISTIVA IN OHM"),
-              {240, 870, 5175, 255}, prompt);
-    txtresistenza = makeField(this, QStringLiteral("txtresistenza"), {5520, 780, 1335, 405},
+              {240, 870, 6015, 255}, prompt);
+    txtresistenza = makeField(this, QStringLiteral("txtresistenza"), {6360, 780, 1335, 405},
                               withTip(tipped, QStringLiteral("INFERIORE AI 50 OHM")));
     makeLabel(this, QStringLiteral("lblreattanzacapacitiva"),
-              QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"), {240, 1410, 5175, 255},
+              QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"), {240, 1410, 6015, 255},
               prompt);
-    txtreattanza = makeField(this, QStringLiteral("txtreattanza"), {5520, 1320, 1335, 405},
+    txtreattanza = makeField(this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
                              withTip(tipped, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -201,20 +201,20 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
                        "COMPONENTI DELLA RETE A  \" L \" DI ADATTAMENTO."),
         {240, 4560, 10800, 975}, note);
     lblcommento->setWordWrap(true);
-    callSign(this, QStringLiteral("Label3"), {9840, 7020, 1215, 255});
+    callSign(this, QStringLiteral("Label3"), {9840, 7380, 1215, 255});
 
     // Transmitter on the left, the capacitor across it to ground, the coil
     // in series up to the antenna.
     auto *drawing = new Schematic(this);
-    constexpr int y = 1200, tx = 7200, node = 8040, coilEnd = 9600, groundY = 2520;
+    constexpr int y = 6480, tx = 2400, node = 4200, coilEnd = 6600, aerial = 7800, groundY = 7260;
     drawing->pen(Colours::black, 2).terminal({tx, y}).line(tx, y, node, y);
     drawing->coil({node, y}, {coilEnd, y}, 5);
-    drawing->line(coilEnd, y, 10320, y).antenna({10320, y});
+    drawing->line(coilEnd, y, aerial, y).antenna({aerial, y});
     drawing->capacitor({node, y}, {node, groundY}).ground({node, groundY});
     drawing->line(tx, y, tx, groundY).ground({tx, groundY});
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {8280, y - 600, 1575, 255}, drawn);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {8280, 1800, 1575, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {6840, y + 360, 1335, 255}, drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 1815, 255}, drawn);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 1815, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, y - 360, 1455, 255}, drawn);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });

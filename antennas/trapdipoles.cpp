@@ -47,11 +47,11 @@ void drawTrapArm(QWidget *form) {
     const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     const QString farEnd = QStringLiteral("lungh.del tratto corispondente alla fr. più alta");
     makeLabel(form, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 780, 615, 255}, withTip(tag, farEnd));
-    makeLabel(form, QStringLiteral("Label2"), QStringLiteral("  B"), {4800, 2010, 615, 255},
+    makeLabel(form, QStringLiteral("Label2"), QStringLiteral("  B"), {2400, 2010, 615, 255},
               withTip(tag, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
     makeLabel(form, QStringLiteral("Label5"), QStringLiteral("L"), {4800, y - 360, 255, 255},
               withTip(tag, QStringLiteral("trappola di blocco")));
-    makeLabel(form, QStringLiteral("Label7"), QStringLiteral("C"), {4800, y + 540, 255, 255},
+    makeLabel(form, QStringLiteral("Label7"), QStringLiteral("C"), {trapRight + 120, y + 300, 255, 255},
               withTip(tag, QStringLiteral("condensatore in parallelo alla bobina")));
     makeLabel(form, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
               {feed - 3600, y + 120, 3495, 255}, tag);
@@ -279,9 +279,9 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
     lblreattanze = makeLabel(this, QStringLiteral("lblreattanze"),
                              QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E "
                                             "INDUTTIVE DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"),
-                             {240, 5880, 10560, 255}, advice);
+                             {240, 5850, 9240, 420}, advice);
     lblreattanze->hide();
-    callSign(this, QStringLiteral("lblzorva"), {9600, 6240, 1215, 255});
+    callSign(this, QStringLiteral("lblzorva"), {9600, 6300, 1215, 255});
     lblnota = wrapped(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
