@@ -131,6 +131,8 @@ VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool 
     if (product < 0) return {VerticalCapacitance::Silent};
     const double lmm = checked::finite(lengthM * 1000);
     const double hmm = checked::finite(heightM * 1000);
+    // A height below ground has no capacitance to give.
+    if (raised && hmm < 0) throw ArithmeticFault();
     double argument;
     if (!raised)
         argument = checked::div(2 * lmm, 1.732051 * diameterMm);

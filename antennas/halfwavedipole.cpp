@@ -88,7 +88,8 @@ void frmdipoli::txtfrequenza_Change() {
     st.braccio = formatFixed(a.armM, 2);
     lbllunghezza->setText(st.braccio + QStringLiteral(" mt."));
     lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + st.braccio);
-    lbllunghezzavert->setText(formatFixed(a.invertedVeeM, 2));
+    // Rounded as a single-precision value: from its seven significant digits.
+    lbllunghezzavert->setText(formatFixed(QString::number(double(a.invertedVeeM), 'g', 7).toDouble(), 2));
     lbllunghezza->show();
     lbllunghezzavert->show();
     lblbraccio->show();

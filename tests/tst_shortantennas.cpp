@@ -113,6 +113,7 @@ class TestShortAntennas : public QObject {
         // A stub hardly longer than it is thick, and a height below ground.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(0.001, 2, false, 0));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(10, 20, true, -4));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(10, 20, true, -10));
     }
 
     void verticalCapacitanceWindow() {
