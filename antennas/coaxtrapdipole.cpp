@@ -38,7 +38,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("RG 174U"), {1680, 300, 1455, 315}, prompt);
 
     const QString tab = QStringLiteral("usa TAB per spostarti");
-    const QString prompts[] = {QStringLiteral("FREQUENZA PIU' ALTA IN MHz"), QStringLiteral("FREQUENZA PIU' BASSA IN MHz"),
+    const QString prompts[] = {QStringLiteral("FREQUENZA PIU' ALTA IN MHz"),
+                               QStringLiteral("FREQUENZA PIU' BASSA IN MHz"),
                                QStringLiteral("DIAMETRO DEL SUPPORTO BOBINA in cm."),
                                QStringLiteral("NUMERO SPIRE DELLA BOBINA IN CAVO COAX")};
     const QString labels[] = {QStringLiteral("lblf1"), QStringLiteral("lblf2"), QStringLiteral("lbldiametro"),
@@ -58,17 +59,18 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3720, 3480, 1935, 435}, button);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"), {3720, 3960, 1935, 435},
-                                 button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3720, 4440, 1935, 435},
-                               button);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"),
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {3720, 3960, 1935, 435}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3720, 4440, 1935, 435}, button);
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"),
               {240, 4560, 3375, 495}, note)
         ->setWordWrap(true);
 
-    const QString names[] = {QStringLiteral("lblcap"),        QStringLiteral("lblimpedenza"),
-                             QStringLiteral("lblfrequenza"),  QStringLiteral("lblrapporto"),
-                             QStringLiteral("lbllunghezzaa"), QStringLiteral("lbllunghezzab"),
+    const QString names[] = {QStringLiteral("lblcap"),          QStringLiteral("lblimpedenza"),
+                             QStringLiteral("lblfrequenza"),    QStringLiteral("lblrapporto"),
+                             QStringLiteral("lbllunghezzaa"),   QStringLiteral("lbllunghezzab"),
                              QStringLiteral("lbllunghezzacavo")};
     QLabel *lines[7];
     for (int i = 0; i < 7; ++i)
@@ -80,9 +82,10 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     lbllunghezzaa = lines[4];
     lbllunghezzab = lines[5];
     lbllunghezzacavo = lines[6];
-    lblcalza = makeLabel(this, QStringLiteral("lblcalza"),
-                         QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"),
-                         {5880, 3720, 5415, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblcalza = makeLabel(
+        this, QStringLiteral("lblcalza"),
+        QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"),
+        {5880, 3720, 5415, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     lblcalza->setWordWrap(true);
     for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
         l->hide();
@@ -100,7 +103,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
         trap->line(1440 + k * 480, 300, 1680 + k * 480, 1020);
     trap->pen(Colours::black, 2).line(240, 660, 1200, 660).line(4200, 660, 5160, 660);
     trap->pen(Colours::red, 1, Qt::DashLine).line(1200, 1140, 4200, 1140);
-    trap->text(120, 120, QStringLiteral("verso l'interno"), 7).text(3960, 120, QStringLiteral("verso l'esterno"), 7);
+    trap->text(120, 120, QStringLiteral("verso l'interno"), 7)
+        .text(3960, 120, QStringLiteral("verso l'esterno"), 7);
     trap->text(1560, 1140, QStringLiteral("calza - centrale"), 7);
 
     // One arm from its free end to the feed point, the coax trap part way along.
@@ -109,7 +113,9 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
     drawing->pen(Colours::darkGreen, 2).coil({trapLeft, y}, {trapRight, y}, 5);
     drawing->pen(Colours::darkGreen, 3).line(feed, y, feed, 7200);
-    drawing->pen(Colours::black).dimension(trapRight, y - 420, feed, y - 420).dimension(end, 7080, feed, 7080);
+    drawing->pen(Colours::black)
+        .dimension(trapRight, y - 420, feed, y - 420)
+        .dimension(end, 7080, feed, 7080);
     const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 720, 615, 255},
               withTip(tag, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
@@ -128,12 +134,15 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
 }
 
 void frmantcoaxmulti::Form_Load() {
-    Label1->setText(QStringLiteral(
-        "Si impostano le frequenze di lavoro, il diametro del supporto bobina, e, per approssimazione, il numero "
-        "delle spire.  La frequenza di risonanza della bobina dovrebbe coincidere con la frequenza di lavoro più "
-        "alta, se da questa si discosta sensibilmente, occorre variare o il numero delle spire o il diametro del "
-        "supporto. Inoltre il diametro della bobina dovrebbe essere superiore, anche del doppio, della lunghezza "
-        "della bobina stessa."));
+    Label1->setText(QStringLiteral("Si impostano le frequenze di lavoro, il diametro del supporto bobina, e, "
+                                   "per approssimazione, il numero "
+                                   "delle spire.  La frequenza di risonanza della bobina dovrebbe coincidere "
+                                   "con la frequenza di lavoro più "
+                                   "alta, se da questa si discosta sensibilmente, occorre variare o il "
+                                   "numero delle spire o il diametro del "
+                                   "supporto. Inoltre il diametro della bobina dovrebbe essere superiore, "
+                                   "anche del doppio, della lunghezza "
+                                   "della bobina stessa."));
 }
 
 void frmantcoaxmulti::Option1_Click(int index) {

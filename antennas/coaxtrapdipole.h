@@ -21,7 +21,7 @@ struct CoaxTrap {
     float cableCm = 0;        // single precision, as the window holds it
     double picofarads = 0, microhenries = 0;
     QString resonanceMhz{}; // three decimals
-    QString ratio{};      // coil diameter to length, through "#0.##"
+    QString ratio{};        // coil diameter to length, through "#0.##"
     double armA = 0, armB = 0;
     int16_t cableWholeCm = 0; // halves to even
 };

@@ -32,20 +32,22 @@ DishGain dishGain(double f, double d) {
 frmparaboliche::frmparaboliche(State &state) : st(state) {
     design(QStringLiteral("GUADAGNO E ANGOLO DI ANTENNE PARABOLICHE"), 8160, 4800);
 
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"), {240, 330, 2535, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
+              {240, 330, 2535, 255}, prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 240, 1335, 405}, blueField);
-    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("DIAMETRO in metri :"), {240, 870, 2535, 255}, prompt);
+    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("DIAMETRO in metri :"),
+              {240, 870, 2535, 255}, prompt);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2880, 780, 1335, 405}, blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4680, 240, 2055, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {4680, 780, 2055, 435},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {4680, 780, 2055, 435}, button);
     lblguadagno = makeLabel(this, QStringLiteral("lblguadagno"), QString(), {240, 1560, 7695, 375}, result);
     lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 2040, 7695, 375}, result);
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE DIMENSIONI E "
-                             "ALLA FREQUENZA DI LAVORO"),
+              QStringLiteral(
+                  "IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE DIMENSIONI E "
+                  "ALLA FREQUENZA DI LAVORO"),
               {240, 2760, 7695, 495}, note)
         ->setWordWrap(true);
     callSign(this, QStringLiteral("Label2"), {6720, 4320, 1215, 255});
@@ -75,8 +77,10 @@ void frmparaboliche::cmdcalcola_Click() {
     }
     st.guadagno = g.gainDb;
     st.gradi = g.beamDegrees;
-    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + g.gainDb + QStringLiteral(" dB"));
-    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + g.beamDegrees + QStringLiteral(" GRADI"));
+    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + g.gainDb +
+                         QStringLiteral(" dB"));
+    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + g.beamDegrees +
+                      QStringLiteral(" GRADI"));
 }
 
 // ---------------------------------------------------------------------------
@@ -90,14 +94,16 @@ DishFocus dishFocus(double d, double p) {
 frmfuoco::frmfuoco(State &state) : st(state) {
     design(QStringLiteral("FUOCO DI UNA PARABOLA CIRCOLARE"), 8640, 5040);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DIAMETRO in cm."), {240, 330, 2175, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DIAMETRO in cm."), {240, 330, 2175, 255},
+              prompt);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2520, 240, 1215, 405}, blueField);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PROFONDITA' in cm."), {240, 870, 2175, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PROFONDITA' in cm."), {240, 870, 2175, 255},
+              prompt);
     txtprofondita = makeField(this, QStringLiteral("txtprofondita"), {2520, 780, 1215, 405}, blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1440, 1695, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2040, 1440, 1695, 435},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2040, 1440, 1695, 435}, button);
     lblfuoco = makeLabel(this, QStringLiteral("lblfuoco"), QString(), {240, 4080, 8175, 375}, result);
     lblfuoco->hide();
     callSign(this, QStringLiteral("Label4"), {240, 2160, 1215, 255});
@@ -111,7 +117,8 @@ frmfuoco::frmfuoco(State &state) : st(state) {
     drawing->pen(Colours::black).dimension(vertexX + 240, axisY + 300, focusX, axisY + 300);
     lblf = makeLabel(this, QStringLiteral("lblf"), QString(), {5280, axisY + 420, 1335, 255}, drawn);
     lblf->hide();
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FUOCO"), {focusX - 300, axisY - 480, 855, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FUOCO"), {focusX - 300, axisY - 480, 855, 255},
+              prompt);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
@@ -128,7 +135,8 @@ void frmfuoco::cmdcalcola_Click() {
     }
     st.fuoco = f.focusCm;
     lblf->setText(plainText(f.focusCm) + QStringLiteral(" cm."));
-    lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + plainText(f.focusCm) + QStringLiteral(" cm."));
+    lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + plainText(f.focusCm) +
+                      QStringLiteral(" cm."));
     lblf->show();
     lblfuoco->show();
 }
@@ -149,7 +157,8 @@ CanFeed canFeed(double f) {
 frmbarattolo::frmbarattolo(State &state) : st(state) {
     design(QStringLiteral("ILLUMINATORE A BARATTOLO PER PARABOLE"), 9360, 5400);
 
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
+              prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 405},
                              {.family = SansSerif,
                               .points = 9.75,
@@ -157,11 +166,12 @@ frmbarattolo::frmbarattolo(State &state) : st(state) {
                               .fore = Colours::red,
                               .back = QColor(192, 255, 255),
                               .tip = QStringLiteral("punto per decimali")});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(superiore a 1.000 MHz)"), {240, 660, 2055, 255}, note);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(superiore a 1.000 MHz)"),
+              {240, 660, 2055, 255}, note);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4080, 240, 1815, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6120, 240, 1815, 435},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {6120, 240, 1815, 435}, button);
     callSign(this, QStringLiteral("Label2"), {7920, 4920, 1215, 255});
 
     // The can in side view: closed end on the left, mouth on the right, the
@@ -170,20 +180,25 @@ frmbarattolo::frmbarattolo(State &state) : st(state) {
     constexpr int left = 2400, right = 6600, top = 1800, bottom = 4200, probeX = 3480, probeTop = 3000;
     drawing->pen(Colours::black, 4).polyline({{right, top}, {left, top}, {left, bottom}, {right, bottom}});
     drawing->pen(Colours::darkBlue, 3).line(probeX, bottom, probeX, probeTop);
-    drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(probeX - 180, bottom, 360, 240).fill(QColor());
+    drawing->pen(Colours::black, 2)
+        .fill(Colours::lightGrey)
+        .rect(probeX - 180, bottom, 360, 240)
+        .fill(QColor());
     drawing->pen(Colours::black);
     drawing->dimension(left, top - 300, right, top - 300);
     drawing->dimension(right + 300, top, right + 300, bottom);
     drawing->dimension(left, 3000, probeX, 3000);
     drawing->dimension(probeX + 240, probeTop, probeX + 240, bottom);
-    lblprofondita = makeLabel(this, QStringLiteral("lblprofondita"), QString(), {3720, top - 600, 1935, 255}, drawn);
-    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {right + 420, 2880, 1935, 255}, drawn);
+    lblprofondita =
+        makeLabel(this, QStringLiteral("lblprofondita"), QString(), {3720, top - 600, 1935, 255}, drawn);
+    lbldiametro =
+        makeLabel(this, QStringLiteral("lbldiametro"), QString(), {right + 420, 2880, 1935, 255}, drawn);
     lblprofondita->hide();
     lbldiametro->hide();
     lbls = makeLabel(this, QStringLiteral("lbls"), QString(), {left + 60, 2640, 1095, 255}, drawn);
     lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {probeX + 360, 3480, 1095, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax"), {probeX - 480, bottom + 300, 1095, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax"),
+              {probeX - 480, bottom + 300, 1095, 255}, prompt);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });

@@ -11,8 +11,8 @@ class QLineEdit;
 
 struct DishGain {
     enum Verdict { Computed, MissingData, FrequencyTooLow } verdict = Computed;
-    QString gainDb{};    // two decimals
-    QString beamDegrees{};// one decimal
+    QString gainDb{};      // two decimals
+    QString beamDegrees{}; // one decimal
 };
 
 // Frequency in MHz (1000 and up), diameter in metres.

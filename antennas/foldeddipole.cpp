@@ -19,7 +19,8 @@ FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
     // reach the logarithms below zero: they are no measures either.
     if (d2 < d1 || s < d2 || d1 < 0) return {FoldedDipoleRatio::Incompatible};
     FoldedDipoleRatio r;
-    const double step = 1 + checked::div(checked::log(checked::div(2 * s, d1)), checked::log(checked::div(2 * s, d2)));
+    const double step =
+        1 + checked::div(checked::log(checked::div(2 * s, d1)), checked::log(checked::div(2 * s, d2)));
     r.ratio = formatFixed(checked::finite(step * step), 1);
     r.ohms = 75 * roundThroughText(step * step, 1);
     return r;
@@ -65,38 +66,45 @@ frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
     drawing->rect(right - 60, upper - 60, 120, lower - upper + 120).fill(QColor());
     drawing->pen(Colours::black).dimension(left, upper - 420, right, upper - 420);
     drawing->dimension(2400, upper + 60, 2400, lower - 60);
-    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 975, 255}, drawn);
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 975, 255}, drawn);
+    lbld2 =
+        makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 975, 255}, drawn);
+    lbld1 =
+        makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 975, 255}, drawn);
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"), {1560, upper + 180, 735, 255}, drawn);
-    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {centre - 600, lower + 180, 1335, 255},
-                             drawn);
-    lbllung = makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255}, drawn);
+    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(),
+                             {centre - 600, lower + 180, 1335, 255}, drawn);
+    lbllung =
+        makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255}, drawn);
 
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CALCOLO LUNGHEZZA DIPOLO"), {240, 4440, 4455, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .underline = true});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CALCOLO LUNGHEZZA DIPOLO"),
+              {240, 4440, 4455, 255}, {.family = SansSerif, .points = 9.75, .bold = true, .underline = true});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :"),
               {240, 4860, 3855, 255}, prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 4770, 1215, 405},
                              withTip(field, QStringLiteral("frequenza di risonanza dipolo")));
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 4860, 5295, 300}, result);
+    lbllunghezza =
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 4860, 5295, 300}, result);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
               {240, 5340, 5175, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
               {240, 5640, 5175, 255}, hint);
     makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("OLTRE AD ESSERE CARATTERIZZATO DA UNA ELEVATA LARGHEZZA DI BANDA E' IN GRADO DI ELEVARE "
-                             "DI DIVERSE VOLTE LA SUA IMPEDENZA CARATTERISTICA IN FUNZIONE DEL DIAMETRO DEI DUE BRACCI "
-                             "E DELLA RECIPROCA DISTANZA.  SI PUO' CALCOLARE DI QUANTE VOLTE VIENE ELEVATA "
-                             "L'IMPEDENZA E IL SUO VALORE"),
+              QStringLiteral(
+                  "OLTRE AD ESSERE CARATTERIZZATO DA UNA ELEVATA LARGHEZZA DI BANDA E' IN GRADO DI ELEVARE "
+                  "DI DIVERSE VOLTE LA SUA IMPEDENZA CARATTERISTICA IN FUNZIONE DEL DIAMETRO DEI DUE BRACCI "
+                  "E DELLA RECIPROCA DISTANZA.  SI PUO' CALCOLARE DI QUANTE VOLTE VIENE ELEVATA "
+                  "L'IMPEDENZA E IL SUO VALORE"),
               {240, 6000, 10680, 735}, note)
         ->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM INDIPENDENTEMENTE "
-                             "DALLA DISTANZA"),
-              {240, 6840, 8055, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM INDIPENDENTEMENTE "
+                       "DALLA DISTANZA"),
+        {240, 6840, 8055, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
         ->setWordWrap(true);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8640, 6960, 2295, 495},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {8640, 6960, 2295, 495}, button);
     callSign(this, QStringLiteral("lblzorva"), {240, 7620, 1215, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

@@ -45,8 +45,9 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
     txtf = makeField(this, QStringLiteral("txtf"), {2640, 240, 1335, 405},
                      withTip(blueField, QStringLiteral("separare i decimali con il punto del tastierino")));
 
-    const QString names[] = {QStringLiteral("lblstilo"), QStringLiteral("lblradiali"), QStringLiteral("lblgamma"),
-                             QStringLiteral("lbldistanza"), QStringLiteral("lblvariabile")};
+    const QString names[] = {QStringLiteral("lblstilo"), QStringLiteral("lblradiali"),
+                             QStringLiteral("lblgamma"), QStringLiteral("lbldistanza"),
+                             QStringLiteral("lblvariabile")};
     QLabel *lines[5];
     for (int i = 0; i < 5; ++i)
         lines[i] = makeLabel(this, names[i], QString(), {240, 1080 + i * 480, 5775, 300}, result);
@@ -56,16 +57,16 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
     lbldistanza = lines[3];
     lblvariabile = lines[4];
 
-    lbletichetta =
-        makeLabel(this, QStringLiteral("lbletichetta"),
-                  QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
-                                 "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"),
-                  {240, 3600, 5775, 780}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lbletichetta = makeLabel(
+        this, QStringLiteral("lbletichetta"),
+        QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
+                       "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"),
+        {240, 3600, 5775, 780}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     lbletichetta->setWordWrap(true);
     lbletichetta->hide();
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {240, 5520, 2055, 495},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 5520, 2055, 495}, button);
     callSign(this, QStringLiteral("Label8"), {4800, 5640, 1215, 255});
 
     // The radiator grounded at its base, the gamma rod beside it joined by
@@ -88,7 +89,8 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
     const QString adjust = QStringLiteral("aggiustare la lunghezza in fase di taratura");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("radiatore"), {6600, 1200, 1095, 255},
               withTip(tag, adjust));
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("gamma"), {8400, 3240, 855, 255}, withTip(tag, adjust));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("gamma"), {8400, 3240, 855, 255},
+              withTip(tag, adjust));
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ponticello"), {8400, 2520, 1215, 255},
               withTip(tag, QStringLiteral("individuare spirimentalmente la posizione")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("cond.  variabile"), {8520, 4080, 1695, 255},
@@ -155,22 +157,22 @@ frmcapantvert::frmcapantvert(State &state) : st(state) {
     Option1.add(Frame1, 0, QStringLiteral("SISTEMATA A TERRA"), {240, 360, 3495, 375}, prompt);
     Option1.add(Frame1, 1, QStringLiteral("SISTEMATA IN POSIZIONE ELEVATA"), {3960, 360, 3735, 375}, prompt);
 
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DELL'ANTENNA in mt."), {240, 1560, 4575, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DELL'ANTENNA in mt."),
+              {240, 1560, 4575, 255}, prompt);
     txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {5040, 1470, 1455, 405}, blueField);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("DIAMETRO MEDIO DELL'ANTENNA in mm."),
               {240, 2160, 4575, 255}, prompt);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {5040, 2070, 1455, 405}, blueField);
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA DALLA TERRA in mt."),
-                            {240, 2760, 4575, 255}, prompt);
+    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"),
+                            QStringLiteral("DISTANZA DALLA TERRA in mt."), {240, 2760, 4575, 255}, prompt);
     txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {5040, 2670, 1455, 405}, blueField);
     lbldistanza->hide();
     txtdistanza->hide();
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3360, 2055, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2520, 3360, 2055, 495},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2520, 3360, 2055, 495}, button);
     lblcapacita = makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, result);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });

@@ -36,7 +36,8 @@ frmdipoli::frmdipoli(State &state) : st(state) {
     lblbraccio = makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4200, 300}, result);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
               {240, 840, 5295, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
               {240, 1140, 5295, 255}, hint);
 
     // Two arms with the feed point between them, drawn as two small blocks.
@@ -58,14 +59,16 @@ frmdipoli::frmdipoli(State &state) : st(state) {
 
     auto *Label3 = makeLabel(
         this, QStringLiteral("Label3"),
-        QStringLiteral("QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A \"  V INVERTITA \" LA LUNGHEZZA DEL "
-                       "BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"),
+        QStringLiteral(
+            "QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A \"  V INVERTITA \" LA LUNGHEZZA DEL "
+            "BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"),
         {240, 3600, 7935, 495}, prompt);
     Label3->setWordWrap(true);
-    lbllunghezzavert = makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300}, result);
+    lbllunghezzavert =
+        makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300}, result);
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {240, 4560, 2055, 495},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 4560, 2055, 495}, button);
     callSign(this, QStringLiteral("lblzorva"), {8760, 4920, 1215, 255});
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
@@ -106,13 +109,15 @@ HarmonicLength harmonicLength(double f, double n) {
 frmlungharmonica::frmlungharmonica(State &state) : st(state) {
     design(QStringLiteral("LUNGHEZZA DI UNA ANTENNA IN ARMONICA"), 7800, 4680);
 
-    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 3135, 255}, prompt);
-    txtf = makeField(this, QStringLiteral("txtf"), {3480, 240, 1335, 405}, blueField);
-    makeLabel(this, QStringLiteral("lblnumero"), QStringLiteral("NUMERO DI MEZZE ONDE"), {240, 870, 3135, 255},
+    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 3135, 255},
               prompt);
+    txtf = makeField(this, QStringLiteral("txtf"), {3480, 240, 1335, 405}, blueField);
+    makeLabel(this, QStringLiteral("lblnumero"), QStringLiteral("NUMERO DI MEZZE ONDE"),
+              {240, 870, 3135, 255}, prompt);
     txtn = makeField(this, QStringLiteral("txtn"), {3480, 780, 1335, 405}, blueField);
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5160, 240, 2295, 495}, withTip(button, QStringLiteral("abilita il calcolo")));
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5160, 240, 2295, 495},
+                   withTip(button, QStringLiteral("abilita il calcolo")));
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {5160, 840, 2295, 495},
                                withTip(button, QStringLiteral("chiude l'applicazione")));
     cmdesci->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -120,8 +125,9 @@ frmlungharmonica::frmlungharmonica(State &state) : st(state) {
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
     auto *Label2 = makeLabel(
         this, QStringLiteral("Label2"),
-        QStringLiteral("UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE "
-                       "ONDE CHE LA COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"),
+        QStringLiteral(
+            "UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE "
+            "ONDE CHE LA COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"),
         {240, 2280, 7215, 735}, note);
     Label2->setWordWrap(true);
     callSign(this, QStringLiteral("Label1"), {6240, 4200, 1215, 255});
@@ -140,7 +146,8 @@ void frmlungharmonica::cmdcalcola_Click() {
         return;
     }
     st.lunghezza = h.metres;
-    lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatFixed(h.metres, 2) + QStringLiteral(" METRI"));
+    lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatFixed(h.metres, 2) +
+                          QStringLiteral(" METRI"));
 }
 
 void registerHalfWaveDipoleWindows(FormRegistry &registry) {

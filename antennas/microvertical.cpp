@@ -23,7 +23,8 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
     m.inductance = roundThroughText(checked::div(25330, m.capacitance * (f * f)), 2);
     m.counterpoiseM = checked::finite(58 / f);
     m.radiatorCm = roundThroughText(lengthM * 100, 1);
-    m.turns = roundThroughText(checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D)), 1);
+    m.turns = roundThroughText(
+        checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D)), 1);
     m.wireMm = checked::div(lb, m.turns);
     m.wireLengthCm = floorInt(checked::finite(m.turns * (3.14 * (D / 10))));
     return m;
@@ -32,13 +33,13 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
 frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     design(QStringLiteral("ANTENNA TIPO DL7PE   Micro Vert"), 11400, 7680);
 
-    const QString prompts[] = {QStringLiteral("FREQUENZA IN MHz"), QStringLiteral("DIAMETRO DEL RADIATORE IN mm"),
-                               QStringLiteral("DIAMETRO DELLA BOBINA IN mm"),
-                               QStringLiteral("LUNGHEZZA DELLA BOBINA IN mm")};
-    const QString labels[] = {QStringLiteral("Label2"), QStringLiteral("lbldiametro"), QStringLiteral("lbldiambobina"),
-                              QStringLiteral("lbllungbobina")};
-    const QString fields[] = {QStringLiteral("txtfrequenza"), QStringLiteral("txtd"), QStringLiteral("txtdiambobina"),
-                              QStringLiteral("txtlungbobina")};
+    const QString prompts[] = {
+        QStringLiteral("FREQUENZA IN MHz"), QStringLiteral("DIAMETRO DEL RADIATORE IN mm"),
+        QStringLiteral("DIAMETRO DELLA BOBINA IN mm"), QStringLiteral("LUNGHEZZA DELLA BOBINA IN mm")};
+    const QString labels[] = {QStringLiteral("Label2"), QStringLiteral("lbldiametro"),
+                              QStringLiteral("lbldiambobina"), QStringLiteral("lbllungbobina")};
+    const QString fields[] = {QStringLiteral("txtfrequenza"), QStringLiteral("txtd"),
+                              QStringLiteral("txtdiambobina"), QStringLiteral("txtlungbobina")};
     QLineEdit *made[4];
     for (int i = 0; i < 4; ++i) {
         const int top = 240 + i * 540;
@@ -51,15 +52,18 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     txtlungbobina = made[3];
     auto *cmccalcola = makeButton(this, QStringLiteral("cmccalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2520, 2415, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2880, 2520, 2415, 495},
-                               button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2880, 2520, 2415, 495}, button);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
               {240, 3180, 5055, 255}, hint);
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3600, 10920, 3375});
-    const QString results[] = {QStringLiteral("lbllung"),   QStringLiteral("lblc"),
-                               QStringLiteral("lbll"),      QStringLiteral("lblspire"),
-                               QStringLiteral("lbllunghezzafilo"), QStringLiteral("lbllungcontrapp")};
+    const QString results[] = {QStringLiteral("lbllung"),
+                               QStringLiteral("lblc"),
+                               QStringLiteral("lbll"),
+                               QStringLiteral("lblspire"),
+                               QStringLiteral("lbllunghezzafilo"),
+                               QStringLiteral("lbllungcontrapp")};
     QLabel *lines[6];
     for (int i = 0; i < 6; ++i)
         lines[i] = makeLabel(Frame1, results[i], QString(), {120, 240 + i * 510, 10680, 420}, result);
@@ -85,11 +89,14 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     drawing->pen(Colours::black).line(10080, feed, 10080, 3360).terminal({10080, 3420});
     drawing->dimension(x - 300, top, x - 300, coilTop).dimension(x + 360, coilTop, x + 360, coilBottom);
 
-    lbllung1 = makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"), {5400, 900, 1095, 255},
-                        {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
-    lbldd = makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"), {7080, 1980, 1335, 255}, drawn);
+    lbllung1 = makeLabel(
+        this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"), {5400, 900, 1095, 255},
+        {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    lbldd =
+        makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"), {7080, 1980, 1335, 255}, drawn);
     const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"), {7200, 3000, 1935, 255}, tag);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"), {7200, 3000, 1935, 255},
+              tag);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {9000, 2400, 735, 255}, tag);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("al  RXTX"), {10200, 3300, 1095, 255}, tag);
     callSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
@@ -124,9 +131,10 @@ void frmantDL7PE::cmccalcola_Click() {
     st.lunghezzafilo = plainText(m.wireLengthCm);
     lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + st.lunghezza + QStringLiteral(" cm"));
     lblc->setText(QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + st.capacita + QStringLiteral(" pF"));
-    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + st.induttanza + QStringLiteral(" microHenry"));
-    lbllungcontrapp->setText(QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") + st.contrappeso +
-                             QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
+    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + st.induttanza +
+                  QStringLiteral(" microHenry"));
+    lbllungcontrapp->setText(QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") +
+                             st.contrappeso + QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
     lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + st.spire +
                       QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + st.filo);
     lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") + st.lunghezzafilo +

@@ -11,9 +11,9 @@ class QGroupBox;
 
 struct MicroVertical {
     enum Verdict { Computed, MissingData, InvalidData } verdict = Computed;
-    double radiatorCm = 0;   // one decimal, as shown
-    double capacitance = 0;  // pF, two decimals
-    double inductance = 0;   // microhenry, two decimals
+    double radiatorCm = 0;  // one decimal, as shown
+    double capacitance = 0; // pF, two decimals
+    double inductance = 0;  // microhenry, two decimals
     double counterpoiseM = 0;
     double turns = 0;        // one decimal
     double wireMm = 0;       // thickest wire, unrounded

@@ -45,25 +45,28 @@ RadiationResistance whipResistance(double height, double f) {
 
 RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : st(state), m_whip(whip) {
     design(whip ? QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATA DI UNO STILO ")
-                : QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATIVA DI UN DIPOLO PIU' CORTO DI 1/2 LAMBDA"),
+                : QStringLiteral(
+                      "RESISTENZA DI RADIAZIONE APPROSSIMATIVA DI UN DIPOLO PIU' CORTO DI 1/2 LAMBDA"),
            10080, 6000);
 
     makeLabel(this, QStringLiteral("Label3"),
-              whip ? QStringLiteral("LUNGHEZZA DELLO STILO in mt.  :") : QStringLiteral("LUNGHEZZA DEL DIPOLO in mt.  :"),
+              whip ? QStringLiteral("LUNGHEZZA DELLO STILO in mt.  :")
+                   : QStringLiteral("LUNGHEZZA DEL DIPOLO in mt.  :"),
               {240, 330, 3735, 255}, prompt);
-    txtlunghezza =
-        makeField(this, QStringLiteral("txtlunghezza"), {4080, 240, 1335, 405},
-                  withTip(blueField, whip ? QStringLiteral("MAX 1/4 LAMBDA") : QStringLiteral("frequenza di risonanza dipolo")));
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USATO ALLA FREQUENZA DI  MHz  :"), {240, 870, 3735, 255},
-              prompt);
-    txtfrequenza =
-        makeField(this, QStringLiteral("txtfrequenza"), {4080, 780, 1335, 405},
-                  withTip(blueField, whip ? QStringLiteral("frequenza di lavoro") : QStringLiteral("frequenza di risonanza dipolo")));
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4080, 240, 1335, 405},
+                             withTip(blueField, whip ? QStringLiteral("MAX 1/4 LAMBDA")
+                                                     : QStringLiteral("frequenza di risonanza dipolo")));
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USATO ALLA FREQUENZA DI  MHz  :"),
+              {240, 870, 3735, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4080, 780, 1335, 405},
+                             withTip(blueField, whip ? QStringLiteral("frequenza di lavoro")
+                                                     : QStringLiteral("frequenza di risonanza dipolo")));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),
                                   {240, 1440, 2415, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3000, 1440, 2415, 495},
-                               button);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3000, 1440, 2415, 495}, button);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
               {240, 2040, 5175, 255}, hint);
     if (whip)
         makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FINO AD UN MASSIMO DI 1/4 LAMBDA"),
@@ -94,15 +97,18 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
         // Two arms meeting at the centre, where the coax comes down.
         constexpr int y = 960, centre = 7920;
         drawing->pen(Colours::black, 4).line(5880, y, centre - 120, y).line(centre + 120, y, 9960, y);
-        drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(centre - 120, y - 120, 240, 240).fill(QColor());
+        drawing->pen(Colours::black, 2)
+            .fill(Colours::lightGrey)
+            .rect(centre - 120, y - 120, 240, 240)
+            .fill(QColor());
         drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 2400);
         drawing->pen(Colours::black).dimension(centre + 120, y - 240, 9960, y - 240);
         lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1095, 255},
                                  withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
-        makeLabel(this, QStringLiteral("Label5"), QStringLiteral("max 1/4 lambda"), {8280, y + 120, 1575, 255},
-                  withTip(tag, QStringLiteral("semidipolo 1/4 lambda")));
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {centre + 120, 2160, 1455, 255},
-                  withTip(tag, QStringLiteral("centrale dipolo")));
+        makeLabel(this, QStringLiteral("Label5"), QStringLiteral("max 1/4 lambda"),
+                  {8280, y + 120, 1575, 255}, withTip(tag, QStringLiteral("semidipolo 1/4 lambda")));
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
+                  {centre + 120, 2160, 1455, 255}, withTip(tag, QStringLiteral("centrale dipolo")));
     }
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -112,8 +118,8 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
 void RadiationResistanceWindow::cmdcalcola_Click() {
     st.frequenza = parseLeadingNumber(txtfrequenza->text());
     st.lunghezza = parseLeadingNumber(txtlunghezza->text());
-    const RadiationResistance r =
-        m_whip ? whipResistance(st.lunghezza, st.frequenza) : shortDipoleResistance(st.lunghezza, st.frequenza);
+    const RadiationResistance r = m_whip ? whipResistance(st.lunghezza, st.frequenza)
+                                         : shortDipoleResistance(st.lunghezza, st.frequenza);
     switch (r.verdict) {
     case RadiationResistance::MissingData:
         alertBox(MissingData, Titles::error);
@@ -168,37 +174,41 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
     design(QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"), 11280, 7800);
 
     const Look tipped = blueField;
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 6015, 255}, prompt);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 6015, 255},
+              prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6360, 240, 1335, 405}, tipped);
     makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("COMPONENTE RESISTIVA IN OHM"),
               {240, 870, 6015, 255}, prompt);
     txtresistenza = makeField(this, QStringLiteral("txtresistenza"), {6360, 780, 1335, 405},
                               withTip(tipped, QStringLiteral("INFERIORE AI 50 OHM")));
     makeLabel(this, QStringLiteral("lblreattanzacapacitiva"),
-              QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"), {240, 1410, 6015, 255},
-              prompt);
-    txtreattanza = makeField(this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
-                             withTip(tipped, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
+              QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"),
+              {240, 1410, 6015, 255}, prompt);
+    txtreattanza =
+        makeField(this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
+                  withTip(tipped, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2040, 2055, 495}, button);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTR.BOBINE"),
-                                       {2460, 2040, 2055, 495}, button);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTR.BOBINE"), {2460, 2040, 2055, 495}, button);
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
                                {4680, 2040, 2175, 495}, button);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"),
-              {240, 2640, 6615, 255}, hint);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R < 50 OHM      X < ZERO"), {240, 3000, 6615, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 2640, 6615, 255}, hint);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R < 50 OHM      X < ZERO"),
+              {240, 3000, 6615, 255}, prompt);
 
     lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 3480, 10800, 375}, result);
-    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, result);
+    lblparallelo =
+        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, result);
     auto *lblcommento = makeLabel(
         this, QStringLiteral("lblcommento"),
-        QStringLiteral("UN' ANTENNA TROPPO CORTA PER RISUONARE AD UNA DETERMINATA FREQUENZA PRESENTA UNA REATTANZA "
-                       "DI TIPO CAPACITIVO. QUALORA DELL'IMPEDENZA COMPLESSIVA SIA NOTA LA COMPONENTE PURAMENTE "
-                       "RESISTIVA E LA COMPONENTE REATTIVA,  SI PUO' DETERMINARE TEORICAMENTE I VALORI DEI "
-                       "COMPONENTI DELLA RETE A  \" L \" DI ADATTAMENTO."),
+        QStringLiteral(
+            "UN' ANTENNA TROPPO CORTA PER RISUONARE AD UNA DETERMINATA FREQUENZA PRESENTA UNA REATTANZA "
+            "DI TIPO CAPACITIVO. QUALORA DELL'IMPEDENZA COMPLESSIVA SIA NOTA LA COMPONENTE PURAMENTE "
+            "RESISTIVA E LA COMPONENTE REATTIVA,  SI PUO' DETERMINARE TEORICAMENTE I VALORI DEI "
+            "COMPONENTI DELLA RETE A  \" L \" DI ADATTAMENTO."),
         {240, 4560, 10800, 975}, note);
     lblcommento->setWordWrap(true);
     callSign(this, QStringLiteral("Label3"), {9840, 7380, 1215, 255});
@@ -214,7 +224,8 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
     drawing->line(tx, y, tx, groundY).ground({tx, groundY});
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 1815, 255}, drawn);
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 1815, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, y - 360, 1455, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, y - 360, 1455, 255},
+              drawn);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -243,10 +254,12 @@ void frmreteadattamento::cmdcalcola_Click() {
     const QString pf = plainText(n.picofarads);
     lbll->setText(MicroSign + QStringLiteral("H  ") + st.induttanza);
     lblc->setText(QStringLiteral("pF  ") + pf);
-    lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + plainText(floorInt(n.seriesOhms)) +
-                      QStringLiteral(" OHM PARI A ") + MicroSign + QStringLiteral("HENRY ") + st.induttanza);
-    lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + plainText(floorInt(n.parallelOhms)) +
-                          QStringLiteral(" OHM PARI A ") + QStringLiteral(" pF ") + pf);
+    lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") +
+                      plainText(floorInt(n.seriesOhms)) + QStringLiteral(" OHM PARI A ") + MicroSign +
+                      QStringLiteral("HENRY ") + st.induttanza);
+    lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") +
+                          plainText(floorInt(n.parallelOhms)) + QStringLiteral(" OHM PARI A ") +
+                          QStringLiteral(" pF ") + pf);
 }
 
 void frmreteadattamento::cmdchiamabobine_Click() {

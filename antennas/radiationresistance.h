@@ -54,7 +54,7 @@ class frmresradiazionestilo : public RadiationResistanceWindow {
 
 struct ShortAntennaNetwork {
     enum Verdict { Computed, MissingData, ResistanceTooHigh } verdict = Computed;
-    double seriesOhms = 0;   // the network's coil plus the antenna's reactance to cancel
+    double seriesOhms = 0; // the network's coil plus the antenna's reactance to cancel
     double parallelOhms = 0;
     double microhenries = 0; // unrounded: shown with two decimals
     double picofarads = 0;   // rounded to one decimal, as shown

@@ -60,10 +60,11 @@ frmridimensiona::frmridimensiona(State &state) : st(state) {
     Option1.add(Frame1, 2, QStringLiteral("VERTICALE CARICATA"), {240, 1140, 3015, 315}, prompt);
 
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("A REALIZZAZIONE AVVENUTA DI UN' ANTENNA, DIPOLO O VERTICALE, PUO' ACCADERE, IN FASE DI "
-                             "TARATURA,  DI VEDERLA RISUONARE SU DI UNA FREQUENZA DIVERSA DA QUELLA VOLUTA. PREVIO "
-                             "INSERIMENTO DELLE DUE FREQUENZE E DELLA LUNGHEZZA DELL' ANTENNA STESSA,  SI CALCOLA DI "
-                             "QUANTO DOVRA' ESSERE RIDIMENSIONATA."),
+              QStringLiteral(
+                  "A REALIZZAZIONE AVVENUTA DI UN' ANTENNA, DIPOLO O VERTICALE, PUO' ACCADERE, IN FASE DI "
+                  "TARATURA,  DI VEDERLA RISUONARE SU DI UNA FREQUENZA DIVERSA DA QUELLA VOLUTA. PREVIO "
+                  "INSERIMENTO DELLE DUE FREQUENZE E DELLA LUNGHEZZA DELL' ANTENNA STESSA,  SI CALCOLA DI "
+                  "QUANTO DOVRA' ESSERE RIDIMENSIONATA."),
               {240, 120, 9600, 975}, note)
         ->setWordWrap(true);
 
@@ -73,15 +74,17 @@ frmridimensiona::frmridimensiona(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQ.  DI RISONANZA DA OTTENERE in MHz :"),
               {3960, 1995, 4335, 255}, prompt);
     txtnewf = makeField(this, QStringLiteral("txtnewf"), {8400, 1920, 1335, 405}, blueField);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"),
-                       {3960, 2535, 4335, 255}, prompt);
+    Label2 =
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"),
+                  {3960, 2535, 4335, 255}, prompt);
     txtoldlunghezza = makeField(this, QStringLiteral("txtoldlunghezza"), {8400, 2460, 1335, 405}, blueField);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3240, 2295, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2760, 3240, 2295, 495},
-                               button);
-    lblnewlunghezza = makeLabel(this, QStringLiteral("lblnewlunghezza"), QString(), {240, 4200, 9600, 375}, result);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2760, 3240, 2295, 495}, button);
+    lblnewlunghezza =
+        makeLabel(this, QStringLiteral("lblnewlunghezza"), QString(), {240, 4200, 9600, 375}, result);
     lblridimensiona = makeLabel(this, QStringLiteral("lblridimensiona"), QString(), {240, 4800, 9600, 375},
                                 {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
 
@@ -130,7 +133,8 @@ void frmridimensiona::cmdcalcola_Click() {
     }
     st.newlunghezza = r.newLength;
     st.differenza = r.differenceCm;
-    lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") + r.newLength);
+    lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
+                             r.newLength);
     lblridimensiona->setText(resizingAdvice(r.differenceCm));
 }
 

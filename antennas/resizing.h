@@ -14,13 +14,13 @@ enum class ResizedAntenna { HalfWaveDipole, LoadedDipole, LoadedVertical };
 struct Resizing {
     enum Verdict {
         Computed,
-        MissingData,       // a frequency of 0
-        Silent,            // frequencies of opposite signs
-        MissingLength,     // a loaded antenna without a length
+        MissingData,   // a frequency of 0
+        Silent,        // frequencies of opposite signs
+        MissingLength, // a loaded antenna without a length
         LongerThanHalfWave,
         LongerThanQuarterWave,
     } verdict = Computed;
-    QString newLength{}; // through "#0.##"
+    QString newLength{};    // through "#0.##"
     float differenceCm = 0; // new minus old, through "##0.#"
 };
 

@@ -19,9 +19,9 @@ const QString sectionB = QStringLiteral("La lunghezza totale B è di mt. : ");
 const QString inductiveLine = QStringLiteral("LA REATTANZA INDUTTIVA E'  ");
 const QString capacitiveLine = QStringLiteral("LA REATTANZA CAPACITIVA E'  ");
 const QString ohm = QStringLiteral(" Ohm");
-const QString sameArm =
-    QStringLiteral("IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI CUI,  "
-                   "PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO");
+const QString sameArm = QStringLiteral(
+    "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI CUI,  "
+    "PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO");
 
 TrapVerdict checkFrequencies(double product, double f1, double f2) {
     if (product == 0) return TrapVerdict::MissingData;
@@ -42,11 +42,14 @@ void drawTrapArm(QWidget *form) {
         .line(trapRight, y, trapRight, y + 420)
         .capacitor({trapLeft, y + 420}, {trapRight, y + 420});
     drawing->pen(Colours::darkGreen, 3).line(feed, y, feed, 2400);
-    drawing->pen(Colours::black).dimension(trapRight, y - 480, feed, y - 480).dimension(end, 2280, feed, 2280);
+    drawing->pen(Colours::black)
+        .dimension(trapRight, y - 480, feed, y - 480)
+        .dimension(end, 2280, feed, 2280);
 
     const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     const QString farEnd = QStringLiteral("lungh.del tratto corispondente alla fr. più alta");
-    makeLabel(form, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 780, 615, 255}, withTip(tag, farEnd));
+    makeLabel(form, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 780, 615, 255},
+              withTip(tag, farEnd));
     makeLabel(form, QStringLiteral("Label2"), QStringLiteral("  B"), {2400, 2010, 615, 255},
               withTip(tag, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
     makeLabel(form, QStringLiteral("Label5"), QStringLiteral("L"), {4800, y - 360, 255, 255},
@@ -95,19 +98,20 @@ KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capac
 frmantmultigamma::frmantmultigamma(State &state) : st(state) {
     design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA"), 11040, OpeningHeight - FrameAllowanceTwips);
 
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dati conosciuti"), {240, 4260, 5415, 1035},
-                             withTip(prompt, QStringLiteral("effettuare una scelta")));
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dati conosciuti"), {240, 4260, 5415, 1035},
+                  withTip(prompt, QStringLiteral("effettuare una scelta")));
     Option1.add(Frame1, 0, QStringLiteral("E' NOTA LA CAPACITA'"), {240, 300, 4935, 285}, prompt);
     Option1.add(Frame1, 1, QStringLiteral("E' NOTA L' INDUTTANZA"), {240, 660, 4935, 285}, prompt);
 
     wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, prompt);
     drawTrapArm(this);
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"), {240, 2715, 3015, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
+              {240, 2715, 3015, 255}, prompt);
     txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, blueField);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"), {240, 3255, 3015, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
+              {240, 3255, 3015, 255}, prompt);
     txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, blueField);
     lbldato = makeLabel(this, QStringLiteral("lbldato"), QString(), {240, 3795, 3015, 255}, prompt);
     txtdato = makeField(this, QStringLiteral("txtdato"), {3360, 3720, 1215, 405}, blueField);
@@ -117,27 +121,31 @@ frmantmultigamma::frmantmultigamma(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5880, 4320, 1575, 435}, button);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"), {7560, 4320, 1455, 435},
-                                 button);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {7560, 4320, 1455, 435}, button);
     auto *cmdchiamabobine =
         makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("costruzione della bobina"),
-                   {5880, 4860, 3135, 435}, withTip(button, QStringLiteral("procedura  per la costruzione della bobina")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {9120, 4320, 1695, 975},
-                               withTip(button, QStringLiteral("torna alla maschera principale")));
+                   {5880, 4860, 3135, 435},
+                   withTip(button, QStringLiteral("procedura  per la costruzione della bobina")));
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {9120, 4320, 1695, 975},
+                   withTip(button, QStringLiteral("torna alla maschera principale")));
     cmdesci->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
     lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5460, 5415, 300}, result);
     lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5880, 5460, 4935, 300}, result);
-    lblreattanze = makeLabel(this, QStringLiteral("lblreattanze"),
-                             QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
-                                            "COMPRESI TRA 200 e 300 Ohm"),
-                             {240, 5820, 10560, 255}, advice);
+    lblreattanze =
+        makeLabel(this, QStringLiteral("lblreattanze"),
+                  QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
+                                 "COMPRESI TRA 200 e 300 Ohm"),
+                  {240, 5820, 10560, 255}, advice);
     lblreattanze->hide();
-    wrapped(this, QStringLiteral("Label6"),
-            QStringLiteral("oltre alle frequenze per cui si intende costruire l'antenna, occorre siano note o "
-                           "l'induttanza della bobina o la capacità del condensatore da porre in parallelo, "
-                           "dipendenti dalla frequenza più alta"),
-            {240, 6090, 9240, 435}, note);
+    wrapped(
+        this, QStringLiteral("Label6"),
+        QStringLiteral("oltre alle frequenze per cui si intende costruire l'antenna, occorre siano note o "
+                       "l'induttanza della bobina o la capacità del condensatore da porre in parallelo, "
+                       "dipendenti dalla frequenza più alta"),
+        {240, 6090, 9240, 435}, note);
     callSign(this, QStringLiteral("lblzorva"), {9600, 6240, 1215, 255});
     lblnota = wrapped(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
 
@@ -156,7 +164,8 @@ void frmantmultigamma::Form_Load() {
 }
 
 void frmantmultigamma::Option1_Click(int index) {
-    lbldato->setText(index == 0 ? QStringLiteral("CAPACITA' in pFARAD ") : QStringLiteral("INDUTTANZA in microH "));
+    lbldato->setText(index == 0 ? QStringLiteral("CAPACITA' in pFARAD ")
+                                : QStringLiteral("INDUTTANZA in microH "));
     txtdato->clear();
     for (QLabel *l : {lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl})
         l->hide();
@@ -203,7 +212,8 @@ void frmantmultigamma::cmdcalcola_Click() {
     setOuterHeightTwips(this, GrownHeight);
     lblnota->setText(QStringLiteral(
         "La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata (classica, "
-        "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla reattanza "
+        "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla "
+        "reattanza "
         "propria del radiatore, determinano sempre una variazione rispetto la lunghezza teorica"));
 }
 
@@ -236,24 +246,26 @@ OptimisedTrap optimisedTrap(double f1, double f2) {
 }
 
 frmmultigammaott::frmmultigammaott(State &state) : st(state) {
-    design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"), 11040,
-           OpeningHeight - FrameAllowanceTwips);
+    design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
+           11040, OpeningHeight - FrameAllowanceTwips);
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"), {240, 2715, 3015, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
+              {240, 2715, 3015, 255}, prompt);
     txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, blueField);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"), {240, 3255, 3015, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
+              {240, 3255, 3015, 255}, prompt);
     txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 4320, 1575, 435}, button);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"), {1920, 4320, 1455, 435},
-                                 button);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {1920, 4320, 1455, 435}, button);
     auto *cmdchiamabobine =
         makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("costruzione della bobina"),
-                   {3480, 4320, 3135, 435}, withTip(button, QStringLiteral("procedura  per la costruzione della bobina")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6720, 4320, 1695, 435},
-                               withTip(button, QStringLiteral("torna alla maschera principale")));
+                   {3480, 4320, 3135, 435},
+                   withTip(button, QStringLiteral("procedura  per la costruzione della bobina")));
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6720, 4320, 1695, 435},
+                   withTip(button, QStringLiteral("torna alla maschera principale")));
     cmdesci->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
     wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, prompt);
@@ -261,25 +273,29 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
     lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, prompt);
     lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, prompt);
     wrapped(this, QStringLiteral("Label6"),
-            QStringLiteral("CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
-                           "CAPACITA'  E INDUTTANZA"),
+            QStringLiteral(
+                "CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
+                "CAPACITA'  E INDUTTANZA"),
             {240, 3720, 10560, 495}, note);
 
     lblcapacita = makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4920, 5175, 300}, result);
-    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {5640, 4920, 5175, 300}, result);
+    lblinduttanza =
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {5640, 4920, 5175, 300}, result);
     lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5400, 5175, 300}, result);
     lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5640, 5400, 5175, 300}, result);
     lblxl->hide();
     lblxc->hide();
-    lblavviso = wrapped(this, QStringLiteral("lblavviso"),
-                        QStringLiteral("QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI "
-                                       "DI INDUTANZA E CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI "
-                                       "SELEZIONARE L'OPZIONE \"DIPOLO MULTIGAMMA\""),
-                        {240, 5340, 10560, 615}, advice);
-    lblreattanze = makeLabel(this, QStringLiteral("lblreattanze"),
-                             QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E "
-                                            "INDUTTIVE DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"),
-                             {240, 5850, 9240, 420}, advice);
+    lblavviso =
+        wrapped(this, QStringLiteral("lblavviso"),
+                QStringLiteral("QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI "
+                               "DI INDUTANZA E CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI "
+                               "SELEZIONARE L'OPZIONE \"DIPOLO MULTIGAMMA\""),
+                {240, 5340, 10560, 615}, advice);
+    lblreattanze =
+        makeLabel(this, QStringLiteral("lblreattanze"),
+                  QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E "
+                                 "INDUTTIVE DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"),
+                  {240, 5850, 9240, 420}, advice);
     lblreattanze->hide();
     callSign(this, QStringLiteral("lblzorva"), {9600, 6300, 1215, 255});
     lblnota = wrapped(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
@@ -332,8 +348,10 @@ void frmmultigammaott::cmdcalcola_Click() {
     lblxc->show();
     setOuterHeightTwips(this, GrownHeight);
     lblnota->setText(QStringLiteral(
-        "La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata (classica, "
-        "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla reattanza "
+        "La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata "
+        "(classica, "
+        "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla "
+        "reattanza "
         "propria del radiatore, determinano sempre una variazone rispetto la lunghezza teorica"));
 }
 

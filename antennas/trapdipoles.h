@@ -12,8 +12,8 @@ class QLineEdit;
 enum class TrapVerdict {
     Computed,
     MissingData,
-    Silent,      // a negative product: nothing happens
-    TooClose,    // the higher frequency below 1.2 times the lower
+    Silent,   // a negative product: nothing happens
+    TooClose, // the higher frequency below 1.2 times the lower
 };
 
 // --- Known capacitance or inductance ---
@@ -56,9 +56,9 @@ class frmantmultigamma : public Form {
 
 struct OptimisedTrap {
     TrapVerdict verdict = TrapVerdict::Computed;
-    QString a, b, c, l;        // metres (2 decimals), pF and microhenry (1 decimal)
-    double inductiveOhms = 0;  // rounded to one decimal
-    QString capacitiveOhms;    // one decimal
+    QString a, b, c, l;       // metres (2 decimals), pF and microhenry (1 decimal)
+    double inductiveOhms = 0; // rounded to one decimal
+    QString capacitiveOhms;   // one decimal
 };
 
 OptimisedTrap optimisedTrap(double f1, double f2);

@@ -41,8 +41,11 @@ class TestDipoles : public QObject {
         QVERIFY(control<QLabel>(w, "lbllunghezza")->isHidden());
         const struct {
             const char *typed, *arm, *vee;
-        } rows[] = {{"1", "71,30", "71,00"}, {"14", "5,09", "5,07"}, {"7.05", "10,11", "10,07"},
-                    {"14.2", "5,02", "5,00"}, {"600", "0,12", "0,12"}};
+        } rows[] = {{"1", "71,30", "71,00"},
+                    {"14", "5,09", "5,07"},
+                    {"7.05", "10,11", "10,07"},
+                    {"14.2", "5,02", "5,00"},
+                    {"600", "0,12", "0,12"}};
         for (const auto &row : rows) {
             type(w, "txtfrequenza", row.typed);
             QCOMPARE(labelText(w, "lblbraccio"), QString("LUNGHEZZA DEL BRACCIO in mt.: ") + row.arm);
@@ -385,7 +388,8 @@ class TestDipoles : public QObject {
             click(w, "cmdcalcola");
             QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
         });
-        QCOMPARE(FormRegistry::instance().state<frmantcoaxmulti>("frmantcoaxmulti").cable.radiusCm, Rg174.radiusCm);
+        QCOMPARE(FormRegistry::instance().state<frmantcoaxmulti>("frmantcoaxmulti").cable.radiusCm,
+                 Rg174.radiusCm);
     }
 
     // --- Windom and G5RV ---
@@ -466,14 +470,18 @@ class TestDipoles : public QObject {
         QTest::addColumn<int>("verdict");
         QTest::addColumn<QString>("ratio");
         QTest::addColumn<double>("ohms");
-        QTest::newRow("equal tubes") << 10.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Computed) << "4,0" << 300.0;
-        QTest::newRow("6, 20, 60") << 6.0 << 20.0 << 60.0 << int(FoldedDipoleRatio::Computed) << "7,1" << 532.5;
-        QTest::newRow("spacing equal to d2") << 10.0 << 20.0 << 20.0 << int(FoldedDipoleRatio::Computed) << "9,0"
-                                             << 675.0;
-        QTest::newRow("upper thinner") << 20.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
-        QTest::newRow("spacing below d2") << 10.0 << 10.0 << 5.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
-        QTest::newRow("two negative diameters") << -10.0 << -5.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << ""
-                                                << 0.0;
+        QTest::newRow("equal tubes") << 10.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Computed) << "4,0"
+                                     << 300.0;
+        QTest::newRow("6, 20, 60") << 6.0 << 20.0 << 60.0 << int(FoldedDipoleRatio::Computed) << "7,1"
+                                   << 532.5;
+        QTest::newRow("spacing equal to d2")
+            << 10.0 << 20.0 << 20.0 << int(FoldedDipoleRatio::Computed) << "9,0" << 675.0;
+        QTest::newRow("upper thinner")
+            << 20.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
+        QTest::newRow("spacing below d2")
+            << 10.0 << 10.0 << 5.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
+        QTest::newRow("two negative diameters")
+            << -10.0 << -5.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
         QTest::newRow("empty") << 0.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::MissingData) << "" << 0.0;
         QTest::newRow("one negative") << -10.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Silent) << "" << 0.0;
     }
@@ -538,22 +546,30 @@ class TestDipoles : public QObject {
                   vertical = int(ResizedAntenna::LoadedVertical);
         QTest::newRow("dipole 7 to 7.1") << dipole << 0.0 << 7.0 << 7.1 << int(Resizing::Computed) << "20,"
                                          << " OCCORRE ACCORCIARE di cm. : 29";
-        QTest::newRow("dipole already right") << dipole << 0.0 << 7.0 << 7.0 << int(Resizing::Computed) << "20,29"
-                                              << " LA DIMENSIONE E' GIA' CORRETTA ";
+        QTest::newRow("dipole already right")
+            << dipole << 0.0 << 7.0 << 7.0 << int(Resizing::Computed) << "20,29"
+            << " LA DIMENSIONE E' GIA' CORRETTA ";
         QTest::newRow("loaded dipole") << loaded << 5.0 << 7.0 << 7.1 << int(Resizing::Computed) << "4,93"
                                        << " OCCORRE ACCORCIARE di cm. : 7";
-        QTest::newRow("loaded vertical") << vertical << 2.5 << 14.4 << 14.2 << int(Resizing::Computed) << "2,54"
-                                         << " OCCORRE ALLUNGARE di cm. : 4";
-        QTest::newRow("vertical beyond a quarter wave") << vertical << 6.0 << 14.0 << 14.2
-                                                        << int(Resizing::LongerThanQuarterWave) << "" << "";
-        QTest::newRow("dipole beyond a half wave") << loaded << 21.0 << 7.0 << 7.1 << int(Resizing::LongerThanHalfWave)
-                                                   << "" << "";
-        QTest::newRow("loaded without a length") << loaded << 0.0 << 7.0 << 7.1 << int(Resizing::MissingLength) << ""
-                                                 << "";
-        QTest::newRow("negative length") << vertical << -2.0 << 14.4 << 14.2 << int(Resizing::MissingLength) << ""
-                                         << "";
-        QTest::newRow("no frequency") << dipole << 0.0 << 0.0 << 7.1 << int(Resizing::MissingData) << "" << "";
-        QTest::newRow("opposite signs") << loaded << 5.0 << -7.0 << 7.1 << int(Resizing::Silent) << "" << "";
+        QTest::newRow("loaded vertical")
+            << vertical << 2.5 << 14.4 << 14.2 << int(Resizing::Computed) << "2,54"
+            << " OCCORRE ALLUNGARE di cm. : 4";
+        QTest::newRow("vertical beyond a quarter wave")
+            << vertical << 6.0 << 14.0 << 14.2 << int(Resizing::LongerThanQuarterWave) << ""
+            << "";
+        QTest::newRow("dipole beyond a half wave")
+            << loaded << 21.0 << 7.0 << 7.1 << int(Resizing::LongerThanHalfWave) << ""
+            << "";
+        QTest::newRow("loaded without a length")
+            << loaded << 0.0 << 7.0 << 7.1 << int(Resizing::MissingLength) << ""
+            << "";
+        QTest::newRow("negative length")
+            << vertical << -2.0 << 14.4 << 14.2 << int(Resizing::MissingLength) << ""
+            << "";
+        QTest::newRow("no frequency") << dipole << 0.0 << 0.0 << 7.1 << int(Resizing::MissingData) << ""
+                                      << "";
+        QTest::newRow("opposite signs") << loaded << 5.0 << -7.0 << 7.1 << int(Resizing::Silent) << ""
+                                        << "";
     }
     void resizing() {
         QFETCH(int, type);

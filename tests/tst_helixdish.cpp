@@ -168,13 +168,17 @@ class TestHelixDish : public QObject {
             QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
             const struct {
                 const char *f, *d, *gain, *beam;
-            } rows[] = {{"10000", "1.2", "39,39", "1,8"}, {"2400", "1", "25,41", "8,8"}, {"1000", "2", "23,82", "10,6"}};
+            } rows[] = {{"10000", "1.2", "39,39", "1,8"},
+                        {"2400", "1", "25,41", "8,8"},
+                        {"1000", "2", "23,82", "10,6"}};
             for (const auto &row : rows) {
                 type(w, "txtfrequenza", row.f);
                 type(w, "txtdiametro", row.d);
                 click(w, "cmdcalcola");
-                QCOMPARE(labelText(w, "lblguadagno"), QString("IL GUADAGNO DELLA PARABOLA E'  %1 dB").arg(row.gain));
-                QCOMPARE(labelText(w, "lblgradi"), QString("L'ANGOLO D'IRRADIAZIONE E'  %1 GRADI").arg(row.beam));
+                QCOMPARE(labelText(w, "lblguadagno"),
+                         QString("IL GUADAGNO DELLA PARABOLA E'  %1 dB").arg(row.gain));
+                QCOMPARE(labelText(w, "lblgradi"),
+                         QString("L'ANGOLO D'IRRADIAZIONE E'  %1 GRADI").arg(row.beam));
             }
             QVERIFY(alerts.alerts.empty());
             // Any edit empties both results.
@@ -226,7 +230,9 @@ class TestHelixDish : public QObject {
             QVERIFY(control<QLabel>(w, "lbldiametro")->isHidden());
             const struct {
                 const char *f, *can, *s, *h;
-            } rows[] = {{"2400", "8,4", "3,12", "2,64"}, {"1296", "15,6", "5,78", "4,89"}, {"1000", "20,2", "7,49", "6,34"}};
+            } rows[] = {{"2400", "8,4", "3,12", "2,64"},
+                        {"1296", "15,6", "5,78", "4,89"},
+                        {"1000", "20,2", "7,49", "6,34"}};
             for (const auto &row : rows) {
                 type(w, "txtfrequenza", row.f);
                 click(w, "cmdcalcola");

@@ -209,10 +209,12 @@ class TestShortAntennas : public QObject {
         QCOMPARE(labelText(w, "lbllung"), QString("LA LUNGHEZZA DEL RADIATORE E' 33,2 cm"));
         QCOMPARE(labelText(w, "lblc"), QString("LA CAPACITA' DEL RADIATORE E'  6,47 pF"));
         QCOMPARE(labelText(w, "lbll"), QString("L'INDUTTANZA RICHIESTA E' 19,55 microHenry"));
-        QCOMPARE(labelText(w, "lbllungcontrapp"),
-                 QString("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  4,10 E DEVE ESSERE TERMINATO CON UN "
-                         "BALUN CHOKE"));
-        QCOMPARE(labelText(w, "lblspire"), QString("LA BOBINA E' DI n. 31,0 SPIRE - MASSIMA SEZIONE FILO mm. 1,94"));
+        QCOMPARE(
+            labelText(w, "lbllungcontrapp"),
+            QString("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  4,10 E DEVE ESSERE TERMINATO CON UN "
+                    "BALUN CHOKE"));
+        QCOMPARE(labelText(w, "lblspire"),
+                 QString("LA BOBINA E' DI n. 31,0 SPIRE - MASSIMA SEZIONE FILO mm. 1,94"));
         QCOMPARE(labelText(w, "lbllunghezzafilo"), QString("PER LA BOBINA OCCORRONO 389 cm. DI FILO"));
         QCOMPARE(labelText(w, "lbllung1"), QString("33,2 cm"));
         QCOMPARE(labelText(w, "lbldd"), QString("60 mm"));
@@ -339,32 +341,34 @@ class TestShortAntennas : public QObject {
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("parallel");
         const QString mu = QString(QChar(0xB5));
-        QTest::newRow("7.05, 25, 100") << "7.05"
-                                       << "25"
-                                       << "100" << mu + "H  2,82"
-                                       << "pF  451,1"
-                                       << "LA REATTANZA SERIE COMPLESSIVA E'+/- 125 OHM PARI A " + mu + "HENRY 2,82"
-                                       << "LA REATTANZA PARALLELO E'+/- 50 OHM PARI A  pF 451,1";
-        QTest::newRow("sign dropped, no grouping") << "3.65"
-                                                   << "10"
-                                                   << "-300" << mu + "H  13,96"
-                                                   << "pF  1742,5"
-                                                   << "LA REATTANZA SERIE COMPLESSIVA E'+/- 320 OHM PARI A " + mu +
-                                                          "HENRY 13,96"
-                                                   << "LA REATTANZA PARALLELO E'+/- 25 OHM PARI A  pF 1742,5";
-        QTest::newRow("14.2, 5, 500") << "14.2"
-                                      << "5"
-                                      << "500" << mu + "H  5,78"
-                                      << "pF  671,8"
-                                      << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,78"
-                                      << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,8";
-        QTest::newRow("negative resistance") << "7.05"
-                                             << "-25"
-                                             << "100" << mu + "H  2,82"
-                                             << "pF  451,1"
-                                             << "LA REATTANZA SERIE COMPLESSIVA E'+/- 125 OHM PARI A " + mu +
-                                                    "HENRY 2,82"
-                                             << "LA REATTANZA PARALLELO E'+/- 50 OHM PARI A  pF 451,1";
+        QTest::newRow("7.05, 25, 100")
+            << "7.05"
+            << "25"
+            << "100" << mu + "H  2,82"
+            << "pF  451,1"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 125 OHM PARI A " + mu + "HENRY 2,82"
+            << "LA REATTANZA PARALLELO E'+/- 50 OHM PARI A  pF 451,1";
+        QTest::newRow("sign dropped, no grouping")
+            << "3.65"
+            << "10"
+            << "-300" << mu + "H  13,96"
+            << "pF  1742,5"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 320 OHM PARI A " + mu + "HENRY 13,96"
+            << "LA REATTANZA PARALLELO E'+/- 25 OHM PARI A  pF 1742,5";
+        QTest::newRow("14.2, 5, 500")
+            << "14.2"
+            << "5"
+            << "500" << mu + "H  5,78"
+            << "pF  671,8"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,78"
+            << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,8";
+        QTest::newRow("negative resistance")
+            << "7.05"
+            << "-25"
+            << "100" << mu + "H  2,82"
+            << "pF  451,1"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 125 OHM PARI A " + mu + "HENRY 2,82"
+            << "LA REATTANZA PARALLELO E'+/- 50 OHM PARI A  pF 451,1";
     }
     void shortAntennaNetwork() {
         QFETCH(QString, f);
