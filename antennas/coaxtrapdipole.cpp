@@ -1,0 +1,186 @@
+#include "antennas/coaxtrapdipole.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+using namespace wirelooks;
+
+CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable cable) {
+    if (!(((f1 * f2) * formerCm) * turns > 0)) return {true};
+    CoaxTrap t;
+    const double rc = cable.radiusCm;
+    const double a = formerCm / 2 + rc; // mean radius of the turns
+    // Two centimetres more for the connections.
+    t.cableCm = static_cast<float>(checked::finite(((a * 6.28) * turns) + 2));
+    t.picofarads = checked::finite(t.cableCm * cable.pfPerCm);
+    // Wheeler's close-wound coil, lengths in cm, its length N turns of cable.
+    t.microhenries = checked::div(checked::div((a * a) * (turns * turns), 9 * a + 20 * turns * rc), 2.54);
+    t.resonanceMhz = formatFixed(checked::div(159.155, checked::sqrt(t.picofarads * t.microhenries)), 3);
+    t.ratio = formatMask(checked::div(formerCm + 2 * rc, 2 * rc * turns), QStringLiteral("#0.##"));
+    t.armA = 72 / f1;
+    t.armB = (72 / f2) * 0.9;
+    t.cableWholeCm = toInt16(t.cableCm);
+    return t;
+}
+
+frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA MULTIGAMMA CON TRAPPOLE IN CAVO COASSIALE"), 11520, 8280);
+
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), {240, 120, 11040, 855}, note);
+    Label1->setWordWrap(true);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SELEZIONA UN TIPO DI CAVO"),
+                             {240, 3360, 3255, 975}, prompt);
+    Option1.add(Frame1, 0, QStringLiteral("RG 58"), {240, 300, 1335, 315}, prompt);
+    Option1.add(Frame1, 1, QStringLiteral("RG 174U"), {1680, 300, 1455, 315}, prompt);
+
+    const QString tab = QStringLiteral("usa TAB per spostarti");
+    const QString prompts[] = {QStringLiteral("FREQUENZA PIU' ALTA IN MHz"),
+                               QStringLiteral("FREQUENZA PIU' BASSA IN MHz"),
+                               QStringLiteral("DIAMETRO DEL SUPPORTO BOBINA in cm."),
+                               QStringLiteral("NUMERO SPIRE DELLA BOBINA IN CAVO COAX")};
+    const QString labels[] = {QStringLiteral("lblf1"), QStringLiteral("lblf2"), QStringLiteral("lbldiametro"),
+                              QStringLiteral("lbln")};
+    const QString fields[] = {QStringLiteral("txtf1"), QStringLiteral("txtf2"), QStringLiteral("txtdiametro"),
+                              QStringLiteral("txtn")};
+    QLineEdit *made[4];
+    for (int i = 0; i < 4; ++i) {
+        const int top = 1080 + i * 540;
+        makeLabel(this, labels[i], prompts[i], {240, top + 75, 4095, 255}, prompt);
+        made[i] = makeField(this, fields[i], {4440, top, 1215, 405}, withTip(blueField, tab));
+    }
+    txtf1 = made[0];
+    txtf2 = made[1];
+    txtdiametro = made[2];
+    txtn = made[3];
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3720, 3480, 1935, 435}, button);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {3720, 3960, 1935, 435}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3720, 4440, 1935, 435}, button);
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"),
+              {240, 4560, 3375, 495}, note)
+        ->setWordWrap(true);
+
+    const QString names[] = {QStringLiteral("lblcap"),          QStringLiteral("lblimpedenza"),
+                             QStringLiteral("lblfrequenza"),    QStringLiteral("lblrapporto"),
+                             QStringLiteral("lbllunghezzaa"),   QStringLiteral("lbllunghezzab"),
+                             QStringLiteral("lbllunghezzacavo")};
+    QLabel *lines[7];
+    for (int i = 0; i < 7; ++i)
+        lines[i] = makeLabel(this, names[i], QString(), {5880, 1080 + i * 360, 5415, 300}, result);
+    lblcap = lines[0];
+    lblimpedenza = lines[1];
+    lblfrequenza = lines[2];
+    lblrapporto = lines[3];
+    lbllunghezzaa = lines[4];
+    lbllunghezzab = lines[5];
+    lbllunghezzacavo = lines[6];
+    lblcalza = makeLabel(
+        this, QStringLiteral("lblcalza"),
+        QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"),
+        {5880, 3720, 5415, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblcalza->setWordWrap(true);
+    for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
+        l->hide();
+
+    // The trap itself: turns of coax on a former, the braid at the inner end
+    // joined to the inner conductor at the outer end.
+    auto *Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twips(5880, 4320, 5415, 1335));
+    Picture1->setAutoFillBackground(true);
+    auto *trap = new Schematic(Picture1);
+    trap->pen(Colours::black).fill(Colours::lightGrey).rect(1200, 360, 3000, 600).fill(QColor());
+    trap->pen(Colours::darkGreen, 3);
+    for (int k = 0; k < 6; ++k)
+        trap->line(1440 + k * 480, 300, 1680 + k * 480, 1020);
+    trap->pen(Colours::black, 2).line(240, 660, 1200, 660).line(4200, 660, 5160, 660);
+    trap->pen(Colours::red, 1, Qt::DashLine).line(1200, 1140, 4200, 1140);
+    trap->text(120, 120, QStringLiteral("verso l'interno"), 7)
+        .text(3960, 120, QStringLiteral("verso l'esterno"), 7);
+    trap->text(1560, 1140, QStringLiteral("calza - centrale"), 7);
+
+    // One arm from its free end to the feed point, the coax trap part way along.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 6360, end = 600, trapLeft = 4320, trapRight = 5400, feed = 9600;
+    drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
+    drawing->pen(Colours::darkGreen, 2).coil({trapLeft, y}, {trapRight, y}, 5);
+    drawing->pen(Colours::darkGreen, 3).line(feed, y, feed, 7200);
+    drawing->pen(Colours::black)
+        .dimension(trapRight, y - 420, feed, y - 420)
+        .dimension(end, 7080, feed, 7080);
+    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 720, 615, 255},
+              withTip(tag, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral(" B"), {4800, 7140, 615, 255},
+              withTip(tag, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("bobina"), {4440, y + 180, 855, 255},
+              withTip(tag, QStringLiteral("trappola di blocco")));
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione antenna"),
+              {feed - 3360, y + 180, 3255, 255}, tag);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"), {feed + 120, 7320, 975, 255}, tag);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantcoaxmulti::Form_Load() {
+    Label1->setText(QStringLiteral("Si impostano le frequenze di lavoro, il diametro del supporto bobina, e, "
+                                   "per approssimazione, il numero "
+                                   "delle spire.  La frequenza di risonanza della bobina dovrebbe coincidere "
+                                   "con la frequenza di lavoro più "
+                                   "alta, se da questa si discosta sensibilmente, occorre variare o il "
+                                   "numero delle spire o il diametro del "
+                                   "supporto. Inoltre il diametro della bobina dovrebbe essere superiore, "
+                                   "anche del doppio, della lunghezza "
+                                   "della bobina stessa."));
+}
+
+void frmantcoaxmulti::Option1_Click(int index) {
+    st.cable = index == 0 ? Rg58 : Rg174;
+}
+
+void frmantcoaxmulti::cmdcalcola_Click() {
+    st.f1 = parseLeadingNumber(txtf1->text());
+    st.f2 = parseLeadingNumber(txtf2->text());
+    st.diametro = parseLeadingNumber(txtdiametro->text());
+    st.spire = parseLeadingNumber(txtn->text());
+    const CoaxTrap t = coaxTrap(st.f1, st.f2, st.diametro, st.spire, st.cable);
+    if (t.missingData) {
+        alertBox(MissingData, Titles::error);
+        txtf1->setFocus();
+        return;
+    }
+    st.lunghezzacavo = t.cableCm;
+    st.capacita = t.picofarads;
+    st.induttanza = t.microhenries;
+    st.frequenza = t.resonanceMhz;
+    st.rapporto = t.ratio;
+    lblcap->setText(QStringLiteral("la capacità è pF: ") + formatFixed(t.picofarads, 2));
+    lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatFixed(t.microhenries, 2));
+    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + t.resonanceMhz);
+    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + t.ratio);
+    lbllunghezzaa->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + formatFixed(t.armA, 2));
+    lbllunghezzab->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + formatFixed(t.armB, 2));
+    lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") + plainText(int(t.cableWholeCm)) +
+                              QStringLiteral(" DI CAVO COASSIALE"));
+    for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
+        l->show();
+}
+
+void frmantcoaxmulti::cmdavviso_Click() {
+    Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
+}
+
+void registerCoaxTrapDipoleWindows(FormRegistry &registry) {
+    registry.add<frmantcoaxmulti>(QStringLiteral("frmantcoaxmulti"));
+}

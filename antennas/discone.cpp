@@ -1,0 +1,96 @@
+#include "antennas/discone.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+using namespace wirelooks;
+
+Discone discone(double f) {
+    if (!(f > 0)) return {};
+    Discone d;
+    d.shown = true;
+    // Kept in this order: sizes that come out whole still gain their centimetre.
+    const double q = checked::div(7500, f);
+    d.baseCm = floorInt(q * 0.84) + 1;
+    d.sideCm = floorInt(q) + 1;
+    d.discCm = floorInt(q * 0.7) + 1;
+    d.gapCm = roundThroughText(q * 0.084, 1);
+    return d;
+}
+
+frmantdiscone::frmantdiscone(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA DISCONE"), 9600, 6360);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 405}, blueField);
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 840, 4575, 255}, hint);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral(
+                  "ANTENNA A BANDA MOLTO LARGA   MA DAL RENDIMENTO INFERIORE AL DIPOLO USATA TIPICAMENTE IN "
+                  "RICEZIONE VHF - UHF"),
+              {240, 1320, 4575, 735}, note)
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral("PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE"),
+              {240, 2280, 4575, 495},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+        ->setWordWrap(true);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 5520, 2055, 495}, button);
+
+    // Side view: the disc on top, the insulator, the cone below it and the
+    // coax running up inside the cone.
+    auto *drawing = new Schematic(this);
+    constexpr int centre = 7200, discY = 1320, apex = 1680, baseY = 4800, half = 1800;
+    drawing->pen(Colours::black, 5).line(centre - 1200, discY, centre + 1200, discY);
+    drawing->pen(Colours::black, 1)
+        .fill(Colours::lightGrey)
+        .rect(centre - 90, discY + 30, 180, apex - discY - 30);
+    drawing->fill(QColor()).pen(Colours::black, 3);
+    drawing->line(centre, apex, centre - half, baseY).line(centre, apex, centre + half, baseY);
+    drawing->pen(Colours::darkGreen, 3).line(centre, apex, centre, 5640);
+    drawing->pen(Colours::black).dimension(centre - half, baseY + 240, centre + half, baseY + 240);
+    drawing->dimension(centre - 1200, discY - 240, centre + 1200, discY - 240);
+    lbldisco = makeLabel(this, QStringLiteral("lbldisco"), QStringLiteral("DISCO"),
+                         {centre - 600, discY - 600, 1335, 255}, drawn);
+    lblspaziatura = makeLabel(this, QStringLiteral("lblspaziatura"), QStringLiteral("isolante"),
+                              {centre + 240, discY + 60, 1335, 255}, drawn);
+    lbllato = makeLabel(this, QStringLiteral("lbllato"), QStringLiteral("LATO CONO"),
+                        {centre + 960, (apex + baseY) / 2 - 128, 2055, 255}, drawn);
+    lblbase = makeLabel(this, QStringLiteral("lblbase"), QStringLiteral("BASE"),
+                        {centre - 600, baseY + 360, 1335, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {centre + 120, 5400, 735, 255}, prompt);
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantdiscone::txtfrequenza_Change() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    const Discone d = discone(st.f);
+    if (!d.shown) {
+        st.f = 1;
+        for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
+            l->hide();
+        return;
+    }
+    st.base = d.baseCm;
+    st.lato = d.sideCm;
+    st.disco = d.discCm;
+    st.spaziatura = d.gapCm;
+    lblbase->setText(plainText(d.baseCm) + QStringLiteral(" cm"));
+    lbllato->setText(plainText(d.sideCm) + QStringLiteral(" cm di lato"));
+    lbldisco->setText(plainText(d.discCm) + QStringLiteral(" cm"));
+    lblspaziatura->setText(plainText(d.gapCm) + QStringLiteral(" cm"));
+    for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
+        l->show();
+}
+
+void registerDisconeWindows(FormRegistry &registry) {
+    registry.add<frmantdiscone>(QStringLiteral("frmantdiscone"));
+}

@@ -1,0 +1,231 @@
+#include "antennas/dish.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+using namespace wirelooks;
+
+namespace {
+const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA");
+}
+
+// ---------------------------------------------------------------------------
+// Gain and beam width
+
+DishGain dishGain(double f, double d) {
+    if (!(d * f > 0)) return {DishGain::MissingData};
+    if (f < 1000) return {DishGain::FrequencyTooLow};
+    DishGain g;
+    const double lambda = 300 / f;
+    const double ratio = checked::div(d, lambda);
+    g.gainDb = formatFixed(10 * checked::log(checked::finite(5.428 * (ratio * ratio))) / std::log(10.0), 2);
+    g.beamDegrees = formatFixed(checked::div(70.7, (f * d) / 300), 1);
+    return g;
+}
+
+frmparaboliche::frmparaboliche(State &state) : st(state) {
+    design(QStringLiteral("GUADAGNO E ANGOLO DI ANTENNE PARABOLICHE"), 8160, 4800);
+
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
+              {240, 330, 2535, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 240, 1335, 405}, blueField);
+    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("DIAMETRO in metri :"),
+              {240, 870, 2535, 255}, prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2880, 780, 1335, 405}, blueField);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4680, 240, 2055, 435}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {4680, 780, 2055, 435}, button);
+    lblguadagno = makeLabel(this, QStringLiteral("lblguadagno"), QString(), {240, 1560, 7695, 375}, result);
+    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 2040, 7695, 375}, result);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE DIMENSIONI E "
+                  "ALLA FREQUENZA DI LAVORO"),
+              {240, 2760, 7695, 495}, note)
+        ->setWordWrap(true);
+    callSign(this, QStringLiteral("Label2"), {6720, 4320, 1215, 255});
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmparaboliche::clearResults() {
+    lblguadagno->clear();
+    lblgradi->clear();
+}
+
+void frmparaboliche::cmdcalcola_Click() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    st.d = parseLeadingNumber(txtdiametro->text());
+    const DishGain g = dishGain(st.f, st.d);
+    if (g.verdict != DishGain::Computed) {
+        if (g.verdict == DishGain::MissingData)
+            alertBox(MissingData, Titles::error);
+        else
+            alertBox(tooLow, QStringLiteral("AVVERTIMENTO"));
+        txtfrequenza->setFocus();
+        return;
+    }
+    st.guadagno = g.gainDb;
+    st.gradi = g.beamDegrees;
+    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + g.gainDb +
+                         QStringLiteral(" dB"));
+    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + g.beamDegrees +
+                      QStringLiteral(" GRADI"));
+}
+
+// ---------------------------------------------------------------------------
+// Focal distance
+
+DishFocus dishFocus(double d, double p) {
+    if (!(p * d > 0)) return {true};
+    return {false, roundThroughText(checked::div(d * d, 16 * p), 1)};
+}
+
+frmfuoco::frmfuoco(State &state) : st(state) {
+    design(QStringLiteral("FUOCO DI UNA PARABOLA CIRCOLARE"), 8640, 5040);
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DIAMETRO in cm."), {240, 330, 2175, 255},
+              prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2520, 240, 1215, 405}, blueField);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PROFONDITA' in cm."), {240, 870, 2175, 255},
+              prompt);
+    txtprofondita = makeField(this, QStringLiteral("txtprofondita"), {2520, 780, 1215, 405}, blueField);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 1440, 1695, 435}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2040, 1440, 1695, 435}, button);
+    lblfuoco = makeLabel(this, QStringLiteral("lblfuoco"), QString(), {240, 4080, 8175, 375}, result);
+    lblfuoco->hide();
+    callSign(this, QStringLiteral("Label4"), {240, 2160, 1215, 255});
+
+    // The dish in cross-section opening to the right, its axis and the focus.
+    auto *drawing = new Schematic(this);
+    constexpr int vertexX = 4560, axisY = 2040, focusX = 6840;
+    drawing->pen(Colours::black, 4).arc(vertexX, axisY - 1800, 3600, 3600, 110, 140);
+    drawing->pen(Colours::black, 1, Qt::DashLine).line(vertexX - 120, axisY, 8400, axisY);
+    drawing->pen(Colours::red, 2).circle(focusX, axisY, 90);
+    drawing->pen(Colours::black).dimension(vertexX + 240, axisY + 300, focusX, axisY + 300);
+    lblf = makeLabel(this, QStringLiteral("lblf"), QString(), {5280, axisY + 420, 1335, 255}, drawn);
+    lblf->hide();
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FUOCO"), {focusX - 300, axisY - 480, 855, 255},
+              prompt);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmfuoco::cmdcalcola_Click() {
+    st.d = parseLeadingNumber(txtdiametro->text());
+    st.p = parseLeadingNumber(txtprofondita->text());
+    const DishFocus f = dishFocus(st.d, st.p);
+    if (f.missingData) {
+        alertBox(MissingData, Titles::error);
+        txtdiametro->setFocus();
+        return;
+    }
+    st.fuoco = f.focusCm;
+    lblf->setText(plainText(f.focusCm) + QStringLiteral(" cm."));
+    lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + plainText(f.focusCm) +
+                      QStringLiteral(" cm."));
+    lblf->show();
+    lblfuoco->show();
+}
+
+// ---------------------------------------------------------------------------
+// Can feed
+
+CanFeed canFeed(double f) {
+    if (f < 1000) return {true};
+    CanFeed c;
+    const double q = checked::div(28800, f);
+    c.diameterCm = formatFixed(q * 0.7, 1);
+    c.probeDistanceCm = formatFixed(q * 0.26, 2);
+    c.probeLengthCm = roundThroughText(q * 0.22, 2);
+    return c;
+}
+
+frmbarattolo::frmbarattolo(State &state) : st(state) {
+    design(QStringLiteral("ILLUMINATORE A BARATTOLO PER PARABOLE"), 9360, 5400);
+
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 405},
+                             {.family = SansSerif,
+                              .points = 9.75,
+                              .bold = true,
+                              .fore = Colours::red,
+                              .back = QColor(192, 255, 255),
+                              .tip = QStringLiteral("punto per decimali")});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(superiore a 1.000 MHz)"),
+              {240, 660, 2055, 255}, note);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4080, 240, 1815, 435}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {6120, 240, 1815, 435}, button);
+    callSign(this, QStringLiteral("Label2"), {7920, 4920, 1215, 255});
+
+    // The can in side view: closed end on the left, mouth on the right, the
+    // probe rising from the connector in the wall.
+    auto *drawing = new Schematic(this);
+    constexpr int left = 2400, right = 6600, top = 1800, bottom = 4200, probeX = 3480, probeTop = 3000;
+    drawing->pen(Colours::black, 4).polyline({{right, top}, {left, top}, {left, bottom}, {right, bottom}});
+    drawing->pen(Colours::darkBlue, 3).line(probeX, bottom, probeX, probeTop);
+    drawing->pen(Colours::black, 2)
+        .fill(Colours::lightGrey)
+        .rect(probeX - 180, bottom, 360, 240)
+        .fill(QColor());
+    drawing->pen(Colours::black);
+    drawing->dimension(left, top - 300, right, top - 300);
+    drawing->dimension(right + 300, top, right + 300, bottom);
+    drawing->dimension(left, 3000, probeX, 3000);
+    drawing->dimension(probeX + 240, probeTop, probeX + 240, bottom);
+    lblprofondita =
+        makeLabel(this, QStringLiteral("lblprofondita"), QString(), {3720, top - 600, 1935, 255}, drawn);
+    lbldiametro =
+        makeLabel(this, QStringLiteral("lbldiametro"), QString(), {right + 420, 2880, 1935, 255}, drawn);
+    lblprofondita->hide();
+    lbldiametro->hide();
+    lbls = makeLabel(this, QStringLiteral("lbls"), QString(), {left + 60, 2640, 1095, 255}, drawn);
+    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {probeX + 360, 3480, 1095, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax"),
+              {probeX - 480, bottom + 300, 1095, 255}, prompt);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmbarattolo::cmdcalcola_Click() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    const CanFeed c = canFeed(st.f);
+    if (c.frequencyTooLow) {
+        alertBox(tooLow, Titles::advice);
+        txtfrequenza->setFocus();
+        return;
+    }
+    st.diametro = c.diameterCm;
+    st.distanza = c.probeDistanceCm;
+    st.sonda = c.probeLengthCm;
+    const QString about = QStringLiteral(" cm.circa ");
+    lblprofondita->setText(c.diameterCm + about);
+    lbldiametro->setText(c.diameterCm + about);
+    lblprofondita->show();
+    lbldiametro->show();
+    lbls->setText(c.probeDistanceCm + QStringLiteral(" cm."));
+    lblh->setText(plainText(c.probeLengthCm) + QStringLiteral(" cm."));
+}
+
+void registerDishWindows(FormRegistry &registry) {
+    registry.add<frmparaboliche>(QStringLiteral("frmparaboliche"));
+    registry.add<frmfuoco>(QStringLiteral("frmfuoco"));
+    registry.add<frmbarattolo>(QStringLiteral("frmbarattolo"));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Microwave dishes: gain and beam width, focal distance, and the can feed.
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// --- Gain and beam width ---
+
+struct DishGain {
+    enum Verdict { Computed, MissingData, FrequencyTooLow } verdict = Computed;
+    QString gainDb{};      // two decimals
+    QString beamDegrees{}; // one decimal
+};
+
+// Frequency in MHz (1000 and up), diameter in metres.
+DishGain dishGain(double mhz, double diameterM);
+
+class frmparaboliche : public Form {
+  public:
+    struct State {
+        double f = 0, d = 0;
+        QString guadagno, gradi;
+    };
+    explicit frmparaboliche(State &state);
+
+    void cmdcalcola_Click();
+    void txtfrequenza_Change() { clearResults(); }
+    void txtdiametro_Change() { clearResults(); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    void clearResults();
+    State &st;
+    QLineEdit *txtfrequenza, *txtdiametro;
+    QLabel *lblguadagno, *lblgradi;
+};
+
+// --- Focal distance ---
+
+struct DishFocus {
+    bool missingData = false;
+    double focusCm = 0; // rounded to one decimal
+};
+
+DishFocus dishFocus(double diameterCm, double depthCm);
+
+class frmfuoco : public Form {
+  public:
+    struct State {
+        double d = 0, p = 0, fuoco = 0;
+    };
+    explicit frmfuoco(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtdiametro, *txtprofondita;
+    QLabel *lblfuoco, *lblf;
+};
+
+// --- Can feed ---
+
+struct CanFeed {
+    bool frequencyTooLow = false; // below 1000 MHz, an empty field included
+    QString diameterCm{};         // one decimal; the depth is the same
+    QString probeDistanceCm{};    // two decimals
+    double probeLengthCm = 0;     // rounded to two decimals
+};
+
+CanFeed canFeed(double mhz);
+
+class frmbarattolo : public Form {
+  public:
+    struct State {
+        double f = 0;
+        QString diametro, distanza;
+        double sonda = 0;
+    };
+    explicit frmbarattolo(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtfrequenza;
+    QLabel *lbldiametro, *lblprofondita, *lbls, *lblh;
+};
+
+void registerDishWindows(FormRegistry &registry);

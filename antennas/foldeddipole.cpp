@@ -1,0 +1,161 @@
+#include "antennas/foldeddipole.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+using namespace wirelooks;
+
+FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
+    const double product = (d1 * d2) * s;
+    if (product == 0) return {FoldedDipoleRatio::MissingData};
+    if (product < 0) return {FoldedDipoleRatio::Silent};
+    // Negative diameters would pass the comparisons as signed numbers and
+    // reach the logarithms below zero: they are no measures either.
+    if (d2 < d1 || s < d2 || d1 < 0) return {FoldedDipoleRatio::Incompatible};
+    FoldedDipoleRatio r;
+    const double step =
+        1 + checked::div(checked::log(checked::div(2 * s, d1)), checked::log(checked::div(2 * s, d2)));
+    r.ratio = formatFixed(checked::finite(step * step), 1);
+    r.ohms = 75 * roundThroughText(step * step, 1);
+    return r;
+}
+
+float foldedDipoleLength(double f) {
+    if (!(f > 0)) return 0;
+    return roundThroughTextSingle(checked::div(142.5, f), 2);
+}
+
+frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
+    design(QStringLiteral("DIPOLO RIPIEGATO MEZZO LAMBDA   -   FOLDED DIPOLE"), 11160, 8040);
+
+    const QString prompts[] = {QStringLiteral("DIAMETRO BRACCIO SUPERIORE in mm"),
+                               QStringLiteral("DIAMETRO BRACCIO INFERIORE in mm"),
+                               QStringLiteral("DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi")};
+    const QString labels[] = {QStringLiteral("Label9"), QStringLiteral("Label10"), QStringLiteral("Label11")};
+    const QString fields[] = {QStringLiteral("txtd2"), QStringLiteral("txtd1"), QStringLiteral("txts")};
+    QLineEdit *made[3];
+    for (int i = 0; i < 3; ++i) {
+        const int top = 240 + i * 540;
+        makeLabel(this, labels[i], prompts[i], {240, top + 75, 5535, 255}, prompt);
+        made[i] = makeField(this, fields[i], {5880, top, 1215, 405}, blueField);
+    }
+    txtd2 = made[0];
+    txtd1 = made[1];
+    txts = made[2];
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7440, 240, 1935, 435}, button);
+    lblrapporto = makeLabel(this, QStringLiteral("lblrapporto"), QString(), {240, 1920, 6855, 300}, result);
+    lbloutputimpedenza =
+        makeLabel(this, QStringLiteral("lbloutputimpedenza"), QString(), {240, 2280, 6855, 300}, result);
+
+    // Side view: the continuous upper tube, the lower tube split at the
+    // feed point, and the two end joins.
+    auto *drawing = new Schematic(this);
+    constexpr int left = 1200, right = 9960, upper = 3240, lower = 3840, centre = (left + right) / 2;
+    drawing->pen(Colours::black, 2).fill(Colours::lightGrey);
+    drawing->rect(left, upper - 60, right - left, 120);
+    drawing->rect(left, lower - 60, centre - 120 - left, 120);
+    drawing->rect(centre + 120, lower - 60, right - centre - 120, 120);
+    drawing->rect(left - 60, upper - 60, 120, lower - upper + 120);
+    drawing->rect(right - 60, upper - 60, 120, lower - upper + 120).fill(QColor());
+    drawing->pen(Colours::black).dimension(left, upper - 420, right, upper - 420);
+    drawing->dimension(2400, upper + 60, 2400, lower - 60);
+    lbld2 =
+        makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 975, 255}, drawn);
+    lbld1 =
+        makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 975, 255}, drawn);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"), {1560, upper + 180, 735, 255}, drawn);
+    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(),
+                             {centre - 600, lower + 180, 1335, 255}, drawn);
+    lbllung =
+        makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255}, drawn);
+
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CALCOLO LUNGHEZZA DIPOLO"),
+              {240, 4440, 4455, 255}, {.family = SansSerif, .points = 9.75, .bold = true, .underline = true});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :"),
+              {240, 4860, 3855, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 4770, 1215, 405},
+                             withTip(field, QStringLiteral("frequenza di risonanza dipolo")));
+    lbllunghezza =
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 4860, 5295, 300}, result);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
+              {240, 5340, 5175, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+              {240, 5640, 5175, 255}, hint);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral(
+                  "OLTRE AD ESSERE CARATTERIZZATO DA UNA ELEVATA LARGHEZZA DI BANDA E' IN GRADO DI ELEVARE "
+                  "DI DIVERSE VOLTE LA SUA IMPEDENZA CARATTERISTICA IN FUNZIONE DEL DIAMETRO DEI DUE BRACCI "
+                  "E DELLA RECIPROCA DISTANZA.  SI PUO' CALCOLARE DI QUANTE VOLTE VIENE ELEVATA "
+                  "L'IMPEDENZA E IL SUO VALORE"),
+              {240, 6000, 10680, 735}, note)
+        ->setWordWrap(true);
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM INDIPENDENTEMENTE "
+                       "DALLA DISTANZA"),
+        {240, 6840, 8055, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+        ->setWordWrap(true);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {8640, 6960, 2295, 495}, button);
+    callSign(this, QStringLiteral("lblzorva"), {240, 7620, 1215, 255});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmdipoloripiegato::cmdcalcola_Click() {
+    st.d1 = parseLeadingNumber(txtd1->text());
+    st.d2 = parseLeadingNumber(txtd2->text());
+    st.s = parseLeadingNumber(txts->text());
+    lbld1->setText(plainText(st.d1));
+    lbld2->setText(plainText(st.d2));
+    lbls->setText(plainText(st.s));
+    const FoldedDipoleRatio r = foldedDipoleRatio(st.d1, st.d2, st.s);
+    switch (r.verdict) {
+    case FoldedDipoleRatio::MissingData:
+        alertBox(QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore"));
+        txtd2->setFocus();
+        return;
+    case FoldedDipoleRatio::Incompatible:
+        alertBox(QStringLiteral("MISURE NON COMPATIBILI"), Titles::error);
+        txtd2->setFocus();
+        return;
+    case FoldedDipoleRatio::Silent:
+        return;
+    case FoldedDipoleRatio::Computed:
+        break;
+    }
+    st.rapporto = r.ratio;
+    st.impedenza = r.ohms;
+    lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + r.ratio);
+    lbloutputimpedenza->setText(QStringLiteral("IMPEDENZA RISULTANTE OHM : ") + plainText(r.ohms));
+    lblimpedenza->setText(QStringLiteral("Ohm ") + plainText(r.ohms));
+}
+
+void frmdipoloripiegato::txtfrequenza_Change() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    if (!(st.f > 0)) {
+        st.f = 1;
+        lbllung->hide();
+        lbllunghezza->hide();
+        return;
+    }
+    st.lunghezza = foldedDipoleLength(st.f);
+    lbllung->setText(plainTextSingle(st.lunghezza) + QStringLiteral(" mt."));
+    lbllunghezza->setText(QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + plainTextSingle(st.lunghezza));
+    lbllung->show();
+    lbllunghezza->show();
+}
+
+void registerFoldedDipoleWindows(FormRegistry &registry) {
+    registry.add<frmdipoloripiegato>(QStringLiteral("frmdipoloripiegato"));
+}

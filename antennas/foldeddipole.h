@@ -1,0 +1,44 @@
+#pragma once
+// Half-wave folded dipole of two parallel tubes: impedance step-up from the
+// tube diameters and their spacing, and the dipole's length.
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+struct FoldedDipoleRatio {
+    enum Verdict { Computed, MissingData, Silent, Incompatible } verdict = Computed;
+    QString ratio{}; // one decimal
+    double ohms = 0;
+};
+
+// Diameters of the fed (lower) and continuous (upper) tube and their spacing, in mm.
+FoldedDipoleRatio foldedDipoleRatio(double fedMm, double upperMm, double spacingMm);
+
+// Total length in metres, rounded to two decimals and held in single
+// precision; 0 for a frequency of 0 or less.
+float foldedDipoleLength(double mhz);
+
+class frmdipoloripiegato : public Form {
+  public:
+    struct State {
+        double d1 = 0, d2 = 0, s = 0;
+        QString rapporto;
+        double impedenza = 0, f = 0;
+        float lunghezza = 0;
+    };
+    explicit frmdipoloripiegato(State &state);
+
+    void cmdcalcola_Click();
+    void txtfrequenza_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtd2, *txtd1, *txts, *txtfrequenza;
+    QLabel *lblrapporto, *lbloutputimpedenza, *lbld2, *lbld1, *lbls, *lblimpedenza, *lbllunghezza, *lbllung;
+};
+
+void registerFoldedDipoleWindows(FormRegistry &registry);

@@ -1,0 +1,213 @@
+#include "antennas/groundplane.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+using namespace wirelooks;
+
+// ---------------------------------------------------------------------------
+// Ground plane with gamma match
+
+GroundPlaneGamma groundPlaneGamma(double f) {
+    if (!(f > 1 && f <= 1000)) return {};
+    GroundPlaneGamma g;
+    g.inRange = true;
+    g.radiatorCm = floorInt(7210 / f);
+    g.gammaCm = floorInt(3450 / f);
+    g.radialCm = floorInt(7300 / f);
+    if (f > 140) {
+        g.spacingCm = 5;
+        g.capacitorPf = 30;
+    } else if (f > 50) {
+        g.spacingCm = 8;
+        g.capacitorPf = 35;
+    } else if (f > 20) {
+        g.spacingCm = 10;
+        g.capacitorPf = 50;
+    } else {
+        g.spacingCm = 15;
+        g.capacitorPf = 100;
+    }
+    return g;
+}
+
+frmgpgamma::frmgpgamma(State &state) : st(state) {
+    design(QStringLiteral("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"), 10320, 6360);
+
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("FREQUENZA in MHz :"), {240, 330, 2400, 255},
+              withTip(prompt, QStringLiteral("da 1.5 a 500 MHz")));
+    txtf = makeField(this, QStringLiteral("txtf"), {2640, 240, 1335, 405},
+                     withTip(blueField, QStringLiteral("separare i decimali con il punto del tastierino")));
+
+    const QString names[] = {QStringLiteral("lblstilo"), QStringLiteral("lblradiali"),
+                             QStringLiteral("lblgamma"), QStringLiteral("lbldistanza"),
+                             QStringLiteral("lblvariabile")};
+    QLabel *lines[5];
+    for (int i = 0; i < 5; ++i)
+        lines[i] = makeLabel(this, names[i], QString(), {240, 1080 + i * 480, 5775, 300}, result);
+    lblstilo = lines[0];
+    lblradiali = lines[1];
+    lblgamma = lines[2];
+    lbldistanza = lines[3];
+    lblvariabile = lines[4];
+
+    lbletichetta = makeLabel(
+        this, QStringLiteral("lbletichetta"),
+        QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
+                       "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"),
+        {240, 3600, 5775, 780}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lbletichetta->setWordWrap(true);
+    lbletichetta->hide();
+
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 5520, 2055, 495}, button);
+    callSign(this, QStringLiteral("Label8"), {4800, 5640, 1215, 255});
+
+    // The radiator grounded at its base, the gamma rod beside it joined by
+    // the sliding bridge, the variable capacitor at the feed and the radials.
+    auto *drawing = new Schematic(this);
+    constexpr int radiator = 7800, gammaX = 8160, top = 480, base = 4560, bridge = 2640;
+    drawing->pen(Colours::black, 4).line(radiator, top, radiator, base);
+    drawing->pen(Colours::darkBlue, 3).line(gammaX, bridge, gammaX, 4080);
+    drawing->pen(Colours::black, 3).line(radiator, bridge, gammaX, bridge);
+    drawing->pen(Colours::black, 2).capacitor({gammaX, 4080}, {gammaX, 4560});
+    drawing->pen(Colours::black).line(gammaX, 4560, 9120, 4560).terminal({9180, 4560});
+    drawing->pen(Colours::darkGreen, 3)
+        .line(radiator, base, 6240, 5400)
+        .line(radiator, base, 9360, 5400)
+        .line(radiator, base, 7080, 5640)
+        .line(radiator, base, 8520, 5640);
+    drawing->pen(Colours::black).ground({radiator, base + 120});
+
+    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
+    const QString adjust = QStringLiteral("aggiustare la lunghezza in fase di taratura");
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("radiatore"), {6600, 1200, 1095, 255},
+              withTip(tag, adjust));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("gamma"), {8400, 3240, 855, 255},
+              withTip(tag, adjust));
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ponticello"), {8400, 2520, 1215, 255},
+              withTip(tag, QStringLiteral("individuare spirimentalmente la posizione")));
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("cond.  variabile"), {8520, 4080, 1695, 255},
+              withTip(tag, QStringLiteral("può essere realizzata in cavo coassiale")));
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("radiali"), {6120, 5640, 855, 255},
+              withTip(tag, QStringLiteral("occorrono non meno di 4 radiali")));
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("massa"), {6840, 4440, 735, 255},
+              withTip(tag, QStringLiteral("radiatore e radiali sono a massa con la calza")));
+
+    onChange(this, txtf, [this] { txtf_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmgpgamma::txtf_Change() {
+    st.f = parseLeadingNumber(txtf->text());
+    const GroundPlaneGamma g = groundPlaneGamma(st.f);
+    if (!g.inRange) {
+        txtf->setFocus();
+        for (QLabel *l : {lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile})
+            l->clear();
+        return;
+    }
+    st.stilo = g.radiatorCm;
+    st.radiali = g.radialCm;
+    st.gamma = g.gammaCm;
+    lblstilo->setText(QStringLiteral("LO STILO VERTICALE E' LUNGO cm. : ") + plainText(g.radiatorCm));
+    lblradiali->setText(QStringLiteral("OGNI RADIALE E' LUNGO cm. : ") + plainText(g.radialCm));
+    lblgamma->setText(QStringLiteral("IL GAMMA-MATCH E' LUNGO cm. : ") + plainText(g.gammaCm));
+    lbldistanza->setText(QStringLiteral("IL GAMMA - MATCH E'  DISTANTE cm. : ") + plainText(g.spacingCm));
+    lblvariabile->setText(QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ") + plainText(g.capacitorPf));
+    lbletichetta->show();
+}
+
+// ---------------------------------------------------------------------------
+// Vertical antenna capacitance
+
+VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool raised, double heightM) {
+    const double product = lengthM * diameterMm;
+    if (product == 0) return {VerticalCapacitance::MissingData};
+    if (product < 0) return {VerticalCapacitance::Silent};
+    const double lmm = checked::finite(lengthM * 1000);
+    const double hmm = checked::finite(heightM * 1000);
+    // A height below ground has no capacitance to give.
+    if (raised && hmm < 0) throw ArithmeticFault();
+    double argument;
+    if (!raised)
+        argument = checked::div(2 * lmm, 1.732051 * diameterMm);
+    else
+        argument = checked::finite(checked::div(2 * lmm, diameterMm) *
+                                   checked::sqrt(checked::div(4 * hmm + lmm, 4 * hmm + 3 * lmm)));
+    // At 1 or below the logarithm gives no capacitance, or a negative one.
+    if (!(argument > 1)) throw ArithmeticFault();
+    // 24.2 pF per metre over the decimal logarithm: the constant of a single
+    // conductor above ground.
+    const double perMetre = checked::div(24.2, checked::log(argument) / std::log(10.0));
+    return {VerticalCapacitance::Computed, roundThroughText(checked::finite(perMetre * lengthM), 1)};
+}
+
+frmcapantvert::frmcapantvert(State &state) : st(state) {
+    design(QStringLiteral("CAPACITA'  RIFERITA ALLA TERRA DI UN' ANTENNA VERTICALE"), 8400, 5160);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("POSIZIONE DELL'ANTENNA "),
+                             {240, 120, 7920, 1095}, prompt);
+    Option1.add(Frame1, 0, QStringLiteral("SISTEMATA A TERRA"), {240, 360, 3495, 375}, prompt);
+    Option1.add(Frame1, 1, QStringLiteral("SISTEMATA IN POSIZIONE ELEVATA"), {3960, 360, 3735, 375}, prompt);
+
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DELL'ANTENNA in mt."),
+              {240, 1560, 4575, 255}, prompt);
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {5040, 1470, 1455, 405}, blueField);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("DIAMETRO MEDIO DELL'ANTENNA in mm."),
+              {240, 2160, 4575, 255}, prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {5040, 2070, 1455, 405}, blueField);
+    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"),
+                            QStringLiteral("DISTANZA DALLA TERRA in mt."), {240, 2760, 4575, 255}, prompt);
+    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {5040, 2670, 1455, 405}, blueField);
+    lbldistanza->hide();
+    txtdistanza->hide();
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3360, 2055, 495}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2520, 3360, 2055, 495}, button);
+    lblcapacita = makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, result);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
+    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onChange(this, txtdistanza, [this] { txtdistanza_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmcapantvert::Option1_Click(int) {
+    lblcapacita->clear();
+    const bool onGround = Option1[0]->isChecked();
+    txtdistanza->setVisible(!onGround);
+    lbldistanza->setVisible(!onGround);
+}
+
+void frmcapantvert::cmdcalcola_Click() {
+    st.lunghezza = parseLeadingNumber(txtlunghezza->text());
+    st.diametro = parseLeadingNumber(txtdiametro->text());
+    st.distanza = parseLeadingNumber(txtdistanza->text());
+    const VerticalCapacitance c =
+        verticalCapacitance(st.lunghezza, st.diametro, !Option1[0]->isChecked(), st.distanza);
+    if (c.verdict == VerticalCapacitance::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtlunghezza->setFocus();
+        return;
+    }
+    if (c.verdict == VerticalCapacitance::Silent) return;
+    st.capacita = c.picofarads;
+    lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") + plainText(c.picofarads) +
+                         QStringLiteral(" pF"));
+}
+
+void registerGroundPlaneWindows(FormRegistry &registry) {
+    registry.add<frmgpgamma>(QStringLiteral("frmgpgamma"));
+    registry.add<frmcapantvert>(QStringLiteral("frmcapantvert"));
+}

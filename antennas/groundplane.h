@@ -1,0 +1,70 @@
+#pragma once
+// Ground plane with its radiator grounded at the base and fed through a
+// gamma match, and the capacitance to ground of a vertical conductor.
+#include "common/controls.h"
+#include "common/forms.h"
+
+class QLabel;
+class QLineEdit;
+
+// --- Ground plane with gamma match ---
+
+struct GroundPlaneGamma {
+    bool inRange = false; // frequencies up to 1 MHz and above 1000 MHz give nothing
+    double radiatorCm = 0, radialCm = 0, gammaCm = 0; // whole centimetres, rounded down
+    int spacingCm = 0, capacitorPf = 0;               // from the frequency band
+};
+
+GroundPlaneGamma groundPlaneGamma(double mhz);
+
+class frmgpgamma : public Form {
+  public:
+    struct State {
+        double f = 0, stilo = 0, radiali = 0, gamma = 0;
+    };
+    explicit frmgpgamma(State &state);
+
+    void txtf_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtf;
+    QLabel *lblstilo, *lblradiali, *lblgamma, *lbldistanza, *lblvariabile, *lbletichetta;
+};
+
+// --- Capacitance to ground of a vertical antenna ---
+
+struct VerticalCapacitance {
+    enum Verdict { Computed, MissingData, Silent } verdict = Computed;
+    double picofarads = 0; // rounded to one decimal, as shown
+};
+
+// Length in metres, mean diameter in mm; the height in metres counts only when
+// the antenna is raised. Raises ArithmeticFault where the formula has no
+// meaning: a conductor not much longer than its diameter, or a negative height
+// that takes the square root below zero.
+VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool raised, double heightM);
+
+class frmcapantvert : public Form {
+  public:
+    struct State {
+        double lunghezza = 0, diametro = 0, distanza = 0, capacita = 0;
+    };
+    explicit frmcapantvert(State &state);
+
+    void Option1_Click(int index);
+    void txtlunghezza_Change() { lblcapacita->clear(); }
+    void txtdiametro_Change() { lblcapacita->clear(); }
+    void txtdistanza_Change() { lblcapacita->clear(); }
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtlunghezza, *txtdiametro, *txtdistanza;
+    QLabel *lbldistanza, *lblcapacita;
+};
+
+void registerGroundPlaneWindows(FormRegistry &registry);

@@ -1,0 +1,156 @@
+#include "antennas/halfwavedipole.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <cmath>
+#include <limits>
+
+using namespace wirelooks;
+
+// ---------------------------------------------------------------------------
+// Half-wave dipole
+
+DipoleArm dipoleArm(float f) {
+    if (!(f > 0)) return {};
+    DipoleArm a;
+    a.shown = true;
+    a.armM = 71.3 / static_cast<double>(f);
+    a.invertedVeeM = 71.0f / f;
+    return a;
+}
+
+frmdipoli::frmdipoli(State &state) : st(state) {
+    design(QStringLiteral("LUNGHEZZA DEL BRACCIO DEL DIPOLO"), 10200, 5400);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :"),
+              {240, 330, 3855, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 240, 1335, 405},
+                             withTip(blueField, QStringLiteral("frequenza di risonanza dipolo")));
+    lblbraccio = makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4200, 300}, result);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
+              {240, 840, 5295, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+              {240, 1140, 5295, 255}, hint);
+
+    // Two arms with the feed point between them, drawn as two small blocks.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 2400, centre = 5100;
+    drawing->pen(Colours::black, 4).line(840, y, centre - 240, y).line(centre + 240, y, 9360, y);
+    drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(centre - 240, y - 120, 200, 240);
+    drawing->rect(centre + 40, y - 120, 200, 240).fill(QColor());
+    drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 3240);
+    drawing->pen(Colours::black).dimension(centre + 240, y - 300, 9360, y - 300);
+    const QString half = QStringLiteral("semidipolo 1/4 lambda");
+    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1455, 255},
+                             withTip(drawn, half));
+    lbllunghezza->hide();
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("1/4 lambda"), {6720, y + 120, 1215, 255},
+              withTip(prompt, half));
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {centre + 120, 3000, 1455, 255},
+              withTip(prompt, QStringLiteral("centrale dipolo")));
+
+    auto *Label3 = makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral(
+            "QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A \"  V INVERTITA \" LA LUNGHEZZA DEL "
+            "BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"),
+        {240, 3600, 7935, 495}, prompt);
+    Label3->setWordWrap(true);
+    lbllunghezzavert =
+        makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300}, result);
+
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 4560, 2055, 495}, button);
+    callSign(this, QStringLiteral("lblzorva"), {8760, 4920, 1215, 255});
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmdipoli::txtfrequenza_Change() {
+    const double typed = parseLeadingNumber(txtfrequenza->text());
+    // A frequency beyond single precision has no value the window can hold.
+    if (std::abs(typed) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    st.f = static_cast<float>(typed);
+    const DipoleArm a = dipoleArm(st.f);
+    if (!a.shown) {
+        st.f = 1;
+        lbllunghezza->hide();
+        lbllunghezzavert->hide();
+        lblbraccio->hide();
+        return;
+    }
+    st.braccio = formatFixed(a.armM, 2);
+    lbllunghezza->setText(st.braccio + QStringLiteral(" mt."));
+    lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + st.braccio);
+    // Rounded as a single-precision value: from its seven significant digits.
+    lbllunghezzavert->setText(formatFixed(QString::number(double(a.invertedVeeM), 'g', 7).toDouble(), 2));
+    lbllunghezza->show();
+    lbllunghezzavert->show();
+    lblbraccio->show();
+}
+
+// ---------------------------------------------------------------------------
+// Wire antenna a number of half waves long
+
+HarmonicLength harmonicLength(double f, double n) {
+    if (!(f * n > 0)) return {true};
+    return {false, checked::div(150 * (n - 0.05), f)};
+}
+
+frmlungharmonica::frmlungharmonica(State &state) : st(state) {
+    design(QStringLiteral("LUNGHEZZA DI UNA ANTENNA IN ARMONICA"), 7800, 4680);
+
+    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 3135, 255},
+              prompt);
+    txtf = makeField(this, QStringLiteral("txtf"), {3480, 240, 1335, 405}, blueField);
+    makeLabel(this, QStringLiteral("lblnumero"), QStringLiteral("NUMERO DI MEZZE ONDE"),
+              {240, 870, 3135, 255}, prompt);
+    txtn = makeField(this, QStringLiteral("txtn"), {3480, 780, 1335, 405}, blueField);
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5160, 240, 2295, 495},
+                   withTip(button, QStringLiteral("abilita il calcolo")));
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {5160, 840, 2295, 495},
+                               withTip(button, QStringLiteral("chiude l'applicazione")));
+    cmdesci->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
+    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {240, 1560, 7215, 375},
+                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    auto *Label2 = makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral(
+            "UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE "
+            "ONDE CHE LA COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"),
+        {240, 2280, 7215, 735}, note);
+    Label2->setWordWrap(true);
+    callSign(this, QStringLiteral("Label1"), {6240, 4200, 1215, 255});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmlungharmonica::cmdcalcola_Click() {
+    st.f = parseLeadingNumber(txtf->text());
+    st.n = parseLeadingNumber(txtn->text());
+    const HarmonicLength h = harmonicLength(st.f, st.n);
+    if (h.missingData) {
+        alertBox(MissingData, Titles::error);
+        txtf->setFocus();
+        return;
+    }
+    st.lunghezza = h.metres;
+    lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatFixed(h.metres, 2) +
+                          QStringLiteral(" METRI"));
+}
+
+void registerHalfWaveDipoleWindows(FormRegistry &registry) {
+    registry.add<frmdipoli>(QStringLiteral("frmdipoli"));
+    registry.add<frmlungharmonica>(QStringLiteral("frmlungharmonica"));
+}

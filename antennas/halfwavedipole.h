@@ -1,0 +1,60 @@
+#pragma once
+// Arm length of a half-wave dipole (and of the same dipole as an inverted V),
+// and the length of a wire that is a number of half waves long.
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+struct DipoleArm {
+    bool shown = false; // a frequency of 0 or less hides the results
+    double armM = 0;    // a quarter wave, 71.3 / f
+    float invertedVeeM = 0;
+};
+
+// The frequency is held in single precision, as the window keeps it.
+DipoleArm dipoleArm(float mhz);
+
+class frmdipoli : public Form {
+  public:
+    struct State {
+        float f = 0;
+        QString braccio; // the arm length as shown
+    };
+    explicit frmdipoli(State &state);
+
+    void txtfrequenza_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtfrequenza;
+    QLabel *lblbraccio, *lbllunghezza, *lbllunghezzavert;
+};
+
+struct HarmonicLength {
+    bool missingData = false; // a product of frequency and half waves of 0 or less
+    double metres = 0;
+};
+
+HarmonicLength harmonicLength(double mhz, double halfWaves);
+
+class frmlungharmonica : public Form {
+  public:
+    struct State {
+        double f = 0, n = 0, lunghezza = 0;
+    };
+    explicit frmlungharmonica(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtf, *txtn;
+    QLabel *lbllunghezza;
+};
+
+void registerHalfWaveDipoleWindows(FormRegistry &registry);

@@ -1,0 +1,130 @@
+#include "antennas/helix.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+using namespace wirelooks;
+
+Helix helix(double f, double n) {
+    if (!(f * n > 0)) return {Helix::MissingData};
+    if (n < 6 || n > 22) return {Helix::TurnsOutOfRange};
+    if (f < 430 || f > 1500) return {Helix::FrequencyOutOfRange};
+    Helix h;
+    const double lambda = 30000 / f;
+    h.discCm = formatFixed(lambda, 0);
+    h.turnDiameterCm = formatFixed(lambda * 0.319, 1);
+    h.spacingCm = formatFixed(lambda * 0.2, 1);
+    h.beamDegrees = formatFixed(std::sqrt(10000 / n), 1);
+    h.wavelengthCm = formatFixed(lambda, 1);
+    h.gainDb = n / 2 + 2;
+    return h;
+}
+
+frmantelicoidale::frmantelicoidale(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA ELICOIDALE"), 10560, 6240);
+
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1215, 405},
+                             withTip(blueField, QStringLiteral("da 430 a 1500 MHz")));
+    makeLabel(this, QStringLiteral("lblspire"), QStringLiteral("NUMERO SPIRE"), {240, 870, 2055, 255},
+              prompt);
+    txtspire = makeField(this, QStringLiteral("txtspire"), {2400, 780, 1215, 405},
+                         withTip(blueField, QStringLiteral("da 6 a 22 spire")));
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3960, 240, 1815, 435}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3960, 780, 1815, 435}, button);
+
+    const QString names[] = {QStringLiteral("lbllambda"), QStringLiteral("lbldd"),
+                             QStringLiteral("lblds"),     QStringLiteral("lblsp"),
+                             QStringLiteral("lbllobo"),   QStringLiteral("lblguadagno")};
+    QLabel *lines[6];
+    for (int i = 0; i < 6; ++i)
+        lines[i] = makeLabel(this, names[i], QString(), {240, 1560 + i * 420, 5535, 300}, result);
+    lbllambda = lines[0];
+    lbldd = lines[1];
+    lblds = lines[2];
+    lblsp = lines[3];
+    lbllobo = lines[4];
+    lblguadagno = lines[5];
+    lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("DIAMETRO FILO 3 - 4 mm"),
+                     {240, 4200, 5535, 255},
+                     {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    lbl1->hide();
+    callSign(this, QStringLiteral("Label1"), {240, 5760, 1215, 255});
+
+    // The reflector disc seen edge on, the support, and the turns along it.
+    auto *drawing = new Schematic(this);
+    constexpr int disc = 6600, axis = 3000, first = 6960, pitch = 480, turns = 7, radius = 600;
+    drawing->pen(Colours::black, 5).line(disc, axis - 1500, disc, axis + 1500);
+    drawing->pen(Colours::lightGrey, 4).line(disc, axis, first + turns * pitch + 240, axis);
+    drawing->pen(Colours::darkBlue, 2);
+    for (int k = 0; k < turns; ++k) {
+        const int x = first + k * pitch;
+        drawing->line(x, axis + radius, x + pitch / 2, axis - radius)
+            .line(x + pitch / 2, axis - radius, x + pitch, axis + radius);
+    }
+    drawing->pen(Colours::black).dimension(disc - 240, axis - 1500, disc - 240, axis + 1500);
+    drawing->dimension(first + 4 * pitch, axis - radius - 60, first + 4 * pitch, axis + radius + 60);
+    drawing->dimension(first + pitch, axis + radius + 300, first + 2 * pitch, axis + radius + 300);
+    lbldd1 = makeLabel(this, QStringLiteral("lbldd1"), QStringLiteral("diametro"),
+                       {5400, axis - 128, 1095, 255}, drawn);
+    lblds1 = makeLabel(this, QStringLiteral("lblds1"), QStringLiteral("diam.interno spira"),
+                       {first + 4 * pitch + 120, axis - radius - 480, 2055, 255}, drawn);
+    lblsp1 = makeLabel(this, QStringLiteral("lblsp1"), QStringLiteral("spaz."),
+                       {first + 900, axis + radius + 420, 1095, 255}, drawn);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantelicoidale::cmdcalcola_Click() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    const double n = parseLeadingNumber(txtspire->text());
+    const Helix h = helix(st.f, n);
+    switch (h.verdict) {
+    case Helix::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    case Helix::TurnsOutOfRange:
+        alertBox(QStringLiteral("NUMERO SPIRE NON VALIDO"), Titles::advice);
+        txtspire->setFocus();
+        return;
+    case Helix::FrequencyOutOfRange:
+        alertBox(QStringLiteral("FREQUENZA NON VALIDA"), Titles::advice);
+        txtfrequenza->setFocus();
+        return;
+    case Helix::Computed:
+        break;
+    }
+    st.lambda = 30000 / st.f;
+    st.disco = h.discCm;
+    st.spira = h.turnDiameterCm;
+    st.spaziatura = h.spacingCm;
+    st.lobo = h.beamDegrees;
+    st.guadagno = h.gainDb;
+    const QString cm = QStringLiteral(" cm.");
+    lbllambda->setText(QStringLiteral("LAMBDA = ") + h.wavelengthCm + cm);
+    lbldd->setText(QStringLiteral("DIAMETRO DISCO ") + h.discCm + cm);
+    lbldd1->setText(h.discCm + cm);
+    lblds->setText(QStringLiteral("DIAMETRO INTERNO SPIRA = ") + h.turnDiameterCm + cm);
+    lblds1->setText(h.turnDiameterCm + cm);
+    lblsp->setText(QStringLiteral("SPAZIATURA SPIRE = ") + h.spacingCm + cm);
+    lblsp1->setText(h.spacingCm + cm);
+    lbllobo->setText(QStringLiteral("LOBO D'IRRADIAZIONE ") + h.beamDegrees + QStringLiteral(" GRADI"));
+    lblguadagno->setText(QStringLiteral("IL GUADAGNO E' CIRCA ") + plainText(h.gainDb) +
+                         QStringLiteral(" dB"));
+    lbl1->show();
+}
+
+void registerHelixWindows(FormRegistry &registry) {
+    registry.add<frmantelicoidale>(QStringLiteral("frmantelicoidale"));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Axial-mode helix over a reflector disc, for UHF and microwaves.
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+struct Helix {
+    enum Verdict { Computed, MissingData, TurnsOutOfRange, FrequencyOutOfRange } verdict = Computed;
+    QString wavelengthCm{}, discCm{}, turnDiameterCm{}, spacingCm{}, beamDegrees{}; // as shown
+    double gainDb = 0;
+};
+
+// 430 to 1500 MHz, 6 to 22 turns.
+Helix helix(double mhz, double turns);
+
+class frmantelicoidale : public Form {
+  public:
+    struct State {
+        double f = 0;
+        QString disco, spira, spaziatura, lobo;
+        double lambda = 0, guadagno = 0;
+    };
+    explicit frmantelicoidale(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtfrequenza, *txtspire;
+    QLabel *lbllambda, *lbldd, *lblds, *lblsp, *lbllobo, *lblguadagno, *lbldd1, *lblds1, *lblsp1, *lbl1;
+};
+
+void registerHelixWindows(FormRegistry &registry);

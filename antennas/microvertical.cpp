@@ -1,0 +1,149 @@
+#include "antennas/microvertical.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+using namespace wirelooks;
+
+MicroVertical microVertical(double f, double d, double D, double lb) {
+    if (!(((lb * D) * f) * d > 0)) return {MicroVertical::MissingData};
+    MicroVertical m;
+    const double lengthM = (4700 / f) / 1000;
+    const double argument = checked::div(lengthM * 0.575, d / 1000);
+    // A thick radiator that is short for its frequency (VHF, for instance)
+    // leaves the logarithm at zero or below: no capacitance to resonate.
+    if (!(argument > 1)) return {MicroVertical::InvalidData};
+    m.capacitance = roundThroughText(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
+    m.inductance = roundThroughText(checked::div(25330, m.capacitance * (f * f)), 2);
+    m.counterpoiseM = checked::finite(58 / f);
+    m.radiatorCm = roundThroughText(lengthM * 100, 1);
+    m.turns = roundThroughText(
+        checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D)), 1);
+    m.wireMm = checked::div(lb, m.turns);
+    m.wireLengthCm = floorInt(checked::finite(m.turns * (3.14 * (D / 10))));
+    return m;
+}
+
+frmantDL7PE::frmantDL7PE(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA TIPO DL7PE   Micro Vert"), 11400, 7680);
+
+    const QString prompts[] = {
+        QStringLiteral("FREQUENZA IN MHz"), QStringLiteral("DIAMETRO DEL RADIATORE IN mm"),
+        QStringLiteral("DIAMETRO DELLA BOBINA IN mm"), QStringLiteral("LUNGHEZZA DELLA BOBINA IN mm")};
+    const QString labels[] = {QStringLiteral("Label2"), QStringLiteral("lbldiametro"),
+                              QStringLiteral("lbldiambobina"), QStringLiteral("lbllungbobina")};
+    const QString fields[] = {QStringLiteral("txtfrequenza"), QStringLiteral("txtd"),
+                              QStringLiteral("txtdiambobina"), QStringLiteral("txtlungbobina")};
+    QLineEdit *made[4];
+    for (int i = 0; i < 4; ++i) {
+        const int top = 240 + i * 540;
+        makeLabel(this, labels[i], prompts[i], {240, top + 75, 3615, 255}, prompt);
+        made[i] = makeField(this, fields[i], {3960, top, 1335, 405}, blueField);
+    }
+    txtfrequenza = made[0];
+    txtd = made[1];
+    txtdiambobina = made[2];
+    txtlungbobina = made[3];
+    auto *cmccalcola = makeButton(this, QStringLiteral("cmccalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 2520, 2415, 495}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2880, 2520, 2415, 495}, button);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {240, 3180, 5055, 255}, hint);
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3600, 10920, 3375});
+    const QString results[] = {QStringLiteral("lbllung"),
+                               QStringLiteral("lblc"),
+                               QStringLiteral("lbll"),
+                               QStringLiteral("lblspire"),
+                               QStringLiteral("lbllunghezzafilo"),
+                               QStringLiteral("lbllungcontrapp")};
+    QLabel *lines[6];
+    for (int i = 0; i < 6; ++i)
+        lines[i] = makeLabel(Frame1, results[i], QString(), {120, 240 + i * 510, 10680, 420}, result);
+    lbllung = lines[0];
+    lblc = lines[1];
+    lbll = lines[2];
+    lblspire = lines[3];
+    lbllunghezzafilo = lines[4];
+    lbllungcontrapp = lines[5];
+    lbllungcontrapp->setWordWrap(true);
+    Frame1->hide();
+
+    // Radiator on top, the series coil, the feed point, the coaxial
+    // counterpoise running off to the right with its choke, and the lead to
+    // the transceiver.
+    auto *drawing = new Schematic(this);
+    constexpr int x = 6600, top = 360, coilTop = 1680, coilBottom = 2520, feed = 2880;
+    drawing->pen(Colours::black, 4).line(x, top, x, coilTop);
+    drawing->pen(Colours::darkBlue, 2).coil({x, coilTop}, {x, coilBottom}, 6);
+    drawing->pen(Colours::black, 2).line(x, coilBottom, x, feed);
+    drawing->pen(Colours::darkGreen, 4).line(x, feed, 10080, feed);
+    drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(9000, feed - 180, 600, 360).fill(QColor());
+    drawing->pen(Colours::black).line(10080, feed, 10080, 3360).terminal({10080, 3420});
+    drawing->dimension(x - 300, top, x - 300, coilTop).dimension(x + 360, coilTop, x + 360, coilBottom);
+
+    lbllung1 = makeLabel(
+        this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"), {5400, 900, 1095, 255},
+        {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    lbldd =
+        makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"), {7080, 1980, 1335, 255}, drawn);
+    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"), {7200, 3000, 1935, 255},
+              tag);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {9000, 2400, 735, 255}, tag);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("al  RXTX"), {10200, 3300, 1095, 255}, tag);
+    callSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onChange(this, txtd, [this] { txtd_Change(); });
+    onChange(this, txtdiambobina, [this] { txtdiambobina_Change(); });
+    onChange(this, txtlungbobina, [this] { txtlungbobina_Change(); });
+    onClick(this, cmccalcola, [this] { cmccalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantDL7PE::cmccalcola_Click() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    st.d = parseLeadingNumber(txtd->text());
+    st.D = parseLeadingNumber(txtdiambobina->text());
+    st.lb = parseLeadingNumber(txtlungbobina->text());
+    const MicroVertical m = microVertical(st.f, st.d, st.D, st.lb);
+    if (m.verdict != MicroVertical::Computed) {
+        if (m.verdict == MicroVertical::InvalidData) Frame1->hide();
+        alertBox(m.verdict == MicroVertical::MissingData ? MissingData : QStringLiteral("DATI NON VALIDI"),
+                 Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    }
+    st.lunghezza = formatFixed(m.radiatorCm, 1);
+    st.capacita = formatFixed(m.capacitance, 2);
+    st.induttanza = formatFixed(m.inductance, 2);
+    st.contrappeso = formatFixed(m.counterpoiseM, 2);
+    st.spire = formatFixed(m.turns, 1);
+    st.filo = formatFixedDefault(m.wireMm);
+    st.lunghezzafilo = plainText(m.wireLengthCm);
+    lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + st.lunghezza + QStringLiteral(" cm"));
+    lblc->setText(QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + st.capacita + QStringLiteral(" pF"));
+    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + st.induttanza +
+                  QStringLiteral(" microHenry"));
+    lbllungcontrapp->setText(QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") +
+                             st.contrappeso + QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
+    lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + st.spire +
+                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + st.filo);
+    lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") + st.lunghezzafilo +
+                              QStringLiteral(" cm. DI FILO"));
+    lbllung1->setText(st.lunghezza + QStringLiteral(" cm"));
+    lbldd->setText(plainText(st.lb) + QStringLiteral(" mm"));
+    Frame1->show();
+}
+
+void registerMicroVerticalWindows(FormRegistry &registry) {
+    registry.add<frmantDL7PE>(QStringLiteral("frmantDL7PE"));
+}

@@ -1,0 +1,231 @@
+#include "antennas/offcentredipoles.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+using namespace wirelooks;
+
+// ---------------------------------------------------------------------------
+// Windom
+
+WindomRadiator windomRadiator(float factor, double f) {
+    if (!(f > 0)) return {};
+    WindomRadiator w;
+    w.shown = true;
+    w.totalM = checked::div(factor, f);
+    w.feedM = roundThroughText(w.totalM * 0.33, 2);
+    return w;
+}
+
+frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA A PRESA CALCOLATA   -   WINDOM"), 10560, 6600);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("LUNGHEZZA RADIATORE"),
+                             {240, 120, 3855, 1095}, prompt);
+    Option1.add(Frame1, 0, QStringLiteral("A MEZZO LAMBDA"), {240, 300, 3375, 315}, prompt);
+    Option1.add(Frame1, 1, QStringLiteral("A LAMBDA INTERO"), {240, 660, 3375, 315}, prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz :"), {4440, 450, 2175, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6720, 360, 1335, 405}, blueField);
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
+                                 {8400, 360, 1935, 435}, button);
+
+    // The radiator with its feed point a third of the way along, the balun
+    // and the feeder going down to the station.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 2160, left = 600, right = 9960, feed = left + (right - left) * 33 / 100;
+    drawing->pen(Colours::black, 4).line(left, y, right, y);
+    drawing->pen(Colours::black, 2)
+        .fill(Colours::lightGrey)
+        .rect(feed - 240, y + 120, 480, 480)
+        .fill(QColor());
+    drawing->line(feed - 120, y, feed - 120, y + 120).line(feed + 120, y, feed + 120, y + 120);
+    drawing->pen(Colours::darkGreen, 3).line(feed, y + 600, feed, 3480);
+    drawing->pen(Colours::black)
+        .dimension(left, y - 300, right, y - 300)
+        .dimension(left, y + 900, feed - 240, y + 900);
+    const Look red{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
+    lblm = makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, red);
+    lblpresa = makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, red);
+    lblm->hide();
+    lblpresa->hide();
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {feed + 360, y + 240, 855, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("lbldiscesa"), QStringLiteral("DISCESA  AL RxTx"),
+              {feed + 240, 3240, 2055, 255}, prompt);
+
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral(
+                  "SI TRATTA DI UN SISTEMA RADIANTE ORMAI IN DISUSO NELLA VERSIONE ORIGINALE ALIMENTATA "
+                  "CON UN SOLO FILO PERCORSO DA ALTA TENSIONE.   ADOTTANDO UN BALUN CON RAPPORTO OPPORTUNO "
+                  "SI PUO'  UTILIZZARE IL NORMALE CAVO COASSIALE."),
+              {240, 3840, 10080, 735}, note)
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral(
+                  "SE REALIZZATA ORIZZONTALMENTE L'IMPEDENZA E' CIRCA 300 OHM E RICHIEDE UN BALUN 6:1, "
+                  "NELLA CONFIGURAZIONE A INVERTED V DIMINUISCE L'IMPEDENZA E PUO' ESSERE CONVENIENTE UN "
+                  "RAPPORTO 4:1. LA LUNGHEZZA DEI SEMIBRACCI RISENTE MOLTO DELL'ALTEZZA DAL SUOLO E "
+                  "SOLITAMENTE OCCORRE ACCORCIARE. QUINDI LE MISURE SONO INDICATIVE"),
+              {240, 4680, 10080, 975}, note)
+        ->setWordWrap(true);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void frmantpresacalcolata::Option1_Click(int index) {
+    lblm->hide();
+    lblpresa->hide();
+    txtfrequenza->clear();
+    st.k = index == 0 ? 144.0f : 288.0f;
+}
+
+void frmantpresacalcolata::txtfrequenza_Change() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    const WindomRadiator w = windomRadiator(st.k, st.f);
+    if (!w.shown) {
+        st.f = 1;
+        lblm->hide();
+        lblpresa->hide();
+        return;
+    }
+    st.presa = w.feedM;
+    st.totale = formatFixed(w.totalM, 2);
+    lblm->setText(st.totale + QStringLiteral(" mt."));
+    lblm->show();
+    lblpresa->setText(plainText(w.feedM) + QStringLiteral(" mt."));
+    lblpresa->show();
+}
+
+// ---------------------------------------------------------------------------
+// G5RV
+
+G5rvVariant g5rvVariant(int which) {
+    switch (which) {
+    case 2:
+        return {QStringLiteral("13.75 m"), QStringLiteral(" 12.2 m"),
+                QStringLiteral(
+                    "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE DALLA TIPOLOGIA DI COSTRUZIONE E "
+                    "DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA SPERIMENTALMENTE "
+                    "(10 % ca)")};
+    case 3:
+        return {QStringLiteral("7.77 m"), QStringLiteral(" 5.15 m"),
+                QStringLiteral(
+                    "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE "
+                    "E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)")};
+    default:
+        return {QStringLiteral("15.55 m"), QStringLiteral(" 10.35 m"),
+                QStringLiteral(
+                    "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE "
+                    "E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A "
+                    "CIRCA 9.2 m")};
+    }
+}
+
+frmantg5rv::frmantg5rv(State &) {
+    design(QStringLiteral("ANTENNA TIPO G5RV"), 10560, 7680);
+
+    // The exit button comes first in the tab order: it has the focus at opening.
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {8280, 6480, 2055, 495}, button);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 5175, 1335});
+    const QString captions[] = {QStringLiteral("VERSIONE ORIGINALE   3.6 - 28 MHz"),
+                                QStringLiteral("VERSIONE TIPO ZS6BKW   3.6 - 28 MHz"),
+                                QStringLiteral("VERSIONE ACCORCIATA   7 - 28  MHz")};
+    OptionButton *options[3];
+    for (int i = 0; i < 3; ++i) {
+        options[i] = new OptionButton(captions[i], Frame1);
+        options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        options[i]->setGeometry(twips(240, 180 + i * 360, 4695, 315));
+        applyLook(options[i], prompt);
+    }
+    options[0]->setChecked(true);
+
+    makeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral(
+                  "NE SONO STATE PRODOTTE DIVERSE VERSIONI CARATTERIZZATE DALL'OTTIMIZZAZIONE IN UNA BANDA "
+                  "A SCAPITO DELLE ALTRE"),
+              {5640, 240, 4695, 735},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue})
+        ->setWordWrap(true);
+
+    // The dipole, the ladder line from its centre, the balun and tuner box and
+    // the coax to the station.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 2040, centre = 5280, box = 4440;
+    drawing->pen(Colours::black, 4).line(600, y, centre - 90, y).line(centre + 90, y, 9960, y);
+    drawing->pen(Colours::darkBlue, 2)
+        .line(centre - 90, y, centre - 90, box)
+        .line(centre + 90, y, centre + 90, box);
+    for (int rung = y + 240; rung < box; rung += 240)
+        drawing->line(centre - 90, rung, centre + 90, rung);
+    drawing->pen(Colours::black, 2)
+        .fill(Colours::lightGrey)
+        .rect(centre - 840, box, 1680, 480)
+        .fill(QColor());
+    drawing->pen(Colours::darkGreen, 3).line(centre, box + 480, centre, 5520).line(centre, 5520, 7320, 5520);
+    drawing->pen(Colours::black).dimension(centre + 90, y - 300, 9960, y - 300);
+    drawing->dimension(centre - 360, y + 60, centre - 360, box);
+
+    lblbraccio =
+        makeLabel(this, QStringLiteral("lblbraccio"), QStringLiteral("15.55 m"), {7200, y - 660, 1335, 255},
+                  withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
+    lbladattamento = makeLabel(this, QStringLiteral("lbladattamento"), QStringLiteral("10.35 m"),
+                               {3720, 3120, 1215, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("SCALETTA  10 -12 cm"),
+              {centre + 360, 3120, 2175, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN TUNER"),
+              {centre - 720, box + 120, 1440, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax 50 ohm"),
+              {centre + 360, 5160, 2175, 255}, withTip(prompt, QStringLiteral("centrale dipolo")));
+    Label1 =
+        makeLabel(this, QStringLiteral("Label1"),
+                  QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI "
+                                 "COSTRUZIONE E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  "
+                                 "(300 ohm) RIDURLA A CIRCA 9.2 m"),
+                  {240, 5760, 7815, 615}, note);
+    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral(
+                  "L'IMPEDENZA DELLA LINEA VA DA 300 A 500 OHM E PIU' MA AGGIUSTANDONE LA LUNGHEZZA "
+                  "ALL'ESTREMITA' INFERIORE DOVREBBE AVVICINARSI AI 50 OHM, ALMENO NELLA BANDA PREFERITA. "
+                  "E' UTILE INTERPORRE UN BALUN 1:1 E UN ADATTATORE D'ANTENNA. LA TARATURA SARA' QUINDI UN "
+                  "COMPROMESSO TRA LE VARIE BANDE."),
+              {240, 6480, 7815, 855}, note)
+        ->setWordWrap(true);
+    callSign(this, QStringLiteral("lblzorva"), {9120, 7200, 1215, 255});
+
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(options[i], &QAbstractButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            guarded([this, i] {
+                if (i == 0)
+                    Option1_Click();
+                else if (i == 1)
+                    Option2_Click();
+                else
+                    Option3_Click();
+            });
+        });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantg5rv::showVariant(int which) {
+    const G5rvVariant v = g5rvVariant(which);
+    lblbraccio->setText(v.arm);
+    lbladattamento->setText(v.matchingLine);
+    Label1->setText(v.note);
+}
+
+void registerOffCentreDipoleWindows(FormRegistry &registry) {
+    registry.add<frmantpresacalcolata>(QStringLiteral("frmantpresacalcolata"));
+    registry.add<frmantg5rv>(QStringLiteral("frmantg5rv"));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The off-centre-fed (Windom) radiator, and the fixed dimensions of three
+// G5RV variants.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+struct WindomRadiator {
+    bool shown = false; // a frequency of 0 or less hides the results
+    double totalM = 0;
+    double feedM = 0; // from the near end, rounded to two decimals
+};
+
+// `factor` is 144 for a half-wave radiator, 288 for a full-wave one.
+WindomRadiator windomRadiator(float factor, double mhz);
+
+class frmantpresacalcolata : public Form {
+  public:
+    struct State {
+        float k = 0; // length factor of the chosen option
+        double f = 0;
+        QString totale;
+        double presa = 0;
+    };
+    explicit frmantpresacalcolata(State &state);
+
+    void Option1_Click(int index);
+    void txtfrequenza_Change();
+    void cmdchiudi_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtfrequenza;
+    QLabel *lblm, *lblpresa;
+};
+
+// The three texts of a G5RV variant: arm, matching line and its note.
+struct G5rvVariant {
+    QString arm, matchingLine, note;
+};
+G5rvVariant g5rvVariant(int which); // 1, 2 or 3
+
+class frmantg5rv : public Form {
+  public:
+    explicit frmantg5rv(State &state);
+
+    void Option1_Click() { showVariant(1); }
+    void Option2_Click() { showVariant(2); }
+    void Option3_Click() { showVariant(3); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    void showVariant(int which);
+    QLabel *lblbraccio, *lbladattamento, *Label1;
+};
+
+void registerOffCentreDipoleWindows(FormRegistry &registry);

@@ -1,0 +1,273 @@
+#include "antennas/radiationresistance.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+using namespace wirelooks;
+
+// ---------------------------------------------------------------------------
+// Radiation resistance
+
+namespace {
+RadiationResistance common(double length, double f) {
+    const double product = length * f;
+    if (product == 0) return {RadiationResistance::MissingData};
+    if (product < 0) return {RadiationResistance::Silent};
+    RadiationResistance r;
+    r.wavelengthM = checked::div(300, f);
+    r.degrees = checked::finite(f * (length * 1.2));
+    return r;
+}
+} // namespace
+
+RadiationResistance shortDipoleResistance(double length, double f) {
+    RadiationResistance r = common(length, f);
+    if (r.verdict != RadiationResistance::Computed) return r;
+    const double ratio = checked::div(length / 2 * 24, r.wavelengthM);
+    r.ohms = roundThroughText(checked::finite(2 * (ratio * ratio)), 1);
+    return r;
+}
+
+RadiationResistance whipResistance(double height, double f) {
+    RadiationResistance r = common(height, f);
+    if (r.verdict != RadiationResistance::Computed) return r;
+    if (height > r.wavelengthM / 4) return {RadiationResistance::BeyondQuarterWave};
+    const double ratio = checked::div(height * 24, r.wavelengthM);
+    r.ohms = roundThroughText(checked::finite(ratio * ratio), 1);
+    return r;
+}
+
+RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : st(state), m_whip(whip) {
+    design(whip ? QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATA DI UNO STILO ")
+                : QStringLiteral(
+                      "RESISTENZA DI RADIAZIONE APPROSSIMATIVA DI UN DIPOLO PIU' CORTO DI 1/2 LAMBDA"),
+           10080, 6000);
+
+    makeLabel(this, QStringLiteral("Label3"),
+              whip ? QStringLiteral("LUNGHEZZA DELLO STILO in mt.  :")
+                   : QStringLiteral("LUNGHEZZA DEL DIPOLO in mt.  :"),
+              {240, 330, 3735, 255}, prompt);
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4080, 240, 1335, 405},
+                             withTip(blueField, whip ? QStringLiteral("MAX 1/4 LAMBDA")
+                                                     : QStringLiteral("frequenza di risonanza dipolo")));
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USATO ALLA FREQUENZA DI  MHz  :"),
+              {240, 870, 3735, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4080, 780, 1335, 405},
+                             withTip(blueField, whip ? QStringLiteral("frequenza di lavoro")
+                                                     : QStringLiteral("frequenza di risonanza dipolo")));
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),
+                                  {240, 1440, 2415, 495}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3000, 1440, 2415, 495}, button);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+              {240, 2040, 5175, 255}, hint);
+    if (whip)
+        makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FINO AD UN MASSIMO DI 1/4 LAMBDA"),
+                  {240, 2400, 5175, 255}, prompt);
+    else
+        makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz"),
+                  {240, 2400, 5175, 255}, prompt);
+
+    lblrr = makeLabel(this, QStringLiteral("lblrr"), QString(), {240, 3240, 9600, 375}, result);
+    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 3780, 9600, 375}, result);
+    lblrisonanza = makeLabel(this, QStringLiteral("lblrisonanza"), QString(), {240, 4320, 9600, 375}, result);
+    callSign(this, QStringLiteral("lblzorva"), {8640, 5520, 1215, 255});
+
+    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
+    auto *drawing = new Schematic(this);
+    if (whip) {
+        // A whip standing on its base insulator, fed by the coax.
+        constexpr int x = 7800;
+        drawing->pen(Colours::black, 4).line(x, 360, x, 2400);
+        drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(x - 120, 2400, 240, 240).fill(QColor());
+        drawing->pen(Colours::darkGreen, 3).line(x, 2640, x, 2880).line(x, 2880, 9240, 2880);
+        drawing->pen(Colours::black).dimension(x + 360, 360, x + 360, 2400);
+        lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {x + 480, 1260, 1335, 255},
+                                 withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {x - 1560, 2760, 1455, 255},
+                  withTip(tag, QStringLiteral("centrale dipolo")));
+    } else {
+        // Two arms meeting at the centre, where the coax comes down.
+        constexpr int y = 960, centre = 7920;
+        drawing->pen(Colours::black, 4).line(5880, y, centre - 120, y).line(centre + 120, y, 9960, y);
+        drawing->pen(Colours::black, 2)
+            .fill(Colours::lightGrey)
+            .rect(centre - 120, y - 120, 240, 240)
+            .fill(QColor());
+        drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 2400);
+        drawing->pen(Colours::black).dimension(centre + 120, y - 240, 9960, y - 240);
+        lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1095, 255},
+                                 withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
+        makeLabel(this, QStringLiteral("Label5"), QStringLiteral("max 1/4 lambda"),
+                  {8280, y + 120, 1575, 255}, withTip(tag, QStringLiteral("semidipolo 1/4 lambda")));
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
+                  {centre + 120, 2160, 1455, 255}, withTip(tag, QStringLiteral("centrale dipolo")));
+    }
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void RadiationResistanceWindow::cmdcalcola_Click() {
+    st.frequenza = parseLeadingNumber(txtfrequenza->text());
+    st.lunghezza = parseLeadingNumber(txtlunghezza->text());
+    const RadiationResistance r = m_whip ? whipResistance(st.lunghezza, st.frequenza)
+                                         : shortDipoleResistance(st.lunghezza, st.frequenza);
+    switch (r.verdict) {
+    case RadiationResistance::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtlunghezza->setFocus();
+        return;
+    case RadiationResistance::BeyondQuarterWave:
+        alertBox(QStringLiteral("FINO A 1/4 LAMBDA"), Titles::error);
+        txtlunghezza->setFocus();
+        return;
+    case RadiationResistance::Silent:
+        return;
+    case RadiationResistance::Computed:
+        break;
+    }
+    st.lambda = r.wavelengthM;
+    st.gradi = r.degrees;
+    st.resistenza = r.ohms;
+    lblrr->setText(QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + plainText(r.ohms));
+    const QString resonate = QStringLiteral("per risuonare dovrebbe essere lungo mt. ");
+    const QString degrees = QStringLiteral("corrisponde a gradi elettrici: ");
+    if (m_whip) {
+        lbllunghezza->setText(plainText(st.lunghezza) + QStringLiteral(" mt"));
+        lblrisonanza->setText(resonate + formatFixed(r.wavelengthM / 4, 2));
+        lblgradi->setText(degrees + formatFixed(r.degrees, 2));
+    } else {
+        lbllunghezza->setText(plainText(st.lunghezza / 2));
+        lblrisonanza->setText(resonate + formatFixed(r.wavelengthM / 2, 1));
+        lblgradi->setText(degrees + plainText(r.degrees));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// L network for short antennas
+
+ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reactance) {
+    const double r = std::abs(resistance), x = std::abs(reactance);
+    if (!(r * f > 0)) return {ShortAntennaNetwork::MissingData};
+    if (r >= 50) return {ShortAntennaNetwork::ResistanceTooHigh};
+    ShortAntennaNetwork n;
+    const double q = 50 / r;
+    const double s = checked::sqrt(q - 1);
+    const double xs = r * s;
+    n.parallelOhms = checked::div(r * q, s);
+    n.seriesOhms = checked::finite(xs + x);
+    n.microhenries = checked::div(n.seriesOhms, 6.28 * f);
+    // 159000 rather than 1e6 / 2 pi: the constant the window has always used.
+    n.picofarads = roundThroughText(checked::div(159000, checked::finite(n.parallelOhms * f)), 1);
+    return n;
+}
+
+frmreteadattamento::frmreteadattamento(State &state) : st(state) {
+    design(QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"), 11280, 7800);
+
+    const Look tipped = blueField;
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 6015, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6360, 240, 1335, 405}, tipped);
+    makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("COMPONENTE RESISTIVA IN OHM"),
+              {240, 870, 6015, 255}, prompt);
+    txtresistenza = makeField(this, QStringLiteral("txtresistenza"), {6360, 780, 1335, 405},
+                              withTip(tipped, QStringLiteral("INFERIORE AI 50 OHM")));
+    makeLabel(this, QStringLiteral("lblreattanzacapacitiva"),
+              QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"),
+              {240, 1410, 6015, 255}, prompt);
+    txtreattanza =
+        makeField(this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
+                  withTip(tipped, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 2040, 2055, 495}, button);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTR.BOBINE"), {2460, 2040, 2055, 495}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {4680, 2040, 2175, 495}, button);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 2640, 6615, 255}, hint);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R < 50 OHM      X < ZERO"),
+              {240, 3000, 6615, 255}, prompt);
+
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 3480, 10800, 375}, result);
+    lblparallelo =
+        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, result);
+    auto *lblcommento = makeLabel(
+        this, QStringLiteral("lblcommento"),
+        QStringLiteral(
+            "UN' ANTENNA TROPPO CORTA PER RISUONARE AD UNA DETERMINATA FREQUENZA PRESENTA UNA REATTANZA "
+            "DI TIPO CAPACITIVO. QUALORA DELL'IMPEDENZA COMPLESSIVA SIA NOTA LA COMPONENTE PURAMENTE "
+            "RESISTIVA E LA COMPONENTE REATTIVA,  SI PUO' DETERMINARE TEORICAMENTE I VALORI DEI "
+            "COMPONENTI DELLA RETE A  \" L \" DI ADATTAMENTO."),
+        {240, 4560, 10800, 975}, note);
+    lblcommento->setWordWrap(true);
+    callSign(this, QStringLiteral("Label3"), {9840, 7380, 1215, 255});
+
+    // Transmitter on the left, the capacitor across it to ground, the coil
+    // in series up to the antenna.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 6480, tx = 2400, node = 4200, coilEnd = 6600, aerial = 7800, groundY = 7260;
+    drawing->pen(Colours::black, 2).terminal({tx, y}).line(tx, y, node, y);
+    drawing->coil({node, y}, {coilEnd, y}, 5);
+    drawing->line(coilEnd, y, aerial, y).antenna({aerial, y});
+    drawing->capacitor({node, y}, {node, groundY}).ground({node, groundY});
+    drawing->line(tx, y, tx, groundY).ground({tx, groundY});
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 1815, 255}, drawn);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 1815, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, y - 360, 1455, 255},
+              drawn);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmreteadattamento::cmdcalcola_Click() {
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    st.r = std::abs(parseLeadingNumber(txtresistenza->text()));
+    st.x = std::abs(parseLeadingNumber(txtreattanza->text()));
+    const ShortAntennaNetwork n = shortAntennaNetwork(st.f, st.r, st.x);
+    if (n.verdict == ShortAntennaNetwork::MissingData) {
+        alertBox(QStringLiteral("DATI ERRATI O MANCANTI"), Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    }
+    if (n.verdict == ShortAntennaNetwork::ResistanceTooHigh) {
+        alertBox(QStringLiteral("MAX RESISTENZA 49 OHM"), Titles::error);
+        txtresistenza->setFocus();
+        return;
+    }
+    st.serie = n.seriesOhms;
+    st.parallelo = n.parallelOhms;
+    st.induttanza = formatFixed(n.microhenries, 2);
+    st.capacita = n.picofarads;
+    const QString pf = plainText(n.picofarads);
+    lbll->setText(MicroSign + QStringLiteral("H  ") + st.induttanza);
+    lblc->setText(QStringLiteral("pF  ") + pf);
+    lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") +
+                      plainText(floorInt(n.seriesOhms)) + QStringLiteral(" OHM PARI A ") + MicroSign +
+                      QStringLiteral("HENRY ") + st.induttanza);
+    lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") +
+                          plainText(floorInt(n.parallelOhms)) + QStringLiteral(" OHM PARI A ") +
+                          QStringLiteral(" pF ") + pf);
+}
+
+void frmreteadattamento::cmdchiamabobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 3000});
+}
+
+void registerRadiationResistanceWindows(FormRegistry &registry) {
+    registry.add<frmresradiazione>(QStringLiteral("frmresradiazione"));
+    registry.add<frmresradiazionestilo>(QStringLiteral("frmresradiazionestilo"));
+    registry.add<frmreteadattamento>(QStringLiteral("frmreteadattamento"));
+}

@@ -1,0 +1,143 @@
+#include "antennas/resizing.h"
+
+#include "antennas/antennas.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <cmath>
+
+using namespace wirelooks;
+
+namespace {
+const QString lengthMask = QStringLiteral("#0.##");
+}
+
+Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fnew) {
+    const double product = fold * fnew;
+    if (product == 0) return {Resizing::MissingData};
+    if (product < 0) return {Resizing::Silent};
+    // Without a length a loaded antenna would come out 0 m long and be
+    // reported as already right.
+    if (type != ResizedAntenna::HalfWaveDipole && !(lold * product > 0)) return {Resizing::MissingLength};
+    double lnew = 0;
+    switch (type) {
+    case ResizedAntenna::HalfWaveDipole:
+        lnew = 142 / fnew;
+        lold = roundThroughMask(checked::finite(142 / fold), lengthMask);
+        break;
+    case ResizedAntenna::LoadedDipole:
+        if (lold > 144 / fnew) return {Resizing::LongerThanHalfWave};
+        lnew = (fold / fnew) * lold;
+        break;
+    case ResizedAntenna::LoadedVertical:
+        if (lold > 72 / fnew) return {Resizing::LongerThanQuarterWave};
+        lnew = (fold * lold) / fnew;
+        break;
+    }
+    Resizing r;
+    r.newLength = formatMask(checked::finite(lnew), lengthMask);
+    const double shown = roundThroughMask(lnew, lengthMask);
+    const float difference = static_cast<float>(checked::finite((shown - lold) * 100));
+    r.differenceCm = static_cast<float>(roundThroughMask(difference, QStringLiteral("##0.#")));
+    return r;
+}
+
+QString resizingAdvice(float d) {
+    if (d > 0) return QStringLiteral(" OCCORRE ALLUNGARE di cm. : ") + plainTextSingle(std::abs(d));
+    if (d == 0) return QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA ");
+    return QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + plainTextSingle(std::abs(d));
+}
+
+frmridimensiona::frmridimensiona(State &state) : st(state) {
+    design(QStringLiteral("RIDIMENSIONAMENTO ANTENNA"), 10080, 6480);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipo di antenna "),
+                             {240, 1320, 3495, 1575}, prompt);
+    Option1.add(Frame1, 0, QStringLiteral("DIPOLO 1/2  LAMBDA"), {240, 300, 3015, 315}, prompt);
+    Option1.add(Frame1, 1, QStringLiteral("DIPOLO CARICATO"), {240, 720, 3015, 315}, prompt);
+    Option1.add(Frame1, 2, QStringLiteral("VERTICALE CARICATA"), {240, 1140, 3015, 315}, prompt);
+
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "A REALIZZAZIONE AVVENUTA DI UN' ANTENNA, DIPOLO O VERTICALE, PUO' ACCADERE, IN FASE DI "
+                  "TARATURA,  DI VEDERLA RISUONARE SU DI UNA FREQUENZA DIVERSA DA QUELLA VOLUTA. PREVIO "
+                  "INSERIMENTO DELLE DUE FREQUENZE E DELLA LUNGHEZZA DELL' ANTENNA STESSA,  SI CALCOLA DI "
+                  "QUANTO DOVRA' ESSERE RIDIMENSIONATA."),
+              {240, 120, 9600, 975}, note)
+        ->setWordWrap(true);
+
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI RISONANZA RILEVATA in MHz :"),
+              {3960, 1455, 4335, 255}, prompt);
+    txtoldf = makeField(this, QStringLiteral("txtoldf"), {8400, 1380, 1335, 405}, blueField);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQ.  DI RISONANZA DA OTTENERE in MHz :"),
+              {3960, 1995, 4335, 255}, prompt);
+    txtnewf = makeField(this, QStringLiteral("txtnewf"), {8400, 1920, 1335, 405}, blueField);
+    Label2 =
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"),
+                  {3960, 2535, 4335, 255}, prompt);
+    txtoldlunghezza = makeField(this, QStringLiteral("txtoldlunghezza"), {8400, 2460, 1335, 405}, blueField);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3240, 2295, 495}, button);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2760, 3240, 2295, 495}, button);
+    lblnewlunghezza =
+        makeLabel(this, QStringLiteral("lblnewlunghezza"), QString(), {240, 4200, 9600, 375}, result);
+    lblridimensiona = makeLabel(this, QStringLiteral("lblridimensiona"), QString(), {240, 4800, 9600, 375},
+                                {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmridimensiona::Option1_Click(int) {
+    const bool loaded = !Option1[0]->isChecked();
+    Label2->setVisible(loaded);
+    txtoldlunghezza->setVisible(loaded);
+    lblnewlunghezza->clear();
+    lblridimensiona->clear();
+}
+
+void frmridimensiona::cmdcalcola_Click() {
+    const double lold = parseLeadingNumber(txtoldlunghezza->text());
+    st.oldf = parseLeadingNumber(txtoldf->text());
+    st.newf = parseLeadingNumber(txtnewf->text());
+    ResizedAntenna type = ResizedAntenna::HalfWaveDipole;
+    if (Option1[1]->isChecked()) type = ResizedAntenna::LoadedDipole;
+    if (Option1[2]->isChecked()) type = ResizedAntenna::LoadedVertical;
+    const Resizing r = resizeAntenna(type, lold, st.oldf, st.newf);
+    switch (r.verdict) {
+    case Resizing::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtoldf->setFocus();
+        return;
+    case Resizing::MissingLength:
+        alertBox(MissingData, Titles::error);
+        txtoldlunghezza->setFocus();
+        return;
+    case Resizing::LongerThanHalfWave:
+        alertBox(QStringLiteral("PIU' LUNGA 1/2 LAMBDA"), Titles::error);
+        txtoldlunghezza->setFocus();
+        return;
+    case Resizing::LongerThanQuarterWave:
+        alertBox(QStringLiteral("PIU' LUNGA 1/4 LAMBDA"), Titles::error);
+        txtoldlunghezza->setFocus();
+        return;
+    case Resizing::Silent:
+        return;
+    case Resizing::Computed:
+        break;
+    }
+    st.newlunghezza = r.newLength;
+    st.differenza = r.differenceCm;
+    lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
+                             r.newLength);
+    lblridimensiona->setText(resizingAdvice(r.differenceCm));
+}
+
+void registerResizingWindows(FormRegistry &registry) {
+    registry.add<frmridimensiona>(QStringLiteral("frmridimensiona"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// How much to lengthen or shorten an antenna that resonates away from the
+// wanted frequency: a plain half-wave dipole, a loaded dipole or a loaded vertical.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+enum class ResizedAntenna { HalfWaveDipole, LoadedDipole, LoadedVertical };
+
+struct Resizing {
+    enum Verdict {
+        Computed,
+        MissingData,   // a frequency of 0
+        Silent,        // frequencies of opposite signs
+        MissingLength, // a loaded antenna without a length
+        LongerThanHalfWave,
+        LongerThanQuarterWave,
+    } verdict = Computed;
+    QString newLength{};    // through "#0.##"
+    float differenceCm = 0; // new minus old, through "##0.#"
+};
+
+Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);
+// The line that tells what to do with the difference.
+QString resizingAdvice(float differenceCm);
+
+class frmridimensiona : public Form {
+  public:
+    struct State {
+        double oldf = 0, newf = 0;
+        QString newlunghezza;
+        float differenza = 0;
+    };
+    explicit frmridimensiona(State &state);
+
+    void Option1_Click(int index);
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtoldf, *txtnewf, *txtoldlunghezza;
+    QLabel *Label2, *lblnewlunghezza, *lblridimensiona;
+};
+
+void registerResizingWindows(FormRegistry &registry);

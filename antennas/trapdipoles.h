@@ -1,0 +1,87 @@
+#pragma once
+// Two-band trapped radiator (a vertical, or one arm of a dipole): with one
+// trap component known, or with both chosen for 250 ohm at the higher band.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+enum class TrapVerdict {
+    Computed,
+    MissingData,
+    Silent,   // a negative product: nothing happens
+    TooClose, // the higher frequency below 1.2 times the lower
+};
+
+// --- Known capacitance or inductance ---
+
+struct KnownComponentTrap {
+    TrapVerdict verdict = TrapVerdict::Computed;
+    QString a, b, y;           // A and B in metres (3 decimals), the other component (2 decimals)
+    double inductiveOhms = 0;  // rounded to one decimal, as shown
+    double capacitiveOhms = 0; // shown with one decimal
+};
+
+// F1 and F2 in MHz; `known` is a capacitance in pF when `capacitanceKnown`,
+// otherwise an inductance in microhenry.
+KnownComponentTrap knownComponentTrap(double f1, double f2, double known, bool capacitanceKnown);
+
+class frmantmultigamma : public Form {
+  public:
+    struct State {
+        double f1 = 0, f2 = 0, x = 0;
+        QString a, b, y, xc;
+        double xl = 0;
+    };
+    explicit frmantmultigamma(State &state);
+
+    void Form_Load() override;
+    void Option1_Click(int index);
+    void cmdcalcola_Click();
+    void cmdavviso_Click();
+    void cmdchiamabobine_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtF1, *txtF2, *txtdato;
+    QLabel *lbldato, *lblA, *lblB, *lbloutput, *lblxc, *lblxl, *lblreattanze, *lblnota;
+};
+
+// --- Trap chosen for 250 ohm ---
+
+struct OptimisedTrap {
+    TrapVerdict verdict = TrapVerdict::Computed;
+    QString a, b, c, l;       // metres (2 decimals), pF and microhenry (1 decimal)
+    double inductiveOhms = 0; // rounded to one decimal
+    QString capacitiveOhms;   // one decimal
+};
+
+OptimisedTrap optimisedTrap(double f1, double f2);
+
+class frmmultigammaott : public Form {
+  public:
+    struct State {
+        double f1 = 0, f2 = 0;
+        QString a, b, c, l, xc;
+        double xl = 0;
+    };
+    explicit frmmultigammaott(State &state);
+
+    void Form_Load() override;
+    void cmdcalcola_Click();
+    void cmdavviso_Click();
+    void cmdchiamabobine_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtF1, *txtF2;
+    QLabel *lblA, *lblB, *lblcapacita, *lblinduttanza, *lblxc, *lblxl, *lblavviso, *lblreattanze, *lblnota;
+};
+
+void registerTrapDipoleWindows(FormRegistry &registry);

@@ -1,0 +1,628 @@
+// Half-wave and harmonic wire lengths, trapped and coax-trap dipoles, the
+// Windom and G5RV, the folded dipole and antenna resizing.
+#include "antennas/coaxtrapdipole.h"
+#include "antennas/foldeddipole.h"
+#include "antennas/halfwavedipole.h"
+#include "antennas/offcentredipoles.h"
+#include "antennas/resizing.h"
+#include "antennas/trapdipoles.h"
+#include "antennas/wirelooks.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+// Opens a window modal, runs `inside` while it blocks, then closes it.
+void whileModal(const QString &name, std::function<void(Form *)> inside) {
+    soon([name, inside] {
+        Form *w = FormRegistry::instance().openInstance(name);
+        inside(w);
+        if (w) w->close();
+    });
+    Forms::open(name, Mode::Modal);
+}
+} // namespace
+
+class TestDipoles : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- half-wave dipole ---
+
+    void dipoleFollowsEachKeystroke() {
+        auto *w = openForm<Form>("frmdipoli");
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QVERIFY(control<QLabel>(w, "lbllunghezza")->isHidden());
+        const struct {
+            const char *typed, *arm, *vee;
+        } rows[] = {{"1", "71,30", "71,00"},
+                    {"14", "5,09", "5,07"},
+                    {"7.05", "10,11", "10,07"},
+                    {"14.2", "5,02", "5,00"},
+                    {"600", "0,12", "0,12"}};
+        for (const auto &row : rows) {
+            type(w, "txtfrequenza", row.typed);
+            QCOMPARE(labelText(w, "lblbraccio"), QString("LUNGHEZZA DEL BRACCIO in mt.: ") + row.arm);
+            QCOMPARE(labelText(w, "lbllunghezza"), QString(row.arm) + " mt.");
+            QCOMPARE(labelText(w, "lbllunghezzavert"), QString(row.vee));
+            QVERIFY(!control<QLabel>(w, "lbllunghezza")->isHidden());
+        }
+        for (const char *nothing : {"", "-3", "abc", "0"}) {
+            type(w, "txtfrequenza", "7");
+            type(w, "txtfrequenza", nothing);
+            for (const char *name : {"lbllunghezza", "lbllunghezzavert", "lblbraccio"})
+                QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
+        }
+        QCOMPARE(FormRegistry::instance().state<frmdipoli>("frmdipoli").f, 1.0f);
+    }
+
+    void harmonicLength_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("metres");
+        QTest::newRow("14.2, 2") << "14.2"
+                                 << "2"
+                                 << "20,60";
+        QTest::newRow("7.05, 1") << "7.05"
+                                 << "1"
+                                 << "20,21";
+        QTest::newRow("28.5, 3.5") << "28.5"
+                                   << "3.5"
+                                   << "18,16";
+        QTest::newRow("two negatives") << "-14.2"
+                                       << "-2"
+                                       << "21,65";
+    }
+    void harmonicLength() {
+        QFETCH(QString, f);
+        QFETCH(QString, n);
+        auto *w = openForm<Form>("frmlungharmonica");
+        QCOMPARE(w->focusWidget(), field(w, "txtf"));
+        type(w, "txtf", f);
+        type(w, "txtn", n);
+        click(w, "cmdcalcola");
+        QFETCH(QString, metres);
+        QCOMPARE(labelText(w, "lbllunghezza"), "L'ANTENNA E' LUNGA  " + metres + " METRI");
+    }
+
+    void harmonicLengthRefusesAndKeeps() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlungharmonica");
+        type(w, "txtf", "14.2");
+        type(w, "txtn", "2");
+        click(w, "cmdcalcola");
+        type(w, "txtn", "");
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("L'ANTENNA E' LUNGA  20,60 METRI"));
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtf"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("L'ANTENNA E' LUNGA  20,60 METRI"));
+    }
+
+    // --- trap dipole with a known component ---
+
+    void knownComponentTrap_data() {
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("capacitanceKnown");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<double>("xl");
+        QTest::addColumn<double>("xc");
+        QTest::newRow("50 pF known") << 14.2 << 7.05 << 50.0 << true << "5,021"
+                                     << "8,885"
+                                     << "2,51" << 223.8 << 223.9;
+        QTest::newRow("2.5 uH known") << 14.2 << 7.05 << 2.5 << false << "5,021"
+                                      << "8,885"
+                                      << "50,19" << 222.9 << 223.1;
+    }
+    void knownComponentTrap() {
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        QFETCH(double, x);
+        QFETCH(bool, capacitanceKnown);
+        const KnownComponentTrap t = ::knownComponentTrap(f1, f2, x, capacitanceKnown);
+        QCOMPARE(t.verdict, TrapVerdict::Computed);
+        QTEST(t.a, "a");
+        QTEST(t.b, "b");
+        QTEST(t.y, "y");
+        QTEST(t.inductiveOhms, "xl");
+        QFETCH(double, xc);
+        QCOMPARE(formatFixed(t.capacitiveOhms, 1), formatFixed(xc, 1));
+    }
+
+    void trapFrequencyChecks() {
+        QCOMPARE(::knownComponentTrap(12, 10, 50, true).verdict, TrapVerdict::Computed);
+        QCOMPARE(::knownComponentTrap(11.9, 10, 50, true).verdict, TrapVerdict::TooClose);
+        QCOMPARE(::knownComponentTrap(7, 14, 50, true).verdict, TrapVerdict::TooClose);
+        QCOMPARE(::knownComponentTrap(14, 7, 0, true).verdict, TrapVerdict::MissingData);
+        QCOMPARE(::knownComponentTrap(14, 7, -50, true).verdict, TrapVerdict::Silent);
+        QCOMPARE(::optimisedTrap(12, 10).verdict, TrapVerdict::Computed);
+        QCOMPARE(::optimisedTrap(11.9, 10).verdict, TrapVerdict::TooClose);
+        QCOMPARE(::optimisedTrap(0, 10).verdict, TrapVerdict::MissingData);
+        QCOMPARE(::optimisedTrap(-14, 7).verdict, TrapVerdict::Silent);
+        // An inductance so large that the capacitance rounds to nothing.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e6, false));
+    }
+
+    void knownComponentTrapWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmantmultigamma");
+        const int openingHeight = w->height();
+        QCOMPARE(openingHeight, px(7050 - wirelooks::FrameAllowanceTwips));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lbldato"), QString("CAPACITA' in pFARAD "));
+        type(w, "txtF1", "14.2");
+        type(w, "txtF2", "7.05");
+        type(w, "txtdato", "50");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,021"));
+        QCOMPARE(labelText(w, "lblB"), QString("La lunghezza totale B è di mt. : 8,885"));
+        QCOMPARE(labelText(w, "lbloutput"), QString("L'induttanza della bobina è microH : 2,51"));
+        QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  223,8 Ohm"));
+        QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  223,9 Ohm"));
+        for (const char *name : {"lblA", "lblB", "lbloutput", "lblreattanze", "lblxl", "lblxc"})
+            QVERIFY2(!control<QLabel>(w, name)->isHidden(), name);
+        QCOMPARE(w->height(), px(7700 - wirelooks::FrameAllowanceTwips));
+        QVERIFY(labelText(w, "lblnota").startsWith("La lunghezza reale dipende dalla costruzione"));
+
+        // The other option empties the known value and hides the results, not the note.
+        control<QRadioButton>(w, "Option1_1")->click();
+        QCOMPARE(labelText(w, "lbldato"), QString("INDUTTANZA in microH "));
+        QCOMPARE(field(w, "txtdato")->text(), QString());
+        for (const char *name : {"lblA", "lblB", "lbloutput", "lblreattanze", "lblxl", "lblxc"})
+            QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
+        QVERIFY(!labelText(w, "lblnota").isEmpty());
+        QCOMPARE(w->height(), px(7700 - wirelooks::FrameAllowanceTwips));
+
+        // A whole inductive reactance loses its decimals, the capacitive one keeps one.
+        type(w, "txtF1", "10");
+        type(w, "txtF2", "7");
+        type(w, "txtdato", "3.981");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbloutput"), QString("La capacità del condensatore è pF : 63,55"));
+        QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  250 Ohm"));
+        QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  250,2 Ohm"));
+
+        // Refusals keep the results and send the cursor to the higher frequency.
+        type(w, "txtF1", "11.9");
+        type(w, "txtF2", "10");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("FREQUENZE TROPPO VICINE O ERRATE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtF1"));
+        type(w, "txtdato", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        alerts.clear();
+        type(w, "txtF1", "14");
+        type(w, "txtF2", "7");
+        type(w, "txtdato", "-50");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  250 Ohm"));
+
+        // Reopening: opening height, empty note, capacitance known again.
+        w = reopen("frmantmultigamma");
+        QCOMPARE(w->height(), openingHeight);
+        QCOMPARE(labelText(w, "lblnota"), QString());
+        QVERIFY(control<QLabel>(w, "lblA")->isHidden());
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+    }
+
+    void trapWindowsOpenTheirCompanions() {
+        for (const char *name : {"frmantmultigamma", "frmmultigammaott"}) {
+            auto *w = openForm<Form>(name);
+            click(w, "cmdchiamabobine");
+            Form *coils = FormRegistry::instance().openInstance("frmbobine");
+            QVERIFY(coils && coils->isVisible());
+            QCOMPARE(w->leftTwips(), 180);
+            QCOMPARE(w->topTwips(), 180);
+            QCOMPARE(coils->leftTwips(), toTwips(px(4100)));
+            QCOMPARE(coils->topTwips(), toTwips(px(2800)));
+            closeAllForms();
+        }
+        for (const char *name : {"frmantmultigamma", "frmmultigammaott", "frmantcoaxmulti"}) {
+            auto *w = openForm<Form>(name);
+            bool warned = false;
+            soon([&warned] {
+                Form *page = FormRegistry::instance().openInstance("frmavvertenza");
+                warned = page && page->isVisible() && page->isModal();
+                if (page) page->close();
+            });
+            click(w, "cmdavviso");
+            QVERIFY2(warned, name);
+            closeAllForms();
+        }
+    }
+
+    // --- trap chosen for 250 ohm ---
+
+    void optimisedTrap_data() {
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<double>("xl");
+        QTest::addColumn<QString>("xc");
+        QTest::newRow("14.2 and 7.05") << 14.2 << 7.05 << "5,02"
+                                       << "8,78"
+                                       << "44,8"
+                                       << "2,8" << 249.7 << "249,9";
+        QTest::newRow("7.05 and 3.6") << 7.05 << 3.6 << "10,11"
+                                      << "17,19"
+                                      << "90,2"
+                                      << "5,6" << 247.9 << "250,0";
+    }
+    void optimisedTrap() {
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        const OptimisedTrap t = ::optimisedTrap(f1, f2);
+        QCOMPARE(t.verdict, TrapVerdict::Computed);
+        QTEST(t.a, "a");
+        QTEST(t.b, "b");
+        QTEST(t.c, "c");
+        QTEST(t.l, "l");
+        QTEST(t.inductiveOhms, "xl");
+        QTEST(t.capacitiveOhms, "xc");
+    }
+
+    void optimisedTrapWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmmultigammaott");
+        QCOMPARE(w->focusWidget(), field(w, "txtF1"));
+        QVERIFY(!control<QLabel>(w, "lblavviso")->isHidden());
+        QVERIFY(control<QLabel>(w, "lblreattanze")->isHidden());
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QVERIFY(control<QLabel>(w, "lblavviso")->isHidden());
+        type(w, "txtF1", "14.2");
+        type(w, "txtF2", "7.05");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,02"));
+        QCOMPARE(labelText(w, "lblB"), QString("La lunghezza totale B è di mt. : 8,78"));
+        QCOMPARE(labelText(w, "lblcapacita"), QString("LA CAPACITA'  E'  pF  44,8"));
+        QCOMPARE(labelText(w, "lblinduttanza"), QString("L' INDUTTANZA  E'  ") + QChar(0xB5) + "H 2,8");
+        QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  249,7 Ohm"));
+        QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  249,9 Ohm"));
+        QVERIFY(!control<QLabel>(w, "lblreattanze")->isHidden());
+        QCOMPARE(w->height(), px(7700 - wirelooks::FrameAllowanceTwips));
+        QVERIFY(labelText(w, "lblnota").endsWith("variazone rispetto la lunghezza teorica"));
+        // Far above the microwave bands: one clear message, results as they were.
+        type(w, "txtF1", "20000");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,02"));
+
+        w = reopen("frmmultigammaott");
+        QVERIFY(!control<QLabel>(w, "lblavviso")->isHidden());
+        QVERIFY(control<QLabel>(w, "lblreattanze")->isHidden());
+        QCOMPARE(w->height(), px(7050 - wirelooks::FrameAllowanceTwips));
+    }
+
+    // --- coax-trap dipole ---
+
+    void coaxTrap_data() {
+        QTest::addColumn<double>("former");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<bool>("rg58");
+        QTest::addColumn<int>("cable");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("resonance");
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("RG 58") << 5.0 << 6.0 << true << 106 << "98,75"
+                               << "1,96"
+                               << "11,446"
+                               << "1,83";
+        QTest::newRow("RG 174U") << 5.0 << 6.0 << false << 101 << "99,99"
+                                 << "2,51"
+                                 << "10,041"
+                                 << "3,43";
+        QTest::newRow("ratio of exactly 2") << 3.5 << 4.0 << true << 52 << "48,84"
+                                            << "0,66"
+                                            << "27,966"
+                                            << "2,";
+    }
+    void coaxTrap() {
+        QFETCH(double, former);
+        QFETCH(double, turns);
+        QFETCH(bool, rg58);
+        const CoaxTrap t = ::coaxTrap(14.2, 7.05, former, turns, rg58 ? Rg58 : Rg174);
+        QVERIFY(!t.missingData);
+        QTEST(int(t.cableWholeCm), "cable");
+        QTEST(formatFixed(t.picofarads, 2), "c");
+        QTEST(formatFixed(t.microhenries, 2), "l");
+        QTEST(t.resonanceMhz, "resonance");
+        QTEST(t.ratio, "ratio");
+    }
+
+    void coaxTrapWindow() {
+        AlertRecorder alerts;
+        whileModal("frmantcoaxmulti", [&alerts](Form *w) {
+            QVERIFY(labelText(w, "Label1").startsWith("Si impostano le frequenze di lavoro"));
+            QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+            type(w, "txtf1", "14.2");
+            type(w, "txtf2", "7.05");
+            type(w, "txtdiametro", "5");
+            type(w, "txtn", "6");
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 98,75"));
+            QCOMPARE(labelText(w, "lblimpedenza"), QString("L'impedenza è uH : 1,96"));
+            QCOMPARE(labelText(w, "lblfrequenza"), QString(" LA BOBINA RISUONA A MHz: 11,446"));
+            QCOMPARE(labelText(w, "lblrapporto"), QString(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = 1,83"));
+            QCOMPARE(labelText(w, "lbllunghezzaa"), QString(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 5,07"));
+            QCOMPARE(labelText(w, "lbllunghezzab"), QString(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: 9,19"));
+            QCOMPARE(labelText(w, "lbllunghezzacavo"), QString(" OCCORRONO cm. 106 DI CAVO COASSIALE"));
+            QVERIFY(!control<QLabel>(w, "lblcalza")->isHidden());
+            // Another cable changes nothing shown until the next computation.
+            control<QRadioButton>(w, "Option1_1")->click();
+            QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 98,75"));
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 99,99"));
+            // The frequencies may come in either order; a negative input is refused.
+            type(w, "txtf1", "7.05");
+            type(w, "txtf2", "14.2");
+            click(w, "cmdcalcola");
+            QVERIFY(alerts.alerts.empty());
+            type(w, "txtn", "-6");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+            // Two negatives that leave the coil without inductance.
+            type(w, "txtdiametro", "-0.5");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        });
+        QCOMPARE(FormRegistry::instance().state<frmantcoaxmulti>("frmantcoaxmulti").cable.radiusCm,
+                 Rg174.radiusCm);
+    }
+
+    // --- Windom and G5RV ---
+
+    void windom_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("feed");
+        QTest::newRow("half wave 7.05") << 0 << "7.05"
+                                        << "20,43"
+                                        << "6,74";
+        QTest::newRow("half wave 3.6") << 0 << "3.6"
+                                       << "40,00"
+                                       << "13,2";
+        QTest::newRow("full wave 3.6") << 1 << "3.6"
+                                       << "80,00"
+                                       << "26,4";
+        QTest::newRow("full wave 14.2") << 1 << "14.2"
+                                        << "20,28"
+                                        << "6,69";
+    }
+    void windom() {
+        QFETCH(int, option);
+        QFETCH(QString, f);
+        auto *w = openForm<Form>("frmantpresacalcolata");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        control<QRadioButton>(w, QString("Option1_%1").arg(option))->click();
+        type(w, "txtfrequenza", f);
+        QFETCH(QString, total);
+        QFETCH(QString, feed);
+        QCOMPARE(labelText(w, "lblm"), total + " mt.");
+        QCOMPARE(labelText(w, "lblpresa"), feed + " mt.");
+        QVERIFY(!control<QLabel>(w, "lblm")->isHidden());
+    }
+
+    void windomOptionEmptiesTheField() {
+        auto *w = openForm<Form>("frmantpresacalcolata");
+        type(w, "txtfrequenza", "3.6");
+        control<QRadioButton>(w, "Option1_1")->click();
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString());
+        QVERIFY(control<QLabel>(w, "lblm")->isHidden());
+        QVERIFY(control<QLabel>(w, "lblpresa")->isHidden());
+        type(w, "txtfrequenza", "3.6");
+        QCOMPARE(labelText(w, "lblm"), QString("80,00 mt."));
+        type(w, "txtfrequenza", "x");
+        QVERIFY(control<QLabel>(w, "lblm")->isHidden());
+        // Reopening chooses the half wave again.
+        w = reopen("frmantpresacalcolata");
+        type(w, "txtfrequenza", "3.6");
+        QCOMPARE(labelText(w, "lblm"), QString("40,00 mt."));
+    }
+
+    void g5rv() {
+        auto *w = openForm<Form>("frmantg5rv");
+        QCOMPARE(w->focusWidget(), button(w, "cmdesci"));
+        QVERIFY(control<QRadioButton>(w, "Option1")->isChecked());
+        QCOMPARE(labelText(w, "lbladattamento"), QString("10.35 m"));
+        QVERIFY(labelText(w, "Label1").contains("TV  (300 ohm)"));
+        control<QRadioButton>(w, "Option3")->click();
+        QCOMPARE(labelText(w, "lblbraccio"), QString("7.77 m"));
+        QCOMPARE(labelText(w, "lbladattamento"), QString(" 5.15 m"));
+        QVERIFY(labelText(w, "Label1").endsWith("RIDURLA A CIRCA 4.58 m)"));
+        control<QRadioButton>(w, "Option2")->click();
+        QCOMPARE(labelText(w, "lblbraccio"), QString("13.75 m"));
+        control<QRadioButton>(w, "Option1")->click();
+        QCOMPARE(labelText(w, "lblbraccio"), QString("15.55 m"));
+        QCOMPARE(labelText(w, "lbladattamento"), QString(" 10.35 m"));
+        QVERIFY(labelText(w, "Label1").contains("TV (300 ohm)"));
+    }
+
+    // --- folded dipole ---
+
+    void foldedDipole_data() {
+        QTest::addColumn<double>("d1");
+        QTest::addColumn<double>("d2");
+        QTest::addColumn<double>("s");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<double>("ohms");
+        QTest::newRow("equal tubes") << 10.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Computed) << "4,0"
+                                     << 300.0;
+        QTest::newRow("6, 20, 60") << 6.0 << 20.0 << 60.0 << int(FoldedDipoleRatio::Computed) << "7,1"
+                                   << 532.5;
+        QTest::newRow("spacing equal to d2")
+            << 10.0 << 20.0 << 20.0 << int(FoldedDipoleRatio::Computed) << "9,0" << 675.0;
+        QTest::newRow("upper thinner")
+            << 20.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
+        QTest::newRow("spacing below d2")
+            << 10.0 << 10.0 << 5.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
+        QTest::newRow("two negative diameters")
+            << -10.0 << -5.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
+        QTest::newRow("empty") << 0.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::MissingData) << "" << 0.0;
+        QTest::newRow("one negative") << -10.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Silent) << "" << 0.0;
+    }
+    void foldedDipole() {
+        QFETCH(double, d1);
+        QFETCH(double, d2);
+        QFETCH(double, s);
+        const FoldedDipoleRatio r = foldedDipoleRatio(d1, d2, s);
+        QTEST(int(r.verdict), "verdict");
+        QTEST(r.ratio, "ratio");
+        QTEST(r.ohms, "ohms");
+    }
+
+    void foldedDipoleWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmdipoloripiegato");
+        QCOMPARE(w->focusWidget(), field(w, "txtd2"));
+        type(w, "txtd1", "10");
+        type(w, "txtd2", "10");
+        type(w, "txts", "50");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
+        QCOMPARE(labelText(w, "lbloutputimpedenza"), QString("IMPEDENZA RISULTANTE OHM : 300"));
+        QCOMPARE(labelText(w, "lblimpedenza"), QString("Ohm 300"));
+        // A refusal has already written the drawing labels, not the results.
+        type(w, "txtd1", "20");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MISURE NON COMPATIBILI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(labelText(w, "lbld1"), QString("20"));
+        QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
+        type(w, "txts", "");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("mancano dati"));
+        QCOMPARE(alerts.last().title, QString("messaggio di errore"));
+        QCOMPARE(w->focusWidget(), field(w, "txtd2"));
+        QCOMPARE(labelText(w, "lbls"), QString("0"));
+
+        type(w, "txtfrequenza", "14.2");
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("LUNGHEZZA DEL DIPOLO mt : 10,04"));
+        QCOMPARE(labelText(w, "lbllung"), QString("10,04 mt."));
+        type(w, "txtfrequenza", "28.5");
+        QCOMPARE(labelText(w, "lbllung"), QString("5 mt."));
+        type(w, "txtfrequenza", "");
+        QVERIFY(control<QLabel>(w, "lbllung")->isHidden());
+        QVERIFY(control<QLabel>(w, "lbllunghezza")->isHidden());
+        QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
+    }
+
+    // --- resizing ---
+
+    void resizing_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("oldf");
+        QTest::addColumn<double>("newf");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<QString>("newLength");
+        QTest::addColumn<QString>("advice");
+        const int dipole = int(ResizedAntenna::HalfWaveDipole), loaded = int(ResizedAntenna::LoadedDipole),
+                  vertical = int(ResizedAntenna::LoadedVertical);
+        QTest::newRow("dipole 7 to 7.1") << dipole << 0.0 << 7.0 << 7.1 << int(Resizing::Computed) << "20,"
+                                         << " OCCORRE ACCORCIARE di cm. : 29";
+        QTest::newRow("dipole already right")
+            << dipole << 0.0 << 7.0 << 7.0 << int(Resizing::Computed) << "20,29"
+            << " LA DIMENSIONE E' GIA' CORRETTA ";
+        QTest::newRow("loaded dipole") << loaded << 5.0 << 7.0 << 7.1 << int(Resizing::Computed) << "4,93"
+                                       << " OCCORRE ACCORCIARE di cm. : 7";
+        QTest::newRow("loaded vertical")
+            << vertical << 2.5 << 14.4 << 14.2 << int(Resizing::Computed) << "2,54"
+            << " OCCORRE ALLUNGARE di cm. : 4";
+        QTest::newRow("vertical beyond a quarter wave")
+            << vertical << 6.0 << 14.0 << 14.2 << int(Resizing::LongerThanQuarterWave) << ""
+            << "";
+        QTest::newRow("dipole beyond a half wave")
+            << loaded << 21.0 << 7.0 << 7.1 << int(Resizing::LongerThanHalfWave) << ""
+            << "";
+        QTest::newRow("loaded without a length")
+            << loaded << 0.0 << 7.0 << 7.1 << int(Resizing::MissingLength) << ""
+            << "";
+        QTest::newRow("negative length")
+            << vertical << -2.0 << 14.4 << 14.2 << int(Resizing::MissingLength) << ""
+            << "";
+        QTest::newRow("no frequency") << dipole << 0.0 << 0.0 << 7.1 << int(Resizing::MissingData) << ""
+                                      << "";
+        QTest::newRow("opposite signs") << loaded << 5.0 << -7.0 << 7.1 << int(Resizing::Silent) << ""
+                                        << "";
+    }
+    void resizing() {
+        QFETCH(int, type);
+        QFETCH(double, length);
+        QFETCH(double, oldf);
+        QFETCH(double, newf);
+        const Resizing r = resizeAntenna(ResizedAntenna(type), length, oldf, newf);
+        QTEST(int(r.verdict), "verdict");
+        QTEST(r.newLength, "newLength");
+        QFETCH(QString, advice);
+        if (r.verdict == Resizing::Computed) QCOMPARE(resizingAdvice(r.differenceCm), advice);
+    }
+
+    void resizingWindow() {
+        AlertRecorder alerts;
+        whileModal("frmridimensiona", [&alerts](Form *w) {
+            QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+            QVERIFY(field(w, "txtoldlunghezza")->isHidden());
+            QVERIFY(control<QLabel>(w, "Label2")->isHidden());
+            type(w, "txtoldf", "7");
+            type(w, "txtnewf", "7.1");
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblnewlunghezza"),
+                     QString(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 20,"));
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ACCORCIARE di cm. : 29"));
+
+            control<QRadioButton>(w, "Option1_2")->click();
+            QCOMPARE(labelText(w, "lblnewlunghezza"), QString());
+            QVERIFY(!field(w, "txtoldlunghezza")->isHidden());
+            // An empty length is missing data, not an antenna already right.
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
+            QCOMPARE(labelText(w, "lblridimensiona"), QString());
+
+            type(w, "txtoldlunghezza", "2.5");
+            type(w, "txtoldf", "14.4");
+            type(w, "txtnewf", "14.2");
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 4"));
+            type(w, "txtoldlunghezza", "6");
+            type(w, "txtoldf", "14");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("PIU' LUNGA 1/4 LAMBDA"));
+            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 4"));
+            type(w, "txtoldf", "");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtoldf"));
+        });
+    }
+};
+
+QTEST_MAIN(TestDipoles)
+#include "tst_dipoles.moc"

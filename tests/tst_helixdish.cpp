@@ -1,0 +1,250 @@
+// The helix, the discone and the three dish calculators.
+#include "antennas/discone.h"
+#include "antennas/dish.h"
+#include "antennas/helix.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+void whileModal(const QString &name, std::function<void(Form *)> inside) {
+    soon([name, inside] {
+        Form *w = FormRegistry::instance().openInstance(name);
+        inside(w);
+        if (w) w->close();
+    });
+    Forms::open(name, Mode::Modal);
+}
+} // namespace
+
+class TestHelixDish : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- helix ---
+
+    void helix_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<QString>("lambda");
+        QTest::addColumn<QString>("disc");
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<QString>("beam");
+        QTest::addColumn<double>("gain");
+        QTest::newRow("435, 10") << 435.0 << 10.0 << "69,0"
+                                 << "69"
+                                 << "22,0"
+                                 << "13,8"
+                                 << "31,6" << 7.0;
+        QTest::newRow("1296, 16") << 1296.0 << 16.0 << "23,1"
+                                  << "23"
+                                  << "7,4"
+                                  << "4,6"
+                                  << "25,0" << 10.0;
+        QTest::newRow("limits 430 and 6 turns") << 430.0 << 6.0 << "69,8"
+                                                << "70"
+                                                << "22,3"
+                                                << "14,0"
+                                                << "40,8" << 5.0;
+        QTest::newRow("limits 1500 and 22 turns") << 1500.0 << 22.0 << "20,0"
+                                                  << "20"
+                                                  << "6,4"
+                                                  << "4,0"
+                                                  << "21,3" << 13.0;
+    }
+    void helix() {
+        QFETCH(double, f);
+        QFETCH(double, n);
+        const Helix h = ::helix(f, n);
+        QCOMPARE(h.verdict, Helix::Computed);
+        QTEST(h.wavelengthCm, "lambda");
+        QTEST(h.discCm, "disc");
+        QTEST(h.turnDiameterCm, "turn");
+        QTEST(h.spacingCm, "spacing");
+        QTEST(h.beamDegrees, "beam");
+        QTEST(h.gainDb, "gain");
+    }
+
+    void helixRefusals() {
+        QCOMPARE(::helix(435, 5).verdict, Helix::TurnsOutOfRange);
+        QCOMPARE(::helix(435, 23).verdict, Helix::TurnsOutOfRange);
+        QCOMPARE(::helix(100, 5).verdict, Helix::TurnsOutOfRange); // the turns are checked first
+        QCOMPARE(::helix(429, 10).verdict, Helix::FrequencyOutOfRange);
+        QCOMPARE(::helix(1501, 10).verdict, Helix::FrequencyOutOfRange);
+        QCOMPARE(::helix(0, 10).verdict, Helix::MissingData);
+        QCOMPARE(::helix(435, -10).verdict, Helix::MissingData);
+    }
+
+    void helixWindow() {
+        AlertRecorder alerts;
+        whileModal("frmantelicoidale", [&alerts](Form *w) {
+            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+            QVERIFY(control<QLabel>(w, "lbl1")->isHidden());
+            type(w, "txtfrequenza", "435");
+            type(w, "txtspire", "7");
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lbllambda"), QString("LAMBDA = 69,0 cm."));
+            QCOMPARE(labelText(w, "lbldd"), QString("DIAMETRO DISCO 69 cm."));
+            QCOMPARE(labelText(w, "lbldd1"), QString("69 cm."));
+            QCOMPARE(labelText(w, "lblds"), QString("DIAMETRO INTERNO SPIRA = 22,0 cm."));
+            QCOMPARE(labelText(w, "lblsp1"), QString("13,8 cm."));
+            QCOMPARE(labelText(w, "lbllobo"), QString("LOBO D'IRRADIAZIONE 37,8 GRADI"));
+            QCOMPARE(labelText(w, "lblguadagno"), QString("IL GUADAGNO E' CIRCA 5,5 dB"));
+            QVERIFY(!control<QLabel>(w, "lbl1")->isHidden());
+
+            type(w, "txtspire", "5");
+            type(w, "txtfrequenza", "100");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("NUMERO SPIRE NON VALIDO"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
+            QCOMPARE(w->focusWidget(), field(w, "txtspire"));
+            type(w, "txtspire", "10");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("FREQUENZA NON VALIDA"));
+            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+            QCOMPARE(labelText(w, "lblguadagno"), QString("IL GUADAGNO E' CIRCA 5,5 dB"));
+        });
+    }
+
+    // --- discone ---
+
+    void discone_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("side");
+        QTest::addColumn<QString>("disc");
+        QTest::addColumn<QString>("gap");
+        QTest::newRow("145") << "145"
+                             << "44"
+                             << "52"
+                             << "37"
+                             << "4,3";
+        QTest::newRow("100: a whole side gains one") << "100"
+                                                     << "64"
+                                                     << "76"
+                                                     << "53"
+                                                     << "6,3";
+        QTest::newRow("50") << "50"
+                            << "127"
+                            << "151"
+                            << "106"
+                            << "12,6";
+        QTest::newRow("a whole gap") << "125"
+                                     << "51"
+                                     << "61"
+                                     << "43"
+                                     << "5";
+    }
+    void discone() {
+        QFETCH(QString, f);
+        auto *w = openForm<Form>("frmantdiscone");
+        QCOMPARE(labelText(w, "lbldisco"), QString("DISCO"));
+        type(w, "txtfrequenza", f);
+        QFETCH(QString, base);
+        QFETCH(QString, side);
+        QFETCH(QString, disc);
+        QFETCH(QString, gap);
+        QCOMPARE(labelText(w, "lblbase"), base + " cm");
+        QCOMPARE(labelText(w, "lbllato"), side + " cm di lato");
+        QCOMPARE(labelText(w, "lbldisco"), disc + " cm");
+        QCOMPARE(labelText(w, "lblspaziatura"), gap + " cm");
+        type(w, "txtfrequenza", "");
+        for (const char *name : {"lblbase", "lbllato", "lbldisco", "lblspaziatura"})
+            QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
+        type(w, "txtfrequenza", f);
+        QVERIFY(!control<QLabel>(w, "lblbase")->isHidden());
+    }
+
+    // --- dishes ---
+
+    void dishGain() {
+        AlertRecorder alerts;
+        whileModal("frmparaboliche", [&alerts](Form *w) {
+            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+            const struct {
+                const char *f, *d, *gain, *beam;
+            } rows[] = {{"10000", "1.2", "39,39", "1,8"},
+                        {"2400", "1", "25,41", "8,8"},
+                        {"1000", "2", "23,82", "10,6"}};
+            for (const auto &row : rows) {
+                type(w, "txtfrequenza", row.f);
+                type(w, "txtdiametro", row.d);
+                click(w, "cmdcalcola");
+                QCOMPARE(labelText(w, "lblguadagno"),
+                         QString("IL GUADAGNO DELLA PARABOLA E'  %1 dB").arg(row.gain));
+                QCOMPARE(labelText(w, "lblgradi"),
+                         QString("L'ANGOLO D'IRRADIAZIONE E'  %1 GRADI").arg(row.beam));
+            }
+            QVERIFY(alerts.alerts.empty());
+            // Any edit empties both results.
+            type(w, "txtdiametro", "");
+            QCOMPARE(labelText(w, "lblguadagno"), QString());
+            QCOMPARE(labelText(w, "lblgradi"), QString());
+            type(w, "txtfrequenza", "999");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            type(w, "txtdiametro", "1");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("FREQUENZA TROPPO BASSA"));
+            QCOMPARE(alerts.last().title, QString("AVVERTIMENTO"));
+            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        });
+    }
+
+    void dishFocus() {
+        QCOMPARE(::dishFocus(100, 15).focusCm, 41.7);
+        QCOMPARE(::dishFocus(60, 10).focusCm, 22.5);
+        QVERIFY(::dishFocus(60, 0).missingData);
+        QVERIFY(::dishFocus(-60, 10).missingData);
+
+        AlertRecorder alerts;
+        whileModal("frmfuoco", [&alerts](Form *w) {
+            QVERIFY(control<QLabel>(w, "lblfuoco")->isHidden());
+            type(w, "txtdiametro", "100");
+            type(w, "txtprofondita", "15");
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblfuoco"), QString("IL PUNTO FOCALE E' A CIRCA 41,7 cm."));
+            QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
+            QVERIFY(!control<QLabel>(w, "lblf")->isHidden());
+            type(w, "txtprofondita", "");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+            QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
+        });
+    }
+
+    void canFeed() {
+        AlertRecorder alerts;
+        whileModal("frmbarattolo", [&alerts](Form *w) {
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("FREQUENZA TROPPO BASSA"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
+            QVERIFY(control<QLabel>(w, "lbldiametro")->isHidden());
+            const struct {
+                const char *f, *can, *s, *h;
+            } rows[] = {{"2400", "8,4", "3,12", "2,64"},
+                        {"1296", "15,6", "5,78", "4,89"},
+                        {"1000", "20,2", "7,49", "6,34"}};
+            for (const auto &row : rows) {
+                type(w, "txtfrequenza", row.f);
+                click(w, "cmdcalcola");
+                QCOMPARE(labelText(w, "lbldiametro"), QString(row.can) + " cm.circa ");
+                QCOMPARE(labelText(w, "lblprofondita"), QString(row.can) + " cm.circa ");
+                QCOMPARE(labelText(w, "lbls"), QString(row.s) + " cm.");
+                QCOMPARE(labelText(w, "lblh"), QString(row.h) + " cm.");
+            }
+            QVERIFY(!control<QLabel>(w, "lblprofondita")->isHidden());
+        });
+    }
+};
+
+QTEST_MAIN(TestHelixDish)
+#include "tst_helixdish.moc"

@@ -1,0 +1,422 @@
+// Ground plane with gamma match, vertical capacitance, the micro vertical,
+// radiation resistance and the L network for short antennas: their
+// arithmetic, refusals and windows.
+#include "antennas/groundplane.h"
+#include "antennas/microvertical.h"
+#include "antennas/radiationresistance.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestShortAntennas : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- ground plane with gamma match ---
+
+    void groundPlane_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("radiator");
+        QTest::addColumn<double>("radial");
+        QTest::addColumn<double>("gamma");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<int>("capacitor");
+        QTest::newRow("145") << 145.0 << 49.0 << 50.0 << 23.0 << 5 << 30;
+        QTest::newRow("28.5") << 28.5 << 252.0 << 256.0 << 121.0 << 10 << 50;
+        QTest::newRow("7.05") << 7.05 << 1022.0 << 1035.0 << 489.0 << 15 << 100;
+        QTest::newRow("140 is the lower band") << 140.0 << 51.0 << 52.0 << 24.0 << 8 << 35;
+        QTest::newRow("140.1") << 140.1 << 51.0 << 52.0 << 24.0 << 5 << 30;
+        QTest::newRow("50") << 50.0 << 144.0 << 146.0 << 69.0 << 10 << 50;
+        QTest::newRow("50.1") << 50.1 << 143.0 << 145.0 << 68.0 << 8 << 35;
+        QTest::newRow("20") << 20.0 << 360.0 << 365.0 << 172.0 << 15 << 100;
+        QTest::newRow("1000 is accepted") << 1000.0 << 7.0 << 7.0 << 3.0 << 5 << 30;
+    }
+    void groundPlane() {
+        QFETCH(double, f);
+        const GroundPlaneGamma g = groundPlaneGamma(f);
+        QVERIFY(g.inRange);
+        QTEST(g.radiatorCm, "radiator");
+        QTEST(g.radialCm, "radial");
+        QTEST(g.gammaCm, "gamma");
+        QTEST(g.spacingCm, "spacing");
+        QTEST(g.capacitorPf, "capacitor");
+    }
+
+    void groundPlaneRange() {
+        for (double f : {1.0, 0.0, -5.0, 1000.5, 1001.0})
+            QVERIFY2(!groundPlaneGamma(f).inRange, qPrintable(QString::number(f)));
+        QVERIFY(groundPlaneGamma(1.01).inRange);
+    }
+
+    void groundPlaneWindow() {
+        auto *w = openForm<Form>("frmgpgamma");
+        QCOMPARE(w->windowTitle(), QString("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"));
+        QVERIFY(control<QLabel>(w, "lbletichetta")->isHidden());
+        type(w, "txtf", "1");
+        type(w, "txtf", "14");
+        type(w, "txtf", "145");
+        QCOMPARE(labelText(w, "lblstilo"), QString("LO STILO VERTICALE E' LUNGO cm. : 49"));
+        QCOMPARE(labelText(w, "lblradiali"), QString("OGNI RADIALE E' LUNGO cm. : 50"));
+        QCOMPARE(labelText(w, "lblgamma"), QString("IL GAMMA-MATCH E' LUNGO cm. : 23"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("IL GAMMA - MATCH E'  DISTANTE cm. : 5"));
+        QCOMPARE(labelText(w, "lblvariabile"), QString("IL CONDENSATORE VARIABILE E ' pF : 30"));
+        QVERIFY(!control<QLabel>(w, "lbletichetta")->isHidden());
+        // Out of range: the results go, the note stays.
+        type(w, "txtf", "1001");
+        for (const char *name : {"lblstilo", "lblradiali", "lblgamma", "lbldistanza", "lblvariabile"})
+            QCOMPARE(labelText(w, name), QString());
+        QVERIFY(!control<QLabel>(w, "lbletichetta")->isHidden());
+        QCOMPARE(w->focusWidget(), field(w, "txtf"));
+        // Reopening hides the note again.
+        w = reopen("frmgpgamma");
+        QVERIFY(control<QLabel>(w, "lbletichetta")->isHidden());
+        QCOMPARE(labelText(w, "lblstilo"), QString());
+    }
+
+    // --- capacitance of a vertical antenna ---
+
+    void verticalCapacitance_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("picofarads");
+        // 24.2 pF per metre over log10(2 L / (1.732051 d)): 10 m of 20 mm gives
+        // log10(577.35) = 2.76144, 8.7635 pF per metre.
+        QTest::newRow("on the ground, 10 m, 20 mm") << 10.0 << 20.0 << false << 0.0 << 87.6;
+        QTest::newRow("raised 5 m") << 10.0 << 20.0 << true << 5.0 << 83.8;
+        QTest::newRow("raised 0 m is on the ground") << 10.0 << 20.0 << true << 0.0 << 87.6;
+        QTest::newRow("on the ground, 5 m, 10 mm") << 5.0 << 10.0 << false << 0.0 << 43.8;
+        QTest::newRow("raised 10 m") << 5.0 << 10.0 << true << 10.0 << 40.9;
+        QTest::newRow("height ignored on the ground") << 5.0 << 10.0 << false << 10.0 << 43.8;
+    }
+    void verticalCapacitance() {
+        QFETCH(double, length);
+        QFETCH(double, diameter);
+        QFETCH(bool, raised);
+        QFETCH(double, height);
+        const VerticalCapacitance c = ::verticalCapacitance(length, diameter, raised, height);
+        QCOMPARE(c.verdict, VerticalCapacitance::Computed);
+        QTEST(c.picofarads, "picofarads");
+    }
+
+    void verticalCapacitanceRefusals() {
+        QCOMPARE(::verticalCapacitance(0, 20, false, 0).verdict, VerticalCapacitance::MissingData);
+        QCOMPARE(::verticalCapacitance(10, 0, true, 5).verdict, VerticalCapacitance::MissingData);
+        QCOMPARE(::verticalCapacitance(-1, 5, false, 0).verdict, VerticalCapacitance::Silent);
+        // A stub hardly longer than it is thick, and a height below ground.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(0.001, 2, false, 0));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(10, 20, true, -4));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(10, 20, true, -10));
+    }
+
+    void verticalCapacitanceWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmcapantvert");
+        // The opening focus chooses "on the ground": no height field.
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QVERIFY(field(w, "txtdistanza")->isHidden());
+        QVERIFY(control<QLabel>(w, "lbldistanza")->isHidden());
+        type(w, "txtlunghezza", "10");
+        type(w, "txtdiametro", "20");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblcapacita"), QString("LA CAPACITA'  DELL'ANTENNA E'  87,6 pF"));
+
+        control<QRadioButton>(w, "Option1_1")->click();
+        QCOMPARE(labelText(w, "lblcapacita"), QString());
+        QVERIFY(!field(w, "txtdistanza")->isHidden());
+        type(w, "txtdistanza", "5");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblcapacita"), QString("LA CAPACITA'  DELL'ANTENNA E'  83,8 pF"));
+        type(w, "txtdiametro", "21");
+        QCOMPARE(labelText(w, "lblcapacita"), QString());
+
+        type(w, "txtlunghezza", "");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+
+        alerts.clear();
+        type(w, "txtlunghezza", "-1");
+        type(w, "txtdiametro", "5");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblcapacita"), QString());
+
+        // Reopening comes back on the ground with the height hidden.
+        w = reopen("frmcapantvert");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QVERIFY(field(w, "txtdistanza")->isHidden());
+    }
+
+    // --- micro vertical ---
+
+    void microVertical_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("D");
+        QTest::addColumn<double>("lb");
+        QTest::addColumn<double>("radiator");
+        QTest::addColumn<double>("capacitance");
+        QTest::addColumn<double>("inductance");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("wireLength");
+        QTest::newRow("14.15") << 14.15 << 20.0 << 40.0 << 60.0 << 33.2 << 6.47 << 19.55 << 31.0 << 389.0;
+        QTest::newRow("7.05") << 7.05 << 25.0 << 50.0 << 80.0 << 66.7 << 10.74 << 47.45 << 44.3 << 695.0;
+        QTest::newRow("28.5") << 28.5 << 15.0 << 30.0 << 40.0 << 16.5 << 3.93 << 7.94 << 21.8 << 205.0;
+    }
+    void microVertical() {
+        QFETCH(double, f);
+        QFETCH(double, d);
+        QFETCH(double, D);
+        QFETCH(double, lb);
+        const MicroVertical m = ::microVertical(f, d, D, lb);
+        QCOMPARE(m.verdict, MicroVertical::Computed);
+        QTEST(m.radiatorCm, "radiator");
+        QTEST(m.capacitance, "capacitance");
+        QTEST(m.inductance, "inductance");
+        QTEST(m.turns, "turns");
+        QTEST(m.wireLengthCm, "wireLength");
+    }
+
+    void microVerticalRefusals() {
+        QCOMPARE(::microVertical(0, 20, 40, 60).verdict, MicroVertical::MissingData);
+        QCOMPARE(::microVertical(14, -20, 40, 60).verdict, MicroVertical::MissingData);
+        // 144 MHz with 20 mm: the logarithm's argument is 0.94.
+        QCOMPARE(::microVertical(144, 20, 40, 60).verdict, MicroVertical::InvalidData);
+    }
+
+    void microVerticalWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmantDL7PE");
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        type(w, "txtfrequenza", "14.15");
+        type(w, "txtd", "20");
+        type(w, "txtdiambobina", "40");
+        type(w, "txtlungbobina", "60");
+        click(w, "cmccalcola");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lbllung"), QString("LA LUNGHEZZA DEL RADIATORE E' 33,2 cm"));
+        QCOMPARE(labelText(w, "lblc"), QString("LA CAPACITA' DEL RADIATORE E'  6,47 pF"));
+        QCOMPARE(labelText(w, "lbll"), QString("L'INDUTTANZA RICHIESTA E' 19,55 microHenry"));
+        QCOMPARE(
+            labelText(w, "lbllungcontrapp"),
+            QString("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  4,10 E DEVE ESSERE TERMINATO CON UN "
+                    "BALUN CHOKE"));
+        QCOMPARE(labelText(w, "lblspire"),
+                 QString("LA BOBINA E' DI n. 31,0 SPIRE - MASSIMA SEZIONE FILO mm. 1,94"));
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), QString("PER LA BOBINA OCCORRONO 389 cm. DI FILO"));
+        QCOMPARE(labelText(w, "lbllung1"), QString("33,2 cm"));
+        QCOMPARE(labelText(w, "lbldd"), QString("60 mm"));
+
+        // An edit hides the results; the drawing keeps its values.
+        type(w, "txtd", "21");
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lbllung1"), QString("33,2 cm"));
+
+        click(w, "cmccalcola");
+        type(w, "txtfrequenza", "144");
+        type(w, "txtd", "20");
+        click(w, "cmccalcola");
+        QCOMPARE(alerts.last().text, QString("DATI NON VALIDI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+
+        type(w, "txtlungbobina", "-60");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmccalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+    }
+
+    // --- radiation resistance ---
+
+    void radiationResistance_data() {
+        QTest::addColumn<bool>("whip");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("rr");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("resonant");
+        QTest::addColumn<QString>("degrees");
+        QTest::newRow("dipole 10 m at 7.05") << false << "10"
+                                             << "7.05"
+                                             << "15,9"
+                                             << "5"
+                                             << "21,3"
+                                             << "84,6";
+        QTest::newRow("dipole 4 m at 14.2") << false << "4"
+                                            << "14.2"
+                                            << "10,3"
+                                            << "2"
+                                            << "10,6"
+                                            << "68,16";
+        QTest::newRow("dipole longer than a half wave") << false << "30"
+                                                        << "7.05"
+                                                        << "143,1"
+                                                        << "15"
+                                                        << "21,3"
+                                                        << "253,8";
+        QTest::newRow("whip 2 m at 14.2") << true << "2"
+                                          << "14.2"
+                                          << "5,2"
+                                          << "2 mt"
+                                          << "5,28"
+                                          << "34,08";
+        QTest::newRow("whip 5 m at 7.05") << true << "5"
+                                          << "7.05"
+                                          << "8"
+                                          << "5 mt"
+                                          << "10,64"
+                                          << "42,30";
+        QTest::newRow("whip exactly a quarter wave") << true << "1"
+                                                     << "75"
+                                                     << "36"
+                                                     << "1 mt"
+                                                     << "1,00"
+                                                     << "90,00";
+    }
+    void radiationResistance() {
+        QFETCH(bool, whip);
+        QFETCH(QString, length);
+        QFETCH(QString, f);
+        auto *w = openForm<Form>(whip ? "frmresradiazionestilo" : "frmresradiazione");
+        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        type(w, "txtlunghezza", length);
+        type(w, "txtfrequenza", f);
+        click(w, "cmdcalcola");
+        QFETCH(QString, rr);
+        QFETCH(QString, drawn);
+        QFETCH(QString, resonant);
+        QFETCH(QString, degrees);
+        QCOMPARE(labelText(w, "lblrr"), "RESISTENZA DI RADIAZIONE = OHM " + rr);
+        QCOMPARE(labelText(w, "lbllunghezza"), drawn);
+        QCOMPARE(labelText(w, "lblrisonanza"), "per risuonare dovrebbe essere lungo mt. " + resonant);
+        QCOMPARE(labelText(w, "lblgradi"), "corrisponde a gradi elettrici: " + degrees);
+    }
+
+    void radiationResistanceRefusals() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmresradiazionestilo");
+        type(w, "txtlunghezza", "2");
+        type(w, "txtfrequenza", "14.2");
+        click(w, "cmdcalcola");
+        type(w, "txtlunghezza", "11");
+        type(w, "txtfrequenza", "7.05");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("FINO A 1/4 LAMBDA"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        QCOMPARE(labelText(w, "lblrr"), QString("RESISTENZA DI RADIAZIONE = OHM 5,2"));
+
+        type(w, "txtfrequenza", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        alerts.clear();
+        type(w, "txtfrequenza", "-7");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblrr"), QString("RESISTENZA DI RADIAZIONE = OHM 5,2"));
+    }
+
+    // --- L network for short antennas ---
+
+    void shortAntennaNetwork_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("coil");
+        QTest::addColumn<QString>("capacitor");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("parallel");
+        const QString mu = QString(QChar(0xB5));
+        QTest::newRow("7.05, 25, 100")
+            << "7.05"
+            << "25"
+            << "100" << mu + "H  2,82"
+            << "pF  451,1"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 125 OHM PARI A " + mu + "HENRY 2,82"
+            << "LA REATTANZA PARALLELO E'+/- 50 OHM PARI A  pF 451,1";
+        QTest::newRow("sign dropped, no grouping")
+            << "3.65"
+            << "10"
+            << "-300" << mu + "H  13,96"
+            << "pF  1742,5"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 320 OHM PARI A " + mu + "HENRY 13,96"
+            << "LA REATTANZA PARALLELO E'+/- 25 OHM PARI A  pF 1742,5";
+        QTest::newRow("14.2, 5, 500")
+            << "14.2"
+            << "5"
+            << "500" << mu + "H  5,78"
+            << "pF  671,8"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,78"
+            << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,8";
+        QTest::newRow("negative resistance")
+            << "7.05"
+            << "-25"
+            << "100" << mu + "H  2,82"
+            << "pF  451,1"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 125 OHM PARI A " + mu + "HENRY 2,82"
+            << "LA REATTANZA PARALLELO E'+/- 50 OHM PARI A  pF 451,1";
+    }
+    void shortAntennaNetwork() {
+        QFETCH(QString, f);
+        QFETCH(QString, r);
+        QFETCH(QString, x);
+        auto *w = openForm<Form>("frmreteadattamento");
+        type(w, "txtfrequenza", f);
+        type(w, "txtresistenza", r);
+        type(w, "txtreattanza", x);
+        click(w, "cmdcalcola");
+        QTEST(labelText(w, "lbll"), "coil");
+        QTEST(labelText(w, "lblc"), "capacitor");
+        QTEST(labelText(w, "lblserie"), "series");
+        QTEST(labelText(w, "lblparallelo"), "parallel");
+    }
+
+    void shortAntennaNetworkRefusals() {
+        QCOMPARE(::shortAntennaNetwork(7.05, 50, 100).verdict, ShortAntennaNetwork::ResistanceTooHigh);
+        QCOMPARE(floorInt(::shortAntennaNetwork(7.05, 49.9, 0).parallelOhms), 1116.0);
+        QCOMPARE(::shortAntennaNetwork(0, 25, 100).verdict, ShortAntennaNetwork::MissingData);
+        QCOMPARE(::shortAntennaNetwork(-7, 25, 100).verdict, ShortAntennaNetwork::MissingData);
+
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmreteadattamento");
+        type(w, "txtfrequenza", "7.05");
+        type(w, "txtresistenza", "50");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MAX RESISTENZA 49 OHM"));
+        QCOMPARE(w->focusWidget(), field(w, "txtresistenza"));
+        type(w, "txtresistenza", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("DATI ERRATI O MANCANTI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QCOMPARE(labelText(w, "lblserie"), QString());
+    }
+
+    void shortAntennaNetworkOpensCoilDesigner() {
+        auto *w = openForm<Form>("frmreteadattamento");
+        click(w, "cmdchiamabobine");
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        QVERIFY(coils && coils->isVisible());
+        QCOMPARE(w->leftTwips(), 180);
+        QCOMPARE(w->topTwips(), 180);
+        QCOMPARE(coils->leftTwips(), 4095); // 4100 twips to the nearest pixel
+        QCOMPARE(coils->topTwips(), 3000);
+    }
+};
+
+QTEST_MAIN(TestShortAntennas)
+#include "tst_shortantennas.moc"
