@@ -4,4 +4,11 @@
 
 void registerLevelWindows(FormRegistry &registry) {
     registry.add<frmreszener>(QStringLiteral("frmreszener"));
+    registerOhmsLawWindows(registry);
+    registerRmsVoltageWindows(registry);
+    registerAlternatingCurrentWindows(registry);
+    registerResistorCombinationWindows(registry);
+    registerDividerWindows(registry);
+    registerMeterShuntWindows(registry);
+    registerLedResistorWindows(registry);
 }
