@@ -11,4 +11,9 @@ void registerLevelWindows(FormRegistry &registry) {
     registerDividerWindows(registry);
     registerMeterShuntWindows(registry);
     registerLedResistorWindows(registry);
+    registerResistorCurrentWindows(registry);
+    registerWireResistanceWindows(registry);
+    registerVoltageDoublerWindows(registry);
+    registerInternalResistanceWindows(registry);
+    registerMeasurementPageWindows(registry);
 }
