@@ -48,22 +48,26 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
     design(QStringLiteral("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), 9405, 5865);
     setBackColour(this, QColor(192, 192, 192));
 
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("PERIODO   FREQUENZA  e  PULSAZIONE  definiscono una grandezza alternata in funzione "
-                             "del tempo"),
-              {240, 180, 8925, 495}, {.points = 9.75, .bold = true, .fore = Colours::red});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("PERIODO   FREQUENZA  e  PULSAZIONE  definiscono una grandezza alternata in funzione "
+                       "del tempo"),
+        {240, 180, 8925, 495}, {.points = 9.75, .bold = true, .fore = Colours::red});
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dato conosciuto"),
                              {240, 900, 2535, 2175}, {.tip = QStringLiteral("effettuare una scelta")});
-    const QString captions[] = {QStringLiteral("METRI"), QStringLiteral("FREQUENZA"), QStringLiteral("PULSAZIONE"),
-                                QStringLiteral("PERIODO")};
+    const QString captions[] = {QStringLiteral("METRI"), QStringLiteral("FREQUENZA"),
+                                QStringLiteral("PULSAZIONE"), QStringLiteral("PERIODO")};
     for (int i = 0; i < 4; ++i)
         Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, {.bold = true});
 
     lblselezione = makeLabel(this, QStringLiteral("lblselezione"), QString(), {3000, 1080, 2415, 285},
                              {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
     txtinput = makeField(this, QStringLiteral("txtinput"), {5520, 1020, 1695, 405},
-                         {.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightGrey,
+                         {.points = 9.75,
+                          .bold = true,
+                          .fore = Colours::blue,
+                          .back = Colours::lightGrey,
                           .tip = QStringLiteral("immissione dato")});
     const Look result{.points = 9.75, .bold = true};
     lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, result);
@@ -72,8 +76,8 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 900, 1695, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"), {7440, 1500, 1695, 495},
-                               {.tip = QStringLiteral("esce dall'applicazione")});
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"),
+                               {7440, 1500, 1695, 495}, {.tip = QStringLiteral("esce dall'applicazione")});
 
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
               {240, 4440, 5055, 255}, {.bold = true, .fore = Colours::blue});
@@ -94,7 +98,8 @@ void frmcorralternata::clearResults() {
 
 void frmcorralternata::Option1_Click(int index) {
     static const QString prompts[] = {QStringLiteral("METRI :"), QStringLiteral("FREQUENZA IN KHz :"),
-                                      QStringLiteral("PULSAZIONE/SECONDO :"), QStringLiteral("PERIODO/millisecondi:")};
+                                      QStringLiteral("PULSAZIONE/SECONDO :"),
+                                      QStringLiteral("PERIODO/millisecondi:")};
     txtinput->setText(QString());
     clearResults();
     lblselezione->setText(prompts[index]);
@@ -119,7 +124,8 @@ void frmcorralternata::cmdcalcola_Click() {
     const QString wavelength = QStringLiteral("CORRISPONDE A  ") + st.wavelength + QStringLiteral(" METRI");
     const QString pulsation =
         QStringLiteral("LA PULSAZIONE E'  ") + st.pulsation + QStringLiteral(" RADIANTI SECONDO");
-    const QString period = QStringLiteral("IL PERIODO E'  ") + plainText(st.period) + QStringLiteral(" MILLISECONDI");
+    const QString period =
+        QStringLiteral("IL PERIODO E'  ") + plainText(st.period) + QStringLiteral(" MILLISECONDI");
     const QString shown[4][3] = {{frequency, pulsation, period},
                                  {wavelength, pulsation, period},
                                  {frequency, wavelength, period},

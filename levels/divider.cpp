@@ -37,10 +37,11 @@ void registerDividerWindows(FormRegistry &registry) {
 frmpartitori::frmpartitori(State &state) : st(state) {
     design(QStringLiteral("PARTITORI RESISTIVI"), 7215, 4590);
 
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("FISSATI I VALORI DELLA TENSIONE DI ALIMENTAZIONE E DELLE RESISTENZE, SI OTTENGONO "
-                             "LE RISPETTIVE TENSIONI PARZIALI"),
-              {120, 120, 6975, 495}, {.bold = true, .fore = Colours::darkGreen});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("FISSATI I VALORI DELLA TENSIONE DI ALIMENTAZIONE E DELLE RESISTENZE, SI OTTENGONO "
+                       "LE RISPETTIVE TENSIONI PARZIALI"),
+        {120, 120, 6975, 495}, {.bold = true, .fore = Colours::darkGreen});
 
     // The supply across two resistors, one above the other.
     const QColor darkOrange(255, 140, 0);
@@ -55,7 +56,8 @@ frmpartitori::frmpartitori(State &state) : st(state) {
         .terminal({480, 3420});
     drawing->fill(darkOrange).rect(1080, 1320, 240, 720).rect(1080, 2400, 240, 720);
 
-    lblV = makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255}, {.bold = true});
+    lblV = makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255},
+                     {.bold = true});
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, {.bold = true});
     makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {1440, 2640, 375, 255}, {.bold = true});
     lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1455, 255}, {.bold = true});
@@ -63,8 +65,8 @@ frmpartitori::frmpartitori(State &state) : st(state) {
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
     const Look caption{.bold = true};
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"), {3480, 1020, 2175, 255},
-              caption);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"),
+              {3480, 1020, 2175, 255}, caption);
     txtV = makeField(this, QStringLiteral("txtV"), {5760, 960, 1215, 375},
                      withTip(field, QStringLiteral("usa il punto per i decimali")));
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3480, 1620, 2175, 255},

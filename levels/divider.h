@@ -13,9 +13,9 @@ struct DividerResult {
         Computed,
         MissingData, // a product of the three inputs of exactly 0
     } verdict = Computed;
-    double v1 = 0;          // across R1, from the unrounded current
-    float v2 = 0;           // across R2, a single-precision product
-    float current = 0;      // amperes, rounded to 4 decimals and without sign
+    double v1 = 0;            // across R1, from the unrounded current
+    float v2 = 0;             // across R2, a single-precision product
+    float current = 0;        // amperes, rounded to 4 decimals and without sign
     bool inMilliamps = false; // below one ampere the current is shown in milliamperes
 };
 // R2 arrives in single precision, as the window reads it.

@@ -9,7 +9,8 @@
 GeneratorResult generatorResistance(double v1, double v2, double load) {
     if (!(v1 * v2 * load > 0)) return {GeneratorResult::MissingData};
     if (v1 < v2) return {GeneratorResult::WrongReadings};
-    return {GeneratorResult::Computed, roundThroughText(checked::finite((checked::div(v1, v2) - 1) * load), 1)};
+    return {GeneratorResult::Computed,
+            roundThroughText(checked::finite((checked::div(v1, v2) - 1) * load), 1)};
 }
 
 void registerInternalResistanceWindows(FormRegistry &registry) {
@@ -21,16 +22,19 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
 
     const Look text{.points = 9.75, .bold = true};
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("LA RESISTENZA INTERNA DI UN GENERATORE NON E' DIRETTAMENTE MISURABILE, QUINDI PER UNA "
-                             "SUA VALUTAZIONE OCCORRE PROCEDERE IN MODO INDIRETTO IN DUE FASI SUCCESSIVE:"),
+              QStringLiteral(
+                  "LA RESISTENZA INTERNA DI UN GENERATORE NON E' DIRETTAMENTE MISURABILE, QUINDI PER UNA "
+                  "SUA VALUTAZIONE OCCORRE PROCEDERE IN MODO INDIRETTO IN DUE FASI SUCCESSIVE:"),
               {240, 240, 9435, 735}, text);
     makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("1) MISURARE LA TENSIONE IN USCITA SENZA CARICO CON UN OSCILLOSCOPIO O UN VOLTMETRO      "
-                             "ELETTRONICO R.F.  IN GRADO DI COPRIRE LA FREQUENZA DI LAVORO"),
+              QStringLiteral(
+                  "1) MISURARE LA TENSIONE IN USCITA SENZA CARICO CON UN OSCILLOSCOPIO O UN VOLTMETRO      "
+                  "ELETTRONICO R.F.  IN GRADO DI COPRIRE LA FREQUENZA DI LAVORO"),
               {240, 1080, 9435, 735}, text);
     makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("2) APPLICARE IN USCITA UNA RESISTENZA NON INDUTTIVA DI VALORE NOTO, PER ESEMPIO 50      "
-                             "OHM, QUINDI MISURARE NUOVAMENTE LA TENSIONE "),
+              QStringLiteral(
+                  "2) APPLICARE IN USCITA UNA RESISTENZA NON INDUTTIVA DI VALORE NOTO, PER ESEMPIO 50      "
+                  "OHM, QUINDI MISURARE NUOVAMENTE LA TENSIONE "),
               {240, 1920, 9435, 735}, text);
 
     const Look field{.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
@@ -44,17 +48,19 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
     txtv2 = makeField(this, QStringLiteral("txtv2"), {4440, 3480, 1575, 405}, reading);
     makeLabel(this, QStringLiteral("lblrcarico"), QStringLiteral("RESISTENZA DI CARICO IN OHM"),
               {240, 4140, 4095, 285}, caption);
-    txtrcarico = makeField(this, QStringLiteral("txtrcarico"), {4440, 4080, 1575, 405}, field, QStringLiteral("50"));
+    txtrcarico =
+        makeField(this, QStringLiteral("txtrcarico"), {4440, 4080, 1575, 405}, field, QStringLiteral("50"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6600, 2880, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 3600, 1935, 495},
-                               {.tip = QStringLiteral("chiude l'applicazione")});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {6600, 3600, 1935, 495}, {.tip = QStringLiteral("chiude l'applicazione")});
 
     lblrgeneratore = makeLabel(this, QStringLiteral("lblrgeneratore"), QString(), {240, 4920, 9435, 375},
                                {.points = 9.75, .bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"),
-              {240, 5760, 6015, 255}, {.bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 5760, 6015, 255},
+              {.bold = true, .fore = Colours::blue});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
@@ -72,5 +78,6 @@ void frmresgeneratore::cmdcalcola_Click() {
         return;
     }
     st.rg = r.ohms;
-    lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") + plainText(st.rg));
+    lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") +
+                            plainText(st.rg));
 }

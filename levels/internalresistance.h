@@ -10,7 +10,7 @@ class QLineEdit;
 struct GeneratorResult {
     enum Verdict {
         Computed,
-        MissingData,  // a product of the three inputs of 0 or below
+        MissingData,   // a product of the three inputs of 0 or below
         WrongReadings, // the loaded reading above the open-circuit one
     } verdict = Computed;
     double ohms = 0; // rounded to 1 decimal

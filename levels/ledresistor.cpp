@@ -14,17 +14,21 @@ struct LedColour {
     QString minimum; // the least supply
 };
 const LedColour colours[] = {
-    {QStringLiteral("LED ROSSO"), 1.8f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."),
+    {QStringLiteral("LED ROSSO"), 1.8f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 1,8 VOLT ")},
     {QStringLiteral("LED VERDE"), 2.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI VERDI E' 2 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 2 VOLT ")},
-    {QStringLiteral("LED GIALLO"), 1.9f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI GIALLI E' 1,9 VOLT."),
+    {QStringLiteral("LED GIALLO"), 1.9f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI GIALLI E' 1,9 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 1,9 VOLT ")},
-    {QStringLiteral("LED ARANCIO"), 2.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ARANCIO E' 2 VOLT."),
+    {QStringLiteral("LED ARANCIO"), 2.0f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ARANCIO E' 2 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 2 VOLT ")},
     {QStringLiteral("LED BLU"), 3.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BLU E' 3 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 3 VOLT ")},
-    {QStringLiteral("LED BIANCO"), 3.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BIANCHI E' 3 VOLT."),
+    {QStringLiteral("LED BIANCO"), 3.0f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BIANCHI E' 3 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 3 VOLT ")},
 };
 constexpr double maximumSupply = 100000;
@@ -51,8 +55,9 @@ frmled::frmled(State &state) : st(state) {
     design(QStringLiteral("ALIMENTAZIONE DIODI LED"), 8355, 5970, Border::FixedSingle, true);
 
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  SERIE ALLA TENSIONE DI "
-                             "ALIMENTAZIONE   -   UTILIZZARE IL VALORE STANDARD PIU' PROSSIMO"),
+              QStringLiteral(
+                  "CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  SERIE ALLA TENSIONE DI "
+                  "ALIMENTAZIONE   -   UTILIZZARE IL VALORE STANDARD PIU' PROSSIMO"),
               {120, 120, 8115, 495}, {.bold = true});
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Seleziona il tipo di led "),
@@ -70,23 +75,29 @@ frmled::frmled(State &state) : st(state) {
     drawing->pen(Colours::red).line(5520, 1080, 5700, 900).line(5640, 1140, 5820, 960);
     drawing->pen(Colours::black).line(5880, 1320, 6555, 1320).terminal({6600, 1320});
 
-    lbltensione = makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, {.bold = true});
+    lbltensione =
+        makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, {.bold = true});
     lblohm = makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255},
                        {.bold = true, .fore = Colours::blue});
     lblled = makeLabel(this, QStringLiteral("lblled"), QString(), {2880, 2220, 5355, 255}, {.bold = true});
-    lblvoltled = makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, {.bold = true});
+    lblvoltled =
+        makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, {.bold = true});
 
     txttensione = makeField(this, QStringLiteral("txttensione"), {2880, 3180, 1695, 405},
-                            {.points = 9.75, .bold = true, .fore = QColor(128, 64, 0),
+                            {.points = 9.75,
+                             .bold = true,
+                             .fore = QColor(128, 64, 0),
                              .tip = QStringLiteral("Inserire il valore della tensione")});
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, 3120, 1815, 495});
 
-    makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("LA TENSIONE DI ALIMENTAZIONE NORMALMENTE SI AGGIRA SUI 12 - 15 Volt  MA SE VOLETE "
-                             "ESAGERARE IL PROGRAMMA ACCETTA FINO A  100.000  Volt  ! ! ! !"),
-              {120, 3960, 8115, 735}, {.bold = true, .fore = Colours::blue, .back = Colours::lightGrey});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {120, 5400, 1095, 255}, {.bold = true});
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("LA TENSIONE DI ALIMENTAZIONE NORMALMENTE SI AGGIRA SUI 12 - 15 Volt  MA SE VOLETE "
+                       "ESAGERARE IL PROGRAMMA ACCETTA FINO A  100.000  Volt  ! ! ! !"),
+        {120, 3960, 8115, 735}, {.bold = true, .fore = Colours::blue, .back = Colours::lightGrey});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {120, 5400, 1095, 255},
+              {.bold = true});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txttensione, [this] { txttensione_Change(); });

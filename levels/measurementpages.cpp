@@ -30,8 +30,8 @@ void arrowhead(Schematic &d, int x, int y, int dx, int dy) {
 // ---------------------------------------------------------------------------
 
 frmresiststrumento::frmresiststrumento(State &) {
-    design(QStringLiteral("INDIVIDUAZIONE DELLA RESISTENZA INTERNA DI UNO STRUMENTO"), 9030, 7470, Border::Sizable,
-           true);
+    design(QStringLiteral("INDIVIDUAZIONE DELLA RESISTENZA INTERNA DI UNO STRUMENTO"), 9030, 7470,
+           Border::Sizable, true);
 
     auto *d = new Schematic(this);
     // The meter, its needle across the dial, the terminals above and below.
@@ -59,17 +59,20 @@ frmresiststrumento::frmresiststrumento(State &) {
     d->line(1500, 5010, 1200, 5010);
     d->fill(Colours::black).circle(4500, 1800, 35).circle(4500, 4200, 35).fill(QColor());
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("100 K ohm"), {6000, 1500, 1335, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("100 K ohm"), {6000, 1500, 1335, 255},
+              {.bold = true});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("3 Volt"), {5640, 2340, 1095, 255},
               {.bold = true, .fore = Colours::red});
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("NC"), {7860, 1050, 495, 255}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("1 K ohm"), {1860, 5340, 1215, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("1 K ohm"), {1860, 5340, 1215, 255},
+              {.bold = true});
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("NC"), {720, 4890, 495, 255}, {.bold = true});
     makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("COLLEGARE IL POTENZIOMETRO DA 100 K OHM E TARARE LO STRUMENTO PER IL FONDO SCALA. POI "
-                             "COLLEGARE IL POTENZIOMETRO DA 1 K OHM E MANDARE LO STRUMENTO ESATTAMENTE A META'  SCALA. "
-                             "LA RESISTENZA MISURATA SU QUEST'ULTIMO POTENZIOMETRO SARA' UGUALE A QUELLA INTERNA DELLO "
-                             "STRUMENTO"),
+              QStringLiteral(
+                  "COLLEGARE IL POTENZIOMETRO DA 100 K OHM E TARARE LO STRUMENTO PER IL FONDO SCALA. POI "
+                  "COLLEGARE IL POTENZIOMETRO DA 1 K OHM E MANDARE LO STRUMENTO ESATTAMENTE A META'  SCALA. "
+                  "LA RESISTENZA MISURATA SU QUEST'ULTIMO POTENZIOMETRO SARA' UGUALE A QUELLA INTERNA DELLO "
+                  "STRUMENTO"),
               {240, 5760, 8535, 975}, {.bold = true});
     auto *Command1 =
         makeButton(this, QStringLiteral("Command1"), QStringLiteral("C H I U D I"), {6960, 6840, 1815, 495});
@@ -97,7 +100,9 @@ void chainResistor(Schematic &d, int left, int y) {
 void drawProbe(Schematic &d, int top, const Probe &p) {
     const int y = top + 600;
     // The tip, pointing left.
-    d.pen(Colours::black).fill(Colours::lightGrey).polyline({{240, y}, {600, y - 120}, {600, y + 120}, {240, y}});
+    d.pen(Colours::black)
+        .fill(Colours::lightGrey)
+        .polyline({{240, y}, {600, y - 120}, {600, y + 120}, {240, y}});
     d.fill(QColor()).line(600, y, 1440, y);
     // The chain, with a slanted break where the resistors not drawn would be.
     for (int left : {1440, 2640, 3840})
@@ -128,14 +133,14 @@ frmsondecc::frmsondecc(State &) {
     const QString internal10 = QStringLiteral("10 Mohm INTERNA AL  MULTIMETRO");
     const Probe probes[] = {
         {"Label8", "Label9", "Label7", "Label6", "Label10",
-         QStringLiteral("10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm"), QStringLiteral("10 M ohm"), internal10,
-         QStringLiteral("SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm"), blueBand},
+         QStringLiteral("10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm"), QStringLiteral("10 M ohm"),
+         internal10, QStringLiteral("SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm"), blueBand},
         {"Label2", "Label1", "Label3", "Label4", "Label5",
          QStringLiteral("10 M x 9 per un totale di 90 MEGAohm"), QStringLiteral("1 M ohm"), internal10,
          QStringLiteral("SONDA 1 : 100 PER DVM  CON IMPEDENZA 10 Mega Ohm"), greenBand},
         {"Label11", "Label12", "Label15", "Label14", "Label13",
-         QStringLiteral("10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm"), QStringLiteral("1 M ohm"),
-         QStringLiteral("1 Mohm INTERNA AL  MULTIMETRO"),
+         QStringLiteral("10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm"),
+         QStringLiteral("1 M ohm"), QStringLiteral("1 Mohm INTERNA AL  MULTIMETRO"),
          QStringLiteral("SONDA 1 : 100 PER DVM  CON IMPEDENZA 1 Mega Ohm usabile anche con oscilloscopi "
                         "limitatamente alla corr. continua"),
          greenBand},
@@ -147,7 +152,8 @@ frmsondecc::frmsondecc(State &) {
         const int top = 480 + i * 4200;
         const Probe &p = probes[i];
         drawProbe(*d, top, p);
-        makeLabel(this, QString::fromLatin1(p.tipName), QStringLiteral("PUNTALE"), {120, top + 840, 1215, 255}, label);
+        makeLabel(this, QString::fromLatin1(p.tipName), QStringLiteral("PUNTALE"),
+                  {120, top + 840, 1215, 255}, label);
         makeLabel(this, QString::fromLatin1(p.chainName), p.chain, {1440, top - 60, 5100, 255},
                   {.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
         makeLabel(this, QString::fromLatin1(p.shuntName), p.shunt, {8640, top + 1260, 1335, 255}, label);
@@ -157,12 +163,14 @@ frmsondecc::frmsondecc(State &) {
     }
 
     makeLabel(this, QStringLiteral("Label16"),
-              QStringLiteral("POICHE' UN RAMO DEL PARTITORE DELLA SONDA VIENE A TROVARSI IN PARALLELO CON LA "
-                             "RESISTENZA INTERNA DELLO STRUMENTO. UNA SONDA CALCOLATA PER UN DVM CON IMPEDENZA 10 "
-                             "MEGAOHM NON PUO' ESSERE USATA CON UN DVM DA 1 MEGAOHM E VICEVERSA.  LA PRECISIONE DELLA "
-                             "MISURA DIPENDE DALLA TOLLERANZA DEI RESISTORI CHE DEVONO QUINDI ESSERE SELEZIONATI"),
+              QStringLiteral(
+                  "POICHE' UN RAMO DEL PARTITORE DELLA SONDA VIENE A TROVARSI IN PARALLELO CON LA "
+                  "RESISTENZA INTERNA DELLO STRUMENTO. UNA SONDA CALCOLATA PER UN DVM CON IMPEDENZA 10 "
+                  "MEGAOHM NON PUO' ESSERE USATA CON UN DVM DA 1 MEGAOHM E VICEVERSA.  LA PRECISIONE DELLA "
+                  "MISURA DIPENDE DALLA TOLLERANZA DEI RESISTORI CHE DEVONO QUINDI ESSERE SELEZIONATI"),
               {12600, 4200, 3000, 3495}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label17"), QStringLiteral("ZORVA"), {240, 13200, 1095, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label17"), QStringLiteral("ZORVA"), {240, 13200, 1095, 255},
+              {.bold = true});
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {13680, 13080, 1815, 495});
     onClick(this, cmdesci, [this] { cmdesci_Click(); });

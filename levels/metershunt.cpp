@@ -88,9 +88,10 @@ bool accepted(MeterResistorResult::Verdict verdict, QLineEdit *txtRM) {
 
 frmshunt::frmshunt(State &) {
     design(QStringLiteral("Resistenza di shunt per amperometro"), 5055, 3510);
-    const MeterControls c = layOut(this, 5055, QStringLiteral("lblRS"), {.bold = true, .fore = Colours::blue},
-                                   QStringLiteral("cmdcalcola"), QStringLiteral("in parallelo ad un amperometro"),
-                                   QStringLiteral(" volte."));
+    const MeterControls c =
+        layOut(this, 5055, QStringLiteral("lblRS"), {.bold = true, .fore = Colours::blue},
+               QStringLiteral("cmdcalcola"), QStringLiteral("in parallelo ad un amperometro"),
+               QStringLiteral(" volte."));
     txtRM = c.txtRM;
     txtnr = c.txtnr;
     lblRS = c.result;
@@ -107,9 +108,9 @@ void frmshunt::cmdcalcola_Click() {
 
 frmvoltmetro::frmvoltmetro(State &) {
     design(QStringLiteral("Resistenza in serie per voltmetro"), 4890, 3510);
-    const MeterControls c = layOut(this, 4890, QStringLiteral("lbloutput"), {.bold = true},
-                                   QStringLiteral("cdmcalcola"), QStringLiteral("in serie ad un voltmetro"),
-                                   QStringLiteral(" volte ."));
+    const MeterControls c =
+        layOut(this, 4890, QStringLiteral("lbloutput"), {.bold = true}, QStringLiteral("cdmcalcola"),
+               QStringLiteral("in serie ad un voltmetro"), QStringLiteral(" volte ."));
     txtRM = c.txtRM;
     txtnr = c.txtnr;
     lbloutput = c.result;

@@ -39,10 +39,10 @@ const CaseTexts cases[] = {
      QStringLiteral("AMPER :"), QStringLiteral("OHM :"), QStringLiteral("WATT :")},
     {QStringLiteral("VOLT e  OHM"), QStringLiteral("I = V : R     W = (V x V) : R"), QStringLiteral("VOLT :"),
      QStringLiteral("OHM :"), QStringLiteral("AMPER :"), QStringLiteral("WATT :")},
-    {QStringLiteral("VOLT e  WATT"), QStringLiteral("I = W : V     R = (V x V) : W"), QStringLiteral("VOLT :"),
-     QStringLiteral("WATT :"), QStringLiteral("AMPER :"), QStringLiteral("OHM :")},
-    {QStringLiteral("AMPERE e OHM"), QStringLiteral("V = I x R     W = (I x I) x R"), QStringLiteral("AMPER :"),
-     QStringLiteral("OHM :"), QStringLiteral("VOLT :"), QStringLiteral("WATT :")},
+    {QStringLiteral("VOLT e  WATT"), QStringLiteral("I = W : V     R = (V x V) : W"),
+     QStringLiteral("VOLT :"), QStringLiteral("WATT :"), QStringLiteral("AMPER :"), QStringLiteral("OHM :")},
+    {QStringLiteral("AMPERE e OHM"), QStringLiteral("V = I x R     W = (I x I) x R"),
+     QStringLiteral("AMPER :"), QStringLiteral("OHM :"), QStringLiteral("VOLT :"), QStringLiteral("WATT :")},
     {QStringLiteral("AMPERE e  WATT"), QStringLiteral("V = W : I     R = W : (I x I)"),
      QStringLiteral("AMPER :"), QStringLiteral("WATT :"), QStringLiteral("VOLT :"), QStringLiteral("OHM :")},
     {QStringLiteral("OHM e  WATT"), QStringLiteral("V = radice(R x W)   I = radice( W : R)"),
@@ -69,8 +69,8 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
 
     const Look name{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     const Look result{.bold = true, .fore = QColor(128, 0, 0), .align = Qt::AlignLeft | Qt::AlignVCenter};
-    const Tw names[4] = {{3240, 1020, 1335, 375}, {3240, 1620, 1335, 375}, {3240, 2400, 1335, 375},
-                         {3240, 2940, 1335, 375}};
+    const Tw names[4] = {
+        {3240, 1020, 1335, 375}, {3240, 1620, 1335, 375}, {3240, 2400, 1335, 375}, {3240, 2940, 1335, 375}};
     for (int i = 0; i < 4; ++i)
         lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(), names[i], name);
     lblinput[4] = makeLabel(this, QStringLiteral("lblinput_4"), QString(), {4680, 2400, 2055, 375}, result);
@@ -78,19 +78,20 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
     lblinput[2]->hide();
     lblinput[3]->hide();
 
-    const Look field{.points = 9.75, .bold = true, .back = Colours::lightGrey,
-                     .tip = QStringLiteral("immissione dato")};
+    const Look field{
+        .points = 9.75, .bold = true, .back = Colours::lightGrey, .tip = QStringLiteral("immissione dato")};
     txtinput1 = makeField(this, QStringLiteral("txtinput1"), {4680, 1020, 1695, 375}, field);
     txtinput2 = makeField(this, QStringLiteral("txtinput2"), {4680, 1620, 1695, 375}, field);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6720, 960, 1455, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"), {6720, 1560, 1455, 495},
-                               {.tip = QStringLiteral("esce dall'applicazione")});
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"),
+                               {6720, 1560, 1455, 495}, {.tip = QStringLiteral("esce dall'applicazione")});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
               {240, 3900, 5055, 255}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7080, 3900, 1095, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7080, 3900, 1095, 255},
+              {.bold = true});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput1, [this] { txtinput1_Change(); });

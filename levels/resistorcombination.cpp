@@ -47,8 +47,9 @@ void drawColourCode(QWidget *picture) {
     };
     const QColor gold(212, 175, 55);
     auto *chart = new Schematic(picture, QStringLiteral("ColourCode"));
-    chart->pen(Colours::black).fill(Colours::white).rect(0, 0, picture->width() * TwipsPerPixel - 15,
-                                                        picture->height() * TwipsPerPixel - 15);
+    chart->pen(Colours::black)
+        .fill(Colours::white)
+        .rect(0, 0, picture->width() * TwipsPerPixel - 15, picture->height() * TwipsPerPixel - 15);
     // A three-band resistor over the columns that describe its bands.
     chart->fill(QColor(255, 218, 185)).rect(1800, 150, 4200, 420);
     chart->fill(QColor(255, 0, 0)).rect(2400, 150, 240, 420);
@@ -104,20 +105,23 @@ frmresistenze::frmresistenze(State &state) : st(state) {
     lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 285},
                              {.bold = true, .fore = Colours::blue});
 
-    const Look field{.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow,
+    const Look field{.points = 9.75,
+                     .bold = true,
+                     .fore = Colours::blue,
+                     .back = Colours::lightYellow,
                      .tip = QStringLiteral("il punto per separare i decimali")};
     const Look caption{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("Ohm prima resistenza :"), {240, 2460, 2775, 285},
               caption);
     txtR1 = makeField(this, QStringLiteral("txtR1"), {3120, 2400, 1935, 405}, field);
-    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("Ohm seconda resistenza :"), {240, 3060, 2775, 285},
-              caption);
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("Ohm seconda resistenza :"),
+              {240, 3060, 2775, 285}, caption);
     txtR2 = makeField(this, QStringLiteral("txtR2"), {3120, 3000, 1935, 405}, field);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3120, 3960, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cmdesci =
-        makeDoorButton(this, QStringLiteral("cmdesci"), {5280, 3840, 735, 735}, QStringLiteral("chiude l'applicazione"));
+    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5280, 3840, 735, 735},
+                                   QStringLiteral("chiude l'applicazione"));
 
     auto *Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -32,12 +32,13 @@ void registerResistorCurrentWindows(FormRegistry &registry) {
 }
 
 frmcorresistenza::frmcorresistenza(State &state) : st(state) {
-    design(QStringLiteral("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"), 10155, 7320, Border::Sizable,
-           true);
+    design(QStringLiteral("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"), 10155, 7320,
+           Border::Sizable, true);
 
     makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("LA MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA E' DETERMINATA DAL WATTAGGIO E "
-                             "DAL VALORE OHMICO"),
+              QStringLiteral(
+                  "LA MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA E' DETERMINATA DAL WATTAGGIO E "
+                  "DAL VALORE OHMICO"),
               {240, 240, 9675, 495}, {.points = 9.75, .bold = true});
 
     // Created in tab order: the field, the ratings, then the exit before the compute button.

@@ -82,8 +82,8 @@ frmvolt::frmvolt(State &state) : st(state) {
     setWindowIcon(waveIcon());
 
     // Created in tab order: the known-value options, the field, the exit, then the waveforms.
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"),
-                             {240, 1200, 2895, 1695});
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"), {240, 1200, 2895, 1695});
     const QString captions[] = {rmsCaption, peakCaption, peakToPeakCaption};
     for (int i = 0; i < 3; ++i)
         Option1.add(Frame1, i, captions[i], {180, 360 + i * 420, 2535, 315}, {.bold = true});
@@ -92,24 +92,30 @@ frmvolt::frmvolt(State &state) : st(state) {
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3360, 1380, 2175, 285},
                          {.bold = true, .fore = Colours::blue});
     txtinput = makeField(this, QStringLiteral("txtinput"), {5640, 1290, 1935, 405},
-                         {.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow,
+                         {.points = 9.75,
+                          .bold = true,
+                          .fore = Colours::blue,
+                          .back = Colours::lightYellow,
                           .tip = QStringLiteral("inserisci il voltaggio")});
     lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, result);
     lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, result);
-    lblout3 = makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
+    lblout3 =
+        makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5880, 4560, 1935, 495});
 
     auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" ONDE "), {240, 120, 7575, 855},
                              {.fore = Colours::blue});
-    const QString waves[] = {QStringLiteral("SINUSOIDALI"), QStringLiteral("TRIANGOLARI"), QStringLiteral("QUADRE")};
+    const QString waves[] = {QStringLiteral("SINUSOIDALI"), QStringLiteral("TRIANGOLARI"),
+                             QStringLiteral("QUADRE")};
     for (int i = 0; i < 3; ++i)
         Option2.add(Frame2, i, waves[i], {360 + i * 2460, 360, 2175, 315}, {.fore = systemButtonText()});
     Option2[0]->setChecked(true); // the design's choice: no click handler runs for it
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
               {240, 3720, 5295, 255}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4680, 1095, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4680, 1095, 255},
+              {.bold = true});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     Option2.onClick(this, [this](int index) { Option2_Click(index); });

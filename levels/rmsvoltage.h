@@ -10,8 +10,8 @@ class QLineEdit;
 
 // The factors of one waveform.
 struct WaveFactors {
-    double peakFromRms = 0;    // k1
-    double rmsFromPeak = 0;    // k2
+    double peakFromRms = 0;      // k1
+    double rmsFromPeak = 0;      // k2
     double rmsPerPeakToPeak = 0; // k3: peak-to-peak over RMS
     double averageFromPeak = 0;  // k4
 };

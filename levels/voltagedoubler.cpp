@@ -49,17 +49,18 @@ void drawDoublers(Schematic &d) {
 } // namespace
 
 frmduplicatori::frmduplicatori(State &state) : st(state) {
-    design(QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), 9780, 7440, Border::Sizable,
-           true);
+    design(QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), 9780, 7440,
+           Border::Sizable, true);
 
     auto *drawing = new Schematic(this);
     drawDoublers(*drawing);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DUPLICATORE CON NEGATIVO A MASSA"),
               {240, 240, 4095, 495}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni duali , oppure la "
-                             "massa potrebbe essere collegata al positivo )"),
-              {4920, 120, 4695, 735}, {.bold = true});
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni duali , oppure la "
+                       "massa potrebbe essere collegata al positivo )"),
+        {4920, 120, 4695, 735}, {.bold = true});
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("A C"), {120, 2040, 495, 255}, {.bold = true});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("A C"), {6780, 2040, 495, 255}, {.bold = true});
 
@@ -68,11 +69,13 @@ frmduplicatori::frmduplicatori(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"),
               {240, 3900, 3495, 285}, caption);
     txtvolt = makeField(this, QStringLiteral("txtvolt"), {3840, 3840, 1335, 375}, field);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ASSORBIMENTO IN mA"), {240, 4440, 3495, 285}, caption);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ASSORBIMENTO IN mA"), {240, 4440, 3495, 285},
+              caption);
     txtassorbimento = makeField(this, QStringLiteral("txtassorbimento"), {3840, 4380, 1335, 375}, field);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN Hz"), {240, 4980, 3495, 285}, caption);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, field,
-                             QStringLiteral("50"));
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN Hz"), {240, 4980, 3495, 285},
+              caption);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, field, QStringLiteral("50"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});
@@ -100,9 +103,8 @@ void frmduplicatori::cmdcalcola_Click() {
         return;
     }
     st.vdc = formatFixed(r.volts, 1);
-    st.capacitance = r.microfarads >= 1
-                         ? formatFixed(r.microfarads, 1) + QStringLiteral(" microFARAD")
-                         : formatFixed(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
+    st.capacitance = r.microfarads >= 1 ? formatFixed(r.microfarads, 1) + QStringLiteral(" microFARAD")
+                                        : formatFixed(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
     lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + st.vdc + QStringLiteral(" VOLT A VUOTO"));
     lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + st.capacitance);
 }

@@ -15,8 +15,8 @@ struct Metal {
     double rho;
 };
 const Metal metals[] = {
-    {QStringLiteral("RAME"), 0.018},       {QStringLiteral("ALLUMINIO"), 0.028},
-    {QStringLiteral("ARGENTO"), 0.016},    {QStringLiteral("COSTANTANA"), 0.49},
+    {QStringLiteral("RAME"), 0.018},        {QStringLiteral("ALLUMINIO"), 0.028},
+    {QStringLiteral("ARGENTO"), 0.016},     {QStringLiteral("COSTANTANA"), 0.49},
     {QStringLiteral("FERRO-NICHEL"), 0.85}, {QStringLiteral("NICHEL-CROMO"), 0.9},
 };
 const QColor green(0, 128, 0);
@@ -50,22 +50,24 @@ void registerWireResistanceWindows(FormRegistry &registry) {
 // Direct current and low frequency
 
 frmresistenzakm::frmresistenzakm(State &state) : st(state) {
-    design(QStringLiteral("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), 6795, 4410, Border::Sizable, true);
+    design(QStringLiteral("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), 6795, 4410, Border::Sizable,
+           true);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"),
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"),
               {120, 120, 6555, 255}, {.bold = true, .fore = green, .align = Qt::AlignCenter});
 
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Conduttori "), {240, 480, 6315, 1575},
-                             {.bold = true, .fore = green});
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Conduttori "),
+                             {240, 480, 6315, 1575}, {.bold = true, .fore = green});
     for (int i = 0; i < 6; ++i)
         Option1.add(Frame1, i, metals[i].caption, {(i < 3 ? 360 : 3360), 360 + (i % 3) * 360, 2655, 315},
                     {.bold = true, .fore = Colours::black});
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "), {240, 2340, 2895, 285},
-              {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "),
+              {240, 2340, 2895, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
                             {.bold = true, .tip = QStringLiteral("usare il punto per i decimali")});
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(usare il punto per i decimali)"),
@@ -73,7 +75,8 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
 
     const Look result{.bold = true, .fore = Colours::blue};
     lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, result);
-    lblresistenza = makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 285}, result);
+    lblresistenza =
+        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 285}, result);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 2220, 1695, 495});
@@ -122,8 +125,9 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
     const Look metal{.family = Serif, .points = 9.75, .bold = true, .fore = QColor(128, 0, 0)};
     Option1.add(Frame1, 0, QStringLiteral("R A M E"), {360, 360, 2295, 315}, metal);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IL CONDUTTORE DEVE ESSERE STESO E NON ARROTOLATO"),
-              {240, 1140, 6045, 285}, {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("IL CONDUTTORE DEVE ESSERE STESO E NON ARROTOLATO"), {240, 1140, 6045, 285},
+              {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
     const Look caption{.bold = true};
@@ -145,7 +149,8 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
     auto *cmnesci =
         makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("E S C I"), {4440, 4320, 1695, 495});
     Option1.add(Frame1, 1, QStringLiteral("A L L U M I N I O"), {3240, 360, 2655, 315}, metal);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4800, 1095, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4800, 1095, 255},
+              {.bold = true});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

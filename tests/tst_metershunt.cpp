@@ -80,13 +80,11 @@ class TestMeterShunt : public QObject {
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(w->focusWidget(), field(w, "txtRM"));
         QCOMPARE(labelText(w, result), shown);
-        QVERIFY(labelText(w, "Label1").endsWith(QString("portata di \" n \" volte") +
-                                                (window == "frmshunt" ? "." : " .")));
+        QVERIFY(labelText(w, "Label1")
+                    .endsWith(QString("portata di \" n \" volte") + (window == "frmshunt" ? "." : " .")));
     }
 
-    void hugeShuntRefused() {
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ammeterShunt(1e300, 1.0));
-    }
+    void hugeShuntRefused() { QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ammeterShunt(1e300, 1.0)); }
 };
 
 QTEST_MAIN(TestMeterShunt)

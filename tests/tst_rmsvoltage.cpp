@@ -84,8 +84,10 @@ class TestRmsVoltage : public QObject {
         QVERIFY(control<QRadioButton>(w, "Option2_0")->isChecked());
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblinput"), QString("VOLT EFFICACI"));
-        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::ButtonText), QColor(0, 0, 192));
-        QVERIFY(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText) != QColor(0, 0, 192));
+        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 192));
+        QVERIFY(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText) !=
+                QColor(0, 0, 192));
     }
 
     void optionClickShowsZeroResultsOfTheFormerCase() {
@@ -97,8 +99,10 @@ class TestRmsVoltage : public QObject {
         QCOMPARE(labelText(w, "lblout2"), QString("VOLT picco picco : 0,00"));
         QCOMPARE(labelText(w, "lblout3"), QString("VOLT VALORE MEDIO : 0,00"));
         QCOMPARE(labelText(w, "lblinput"), QString("VOLT DI PICCO"));
-        QCOMPARE(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText), QColor(0, 0, 192));
-        QVERIFY(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::ButtonText) != QColor(0, 0, 192));
+        QCOMPARE(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 192));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::ButtonText) !=
+                QColor(0, 0, 192));
         type(w, "txtinput", "100");
         QCOMPARE(labelText(w, "lblout1"), QString("VOLT efficaci : 70,70"));
 

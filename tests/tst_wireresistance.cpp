@@ -27,10 +27,11 @@ class TestWireResistance : public QObject {
                                         << "2"
                                         << "LA SEZIONE E' mmq 3,14"
                                         << "LA RESISTENZA ELETTRICA E'  8,91 Ohm PER Km";
-        QTest::newRow("nickel-chrome 0.5 mm, no grouping") << "Option1_5"
-                                                           << "0.5"
-                                                           << "LA SEZIONE E' mmq 0,20"
-                                                           << "LA RESISTENZA ELETTRICA E'  4583,67 Ohm PER Km";
+        QTest::newRow("nickel-chrome 0.5 mm, no grouping")
+            << "Option1_5"
+            << "0.5"
+            << "LA SEZIONE E' mmq 0,20"
+            << "LA RESISTENZA ELETTRICA E'  4583,67 Ohm PER Km";
     }
     void perKilometre() {
         QFETCH(QString, metal);
