@@ -60,19 +60,19 @@ frmpartitori::frmpartitori(State &state) : st(state) {
                      {.bold = true});
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, {.bold = true});
     makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {1440, 2640, 375, 255}, {.bold = true});
-    lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1455, 255}, {.bold = true});
-    lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1455, 255}, {.bold = true});
+    lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 255}, {.bold = true});
+    lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 255}, {.bold = true});
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
     const Look caption{.bold = true};
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"),
-              {3480, 1020, 2175, 255}, caption);
+              {3000, 1020, 2715, 255}, caption);
     txtV = makeField(this, QStringLiteral("txtV"), {5760, 960, 1215, 375},
                      withTip(field, QStringLiteral("usa il punto per i decimali")));
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3480, 1620, 2175, 255},
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3000, 1620, 2715, 255},
               caption);
     txtR1 = makeField(this, QStringLiteral("txtR1"), {5760, 1560, 1215, 375}, field);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("VALORE di R 2 in OHM"), {3480, 2220, 2175, 255},
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("VALORE di R 2 in OHM"), {3000, 2220, 2715, 255},
               caption);
     txtR2 = makeField(this, QStringLiteral("txtR2"), {5760, 2160, 1215, 375}, field);
 
