@@ -115,6 +115,7 @@ void Form::openCompanion(const QString &window, QPoint moveThisTo, QPoint placeC
 }
 
 void Form::placeAtStart() {
+    if (m_maximised) return; // the system places a maximised window
     if (m_hasStartPosition)
         moveTwips(m_startTwips.x(), m_startTwips.y());
     else {
@@ -207,7 +208,10 @@ void FormRegistry::open(const QString &name, Mode mode) {
         return;
     }
     if (mode == Mode::Modal) form->setWindowModality(Qt::ApplicationModal);
-    form->show();
+    if (form->m_maximised)
+        form->showMaximized();
+    else
+        form->show();
     // The frame is known only once the window is shown: centre it again
     // unless something has placed it meanwhile.
     if (form->m_centredAtStart && form->pos() == form->m_startPixels) form->centreOnScreen();

@@ -40,6 +40,9 @@ class Form : public QWidget {
     // Opens at this place instead of centred on the screen.
     void designStartPosition(int leftTwips, int topTwips);
     bool hasTaskbarButton() const { return m_taskbarButton; }
+    // Opens maximised, at the system's default place, every time it opens.
+    void designMaximised() { m_maximised = true; }
+    bool isDesignMaximised() const { return m_maximised; }
 
     // The window's load step, run each time it opens, before it is shown.
     virtual void Form_Load() {}
@@ -73,6 +76,7 @@ class Form : public QWidget {
     void applyOpeningFocus();
 
     bool m_taskbarButton = false;
+    bool m_maximised = false;
     bool m_hasStartPosition = false;
     QPoint m_startTwips;
     bool m_openingFocusDone = false;

@@ -4,4 +4,16 @@
 
 void registerLevelWindows(FormRegistry &registry) {
     registry.add<frmreszener>(QStringLiteral("frmreszener"));
+    registerOhmsLawWindows(registry);
+    registerRmsVoltageWindows(registry);
+    registerAlternatingCurrentWindows(registry);
+    registerResistorCombinationWindows(registry);
+    registerDividerWindows(registry);
+    registerMeterShuntWindows(registry);
+    registerLedResistorWindows(registry);
+    registerResistorCurrentWindows(registry);
+    registerWireResistanceWindows(registry);
+    registerVoltageDoublerWindows(registry);
+    registerInternalResistanceWindows(registry);
+    registerMeasurementPageWindows(registry);
 }

@@ -3,3 +3,17 @@
 
 // The voltage, power, decibel and resistive-network windows.
 void registerLevelWindows(FormRegistry &registry);
+
+// Each topic registers its own windows.
+void registerOhmsLawWindows(FormRegistry &registry);
+void registerRmsVoltageWindows(FormRegistry &registry);
+void registerAlternatingCurrentWindows(FormRegistry &registry);
+void registerResistorCombinationWindows(FormRegistry &registry);
+void registerDividerWindows(FormRegistry &registry);
+void registerMeterShuntWindows(FormRegistry &registry);
+void registerLedResistorWindows(FormRegistry &registry);
+void registerResistorCurrentWindows(FormRegistry &registry);
+void registerWireResistanceWindows(FormRegistry &registry);
+void registerVoltageDoublerWindows(FormRegistry &registry);
+void registerInternalResistanceWindows(FormRegistry &registry);
+void registerMeasurementPageWindows(FormRegistry &registry);

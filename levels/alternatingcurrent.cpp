@@ -1,0 +1,136 @@
+#include "levels/alternatingcurrent.h"
+
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+AcQuantities alternatingCurrent(AcKnown known, double x) {
+    using checked::div;
+    using checked::finite;
+    AcQuantities q;
+    switch (known) {
+    case AcKnown::Wavelength:
+        q.wavelength = x;
+        q.frequency = div(300000, x);
+        q.pulsation = finite((q.frequency * 6.2832) * 1000);
+        q.period = div(1, q.frequency);
+        break;
+    case AcKnown::Frequency:
+        q.frequency = x;
+        q.wavelength = div(300000, x);
+        q.pulsation = finite((x * 6.2832) * 1000);
+        q.period = div(1, x);
+        break;
+    case AcKnown::Pulsation:
+        q.pulsation = x;
+        q.frequency = x / 6283.2;
+        q.wavelength = div(300000, q.frequency);
+        q.period = div(1, q.frequency);
+        break;
+    case AcKnown::Period:
+        // The whole number 6283 here, not the 6283.2 of the other directions.
+        q.period = x;
+        q.pulsation = div(6283, x);
+        q.frequency = q.pulsation / 6283;
+        q.wavelength = div(300000, q.frequency);
+        break;
+    }
+    return q;
+}
+
+void registerAlternatingCurrentWindows(FormRegistry &registry) {
+    registry.add<frmcorralternata>(QStringLiteral("frmcorralternata"));
+}
+
+frmcorralternata::frmcorralternata(State &state) : st(state) {
+    design(QStringLiteral("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), 9405, 5865);
+    setBackColour(this, QColor(192, 192, 192));
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("PERIODO   FREQUENZA  e  PULSAZIONE  definiscono una grandezza alternata in funzione "
+                       "del tempo"),
+        {240, 180, 8925, 495}, {.points = 9.75, .bold = true, .fore = Colours::red});
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dato conosciuto"),
+                             {240, 900, 2535, 2175}, {.tip = QStringLiteral("effettuare una scelta")});
+    const QString captions[] = {QStringLiteral("METRI"), QStringLiteral("FREQUENZA"),
+                                QStringLiteral("PULSAZIONE"), QStringLiteral("PERIODO")};
+    for (int i = 0; i < 4; ++i)
+        Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, {.bold = true});
+
+    lblselezione = makeLabel(this, QStringLiteral("lblselezione"), QString(), {3000, 1080, 2415, 285},
+                             {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+    txtinput = makeField(this, QStringLiteral("txtinput"), {5520, 1020, 1695, 405},
+                         {.points = 9.75,
+                          .bold = true,
+                          .fore = Colours::blue,
+                          .back = Colours::lightGrey,
+                          .tip = QStringLiteral("immissione dato")});
+    const Look result{.points = 9.75, .bold = true};
+    lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, result);
+    lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QString(), {3000, 2820, 6165, 315}, result);
+    lbloutput3 = makeLabel(this, QStringLiteral("lbloutput3"), QString(), {3000, 3360, 6165, 315}, result);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7440, 900, 1695, 495}, {.tip = QStringLiteral("abilita il calcolo")});
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"),
+                               {7440, 1500, 1695, 495}, {.tip = QStringLiteral("esce dall'applicazione")});
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
+              {240, 4440, 5055, 255}, {.bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7920, 5280, 1215, 255},
+              {.bold = true, .fore = Colours::white});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmcorralternata::clearResults() {
+    lbloutput1->setText(QString());
+    lbloutput2->setText(QString());
+    lbloutput3->setText(QString());
+}
+
+void frmcorralternata::Option1_Click(int index) {
+    static const QString prompts[] = {QStringLiteral("METRI :"), QStringLiteral("FREQUENZA IN KHz :"),
+                                      QStringLiteral("PULSAZIONE/SECONDO :"),
+                                      QStringLiteral("PERIODO/millisecondi:")};
+    txtinput->setText(QString());
+    clearResults();
+    lblselezione->setText(prompts[index]);
+}
+
+void frmcorralternata::cmdcalcola_Click() {
+    st.x = parseLeadingNumber(txtinput->text());
+    if (st.x <= 0) {
+        alertBox(MissingData, Titles::error);
+        txtinput->setFocus();
+        return;
+    }
+    const int known = Option1.chosen();
+    if (known < 0) return;
+    const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), st.x);
+    st.frequency = formatFixed(q.frequency, 2);
+    st.wavelength = formatFixed(q.wavelength, 2);
+    st.pulsation = formatFixed(q.pulsation, 2);
+    st.period = roundThroughText(q.period, 6);
+
+    const QString frequency = QStringLiteral("LA FREQUENZA E'  ") + st.frequency + QStringLiteral(" Khz");
+    const QString wavelength = QStringLiteral("CORRISPONDE A  ") + st.wavelength + QStringLiteral(" METRI");
+    const QString pulsation =
+        QStringLiteral("LA PULSAZIONE E'  ") + st.pulsation + QStringLiteral(" RADIANTI SECONDO");
+    const QString period =
+        QStringLiteral("IL PERIODO E'  ") + plainText(st.period) + QStringLiteral(" MILLISECONDI");
+    const QString shown[4][3] = {{frequency, pulsation, period},
+                                 {wavelength, pulsation, period},
+                                 {frequency, wavelength, period},
+                                 {frequency, pulsation, wavelength}};
+    lbloutput1->setText(shown[known][0]);
+    lbloutput2->setText(shown[known][1]);
+    lbloutput3->setText(shown[known][2]);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Wavelength, frequency, pulsation and period of an alternating quantity.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+enum class AcKnown { Wavelength, Frequency, Pulsation, Period };
+
+// Metres, kilohertz, radians per second and milliseconds, unrounded.
+struct AcQuantities {
+    double wavelength = 0, frequency = 0, pulsation = 0, period = 0;
+};
+// x is the known quantity, positive; the other three follow with the
+// window's own constants, which differ between the directions.
+AcQuantities alternatingCurrent(AcKnown known, double x);
+
+class frmcorralternata : public Form {
+  public:
+    struct State {
+        double x = 0;
+        QString frequency, wavelength, pulsation; // as last shown
+        double period = 0;
+    };
+    explicit frmcorralternata(State &state);
+
+    void Option1_Click(int index);
+    void txtinput_Change() { clearResults(); }
+    void cmdcalcola_Click();
+    void cdmesci_Click() { close(); }
+
+  private:
+    void clearResults();
+
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLabel *lblselezione, *lbloutput1, *lbloutput2, *lbloutput3;
+    QLineEdit *txtinput;
+};

@@ -1,0 +1,112 @@
+#include "levels/divider.h"
+
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+// A double held in single precision; beyond its range there is no value to show.
+float single(double value) {
+    if (std::abs(checked::finite(value)) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    return static_cast<float>(value);
+}
+} // namespace
+
+DividerResult resistiveDivider(double v, double r1, float r2) {
+    if (v * r1 * r2 == 0) return {DividerResult::MissingData};
+    DividerResult r;
+    // R1 = -R2 leaves the current undefined: checked::div refuses it.
+    const float current = single(checked::div(v, r1 + r2));
+    r.v1 = checked::finite(current * r1);
+    r.v2 = single(current * r2);
+    r.current = std::abs(roundThroughTextSingle(current, 4));
+    r.inMilliamps = r.current < 1;
+    return r;
+}
+
+void registerDividerWindows(FormRegistry &registry) {
+    registry.add<frmpartitori>(QStringLiteral("frmpartitori"));
+}
+
+frmpartitori::frmpartitori(State &state) : st(state) {
+    design(QStringLiteral("PARTITORI RESISTIVI"), 7215, 4590);
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("FISSATI I VALORI DELLA TENSIONE DI ALIMENTAZIONE E DELLE RESISTENZE, SI OTTENGONO "
+                       "LE RISPETTIVE TENSIONI PARZIALI"),
+        {120, 120, 6975, 495}, {.bold = true, .fore = Colours::darkGreen});
+
+    // The supply across two resistors, one above the other.
+    const QColor darkOrange(255, 140, 0);
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black)
+        .terminal({480, 1020})
+        .line(525, 1020, 1200, 1020)
+        .line(1200, 1020, 1200, 1320)
+        .line(1200, 2040, 1200, 2400)
+        .line(1200, 3120, 1200, 3420)
+        .line(525, 3420, 1200, 3420)
+        .terminal({480, 3420});
+    drawing->fill(darkOrange).rect(1080, 1320, 240, 720).rect(1080, 2400, 240, 720);
+
+    lblV = makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255},
+                     {.bold = true});
+    makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {1440, 2640, 375, 255}, {.bold = true});
+    lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 255}, {.bold = true});
+    lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 255}, {.bold = true});
+
+    const Look field{.points = 9.75, .back = Colours::lightYellow};
+    const Look caption{.bold = true};
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"),
+              {3000, 1020, 2715, 255}, caption);
+    txtV = makeField(this, QStringLiteral("txtV"), {5760, 960, 1215, 375},
+                     withTip(field, QStringLiteral("usa il punto per i decimali")));
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3000, 1620, 2715, 255},
+              caption);
+    txtR1 = makeField(this, QStringLiteral("txtR1"), {5760, 1560, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("VALORE di R 2 in OHM"), {3000, 2220, 2715, 255},
+              caption);
+    txtR2 = makeField(this, QStringLiteral("txtR2"), {5760, 2160, 1215, 375}, field);
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2880, 1575, 495});
+
+    lblcorrente = makeLabel(this, QStringLiteral("lblcorrente"), QString(), {240, 3840, 6735, 285},
+                            {.points = 9.75, .bold = true, .fore = Colours::blue});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmpartitori::cmdcalcola_Click() {
+    st.v = parseLeadingNumber(txtV->text());
+    st.r1 = parseLeadingNumber(txtR1->text());
+    st.r2 = static_cast<float>(parseLeadingNumber(txtR2->text()));
+    const DividerResult r = resistiveDivider(st.v, st.r1, st.r2);
+    if (r.verdict == DividerResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtV->setFocus();
+        return;
+    }
+    st.total = st.r1 + st.r2;
+    st.v1 = formatFixed(r.v1, 2);
+    st.v2 = formatFixed(r.v2, 2);
+    st.current = r.current;
+    lblV1->setText(QStringLiteral("Volt ") + st.v1);
+    lblV2->setText(QStringLiteral("Volt ") + st.v2);
+    const QString current = r.inMilliamps
+                                ? plainTextSingle(r.current * 1000.0f) + QStringLiteral("  milliAmp.")
+                                : plainTextSingle(r.current) + QStringLiteral("  Amp.");
+    lblcorrente->setText(QStringLiteral("LA CORRENTE E' :  ") + current);
+    lblV->setText(QStringLiteral("V. ") + plainText(st.v));
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The internal resistance of a signal generator from two readings of its
+// output, without load and across a known load.
+#include "common/controls.h"
+#include "common/forms.h"
+
+class QLabel;
+class QLineEdit;
+
+struct GeneratorResult {
+    enum Verdict {
+        Computed,
+        MissingData,   // a product of the three inputs of 0 or below
+        WrongReadings, // the loaded reading above the open-circuit one
+    } verdict = Computed;
+    double ohms = 0; // rounded to 1 decimal
+};
+GeneratorResult generatorResistance(double openVolts, double loadedVolts, double loadOhms);
+
+class frmresgeneratore : public Form {
+  public:
+    struct State {
+        double v1 = 0, v2 = 0, load = 0, rg = 0;
+    };
+    explicit frmresgeneratore(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtv1, *txtv2, *txtrcarico;
+    QLabel *lblrgeneratore;
+};

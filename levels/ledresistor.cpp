@@ -1,0 +1,135 @@
+#include "levels/ledresistor.h"
+
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+namespace {
+struct LedColour {
+    QString option;
+    float volts;
+    QString voltage; // the sentence on the LED's voltage
+    QString minimum; // the least supply
+};
+const LedColour colours[] = {
+    {QStringLiteral("LED ROSSO"), 1.8f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."),
+     QStringLiteral("ALIMENTAZIONE MINIMA 1,8 VOLT ")},
+    {QStringLiteral("LED VERDE"), 2.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI VERDI E' 2 VOLT."),
+     QStringLiteral("ALIMENTAZIONE MINIMA 2 VOLT ")},
+    {QStringLiteral("LED GIALLO"), 1.9f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI GIALLI E' 1,9 VOLT."),
+     QStringLiteral("ALIMENTAZIONE MINIMA 1,9 VOLT ")},
+    {QStringLiteral("LED ARANCIO"), 2.0f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ARANCIO E' 2 VOLT."),
+     QStringLiteral("ALIMENTAZIONE MINIMA 2 VOLT ")},
+    {QStringLiteral("LED BLU"), 3.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BLU E' 3 VOLT."),
+     QStringLiteral("ALIMENTAZIONE MINIMA 3 VOLT ")},
+    {QStringLiteral("LED BIANCO"), 3.0f,
+     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BIANCHI E' 3 VOLT."),
+     QStringLiteral("ALIMENTAZIONE MINIMA 3 VOLT ")},
+};
+constexpr double maximumSupply = 100000;
+constexpr double ledCurrent = 0.01; // amperes
+} // namespace
+
+float ledVoltage(int colour) {
+    return colours[colour].volts;
+}
+
+LedResistorResult ledResistor(double supply, float ledVolts) {
+    if (supply > maximumSupply) supply = maximumSupply;
+    // Below the LED's own voltage the formula would ask for a negative resistor.
+    if (supply < ledVolts) return {LedResistorResult::TooLow, supply};
+    const double ohms = roundThroughMask((supply - ledVolts) / ledCurrent, QStringLiteral("#0.##"));
+    return {LedResistorResult::Computed, supply, static_cast<float>(ohms)};
+}
+
+void registerLedResistorWindows(FormRegistry &registry) {
+    registry.add<frmled>(QStringLiteral("frmled"));
+}
+
+frmled::frmled(State &state) : st(state) {
+    design(QStringLiteral("ALIMENTAZIONE DIODI LED"), 8355, 5970, Border::FixedSingle, true);
+
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  SERIE ALLA TENSIONE DI "
+                  "ALIMENTAZIONE   -   UTILIZZARE IL VALORE STANDARD PIU' PROSSIMO"),
+              {120, 120, 8115, 495}, {.bold = true});
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Seleziona il tipo di led "),
+                             {120, 780, 2535, 2895}, {.bold = true});
+    for (int i = 0; i < 6; ++i)
+        Option1.add(Frame1, i, colours[i].option, {240, 360 + i * 420, 2055, 315}, {.bold = true});
+
+    // Supply terminal, resistor, LED and the far terminal on one line.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black).terminal({3120, 1320}).line(3165, 1320, 3480, 1320);
+    drawing->pen(Colours::red, 2).line(3020, 1020, 3220, 1020).line(3120, 920, 3120, 1120);
+    drawing->pen(Colours::blue, 2).resistor({3480, 1320}, {4680, 1320});
+    drawing->pen(Colours::black).line(4680, 1320, 5280, 1320).diode({5280, 1320}, {5880, 1320});
+    // The light the LED gives off.
+    drawing->pen(Colours::red).line(5520, 1080, 5700, 900).line(5640, 1140, 5820, 960);
+    drawing->pen(Colours::black).line(5880, 1320, 6555, 1320).terminal({6600, 1320});
+
+    lbltensione =
+        makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, {.bold = true});
+    lblohm = makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255},
+                       {.bold = true, .fore = Colours::blue});
+    lblled = makeLabel(this, QStringLiteral("lblled"), QString(), {2880, 2220, 5355, 255}, {.bold = true});
+    lblvoltled =
+        makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, {.bold = true});
+
+    txttensione = makeField(this, QStringLiteral("txttensione"), {2880, 3180, 1695, 405},
+                            {.points = 9.75,
+                             .bold = true,
+                             .fore = QColor(128, 64, 0),
+                             .tip = QStringLiteral("Inserire il valore della tensione")});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, 3120, 1815, 495});
+
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("LA TENSIONE DI ALIMENTAZIONE NORMALMENTE SI AGGIRA SUI 12 - 15 Volt  MA SE VOLETE "
+                       "ESAGERARE IL PROGRAMMA ACCETTA FINO A  100.000  Volt  ! ! ! !"),
+        {120, 3960, 8115, 735}, {.bold = true, .fore = Colours::blue, .back = Colours::lightGrey});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {120, 5400, 1095, 255},
+              {.bold = true});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txttensione, [this] { txttensione_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmled::hideResults() {
+    lblohm->hide();
+    lbltensione->hide();
+}
+
+void frmled::Option1_Click(int index) {
+    txttensione->setText(QString());
+    st.vled = colours[index].volts;
+    lblled->setText(colours[index].voltage);
+    lblvoltled->setText(colours[index].minimum);
+}
+
+void frmled::txttensione_Change() {
+    if (txttensione->text().isEmpty()) {
+        st.v = 1;
+        return hideResults();
+    }
+    const LedResistorResult r = ledResistor(parseLeadingNumber(txttensione->text()), st.vled);
+    if (r.verdict == LedResistorResult::TooLow) {
+        st.v = 1;
+        return hideResults();
+    }
+    st.v = r.supply;
+    st.r = r.ohms;
+    lbltensione->setText(plainText(st.v) + QStringLiteral(" V."));
+    lblohm->setText(QStringLiteral("ohm ") + plainTextSingle(st.r));
+    lbltensione->show();
+    lblohm->show();
+}

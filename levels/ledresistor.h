@@ -1,0 +1,44 @@
+#pragma once
+// The series resistor of a LED at 10 mA, from the supply and the LED's colour.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// The forward voltage of each LED colour, in the order of the window's options.
+float ledVoltage(int colour);
+
+struct LedResistorResult {
+    enum Verdict {
+        Computed,
+        TooLow, // a supply below the LED's voltage: no resistor can do it
+    } verdict = Computed;
+    double supply = 0; // as used, at most 100000 V
+    float ohms = 0;
+};
+LedResistorResult ledResistor(double supply, float ledVolts);
+
+class frmled : public Form {
+  public:
+    struct State {
+        double v = 0;
+        float vled = 0;
+        float r = 0;
+    };
+    explicit frmled(State &state);
+
+    void Option1_Click(int index);
+    void txttensione_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    void hideResults();
+
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLabel *lbltensione, *lblohm, *lblled, *lblvoltled;
+    QLineEdit *txttensione;
+};

@@ -1,0 +1,177 @@
+#include "levels/measurementpages.h"
+
+#include "levels/levels.h"
+
+#include "common/controls.h"
+#include "common/schematic.h"
+
+void registerMeasurementPageWindows(FormRegistry &registry) {
+    registry.add<frmresiststrumento>(QStringLiteral("frmresiststrumento"));
+    registry.add<frmsondecc>(QStringLiteral("frmsondecc"));
+}
+
+namespace {
+const QColor peach(255, 218, 185);
+const QColor brown(128, 64, 0);
+const QColor blueBand(0, 0, 255);
+const QColor greenBand(0, 160, 0);
+const QColor yellowBand(255, 255, 0);
+const QColor violetBand(128, 0, 128);
+const QColor whiteBand(255, 255, 255);
+
+// An arrowhead at (x, y) pointing in the direction (dx, dy), one of the four.
+void arrowhead(Schematic &d, int x, int y, int dx, int dy) {
+    const int along = 150, across = 75;
+    d.line(x, y, x - dx * along + dy * across, y - dy * along + dx * across);
+    d.line(x, y, x - dx * along - dy * across, y - dy * along - dx * across);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+frmresiststrumento::frmresiststrumento(State &) {
+    design(QStringLiteral("INDIVIDUAZIONE DELLA RESISTENZA INTERNA DI UNO STRUMENTO"), 9030, 7470,
+           Border::Sizable, true);
+
+    auto *d = new Schematic(this);
+    // The meter, its needle across the dial, the terminals above and below.
+    d->pen(Colours::black).fill(Colours::lightYellow).circle(4500, 3000, 900);
+    d->fill(QColor()).line(4500, 1800, 4500, 2100).line(4500, 3900, 4500, 4200);
+    d->pen(Colours::red, 2).line(4020, 3480, 5040, 2460);
+    arrowhead(d->pen(Colours::red, 2), 5040, 2460, 1, -1);
+
+    // 100 k potentiometer: wiper from the upper terminal's wire, left end
+    // through the battery to the lower terminal's wire, right end free.
+    d->pen(Colours::black).fill(Colours::lightYellow).rect(5700, 960, 1800, 420).fill(QColor());
+    d->line(4500, 1800, 4500, 480).line(4500, 480, 6600, 480).line(6600, 480, 6600, 960);
+    arrowhead(*d, 6600, 960, 0, 1);
+    d->line(5700, 1170, 5400, 1170).line(5400, 1170, 5400, 2400);
+    d->line(5250, 2400, 5550, 2400).line(5340, 2520, 5460, 2520); // the battery's plates
+    d->line(5400, 2520, 5400, 4200).line(5400, 4200, 4500, 4200);
+    d->line(7500, 1170, 7800, 1170);
+
+    // 1 k potentiometer across the meter: right end to the upper terminal,
+    // wiper to the lower one, left end free.
+    d->fill(Colours::lightYellow).rect(1500, 4800, 1800, 420).fill(QColor());
+    d->line(3300, 5010, 3600, 5010).line(3600, 5010, 3600, 1800).line(3600, 1800, 4500, 1800);
+    d->line(4500, 4200, 2400, 4200).line(2400, 4200, 2400, 4800);
+    arrowhead(*d, 2400, 4800, 0, 1);
+    d->line(1500, 5010, 1200, 5010);
+    d->fill(Colours::black).circle(4500, 1800, 35).circle(4500, 4200, 35).fill(QColor());
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("100 K ohm"), {6000, 1500, 1335, 255},
+              {.bold = true});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("3 Volt"), {5640, 2340, 1095, 255},
+              {.bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("NC"), {7860, 1050, 495, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("1 K ohm"), {1860, 5340, 1215, 255},
+              {.bold = true});
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("NC"), {720, 4890, 495, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral(
+                  "COLLEGARE IL POTENZIOMETRO DA 100 K OHM E TARARE LO STRUMENTO PER IL FONDO SCALA. POI "
+                  "COLLEGARE IL POTENZIOMETRO DA 1 K OHM E MANDARE LO STRUMENTO ESATTAMENTE A META'  SCALA. "
+                  "LA RESISTENZA MISURATA SU QUEST'ULTIMO POTENZIOMETRO SARA' UGUALE A QUELLA INTERNA DELLO "
+                  "STRUMENTO"),
+              {240, 5760, 8535, 975}, {.bold = true});
+    auto *Command1 =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("C H I U D I"), {6960, 6840, 1815, 495});
+    onClick(this, Command1, [this] { Command1_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+struct Probe {
+    const char *tipName, *chainName, *shuntName, *meterName, *titleName;
+    QString chain, shunt, meter, title;
+    QColor shuntMultiplier; // third band of the shunt: x 1M or x 100k
+};
+
+// A resistor body lying along the chain, with its three bands.
+void chainResistor(Schematic &d, int left, int y) {
+    d.pen(Colours::black).fill(peach).rect(left, y - 150, 900, 300);
+    d.pen(Qt::transparent).fill(brown).rect(left + 150, y - 149, 90, 298);
+    d.fill(Colours::black).rect(left + 330, y - 149, 90, 298);
+    d.fill(blueBand).rect(left + 510, y - 149, 90, 298);
+    d.pen(Colours::black).fill(QColor());
+}
+
+void drawProbe(Schematic &d, int top, const Probe &p) {
+    const int y = top + 600;
+    // The tip, pointing left.
+    d.pen(Colours::black)
+        .fill(Colours::lightGrey)
+        .polyline({{240, y}, {600, y - 120}, {600, y + 120}, {240, y}});
+    d.fill(QColor()).line(600, y, 1440, y);
+    // The chain, with a slanted break where the resistors not drawn would be.
+    for (int left : {1440, 2640, 3840})
+        chainResistor(d, left, y);
+    d.line(2340, y, 2640, y).line(3540, y, 3840, y).line(4740, y, 5040, y);
+    d.line(5040, y + 120, 5220, y - 120).line(5160, y + 120, 5340, y - 120);
+    d.line(5340, y, 5640, y);
+    chainResistor(d, 5640, y);
+    d.line(6540, y, 8400, y);
+    d.dimension(1440, top + 240, 6540, top + 240);
+    // The meter input node: shunt with bands and the meter's own resistance, each to ground.
+    d.fill(Colours::black).circle(8400, y, 35).fill(QColor());
+    d.line(8400, y, 8400, y + 300).fill(peach).rect(8250, y + 300, 300, 900);
+    d.pen(Qt::transparent).fill(brown).rect(8251, y + 450, 298, 90);
+    d.fill(Colours::black).rect(8251, y + 630, 298, 90);
+    d.fill(p.shuntMultiplier).rect(8251, y + 810, 298, 90);
+    d.pen(Colours::black).fill(QColor()).line(8400, y + 1200, 8400, y + 1500).ground({8400, y + 1500});
+    d.line(8400, y, 10200, y).line(10200, y, 10200, y + 300);
+    d.fill(Colours::lightYellow).rect(10050, y + 300, 300, 900).fill(QColor());
+    d.line(10200, y + 1200, 10200, y + 1500).ground({10200, y + 1500});
+}
+} // namespace
+
+frmsondecc::frmsondecc(State &) {
+    design(QStringLiteral("SONDE PER CORRENTE CONTINUA"), 15780, 13695, Border::Sizable, true);
+    designMaximised();
+
+    const QString internal10 = QStringLiteral("10 Mohm INTERNA AL  MULTIMETRO");
+    const Probe probes[] = {
+        {"Label8", "Label9", "Label7", "Label6", "Label10",
+         QStringLiteral("10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm"), QStringLiteral("10 M ohm"),
+         internal10, QStringLiteral("SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm"), blueBand},
+        {"Label2", "Label1", "Label3", "Label4", "Label5",
+         QStringLiteral("10 M x 9 per un totale di 90 MEGAohm"), QStringLiteral("1 M ohm"), internal10,
+         QStringLiteral("SONDA 1 : 100 PER DVM  CON IMPEDENZA 10 Mega Ohm"), greenBand},
+        {"Label11", "Label12", "Label15", "Label14", "Label13",
+         QStringLiteral("10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm"),
+         QStringLiteral("1 M ohm"), QStringLiteral("1 Mohm INTERNA AL  MULTIMETRO"),
+         QStringLiteral("SONDA 1 : 100 PER DVM  CON IMPEDENZA 1 Mega Ohm usabile anche con oscilloscopi "
+                        "limitatamente alla corr. continua"),
+         greenBand},
+    };
+
+    auto *d = new Schematic(this);
+    const Look label{.bold = true};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 480 + i * 4200;
+        const Probe &p = probes[i];
+        drawProbe(*d, top, p);
+        makeLabel(this, QString::fromLatin1(p.tipName), QStringLiteral("PUNTALE"),
+                  {120, top + 840, 1215, 255}, label);
+        makeLabel(this, QString::fromLatin1(p.chainName), p.chain, {1440, top - 60, 5100, 255},
+                  {.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
+        makeLabel(this, QString::fromLatin1(p.shuntName), p.shunt, {8640, top + 1260, 1335, 255}, label);
+        makeLabel(this, QString::fromLatin1(p.meterName), p.meter, {10440, top + 1140, 1935, 495}, label);
+        makeLabel(this, QString::fromLatin1(p.titleName), p.title, {1440, top + 1200, 6255, 495},
+                  {.points = 9.75, .bold = true, .fore = Colours::blue});
+    }
+
+    makeLabel(this, QStringLiteral("Label16"),
+              QStringLiteral(
+                  "POICHE' UN RAMO DEL PARTITORE DELLA SONDA VIENE A TROVARSI IN PARALLELO CON LA "
+                  "RESISTENZA INTERNA DELLO STRUMENTO. UNA SONDA CALCOLATA PER UN DVM CON IMPEDENZA 10 "
+                  "MEGAOHM NON PUO' ESSERE USATA CON UN DVM DA 1 MEGAOHM E VICEVERSA.  LA PRECISIONE DELLA "
+                  "MISURA DIPENDE DALLA TOLLERANZA DEI RESISTORI CHE DEVONO QUINDI ESSERE SELEZIONATI"),
+              {12600, 4200, 3000, 3495}, {.bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label17"), QStringLiteral("ZORVA"), {240, 13200, 1095, 255},
+              {.bold = true});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {13680, 13080, 1815, 495});
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}

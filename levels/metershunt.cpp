@@ -1,0 +1,127 @@
+#include "levels/metershunt.h"
+
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+float single(double value) {
+    if (std::abs(checked::finite(value)) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    return static_cast<float>(value);
+}
+
+MeterResistorResult refusal(double rm, double n) {
+    const double product = rm * n;
+    if (product == 0) return {MeterResistorResult::MissingData};
+    if (product < 0) return {MeterResistorResult::Silent};
+    return {MeterResistorResult::Computed};
+}
+} // namespace
+
+MeterResistorResult ammeterShunt(double rm, double n) {
+    MeterResistorResult r = refusal(rm, n);
+    if (r.verdict != MeterResistorResult::Computed) return r;
+    // A factor of 1 or less would divide by zero or give a negative shunt.
+    if (n <= 1) n = 1.1;
+    r.ohms = single(roundThroughMask(checked::div(rm, n - 1), QStringLiteral("#,##0.##")));
+    return r;
+}
+
+MeterResistorResult voltmeterMultiplier(double rm, double n) {
+    MeterResistorResult r = refusal(rm, n);
+    if (r.verdict != MeterResistorResult::Computed) return r;
+    if (n < 1) n = 1;
+    r.ohms = single((n - 1) * rm);
+    return r;
+}
+
+void registerMeterShuntWindows(FormRegistry &registry) {
+    registry.add<frmshunt>(QStringLiteral("frmshunt"));
+    registry.add<frmvoltmetro>(QStringLiteral("frmvoltmetro"));
+}
+
+namespace {
+const Look inputLook{.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+
+// The two windows share their layout but for the width and a few names.
+struct MeterControls {
+    QLineEdit *txtRM, *txtnr;
+    QLabel *result;
+    QPushButton *calcola, *esci;
+};
+MeterControls layOut(Form *form, int width, const QString &resultName, const Look &resultLook,
+                     const QString &calcolaName, const QString &where, const QString &ending) {
+    const int fieldLeft = width - 1455;
+    MeterControls c;
+    makeLabel(form, QStringLiteral("lblinput"), QStringLiteral("Resistenza interna dello strumento :"),
+              {120, 240, fieldLeft - 240, 255}, {.bold = true});
+    c.txtRM = makeField(form, QStringLiteral("txtRM"), {fieldLeft, 180, 1335, 375}, inputLook);
+    makeLabel(form, QStringLiteral("lblnr"),
+              QStringLiteral("Nr. di volte per cui si vuole estendere la portata della scala"),
+              {120, 720, fieldLeft - 240, 495}, {.bold = true});
+    c.txtnr = makeField(form, QStringLiteral("txtnr"), {fieldLeft, 780, 1335, 375}, inputLook);
+    c.result = makeLabel(form, resultName, QString(), {120, 1380, width - 240, 495}, resultLook);
+    c.calcola = makeButton(form, calcolaName, QStringLiteral("CALCOLA"), {120, 1980, 1575, 435});
+    c.esci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                        {width - 1695, 1980, 1575, 435});
+    makeLabel(form, QStringLiteral("Label1"),
+              QStringLiteral("Viene calcolato il valore della resistenza che, posta ") + where +
+                  QStringLiteral(", consente di estenderne la portata di \" n \"") + ending,
+              {120, 2580, width - 240, 795});
+    return c;
+}
+
+// Both windows refuse alike; true when the computation goes on.
+bool accepted(MeterResistorResult::Verdict verdict, QLineEdit *txtRM) {
+    if (verdict == MeterResistorResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtRM->setFocus();
+    }
+    return verdict == MeterResistorResult::Computed;
+}
+} // namespace
+
+frmshunt::frmshunt(State &) {
+    design(QStringLiteral("Resistenza di shunt per amperometro"), 5055, 3510);
+    const MeterControls c =
+        layOut(this, 5055, QStringLiteral("lblRS"), {.bold = true, .fore = Colours::blue},
+               QStringLiteral("cmdcalcola"), QStringLiteral("in parallelo ad un amperometro"),
+               QStringLiteral(" volte."));
+    txtRM = c.txtRM;
+    txtnr = c.txtnr;
+    lblRS = c.result;
+    onClick(this, c.calcola, [this] { cmdcalcola_Click(); });
+    onClick(this, c.esci, [this] { cmdesci_Click(); });
+}
+
+void frmshunt::cmdcalcola_Click() {
+    const MeterResistorResult r =
+        ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
+    if (!accepted(r.verdict, txtRM)) return;
+    lblRS->setText(QStringLiteral("resistenza SHUNT in Ohm  =  ") + plainTextSingle(r.ohms));
+}
+
+frmvoltmetro::frmvoltmetro(State &) {
+    design(QStringLiteral("Resistenza in serie per voltmetro"), 4890, 3510);
+    const MeterControls c =
+        layOut(this, 4890, QStringLiteral("lbloutput"), {.bold = true}, QStringLiteral("cdmcalcola"),
+               QStringLiteral("in serie ad un voltmetro"), QStringLiteral(" volte ."));
+    txtRM = c.txtRM;
+    txtnr = c.txtnr;
+    lbloutput = c.result;
+    onClick(this, c.calcola, [this] { cdmcalcola_Click(); });
+    onClick(this, c.esci, [this] { cmdesci_Click(); });
+}
+
+void frmvoltmetro::cdmcalcola_Click() {
+    const MeterResistorResult r =
+        voltmeterMultiplier(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
+    if (!accepted(r.verdict, txtRM)) return;
+    lbloutput->setText(QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  ") +
+                       plainTextSingle(r.ohms));
+}

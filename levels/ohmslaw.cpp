@@ -1,0 +1,134 @@
+#include "levels/ohmslaw.h"
+
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <cmath>
+
+OhmsLawResult ohmsLaw(OhmsLawCase known, double a, double b) {
+    // Both values non-zero and of one sign: no quotient or root below can fail,
+    // only overflow of very large inputs, which checked::finite refuses.
+    if (!(checked::finite(a * b) > 0)) return {OhmsLawResult::MissingData};
+    using checked::finite;
+    switch (known) {
+    case OhmsLawCase::VoltAmpere:
+        return {OhmsLawResult::Computed, finite(a / b), finite(a * b)};
+    case OhmsLawCase::VoltOhm:
+        return {OhmsLawResult::Computed, finite(a / b), finite(std::pow(a, 2) / b)};
+    case OhmsLawCase::VoltWatt:
+        return {OhmsLawResult::Computed, finite(b / a), finite(std::pow(a, 2) / b)};
+    case OhmsLawCase::AmpereOhm:
+        return {OhmsLawResult::Computed, finite(a * b), finite(std::pow(a, 2) * b)};
+    case OhmsLawCase::AmpereWatt:
+        return {OhmsLawResult::Computed, finite(b / a), finite(b / std::pow(a, 2))};
+    case OhmsLawCase::OhmWatt:
+        return {OhmsLawResult::Computed, finite(std::sqrt(a * b)), finite(std::sqrt(b / a))};
+    }
+    return {OhmsLawResult::MissingData};
+}
+
+namespace {
+struct CaseTexts {
+    QString option, formulas, input0, input1, output2, output3;
+};
+const CaseTexts cases[] = {
+    {QStringLiteral("VOLT  e  AMPERE"), QStringLiteral("R = V : I     W= V x I"), QStringLiteral("VOLT :"),
+     QStringLiteral("AMPER :"), QStringLiteral("OHM :"), QStringLiteral("WATT :")},
+    {QStringLiteral("VOLT e  OHM"), QStringLiteral("I = V : R     W = (V x V) : R"), QStringLiteral("VOLT :"),
+     QStringLiteral("OHM :"), QStringLiteral("AMPER :"), QStringLiteral("WATT :")},
+    {QStringLiteral("VOLT e  WATT"), QStringLiteral("I = W : V     R = (V x V) : W"),
+     QStringLiteral("VOLT :"), QStringLiteral("WATT :"), QStringLiteral("AMPER :"), QStringLiteral("OHM :")},
+    {QStringLiteral("AMPERE e OHM"), QStringLiteral("V = I x R     W = (I x I) x R"),
+     QStringLiteral("AMPER :"), QStringLiteral("OHM :"), QStringLiteral("VOLT :"), QStringLiteral("WATT :")},
+    {QStringLiteral("AMPERE e  WATT"), QStringLiteral("V = W : I     R = W : (I x I)"),
+     QStringLiteral("AMPER :"), QStringLiteral("WATT :"), QStringLiteral("VOLT :"), QStringLiteral("OHM :")},
+    {QStringLiteral("OHM e  WATT"), QStringLiteral("V = radice(R x W)   I = radice( W : R)"),
+     QStringLiteral("OHM :"), QStringLiteral("WATT :"), QStringLiteral("VOLT :"), QStringLiteral("AMPER :")},
+};
+const QString resultMask = QStringLiteral("#,##0.###");
+} // namespace
+
+void registerOhmsLawWindows(FormRegistry &registry) {
+    registry.add<frmleggediohm>(QStringLiteral("frmleggediohm"));
+}
+
+frmleggediohm::frmleggediohm(State &state) : st(state) {
+    design(QStringLiteral("POTENZA - TENSIONE - CORRENTE - RESISTENZA"), 8430, 4485);
+    setBackColour(this, QColor(192, 192, 192));
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"),
+                             {240, 240, 2775, 3375}, {.tip = QStringLiteral("effettuare una scelta")});
+    for (int i = 0; i < 6; ++i)
+        Option1.add(Frame1, i, cases[i].option, {180, 360 + i * 480, 2475, 315}, {.bold = true});
+
+    lblformule = makeLabel(this, QStringLiteral("lblformule"), QString(), {3240, 300, 5055, 375},
+                           {.family = Serif, .points = 12, .bold = true});
+
+    const Look name{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
+    const Look result{.bold = true, .fore = QColor(128, 0, 0), .align = Qt::AlignLeft | Qt::AlignVCenter};
+    const Tw names[4] = {
+        {3240, 1020, 1335, 375}, {3240, 1620, 1335, 375}, {3240, 2400, 1335, 375}, {3240, 2940, 1335, 375}};
+    for (int i = 0; i < 4; ++i)
+        lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(), names[i], name);
+    lblinput[4] = makeLabel(this, QStringLiteral("lblinput_4"), QString(), {4680, 2400, 2055, 375}, result);
+    lblinput[5] = makeLabel(this, QStringLiteral("lblinput_5"), QString(), {4680, 2940, 2055, 375}, result);
+    lblinput[2]->hide();
+    lblinput[3]->hide();
+
+    const Look field{
+        .points = 9.75, .bold = true, .back = Colours::lightGrey, .tip = QStringLiteral("immissione dato")};
+    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {4680, 1020, 1695, 375}, field);
+    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {4680, 1620, 1695, 375}, field);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6720, 960, 1455, 495}, {.tip = QStringLiteral("abilita il calcolo")});
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"),
+                               {6720, 1560, 1455, 495}, {.tip = QStringLiteral("esce dall'applicazione")});
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
+              {240, 3900, 5055, 255}, {.bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7080, 3900, 1095, 255},
+              {.bold = true});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput1, [this] { txtinput1_Change(); });
+    onChange(this, txtinput2, [this] { txtinput2_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmleggediohm::clearResults() {
+    lblinput[4]->setText(QString());
+    lblinput[5]->setText(QString());
+}
+
+void frmleggediohm::Option1_Click(int index) {
+    clearResults();
+    const CaseTexts &c = cases[index];
+    lblformule->setText(c.formulas);
+    lblinput[0]->setText(c.input0);
+    lblinput[1]->setText(c.input1);
+    lblinput[2]->setText(c.output2);
+    lblinput[3]->setText(c.output3);
+}
+
+void frmleggediohm::cmdcalcola_Click() {
+    st.a = parseLeadingNumber(txtinput1->text());
+    st.b = parseLeadingNumber(txtinput2->text());
+    const int chosen = Option1.chosen();
+    const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), st.a, st.b);
+    if (r.verdict == OhmsLawResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtinput1->setFocus();
+        return;
+    }
+    if (chosen >= 0) {
+        lblinput[4]->setText(formatMask(r.first, resultMask));
+        lblinput[5]->setText(formatMask(r.second, resultMask));
+    }
+    lblinput[2]->show();
+    lblinput[3]->show();
+}

@@ -1,0 +1,153 @@
+#include "levels/resistorcombination.h"
+
+#include "levels/exitdoor.h"
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+ResistorPairResult seriesAndParallel(double r1, double r2) {
+    if (!(checked::finite(r1 * r2) > 0)) return {ResistorPairResult::MissingData};
+    const double series = checked::finite(r1 + r2);
+    return {ResistorPairResult::Computed, series, checked::div(r1 * r2, series)};
+}
+
+ScaledResistance scaleResistance(double ohms) {
+    // The steps are 1001 and 1000001: exactly 1000 ohms still shows in ohms.
+    if (ohms < 1001) return {ohms, 1, QStringLiteral("Ohm")};
+    if (ohms < 1000001) return {ohms / 1000, 1, QStringLiteral("KiloOhm")};
+    return {ohms / 1000000, 2, QStringLiteral("MegaOhm")};
+}
+
+void registerResistorCombinationWindows(FormRegistry &registry) {
+    registry.add<frmresistenze>(QStringLiteral("frmresistenze"));
+}
+
+namespace {
+// The colour code of carbon resistors, three bands: colours, digits and multipliers.
+void drawColourCode(QWidget *picture) {
+    struct Band {
+        const char *name;
+        QColor colour;
+        const char *multiplier;
+    };
+    static const Band bands[] = {
+        {"NERO", QColor(0, 0, 0), "x .0"},
+        {"MARRONE", QColor(128, 64, 0), "x 10"},
+        {"ROSSO", QColor(255, 0, 0), "x 100"},
+        {"ARANCIONE", QColor(255, 128, 0), "x 1.000"},
+        {"GIALLO", QColor(255, 255, 0), "x 10.000"},
+        {"VERDE", QColor(0, 160, 0), "x 100.000"},
+        {"AZZURRO", QColor(0, 0, 255), "x 1.000.000"},
+        {"VIOLA", QColor(128, 0, 128), nullptr},
+        {"GRIGIO", QColor(128, 128, 128), nullptr},
+        {"BIANCO", QColor(255, 255, 255), nullptr},
+    };
+    const QColor gold(212, 175, 55);
+    auto *chart = new Schematic(picture, QStringLiteral("ColourCode"));
+    chart->pen(Colours::black)
+        .fill(Colours::white)
+        .rect(0, 0, picture->width() * TwipsPerPixel - 15, picture->height() * TwipsPerPixel - 15);
+    // A three-band resistor over the columns that describe its bands.
+    chart->fill(QColor(255, 218, 185)).rect(1800, 150, 4200, 420);
+    chart->fill(QColor(255, 0, 0)).rect(2400, 150, 240, 420);
+    chart->fill(QColor(128, 0, 128)).rect(3840, 150, 240, 420);
+    chart->fill(QColor(128, 64, 0)).rect(5280, 150, 240, 420);
+    chart->line(1200, 360, 1800, 360).line(6000, 360, 6600, 360);
+    chart->text(1800, 720, QStringLiteral("BANDA 1"), 8.25, true)
+        .text(3240, 720, QStringLiteral("BANDA 2"), 8.25, true)
+        .text(4680, 720, QStringLiteral("BANDA 3"), 8.25, true);
+    for (int i = 0; i < 10; ++i) {
+        const int top = 1140 + i * 390;
+        const Band &b = bands[i];
+        chart->text(150, top + 20, QString::fromLatin1(b.name), 8.25, true);
+        chart->fill(b.colour).rect(1800, top, 450, 300).rect(3240, top, 450, 300);
+        chart->text(2400, top + 20, QString::number(i)).text(3840, top + 20, QString::number(i));
+        if (b.multiplier) {
+            chart->fill(b.colour).rect(4680, top, 450, 300);
+            chart->text(5280, top + 20, QString::fromLatin1(b.multiplier));
+        } else if (i == 7) {
+            // Gold as the third band divides by ten.
+            chart->fill(gold).rect(4680, top, 450, 300);
+            chart->text(5280, top + 20, QStringLiteral("ORO  : 10"), 8.25, true);
+        }
+    }
+}
+} // namespace
+
+frmresistenze::frmresistenze(State &state) : st(state) {
+    design(QStringLiteral("RESISTENZE IN SERIE E IN PARALLELO"), 13905, 6075);
+
+    // Two resistors in series in red, two in parallel in blue.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::red, 2)
+        .line(240, 840, 480, 840)
+        .resistor({480, 840}, {1440, 840})
+        .line(1440, 840, 1800, 840)
+        .resistor({1800, 840}, {2760, 840})
+        .line(2760, 840, 3000, 840);
+    drawing->pen(Colours::blue, 2)
+        .line(3600, 840, 3960, 840)
+        .line(3960, 480, 3960, 1200)
+        .line(3960, 480, 4320, 480)
+        .line(3960, 1200, 4320, 1200)
+        .resistor({4320, 480}, {5400, 480})
+        .resistor({4320, 1200}, {5400, 1200})
+        .line(5400, 480, 5760, 480)
+        .line(5400, 1200, 5760, 1200)
+        .line(5760, 480, 5760, 1200)
+        .line(5760, 840, 6120, 840);
+
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 285},
+                         {.bold = true, .fore = Colours::red});
+    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 285},
+                             {.bold = true, .fore = Colours::blue});
+
+    const Look field{.points = 9.75,
+                     .bold = true,
+                     .fore = Colours::blue,
+                     .back = Colours::lightYellow,
+                     .tip = QStringLiteral("il punto per separare i decimali")};
+    const Look caption{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
+    makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("Ohm prima resistenza :"), {240, 2460, 2775, 285},
+              caption);
+    txtR1 = makeField(this, QStringLiteral("txtR1"), {3120, 2400, 1935, 405}, field);
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("Ohm seconda resistenza :"),
+              {240, 3060, 2775, 285}, caption);
+    txtR2 = makeField(this, QStringLiteral("txtR2"), {3120, 3000, 1935, 405}, field);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3120, 3960, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
+    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5280, 3840, 735, 735},
+                                   QStringLiteral("chiude l'applicazione"));
+
+    auto *Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twips(6600, 120, 7080, 5280));
+    drawColourCode(Picture1);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("RESISTORI TUBOLARI A CARBONE"),
+              {6600, 5520, 7080, 285}, {.bold = true, .align = Qt::AlignCenter});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmresistenze::cmdcalcola_Click() {
+    st.r1 = parseLeadingNumber(txtR1->text());
+    st.r2 = parseLeadingNumber(txtR2->text());
+    const ResistorPairResult r = seriesAndParallel(st.r1, st.r2);
+    if (r.verdict == ResistorPairResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtR1->setFocus();
+        return;
+    }
+    auto show = [](QLabel *label, const QString &phrase, double ohms, double &shown) {
+        const ScaledResistance s = scaleResistance(ohms);
+        shown = s.value;
+        label->setText(phrase + formatFixed(s.value, s.decimals) + QStringLiteral("  ") + s.unit);
+    };
+    show(lblserie, QStringLiteral("OHM SERIE =  "), r.series, st.series);
+    show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel, st.parallel);
+}

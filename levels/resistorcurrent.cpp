@@ -1,0 +1,81 @@
+#include "levels/resistorcurrent.h"
+
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+namespace {
+struct Rating {
+    QString caption;
+    double watts;
+};
+const Rating ratings[] = {
+    {QStringLiteral("1/4 WATT"), 0.25}, {QStringLiteral("1/2 WATT"), 0.5}, {QStringLiteral("1 WATT"), 1},
+    {QStringLiteral("2 WATT"), 2},      {QStringLiteral("3 WATT"), 3},     {QStringLiteral("5 WATT"), 5},
+    {QStringLiteral("7 WATT"), 7},      {QStringLiteral("10 WATT"), 10},   {QStringLiteral("12 WATT"), 12},
+    {QStringLiteral("15 WATT"), 15},    {QStringLiteral("20 WATT"), 20},
+};
+} // namespace
+
+double ratingWatts(int option) {
+    return ratings[option].watts;
+}
+
+double maximumResistorCurrent(double ohms, double watts) {
+    return roundThroughText(checked::sqrt(checked::div(watts, ohms)), 3);
+}
+
+void registerResistorCurrentWindows(FormRegistry &registry) {
+    registry.add<frmcorresistenza>(QStringLiteral("frmcorresistenza"));
+}
+
+frmcorresistenza::frmcorresistenza(State &state) : st(state) {
+    design(QStringLiteral("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"), 10155, 7320,
+           Border::Sizable, true);
+
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral(
+                  "LA MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA E' DETERMINATA DAL WATTAGGIO E "
+                  "DAL VALORE OHMICO"),
+              {240, 240, 9675, 495}, {.points = 9.75, .bold = true});
+
+    // Created in tab order: the field, the ratings, then the exit before the compute button.
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELLA RESISTENZA IN OHM"),
+              {2880, 1320, 3855, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+    txtohm = makeField(this, QStringLiteral("txtohm"), {6840, 1260, 1695, 405},
+                       {.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow});
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("WATT"), {240, 960, 2295, 5415},
+                             {.bold = true, .fore = Colours::blue});
+    for (int i = 0; i < 11; ++i)
+        Option1.add(Frame1, i, ratings[i].caption, {240, 360 + i * 450, 1815, 315},
+                    {.bold = true, .fore = Colours::black});
+    Option1[0]->setChecked(true); // the design's choice
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8160, 5280, 1695, 495});
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {8160, 4560, 1695, 495});
+
+    lblmaxcorr = makeLabel(this, QStringLiteral("lblmaxcorr"), QString(), {2880, 2160, 6975, 375},
+                           {.points = 9.75, .bold = true, .fore = Colours::red});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtohm, [this] { txtohm_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmcorresistenza::cmdcalcola_Click() {
+    st.r = parseLeadingNumber(txtohm->text());
+    if (st.r <= 0) {
+        alertBox(QStringLiteral("INSERIRE UN VALORE"), QStringLiteral("messaggio di errore"));
+        txtohm->setFocus();
+        return;
+    }
+    const int rating = Option1.chosen();
+    if (rating < 0) return;
+    st.i = maximumResistorCurrent(st.r, ratingWatts(rating));
+    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(st.i));
+    lblmaxcorr->show();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The largest current a resistor of a given value and power rating carries.
+#include "common/controls.h"
+#include "common/forms.h"
+
+class QLabel;
+class QLineEdit;
+
+// The rating of each option, in watts.
+double ratingWatts(int option);
+// I = sqrt(W / R) in amperes, rounded to 3 decimals; R must be positive.
+double maximumResistorCurrent(double ohms, double watts);
+
+class frmcorresistenza : public Form {
+  public:
+    struct State {
+        double r = 0, i = 0;
+    };
+    explicit frmcorresistenza(State &state);
+
+    void cmdcalcola_Click();
+    void Option1_Click(int) { lblmaxcorr->hide(); }
+    void txtohm_Change() { lblmaxcorr->hide(); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtohm;
+    QLabel *lblmaxcorr;
+};

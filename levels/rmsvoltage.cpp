@@ -1,0 +1,182 @@
+#include "levels/rmsvoltage.h"
+
+#include "levels/levels.h"
+
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+WaveFactors waveFactors(Waveform wave) {
+    switch (wave) {
+    case Waveform::Sine:
+        return {1.414, 0.707, 2.828, 0.637};
+    case Waveform::Triangle:
+        return {1.732, 0.577, 3.464, 0.5};
+    case Waveform::Square:
+        return {1, 1, 2, 1};
+    }
+    return {};
+}
+
+WaveValues waveValues(KnownVoltage known, double v, const WaveFactors &k) {
+    WaveValues r;
+    switch (known) {
+    case KnownVoltage::Rms:
+        // The peak-to-peak value doubles the rounded peak; k3 only goes the other way.
+        r.rms = v;
+        r.peak = roundThroughText(v * k.peakFromRms, 2);
+        r.peakToPeak = 2 * r.peak;
+        break;
+    case KnownVoltage::Peak:
+        r.peak = v;
+        r.rms = v * k.rmsFromPeak;
+        r.peakToPeak = v * 2;
+        break;
+    case KnownVoltage::PeakToPeak:
+        r.peakToPeak = v;
+        r.rms = roundThroughText(v / k.rmsPerPeakToPeak, 2);
+        r.peak = roundThroughText(v / 2, 2);
+        break;
+    }
+    r.average = r.peak * k.averageFromPeak;
+    return r;
+}
+
+void registerRmsVoltageWindows(FormRegistry &registry) {
+    registry.add<frmvolt>(QStringLiteral("frmvolt"));
+}
+
+namespace {
+const QString rmsCaption = QStringLiteral("VOLT EFFICACI");
+const QString peakCaption = QStringLiteral("VOLT DI PICCO");
+const QString peakToPeakCaption = QStringLiteral("VOLT PICCO PICCO");
+const QColor chosenBlue(0, 0, 192);
+
+QColor systemButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+
+// An oscilloscope trace of one sine period.
+QIcon waveIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(QColor(0, 0, 64));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 255, 0), 2));
+    QPainterPath wave;
+    for (int x = 0; x <= 28; ++x) {
+        const QPointF pt(2 + x, 16 - 11 * std::sin(x * 2 * M_PI / 28));
+        x == 0 ? wave.moveTo(pt) : wave.lineTo(pt);
+    }
+    p.drawPath(wave);
+    return QIcon(pm);
+}
+} // namespace
+
+frmvolt::frmvolt(State &state) : st(state) {
+    design(QStringLiteral("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), 8040, 5445);
+    setWindowIcon(waveIcon());
+
+    // Created in tab order: the known-value options, the field, the exit, then the waveforms.
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"), {240, 1200, 2895, 1695});
+    const QString captions[] = {rmsCaption, peakCaption, peakToPeakCaption};
+    for (int i = 0; i < 3; ++i)
+        Option1.add(Frame1, i, captions[i], {180, 360 + i * 420, 2535, 315}, {.bold = true});
+
+    const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3360, 1380, 2175, 285},
+                         {.bold = true, .fore = Colours::blue});
+    txtinput = makeField(this, QStringLiteral("txtinput"), {5640, 1290, 1935, 405},
+                         {.points = 9.75,
+                          .bold = true,
+                          .fore = Colours::blue,
+                          .back = Colours::lightYellow,
+                          .tip = QStringLiteral("inserisci il voltaggio")});
+    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, result);
+    lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, result);
+    lblout3 =
+        makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5880, 4560, 1935, 495});
+
+    auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" ONDE "), {240, 120, 7575, 855},
+                             {.fore = Colours::blue});
+    const QString waves[] = {QStringLiteral("SINUSOIDALI"), QStringLiteral("TRIANGOLARI"),
+                             QStringLiteral("QUADRE")};
+    for (int i = 0; i < 3; ++i)
+        Option2.add(Frame2, i, waves[i], {360 + i * 2460, 360, 2175, 315}, {.fore = systemButtonText()});
+    Option2[0]->setChecked(true); // the design's choice: no click handler runs for it
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
+              {240, 3720, 5295, 255}, {.bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4680, 1095, 255},
+              {.bold = true});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    Option2.onClick(this, [this](int index) { Option2_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmvolt::clearResults() {
+    lblout1->setText(QString());
+    lblout2->setText(QString());
+    lblout3->setText(QString());
+}
+
+void frmvolt::Option1_Click(int index) {
+    clearResults();
+    // Emptying a field that holds text recomputes at once, still for the case named before the click.
+    txtinput->setText(QString());
+    lblinput->setText(Option1[index]->text());
+    Option1.highlightChosen(chosenBlue, systemButtonText());
+}
+
+void frmvolt::Option2_Click(int) {
+    clearResults();
+    txtinput->setText(QString());
+}
+
+void frmvolt::txtinput_Change() {
+    if (const int wave = Option2.chosen(); wave >= 0) st.k = waveFactors(static_cast<Waveform>(wave));
+    st.v = parseLeadingNumber(txtinput->text());
+    if (st.v < 0) {
+        alertBox(QStringLiteral("VALORE NEGATIVO"), Titles::error);
+        txtinput->setFocus();
+        return;
+    }
+    const QString known = lblinput->text();
+    double peak = 0;
+    if (known == rmsCaption) {
+        const WaveValues r = waveValues(KnownVoltage::Rms, st.v, st.k);
+        st.peak = formatFixed(r.peak, 2);
+        st.peakToPeak = formatFixed(r.peakToPeak, 2);
+        lblout1->setText(QStringLiteral("VOLT di picco : ") + st.peak);
+        lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
+        peak = r.peak;
+    } else if (known == peakCaption) {
+        const WaveValues r = waveValues(KnownVoltage::Peak, st.v, st.k);
+        st.rms = formatFixed(r.rms, 2);
+        st.peakToPeak = formatFixed(r.peakToPeak, 2);
+        st.peak = plainText(r.peak);
+        lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
+        lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
+        peak = r.peak;
+    } else if (known == peakToPeakCaption) {
+        const WaveValues r = waveValues(KnownVoltage::PeakToPeak, st.v, st.k);
+        st.rms = formatFixed(r.rms, 2);
+        st.peak = formatFixed(r.peak, 2);
+        lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
+        lblout2->setText(QStringLiteral("VOLT di picco : ") + st.peak);
+        peak = r.peak;
+    } else {
+        return; // no case named yet
+    }
+    st.average = formatFixed(peak * st.k.averageFromPeak, 2);
+    lblout3->setText(QStringLiteral("VOLT VALORE MEDIO : ") + st.average);
+}

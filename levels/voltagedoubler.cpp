@@ -1,0 +1,110 @@
+#include "levels/voltagedoubler.h"
+
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+DoublerResult voltageDoubler(double acVolts, double milliamps, double hertz) {
+    // The frequency belongs to the product: an emptied frequency field would divide by zero.
+    if (!(acVolts * milliamps * hertz > 0)) return {DoublerResult::MissingData};
+    DoublerResult r;
+    r.volts = roundThroughText(checked::finite((acVolts * 1.41) * 2), 1);
+    r.microfarads = checked::div(checked::div(40000, hertz), checked::div(r.volts, milliamps));
+    return r;
+}
+
+void registerVoltageDoublerWindows(FormRegistry &registry) {
+    registry.add<frmduplicatori>(QStringLiteral("frmduplicatori"));
+}
+
+namespace {
+void drawDoublers(Schematic &d) {
+    d.pen(Colours::black);
+    // Left, negative to ground: series capacitor, clamping diode from the
+    // lower line, series diode to the output and the output capacitor.
+    d.terminal({360, 1560}).terminal({360, 2760});
+    d.line(405, 1560, 960, 1560).capacitor({960, 1560}, {1680, 1560}).line(1680, 1560, 2400, 1560);
+    d.line(2040, 2760, 2040, 2400).diode({2040, 2400}, {2040, 1800}).line(2040, 1800, 2040, 1560);
+    d.diode({2400, 1560}, {3000, 1560}).line(3000, 1560, 3960, 1560).terminal({4005, 1560});
+    d.line(3480, 1560, 3480, 1860).capacitor({3480, 1860}, {3480, 2460}).line(3480, 2460, 3480, 2760);
+    d.line(405, 2760, 3960, 2760).terminal({4005, 2760}).ground({2760, 2760});
+    d.text(3900, 1140, QStringLiteral("+"), 12, true).text(3900, 2880, QStringLiteral("-"), 12, true);
+
+    // Right, negative floating: two diodes from one input to the outputs, two
+    // capacitors in series between them, their midpoint to the other input.
+    d.line(6000, 1320, 6000, 3360);
+    d.line(6000, 1320, 6240, 1320).diode({6240, 1320}, {7200, 1320}).line(7200, 1320, 8880, 1320);
+    d.terminal({8925, 1320});
+    d.line(6000, 3360, 6240, 3360).diode({7200, 3360}, {6240, 3360}).line(7200, 3360, 8880, 3360);
+    d.terminal({8925, 3360});
+    d.line(6000, 2340, 6555, 2340).terminal({6600, 2340});
+    d.terminal({7440, 2340}).line(7485, 2340, 8160, 2340).ground({7800, 2340});
+    d.line(8160, 1320, 8160, 1680).capacitor({8160, 1680}, {8160, 2220}).line(8160, 2220, 8160, 2340);
+    d.line(8160, 2340, 8160, 2460).capacitor({8160, 2460}, {8160, 3000}).line(8160, 3000, 8160, 3360);
+    d.text(8820, 960, QStringLiteral("+"), 12, true).text(8820, 3420, QStringLiteral("-"), 12, true);
+}
+} // namespace
+
+frmduplicatori::frmduplicatori(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), 9780, 7440,
+           Border::Sizable, true);
+
+    auto *drawing = new Schematic(this);
+    drawDoublers(*drawing);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DUPLICATORE CON NEGATIVO A MASSA"),
+              {240, 240, 4095, 495}, {.bold = true});
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni duali , oppure la "
+                       "massa potrebbe essere collegata al positivo )"),
+        {4920, 120, 4695, 735}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("A C"), {120, 2040, 495, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("A C"), {6780, 2040, 495, 255}, {.bold = true});
+
+    const Look field{.points = 9.75, .back = Colours::lightYellow};
+    const Look caption{.bold = true};
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"),
+              {240, 3900, 3495, 285}, caption);
+    txtvolt = makeField(this, QStringLiteral("txtvolt"), {3840, 3840, 1335, 375}, field);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ASSORBIMENTO IN mA"), {240, 4440, 3495, 285},
+              caption);
+    txtassorbimento = makeField(this, QStringLiteral("txtassorbimento"), {3840, 4380, 1335, 375}, field);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN Hz"), {240, 4980, 3495, 285},
+              caption);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, field, QStringLiteral("50"));
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7680, 3840, 1815, 495});
+
+    const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
+    lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 5760, 9255, 315}, result);
+    lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 6240, 9255, 315}, result);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
+              {5640, 4980, 3855, 255}, {.bold = true, .fore = Colours::red});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmduplicatori::cmdcalcola_Click() {
+    st.vac = parseLeadingNumber(txtvolt->text());
+    st.ma = parseLeadingNumber(txtassorbimento->text());
+    st.hz = parseLeadingNumber(txtfrequenza->text());
+    const DoublerResult r = voltageDoubler(st.vac, st.ma, st.hz);
+    if (r.verdict == DoublerResult::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtvolt->setFocus();
+        return;
+    }
+    st.vdc = formatFixed(r.volts, 1);
+    st.capacitance = r.microfarads >= 1 ? formatFixed(r.microfarads, 1) + QStringLiteral(" microFARAD")
+                                        : formatFixed(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
+    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + st.vdc + QStringLiteral(" VOLT A VUOTO"));
+    lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + st.capacitance);
+}

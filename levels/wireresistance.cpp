@@ -1,0 +1,173 @@
+#include "levels/wireresistance.h"
+
+#include "levels/exitdoor.h"
+#include "levels/levels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+
+#include <cmath>
+
+namespace {
+struct Metal {
+    QString caption;
+    double rho;
+};
+const Metal metals[] = {
+    {QStringLiteral("RAME"), 0.018},        {QStringLiteral("ALLUMINIO"), 0.028},
+    {QStringLiteral("ARGENTO"), 0.016},     {QStringLiteral("COSTANTANA"), 0.49},
+    {QStringLiteral("FERRO-NICHEL"), 0.85}, {QStringLiteral("NICHEL-CROMO"), 0.9},
+};
+const QColor green(0, 128, 0);
+} // namespace
+
+double resistivity(int metal) {
+    return metals[metal].rho;
+}
+
+WireSection wireResistancePerKm(double diameterMm, double rho) {
+    WireSection w;
+    w.squareMm = checked::finite(3.14159 * std::pow(diameterMm / 2, 2));
+    w.ohmsPerKm = roundThroughText(checked::div(rho * 1000, w.squareMm), 2);
+    return w;
+}
+
+double rfResistancePerMetre(double diameterMm, double megahertz, bool aluminium) {
+    // 0.083 / d x sqrt(f) with d in millimetres and f in megahertz for copper;
+    // the skin effect scales with the square root of the resistivity, so
+    // aluminium (0.028 against 0.0175) is 1.26 times copper.
+    const double copper = checked::div(0.083, diameterMm) * checked::sqrt(megahertz);
+    return aluminium ? copper * 1.26 : copper;
+}
+
+void registerWireResistanceWindows(FormRegistry &registry) {
+    registry.add<frmresistenzakm>(QStringLiteral("frmresistenzakm"));
+    registry.add<frmresistenzarf>(QStringLiteral("frmresistenzarf"));
+}
+
+// ---------------------------------------------------------------------------
+// Direct current and low frequency
+
+frmresistenzakm::frmresistenzakm(State &state) : st(state) {
+    design(QStringLiteral("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), 6795, 4410, Border::Sizable,
+           true);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"),
+              {120, 120, 6555, 255}, {.bold = true, .fore = green, .align = Qt::AlignCenter});
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Conduttori "),
+                             {240, 480, 6315, 1575}, {.bold = true, .fore = green});
+    for (int i = 0; i < 6; ++i)
+        Option1.add(Frame1, i, metals[i].caption, {(i < 3 ? 360 : 3360), 360 + (i % 3) * 360, 2655, 315},
+                    {.bold = true, .fore = Colours::black});
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "),
+              {240, 2340, 2895, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
+                            {.bold = true, .tip = QStringLiteral("usare il punto per i decimali")});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(usare il punto per i decimali)"),
+              {3000, 2700, 2895, 255});
+
+    const Look result{.bold = true, .fore = Colours::blue};
+    lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, result);
+    lblresistenza =
+        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 285}, result);
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 2220, 1695, 495});
+    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmresistenzakm::Option1_Click(int index) {
+    lblresistenza->setText(QString());
+    st.rho = metals[index].rho;
+}
+
+void frmresistenzakm::txtdiametro_Change() {
+    lblresistenza->setText(QString());
+    lblsezione->setText(QString());
+}
+
+void frmresistenzakm::cmdcalcola_Click() {
+    st.diameter = parseLeadingNumber(txtdiametro->text());
+    if (st.diameter <= 0) {
+        alertBox(QStringLiteral("INSERISCI IL DIAMETRO"), Titles::error);
+        txtdiametro->setFocus();
+        return;
+    }
+    const WireSection w = wireResistancePerKm(st.diameter, st.rho);
+    st.section = w.squareMm;
+    st.resistance = w.ohmsPerKm;
+    lblsezione->setText(QStringLiteral("LA SEZIONE E' mmq ") + formatFixed(st.section, 2));
+    lblresistenza->setText(QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + plainText(st.resistance) +
+                           QStringLiteral(" Ohm PER Km"));
+}
+
+// ---------------------------------------------------------------------------
+// Radio frequency
+
+frmresistenzarf::frmresistenzarf(State &state) : st(state) {
+    design(QStringLiteral(" RESISTENZA OHMICA IN ALTA FREQUENZA"), 6525, 5340);
+
+    // Created in tab order: copper, the three fields, the buttons, and aluminium last.
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipo di Conduttore "),
+                             {240, 120, 6045, 855}, {.bold = true, .fore = green});
+    const Look metal{.family = Serif, .points = 9.75, .bold = true, .fore = QColor(128, 0, 0)};
+    Option1.add(Frame1, 0, QStringLiteral("R A M E"), {360, 360, 2295, 315}, metal);
+
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("IL CONDUTTORE DEVE ESSERE STESO E NON ARROTOLATO"), {240, 1140, 6045, 285},
+              {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
+
+    const Look field{.points = 9.75, .back = Colours::lightYellow};
+    const Look caption{.bold = true};
+    makeLabel(this, QStringLiteral("lblinput_0"), QStringLiteral("Diametro del conduttore in mm."),
+              {240, 1740, 3735, 285}, caption);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4080, 1680, 1455, 375}, field);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Lunghezza del conduttore in metri"),
+              {240, 2340, 3735, 285}, caption);
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4080, 2280, 1455, 375}, field);
+    makeLabel(this, QStringLiteral("lblinput_1"), QStringLiteral("Frequenza in MHz"), {240, 2940, 3735, 285},
+              caption);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4080, 2880, 1455, 375}, field);
+
+    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285},
+                       {.points = 9.75, .bold = true, .fore = Colours::blue});
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2520, 4320, 1695, 495});
+    auto *cmnesci =
+        makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("E S C I"), {4440, 4320, 1695, 495});
+    Option1.add(Frame1, 1, QStringLiteral("A L L U M I N I O"), {3240, 360, 2655, 315}, metal);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4800, 1095, 255},
+              {.bold = true});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmnesci, [this] { cmnesci_Click(); });
+}
+
+void frmresistenzarf::cmdcalcola_Click() {
+    st.diameter = parseLeadingNumber(txtdiametro->text());
+    st.length = parseLeadingNumber(txtlunghezza->text());
+    st.frequency = parseLeadingNumber(txtfrequenza->text());
+    if (!(st.diameter * st.length * st.frequency > 0)) {
+        alertBox(MissingData, Titles::error);
+        txtdiametro->setFocus();
+        return;
+    }
+    // A negative frequency among two negative inputs has no square root: refused by checked::sqrt.
+    st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, Option1.chosen() == 1);
+    st.total = formatFixed(st.length * st.perMetre, 4);
+    lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + st.total + QStringLiteral("  OHM"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Resistance of a round wire: per kilometre at direct current or low
+// frequency for six metals, and of a straight copper or aluminium wire at
+// radio frequency.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// Resistivity of each metal of the low-frequency window, ohm x mm2 per metre.
+double resistivity(int metal);
+
+struct WireSection {
+    double squareMm = 0;  // cross-section
+    double ohmsPerKm = 0; // rounded to 2 decimals
+};
+// Diameter in millimetres, positive.
+WireSection wireResistancePerKm(double diameterMm, double resistivity);
+
+// Skin-effect resistance of a straight wire, in ohms per metre; aluminium
+// has the square root of its higher resistivity.
+double rfResistancePerMetre(double diameterMm, double megahertz, bool aluminium);
+
+class frmresistenzakm : public Form {
+  public:
+    struct State {
+        double diameter = 0, rho = 0, section = 0, resistance = 0;
+    };
+    explicit frmresistenzakm(State &state);
+
+    void Option1_Click(int index);
+    void txtdiametro_Change();
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtdiametro;
+    QLabel *lblsezione, *lblresistenza;
+};
+
+class frmresistenzarf : public Form {
+  public:
+    struct State {
+        double diameter = 0, length = 0, frequency = 0;
+        double perMetre = 0;
+        QString total; // as shown
+    };
+    explicit frmresistenzarf(State &state);
+
+    void Option1_Click(int) { lblohm->setText(QString()); }
+    void cmdcalcola_Click();
+    void cmnesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtdiametro, *txtlunghezza, *txtfrequenza;
+    QLabel *lblohm;
+};

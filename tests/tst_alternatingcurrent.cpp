@@ -1,0 +1,101 @@
+// Wavelength, frequency, pulsation and period: the four directions with their
+// differing constants, and the window's clearing.
+#include "levels/alternatingcurrent.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestAlternatingCurrent : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void window_data() {
+        QTest::addColumn<QString>("known");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("out1");
+        QTest::addColumn<QString>("out2");
+        QTest::addColumn<QString>("out3");
+        QTest::newRow("wavelength 40") << "Option1_0"
+                                       << "40"
+                                       << "LA FREQUENZA E'  7.500,00 Khz"
+                                       << "LA PULSAZIONE E'  47.124.000,00 RADIANTI SECONDO"
+                                       << "IL PERIODO E'  0,000133 MILLISECONDI";
+        QTest::newRow("frequency 7000") << "Option1_1"
+                                        << "7000"
+                                        << "CORRISPONDE A  42,86 METRI"
+                                        << "LA PULSAZIONE E'  43.982.400,00 RADIANTI SECONDO"
+                                        << "IL PERIODO E'  0,000143 MILLISECONDI";
+        QTest::newRow("frequency 0.05") << "Option1_1"
+                                        << "0.05"
+                                        << "CORRISPONDE A  6.000.000,00 METRI"
+                                        << "LA PULSAZIONE E'  314,16 RADIANTI SECONDO"
+                                        << "IL PERIODO E'  20 MILLISECONDI";
+        QTest::newRow("pulsation 1000") << "Option1_2"
+                                        << "1000"
+                                        << "LA FREQUENZA E'  0,16 Khz"
+                                        << "CORRISPONDE A  1.884.960,00 METRI"
+                                        << "IL PERIODO E'  6,2832 MILLISECONDI";
+        QTest::newRow("period 20") << "Option1_3"
+                                   << "20"
+                                   << "LA FREQUENZA E'  0,05 Khz"
+                                   << "LA PULSAZIONE E'  314,15 RADIANTI SECONDO"
+                                   << "CORRISPONDE A  6.000.000,00 METRI";
+    }
+    void window() {
+        QFETCH(QString, known);
+        QFETCH(QString, value);
+        AlertRecorder alerts;
+        auto *w = openForm<frmcorralternata>("frmcorralternata");
+        click(w, known);
+        type(w, "txtinput", value);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QTEST(labelText(w, "lbloutput1"), "out1");
+        QTEST(labelText(w, "lbloutput2"), "out2");
+        QTEST(labelText(w, "lbloutput3"), "out3");
+    }
+
+    void refusesAndClears() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmcorralternata>("frmcorralternata");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblselezione"), QString("METRI :"));
+        type(w, "txtinput", "40");
+        click(w, "cmdcalcola");
+        for (const char *bad : {"", "0", "-3", "abc"}) {
+            type(w, "txtinput", "40");
+            click(w, "cmdcalcola");
+            type(w, "txtinput", bad);
+            QCOMPARE(labelText(w, "lbloutput1"), QString()); // editing empties the results
+            button(w, "cdmesci")->setFocus();
+            alerts.clear();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        }
+        type(w, "txtinput", "40");
+        click(w, "cmdcalcola");
+        click(w, "Option1_3");
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QCOMPARE(labelText(w, "lbloutput1"), QString());
+        QCOMPARE(labelText(w, "lbloutput3"), QString());
+        QCOMPARE(labelText(w, "lblselezione"), QString("PERIODO/millisecondi:"));
+    }
+
+    void tinyInputIsRefusedNotShownAsInfinity() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmcorralternata>("frmcorralternata");
+        type(w, "txtinput", "1e-320");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(labelText(w, "lbloutput1"), QString());
+    }
+};
+
+QTEST_MAIN(TestAlternatingCurrent)
+#include "tst_alternatingcurrent.moc"

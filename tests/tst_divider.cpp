@@ -1,0 +1,130 @@
+// The resistive divider: single-precision current, its display in amperes or
+// milliamperes, and the supply that no divider can share.
+#include "levels/divider.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestDivider : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void window_data() {
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("v1");
+        QTest::addColumn<QString>("v2");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("supply");
+        QTest::newRow("12 V, 1k and 2k") << "12"
+                                         << "1000"
+                                         << "2000"
+                                         << "Volt 4,00"
+                                         << "Volt 8,00"
+                                         << "LA CORRENTE E' :  4  milliAmp."
+                                         << "V. 12";
+        QTest::newRow("rounded to 0.1 mA") << "5"
+                                           << "3000"
+                                           << "4000"
+                                           << "Volt 2,14"
+                                           << "Volt 2,86"
+                                           << "LA CORRENTE E' :  0,7  milliAmp."
+                                           << "V. 5";
+        QTest::newRow("amperes") << "12"
+                                 << "4"
+                                 << "6"
+                                 << "Volt 4,80"
+                                 << "Volt 7,20"
+                                 << "LA CORRENTE E' :  1,2  Amp."
+                                 << "V. 12";
+        QTest::newRow("negative supply") << "-12"
+                                         << "1000"
+                                         << "2000"
+                                         << "Volt -4,00"
+                                         << "Volt -8,00"
+                                         << "LA CORRENTE E' :  4  milliAmp."
+                                         << "V. -12";
+        QTest::newRow("mains") << "230"
+                               << "100000"
+                               << "4700"
+                               << "Volt 219,68"
+                               << "Volt 10,32"
+                               << "LA CORRENTE E' :  2,2  milliAmp."
+                               << "V. 230";
+    }
+    void window() {
+        QFETCH(QString, v);
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        AlertRecorder alerts;
+        auto *w = openForm<frmpartitori>("frmpartitori");
+        QCOMPARE(w->focusWidget(), field(w, "txtV"));
+        QCOMPARE(labelText(w, "lblV"), QString("Volt"));
+        type(w, "txtV", v);
+        type(w, "txtR1", r1);
+        type(w, "txtR2", r2);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QTEST(labelText(w, "lblV1"), "v1");
+        QTEST(labelText(w, "lblV2"), "v2");
+        QTEST(labelText(w, "lblcorrente"), "current");
+        QTEST(labelText(w, "lblV"), "supply");
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("v");
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty supply") << ""
+                                      << "1000"
+                                      << "2000"
+                                      << "MANCANO DATI";
+        QTest::newRow("zero resistor") << "12"
+                                       << "1000"
+                                       << "0"
+                                       << "MANCANO DATI";
+        // Opposite resistances leave no current: refused, never shown as a number.
+        QTest::newRow("opposite resistances") << "12"
+                                              << "1000"
+                                              << "-1000"
+                                              << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+    }
+    void refusals() {
+        QFETCH(QString, v);
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmpartitori>("frmpartitori");
+        type(w, "txtV", "12");
+        type(w, "txtR1", "1000");
+        type(w, "txtR2", "2000");
+        click(w, "cmdcalcola");
+        type(w, "txtV", v);
+        type(w, "txtR1", r1);
+        type(w, "txtR2", r2);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtV"));
+        QCOMPARE(labelText(w, "lblV1"), QString("Volt 4,00"));
+        QCOMPARE(labelText(w, "lblcorrente"), QString("LA CORRENTE E' :  4  milliAmp."));
+    }
+
+    void tinyCurrentShowsZero() {
+        const DividerResult r = resistiveDivider(1, 1e6, 1e6f);
+        QCOMPARE(r.current, 0.0f);
+        QVERIFY(r.inMilliamps);
+        QVERIFY(qAbs(r.v1 - 0.5) < 1e-6); // from the single-precision current
+    }
+};
+
+QTEST_MAIN(TestDivider)
+#include "tst_divider.moc"

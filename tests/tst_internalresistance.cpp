@@ -1,0 +1,90 @@
+// Generator internal resistance from two readings.
+#include "levels/internalresistance.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestInternalResistance : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void window_data() {
+        QTest::addColumn<QString>("v1");
+        QTest::addColumn<QString>("v2");
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("10 and 5") << "10"
+                                  << "5"
+                                  << "50"
+                                  << ""
+                                  << "50";
+        QTest::newRow("rounds to 10") << "12"
+                                      << "10"
+                                      << "50"
+                                      << ""
+                                      << "10";
+        QTest::newRow("one decimal") << "3.3"
+                                     << "2.9"
+                                     << "50"
+                                     << ""
+                                     << "6,9";
+        QTest::newRow("equal readings") << "5"
+                                        << "5"
+                                        << "50"
+                                        << ""
+                                        << "0";
+        QTest::newRow("two negative readings") << "-10"
+                                               << "-12"
+                                               << "50"
+                                               << ""
+                                               << "-8,3";
+        QTest::newRow("loaded above open") << "5"
+                                           << "6"
+                                           << "50"
+                                           << "LETTURE ERRATE"
+                                           << "";
+        QTest::newRow("first reading empty") << ""
+                                             << "6"
+                                             << "50"
+                                             << "MANCANO DATI"
+                                             << "";
+        QTest::newRow("negative load") << "10"
+                                       << "5"
+                                       << "-50"
+                                       << "MANCANO DATI"
+                                       << "";
+    }
+    void window() {
+        QFETCH(QString, v1);
+        QFETCH(QString, v2);
+        QFETCH(QString, load);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        AlertRecorder alerts;
+        auto *w = openForm<frmresgeneratore>("frmresgeneratore");
+        QCOMPARE(field(w, "txtrcarico")->text(), QString("50"));
+        QCOMPARE(w->focusWidget(), field(w, "txtv1"));
+        type(w, "txtv1", v1);
+        type(w, "txtv2", v2);
+        type(w, "txtrcarico", load);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+            QCOMPARE(labelText(w, "lblrgeneratore"), "LA RESISTENZA INTERNA DEL GENERATORE E' OHM " + shown);
+        } else {
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtv1"));
+            QCOMPARE(labelText(w, "lblrgeneratore"), QString());
+        }
+    }
+};
+
+QTEST_MAIN(TestInternalResistance)
+#include "tst_internalresistance.moc"

@@ -1,0 +1,91 @@
+// The LED series resistor: live recomputing, the cap at 100000 V, and a
+// supply below the LED's voltage treated as no supply.
+#include "levels/ledresistor.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestLedResistor : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void window_data() {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("supply");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ohms");
+        QTest::newRow("red 12") << "Option1_0"
+                                << "12"
+                                << "12 V."
+                                << "ohm 1020";
+        QTest::newRow("blue 13.8") << "Option1_4"
+                                   << "13.8"
+                                   << "13,8 V."
+                                   << "ohm 1080";
+        QTest::newRow("yellow 9") << "Option1_2"
+                                  << "9"
+                                  << "9 V."
+                                  << "ohm 710";
+        QTest::newRow("capped") << "Option1_0"
+                                << "250000"
+                                << "100000 V."
+                                << "ohm 9999820";
+        QTest::newRow("exactly the LED voltage") << "Option1_1"
+                                                 << "2"
+                                                 << "2 V."
+                                                 << "ohm 0";
+    }
+    void window() {
+        QFETCH(QString, colour);
+        QFETCH(QString, supply);
+        auto *w = openForm<frmled>("frmled");
+        click(w, colour);
+        type(w, "txttensione", supply);
+        QVERIFY(!child(w, "lblohm")->isHidden());
+        QVERIFY(!child(w, "lbltensione")->isHidden());
+        QTEST(labelText(w, "lbltensione"), "volts");
+        QTEST(labelText(w, "lblohm"), "ohms");
+    }
+
+    void openingChoosesRed() {
+        auto *w = openForm<frmled>("frmled");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblled"), QString("LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."));
+        QCOMPARE(labelText(w, "lblvoltled"), QString("ALIMENTAZIONE MINIMA 1,8 VOLT "));
+        QCOMPARE(labelText(w, "lblohm"), QString("?"));
+        QCOMPARE(labelText(w, "lbltensione"), QString());
+    }
+
+    void lowOrEmptySupplyHidesResults() {
+        auto *w = openForm<frmled>("frmled");
+        for (const char *hiding : {"", "1", "abc", "-5"}) {
+            type(w, "txttensione", "12");
+            QVERIFY(!child(w, "lblohm")->isHidden());
+            type(w, "txttensione", hiding);
+            QVERIFY2(child(w, "lblohm")->isHidden(), hiding);
+            QVERIFY(child(w, "lbltensione")->isHidden());
+        }
+        type(w, "txttensione", "12");
+        QVERIFY(!child(w, "lblohm")->isHidden());
+        QCOMPARE(labelText(w, "lblohm"), QString("ohm 1020"));
+    }
+
+    void colourEmptiesFieldAndHides() {
+        auto *w = openForm<frmled>("frmled");
+        type(w, "txttensione", "12");
+        click(w, "Option1_4");
+        QCOMPARE(field(w, "txttensione")->text(), QString());
+        QVERIFY(child(w, "lblohm")->isHidden());
+        QVERIFY(child(w, "lbltensione")->isHidden());
+        QCOMPARE(labelText(w, "lblled"), QString("LA TENSIONE DA APPLICARE AI DIODI BLU E' 3 VOLT."));
+        type(w, "txttensione", "13.8");
+        QCOMPARE(labelText(w, "lblohm"), QString("ohm 1080"));
+    }
+};
+
+QTEST_MAIN(TestLedResistor)
+#include "tst_ledresistor.moc"

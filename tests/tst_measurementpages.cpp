@@ -1,0 +1,51 @@
+// The two measurement reference pages: they open modeless, one of them
+// maximised every time, and close from their button.
+#include "levels/measurementpages.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestMeasurementPages : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void cleanup() { closeAllForms(); }
+
+    void probesOpenMaximisedEveryTime() {
+        for (int opening = 0; opening < 2; ++opening) {
+            Forms::open("frmsondecc", Mode::Modeless);
+            Form *w = FormRegistry::instance().openInstance("frmsondecc");
+            QVERIFY(w);
+            QVERIFY(w->isDesignMaximised());
+            QVERIFY(w->windowState() & Qt::WindowMaximized);
+            QVERIFY(w->isVisible());
+            click(w, "cmdesci");
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!FormRegistry::instance().openInstance("frmsondecc"));
+        }
+    }
+
+    void meterPageOpensAtItsSize() {
+        Forms::open("frmresiststrumento", Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance("frmresiststrumento");
+        QVERIFY(!(w->windowState() & Qt::WindowMaximized));
+        QCOMPARE(w->size(), QSize(px(9030), px(7470)));
+        click(w, "Command1");
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!FormRegistry::instance().openInstance("frmresiststrumento"));
+    }
+
+    void probeTexts() {
+        Forms::open("frmsondecc", Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance("frmsondecc");
+        QCOMPARE(labelText(w, "Label9"), QString("10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm"));
+        QCOMPARE(labelText(w, "Label15"), QString("1 M ohm"));
+        QCOMPARE(labelText(w, "Label14"), QString("1 Mohm INTERNA AL  MULTIMETRO"));
+        for (const char *tip : {"Label8", "Label2", "Label11"})
+            QCOMPARE(labelText(w, tip), QString("PUNTALE"));
+    }
+};
+
+QTEST_MAIN(TestMeasurementPages)
+#include "tst_measurementpages.moc"

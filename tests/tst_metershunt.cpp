@@ -1,0 +1,91 @@
+// Meter shunt and voltmeter multiplier: their different substitutions of a
+// small factor, the rounding through the mask, and the silent negative product.
+#include "common/faults.h"
+#include "levels/metershunt.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestMeterShunt : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void resistors_data() {
+        QTest::addColumn<bool>("shunt");
+        QTest::addColumn<double>("rm");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<float>("ohms");
+        QTest::newRow("shunt 100, 10") << true << 100.0 << 10.0 << 11.11f;
+        QTest::newRow("shunt n 1 becomes 1.1") << true << 50.0 << 1.0 << 500.0f;
+        QTest::newRow("shunt n 0.5 becomes 1.1") << true << 1000.0 << 0.5 << 10000.0f;
+        QTest::newRow("shunt grouped mask reads back") << true << 2000.0 << 2.0 << 2000.0f;
+        QTest::newRow("shunt two negatives") << true << -50.0 << -2.0 << -500.0f;
+        QTest::newRow("multiplier 2000, 10") << false << 2000.0 << 10.0 << 18000.0f;
+        QTest::newRow("multiplier n 1") << false << 2000.0 << 1.0 << 0.0f;
+        QTest::newRow("multiplier n 0.5 becomes 1") << false << 2000.0 << 0.5 << 0.0f;
+        QTest::newRow("multiplier 1500, 2.5") << false << 1500.0 << 2.5 << 2250.0f;
+    }
+    void resistors() {
+        QFETCH(bool, shunt);
+        QFETCH(double, rm);
+        QFETCH(double, n);
+        QFETCH(float, ohms);
+        const MeterResistorResult r = shunt ? ammeterShunt(rm, n) : voltmeterMultiplier(rm, n);
+        QCOMPARE(r.verdict, MeterResistorResult::Computed);
+        QCOMPARE(r.ohms, ohms);
+    }
+
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("calcola");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("shunt") << "frmshunt"
+                               << "cmdcalcola"
+                               << "lblRS"
+                               << "resistenza SHUNT in Ohm  =  11,11";
+        QTest::newRow("multiplier") << "frmvoltmetro"
+                                    << "cdmcalcola"
+                                    << "lbloutput"
+                                    << "resistenza in Ohm da inserire in serie allo strumento =  900";
+    }
+    void windows() {
+        QFETCH(QString, window);
+        QFETCH(QString, calcola);
+        QFETCH(QString, result);
+        QFETCH(QString, shown);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        QWidget *w = FormRegistry::instance().openInstance(window);
+        QCOMPARE(w->focusWidget(), field(w, "txtRM"));
+        type(w, "txtRM", "100");
+        type(w, "txtnr", "10");
+        click(w, calcola);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, result), shown);
+
+        // A negative product does nothing at all; a zero one asks for the data.
+        type(w, "txtnr", "-10");
+        click(w, calcola);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, result), shown);
+        type(w, "txtnr", "");
+        button(w, "cmdesci")->setFocus();
+        click(w, calcola);
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtRM"));
+        QCOMPARE(labelText(w, result), shown);
+        QVERIFY(labelText(w, "Label1")
+                    .endsWith(QString("portata di \" n \" volte") + (window == "frmshunt" ? "." : " .")));
+    }
+
+    void hugeShuntRefused() { QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ammeterShunt(1e300, 1.0)); }
+};
+
+QTEST_MAIN(TestMeterShunt)
+#include "tst_metershunt.moc"

@@ -1,0 +1,141 @@
+// Ohm's law with power: the six cases, the refusals and the window's relabelling.
+#include "common/faults.h"
+#include "levels/ohmslaw.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestOhmsLaw : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void cases_data() {
+        QTest::addColumn<int>("known");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::newRow("volt and ampere") << 0 << 12.0 << 0.5 << 24.0 << 6.0;
+        QTest::newRow("volt and ohm") << 1 << 230.0 << 1000.0 << 0.23 << 52.9;
+        QTest::newRow("volt and watt") << 2 << 12.0 << 24.0 << 2.0 << 6.0;
+        QTest::newRow("ampere and ohm") << 3 << 10.0 << 100.0 << 1000.0 << 10000.0;
+        QTest::newRow("ampere and watt") << 4 << 2.0 << 8.0 << 4.0 << 2.0;
+        QTest::newRow("ohm and watt") << 5 << 50.0 << 100.0 << std::sqrt(5000.0) << std::sqrt(2.0);
+        QTest::newRow("two negatives") << 1 << -10.0 << -2.0 << 5.0 << -50.0;
+    }
+    void cases() {
+        QFETCH(int, known);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, first);
+        QFETCH(double, second);
+        const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(known), a, b);
+        QCOMPARE(r.verdict, OhmsLawResult::Computed);
+        QCOMPARE(r.first, first);
+        QCOMPARE(r.second, second);
+    }
+
+    void refusals() {
+        QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, 0, 5).verdict, OhmsLawResult::MissingData);
+        QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, -5, 5).verdict, OhmsLawResult::MissingData);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ohmsLaw(OhmsLawCase::AmpereOhm, 1e200, 1e200));
+    }
+
+    void windowComputesAndRelabels() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        // The opening focus chooses the first case; the result names wait for a computation.
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblformule"), QString("R = V : I     W= V x I"));
+        QCOMPARE(labelText(w, "lblinput_0"), QString("VOLT :"));
+        QCOMPARE(labelText(w, "lblinput_1"), QString("AMPER :"));
+        QVERIFY(child(w, "lblinput_2")->isHidden());
+        QVERIFY(child(w, "lblinput_3")->isHidden());
+
+        type(w, "txtinput1", "12");
+        type(w, "txtinput2", "0.5");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinput_4"), QString("24,"));
+        QCOMPARE(labelText(w, "lblinput_5"), QString("6,"));
+        QCOMPARE(labelText(w, "lblinput_2"), QString("OHM :"));
+        QVERIFY(!child(w, "lblinput_2")->isHidden());
+        QVERIFY(!child(w, "lblinput_3")->isHidden());
+
+        // Another case empties the results and reads the same numbers anew.
+        click(w, "Option1_5");
+        QCOMPARE(labelText(w, "lblinput_4"), QString());
+        QCOMPARE(labelText(w, "lblinput_0"), QString("OHM :"));
+        QCOMPARE(labelText(w, "lblinput_3"), QString("AMPER :"));
+        QCOMPARE(field(w, "txtinput1")->text(), QString("12"));
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_4"), QString("2,449"));
+        QCOMPARE(labelText(w, "lblinput_5"), QString("0,204"));
+
+        click(w, "Option1_3");
+        type(w, "txtinput1", "10");
+        type(w, "txtinput2", "100");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_4"), QString("1.000,"));
+        QCOMPARE(labelText(w, "lblinput_5"), QString("10.000,"));
+
+        // Editing a field empties the results, names stay.
+        type(w, "txtinput2", "10");
+        QCOMPARE(labelText(w, "lblinput_4"), QString());
+        QCOMPARE(labelText(w, "lblinput_5"), QString());
+        QVERIFY(!child(w, "lblinput_2")->isHidden());
+    }
+
+    void windowRefuses_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("decimal comma") << "0,5"
+                                       << "10"
+                                       << "MANCANO DATI";
+        QTest::newRow("one negative") << "-5"
+                                      << "10"
+                                      << "MANCANO DATI";
+        QTest::newRow("overflow") << "1e200"
+                                  << "1e200"
+                                  << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+    }
+    void windowRefuses() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        click(w, "Option1_3");
+        type(w, "txtinput1", a);
+        type(w, "txtinput2", b);
+        button(w, "cdmesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(labelText(w, "lblinput_4"), QString());
+        QVERIFY(child(w, "lblinput_2")->isHidden());
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
+    }
+
+    void reopeningStartsAfresh() {
+        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        click(w, "Option1_4");
+        type(w, "txtinput1", "2");
+        type(w, "txtinput2", "8");
+        click(w, "cmdcalcola");
+        w = static_cast<frmleggediohm *>(reopen("frmleggediohm"));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(field(w, "txtinput1")->text(), QString());
+        QCOMPARE(labelText(w, "lblinput_4"), QString());
+        QVERIFY(child(w, "lblinput_2")->isHidden());
+        QCOMPARE(FormRegistry::instance().state<frmleggediohm>("frmleggediohm").a, 2.0);
+    }
+};
+
+QTEST_MAIN(TestOhmsLaw)
+#include "tst_ohmslaw.moc"

@@ -1,0 +1,93 @@
+// Resistors in series and parallel: the scaling steps and the refusals.
+#include "levels/resistorcombination.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestResistorCombination : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void window_data() {
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("parallel");
+        QTest::newRow("470 and 560") << "470"
+                                     << "560"
+                                     << "OHM SERIE =  1,0  KiloOhm"
+                                     << "OHM PARALLELO =  255,5  Ohm";
+        QTest::newRow("1000 stays in ohms") << "500"
+                                            << "500"
+                                            << "OHM SERIE =  1.000,0  Ohm"
+                                            << "OHM PARALLELO =  250,0  Ohm";
+        QTest::newRow("megohms") << "1000000"
+                                 << "1"
+                                 << "OHM SERIE =  1,00  MegaOhm"
+                                 << "OHM PARALLELO =  1,0  Ohm";
+        QTest::newRow("kilohms") << "4700"
+                                 << "10000"
+                                 << "OHM SERIE =  14,7  KiloOhm"
+                                 << "OHM PARALLELO =  3,2  KiloOhm";
+        QTest::newRow("4,7k reads 4") << "4,7k"
+                                      << "4"
+                                      << "OHM SERIE =  8,0  Ohm"
+                                      << "OHM PARALLELO =  2,0  Ohm";
+        QTest::newRow("two negatives") << "-100"
+                                       << "-100"
+                                       << "OHM SERIE =  -200,0  Ohm"
+                                       << "OHM PARALLELO =  -50,0  Ohm";
+    }
+    void window() {
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        AlertRecorder alerts;
+        auto *w = openForm<frmresistenze>("frmresistenze");
+        QCOMPARE(w->focusWidget(), field(w, "txtR1"));
+        type(w, "txtR1", r1);
+        type(w, "txtR2", r2);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QTEST(labelText(w, "lblserie"), "series");
+        QTEST(labelText(w, "lblparallelo"), "parallel");
+    }
+
+    void scaleSteps() {
+        QCOMPARE(scaleResistance(1000.99).unit, QString("Ohm"));
+        QCOMPARE(scaleResistance(1001).unit, QString("KiloOhm"));
+        QCOMPARE(scaleResistance(1000000.9).unit, QString("KiloOhm"));
+        QCOMPARE(scaleResistance(1000001).unit, QString("MegaOhm"));
+        QCOMPARE(scaleResistance(1000001).decimals, 2);
+    }
+
+    void refusalsKeepResults() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmresistenze>("frmresistenze");
+        type(w, "txtR1", "470");
+        type(w, "txtR2", "560");
+        click(w, "cmdcalcola");
+        for (const char *second : {"", "0", "-560"}) {
+            type(w, "txtR2", second);
+            QCOMPARE(labelText(w, "lblserie"), QString("OHM SERIE =  1,0  KiloOhm")); // no clearing on edit
+            button(w, "cmdcalcola")->setFocus();
+            alerts.clear();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtR1"));
+            QCOMPARE(labelText(w, "lblparallelo"), QString("OHM PARALLELO =  255,5  Ohm"));
+        }
+        type(w, "txtR1", "1e308");
+        type(w, "txtR2", "1e308");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(labelText(w, "lblserie"), QString("OHM SERIE =  1,0  KiloOhm"));
+    }
+};
+
+QTEST_MAIN(TestResistorCombination)
+#include "tst_resistorcombination.moc"

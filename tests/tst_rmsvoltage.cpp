@@ -1,0 +1,146 @@
+// RMS, peak and average voltage: the waveform arithmetic and the live window,
+// whose option clicks recompute for the case in force before the click.
+#include "levels/rmsvoltage.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestRmsVoltage : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // The window's own lines, as it shows them, for the worked examples.
+    void window_data() {
+        QTest::addColumn<QString>("wave");
+        QTest::addColumn<QString>("known");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("out1");
+        QTest::addColumn<QString>("out2");
+        QTest::addColumn<QString>("out3");
+        QTest::newRow("sine rms 230") << "Option2_0"
+                                      << "Option1_0"
+                                      << "230"
+                                      << "VOLT di picco : 325,22"
+                                      << "VOLT picco picco : 650,44"
+                                      << "VOLT VALORE MEDIO : 207,17";
+        QTest::newRow("sine rms 1000 grouped") << "Option2_0"
+                                               << "Option1_0"
+                                               << "1000"
+                                               << "VOLT di picco : 1.414,00"
+                                               << "VOLT picco picco : 2.828,00"
+                                               << "VOLT VALORE MEDIO : 900,72";
+        QTest::newRow("sine peak 100") << "Option2_0"
+                                       << "Option1_1"
+                                       << "100"
+                                       << "VOLT efficaci : 70,70"
+                                       << "VOLT picco picco : 200,00"
+                                       << "VOLT VALORE MEDIO : 63,70";
+        QTest::newRow("sine peak-to-peak 100") << "Option2_0"
+                                               << "Option1_2"
+                                               << "100"
+                                               << "VOLT efficaci : 35,36"
+                                               << "VOLT di picco : 50,00"
+                                               << "VOLT VALORE MEDIO : 31,85";
+        QTest::newRow("triangle rms 10") << "Option2_1"
+                                         << "Option1_0"
+                                         << "10"
+                                         << "VOLT di picco : 17,32"
+                                         << "VOLT picco picco : 34,64"
+                                         << "VOLT VALORE MEDIO : 8,66";
+        QTest::newRow("square rms 10") << "Option2_2"
+                                       << "Option1_0"
+                                       << "10"
+                                       << "VOLT di picco : 10,00"
+                                       << "VOLT picco picco : 20,00"
+                                       << "VOLT VALORE MEDIO : 10,00";
+        QTest::newRow("text reads as 0") << "Option2_0"
+                                         << "Option1_1"
+                                         << "abc"
+                                         << "VOLT efficaci : 0,00"
+                                         << "VOLT picco picco : 0,00"
+                                         << "VOLT VALORE MEDIO : 0,00";
+    }
+    void window() {
+        QFETCH(QString, wave);
+        QFETCH(QString, known);
+        QFETCH(QString, value);
+        AlertRecorder alerts;
+        auto *w = openForm<frmvolt>("frmvolt");
+        click(w, wave);
+        click(w, known);
+        type(w, "txtinput", value);
+        QVERIFY(alerts.alerts.empty());
+        QTEST(labelText(w, "lblout1"), "out1");
+        QTEST(labelText(w, "lblout2"), "out2");
+        QTEST(labelText(w, "lblout3"), "out3");
+    }
+
+    void openingChoosesSineAndRms() {
+        auto *w = openForm<frmvolt>("frmvolt");
+        QVERIFY(control<QRadioButton>(w, "Option2_0")->isChecked());
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), QString("VOLT EFFICACI"));
+        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 192));
+        QVERIFY(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText) !=
+                QColor(0, 0, 192));
+    }
+
+    void optionClickShowsZeroResultsOfTheFormerCase() {
+        auto *w = openForm<frmvolt>("frmvolt");
+        type(w, "txtinput", "230");
+        click(w, "Option1_1");
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QCOMPARE(labelText(w, "lblout1"), QString("VOLT di picco : 0,00"));
+        QCOMPARE(labelText(w, "lblout2"), QString("VOLT picco picco : 0,00"));
+        QCOMPARE(labelText(w, "lblout3"), QString("VOLT VALORE MEDIO : 0,00"));
+        QCOMPARE(labelText(w, "lblinput"), QString("VOLT DI PICCO"));
+        QCOMPARE(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 192));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::ButtonText) !=
+                QColor(0, 0, 192));
+        type(w, "txtinput", "100");
+        QCOMPARE(labelText(w, "lblout1"), QString("VOLT efficaci : 70,70"));
+
+        // A waveform click does the same with the current case; an empty field runs nothing.
+        click(w, "Option2_1");
+        QCOMPARE(labelText(w, "lblout1"), QString("VOLT efficaci : 0,00"));
+        click(w, "Option2_2");
+        QCOMPARE(labelText(w, "lblout1"), QString());
+        QCOMPARE(labelText(w, "lblout3"), QString());
+    }
+
+    void negativeValueRefusedResultsKept() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmvolt>("frmvolt");
+        type(w, "txtinput", "230");
+        type(w, "txtinput", "-");
+        QCOMPARE(labelText(w, "lblout1"), QString("VOLT di picco : 0,00"));
+        QVERIFY(alerts.alerts.empty());
+        button(w, "cmdesci")->setFocus();
+        type(w, "txtinput", "-5");
+        QCOMPARE(alerts.last().text, QString("VALORE NEGATIVO"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        QCOMPARE(labelText(w, "lblout1"), QString("VOLT di picco : 0,00"));
+    }
+
+    void reopeningStartsAfresh() {
+        auto *w = openForm<frmvolt>("frmvolt");
+        click(w, "Option2_1");
+        click(w, "Option1_2");
+        type(w, "txtinput", "230");
+        w = static_cast<frmvolt *>(reopen("frmvolt"));
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QCOMPARE(labelText(w, "lblinput"), QString("VOLT EFFICACI"));
+        QCOMPARE(labelText(w, "lblout1"), QString());
+        QVERIFY(control<QRadioButton>(w, "Option2_0")->isChecked());
+    }
+};
+
+QTEST_MAIN(TestRmsVoltage)
+#include "tst_rmsvoltage.moc"

@@ -1,0 +1,112 @@
+// Voltage doubler: output from 1.41 x 2, capacitance from the rounded output,
+// and the frequency taking part in the missing-data check.
+#include "levels/voltagedoubler.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestVoltageDoubler : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void window_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ma");
+        QTest::addColumn<QString>("hz");
+        QTest::addColumn<QString>("vdc");
+        QTest::addColumn<QString>("cap");
+        QTest::newRow("230 V, 100 mA") << "230"
+                                       << "100"
+                                       << "50"
+                                       << "648,6"
+                                       << "123,3 microFARAD";
+        QTest::newRow("from the rounded output") << "12"
+                                                 << "1000"
+                                                 << "50"
+                                                 << "33,8"
+                                                 << "23.668,6 microFARAD";
+        QTest::newRow("nanofarads") << "1000"
+                                    << "0.1"
+                                    << "50"
+                                    << "2.820,0"
+                                    << "28,369 nanoFARAD";
+        QTest::newRow("60 Hz") << "6.3"
+                               << "50"
+                               << "60"
+                               << "17,8"
+                               << "1.872,7 microFARAD";
+        QTest::newRow("two negatives") << "-230"
+                                       << "-100"
+                                       << "50"
+                                       << "-648,6"
+                                       << "123,3 microFARAD";
+    }
+    void window() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ma);
+        QFETCH(QString, hz);
+        AlertRecorder alerts;
+        auto *w = openForm<frmduplicatori>("frmduplicatori");
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString("50"));
+        type(w, "txtvolt", volts);
+        type(w, "txtassorbimento", ma);
+        type(w, "txtfrequenza", hz);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QFETCH(QString, vdc);
+        QFETCH(QString, cap);
+        QCOMPARE(labelText(w, "lblvcc"), "LA TENSIONE CONTINUA E' " + vdc + " VOLT A VUOTO");
+        QCOMPARE(labelText(w, "lblcap"), "LA CAPACITA' MINIMA E' " + cap);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("ma");
+        QTest::addColumn<QString>("hz");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty voltage") << ""
+                                       << "100"
+                                       << "50"
+                                       << "MANCANO DATI";
+        QTest::newRow("one negative") << "230"
+                                      << "-100"
+                                      << "50"
+                                      << "MANCANO DATI";
+        QTest::newRow("emptied frequency") << "230"
+                                           << "100"
+                                           << ""
+                                           << "MANCANO DATI";
+        QTest::newRow("output rounds to 0") << "0.01"
+                                            << "100"
+                                            << "50"
+                                            << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+    }
+    void refusals() {
+        QFETCH(QString, volts);
+        QFETCH(QString, ma);
+        QFETCH(QString, hz);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmduplicatori>("frmduplicatori");
+        type(w, "txtvolt", "230");
+        type(w, "txtassorbimento", "100");
+        click(w, "cmdcalcola");
+        type(w, "txtvolt", volts);
+        type(w, "txtassorbimento", ma);
+        type(w, "txtfrequenza", hz);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtvolt"));
+        QCOMPARE(labelText(w, "lblvcc"), QString("LA TENSIONE CONTINUA E' 648,6 VOLT A VUOTO"));
+        QCOMPARE(labelText(w, "lblcap"), QString("LA CAPACITA' MINIMA E' 123,3 microFARAD"));
+    }
+};
+
+QTEST_MAIN(TestVoltageDoubler)
+#include "tst_voltagedoubler.moc"

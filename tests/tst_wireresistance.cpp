@@ -1,0 +1,146 @@
+// Wire resistance per kilometre and at radio frequency, with the corrected
+// skin-effect constants (millimetres, and aluminium as the square root of its
+// resistivity over copper's).
+#include "levels/wireresistance.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestWireResistance : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void perKilometre_data() {
+        QTest::addColumn<QString>("metal");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("resistance");
+        QTest::newRow("copper 1 mm") << "Option1_0"
+                                     << "1"
+                                     << "LA SEZIONE E' mmq 0,79"
+                                     << "LA RESISTENZA ELETTRICA E'  22,92 Ohm PER Km";
+        QTest::newRow("aluminium 2 mm") << "Option1_1"
+                                        << "2"
+                                        << "LA SEZIONE E' mmq 3,14"
+                                        << "LA RESISTENZA ELETTRICA E'  8,91 Ohm PER Km";
+        QTest::newRow("nickel-chrome 0.5 mm, no grouping")
+            << "Option1_5"
+            << "0.5"
+            << "LA SEZIONE E' mmq 0,20"
+            << "LA RESISTENZA ELETTRICA E'  4583,67 Ohm PER Km";
+    }
+    void perKilometre() {
+        QFETCH(QString, metal);
+        QFETCH(QString, diameter);
+        auto *w = openForm<frmresistenzakm>("frmresistenzakm");
+        click(w, metal);
+        type(w, "txtdiametro", diameter);
+        click(w, "cmdcalcola");
+        QTEST(labelText(w, "lblsezione"), "section");
+        QTEST(labelText(w, "lblresistenza"), "resistance");
+    }
+
+    void perKilometreClearingAndRefusal() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmresistenzakm>("frmresistenzakm");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(FormRegistry::instance().state<frmresistenzakm>("frmresistenzakm").rho, 0.018);
+        type(w, "txtdiametro", "1");
+        click(w, "cmdcalcola");
+        click(w, "Option1_3"); // another metal keeps the section
+        QCOMPARE(labelText(w, "lblresistenza"), QString());
+        QCOMPARE(labelText(w, "lblsezione"), QString("LA SEZIONE E' mmq 0,79"));
+        click(w, "cmdcalcola");
+        type(w, "txtdiametro", "-1"); // editing empties both
+        QCOMPARE(labelText(w, "lblresistenza"), QString());
+        QCOMPARE(labelText(w, "lblsezione"), QString());
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("INSERISCI IL DIAMETRO"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+    }
+
+    void radioFrequency_data() {
+        QTest::addColumn<QString>("metal");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("copper 1 mm, 10 m, 14 MHz") << "Option1_0"
+                                                   << "1"
+                                                   << "10"
+                                                   << "14"
+                                                   << "3,1056";
+        QTest::newRow("aluminium 1 mm, 10 m, 14 MHz") << "Option1_1"
+                                                      << "1"
+                                                      << "10"
+                                                      << "14"
+                                                      << "3,9130";
+        QTest::newRow("copper 2 mm, 5 m, 144 MHz") << "Option1_0"
+                                                   << "2"
+                                                   << "5"
+                                                   << "144"
+                                                   << "2,4900";
+        QTest::newRow("negative diameter and length") << "Option1_0"
+                                                      << "-1"
+                                                      << "-10"
+                                                      << "14"
+                                                      << "3,1056";
+    }
+    void radioFrequency() {
+        QFETCH(QString, metal);
+        QFETCH(QString, d);
+        QFETCH(QString, length);
+        QFETCH(QString, mhz);
+        QFETCH(QString, shown);
+        AlertRecorder alerts;
+        auto *w = openForm<frmresistenzarf>("frmresistenzarf");
+        click(w, metal);
+        type(w, "txtdiametro", d);
+        type(w, "txtlunghezza", length);
+        type(w, "txtfrequenza", mhz);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblohm"), "LA RESISTENZA OHMICA E' " + shown + "  OHM");
+    }
+
+    void radioFrequencyRefusals() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmresistenzarf>("frmresistenzarf");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        type(w, "txtdiametro", "1");
+        type(w, "txtlunghezza", "10");
+        type(w, "txtfrequenza", "14");
+        click(w, "cmdcalcola");
+        const QString shown = labelText(w, "lblohm");
+        type(w, "txtfrequenza", "0"); // editing keeps the result
+        QCOMPARE(labelText(w, "lblohm"), shown);
+        button(w, "cmnesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+        QCOMPARE(labelText(w, "lblohm"), shown);
+        // A negative frequency has no square root: refused, never a number.
+        type(w, "txtlunghezza", "-10");
+        type(w, "txtfrequenza", "-14");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(labelText(w, "lblohm"), shown);
+        click(w, "Option1_1");
+        QCOMPARE(labelText(w, "lblohm"), QString());
+    }
+
+    void radioFrequencyTabOrderEndsWithAluminium() {
+        auto *w = openForm<frmresistenzarf>("frmresistenzarf");
+        QWidget *cmnesci = button(w, "cmnesci");
+        QCOMPARE(cmnesci->nextInFocusChain(), child(w, "Option1_1"));
+    }
+};
+
+QTEST_MAIN(TestWireResistance)
+#include "tst_wireresistance.moc"
