@@ -1,7 +1,14 @@
 #include "levels/levels.h"
 
+#include "levels/decibels.h"
 #include "levels/zener.h"
 
 void registerLevelWindows(FormRegistry &registry) {
     registry.add<frmreszener>(QStringLiteral("frmreszener"));
+    registerDecibelWindows(registry);
+    registerPowerLevelWindows(registry);
+    registerSMeterWindows(registry);
+    registerRadiatedPowerWindows(registry);
+    registerFieldStrengthWindows(registry);
+    registerLineOfSightWindows(registry);
 }
