@@ -1,6 +1,5 @@
 #include "levels/levels.h"
 
-#include "levels/decibels.h"
 #include "levels/zener.h"
 
 void registerLevelWindows(FormRegistry &registry) {
@@ -11,4 +10,8 @@ void registerLevelWindows(FormRegistry &registry) {
     registerRadiatedPowerWindows(registry);
     registerFieldStrengthWindows(registry);
     registerLineOfSightWindows(registry);
+    registerLPadWindows(registry);
+    registerTPiPadWindows(registry);
+    registerBridgedTWindows(registry);
+    registerConstantImpedanceWindows(registry);
 }

@@ -11,3 +11,7 @@ void registerSMeterWindows(FormRegistry &registry);
 void registerRadiatedPowerWindows(FormRegistry &registry);
 void registerFieldStrengthWindows(FormRegistry &registry);
 void registerLineOfSightWindows(FormRegistry &registry);
+void registerLPadWindows(FormRegistry &registry);
+void registerTPiPadWindows(FormRegistry &registry);
+void registerBridgedTWindows(FormRegistry &registry);
+void registerConstantImpedanceWindows(FormRegistry &registry);
