@@ -21,35 +21,48 @@ BridgedT bridgedT(double ohms, double lossDb) {
 }
 
 frmretiaTponte::frmretiaTponte(State &state) : st(state) {
-    design(QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"), 8160,
-           5280);
+    design(
+        QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
+        8160, 5280);
     const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow,
+    const Look field{.family = SansSerif,
+                     .points = 9.75,
+                     .bold = true,
+                     .back = Colours::lightYellow,
                      .tip = QStringLiteral("inserire i dati")};
     const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 
-    auto *Label1 = makeLabel(this, QStringLiteral("Label1"),
-                             QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
-                                            "variando due sole resistenze"),
-                             {120, 120, 7920, 435}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
+                       "variando due sole resistenze"),
+        {120, 120, 7920, 435}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
     txtR0 = makeField(this, QStringLiteral("txtR0"), {120, 780, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"), {1440, 840, 3255, 255}, bold);
+    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"),
+              {1440, 840, 3255, 255}, bold);
     txtattenuazione = makeField(this, QStringLiteral("txtattenuazione"), {120, 1260, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblattenuazione"), QStringLiteral("ATTENUAZIONE IN dB"), {1440, 1320, 3255, 255},
-              bold);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 780, 1395, 495}, bold);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 780, 1440, 495}, bold);
+    makeLabel(this, QStringLiteral("lblattenuazione"), QStringLiteral("ATTENUAZIONE IN dB"),
+              {1440, 1320, 3255, 255}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5040, 780, 1395, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 780, 1440, 495}, bold);
 
     // Two series arms, the shunt arm from their junction, the bridge across both.
     constexpr int bridge = 2520, top = 3360, bottom = 4680, in = 720, out = 7440, mid = 4080;
     auto *drawing = new Schematic(this);
-    drawing->pen(Colours::black).terminal({in, top}).terminal({in, bottom}).terminal({out, top}).terminal({out, bottom});
+    drawing->pen(Colours::black)
+        .terminal({in, top})
+        .terminal({in, bottom})
+        .terminal({out, top})
+        .terminal({out, bottom});
     drawing->line(in + 45, top, 1560, top).line(2880, top, 5280, top).line(6600, top, out - 45, top);
     drawing->line(in + 45, bottom, out - 45, bottom);
-    drawing->line(1200, top, 1200, bridge).line(1200, bridge, 3420, bridge).line(4740, bridge, 6960, bridge).line(
-        6960, bridge, 6960, top);
+    drawing->line(1200, top, 1200, bridge)
+        .line(1200, bridge, 3420, bridge)
+        .line(4740, bridge, 6960, bridge)
+        .line(6960, bridge, 6960, top);
     drawing->line(mid, top, mid, top + 240).line(mid, bottom - 240, mid, bottom);
     drawing->pen(Colours::red, 2).resistor({1560, top}, {2880, top}).resistor({5280, top}, {6600, top});
     drawing->resistor({3420, bridge}, {4740, bridge}).resistor({mid, top + 240}, {mid, bottom - 240});
@@ -58,10 +71,14 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
         drawing->circle(dot.x(), dot.y(), 35);
     drawing->fill(QColor());
 
-    lblR3 = makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 1215, 255}, value);
-    lblR1 = makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 1215, 255}, value);
-    lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 1215, 255}, value);
-    lblR2 = makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 1215, 255}, value);
+    lblR3 = makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 1215, 255},
+                      value);
+    lblR1 =
+        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 1215, 255}, value);
+    lblR1a =
+        makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 1215, 255}, value);
+    lblR2 =
+        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 1215, 255}, value);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });

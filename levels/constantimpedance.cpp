@@ -54,38 +54,47 @@ constexpr int CellWidth = 2760, FirstCell = 240;
 } // namespace
 
 frmattimpcost::frmattimpcost(State &state) : st(state) {
-    design(QStringLiteral("  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL MEDESIMO "
-                          "VALORE D'IMPEDENZA"),
+    design(QStringLiteral(
+               "  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL MEDESIMO "
+               "VALORE D'IMPEDENZA"),
            11520, 7440);
     const QString cellTip = QStringLiteral("inserire l'attenuazione richiesta");
     const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA in Ohm"), {240, 300, 1935, 255}, bold);
-    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {2160, 240, 1095, 345},
-                             withTip(field, QStringLiteral("inserire il valore richiesto")), QStringLiteral("50"));
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA in Ohm"), {240, 300, 1935, 255},
+              bold);
+    txtimpedenza =
+        makeField(this, QStringLiteral("txtimpedenza"), {2160, 240, 1095, 345},
+                  withTip(field, QStringLiteral("inserire il valore richiesto")), QStringLiteral("50"));
     for (int i = 0; i < 4; ++i) {
         const int x0 = FirstCell + i * CellWidth;
         txtdb[i] = makeField(this, QStringLiteral("txtdb%1").arg(i + 1), {x0 + 720, 840, 855, 345},
                              withTip(field, cellTip));
-        makeLabel(this, QStringLiteral("Label%1").arg(21 + i), QStringLiteral("dB"), {x0 + 1680, 900, 375, 255},
-                  withTip(bold, cellTip));
+        makeLabel(this, QStringLiteral("Label%1").arg(21 + i), QStringLiteral("dB"),
+                  {x0 + 1680, 900, 375, 255}, withTip(bold, cellTip));
     }
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3600, 180, 1695, 435}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3600, 180, 1695, 435}, bold);
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {10560, 6480, 735, 735});
     cmdesci->setIcon(openDoor());
     cmdesci->setIconSize(QSize(32, 32));
 
-    const Look title{.family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
+    const Look title{
+        .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
     makeLabel(this, QStringLiteral("Label19"), QStringLiteral("RETE a T"), {240, 1440, 1935, 255}, title);
-    makeLabel(this, QStringLiteral("Label20"), QStringLiteral("RETE a P GRECO"), {240, 3420, 1935, 255}, title);
+    makeLabel(this, QStringLiteral("Label20"), QStringLiteral("RETE a P GRECO"), {240, 3420, 1935, 255},
+              title);
 
     auto *drawing = new Schematic(this);
     constexpr int tTop = 2040, tBottom = 3000, pTop = 4020, pBottom = 4980;
     auto shunt = [&](int x, int top, int bottom) {
         drawing->pen(Colours::black).line(x, top, x, top + 180).line(x, bottom - 180, x, bottom);
         drawing->pen(Colours::red, 2).resistor({x, top + 180}, {x, bottom - 180});
-        drawing->pen(Colours::black).fill(Colours::black).circle(x, top, 30).circle(x, bottom, 30).fill(QColor());
+        drawing->pen(Colours::black)
+            .fill(Colours::black)
+            .circle(x, top, 30)
+            .circle(x, bottom, 30)
+            .fill(QColor());
     };
     for (int i = 0; i < 4; ++i) {
         const int x0 = FirstCell + i * CellWidth, x1 = x0 + CellWidth - 240;
@@ -93,12 +102,11 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
         // T cell.
         drawing->pen(Colours::black).terminal({x0 + 60, tTop}).terminal({x0 + 60, tBottom});
         drawing->terminal({x1, tTop}).terminal({x1, tBottom});
-        drawing->line(x0 + 105, tTop, x0 + 240, tTop).line(x0 + 960, tTop, x0 + 1440, tTop);
-        drawing->line(x1 - 855, tTop, x1 - 45, tTop).line(x0 + 105, tBottom, x1 - 45, tBottom);
+        drawing->line(x0 + 105, tTop, x0 + 240, tTop).line(x0 + 960, tTop, x0 + 1560, tTop);
+        drawing->line(x0 + 2280, tTop, x1 - 45, tTop).line(x0 + 105, tBottom, x1 - 45, tBottom);
         drawing->pen(Colours::red, 2).resistor({x0 + 240, tTop}, {x0 + 960, tTop});
-        drawing->resistor({x0 + 1440, tTop}, {x1 - 855, tTop});
-        const int tMid = (x0 + 960 + x0 + 1440) / 2;
-        drawing->pen(Colours::black).line(x0 + 960, tTop, tMid, tTop);
+        drawing->resistor({x0 + 1560, tTop}, {x0 + 2280, tTop});
+        const int tMid = x0 + 1260;
         shunt(tMid, tTop, tBottom);
         // Pi cell.
         drawing->pen(Colours::black).terminal({x0 + 60, pTop}).terminal({x0 + 60, pBottom});
@@ -113,10 +121,10 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
             return makeLabel(this, name.arg(n), text, at, value);
         };
         lblr1t[i] = r(QStringLiteral("lblr1%1t"), QStringLiteral("R1"), {x0 + 180, tTop - 330, 900, 255});
-        lblr2t[i] = r(QStringLiteral("lblr2%1t"), QStringLiteral("R2"), {x0 + 1440, tTop - 330, 900, 255});
+        lblr2t[i] = r(QStringLiteral("lblr2%1t"), QStringLiteral("R2"), {x0 + 1500, tTop - 330, 900, 255});
         lblr3t[i] = r(QStringLiteral("lblr3%1t"), QStringLiteral("R3"), {tMid + 150, tTop + 360, 900, 255});
         lblr1p[i] = r(QStringLiteral("lblr1%1p"), QStringLiteral("R1  "), {x0 + 540, pTop + 360, 900, 255});
-        lblr2p[i] = r(QStringLiteral("lblr2%1p"), QStringLiteral("R2  "), {x1 - 1290, pTop + 360, 900, 255});
+        lblr2p[i] = r(QStringLiteral("lblr2%1p"), QStringLiteral("R2  "), {x1 - 1380, pTop + 360, 900, 255});
         lblr2p[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblr3p[i] = r(QStringLiteral("lblr3%1p"), QStringLiteral("R3"), {x0 + 780, pTop - 330, 900, 255});
     }
@@ -124,17 +132,19 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
     lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375},
                       {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
     const Look advice{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy};
-    auto *lblres = makeLabel(this, QStringLiteral("lblres"),
-                             QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
-                                            "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
-                                            "COMMERCIALI STANDARD"),
-                             {240, 5760, 10095, 435}, advice);
+    auto *lblres =
+        makeLabel(this, QStringLiteral("lblres"),
+                  QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
+                                 "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
+                                 "COMMERCIALI STANDARD"),
+                  {240, 5760, 10095, 435}, advice);
     lblres->setWordWrap(true);
     makeLabel(this, QStringLiteral("lblcommutatori"),
               QStringLiteral("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"),
               {240, 6300, 10095, 255}, advice);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"),
-              {240, 6600, 10095, 255}, advice);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"), {240, 6600, 10095, 255},
+              advice);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 7020, 1095, 255},
               {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
 
@@ -168,7 +178,8 @@ void frmattimpcost::cmdcalcola_Click() {
         lblr2p[i]->setText(lblr1p[i]->text());
         lblr3p[i]->setText(third(c.seriesPi));
     }
-    lbldb->setText(QStringLiteral("L'ATTENUAZIONE TOTALE E' ") + plainText(s.totalDb) + QStringLiteral(" dB"));
+    lbldb->setText(QStringLiteral("L'ATTENUAZIONE TOTALE E' ") + plainText(s.totalDb) +
+                   QStringLiteral(" dB"));
 }
 
 void registerConstantImpedanceWindows(FormRegistry &registry) {

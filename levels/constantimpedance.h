@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 
 struct AttenuatorCell {
-    double seriesT = 0, shuntT = 0; // T: each series arm, the shunt arm
+    double seriesT = 0, shuntT = 0;   // T: each series arm, the shunt arm
     double shuntPi = 0, seriesPi = 0; // pi: each shunt arm, the series arm
 };
 // A cell of the given attenuation in dB. Raises ArithmeticFault for an

@@ -29,10 +29,17 @@ DecibelChange decibelsBetween(double input, double output, double factor) {
 
 namespace {
 const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow,
+const Look field{.family = SansSerif,
+                 .points = 9.75,
+                 .back = Colours::lightYellow,
                  .tip = QStringLiteral("inserire i dati e cliccare \"Calcola\"")};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
-                  .back = Colours::white, .align = Qt::AlignRight | Qt::AlignVCenter, .border = true};
+const Look result{.family = SansSerif,
+                  .points = 9.75,
+                  .bold = true,
+                  .fore = Colours::blue,
+                  .back = Colours::white,
+                  .align = Qt::AlignRight | Qt::AlignVCenter,
+                  .border = true};
 // What the window's frame takes from its outer size.
 constexpr int FrameWidth = 90, FrameHeight = 405;
 } // namespace
@@ -42,11 +49,12 @@ frmdB::frmdB(State &state) : st(state) {
            NormalHeight - FrameHeight);
     designStartPosition(Left, NormalTop);
 
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Il decibel (dB) \u00e8 un'unit\u00e0 di misura logaritmica che indica il rapporto "
-                             "esistente tra il segnale applicato all'ingresso e il segnale prelevato all'uscita "
-                             "di un dispositivo. Il Decibel pu\u00f2 esprimere un guadagno o una attenuazione."),
-              {120, 60, 7560, 675}, {.family = SansSerif, .points = 8.25, .fore = Colours::navy});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Il decibel (dB) \u00e8 un'unit\u00e0 di misura logaritmica che indica il rapporto "
+                       "esistente tra il segnale applicato all'ingresso e il segnale prelevato all'uscita "
+                       "di un dispositivo. Il Decibel pu\u00f2 esprimere un guadagno o una attenuazione."),
+        {120, 60, 7560, 675}, {.family = SansSerif, .points = 8.25, .fore = Colours::navy});
 
     // Created in the order of the keyboard's tab.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo "),
@@ -58,26 +66,28 @@ frmdB::frmdB(State &state) : st(state) {
     Option1.add(Frame1, 2, QStringLiteral("NOTE LE POTENZE DI ENTRATA E USCITA TROVARE I DECIBEL"),
                 {240, 780, 7200, 255});
 
-    lblinput1 = makeLabel(this, QStringLiteral("lblinput1"), QStringLiteral("lblinput1"), {120, 2040, 2295, 255}, bold);
+    lblinput1 = makeLabel(this, QStringLiteral("lblinput1"), QStringLiteral("lblinput1"),
+                          {120, 2040, 2295, 255}, bold);
     txtinput1 = makeField(this, QStringLiteral("txtinput1"), {2400, 1980, 1455, 345}, field);
-    lblinput2 = makeLabel(this, QStringLiteral("lblinput2"), QStringLiteral("lblinput2"), {120, 2520, 2295, 255}, bold);
+    lblinput2 = makeLabel(this, QStringLiteral("lblinput2"), QStringLiteral("lblinput2"),
+                          {120, 2520, 2295, 255}, bold);
     txtinput2 = makeField(this, QStringLiteral("txtinput2"), {2400, 2460, 1455, 345}, field);
 
-    lbloutput1 =
-        makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"), {4080, 2040, 2175, 255}, bold);
+    lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"),
+                           {4080, 2040, 2175, 255}, bold);
     lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {6240, 1980, 1440, 345}, result);
-    lbloutput2 =
-        makeLabel(this, QStringLiteral("lbloutput2"), QStringLiteral("lbloutput2"), {4080, 2520, 2175, 255}, bold);
+    lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QStringLiteral("lbloutput2"),
+                           {4080, 2520, 2175, 255}, bold);
     lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {6240, 2460, 1440, 345}, result);
     lblvariazione = makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255},
                               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
 
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("per separare i decimali usare il punto"),
               {120, 2940, 3735, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label11"), QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"),
-              {120, 3540, 3855, 255}, bold);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4080, 3420, 1695, 495}, bold);
+    makeLabel(this, QStringLiteral("Label11"),
+              QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"), {120, 3540, 3855, 255}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4080, 3420, 1695, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5985, 3420, 1695, 495}, bold);
     makeLabel(this, QStringLiteral("Label12"), QStringLiteral("ZORVA"), {120, 4080, 1095, 255},
@@ -87,7 +97,8 @@ frmdB::frmdB(State &state) : st(state) {
     auto *panel = new Schematic(this);
     panel->pen(Colours::navy, 2).rect(120, 4560, 7560, 1680);
     panel->pen(Colours::navy).line(120, 4920, 7680, 4920).line(120, 5640, 7680, 5640);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  Facciamo un esempio "), {2880, 4620, 2055, 255},
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  Facciamo un esempio "),
+              {2640, 4620, 3015, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("In un dispositivo che presenta un guadagno o una attenuazione di DB :"),
@@ -97,11 +108,14 @@ frmdB::frmdB(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("se si applica in ingresso una tensione di  :"),
               {240, 5340, 3855, 255}, bold);
     txtvoltesempio = makeField(this, QStringLiteral("txtvoltesempio"), {4080, 5280, 1455, 315},
-                               {.family = SansSerif, .points = 9.75, .back = Colours::lightYellow,
+                               {.family = SansSerif,
+                                .points = 9.75,
+                                .back = Colours::lightYellow,
                                 .tip = QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")});
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("si ottengono in uscita :"), {240, 5760, 2055, 255},
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("si ottengono in uscita :"),
+              {240, 5760, 2055, 255}, bold);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("in guadagno  : "), {2280, 5760, 1215, 255},
               bold);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("in guadagno  : "), {2280, 5760, 1215, 255}, bold);
     Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), {3480, 5730, 1335, 285}, result);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral(" in attenuazione  : "), {4920, 5760, 1455, 255},
               bold);
@@ -167,7 +181,8 @@ void frmdB::cmdcalcola_Click() {
     const int mode = Option1.chosen();
     if (mode == 0) {
         const DecibelRatios r = ratiosOfDecibels(a);
-        if (r.verdict == DecibelRatios::TooLarge) return refuse(QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
+        if (r.verdict == DecibelRatios::TooLarge)
+            return refuse(QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
         st.voltageRatioText = formatMask(r.voltage, RatioMask);
         st.powerRatioText = formatMask(r.power, RatioMask);
         // The example works with the ratio as the user sees it.

@@ -38,15 +38,16 @@ struct Layout {
 Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const QString tips[5]) {
     Layout l;
     static const char *const names[5] = {"txtwatt", "txtdistanza", "txtfrequenza", "txtgt", "txtgr"};
-    static const char *const captions[5] = {"POTENZA DEL TRASMETTITORE IN WATT", "DISTANZA DAL TRASMETTITORE IN KM",
-                                            "FREQUENZA DI TRASMISSIONE IN Mhz",
-                                            "GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO",
-                                            "GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"};
+    static const char *const captions[5] = {
+        "POTENZA DEL TRASMETTITORE IN WATT", "DISTANZA DAL TRASMETTITORE IN KM",
+        "FREQUENZA DI TRASMISSIONE IN Mhz", "GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO",
+        "GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"};
     for (int i = 0; i < fieldCount; ++i) {
         const int top = 1080 + i * 450;
         makeLabel(form, QStringLiteral("Label%1").arg(i + 2), QString::fromLatin1(captions[i]),
                   {120, top + 45, 5055, 255}, withTip(bold, tips[i]));
-        l.fields[i] = makeField(form, QString::fromLatin1(names[i]), {5280, top, 1335, 345}, withTip(field, tips[i]));
+        l.fields[i] =
+            makeField(form, QString::fromLatin1(names[i]), {5280, top, 1335, 345}, withTip(field, tips[i]));
     }
     const int buttonsTop = 1080 + fieldCount * 450 + 60;
     l.cmdcalcola = makeButton(form, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -62,20 +63,22 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
 
 frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
     design(QStringLiteral("INTESITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
-    auto *Label1 = makeLabel(this, QStringLiteral("Label1"),
-                             QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
-                                            "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-                             {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
+                       "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+        {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
     const QString noTips[5];
     const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);
     txtwatt = l.fields[0], txtdistanza = l.fields[1], txtfrequenza = l.fields[2];
     lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
     lbltensione = l.results[4];
-    auto *Label5 = makeLabel(this, QStringLiteral("Label5"),
-                             QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
-                                            "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
-                             {120, 660, 8295, 375}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    auto *Label5 =
+        makeLabel(this, QStringLiteral("Label5"),
+                  QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
+                                 "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
+                  {120, 660, 8295, 375}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     Label5->setWordWrap(true);
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
@@ -98,20 +101,21 @@ void frmsegnalidipolo::cmdcalcola_Click() {
                    QStringLiteral("  microWATT/mq "));
     lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") + formatFixed(f.received, 5) +
                    QStringLiteral(" microWATT "));
-    lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") + formatFixed(f.electric, 3) +
-                       QStringLiteral(" milliVOLT/mt "));
-    lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") + formatFixed(f.magnetic, 3) +
-                       QStringLiteral(" microAMP/mt "));
+    lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
+                       formatFixed(f.electric, 3) + QStringLiteral(" milliVOLT/mt "));
+    lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
+                       formatFixed(f.magnetic, 3) + QStringLiteral(" microAMP/mt "));
     lbltensione->setText(QStringLiteral("TENSIONE NEL DIPOLO RICEVENTE : ") + formatFixed(f.voltage, 3) +
                          QStringLiteral(" milliVOLT "));
 }
 
 frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
     design(QStringLiteral("INTENSITA'  DEI SEGNALI D' ANTENNA"), 8535, 5460);
-    auto *Label1 = makeLabel(this, QStringLiteral("Label1"),
-                             QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
-                                            "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-                             {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
+                       "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+        {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
     const QString distance = QStringLiteral("distanza su cui effettuare il calcolo");
     const QString dipole = QStringLiteral("1.64 per il dipolo");
@@ -121,8 +125,9 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
     txtgr = l.fields[4];
     lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
     lbltensione = l.results[4];
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
-              {120, 720, 8295, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"), {120, 720, 8295, 255},
+              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
 }
@@ -147,7 +152,8 @@ void frmsegnaligenerica::cmdcalcola_Click() {
     lblpa->setText(QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : ") +
                    formatMask(f.received, QStringLiteral("#,##0.####")) + QStringLiteral(" microWATT "));
     lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       formatMask(f.electric, QStringLiteral("#,##0.###")) + QStringLiteral(" milliVOLT/mt "));
+                       formatMask(f.electric, QStringLiteral("#,##0.###")) +
+                       QStringLiteral(" milliVOLT/mt "));
     lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
                        formatMask(f.magnetic, QStringLiteral("#,##0.###")) + QStringLiteral(" microAMP/mt "));
     lbltensione->setText(QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : ") +

@@ -8,11 +8,11 @@ class QLineEdit;
 
 struct FieldStrength {
     enum Verdict { Computed, MissingData, Silent } verdict = Computed;
-    double density = 0;       // microwatt per square metre
-    double received = 0;      // microwatt
-    double electric = 0;      // millivolt per metre
-    float magnetic = 0;       // microampere per metre
-    double voltage = 0;       // millivolt, across 75 ohm
+    double density = 0;  // microwatt per square metre
+    double received = 0; // microwatt
+    double electric = 0; // millivolt per metre
+    float magnetic = 0;  // microampere per metre
+    double voltage = 0;  // millivolt, across 75 ohm
 };
 // Power in watts, distance in km, frequency in MHz, gains as ratios over
 // isotropic. A zero product of the inputs is missing data; a negative one

@@ -38,18 +38,19 @@ const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Col
 
 frmondadiretta::frmondadiretta(State &state) : st(state) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
-    auto *Label1 = makeLabel(this, QStringLiteral("Label1"),
-                             QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
-                                            "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
-                                            "UHF"),
-                             {120, 120, 6600, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
+                       "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
+                       "UHF"),
+        {120, 120, 6600, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
               {120, 1080, 3975, 255}, bold);
     txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, field);
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, result);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {5025, 2460, 1695, 495}, bold);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {5025, 2460, 1695, 495}, bold);
     onChange(this, txtaltezza, [this] { txtaltezza_Change(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
@@ -62,7 +63,8 @@ void frmondadiretta::txtaltezza_Change() {
         return;
     case LineOfSight::Negative:
     case LineOfSight::TooHigh:
-        alertBox(r.verdict == LineOfSight::Negative ? QStringLiteral("MANCA DATO") : QStringLiteral("ALTEZZA ECCESSIVA"),
+        alertBox(r.verdict == LineOfSight::Negative ? QStringLiteral("MANCA DATO")
+                                                    : QStringLiteral("ALTEZZA ECCESSIVA"),
                  Titles::error);
         txtaltezza->setFocus();
         return;
@@ -78,15 +80,19 @@ frmattenuazionetratta::frmattenuazionetratta(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA DI LAVORO IN MHz"),
               {120, 300, 3135, 255}, bold);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 240, 1335, 345}, field);
-    makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA IN KM"), {120, 780, 3135, 255}, bold);
+    makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA IN KM"), {120, 780, 3135, 255},
+              bold);
     txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3360, 720, 1335, 345}, field);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5145, 240, 2055, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {5145, 840, 2055, 495}, bold);
-    lblattenuazione = makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, result);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
-              {120, 2520, 7320, 255}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5145, 240, 2055, 495}, bold);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {5145, 840, 2055, 495}, bold);
+    lblattenuazione =
+        makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, result);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
+              {120, 2520, 7320, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }

@@ -12,8 +12,8 @@ struct LPad {
         MissingData, // a zero or negative product, or two negative impedances
         NotHigher,   // the input impedance not above the output impedance
     } verdict = Computed;
-    double r1 = 0; // series arm; on a balanced pad each of its two halves
-    double r2 = 0; // shunt arm
+    double r1 = 0;    // series arm; on a balanced pad each of its two halves
+    double r2 = 0;    // shunt arm
     float lossDb = 0; // rounded to two decimals, as shown
 };
 LPad lPad(double inputOhms, double outputOhms, bool balanced);

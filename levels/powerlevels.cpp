@@ -14,8 +14,13 @@ namespace {
 const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const Look inputField{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look header{.family = SansSerif, .points = 6.75, .bold = true, .align = Qt::AlignCenter};
-const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::white,
-                 .align = Qt::AlignCenter, .border = true};
+const Look value{.family = SansSerif,
+                 .points = 9.75,
+                 .bold = true,
+                 .fore = Colours::blue,
+                 .back = Colours::white,
+                 .align = Qt::AlignCenter,
+                 .border = true};
 const Look callSign{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen};
 const QString zorva = QStringLiteral("ZORVA");
 
@@ -108,7 +113,8 @@ PowerLevel convertPowerLevel(int mode, double x) {
 frmdBW::frmdBW(State &) {
     design(QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), 7620, 5280);
 
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {120, 120, 3135, 1335}, bold);
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {120, 120, 3135, 1335}, bold);
     Option1.add(Frame1, 0, QStringLiteral("Da dBW a Watt"), {180, 270, 2835, 285}, bold);
     Option1.add(Frame1, 1, QStringLiteral("Da dBm a Watt, Volt e dBuV"), {180, 600, 2835, 285}, bold);
     Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, bold);
@@ -141,23 +147,27 @@ frmdBW::frmdBW(State &) {
     Frameoutput->hide();
 
     makeLabel(this, QStringLiteral("lblpuntovirgola"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
-              {120, 2700, 4215, 255}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              {120, 2700, 4215, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     auto *Label3 = makeLabel(
         this, QStringLiteral("Label3"),
-        QStringLiteral("IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
-                       "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
+        QStringLiteral(
+            "IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
+            "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
         {120, 3060, 7380, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
     Label3->setWordWrap(true);
     auto *Label1 = makeLabel(
         this, QStringLiteral("Label1"),
-        QStringLiteral("Quando si devono trattare entit\u00e0 molto piccole, al posto dei dB e dei uV, conviene usare "
-                       "i dBm (dBmilliWatt) o i dBuVolt (dBmicroVolt) che rappresentano un reale valore di potenza "
-                       "o tensione in quanto calcolati prendendo come riferimento una reale unit\u00e0 di misura: "
-                       "il milliWatt o il microVolt."),
+        QStringLiteral(
+            "Quando si devono trattare entit\u00e0 molto piccole, al posto dei dB e dei uV, conviene usare "
+            "i dBm (dBmilliWatt) o i dBuVolt (dBmicroVolt) che rappresentano un reale valore di potenza "
+            "o tensione in quanto calcolati prendendo come riferimento una reale unit\u00e0 di misura: "
+            "il milliWatt o il microVolt."),
         {120, 3660, 7380, 855}, {.family = SansSerif, .points = 8.25});
     Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4800, 1095, 255}, callSign);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5805, 4680, 1695, 435}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5805, 4680, 1695, 435}, bold);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
@@ -197,7 +207,8 @@ void frmdBW::txtinput_Change() {
         Frameoutput->hide();
         return;
     case PowerLevel::OutOfRange:
-        refuse(mode == 0 ? QStringLiteral("VALORI da:  - 30 a + 50") : QStringLiteral("VALORI DA: - 120 a + 80"),
+        refuse(mode == 0 ? QStringLiteral("VALORI da:  - 30 a + 50")
+                         : QStringLiteral("VALORI DA: - 120 a + 80"),
                Titles::advice);
         break;
     case PowerLevel::Negative:
@@ -238,7 +249,8 @@ MicrovoltLevel decibelMicrovolts(double microvolts) {
 MicrovoltLevel microvoltsOfDecibels(double dbuv) {
     if (dbuv > 120) return {MicrovoltLevel::TooLarge};
     if (dbuv < 0) return {MicrovoltLevel::Negative};
-    return {MicrovoltLevel::Computed, toSingle(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
+    return {MicrovoltLevel::Computed,
+            toSingle(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
 }
 
 frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
@@ -261,10 +273,12 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
                        "GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."),
         {120, 1920, 6120, 735}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("usare il punto del tastierino numerico per i decimali"),
-              {120, 2760, 6120, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("usare il punto del tastierino numerico per i decimali"), {120, 2760, 6120, 255},
+              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 3480, 1095, 255}, callSign);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4500, 3360, 1695, 435}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4500, 3360, 1695, 435}, bold);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtin, [this] { txtin_Change(); });
@@ -361,7 +375,8 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
         Option1.add(Frame1, i, QString::fromLatin1(captions[i]), {180, 180 + (i - 1) * 345, 4155, 285}, bold);
     };
     addOption(1);
-    txtohm = makeField(this, QStringLiteral("txtohm"), {4800, 1200, 1455, 375}, inputField, QStringLiteral("50"));
+    txtohm =
+        makeField(this, QStringLiteral("txtohm"), {4800, 1200, 1455, 375}, inputField, QStringLiteral("50"));
     txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, inputField);
     for (int i = 2; i <= 7; ++i)
         addOption(i);
@@ -369,8 +384,8 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
                          {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 1860, 1575, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4800, 1860, 1575, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 1860, 1575, 495}, bold);
 
@@ -378,7 +393,8 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, result);
     lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, result);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {120, 4020, 5535, 255}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              {120, 4020, 5535, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4500, 1095, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });

@@ -82,7 +82,7 @@ class frmdBmicrovolt : public Form {
 struct PowerAcrossImpedance {
     enum Verdict { Computed, MissingData } verdict = Computed;
     QString volts{}; // with its unit text
-    double dbm = 0; // rounded to one decimal, as shown
+    double dbm = 0;  // rounded to one decimal, as shown
 };
 // `unit` is the option index, 1 (watt) to 7 (femtowatt). Raises
 // ArithmeticFault for a negative power across a negative impedance, which has

@@ -9,11 +9,11 @@
 namespace {
 constexpr double bandTop[7] = {10, 50, 100, 200, 400, 1000, 3000};
 constexpr double attenuation[5][7] = {
-    {4.59, 10.8, 16.1, 24.3, 39.4, 78.7, 177},     // RG 58
-    {1.8, 4.27, 6.23, 8.86, 13.5, 26.3, 52.5},     // RG 8 - 213
-    {2.2, 6.2, 6.9, 10.2, 15, 23.3, 52.5},         // TV 6.8 mm
-    {1.35, 3.28, 4.59, 6.56, 10.17, 18, 40.7},     // RG 217
-    {2.8, 6.23, 9.68, 12, 17.4, 28.5, 60.7},       // RG 62
+    {4.59, 10.8, 16.1, 24.3, 39.4, 78.7, 177}, // RG 58
+    {1.8, 4.27, 6.23, 8.86, 13.5, 26.3, 52.5}, // RG 8 - 213
+    {2.2, 6.2, 6.9, 10.2, 15, 23.3, 52.5},     // TV 6.8 mm
+    {1.35, 3.28, 4.59, 6.56, 10.17, 18, 40.7}, // RG 217
+    {2.8, 6.23, 9.68, 12, 17.4, 28.5, 60.7},   // RG 62
 };
 constexpr float connectorLoss[7] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f};
 } // namespace
@@ -45,17 +45,19 @@ frmERP::frmERP(State &state) : st(state) {
 
     auto *Label1 = makeLabel(
         this, QStringLiteral("Label1"),
-        QStringLiteral("LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
-                       "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
-                       "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
+        QStringLiteral(
+            "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
+            "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
+            "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
         {120, 120, 8880, 675}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
 
     // Created in the order of the keyboard's tab: three cables, the fields,
     // the buttons, then the last two cables.
     const QString diverse = QStringLiteral("IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE");
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipi di cavo "), {6360, 960, 2640, 2415},
-                             withTip(bold, QStringLiteral("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipi di cavo "), {6360, 960, 2640, 2415},
+                  withTip(bold, QStringLiteral("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
     auto cableOption = [&](int i, const QString &caption, bool tip) {
         Option1.add(Frame1, i, caption, {240, 300 + i * 405, 2235, 285}, tip ? withTip(bold, diverse) : bold);
     };
@@ -64,8 +66,9 @@ frmERP::frmERP(State &state) : st(state) {
     cableOption(2, QStringLiteral("TV 6.8 mm"), true);
 
     QLineEdit **fields[5] = {&txtfrequenza, &txtW, &txtlunghezza, &txtnr, &txtguadagno};
-    const QString names[5] = {QStringLiteral("txtfrequenza"), QStringLiteral("txtW"), QStringLiteral("txtlunghezza"),
-                              QStringLiteral("txtnr"), QStringLiteral("txtguadagno")};
+    const QString names[5] = {QStringLiteral("txtfrequenza"), QStringLiteral("txtW"),
+                              QStringLiteral("txtlunghezza"), QStringLiteral("txtnr"),
+                              QStringLiteral("txtguadagno")};
     const QString captions[5] = {
         QStringLiteral("FREQUENZA in MHz"), QStringLiteral("POTENZA D' USCITA TX in Watt"),
         QStringLiteral("LUNGHEZZA DEL COAX in mt"), QStringLiteral("NR. DEI CONNETTORI USATI"),
@@ -80,8 +83,8 @@ frmERP::frmERP(State &state) : st(state) {
         caption->setWordWrap(true);
     }
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6360, 3480, 1215, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6360, 3480, 1215, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7785, 3480, 1215, 495}, bold);
     cableOption(3, QStringLiteral("RG 217"), false);
@@ -90,8 +93,9 @@ frmERP::frmERP(State &state) : st(state) {
     const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
     lblerp = makeLabel(this, QStringLiteral("lblerp"), QString(), {120, 3600, 6135, 375}, result);
     lblpt = makeLabel(this, QStringLiteral("lblpt"), QString(), {120, 4080, 6135, 375}, result);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"),
-              {120, 5160, 6135, 255}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"), {120, 5160, 6135, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
@@ -116,9 +120,10 @@ void frmERP::cmdcalcola_Click() {
     }
     st.totalLossDb = r.totalLossDb;
     st.radiatedWatts = r.watts;
-    lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + plainTextSingle(r.watts) + QStringLiteral(" Watt"));
-    lblpt->setText(QStringLiteral("PERDITA TOT. DELLA LINEA  ") + formatMask(r.totalLossDb, QStringLiteral("#0.##")) +
-                   QStringLiteral(" dB"));
+    lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + plainTextSingle(r.watts) +
+                    QStringLiteral(" Watt"));
+    lblpt->setText(QStringLiteral("PERDITA TOT. DELLA LINEA  ") +
+                   formatMask(r.totalLossDb, QStringLiteral("#0.##")) + QStringLiteral(" dB"));
 }
 
 void registerRadiatedPowerWindows(FormRegistry &registry) {

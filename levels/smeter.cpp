@@ -10,11 +10,12 @@ namespace {
 // A scale as printed: a header row and thirteen S units, written with the
 // decimal comma whatever the regional settings.
 struct Scale {
-    const char *power;            // the power column's unit
-    const char *rows[13][3];      // microvolt, power, dBm
+    const char *power;       // the power column's unit
+    const char *rows[13][3]; // microvolt, power, dBm
 };
 
-const char *const sUnits[13] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "9 + 10", "9 + 20", "9 + 30", "9 + 40"};
+const char *const sUnits[13] = {"1", "2", "3",      "4",      "5",      "6",     "7",
+                                "8", "9", "9 + 10", "9 + 20", "9 + 30", "9 + 40"};
 
 const Scale hf = {"nanoWatt",
                   {{"0,19", "0,0000008", "- 121"},
@@ -47,8 +48,8 @@ const Scale vhf = {"femtoWatt",
                     {"500", "5010000", "- 53"}}};
 
 const Look note{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy};
-const Look headerCell{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red,
-                      .align = Qt::AlignCenter};
+const Look headerCell{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red, .align = Qt::AlignCenter};
 const Look cell{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter};
 
 constexpr int columnLeft[4] = {1320, 3840, 6360, 8880};
@@ -77,9 +78,10 @@ void buildScale(Form *form, const Scale &scale, const QString &note1, const QStr
     // The grid's rules, under the labels.
     auto *grid = new Schematic(form);
     const int right = columnLeft[3] + ColumnWidth, bottom = GridTop + 14 * RowStep;
-    grid->pen(Colours::navy, 2).rect(columnLeft[0] - 60, GridTop - 60, right - columnLeft[0] + 120,
-                                     bottom - GridTop + 60);
-    grid->pen(Colours::navy).line(columnLeft[0] - 60, GridTop + RowStep - 45, right + 60, GridTop + RowStep - 45);
+    grid->pen(Colours::navy, 2)
+        .rect(columnLeft[0] - 60, GridTop - 60, right - columnLeft[0] + 120, bottom - GridTop + 60);
+    grid->pen(Colours::navy)
+        .line(columnLeft[0] - 60, GridTop + RowStep - 45, right + 60, GridTop + RowStep - 45);
     for (int c = 1; c < 4; ++c)
         grid->line(columnLeft[c] - 120, GridTop - 60, columnLeft[c] - 120, bottom);
 
@@ -98,21 +100,23 @@ void buildScale(Form *form, const Scale &scale, const QString &note1, const QStr
 }
 
 QPushButton *addExit(Form *form, int top) {
-    auto *cmdesci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {9480, top, 1695, 495},
-                               {.family = SansSerif, .points = 8.25, .bold = true});
+    auto *cmdesci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {9480, top, 1695, 495}, {.family = SansSerif, .points = 8.25, .bold = true});
     return cmdesci;
 }
 } // namespace
 
 frmsmeterhf::frmsmeterhf(State &) {
     design(QStringLiteral("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"), 11895, 8400);
-    buildScale(this, hf,
-               QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
-                              "CORRISPONDERE UNA TENSIONE DI 100 microV AL GENERATORE PARI A  50 microV SU 50 OHM, "
-                              "CORRISPONDENTI A  -73 dBm.      DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, "
-                              "OLTRE SI INCREMENTA DI 10 dB."),
-               QStringLiteral("NELLA TABELLA, VALIDA FINO ALLE HF, SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  S9 IL "
-                              "VALORE DI 50 microVolt .                  PER LE VHF CONSULTARE LA RELATIVA TABELLA"));
+    buildScale(
+        this, hf,
+        QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
+                       "CORRISPONDERE UNA TENSIONE DI 100 microV AL GENERATORE PARI A  50 microV SU 50 OHM, "
+                       "CORRISPONDENTI A  -73 dBm.      DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, "
+                       "OLTRE SI INCREMENTA DI 10 dB."),
+        QStringLiteral(
+            "NELLA TABELLA, VALIDA FINO ALLE HF, SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  S9 IL "
+            "VALORE DI 50 microVolt .                  PER LE VHF CONSULTARE LA RELATIVA TABELLA"));
     auto *cmdesci = addExit(this, 7680);
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
@@ -120,11 +124,13 @@ frmsmeterhf::frmsmeterhf(State &) {
 frmsmetervhf::frmsmetervhf(State &) {
     design(QStringLiteral("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"), 11895, 8400);
     buildScale(this, vhf,
-               QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
-                              "CORRISPONDERE UNA TENSIONE DI 5 microV  SU 50 OHM, CORRISPONDENTI A  -93 dBm.      DA "
-                              "S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, OLTRE SI INCREMENTA DI 10 dB."),
-               QStringLiteral("NELLA TABELLA, VALIDA PER LE SOLE  V H F , SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  "
-                              "S9 IL VALORE DI 5 microVolt .             PER LE  HF  CONSULTARE LA RELATIVA TABELLA"));
+               QStringLiteral(
+                   "CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
+                   "CORRISPONDERE UNA TENSIONE DI 5 microV  SU 50 OHM, CORRISPONDENTI A  -93 dBm.      DA "
+                   "S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, OLTRE SI INCREMENTA DI 10 dB."),
+               QStringLiteral(
+                   "NELLA TABELLA, VALIDA PER LE SOLE  V H F , SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  "
+                   "S9 IL VALORE DI 5 microVolt .             PER LE  HF  CONSULTARE LA RELATIVA TABELLA"));
     auto *Label57 = makeLabel(
         this, QStringLiteral("Label57"),
         QStringLiteral("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"),

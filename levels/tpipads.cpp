@@ -58,7 +58,10 @@ TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
 
 namespace {
 const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow,
+const Look field{.family = SansSerif,
+                 .points = 9.75,
+                 .bold = true,
+                 .back = Colours::lightYellow,
                  .tip = QStringLiteral("inserire i dati")};
 const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
 } // namespace
@@ -68,29 +71,37 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
            9240, 5640);
 
-    auto *Label3 = makeLabel(this, QStringLiteral("Label3"),
-                             QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
-                                            "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
-                             {120, 120, 9000, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    auto *Label3 = makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
+                       "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
+        {120, 120, 9000, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     Label3->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("Quando le impedenze sono diverse, determinati valori di attenuazione non consentono il "
-                             "calcolo"),
+              QStringLiteral(
+                  "Quando le impedenze sono diverse, determinati valori di attenuazione non consentono il "
+                  "calcolo"),
               {120, 600, 9000, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::navy});
 
     txtZI = makeField(this, QStringLiteral("txtZI"), {120, 960, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"), {1440, 1020, 3255, 255}, bold);
+    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
+              {1440, 1020, 3255, 255}, bold);
     txtZO = makeField(this, QStringLiteral("txtZO"), {120, 1410, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"), {1440, 1470, 3255, 255}, bold);
+    makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
+              {1440, 1470, 3255, 255}, bold);
     txtLD = makeField(this, QStringLiteral("txtLD"), {120, 1860, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblLD"), QStringLiteral("ATTENUAZIONE DESIDERATA in DB"), {1440, 1920, 3255, 255}, bold);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6000, 960, 1455, 495}, bold);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7620, 960, 1455, 495}, bold);
+    makeLabel(this, QStringLiteral("lblLD"), QStringLiteral("ATTENUAZIONE DESIDERATA in DB"),
+              {1440, 1920, 3255, 255}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6000, 960, 1455, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7620, 960, 1455, 495}, bold);
 
-    const Look title{.family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
+    const Look title{
+        .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("RETE a T"), {1560, 2460, 1455, 255}, title);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RETE a P GRECO"), {6060, 2460, 1935, 255}, title);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RETE a P GRECO"), {6060, 2460, 1935, 255},
+              title);
 
     constexpr int top = 3120, bottom = 4320;
     auto *drawing = new Schematic(this);
@@ -98,21 +109,33 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
     auto shunt = [&](int x) {
         drawing->pen(Colours::black).line(x, top, x, top + 240).line(x, bottom - 240, x, bottom);
         drawing->pen(Colours::red, 2).resistor({x, top + 240}, {x, bottom - 240});
-        drawing->pen(Colours::black).fill(Colours::black).circle(x, top, 35).circle(x, bottom, 35).fill(QColor());
+        drawing->pen(Colours::black)
+            .fill(Colours::black)
+            .circle(x, top, 35)
+            .circle(x, bottom, 35)
+            .fill(QColor());
     };
     auto terminals = [&](int left, int right) {
-        drawing->pen(Colours::black).terminal({left, top}).terminal({left, bottom}).terminal({right, top}).terminal(
-            {right, bottom});
+        drawing->pen(Colours::black)
+            .terminal({left, top})
+            .terminal({left, bottom})
+            .terminal({right, top})
+            .terminal({right, bottom});
     };
     // T: two series arms with the shunt arm between them.
     terminals(360, 4200);
-    drawing->pen(Colours::black).line(405, top, 840, top).line(1920, top, 2760, top).line(3840, top, 4155, top);
+    drawing->pen(Colours::black)
+        .line(405, top, 840, top)
+        .line(1920, top, 2760, top)
+        .line(3840, top, 4155, top);
     series(840, 1920, top);
     series(2760, 3840, top);
     shunt(2340);
     if (balanced) {
-        drawing->pen(Colours::black).line(405, bottom, 840, bottom).line(1920, bottom, 2760, bottom).line(3840, bottom,
-                                                                                                        4155, bottom);
+        drawing->pen(Colours::black)
+            .line(405, bottom, 840, bottom)
+            .line(1920, bottom, 2760, bottom)
+            .line(3840, bottom, 4155, bottom);
         series(840, 1920, bottom);
         series(2760, 3840, bottom);
     } else {
@@ -187,7 +210,8 @@ void TPiPadWindow::cmdcalcola_Click() {
         lblR2Ta->setText(lblR2T->text());
         lblR3Pa->setText(lblR3P->text());
     }
-    lblperdita->setText(QStringLiteral("PERDITA D'INSERZIONE ") + plainText(p.minimumLossDb) + QStringLiteral(" dB"));
+    lblperdita->setText(QStringLiteral("PERDITA D'INSERZIONE ") + plainText(p.minimumLossDb) +
+                        QStringLiteral(" dB"));
 }
 
 void registerTPiPadWindows(FormRegistry &registry) {

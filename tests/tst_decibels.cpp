@@ -19,11 +19,16 @@ class TestDecibels : public QObject {
         QTest::addColumn<double>("db");
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("power");
-        QTest::newRow("0 dB") << 0.0 << "1," << "1,";
-        QTest::newRow("3 dB") << 3.0 << "1,413" << "1,995";
-        QTest::newRow("6 dB") << 6.0 << "1,995" << "3,981";
-        QTest::newRow("20 dB") << 20.0 << "10," << "100,";
-        QTest::newRow("70 dB grouped") << 70.0 << "3.162,278" << "10.000.000,";
+        QTest::newRow("0 dB") << 0.0 << "1,"
+                              << "1,";
+        QTest::newRow("3 dB") << 3.0 << "1,413"
+                              << "1,995";
+        QTest::newRow("6 dB") << 6.0 << "1,995"
+                              << "3,981";
+        QTest::newRow("20 dB") << 20.0 << "10,"
+                               << "100,";
+        QTest::newRow("70 dB grouped") << 70.0 << "3.162,278"
+                                       << "10.000.000,";
     }
     void ratios() {
         QFETCH(double, db);
@@ -114,10 +119,18 @@ class TestDecibels : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
-        QTest::newRow("negative decibels") << 0 << "-3" << "" << "SOLO VALORI POSITIVI";
-        QTest::newRow("above 70 dB") << 0 << "70.01" << "" << "MASSIMO DB CALCOLABILE = 70";
-        QTest::newRow("empty output voltage") << 1 << "1" << "" << "SOLO VALORI POSITIVI";
-        QTest::newRow("negative power") << 2 << "-1" << "-5" << "SOLO VALORI POSITIVI";
+        QTest::newRow("negative decibels") << 0 << "-3"
+                                           << ""
+                                           << "SOLO VALORI POSITIVI";
+        QTest::newRow("above 70 dB") << 0 << "70.01"
+                                     << ""
+                                     << "MASSIMO DB CALCOLABILE = 70";
+        QTest::newRow("empty output voltage") << 1 << "1"
+                                              << ""
+                                              << "SOLO VALORI POSITIVI";
+        QTest::newRow("negative power") << 2 << "-1"
+                                        << "-5"
+                                        << "SOLO VALORI POSITIVI";
     }
     void decibelWindowRefuses() {
         QFETCH(int, mode);

@@ -26,30 +26,97 @@ class TestPowerLevels : public QObject {
         QTest::addColumn<QString>("volts50");
         QTest::addColumn<QString>("volts75");
         QTest::addColumn<QString>("dbuv");
-        QTest::newRow("0 dBW") << 0 << 0.0 << "30,000" << "Watt" << "1,000" << "Volt su 50 ohm" << "7,07" << "8,66" << "";
-        QTest::newRow("50 dBW") << 0 << 50.0 << "80,000" << "Watt" << "100.000,000" << "Volt su 50 ohm" << "2.236,07"
-                                << "2.738,61" << "";
-        QTest::newRow("-25 dBW from rounded watts") << 0 << -25.0 << "5,000" << "milliWatt" << "3" << "Volt su 50 ohm"
-                                                    << "0,39" << "0,47" << "";
-        QTest::newRow("-73 dBm") << 1 << -73.0 << "-103,00" << "picoWatt" << "50,12" << "microVolt su 50 ohm"
-                                 << "50,06" << "61,31" << "34";
-        QTest::newRow("-120 dBm") << 1 << -120.0 << "-150,00" << "femtoWatt" << "1,00" << "microVolt su 50 ohm"
-                                  << "0,22" << "0,27" << "-13";
-        QTest::newRow("-60 dBm") << 1 << -60.0 << "-90,00" << "nanoWatt" << "1,00" << "milliVolt su 50 ohm" << "0,22"
-                                 << "0,27" << "47";
-        QTest::newRow("-10 dBm") << 1 << -10.0 << "-40,00" << "microWatt" << "100,00" << "milliVolt su 50 ohm"
-                                 << "70,71" << "86,60" << "97";
-        QTest::newRow("13 dBm") << 1 << 13.0 << "-17,00" << "milliWatt" << "19,95" << "milliVolt su 50 ohm"
-                                << "998,81" << "1.223,29" << "120";
-        QTest::newRow("13.5 dBm") << 1 << 13.5 << "-16,50" << "milliWatt" << "22,39" << "Volt su 50 ohm" << "1,06"
-                                  << "1,30" << "120,5";
-        QTest::newRow("30 dBm") << 1 << 30.0 << "0,00" << "Watt" << "1,00" << "Volt su 50 ohm" << "7,07" << "8,66"
+        QTest::newRow("0 dBW") << 0 << 0.0 << "30,000"
+                               << "Watt"
+                               << "1,000"
+                               << "Volt su 50 ohm"
+                               << "7,07"
+                               << "8,66"
+                               << "";
+        QTest::newRow("50 dBW") << 0 << 50.0 << "80,000"
+                                << "Watt"
+                                << "100.000,000"
+                                << "Volt su 50 ohm"
+                                << "2.236,07"
+                                << "2.738,61"
+                                << "";
+        QTest::newRow("-25 dBW from rounded watts") << 0 << -25.0 << "5,000"
+                                                    << "milliWatt"
+                                                    << "3"
+                                                    << "Volt su 50 ohm"
+                                                    << "0,39"
+                                                    << "0,47"
+                                                    << "";
+        QTest::newRow("-73 dBm") << 1 << -73.0 << "-103,00"
+                                 << "picoWatt"
+                                 << "50,12"
+                                 << "microVolt su 50 ohm"
+                                 << "50,06"
+                                 << "61,31"
+                                 << "34";
+        QTest::newRow("-120 dBm") << 1 << -120.0 << "-150,00"
+                                  << "femtoWatt"
+                                  << "1,00"
+                                  << "microVolt su 50 ohm"
+                                  << "0,22"
+                                  << "0,27"
+                                  << "-13";
+        QTest::newRow("-60 dBm") << 1 << -60.0 << "-90,00"
+                                 << "nanoWatt"
+                                 << "1,00"
+                                 << "milliVolt su 50 ohm"
+                                 << "0,22"
+                                 << "0,27"
+                                 << "47";
+        QTest::newRow("-10 dBm") << 1 << -10.0 << "-40,00"
+                                 << "microWatt"
+                                 << "100,00"
+                                 << "milliVolt su 50 ohm"
+                                 << "70,71"
+                                 << "86,60"
+                                 << "97";
+        QTest::newRow("13 dBm") << 1 << 13.0 << "-17,00"
+                                << "milliWatt"
+                                << "19,95"
+                                << "milliVolt su 50 ohm"
+                                << "998,81"
+                                << "1.223,29"
+                                << "120";
+        QTest::newRow("13.5 dBm") << 1 << 13.5 << "-16,50"
+                                  << "milliWatt"
+                                  << "22,39"
+                                  << "Volt su 50 ohm"
+                                  << "1,06"
+                                  << "1,30"
+                                  << "120,5";
+        QTest::newRow("30 dBm") << 1 << 30.0 << "0,00"
+                                << "Watt"
+                                << "1,00"
+                                << "Volt su 50 ohm"
+                                << "7,07"
+                                << "8,66"
                                 << "137";
-        QTest::newRow("100 W") << 2 << 100.0 << "20,00" << "" << "50,00" << "Volt su 50 ohm" << "70,71" << "86,60" << "";
-        QTest::newRow("0.0001 W") << 2 << 0.0001 << "-40,00" << "" << "-10,00" << "Volt su 50 ohm" << "0,07" << "0,09"
+        QTest::newRow("100 W") << 2 << 100.0 << "20,00"
+                               << ""
+                               << "50,00"
+                               << "Volt su 50 ohm"
+                               << "70,71"
+                               << "86,60"
+                               << "";
+        QTest::newRow("0.0001 W") << 2 << 0.0001 << "-40,00"
+                                  << ""
+                                  << "-10,00"
+                                  << "Volt su 50 ohm"
+                                  << "0,07"
+                                  << "0,09"
                                   << "";
-        QTest::newRow("100000 W") << 2 << 100000.0 << "50,00" << "" << "80,00" << "Volt su 50 ohm" << "2.236,07"
-                                  << "2.738,61" << "";
+        QTest::newRow("100000 W") << 2 << 100000.0 << "50,00"
+                                  << ""
+                                  << "80,00"
+                                  << "Volt su 50 ohm"
+                                  << "2.236,07"
+                                  << "2.738,61"
+                                  << "";
     }
     void levels() {
         QFETCH(int, mode);
@@ -108,7 +175,8 @@ class TestPowerLevels : public QObject {
         QCOMPARE(field(w, "txtinput")->text(), QString());
         QVERIFY(frame->isHidden());
         QCOMPARE(labelText(w, "lblinput"), QString("dBm"));
-        QCOMPARE(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText), QColor(0, 0, 192));
+        QCOMPARE(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 192));
         type(w, "txtinput", "-73");
         QCOMPARE(labelText(w, "lbloutdbuv"), QString("dB") + QChar(0xB5) + QString("V su 50 ohm"));
         QCOMPARE(labelText(w, "lbldbuv"), QString("34"));

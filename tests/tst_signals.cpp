@@ -22,13 +22,13 @@ class TestSignals : public QObject {
             const char *window, *label, *text;
         };
         const Cell cells[] = {
-            {"frmsmeterhf", "Label1", "S METER"},       {"frmsmeterhf", "Label10", "9"},
-            {"frmsmeterhf", "Label24", "50"},           {"frmsmeterhf", "Label45", "- 73"},
-            {"frmsmeterhf", "Label49", "- 33"},         {"frmsmeterhf", "Label35", "0,0007943"},
-            {"frmsmeterhf", "Label50", "0,0031622"},    {"frmsmeterhf", "Label56", "501,00"},
-            {"frmsmetervhf", "Label24", "5,0"},         {"frmsmetervhf", "Label45", "- 93"},
-            {"frmsmetervhf", "Label49", "- 53"},        {"frmsmetervhf", "Label29", "femtoWatt"},
-            {"frmsmetervhf", "Label14", "9 + 40"},      {"frmsmetervhf", "Label56", "5010000"},
+            {"frmsmeterhf", "Label1", "S METER"},    {"frmsmeterhf", "Label10", "9"},
+            {"frmsmeterhf", "Label24", "50"},        {"frmsmeterhf", "Label45", "- 73"},
+            {"frmsmeterhf", "Label49", "- 33"},      {"frmsmeterhf", "Label35", "0,0007943"},
+            {"frmsmeterhf", "Label50", "0,0031622"}, {"frmsmeterhf", "Label56", "501,00"},
+            {"frmsmetervhf", "Label24", "5,0"},      {"frmsmetervhf", "Label45", "- 93"},
+            {"frmsmetervhf", "Label49", "- 53"},     {"frmsmetervhf", "Label29", "femtoWatt"},
+            {"frmsmetervhf", "Label14", "9 + 40"},   {"frmsmetervhf", "Label56", "5010000"},
         };
         for (const Cell &c : cells) {
             Forms::open(c.window, Mode::Modeless);
@@ -52,12 +52,18 @@ class TestSignals : public QObject {
         QTest::addColumn<double>("gain");
         QTest::addColumn<QString>("loss");
         QTest::addColumn<QString>("erp");
-        QTest::newRow("RG 58 at 145 MHz") << 0 << 145.0 << 100.0 << 20.0 << 2.0 << 2.14 << "5,26" << "48,75";
-        QTest::newRow("RG 217 at 3000 MHz") << 3 << 3000.0 << 10.0 << 10.0 << 2.0 << 10.0 << "4,87" << "32,58";
-        QTest::newRow("RG 58 at the band's top") << 0 << 10.0 << 100.0 << 10.0 << 1.0 << 3.0 << "0,56" << "175,43";
-        QTest::newRow("RG 58 just above it") << 0 << 10.01 << 100.0 << 10.0 << 1.0 << 3.0 << "1,18" << "152,05";
-        QTest::newRow("gain of 0 dB") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << 0.0 << "4,27" << "37,41";
-        QTest::newRow("negative gain") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << -3.0 << "4,27" << "18,75";
+        QTest::newRow("RG 58 at 145 MHz") << 0 << 145.0 << 100.0 << 20.0 << 2.0 << 2.14 << "5,26"
+                                          << "48,75";
+        QTest::newRow("RG 217 at 3000 MHz") << 3 << 3000.0 << 10.0 << 10.0 << 2.0 << 10.0 << "4,87"
+                                            << "32,58";
+        QTest::newRow("RG 58 at the band's top") << 0 << 10.0 << 100.0 << 10.0 << 1.0 << 3.0 << "0,56"
+                                                 << "175,43";
+        QTest::newRow("RG 58 just above it") << 0 << 10.01 << 100.0 << 10.0 << 1.0 << 3.0 << "1,18"
+                                             << "152,05";
+        QTest::newRow("gain of 0 dB") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << 0.0 << "4,27"
+                                      << "37,41";
+        QTest::newRow("negative gain") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << -3.0 << "4,27"
+                                       << "18,75";
     }
     void radiatedPower() {
         QFETCH(int, cable);
@@ -78,11 +84,31 @@ class TestSignals : public QObject {
         QTest::addColumn<QString>("connectors");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no frequency") << "" << "20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
-        QTest::newRow("negative length") << "145" << "-20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
-        QTest::newRow("negative connectors") << "145" << "20" << "-1" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
-        QTest::newRow("above the table") << "3000.5" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
-        QTest::newRow("far above") << "3300" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
+        QTest::newRow("no frequency") << ""
+                                      << "20"
+                                      << "2"
+                                      << "MANCANO DATI"
+                                      << "MESSAGGIO DI ERRORE";
+        QTest::newRow("negative length") << "145"
+                                         << "-20"
+                                         << "2"
+                                         << "MANCANO DATI"
+                                         << "MESSAGGIO DI ERRORE";
+        QTest::newRow("negative connectors") << "145"
+                                             << "20"
+                                             << "-1"
+                                             << "MANCANO DATI"
+                                             << "MESSAGGIO DI ERRORE";
+        QTest::newRow("above the table") << "3000.5"
+                                         << "20"
+                                         << "2"
+                                         << "FREQUENZA ECCESSIVA"
+                                         << "AVVVERTIMENTO";
+        QTest::newRow("far above") << "3300"
+                                   << "20"
+                                   << "2"
+                                   << "FREQUENZA ECCESSIVA"
+                                   << "AVVVERTIMENTO";
     }
     void radiatedPowerWindowRefuses() {
         QFETCH(QString, mhz);
@@ -123,8 +149,8 @@ class TestSignals : public QObject {
             << 100.0 << 10.0 << 145.0 << 1.64 << 1.64 << "0,13057 0,07298 7,014 18,354 2,340";
         QTest::newRow("dipoles, 1000 W, 50 km, 7 MHz")
             << 1000.0 << 50.0 << 7.0 << 1.64 << 1.64 << "0,05223 12,52607 4,436 11,608 30,651";
-        QTest::newRow("gains 10 and 5") << 100.0 << 10.0 << 145.0 << 10.0 << 5.0
-                                        << "0,79618 1,35674 17,321 45,322 10,087";
+        QTest::newRow("gains 10 and 5")
+            << 100.0 << 10.0 << 145.0 << 10.0 << 5.0 << "0,79618 1,35674 17,321 45,322 10,087";
     }
     void fieldStrength() {
         QFETCH(double, watts);
@@ -134,8 +160,9 @@ class TestSignals : public QObject {
         QFETCH(double, gr);
         const FieldStrength f = ::fieldStrength(watts, km, mhz, gt, gr);
         QCOMPARE(f.verdict, FieldStrength::Computed);
-        const QStringList shown = {formatFixed(f.density, 5), formatFixed(f.received, 5), formatFixed(f.electric, 3),
-                                   formatFixed(f.magnetic, 3), formatFixed(f.voltage, 3)};
+        const QStringList shown = {formatFixed(f.density, 5), formatFixed(f.received, 5),
+                                   formatFixed(f.electric, 3), formatFixed(f.magnetic, 3),
+                                   formatFixed(f.voltage, 3)};
         QTEST(shown.join(' '), "values");
     }
 
@@ -149,7 +176,8 @@ class TestSignals : public QObject {
         type(w, "txtgr", "1.64");
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblpr"), QString("DENSITA' DI POTENZA DELL' ONDA  :  0,13057  microWATT/mq "));
-        QCOMPARE(labelText(w, "lblpa"), QString("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 0,073 microWATT "));
+        QCOMPARE(labelText(w, "lblpa"),
+                 QString("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 0,073 microWATT "));
         QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NELL'ANTENNA RICEVENTE : 2,34 milliVOLT "));
         type(w, "txtgr", "0");
         click(w, "cmdcalcola");
@@ -166,7 +194,8 @@ class TestSignals : public QObject {
         type(w, "txtdistanza", "10");
         type(w, "txtfrequenza", "145");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblcampoh"), QString("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 18,354 microAMP/mt "));
+        QCOMPARE(labelText(w, "lblcampoh"),
+                 QString("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 18,354 microAMP/mt "));
         QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NEL DIPOLO RICEVENTE : 2,340 milliVOLT "));
     }
 
@@ -227,7 +256,8 @@ class TestSignals : public QObject {
         auto *w = openForm<Form>("frmattenuazionetratta");
         type(w, "txtfrequenza", "145");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblattenuazione"), QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
+        QCOMPARE(labelText(w, "lblattenuazione"),
+                 QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
         QVERIFY(alerts.alerts.empty());
         for (const char *name : {"txtfrequenza", "txtdistanza"}) {
             type(w, "txtfrequenza", "145");
@@ -237,7 +267,8 @@ class TestSignals : public QObject {
             QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
             QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
             QCOMPARE(w->focusWidget(), field(w, name));
-            QCOMPARE(labelText(w, "lblattenuazione"), QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
+            QCOMPARE(labelText(w, "lblattenuazione"),
+                     QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
         }
     }
 };
