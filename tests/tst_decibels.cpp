@@ -19,16 +19,13 @@ class TestDecibels : public QObject {
         QTest::addColumn<double>("db");
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("power");
-        QTest::newRow("0 dB") << 0.0 << "1,"
-                              << "1,";
-        QTest::newRow("3 dB") << 3.0 << "1,413"
-                              << "1,995";
-        QTest::newRow("6 dB") << 6.0 << "1,995"
-                              << "3,981";
-        QTest::newRow("20 dB") << 20.0 << "10,"
-                               << "100,";
-        QTest::newRow("70 dB grouped") << 70.0 << "3.162,278"
-                                       << "10.000.000,";
+        // clang-format off
+        QTest::newRow("0 dB") << 0.0 << "1," << "1,";
+        QTest::newRow("3 dB") << 3.0 << "1,413" << "1,995";
+        QTest::newRow("6 dB") << 6.0 << "1,995" << "3,981";
+        QTest::newRow("20 dB") << 20.0 << "10," << "100,";
+        QTest::newRow("70 dB grouped") << 70.0 << "3.162,278" << "10.000.000,";
+        // clang-format on
     }
     void ratios() {
         QFETCH(double, db);
@@ -51,11 +48,13 @@ class TestDecibels : public QObject {
         QTest::addColumn<double>("factor");
         QTest::addColumn<QString>("db");
         QTest::addColumn<bool>("gain");
+        // clang-format off
         QTest::newRow("1 V to 10 V") << 1.0 << 10.0 << 20.0 << "20," << true;
         QTest::newRow("2 V to 1 V") << 2.0 << 1.0 << 20.0 << "6,02" << false;
         QTest::newRow("equal voltages") << 5.0 << 5.0 << 20.0 << "0," << true;
         QTest::newRow("100 W to 1 W") << 100.0 << 1.0 << 10.0 << "20," << false;
         QTest::newRow("1 W to 25 W") << 1.0 << 25.0 << 10.0 << "13,98" << true;
+        // clang-format on
     }
     void change() {
         QFETCH(double, in);
@@ -119,18 +118,12 @@ class TestDecibels : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
-        QTest::newRow("negative decibels") << 0 << "-3"
-                                           << ""
-                                           << "SOLO VALORI POSITIVI";
-        QTest::newRow("above 70 dB") << 0 << "70.01"
-                                     << ""
-                                     << "MASSIMO DB CALCOLABILE = 70";
-        QTest::newRow("empty output voltage") << 1 << "1"
-                                              << ""
-                                              << "SOLO VALORI POSITIVI";
-        QTest::newRow("negative power") << 2 << "-1"
-                                        << "-5"
-                                        << "SOLO VALORI POSITIVI";
+        // clang-format off
+        QTest::newRow("negative decibels") << 0 << "-3" << "" << "SOLO VALORI POSITIVI";
+        QTest::newRow("above 70 dB") << 0 << "70.01" << "" << "MASSIMO DB CALCOLABILE = 70";
+        QTest::newRow("empty output voltage") << 1 << "1" << "" << "SOLO VALORI POSITIVI";
+        QTest::newRow("negative power") << 2 << "-1" << "-5" << "SOLO VALORI POSITIVI";
+        // clang-format on
     }
     void decibelWindowRefuses() {
         QFETCH(int, mode);

@@ -34,22 +34,12 @@ class TestPads : public QObject {
         QTest::addColumn<QString>("r1Half");
         QTest::addColumn<QString>("r2");
         QTest::addColumn<QString>("loss");
-        QTest::newRow("75 to 50") << 75.0 << 50.0 << "43,3"
-                                  << "21,7"
-                                  << "86,6"
-                                  << "5,72";
-        QTest::newRow("300 to 75") << 300.0 << 75.0 << "259,8"
-                                   << "129,9"
-                                   << "86,6"
-                                   << "11,44";
-        QTest::newRow("600 to 50") << 600.0 << 50.0 << "574,5"
-                                   << "287,2"
-                                   << "52,2"
-                                   << "16,63";
-        QTest::newRow("50.5 to 50") << 50.5 << 50.0 << "5,0"
-                                    << "2,5"
-                                    << "502,5"
-                                    << "0,87";
+        // clang-format off
+        QTest::newRow("75 to 50") << 75.0 << 50.0 << "43,3" << "21,7" << "86,6" << "5,72";
+        QTest::newRow("300 to 75") << 300.0 << 75.0 << "259,8" << "129,9" << "86,6" << "11,44";
+        QTest::newRow("600 to 50") << 600.0 << 50.0 << "574,5" << "287,2" << "52,2" << "16,63";
+        QTest::newRow("50.5 to 50") << 50.5 << 50.0 << "5,0" << "2,5" << "502,5" << "0,87";
+        // clang-format on
     }
     void lPads() {
         QFETCH(double, zi);
@@ -68,8 +58,10 @@ class TestPads : public QObject {
 
     void lPadWindows_data() {
         QTest::addColumn<QString>("window");
+        // clang-format off
         QTest::newRow("unbalanced") << "frmretiadL";
         QTest::newRow("balanced") << "frmretiadLbilanciata";
+        // clang-format on
     }
     void lPadWindows() {
         QFETCH(QString, window);
@@ -110,24 +102,20 @@ class TestPads : public QObject {
         QTest::addColumn<QString>("t");  // R1, R2, R3
         QTest::addColumn<QString>("pi"); // R1, R2, R3
         QTest::addColumn<QString>("loss");
-        QTest::newRow("50, 10 dB") << 50.0 << 50.0 << 10.0 << false << "25,97 25,97 35,14"
-                                   << "96,25 96,25 71,15"
+        // clang-format off
+        QTest::newRow("50, 10 dB") << 50.0 << 50.0 << 10.0 << false << "25,97 25,97 35,14" << "96,25 96,25 71,15"
                                    << "0";
         QTest::newRow("50, 10 dB balanced") << 50.0 << 50.0 << 10.0 << true << "12,985 12,985 35,14"
-                                            << "96,25 96,25 35,575"
-                                            << "0";
+                                            << "96,25 96,25 35,575" << "0";
         QTest::newRow("75 to 50, 10 dB") << 75.0 << 50.0 << 10.0 << false << "48,63 18,08 43,03"
-                                         << "207,43 77,11 87,14"
-                                         << "5,72";
+                                         << "207,43 77,11 87,14" << "5,72";
         QTest::newRow("75 to 50, 10 dB balanced") << 75.0 << 50.0 << 10.0 << true << "24,315 9,04 43,03"
-                                                  << "207,43 77,11 43,57"
-                                                  << "5,72";
-        QTest::newRow("50, 3 dB") << 50.0 << 50.0 << 3.0 << false << "8,55 8,55 141,93"
-                                  << "292,4 292,4 17,61"
+                                                  << "207,43 77,11 43,57" << "5,72";
+        QTest::newRow("50, 3 dB") << 50.0 << 50.0 << 3.0 << false << "8,55 8,55 141,93" << "292,4 292,4 17,61"
                                   << "0";
         QTest::newRow("600 to 50, 20 dB") << 600.0 << 50.0 << 20.0 << false << "577,13 16,02 34,99"
-                                          << "1872,76 51,98 857,37"
-                                          << "16,63";
+                                          << "1872,76 51,98 857,37" << "16,63";
+        // clang-format on
     }
     void tPiPads() {
         QFETCH(double, zi);
@@ -146,12 +134,14 @@ class TestPads : public QObject {
         QTest::addColumn<double>("zo");
         QTest::addColumn<double>("ld");
         QTest::addColumn<int>("verdict");
+        // clang-format off
         QTest::newRow("less than the least loss") << 75.0 << 50.0 << 5.7 << int(TPiPad::Incongruous);
         QTest::newRow("600 to 50, 16 dB") << 600.0 << 50.0 << 16.0 << int(TPiPad::Incongruous);
         QTest::newRow("input below output") << 50.0 << 75.0 << 10.0 << int(TPiPad::InBelowOut);
         QTest::newRow("no attenuation") << 50.0 << 50.0 << 0.0 << int(TPiPad::MissingData);
         QTest::newRow("two negative impedances") << -50.0 << -75.0 << 10.0 << int(TPiPad::MissingData);
         QTest::newRow("negative output and loss") << 50.0 << -75.0 << -10.0 << int(TPiPad::MissingData);
+        // clang-format on
     }
     void tPiPadRefusals() {
         QFETCH(double, zi);
@@ -162,8 +152,10 @@ class TestPads : public QObject {
 
     void tPiPadWindows_data() {
         QTest::addColumn<QString>("window");
+        // clang-format off
         QTest::newRow("unbalanced") << "frmretiaTePgreco";
         QTest::newRow("balanced") << "frmretiaTePgrecobilanciate";
+        // clang-format on
     }
     void tPiPadWindows() {
         QFETCH(QString, window);
@@ -208,14 +200,12 @@ class TestPads : public QObject {
         QTest::addColumn<double>("db");
         QTest::addColumn<QString>("r2");
         QTest::addColumn<QString>("r3");
-        QTest::newRow("50, 10 dB") << 50.0 << 10.0 << "23,1"
-                                   << "108,1";
-        QTest::newRow("75, 6 dB") << 75.0 << 6.0 << "75,4"
-                                  << "74,6";
-        QTest::newRow("50, 20 dB") << 50.0 << 20.0 << "5,6"
-                                   << "450,0";
-        QTest::newRow("600, 3 dB grouped") << 600.0 << 3.0 << "1.454,4"
-                                           << "247,5";
+        // clang-format off
+        QTest::newRow("50, 10 dB") << 50.0 << 10.0 << "23,1" << "108,1";
+        QTest::newRow("75, 6 dB") << 75.0 << 6.0 << "75,4" << "74,6";
+        QTest::newRow("50, 20 dB") << 50.0 << 20.0 << "5,6" << "450,0";
+        QTest::newRow("600, 3 dB grouped") << 600.0 << 3.0 << "1.454,4" << "247,5";
+        // clang-format on
     }
     void bridgedT() {
         QFETCH(double, ohms);
@@ -251,12 +241,13 @@ class TestPads : public QObject {
         QTest::addColumn<QList<double>>("db");
         QTest::addColumn<QStringList>("labels"); // name=text
         QTest::addColumn<QString>("total");
+        // clang-format off
         QTest::newRow("50 ohm, 1 2 4 8 dB")
             << 50.0 << QList<double>{1, 2, 4, 8}
-            << QStringList{"lblr11t=2,9",   "lblr21t=2,9",   "lblr31t=433,3", "lblr12t=5,7",  "lblr32t=215,2",
-                           "lblr13t=11,3",  "lblr33t=104,8", "lblr14t=21,5",  "lblr34t=47,3", "lblr11p=869,5",
-                           "lblr21p=869,5", "lblr31p=5,8",   "lblr12p=436,2", "lblr32p=11,6", "lblr13p=221,0",
-                           "lblr33p=23,8",  "lblr14p=116,1", "lblr24p=116,1", "lblr34p=52,8"}
+            << QStringList{"lblr11t=2,9", "lblr21t=2,9", "lblr31t=433,3", "lblr12t=5,7", "lblr32t=215,2",
+                           "lblr13t=11,3", "lblr33t=104,8", "lblr14t=21,5", "lblr34t=47,3", "lblr11p=869,5",
+                           "lblr21p=869,5", "lblr31p=5,8", "lblr12p=436,2", "lblr32p=11,6", "lblr13p=221,0",
+                           "lblr33p=23,8", "lblr14p=116,1", "lblr24p=116,1", "lblr34p=52,8"}
             << "L'ATTENUAZIONE TOTALE E' 15 dB";
         QTest::newRow("600 ohm: grouping, and the last arm plain")
             << 600.0 << QList<double>{1, 1, 1, 20}
@@ -266,6 +257,7 @@ class TestPads : public QObject {
             << 75.0 << QList<double>{10, 20, 3, 6}
             << QStringList{"lblr12t=61,4", "lblr32t=15,2", "lblr12p=91,7", "lblr32p=371,3"}
             << "L'ATTENUAZIONE TOTALE E' 39 dB";
+        // clang-format on
     }
     void stepAttenuator() {
         QFETCH(double, ohms);

@@ -26,97 +26,32 @@ class TestPowerLevels : public QObject {
         QTest::addColumn<QString>("volts50");
         QTest::addColumn<QString>("volts75");
         QTest::addColumn<QString>("dbuv");
-        QTest::newRow("0 dBW") << 0 << 0.0 << "30,000"
-                               << "Watt"
-                               << "1,000"
-                               << "Volt su 50 ohm"
-                               << "7,07"
-                               << "8,66"
-                               << "";
-        QTest::newRow("50 dBW") << 0 << 50.0 << "80,000"
-                                << "Watt"
-                                << "100.000,000"
-                                << "Volt su 50 ohm"
-                                << "2.236,07"
-                                << "2.738,61"
-                                << "";
-        QTest::newRow("-25 dBW from rounded watts") << 0 << -25.0 << "5,000"
-                                                    << "milliWatt"
-                                                    << "3"
-                                                    << "Volt su 50 ohm"
-                                                    << "0,39"
-                                                    << "0,47"
-                                                    << "";
-        QTest::newRow("-73 dBm") << 1 << -73.0 << "-103,00"
-                                 << "picoWatt"
-                                 << "50,12"
-                                 << "microVolt su 50 ohm"
-                                 << "50,06"
-                                 << "61,31"
-                                 << "34";
-        QTest::newRow("-120 dBm") << 1 << -120.0 << "-150,00"
-                                  << "femtoWatt"
-                                  << "1,00"
-                                  << "microVolt su 50 ohm"
-                                  << "0,22"
-                                  << "0,27"
-                                  << "-13";
-        QTest::newRow("-60 dBm") << 1 << -60.0 << "-90,00"
-                                 << "nanoWatt"
-                                 << "1,00"
-                                 << "milliVolt su 50 ohm"
-                                 << "0,22"
-                                 << "0,27"
-                                 << "47";
-        QTest::newRow("-10 dBm") << 1 << -10.0 << "-40,00"
-                                 << "microWatt"
-                                 << "100,00"
-                                 << "milliVolt su 50 ohm"
-                                 << "70,71"
-                                 << "86,60"
-                                 << "97";
-        QTest::newRow("13 dBm") << 1 << 13.0 << "-17,00"
-                                << "milliWatt"
-                                << "19,95"
-                                << "milliVolt su 50 ohm"
-                                << "998,81"
-                                << "1.223,29"
-                                << "120";
-        QTest::newRow("13.5 dBm") << 1 << 13.5 << "-16,50"
-                                  << "milliWatt"
-                                  << "22,39"
-                                  << "Volt su 50 ohm"
-                                  << "1,06"
-                                  << "1,30"
-                                  << "120,5";
-        QTest::newRow("30 dBm") << 1 << 30.0 << "0,00"
-                                << "Watt"
-                                << "1,00"
-                                << "Volt su 50 ohm"
-                                << "7,07"
-                                << "8,66"
+        // clang-format off
+        QTest::newRow("0 dBW") << 0 << 0.0 << "30,000" << "Watt" << "1,000" << "Volt su 50 ohm" << "7,07" << "8,66" << "";
+        QTest::newRow("50 dBW") << 0 << 50.0 << "80,000" << "Watt" << "100.000,000" << "Volt su 50 ohm" << "2.236,07"
+                                << "2.738,61" << "";
+        QTest::newRow("-25 dBW from rounded watts") << 0 << -25.0 << "5,000" << "milliWatt" << "3" << "Volt su 50 ohm"
+                                                    << "0,39" << "0,47" << "";
+        QTest::newRow("-73 dBm") << 1 << -73.0 << "-103,00" << "picoWatt" << "50,12" << "microVolt su 50 ohm"
+                                 << "50,06" << "61,31" << "34";
+        QTest::newRow("-120 dBm") << 1 << -120.0 << "-150,00" << "femtoWatt" << "1,00" << "microVolt su 50 ohm"
+                                  << "0,22" << "0,27" << "-13";
+        QTest::newRow("-60 dBm") << 1 << -60.0 << "-90,00" << "nanoWatt" << "1,00" << "milliVolt su 50 ohm" << "0,22"
+                                 << "0,27" << "47";
+        QTest::newRow("-10 dBm") << 1 << -10.0 << "-40,00" << "microWatt" << "100,00" << "milliVolt su 50 ohm"
+                                 << "70,71" << "86,60" << "97";
+        QTest::newRow("13 dBm") << 1 << 13.0 << "-17,00" << "milliWatt" << "19,95" << "milliVolt su 50 ohm"
+                                << "998,81" << "1.223,29" << "120";
+        QTest::newRow("13.5 dBm") << 1 << 13.5 << "-16,50" << "milliWatt" << "22,39" << "Volt su 50 ohm" << "1,06"
+                                  << "1,30" << "120,5";
+        QTest::newRow("30 dBm") << 1 << 30.0 << "0,00" << "Watt" << "1,00" << "Volt su 50 ohm" << "7,07" << "8,66"
                                 << "137";
-        QTest::newRow("100 W") << 2 << 100.0 << "20,00"
-                               << ""
-                               << "50,00"
-                               << "Volt su 50 ohm"
-                               << "70,71"
-                               << "86,60"
-                               << "";
-        QTest::newRow("0.0001 W") << 2 << 0.0001 << "-40,00"
-                                  << ""
-                                  << "-10,00"
-                                  << "Volt su 50 ohm"
-                                  << "0,07"
-                                  << "0,09"
+        QTest::newRow("100 W") << 2 << 100.0 << "20,00" << "" << "50,00" << "Volt su 50 ohm" << "70,71" << "86,60" << "";
+        QTest::newRow("0.0001 W") << 2 << 0.0001 << "-40,00" << "" << "-10,00" << "Volt su 50 ohm" << "0,07" << "0,09"
                                   << "";
-        QTest::newRow("100000 W") << 2 << 100000.0 << "50,00"
-                                  << ""
-                                  << "80,00"
-                                  << "Volt su 50 ohm"
-                                  << "2.236,07"
-                                  << "2.738,61"
-                                  << "";
+        QTest::newRow("100000 W") << 2 << 100000.0 << "50,00" << "" << "80,00" << "Volt su 50 ohm" << "2.236,07"
+                                  << "2.738,61" << "";
+        // clang-format on
     }
     void levels() {
         QFETCH(int, mode);
@@ -136,6 +71,7 @@ class TestPowerLevels : public QObject {
         QTest::addColumn<int>("mode");
         QTest::addColumn<double>("x");
         QTest::addColumn<int>("verdict");
+        // clang-format off
         QTest::newRow("-30.01 dBW") << 0 << -30.01 << int(PowerLevel::OutOfRange);
         QTest::newRow("50.01 dBW") << 0 << 50.01 << int(PowerLevel::OutOfRange);
         QTest::newRow("-120.5 dBm") << 1 << -120.5 << int(PowerLevel::OutOfRange);
@@ -143,6 +79,7 @@ class TestPowerLevels : public QObject {
         QTest::newRow("0 W") << 2 << 0.0 << int(PowerLevel::Empty);
         QTest::newRow("negative W") << 2 << -1.0 << int(PowerLevel::Negative);
         QTest::newRow("100001 W") << 2 << 100001.0 << int(PowerLevel::TooLarge);
+        // clang-format on
     }
     void levelsRefused() {
         QFETCH(int, mode);
@@ -204,6 +141,7 @@ class TestPowerLevels : public QObject {
         QTest::addColumn<bool>("toDecibels");
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("1000 uV") << true << 1000.0 << "60";
         QTest::newRow("2 uV") << true << 2.0 << "6,02";
         QTest::newRow("0.5 uV") << true << 0.5 << "-6,02";
@@ -213,6 +151,7 @@ class TestPowerLevels : public QObject {
         QTest::newRow("120 dBuV") << false << 120.0 << "1000000";
         QTest::newRow("119.99 dBuV, seven digits") << false << 119.99 << "998849,4";
         QTest::newRow("empty is 1 uV back") << false << 0.0 << "1";
+        // clang-format on
     }
     void microvolts() {
         QFETCH(bool, toDecibels);
@@ -258,6 +197,7 @@ class TestPowerLevels : public QObject {
         QTest::addColumn<double>("power");
         QTest::addColumn<QString>("volts");
         QTest::addColumn<double>("dbm");
+        // clang-format off
         QTest::newRow("1 W") << 1 << 1.0 << "7,071 VOLT rms" << 30.0;
         QTest::newRow("100 W") << 1 << 100.0 << "70,711 VOLT rms" << 50.0;
         QTest::newRow("1 mW, rounded root") << 2 << 1.0 << "223,608 MILLIVOLT rms" << 0.0;
@@ -268,6 +208,7 @@ class TestPowerLevels : public QObject {
         QTest::newRow("1 pW") << 6 << 1.0 << "7,071 MICROVOLT rms" << -90.0;
         QTest::newRow("50.12 pW") << 6 << 50.12 << "50,060 MICROVOLT rms" << -73.0;
         QTest::newRow("1 fW") << 7 << 1.0 << "0,223 MICROVOLT rms" << -120.0;
+        // clang-format on
     }
     void powerAcross() {
         QFETCH(int, unit);

@@ -52,18 +52,14 @@ class TestSignals : public QObject {
         QTest::addColumn<double>("gain");
         QTest::addColumn<QString>("loss");
         QTest::addColumn<QString>("erp");
-        QTest::newRow("RG 58 at 145 MHz") << 0 << 145.0 << 100.0 << 20.0 << 2.0 << 2.14 << "5,26"
-                                          << "48,75";
-        QTest::newRow("RG 217 at 3000 MHz") << 3 << 3000.0 << 10.0 << 10.0 << 2.0 << 10.0 << "4,87"
-                                            << "32,58";
-        QTest::newRow("RG 58 at the band's top") << 0 << 10.0 << 100.0 << 10.0 << 1.0 << 3.0 << "0,56"
-                                                 << "175,43";
-        QTest::newRow("RG 58 just above it") << 0 << 10.01 << 100.0 << 10.0 << 1.0 << 3.0 << "1,18"
-                                             << "152,05";
-        QTest::newRow("gain of 0 dB") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << 0.0 << "4,27"
-                                      << "37,41";
-        QTest::newRow("negative gain") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << -3.0 << "4,27"
-                                       << "18,75";
+        // clang-format off
+        QTest::newRow("RG 58 at 145 MHz") << 0 << 145.0 << 100.0 << 20.0 << 2.0 << 2.14 << "5,26" << "48,75";
+        QTest::newRow("RG 217 at 3000 MHz") << 3 << 3000.0 << 10.0 << 10.0 << 2.0 << 10.0 << "4,87" << "32,58";
+        QTest::newRow("RG 58 at the band's top") << 0 << 10.0 << 100.0 << 10.0 << 1.0 << 3.0 << "0,56" << "175,43";
+        QTest::newRow("RG 58 just above it") << 0 << 10.01 << 100.0 << 10.0 << 1.0 << 3.0 << "1,18" << "152,05";
+        QTest::newRow("gain of 0 dB") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << 0.0 << "4,27" << "37,41";
+        QTest::newRow("negative gain") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << -3.0 << "4,27" << "18,75";
+        // clang-format on
     }
     void radiatedPower() {
         QFETCH(int, cable);
@@ -84,31 +80,13 @@ class TestSignals : public QObject {
         QTest::addColumn<QString>("connectors");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no frequency") << ""
-                                      << "20"
-                                      << "2"
-                                      << "MANCANO DATI"
-                                      << "MESSAGGIO DI ERRORE";
-        QTest::newRow("negative length") << "145"
-                                         << "-20"
-                                         << "2"
-                                         << "MANCANO DATI"
-                                         << "MESSAGGIO DI ERRORE";
-        QTest::newRow("negative connectors") << "145"
-                                             << "20"
-                                             << "-1"
-                                             << "MANCANO DATI"
-                                             << "MESSAGGIO DI ERRORE";
-        QTest::newRow("above the table") << "3000.5"
-                                         << "20"
-                                         << "2"
-                                         << "FREQUENZA ECCESSIVA"
-                                         << "AVVVERTIMENTO";
-        QTest::newRow("far above") << "3300"
-                                   << "20"
-                                   << "2"
-                                   << "FREQUENZA ECCESSIVA"
-                                   << "AVVVERTIMENTO";
+        // clang-format off
+        QTest::newRow("no frequency") << "" << "20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
+        QTest::newRow("negative length") << "145" << "-20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
+        QTest::newRow("negative connectors") << "145" << "20" << "-1" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
+        QTest::newRow("above the table") << "3000.5" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
+        QTest::newRow("far above") << "3300" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
+        // clang-format on
     }
     void radiatedPowerWindowRefuses() {
         QFETCH(QString, mhz);
@@ -145,12 +123,14 @@ class TestSignals : public QObject {
         QTest::addColumn<double>("gt");
         QTest::addColumn<double>("gr");
         QTest::addColumn<QString>("values"); // S, Pr, E, H, Vr with fixed decimals 5, 5, 3, 3, 3
+        // clang-format off
         QTest::newRow("dipoles, 100 W, 10 km, 145 MHz")
             << 100.0 << 10.0 << 145.0 << 1.64 << 1.64 << "0,13057 0,07298 7,014 18,354 2,340";
         QTest::newRow("dipoles, 1000 W, 50 km, 7 MHz")
             << 1000.0 << 50.0 << 7.0 << 1.64 << 1.64 << "0,05223 12,52607 4,436 11,608 30,651";
-        QTest::newRow("gains 10 and 5")
-            << 100.0 << 10.0 << 145.0 << 10.0 << 5.0 << "0,79618 1,35674 17,321 45,322 10,087";
+        QTest::newRow("gains 10 and 5") << 100.0 << 10.0 << 145.0 << 10.0 << 5.0
+                                        << "0,79618 1,35674 17,321 45,322 10,087";
+        // clang-format on
     }
     void fieldStrength() {
         QFETCH(double, watts);
@@ -205,12 +185,14 @@ class TestSignals : public QObject {
         QTest::addColumn<double>("metres");
         QTest::addColumn<int>("verdict");
         QTest::addColumn<float>("km");
+        // clang-format off
         QTest::newRow("100 m") << 100.0 << int(LineOfSight::Computed) << 41.0f;
         QTest::newRow("1 m") << 1.0 << int(LineOfSight::Computed) << 4.0f;
         QTest::newRow("5000 m") << 5000.0 << int(LineOfSight::Computed) << 292.0f;
         QTest::newRow("5001 m") << 5001.0 << int(LineOfSight::TooHigh) << 0.0f;
         QTest::newRow("negative") << -1.0 << int(LineOfSight::Negative) << 0.0f;
         QTest::newRow("empty") << 0.0 << int(LineOfSight::Nothing) << 0.0f;
+        // clang-format on
     }
     void lineOfSight() {
         QFETCH(double, metres);
@@ -237,11 +219,13 @@ class TestSignals : public QObject {
         QTest::addColumn<double>("mhz");
         QTest::addColumn<double>("km");
         QTest::addColumn<double>("db");
+        // clang-format off
         QTest::newRow("1 km, 145 MHz") << 145.0 << 1.0 << 75.66;
         QTest::newRow("10 km, 145 MHz") << 145.0 << 10.0 << 95.66;
         QTest::newRow("1 km, 300 MHz") << 300.0 << 1.0 << 81.98;
         QTest::newRow("100 km, 435 MHz") << 435.0 << 100.0 << 125.21;
         QTest::newRow("50 km, 1296 MHz") << 1296.0 << 50.0 << 128.67;
+        // clang-format on
     }
     void pathAttenuation() {
         QFETCH(double, mhz);
