@@ -16,4 +16,14 @@ void registerLevelWindows(FormRegistry &registry) {
     registerVoltageDoublerWindows(registry);
     registerInternalResistanceWindows(registry);
     registerMeasurementPageWindows(registry);
+    registerDecibelWindows(registry);
+    registerPowerLevelWindows(registry);
+    registerSMeterWindows(registry);
+    registerRadiatedPowerWindows(registry);
+    registerFieldStrengthWindows(registry);
+    registerLineOfSightWindows(registry);
+    registerLPadWindows(registry);
+    registerTPiPadWindows(registry);
+    registerBridgedTWindows(registry);
+    registerConstantImpedanceWindows(registry);
 }

@@ -17,3 +17,14 @@ void registerWireResistanceWindows(FormRegistry &registry);
 void registerVoltageDoublerWindows(FormRegistry &registry);
 void registerInternalResistanceWindows(FormRegistry &registry);
 void registerMeasurementPageWindows(FormRegistry &registry);
+// Each topic file registers its own windows.
+void registerDecibelWindows(FormRegistry &registry);
+void registerPowerLevelWindows(FormRegistry &registry);
+void registerSMeterWindows(FormRegistry &registry);
+void registerRadiatedPowerWindows(FormRegistry &registry);
+void registerFieldStrengthWindows(FormRegistry &registry);
+void registerLineOfSightWindows(FormRegistry &registry);
+void registerLPadWindows(FormRegistry &registry);
+void registerTPiPadWindows(FormRegistry &registry);
+void registerBridgedTWindows(FormRegistry &registry);
+void registerConstantImpedanceWindows(FormRegistry &registry);

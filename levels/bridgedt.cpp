@@ -1,0 +1,105 @@
+#include "levels/bridgedt.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "levels/levels.h"
+#include "levels/singleprecision.h"
+
+BridgedT bridgedT(double ohms, double lossDb) {
+    if (!(lossDb * ohms > 0)) return {BridgedT::MissingData};
+    BridgedT b;
+    b.k = toSingle(checked::pow(10.0, lossDb / 20));
+    // So small an attenuation that the ratio rounds to 1 has no shunt arm.
+    const float kMinusOne = b.k - 1.0f;
+    b.r1 = ohms;
+    b.r2 = checked::div(ohms, kMinusOne);
+    b.r3 = checked::finite(ohms * kMinusOne);
+    return b;
+}
+
+frmretiaTponte::frmretiaTponte(State &state) : st(state) {
+    design(
+        QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
+        8160, 5280);
+    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+    const Look field{.family = SansSerif,
+                     .points = 9.75,
+                     .bold = true,
+                     .back = Colours::lightYellow,
+                     .tip = QStringLiteral("inserire i dati")};
+    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
+                       "variando due sole resistenze"),
+        {120, 120, 7920, 435}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    Label1->setWordWrap(true);
+    txtR0 = makeField(this, QStringLiteral("txtR0"), {120, 780, 1215, 345}, field);
+    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"),
+              {1440, 840, 3255, 255}, bold);
+    txtattenuazione = makeField(this, QStringLiteral("txtattenuazione"), {120, 1260, 1215, 345}, field);
+    makeLabel(this, QStringLiteral("lblattenuazione"), QStringLiteral("ATTENUAZIONE IN dB"),
+              {1440, 1320, 3255, 255}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5040, 780, 1395, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 780, 1440, 495}, bold);
+
+    // Two series arms, the shunt arm from their junction, the bridge across both.
+    constexpr int bridge = 2520, top = 3360, bottom = 4680, in = 720, out = 7440, mid = 4080;
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black)
+        .terminal({in, top})
+        .terminal({in, bottom})
+        .terminal({out, top})
+        .terminal({out, bottom});
+    drawing->line(in + 45, top, 1560, top).line(2880, top, 5280, top).line(6600, top, out - 45, top);
+    drawing->line(in + 45, bottom, out - 45, bottom);
+    drawing->line(1200, top, 1200, bridge)
+        .line(1200, bridge, 3420, bridge)
+        .line(4740, bridge, 6960, bridge)
+        .line(6960, bridge, 6960, top);
+    drawing->line(mid, top, mid, top + 240).line(mid, bottom - 240, mid, bottom);
+    drawing->pen(Colours::red, 2).resistor({1560, top}, {2880, top}).resistor({5280, top}, {6600, top});
+    drawing->resistor({3420, bridge}, {4740, bridge}).resistor({mid, top + 240}, {mid, bottom - 240});
+    drawing->pen(Colours::black).fill(Colours::black);
+    for (const QPoint &dot : {QPoint(1200, top), QPoint(6960, top), QPoint(mid, top), QPoint(mid, bottom)})
+        drawing->circle(dot.x(), dot.y(), 35);
+    drawing->fill(QColor());
+
+    lblR3 = makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 1215, 255},
+                      value);
+    lblR1 =
+        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 1215, 255}, value);
+    lblR1a =
+        makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 1215, 255}, value);
+    lblR2 =
+        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 1215, 255}, value);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmretiaTponte::cmdcalcola_Click() {
+    st.ohms = parseLeadingNumber(txtR0->text());
+    st.lossDb = parseLeadingNumber(txtattenuazione->text());
+    const BridgedT b = bridgedT(st.ohms, st.lossDb);
+    if (b.verdict == BridgedT::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtR0->setFocus();
+        return;
+    }
+    st.last = b;
+    lblR1->setText(formatFixed(b.r1, 1));
+    lblR1a->setText(lblR1->text());
+    lblR2->setText(formatFixed(b.r2, 1));
+    lblR3->setText(formatFixed(b.r3, 1));
+}
+
+void registerBridgedTWindows(FormRegistry &registry) {
+    registry.add<frmretiaTponte>(QStringLiteral("frmretiaTponte"));
+}

@@ -1,0 +1,187 @@
+#include "levels/constantimpedance.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "levels/levels.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+AttenuatorCell attenuatorCell(double z, double lossDb) {
+    const double k = checked::pow(10.0, lossDb / 20);
+    AttenuatorCell c;
+    c.seriesT = checked::div(z * (k - 1), k + 1);
+    c.shuntT = checked::div(2 * k * z, k * k - 1);
+    c.shuntPi = checked::div(z * (k + 1), k - 1);
+    c.seriesPi = checked::div(z * (k * k - 1), 2 * k);
+    return c;
+}
+
+StepAttenuator stepAttenuator(double z, const std::array<double, 4> &a) {
+    if (!(a[3] * a[2] * a[1] * a[0] * z > 0)) return {StepAttenuator::MissingData};
+    StepAttenuator s;
+    for (int i = 0; i < 4; ++i)
+        s.cells[i] = attenuatorCell(z, a[i]);
+    s.totalDb = checked::finite(a[0] + a[1] + a[2] + a[3]);
+    return s;
+}
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue};
+
+// The exit button's picture: an open door.
+QIcon openDoor() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(64, 32, 0), 2));
+    p.setBrush(QColor(255, 255, 224));
+    p.drawRect(6, 3, 18, 26);
+    p.setBrush(QColor(160, 82, 45));
+    p.drawPolygon(QPolygon({QPoint(6, 3), QPoint(16, 7), QPoint(16, 31), QPoint(6, 29)}));
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPoint(13, 18), 1, 1);
+    return QIcon(pixmap);
+}
+
+constexpr int CellWidth = 2760, FirstCell = 240;
+} // namespace
+
+frmattimpcost::frmattimpcost(State &state) : st(state) {
+    design(QStringLiteral(
+               "  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL MEDESIMO "
+               "VALORE D'IMPEDENZA"),
+           11520, 7440);
+    const QString cellTip = QStringLiteral("inserire l'attenuazione richiesta");
+    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA in Ohm"), {240, 300, 1935, 255},
+              bold);
+    txtimpedenza =
+        makeField(this, QStringLiteral("txtimpedenza"), {2160, 240, 1095, 345},
+                  withTip(field, QStringLiteral("inserire il valore richiesto")), QStringLiteral("50"));
+    for (int i = 0; i < 4; ++i) {
+        const int x0 = FirstCell + i * CellWidth;
+        txtdb[i] = makeField(this, QStringLiteral("txtdb%1").arg(i + 1), {x0 + 720, 840, 855, 345},
+                             withTip(field, cellTip));
+        makeLabel(this, QStringLiteral("Label%1").arg(21 + i), QStringLiteral("dB"),
+                  {x0 + 1680, 900, 375, 255}, withTip(bold, cellTip));
+    }
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3600, 180, 1695, 435}, bold);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {10560, 6480, 735, 735});
+    cmdesci->setIcon(openDoor());
+    cmdesci->setIconSize(QSize(32, 32));
+
+    const Look title{
+        .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
+    makeLabel(this, QStringLiteral("Label19"), QStringLiteral("RETE a T"), {240, 1440, 1935, 255}, title);
+    makeLabel(this, QStringLiteral("Label20"), QStringLiteral("RETE a P GRECO"), {240, 3420, 1935, 255},
+              title);
+
+    auto *drawing = new Schematic(this);
+    constexpr int tTop = 2040, tBottom = 3000, pTop = 4020, pBottom = 4980;
+    auto shunt = [&](int x, int top, int bottom) {
+        drawing->pen(Colours::black).line(x, top, x, top + 180).line(x, bottom - 180, x, bottom);
+        drawing->pen(Colours::red, 2).resistor({x, top + 180}, {x, bottom - 180});
+        drawing->pen(Colours::black)
+            .fill(Colours::black)
+            .circle(x, top, 30)
+            .circle(x, bottom, 30)
+            .fill(QColor());
+    };
+    for (int i = 0; i < 4; ++i) {
+        const int x0 = FirstCell + i * CellWidth, x1 = x0 + CellWidth - 240;
+        const int n = i + 1;
+        // T cell.
+        drawing->pen(Colours::black).terminal({x0 + 60, tTop}).terminal({x0 + 60, tBottom});
+        drawing->terminal({x1, tTop}).terminal({x1, tBottom});
+        drawing->line(x0 + 105, tTop, x0 + 240, tTop).line(x0 + 960, tTop, x0 + 1560, tTop);
+        drawing->line(x0 + 2280, tTop, x1 - 45, tTop).line(x0 + 105, tBottom, x1 - 45, tBottom);
+        drawing->pen(Colours::red, 2).resistor({x0 + 240, tTop}, {x0 + 960, tTop});
+        drawing->resistor({x0 + 1560, tTop}, {x0 + 2280, tTop});
+        const int tMid = x0 + 1260;
+        shunt(tMid, tTop, tBottom);
+        // Pi cell.
+        drawing->pen(Colours::black).terminal({x0 + 60, pTop}).terminal({x0 + 60, pBottom});
+        drawing->terminal({x1, pTop}).terminal({x1, pBottom});
+        drawing->line(x0 + 105, pTop, x0 + 840, pTop).line(x0 + 1560, pTop, x1 - 45, pTop);
+        drawing->line(x0 + 105, pBottom, x1 - 45, pBottom);
+        drawing->pen(Colours::red, 2).resistor({x0 + 840, pTop}, {x0 + 1560, pTop});
+        shunt(x0 + 420, pTop, pBottom);
+        shunt(x1 - 360, pTop, pBottom);
+
+        auto r = [&](const QString &name, const QString &text, Tw at) {
+            return makeLabel(this, name.arg(n), text, at, value);
+        };
+        lblr1t[i] = r(QStringLiteral("lblr1%1t"), QStringLiteral("R1"), {x0 + 180, tTop - 330, 900, 255});
+        lblr2t[i] = r(QStringLiteral("lblr2%1t"), QStringLiteral("R2"), {x0 + 1500, tTop - 330, 900, 255});
+        lblr3t[i] = r(QStringLiteral("lblr3%1t"), QStringLiteral("R3"), {tMid + 150, tTop + 360, 900, 255});
+        lblr1p[i] = r(QStringLiteral("lblr1%1p"), QStringLiteral("R1  "), {x0 + 540, pTop + 360, 900, 255});
+        lblr2p[i] = r(QStringLiteral("lblr2%1p"), QStringLiteral("R2  "), {x1 - 1380, pTop + 360, 900, 255});
+        lblr2p[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblr3p[i] = r(QStringLiteral("lblr3%1p"), QStringLiteral("R3"), {x0 + 780, pTop - 330, 900, 255});
+    }
+
+    lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375},
+                      {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    const Look advice{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy};
+    auto *lblres =
+        makeLabel(this, QStringLiteral("lblres"),
+                  QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
+                                 "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
+                                 "COMMERCIALI STANDARD"),
+                  {240, 5760, 10095, 435}, advice);
+    lblres->setWordWrap(true);
+    makeLabel(this, QStringLiteral("lblcommutatori"),
+              QStringLiteral("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"),
+              {240, 6300, 10095, 255}, advice);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"), {240, 6600, 10095, 255},
+              advice);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 7020, 1095, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmattimpcost::cmdcalcola_Click() {
+    std::array<double, 4> losses{};
+    for (int i = 0; i < 4; ++i)
+        losses[i] = parseLeadingNumber(txtdb[i]->text());
+    const double z = parseLeadingNumber(txtimpedenza->text());
+    st.lossesDb = losses;
+    st.ohms = z;
+    const StepAttenuator s = stepAttenuator(z, losses);
+    if (s.verdict == StepAttenuator::MissingData) {
+        alertBox(MissingData, QStringLiteral("messaggio di errore"));
+        txtimpedenza->setFocus();
+        return;
+    }
+    st.last = s;
+    st.totalDb = s.totalDb;
+    for (int i = 0; i < 4; ++i) {
+        const AttenuatorCell &c = s.cells[i];
+        // The last cell's third arm is rounded through text and shown plain.
+        auto third = [&](double v) { return i == 3 ? plainText(roundThroughText(v, 1)) : formatFixed(v, 1); };
+        lblr1t[i]->setText(formatFixed(c.seriesT, 1));
+        lblr2t[i]->setText(lblr1t[i]->text());
+        lblr3t[i]->setText(third(c.shuntT));
+        lblr1p[i]->setText(formatFixed(c.shuntPi, 1));
+        lblr2p[i]->setText(lblr1p[i]->text());
+        lblr3p[i]->setText(third(c.seriesPi));
+    }
+    lbldb->setText(QStringLiteral("L'ATTENUAZIONE TOTALE E' ") + plainText(s.totalDb) +
+                   QStringLiteral(" dB"));
+}
+
+void registerConstantImpedanceWindows(FormRegistry &registry) {
+    registry.add<frmattimpcost>(QStringLiteral("frmattimpcost"));
+}

@@ -1,0 +1,225 @@
+#include "levels/decibels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "levels/levels.h"
+#include "levels/singleprecision.h"
+
+#include <cmath>
+
+DecibelRatios ratiosOfDecibels(double decibels) {
+    if (decibels < 0) return {DecibelRatios::Negative};
+    if (decibels > 70) return {DecibelRatios::TooLarge};
+    DecibelRatios r;
+    r.voltage = std::pow(10.0, decibels / 20);
+    r.power = r.voltage * r.voltage;
+    return r;
+}
+
+DecibelChange decibelsBetween(double input, double output, double factor) {
+    if (!(input * output > 0)) return {DecibelChange::NotPositive};
+    DecibelChange c;
+    c.gain = input <= output;
+    c.ratio = c.gain ? checked::div(output, input) : checked::div(input, output);
+    c.decibels = checked::finite(checked::log(c.ratio) / std::log(10.0) * factor);
+    return c;
+}
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look field{.family = SansSerif,
+                 .points = 9.75,
+                 .back = Colours::lightYellow,
+                 .tip = QStringLiteral("inserire i dati e cliccare \"Calcola\"")};
+const Look result{.family = SansSerif,
+                  .points = 9.75,
+                  .bold = true,
+                  .fore = Colours::blue,
+                  .back = Colours::white,
+                  .align = Qt::AlignRight | Qt::AlignVCenter,
+                  .border = true};
+// What the window's frame takes from its outer size.
+constexpr int FrameWidth = 90, FrameHeight = 405;
+} // namespace
+
+frmdB::frmdB(State &state) : st(state) {
+    design(QStringLiteral("CONVERSIONI TRA DECIBEL E VARIAZIONI DI SEGNALE"), Width - FrameWidth,
+           NormalHeight - FrameHeight);
+    designStartPosition(Left, NormalTop);
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Il decibel (dB) \u00e8 un'unit\u00e0 di misura logaritmica che indica il rapporto "
+                       "esistente tra il segnale applicato all'ingresso e il segnale prelevato all'uscita "
+                       "di un dispositivo. Il Decibel pu\u00f2 esprimere un guadagno o una attenuazione."),
+        {120, 60, 7560, 675}, {.family = SansSerif, .points = 8.25, .fore = Colours::navy});
+
+    // Created in the order of the keyboard's tab.
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo "),
+                             {120, 780, 7560, 1095}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("NOTI I DECIBEL TROVARE LA VARIAZIONE IN TENSIONE E IN POTENZA"),
+                {240, 240, 7200, 255});
+    Option1.add(Frame1, 1, QStringLiteral("NOTE LE TENSIONI DI ENTRATA E USCITA TROVARE I DECIBEL"),
+                {240, 510, 7200, 255});
+    Option1.add(Frame1, 2, QStringLiteral("NOTE LE POTENZE DI ENTRATA E USCITA TROVARE I DECIBEL"),
+                {240, 780, 7200, 255});
+
+    lblinput1 = makeLabel(this, QStringLiteral("lblinput1"), QStringLiteral("lblinput1"),
+                          {120, 2040, 2295, 255}, bold);
+    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {2400, 1980, 1455, 345}, field);
+    lblinput2 = makeLabel(this, QStringLiteral("lblinput2"), QStringLiteral("lblinput2"),
+                          {120, 2520, 2295, 255}, bold);
+    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {2400, 2460, 1455, 345}, field);
+
+    lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"),
+                           {4080, 2040, 2175, 255}, bold);
+    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {6240, 1980, 1440, 345}, result);
+    lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QStringLiteral("lbloutput2"),
+                           {4080, 2520, 2175, 255}, bold);
+    lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {6240, 2460, 1440, 345}, result);
+    lblvariazione = makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255},
+                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("per separare i decimali usare il punto"),
+              {120, 2940, 3735, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label11"),
+              QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"), {120, 3540, 3855, 255}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4080, 3420, 1695, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5985, 3420, 1695, 495}, bold);
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("ZORVA"), {120, 4080, 1095, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+
+    // The worked example, below the part of the window that its normal size shows.
+    auto *panel = new Schematic(this);
+    panel->pen(Colours::navy, 2).rect(120, 4560, 7560, 1680);
+    panel->pen(Colours::navy).line(120, 4920, 7680, 4920).line(120, 5640, 7680, 5640);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  Facciamo un esempio "),
+              {2640, 4620, 3015, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("In un dispositivo che presenta un guadagno o una attenuazione di DB :"),
+              {240, 5010, 5895, 255}, bold);
+    lbldbesempio = makeLabel(this, QStringLiteral("lbldbesempio"), QString(), {6240, 4980, 1320, 285},
+                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("se si applica in ingresso una tensione di  :"),
+              {240, 5340, 3855, 255}, bold);
+    txtvoltesempio = makeField(this, QStringLiteral("txtvoltesempio"), {4080, 5280, 1455, 315},
+                               {.family = SansSerif,
+                                .points = 9.75,
+                                .back = Colours::lightYellow,
+                                .tip = QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")});
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("si ottengono in uscita :"),
+              {240, 5760, 2055, 255}, bold);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("in guadagno  : "), {2280, 5760, 1215, 255},
+              bold);
+    Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), {3480, 5730, 1335, 285}, result);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral(" in attenuazione  : "), {4920, 5760, 1455, 255},
+              bold);
+    Label10 = makeLabel(this, QStringLiteral("Label10"), QString(), {6360, 5730, 1320, 285}, result);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    onChange(this, txtinput1, [this] { txtinput1_Change(); });
+    onChange(this, txtvoltesempio, [this] { txtvoltesempio_Change(); });
+}
+
+void frmdB::setOuterGeometry(int top, int height) {
+    resizeClientTwips(Width - FrameWidth, height - FrameHeight);
+    moveTwips(Left, top);
+}
+
+void frmdB::showNormalSize() {
+    setOuterGeometry(NormalTop, NormalHeight);
+}
+
+void frmdB::Form_Load() {
+    showNormalSize();
+}
+
+void frmdB::Option1_Click(int index) {
+    showNormalSize();
+    lblvariazione->hide();
+    const bool decibels = index == 0;
+    lblinput2->setVisible(!decibels);
+    txtinput2->setVisible(!decibels);
+    lbloutput2->setVisible(decibels);
+    lblout2->setVisible(decibels);
+    switch (index) {
+    case 0:
+        lblinput1->setText(QStringLiteral("DECIBEL"));
+        lbloutput1->setText(QStringLiteral("RAPPORTO  in TENSIONE"));
+        lbloutput2->setText(QStringLiteral("RAPPORTO in POTENZA"));
+        break;
+    case 1:
+        lblinput1->setText(QStringLiteral("TENSIONE ENTRATA"));
+        lblinput2->setText(QStringLiteral("TENSIONE USCITA"));
+        lbloutput1->setText(QStringLiteral("DECIBEL"));
+        break;
+    default:
+        lblinput1->setText(QStringLiteral("POTENZA ENTRATA"));
+        lblinput2->setText(QStringLiteral("POTENZA USCITA"));
+        lbloutput1->setText(QStringLiteral("DECIBEL"));
+        break;
+    }
+}
+
+void frmdB::cmdcalcola_Click() {
+    const double a = parseLeadingNumber(txtinput1->text());
+    st.input1 = a;
+    auto refuse = [this](const QString &text) {
+        alertBox(text, Titles::error);
+        txtinput1->setFocus();
+    };
+    const QString positiveOnly = QStringLiteral("SOLO VALORI POSITIVI");
+    if (a < 0) return refuse(positiveOnly);
+
+    const int mode = Option1.chosen();
+    if (mode == 0) {
+        const DecibelRatios r = ratiosOfDecibels(a);
+        if (r.verdict == DecibelRatios::TooLarge)
+            return refuse(QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
+        st.voltageRatioText = formatMask(r.voltage, RatioMask);
+        st.powerRatioText = formatMask(r.power, RatioMask);
+        // The example works with the ratio as the user sees it.
+        st.voltageRatio = roundThroughMask(r.voltage, RatioMask);
+        st.hasRatio = true;
+        lblout1->setText(st.voltageRatioText);
+        lblout2->setText(st.powerRatioText);
+        setOuterGeometry(ExampleTop, ExampleHeight);
+        lbldbesempio->setText(plainText(a));
+        return;
+    }
+    if (mode != 1 && mode != 2) return;
+
+    const double b = parseLeadingNumber(txtinput2->text());
+    st.input2 = b;
+    const DecibelChange c = decibelsBetween(a, b, mode == 1 ? 20 : 10);
+    if (c.verdict == DecibelChange::NotPositive) return refuse(positiveOnly);
+    st.ratio = c.ratio;
+    st.decibels = c.decibels;
+    lblvariazione->setText(c.gain ? QStringLiteral("DB di GUADAGNO") : QStringLiteral("DB di ATTENUAZIONE"));
+    lblout1->setText(formatMask(c.decibels, DecibelMask));
+    lblvariazione->show();
+}
+
+void frmdB::txtinput1_Change() {
+    txtvoltesempio->clear();
+    lbldbesempio->clear();
+}
+
+void frmdB::txtvoltesempio_Change() {
+    st.exampleVolts = toSingle(parseLeadingNumber(txtvoltesempio->text()));
+    // Before the first conversion into ratios there is nothing to multiply by.
+    if (!st.hasRatio) return;
+    Label9->setText(formatMask(st.exampleVolts * st.voltageRatio, RatioMask));
+    Label10->setText(formatMask(checked::div(st.exampleVolts, st.voltageRatio), RatioMask));
+}
+
+void registerDecibelWindows(FormRegistry &registry) {
+    registry.add<frmdB>(QStringLiteral("frmdB"));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Decibels and the voltage and power ratios they stand for, with a worked
+// example of a device's output voltage.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// Decibels into ratios: the voltage ratio 10^(dB/20) and its square.
+struct DecibelRatios {
+    enum Verdict { Computed, Negative, TooLarge } verdict = Computed;
+    double voltage = 0;
+    double power = 0;
+};
+// Refuses negative decibels and more than 70.
+DecibelRatios ratiosOfDecibels(double decibels);
+
+// Decibels between an input and an output voltage (factor 20) or power (factor 10).
+struct DecibelChange {
+    enum Verdict { Computed, NotPositive } verdict = Computed;
+    bool gain = true; // output not below input
+    double ratio = 0; // larger over smaller
+    double decibels = 0;
+};
+DecibelChange decibelsBetween(double input, double output, double factor);
+
+// The masks of the results.
+inline const QString RatioMask = QStringLiteral("#,##0.###");
+inline const QString DecibelMask = QStringLiteral("#0.##");
+
+class frmdB : public Form {
+  public:
+    struct State {
+        double input1 = 0, input2 = 0;
+        bool hasRatio = false;   // a conversion of decibels into ratios has been made
+        double voltageRatio = 0; // as shown, read back
+        QString voltageRatioText, powerRatioText;
+        double ratio = 0, decibels = 0;
+        float exampleVolts = 0;
+    };
+    explicit frmdB(State &state);
+
+    // The window's outer size and place, plain and with the example below.
+    static constexpr int Left = 2100, NormalTop = 2000, ExampleTop = 1000;
+    static constexpr int Width = 7890, NormalHeight = 4900, ExampleHeight = 6700;
+
+    void Form_Load() override;
+    void Option1_Click(int index);
+    void cmdcalcola_Click();
+    void txtinput1_Change();
+    void txtvoltesempio_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    void showNormalSize();
+    void setOuterGeometry(int top, int height);
+
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtinput1, *txtinput2, *txtvoltesempio;
+    QLabel *lblinput1, *lblinput2, *lbloutput1, *lbloutput2, *lblout1, *lblout2, *lblvariazione;
+    QLabel *lbldbesempio, *Label9, *Label10;
+};

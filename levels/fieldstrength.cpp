@@ -1,0 +1,166 @@
+#include "levels/fieldstrength.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "levels/levels.h"
+#include "levels/singleprecision.h"
+
+FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, double rxGain) {
+    const double product = watts * km * mhz * rxGain * txGain;
+    if (product == 0) return {FieldStrength::MissingData};
+    if (!(product > 0)) return {FieldStrength::Silent};
+    FieldStrength f;
+    const double metres = km * 1000;
+    const double lambda = checked::div(300, mhz);
+    // 12.56 stands for 4 pi, 120 x 3.14 for the impedance of free space.
+    f.density = checked::div(watts * txGain * 1e6, metres * metres * 12.56);
+    f.received = checked::finite(((f.density * rxGain) * (lambda * lambda)) / 12.56);
+    f.electric = checked::sqrt(f.density * 120 * 3.14);
+    f.magnetic = toSingle(((f.electric * 100) / 120) * 3.14);
+    f.voltage = checked::sqrt(f.received * 75);
+    return f;
+}
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+
+// The parts that both windows share, laid out the same way.
+struct Layout {
+    QLineEdit *fields[5] = {};
+    QLabel *results[5] = {};
+    QPushButton *cmdcalcola = nullptr, *cmdesci = nullptr;
+};
+
+Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const QString tips[5]) {
+    Layout l;
+    static const char *const names[5] = {"txtwatt", "txtdistanza", "txtfrequenza", "txtgt", "txtgr"};
+    static const char *const captions[5] = {
+        "POTENZA DEL TRASMETTITORE IN WATT", "DISTANZA DAL TRASMETTITORE IN KM",
+        "FREQUENZA DI TRASMISSIONE IN Mhz", "GUADAGNO DELL'ANT. TX RISPETTO AL DIPOLO ISOTROPICO",
+        "GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO"};
+    for (int i = 0; i < fieldCount; ++i) {
+        const int top = 1080 + i * 450;
+        makeLabel(form, QStringLiteral("Label%1").arg(i + 2), QString::fromLatin1(captions[i]),
+                  {120, top + 45, 5055, 255}, withTip(bold, tips[i]));
+        l.fields[i] =
+            makeField(form, QString::fromLatin1(names[i]), {5280, top, 1335, 345}, withTip(field, tips[i]));
+    }
+    const int buttonsTop = 1080 + fieldCount * 450 + 60;
+    l.cmdcalcola = makeButton(form, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                              {6840, 1080, 1575, 495}, bold);
+    l.cmdesci = makeButton(form, QStringLiteral("cmdesci"), exitCaption, {6840, 1680, 1575, 495}, bold);
+    static const char *const results[5] = {"lblpr", "lblpa", "lblcampoe", "lblcampoh", "lbltensione"};
+    for (int i = 0; i < 5; ++i)
+        l.results[i] = makeLabel(form, QString::fromLatin1(results[i]), QString(),
+                                 {120, buttonsTop + i * 345, 8295, 285}, result);
+    return l;
+}
+} // namespace
+
+frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
+    design(QStringLiteral("INTESITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
+                       "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+        {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    Label1->setWordWrap(true);
+    const QString noTips[5];
+    const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);
+    txtwatt = l.fields[0], txtdistanza = l.fields[1], txtfrequenza = l.fields[2];
+    lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
+    lbltensione = l.results[4];
+    auto *Label5 =
+        makeLabel(this, QStringLiteral("Label5"),
+                  QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
+                                 "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
+                  {120, 660, 8295, 375}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    Label5->setWordWrap(true);
+    onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmsegnalidipolo::cmdcalcola_Click() {
+    st.watts = parseLeadingNumber(txtwatt->text());
+    const double km = parseLeadingNumber(txtdistanza->text());
+    st.mhz = parseLeadingNumber(txtfrequenza->text());
+    const FieldStrength f = fieldStrength(st.watts, km, st.mhz, DipoleGain, DipoleGain);
+    if (f.verdict == FieldStrength::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtwatt->setFocus();
+        return;
+    }
+    if (f.verdict == FieldStrength::Silent) return;
+    st.metres = km * 1000;
+    st.last = f;
+    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + formatFixed(f.density, 5) +
+                   QStringLiteral("  microWATT/mq "));
+    lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") + formatFixed(f.received, 5) +
+                   QStringLiteral(" microWATT "));
+    lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
+                       formatFixed(f.electric, 3) + QStringLiteral(" milliVOLT/mt "));
+    lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
+                       formatFixed(f.magnetic, 3) + QStringLiteral(" microAMP/mt "));
+    lbltensione->setText(QStringLiteral("TENSIONE NEL DIPOLO RICEVENTE : ") + formatFixed(f.voltage, 3) +
+                         QStringLiteral(" milliVOLT "));
+}
+
+frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
+    design(QStringLiteral("INTENSITA'  DEI SEGNALI D' ANTENNA"), 8535, 5460);
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
+                       "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+        {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    Label1->setWordWrap(true);
+    const QString distance = QStringLiteral("distanza su cui effettuare il calcolo");
+    const QString dipole = QStringLiteral("1.64 per il dipolo");
+    const QString tips[5] = {QString(), distance, QString(), dipole, dipole};
+    const Layout l = buildWindow(this, 5, QStringLiteral("C H I U D I"), tips);
+    txtwatt = l.fields[0], txtdistanza = l.fields[1], txtfrequenza = l.fields[2], txtgt = l.fields[3],
+    txtgr = l.fields[4];
+    lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
+    lbltensione = l.results[4];
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"), {120, 720, 8295, 255},
+              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmsegnaligenerica::cmdcalcola_Click() {
+    st.watts = parseLeadingNumber(txtwatt->text());
+    const double km = parseLeadingNumber(txtdistanza->text());
+    st.mhz = parseLeadingNumber(txtfrequenza->text());
+    st.rxGain = parseLeadingNumber(txtgr->text());
+    st.txGain = parseLeadingNumber(txtgt->text());
+    const FieldStrength f = fieldStrength(st.watts, km, st.mhz, st.txGain, st.rxGain);
+    if (f.verdict == FieldStrength::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtwatt->setFocus();
+        return;
+    }
+    if (f.verdict == FieldStrength::Silent) return;
+    st.metres = km * 1000;
+    st.last = f;
+    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
+                   formatMask(f.density, QStringLiteral("#,##0.#####")) + QStringLiteral("  microWATT/mq "));
+    lblpa->setText(QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : ") +
+                   formatMask(f.received, QStringLiteral("#,##0.####")) + QStringLiteral(" microWATT "));
+    lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
+                       formatMask(f.electric, QStringLiteral("#,##0.###")) +
+                       QStringLiteral(" milliVOLT/mt "));
+    lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
+                       formatMask(f.magnetic, QStringLiteral("#,##0.###")) + QStringLiteral(" microAMP/mt "));
+    lbltensione->setText(QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : ") +
+                         formatMask(f.voltage, QStringLiteral("#,##0.###")) + QStringLiteral(" milliVOLT "));
+}
+
+void registerFieldStrengthWindows(FormRegistry &registry) {
+    registry.add<frmsegnalidipolo>(QStringLiteral("frmsegnalidipolo"));
+    registry.add<frmsegnaligenerica>(QStringLiteral("frmsegnaligenerica"));
+}

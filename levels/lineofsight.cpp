@@ -1,0 +1,119 @@
+#include "levels/lineofsight.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "levels/levels.h"
+
+#include <cmath>
+
+LineOfSight lineOfSightRange(double metres) {
+    if (metres == 0) return {LineOfSight::Nothing};
+    if (metres < 0) return {LineOfSight::Negative};
+    if (metres > 5000) return {LineOfSight::TooHigh};
+    return {LineOfSight::Computed, static_cast<float>(toInt32(4.124 * std::sqrt(metres)))};
+}
+
+PathAttenuation pathAttenuation(double mhz, double km) {
+    // Without a frequency there is no wavelength, below zero no logarithm.
+    if (!(mhz > 0)) return {PathAttenuation::NoFrequency};
+    if (km < 0) return {PathAttenuation::NegativeDistance};
+    if (km == 0) km = 0.001;
+    PathAttenuation p;
+    const double lambda = checked::div(300, mhz);
+    p.metres = checked::finite(km * 1000);
+    const double ln10 = std::log(10.0);
+    // 1.099 stands for the logarithm of 4 pi.
+    p.db = roundThroughText(20 * ((checked::log(p.metres) / ln10 + 1.099) - checked::log(lambda) / ln10), 2);
+    return p;
+}
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+} // namespace
+
+frmondadiretta::frmondadiretta(State &state) : st(state) {
+    design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
+                       "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
+                       "UHF"),
+        {120, 120, 6600, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
+              {120, 1080, 3975, 255}, bold);
+    txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, field);
+    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, result);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {5025, 2460, 1695, 495}, bold);
+    onChange(this, txtaltezza, [this] { txtaltezza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmondadiretta::txtaltezza_Change() {
+    st.metres = parseLeadingNumber(txtaltezza->text());
+    const LineOfSight r = lineOfSightRange(st.metres);
+    switch (r.verdict) {
+    case LineOfSight::Nothing:
+        return;
+    case LineOfSight::Negative:
+    case LineOfSight::TooHigh:
+        alertBox(r.verdict == LineOfSight::Negative ? QStringLiteral("MANCA DATO")
+                                                    : QStringLiteral("ALTEZZA ECCESSIVA"),
+                 Titles::error);
+        txtaltezza->setFocus();
+        return;
+    case LineOfSight::Computed:
+        break;
+    }
+    st.km = r.km;
+    lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + plainTextSingle(st.km));
+}
+
+frmattenuazionetratta::frmattenuazionetratta(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"), 7560, 3240);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA DI LAVORO IN MHz"),
+              {120, 300, 3135, 255}, bold);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 240, 1335, 345}, field);
+    makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA IN KM"), {120, 780, 3135, 255},
+              bold);
+    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3360, 720, 1335, 345}, field);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5145, 240, 2055, 495}, bold);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {5145, 840, 2055, 495}, bold);
+    lblattenuazione =
+        makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, result);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
+              {120, 2520, 7320, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmattenuazionetratta::cmdcalcola_Click() {
+    const double mhz = parseLeadingNumber(txtfrequenza->text());
+    const double km = parseLeadingNumber(txtdistanza->text());
+    const PathAttenuation p = pathAttenuation(mhz, km);
+    if (p.verdict != PathAttenuation::Computed) {
+        alertBox(MissingData, Titles::error);
+        (p.verdict == PathAttenuation::NoFrequency ? txtfrequenza : txtdistanza)->setFocus();
+        return;
+    }
+    st.mhz = mhz;
+    st.metres = p.metres;
+    st.db = p.db;
+    lblattenuazione->setText(QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") + plainText(p.metres / 1000) +
+                             QStringLiteral(" KM \u00e9 ") + plainText(p.db) + QStringLiteral(" dB"));
+}
+
+void registerLineOfSightWindows(FormRegistry &registry) {
+    registry.add<frmondadiretta>(QStringLiteral("frmondadiretta"));
+    registry.add<frmattenuazionetratta>(QStringLiteral("frmattenuazionetratta"));
+}

@@ -1,0 +1,128 @@
+#include "levels/lpads.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "levels/levels.h"
+#include "levels/singleprecision.h"
+
+#include <cmath>
+
+LPad lPad(double zi, double zo, bool balanced) {
+    if (!(zo * zi > 0)) return {LPad::MissingData};
+    if (zi <= zo) return {LPad::NotHigher};
+    // Two negative impedances pass both tests but have no real pad.
+    if (zo < 0) return {LPad::MissingData};
+    LPad p;
+    p.r1 = checked::sqrt(zi * (zi - zo));
+    if (balanced) p.r1 /= 2;
+    p.r2 = checked::sqrt(checked::div(zo * zo * zi, zi - zo));
+    const double ratio = checked::div(zo + p.r2, p.r2);
+    float loss = toSingle(checked::log(checked::div(zi * ratio * ratio, zo)) / std::log(10.0));
+    loss = toSingle(loss * 10.0f);
+    p.lossDb = roundThroughTextSingle(loss, 2);
+    return p;
+}
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look field{.family = SansSerif,
+                 .points = 9.75,
+                 .bold = true,
+                 .back = Colours::lightYellow,
+                 .tip = QStringLiteral("inserire i dati")};
+const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+} // namespace
+
+LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
+    design(balanced ? QStringLiteral("RETI AD ELLE   BILANCIATE") : QStringLiteral("RETI AD ELLE"), 7800,
+           5160);
+
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "La rete a L \u00e8 la pi\u00f9 semplice rete idonea ad adattare due impedenze diverse "),
+              {120, 120, 7560, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"),
+              {120, 480, 7560, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    txtRH = makeField(this, QStringLiteral("txtRH"), {120, 900, 1215, 345}, field);
+    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
+              {1440, 960, 3255, 255}, bold);
+    txtRL = makeField(this, QStringLiteral("txtRL"), {120, 1380, 1215, 345}, field);
+    makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
+              {1440, 1440, 3255, 255}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4920, 900, 1335, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, 900, 1320, 495}, bold);
+
+    // The pad: series arm on the high side, shunt arm across the low side.
+    constexpr int top = 2520, bottom = 3720, in = 720, out = 6480, shunt = 4560;
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black)
+        .terminal({in, top})
+        .terminal({in, bottom})
+        .terminal({out, top})
+        .terminal({out, bottom});
+    drawing->line(in + 45, top, 1800, top).line(3240, top, out - 45, top);
+    drawing->pen(Colours::red, 2).resistor({1800, top}, {3240, top});
+    drawing->pen(Colours::black).line(shunt, top, shunt, top + 240).line(shunt, bottom - 240, shunt, bottom);
+    drawing->pen(Colours::red, 2).resistor({shunt, top + 240}, {shunt, bottom - 240});
+    drawing->pen(Colours::black)
+        .fill(Colours::black)
+        .circle(shunt, top, 35)
+        .circle(shunt, bottom, 35)
+        .fill(QColor());
+    if (balanced) {
+        drawing->line(in + 45, bottom, 1800, bottom).line(3240, bottom, out - 45, bottom);
+        drawing->pen(Colours::red, 2).resistor({1800, bottom}, {3240, bottom});
+    } else {
+        drawing->line(in + 45, bottom, out - 45, bottom);
+    }
+    lblR1 =
+        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 1215, 255}, value);
+    lblR2 =
+        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {shunt + 180, 3000, 1215, 255}, value);
+    if (balanced)
+        lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"),
+                           {1920, bottom + 180, 1215, 255}, value);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("lato impedenza maggiore"),
+              {120, 4020, 2535, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("lato impedenza minore"),
+              {5160, 4020, 2520, 255}, bold);
+    lblperdita = makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4560, 7560, 375},
+                           {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void LPadWindow::cmdcalcola_Click() {
+    const double zi = parseLeadingNumber(txtRH->text());
+    const double zo = parseLeadingNumber(txtRL->text());
+    const LPad p = lPad(zi, zo, balanced);
+    if (p.verdict != LPad::Computed) {
+        if (p.verdict == LPad::MissingData)
+            alertBox(MissingData, Titles::error);
+        else
+            alertBox(QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
+                     QStringLiteral("messaggio di errore"));
+        txtRH->setFocus();
+        return;
+    }
+    st = {zi, zo, p.r1, p.r2, p.lossDb};
+    lblR1->setText(formatFixed(p.r1, 1));
+    if (lblR1a) lblR1a->setText(lblR1->text());
+    lblR2->setText(formatFixed(p.r2, 1));
+    lblperdita->setText(QStringLiteral("L'ATTENUAZIONE E' ") + plainTextSingle(p.lossDb) +
+                        QStringLiteral(" dB"));
+}
+
+void registerLPadWindows(FormRegistry &registry) {
+    registry.add<frmretiadL>(QStringLiteral("frmretiadL"));
+    registry.add<frmretiadLbilanciata>(QStringLiteral("frmretiadLbilanciata"));
+}

@@ -1,0 +1,435 @@
+#include "levels/powerlevels.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "levels/levels.h"
+#include "levels/singleprecision.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <cmath>
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look inputField{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look header{.family = SansSerif, .points = 6.75, .bold = true, .align = Qt::AlignCenter};
+const Look value{.family = SansSerif,
+                 .points = 9.75,
+                 .bold = true,
+                 .fore = Colours::blue,
+                 .back = Colours::white,
+                 .align = Qt::AlignCenter,
+                 .border = true};
+const Look callSign{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen};
+const QString zorva = QStringLiteral("ZORVA");
+
+double log10Of(double x) {
+    return checked::log(x) / std::log(10.0);
+}
+double tenTo(double exponent) {
+    return checked::pow(10.0, exponent);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// dBW, dBm and watts
+
+PowerLevel convertPowerLevel(int mode, double x) {
+    PowerLevel r;
+    const QString volt50 = QStringLiteral("Volt su 50 ohm"), volt75 = QStringLiteral("Volt su 75 ohm");
+    if (mode == 0) {
+        if (x < -30 || x > 50) return {PowerLevel::OutOfRange};
+        const double watts = tenTo(x / 10);
+        const double shownWatts = roundThroughText(watts, 3);
+        r.header1 = QStringLiteral("dBm");
+        r.value1 = formatFixed(x + 30, 3);
+        r.header50 = volt50;
+        r.header75 = volt75;
+        r.volts50 = formatFixed(std::sqrt(shownWatts * 50), 2);
+        r.volts75 = formatFixed(std::sqrt(shownWatts * 75), 2);
+        if (x >= 0) {
+            r.header2 = QStringLiteral("Watt");
+            r.value2 = formatFixed(watts, 3);
+        } else {
+            r.header2 = QStringLiteral("milliWatt");
+            r.value2 = plainText(shownWatts * 1000);
+        }
+        return r;
+    }
+    if (mode == 1) {
+        if (x < -120 || x > 80) return {PowerLevel::OutOfRange};
+        const double dbw = roundThroughText(x - 30, 2);
+        r.value1 = formatFixed(x - 30, 2);
+        const double p = tenTo(dbw / 10);
+        // The band of the level chooses the units of voltage and power.
+        double voltScale, power;
+        QString voltUnit;
+        if (x < -90) {
+            voltScale = tenTo(6), power = p * tenTo(15), voltUnit = QStringLiteral("microVolt");
+            r.header2 = QStringLiteral("femtoWatt");
+        } else if (x < -60) {
+            voltScale = tenTo(6), power = p * tenTo(12), voltUnit = QStringLiteral("microVolt");
+            r.header2 = QStringLiteral("picoWatt");
+        } else if (x < -30) {
+            voltScale = tenTo(3), power = p * tenTo(9), voltUnit = QStringLiteral("milliVolt");
+            r.header2 = QStringLiteral("nanoWatt");
+        } else if (x < 0) {
+            voltScale = 1, power = p * tenTo(6), voltUnit = QStringLiteral("milliVolt");
+            r.header2 = QStringLiteral("microWatt");
+        } else if (x <= 13) {
+            voltScale = tenTo(3), power = p * tenTo(3), voltUnit = QStringLiteral("milliVolt");
+            r.header2 = QStringLiteral("milliWatt");
+        } else if (x < 30) {
+            voltScale = 1, power = p * tenTo(3), voltUnit = QStringLiteral("Volt");
+            r.header2 = QStringLiteral("milliWatt");
+        } else {
+            voltScale = 1, power = p, voltUnit = QStringLiteral("Volt");
+            r.header2 = QStringLiteral("Watt");
+        }
+        // From -30 to 0 dBm the millivolts come from the power in microwatts.
+        const double underRoot = (x >= -30 && x < 0) ? power : p;
+        r.volts50 = formatFixed(std::sqrt(underRoot * 50) * voltScale, 2);
+        r.volts75 = formatFixed(std::sqrt(underRoot * 75) * voltScale, 2);
+        r.header50 = voltUnit + QStringLiteral(" su 50 ohm");
+        r.header75 = voltUnit + QStringLiteral(" su 75 ohm");
+        r.value2 = formatFixed(power, 2);
+        r.dbuv = plainText(x + 107);
+        return r;
+    }
+    if (x == 0) return {PowerLevel::Empty};
+    if (x < 0) return {PowerLevel::Negative};
+    if (x > 100000) return {PowerLevel::TooLarge};
+    const double dbw = log10Of(x) * 10;
+    r.value1 = formatFixed(dbw, 2);
+    r.value2 = formatFixed(roundThroughText(dbw, 2) + 30, 2);
+    r.header50 = volt50;
+    r.header75 = volt75;
+    r.volts50 = formatFixed(std::sqrt(x * 50), 2);
+    r.volts75 = formatFixed(std::sqrt(x * 75), 2);
+    return r;
+}
+
+frmdBW::frmdBW(State &) {
+    design(QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), 7620, 5280);
+
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {120, 120, 3135, 1335}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("Da dBW a Watt"), {180, 270, 2835, 285}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("Da dBm a Watt, Volt e dBuV"), {180, 600, 2835, 285}, bold);
+    Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, bold);
+    Option1[0]->setChecked(true);
+
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("dBW"), {3480, 240, 1695, 255},
+                         {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 540, 1695, 375},
+                         withTip(inputField, QStringLiteral("inserisci il valore")));
+    lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435},
+                        {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lblnota->setWordWrap(true);
+
+    Frameoutput = makeFrame(this, QStringLiteral("Frameoutput"), QString(), {120, 1560, 7380, 1035});
+    QLabel **pairs[5][2] = {{&lbloutput1, &lblout1},
+                            {&lbloutput2, &lblout2},
+                            {&lblout50, &lblvolt50},
+                            {&lblout75, &lblvolt75},
+                            {&lbloutdbuv, &lbldbuv}};
+    const QString names[5][2] = {{QStringLiteral("lbloutput1"), QStringLiteral("lblout1")},
+                                 {QStringLiteral("lbloutput2"), QStringLiteral("lblout2")},
+                                 {QStringLiteral("lblout50"), QStringLiteral("lblvolt50")},
+                                 {QStringLiteral("lblout75"), QStringLiteral("lblvolt75")},
+                                 {QStringLiteral("lbloutdbuv"), QStringLiteral("lbldbuv")}};
+    for (int i = 0; i < 5; ++i) {
+        const int left = 90 + i * 1455;
+        *pairs[i][0] = makeLabel(Frameoutput, names[i][0], QString(), {left, 180, 1395, 315}, header);
+        *pairs[i][1] = makeLabel(Frameoutput, names[i][1], QString(), {left, 540, 1395, 375}, value);
+    }
+    Frameoutput->hide();
+
+    makeLabel(this, QStringLiteral("lblpuntovirgola"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
+              {120, 2700, 4215, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    auto *Label3 = makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral(
+            "IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
+            "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
+        {120, 3060, 7380, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
+    Label3->setWordWrap(true);
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral(
+            "Quando si devono trattare entit\u00e0 molto piccole, al posto dei dB e dei uV, conviene usare "
+            "i dBm (dBmilliWatt) o i dBuVolt (dBmicroVolt) che rappresentano un reale valore di potenza "
+            "o tensione in quanto calcolati prendendo come riferimento una reale unit\u00e0 di misura: "
+            "il milliWatt o il microVolt."),
+        {120, 3660, 7380, 855}, {.family = SansSerif, .points = 8.25});
+    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4800, 1095, 255}, callSign);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5805, 4680, 1695, 435}, bold);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmdBW::Option1_Click(int index) {
+    mode = index;
+    txtinput->clear();
+    Frameoutput->hide();
+    Option1.highlightChosen(Colours::darkBlue, QApplication::palette().color(QPalette::ButtonText));
+    static const char *const inputs[] = {"dBW", "dBm", "Watt"};
+    static const char *const headers1[] = {"dBm", "dBW", "dBW"};
+    static const char *const headers2[] = {"Watt", "Watt", "dBm"};
+    static const char *const notes[] = {"calcolabili da -30 dBWatt a + 50 dBWatt",
+                                        "calcolabili da -120 a +80 dBm  (da 1 femtoWatt a 100 kiloWatt)",
+                                        "calcolabili da 0.1 mWatt a 100.000 Watt"};
+    lblinput->setText(QString::fromLatin1(inputs[index]));
+    lbloutput1->setText(QString::fromLatin1(headers1[index]));
+    lbloutput2->setText(QString::fromLatin1(headers2[index]));
+    lblnota->setText(QString::fromLatin1(notes[index]));
+    if (index != 1) {
+        lbloutdbuv->clear();
+        lbldbuv->clear();
+    }
+}
+
+void frmdBW::txtinput_Change() {
+    const double x = parseLeadingNumber(txtinput->text());
+    const PowerLevel r = convertPowerLevel(mode, x);
+    auto refuse = [this](const QString &text, const QString &title) {
+        alertBox(text, title);
+        txtinput->setFocus();
+    };
+    switch (r.verdict) {
+    case PowerLevel::Empty:
+        Frameoutput->hide();
+        return;
+    case PowerLevel::OutOfRange:
+        refuse(mode == 0 ? QStringLiteral("VALORI da:  - 30 a + 50")
+                         : QStringLiteral("VALORI DA: - 120 a + 80"),
+               Titles::advice);
+        break;
+    case PowerLevel::Negative:
+        refuse(QStringLiteral("NON ESISTONO WATT NEGATIVI"), Titles::error);
+        break;
+    case PowerLevel::TooLarge:
+        refuse(QStringLiteral("VALORE ECCESSIVO"), Titles::advice);
+        break;
+    case PowerLevel::Computed:
+        if (!r.header1.isEmpty()) lbloutput1->setText(r.header1);
+        lblout1->setText(r.value1);
+        if (!r.header2.isEmpty()) lbloutput2->setText(r.header2);
+        lblout2->setText(r.value2);
+        lblout50->setText(r.header50);
+        lblvolt50->setText(r.volts50);
+        lblout75->setText(r.header75);
+        lblvolt75->setText(r.volts75);
+        if (mode == 1) {
+            lbloutdbuv->setText(QStringLiteral("dB") + MicroSign + QStringLiteral("V su 50 ohm"));
+            lbldbuv->setText(r.dbuv);
+        }
+        break;
+    }
+    Frameoutput->show();
+}
+
+// ---------------------------------------------------------------------------
+// dB microvolt
+
+MicrovoltLevel decibelMicrovolts(double microvolts) {
+    MicrovoltLevel r;
+    if (microvolts < 0) r.verdict = MicrovoltLevel::Negative;
+    if (microvolts <= 0) microvolts = 1;
+    r.value = roundThroughTextSingle(20 * log10Of(microvolts), 2);
+    return r;
+}
+
+MicrovoltLevel microvoltsOfDecibels(double dbuv) {
+    if (dbuv > 120) return {MicrovoltLevel::TooLarge};
+    if (dbuv < 0) return {MicrovoltLevel::Negative};
+    return {MicrovoltLevel::Computed,
+            toSingle(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
+}
+
+frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
+    design(QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), 6360, 3960);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo  "),
+                             {120, 120, 2895, 1035}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("da microvolt a dBmicrovolt"), {150, 270, 2655, 285}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("da dBmicroV a microvolt"), {150, 630, 2655, 285}, bold);
+
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3240, 180, 2955, 255}, bold);
+    txtin = makeField(this, QStringLiteral("txtin"), {3240, 480, 1695, 375}, inputField);
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {3240, 1020, 2955, 255}, bold);
+    lbloutput->hide();
+    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {3240, 1320, 1695, 375}, value);
+
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, CHE ESPRIME IL "
+                       "GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."),
+        {120, 1920, 6120, 735}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
+    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("usare il punto del tastierino numerico per i decimali"), {120, 2760, 6120, 255},
+              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 3480, 1095, 255}, callSign);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4500, 3360, 1695, 435}, bold);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtin, [this] { txtin_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmdBmicrovolt::Option1_Click(int index) {
+    txtin->clear();
+    if (index == 0) {
+        lblinput->setText(QStringLiteral("DIGITARE I microvolt"));
+        lbloutput->setText(QStringLiteral("CORRISPONDE A dBmicrovolt : "));
+    } else {
+        lblinput->setText(QStringLiteral("DIGITARE I dBmicrovolt"));
+        lbloutput->setText(QStringLiteral("CORRISPONDE A microvolt"));
+    }
+}
+
+void frmdBmicrovolt::txtin_Change() {
+    st.input = parseLeadingNumber(txtin->text());
+    const QString negative = QStringLiteral("NON ESISTONO VALORI NEGATIVI");
+    auto refuse = [this](const QString &text) {
+        alertBox(text, Titles::error);
+        txtin->setFocus();
+    };
+    if (Option1.chosen() == 0) {
+        const MicrovoltLevel r = decibelMicrovolts(st.input);
+        if (st.input <= 0) st.input = 1;
+        // The message comes first; the level of 1 microvolt follows it.
+        if (r.verdict == MicrovoltLevel::Negative) refuse(negative);
+        st.result = r.value;
+        lblout->setText(plainTextSingle(st.result));
+    } else {
+        const MicrovoltLevel r = microvoltsOfDecibels(st.input);
+        if (r.verdict == MicrovoltLevel::TooLarge)
+            refuse(QStringLiteral("dBmicroV max = 120"));
+        else if (r.verdict == MicrovoltLevel::Negative)
+            refuse(negative);
+        else {
+            st.result = r.value;
+            lblout->setText(plainTextSingle(st.result));
+        }
+    }
+    lbloutput->show();
+}
+
+// ---------------------------------------------------------------------------
+// Power, impedance, voltage and dBm
+
+namespace {
+struct PowerUnit {
+    const char *input;    // the power unit shown beside the field
+    double voltFactor;    // applied to the square root of P times R
+    const char *voltUnit; // the voltage's unit text
+    double dbmDivisor;    // the power over this is in milliwatt
+};
+// The factors stand for the root of 1000 and its inverse, as rounded here.
+const PowerUnit powerUnits[8] = {
+    {},
+    {"WATT", 1, " VOLT rms", 1.0 / 1000},
+    {"milliWATT", 31.623, " MILLIVOLT rms", 1},
+    {"microWATT", 1, " MILLIVOLT rms", 1e3},
+    {"nanoWATT", 0.0316, " MILLIVOLT rms", 1e6},
+    {"nanoWatt", 31.623, " MICROVOLT rms", 1e6},
+    {"picoWATT", 1, " MICROVOLT rms", 1e9},
+    {"femtoWATT", 0.0316, " MICROVOLT rms", 1e12},
+};
+} // namespace
+
+PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms) {
+    if (!(power * ohms > 0)) return {PowerAcrossImpedance::MissingData};
+    const PowerUnit &u = powerUnits[unit];
+    PowerAcrossImpedance r;
+    r.volts = formatFixed(checked::sqrt(power * ohms) * u.voltFactor, 3) + QString::fromLatin1(u.voltUnit);
+    const double milliwatts = unit == 1 ? power * 1000 : power / u.dbmDivisor;
+    r.dbm = roundThroughText(10 * log10Of(milliwatts), 1);
+    return r;
+}
+
+frmvoltwatt::frmvoltwatt(State &state) : st(state) {
+    design(QStringLiteral("VALORE IN dBm  IN RAPPORTO ALLA POTENZA E ALL' IMPEDENZA"), 8415, 4920);
+
+    // Created in the order of the keyboard's tab: the first option, the two
+    // fields, then the other options.
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {120, 60, 4455, 2655});
+    static const char *const captions[8] = {nullptr,
+                                            "DA WATT A VOLT E dBm",
+                                            "DA MILLIWATT A MILLIVOLT E dBm",
+                                            "DA MICROWATT A MILLIVOLT E dBm",
+                                            "DA NANOWATT A MILLIVOLT E dBm",
+                                            "DA NANOWATT A MICROVOLT E dBm",
+                                            "DA PICOWATT A MICROVOLT E dBm",
+                                            "DA FEMTOWATT A MICROVOLT E dBm"};
+    auto addOption = [&](int i) {
+        Option1.add(Frame1, i, QString::fromLatin1(captions[i]), {180, 180 + (i - 1) * 345, 4155, 285}, bold);
+    };
+    addOption(1);
+    txtohm =
+        makeField(this, QStringLiteral("txtohm"), {4800, 1200, 1455, 375}, inputField, QStringLiteral("50"));
+    txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, inputField);
+    for (int i = 2; i <= 7; ++i)
+        addOption(i);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4800, 240, 1935, 255},
+                         {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4800, 1860, 1575, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 1860, 1575, 495}, bold);
+
+    const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, result);
+    lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, result);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {120, 4020, 5535, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4500, 1095, 255}, callSign);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onChange(this, txtohm, [this] { txtohm_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmvoltwatt::clearResults() {
+    lbloutput->clear();
+    lbldbm->clear();
+}
+
+void frmvoltwatt::Option1_Click(int index) {
+    st.unit = index;
+    lblinput->setText(QString::fromLatin1(powerUnits[index].input));
+    clearResults();
+}
+
+void frmvoltwatt::cmdcalcola_Click() {
+    const double ohms = parseLeadingNumber(txtohm->text());
+    const double power = parseLeadingNumber(txtinput->text());
+    const PowerAcrossImpedance r = powerAcrossImpedance(st.unit, power, ohms);
+    if (r.verdict == PowerAcrossImpedance::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtohm->setFocus();
+        return;
+    }
+    lbloutput->setText(r.volts);
+    lbldbm->setText(QStringLiteral("PARI A  ") + plainText(r.dbm) + QStringLiteral(" dBm"));
+}
+
+void registerPowerLevelWindows(FormRegistry &registry) {
+    registry.add<frmdBW>(QStringLiteral("frmdBW"));
+    registry.add<frmdBmicrovolt>(QStringLiteral("frmdBmicrovolt"));
+    registry.add<frmvoltwatt>(QStringLiteral("frmvoltwatt"));
+}

@@ -1,0 +1,131 @@
+#include "levels/radiatedpower.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "levels/levels.h"
+#include "levels/singleprecision.h"
+
+namespace {
+constexpr double bandTop[7] = {10, 50, 100, 200, 400, 1000, 3000};
+constexpr double attenuation[5][7] = {
+    {4.59, 10.8, 16.1, 24.3, 39.4, 78.7, 177}, // RG 58
+    {1.8, 4.27, 6.23, 8.86, 13.5, 26.3, 52.5}, // RG 8 - 213
+    {2.2, 6.2, 6.9, 10.2, 15, 23.3, 52.5},     // TV 6.8 mm
+    {1.35, 3.28, 4.59, 6.56, 10.17, 18, 40.7}, // RG 217
+    {2.8, 6.23, 9.68, 12, 17.4, 28.5, 60.7},   // RG 62
+};
+constexpr float connectorLoss[7] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f};
+} // namespace
+
+CoaxLoss coaxLoss(int cable, double mhz) {
+    for (int band = 0; band < 7; ++band)
+        if (mhz <= bandTop[band]) return {true, attenuation[cable][band], connectorLoss[band]};
+    return {};
+}
+
+RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, double connectors,
+                            double gainDb) {
+    // A gain of 0 dB and a line without connectors are real cases.
+    if (!(mhz * watts * metres > 0) || connectors < 0) return {RadiatedPower::MissingData};
+    const CoaxLoss loss = coaxLoss(cable, mhz);
+    if (!loss.inTable) return {RadiatedPower::TooHigh};
+    RadiatedPower r;
+    r.totalLossDb = checked::finite(metres * loss.dbPer100m / 100 + connectors * loss.perConnector);
+    const double atAntenna = checked::div(watts, checked::pow(10.0, r.totalLossDb / 10));
+    const double radiated = atAntenna * checked::pow(10.0, gainDb / 10);
+    r.watts = toSingle(roundThroughMask(radiated, QStringLiteral("##0.##")));
+    return r;
+}
+
+frmERP::frmERP(State &state) : st(state) {
+    design(QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), 9120, 5820);
+    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+
+    auto *Label1 = makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral(
+            "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
+            "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
+            "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
+        {120, 120, 8880, 675}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    Label1->setWordWrap(true);
+
+    // Created in the order of the keyboard's tab: three cables, the fields,
+    // the buttons, then the last two cables.
+    const QString diverse = QStringLiteral("IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE");
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipi di cavo "), {6360, 960, 2640, 2415},
+                  withTip(bold, QStringLiteral("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
+    auto cableOption = [&](int i, const QString &caption, bool tip) {
+        Option1.add(Frame1, i, caption, {240, 300 + i * 405, 2235, 285}, tip ? withTip(bold, diverse) : bold);
+    };
+    cableOption(0, QStringLiteral("RG 58"), false);
+    cableOption(1, QStringLiteral("RG 8 - 213"), false);
+    cableOption(2, QStringLiteral("TV 6.8 mm"), true);
+
+    QLineEdit **fields[5] = {&txtfrequenza, &txtW, &txtlunghezza, &txtnr, &txtguadagno};
+    const QString names[5] = {QStringLiteral("txtfrequenza"), QStringLiteral("txtW"),
+                              QStringLiteral("txtlunghezza"), QStringLiteral("txtnr"),
+                              QStringLiteral("txtguadagno")};
+    const QString captions[5] = {
+        QStringLiteral("FREQUENZA in MHz"), QStringLiteral("POTENZA D' USCITA TX in Watt"),
+        QStringLiteral("LUNGHEZZA DEL COAX in mt"), QStringLiteral("NR. DEI CONNETTORI USATI"),
+        QStringLiteral("GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)")};
+    const QString tips[5] = {QString(), QStringLiteral("POTENZA MEDIA AL WATTMETRO"), QString(), QString(),
+                             QStringLiteral("guadagno dell'ant. rispetto al dipolo isotropico")};
+    for (int i = 0; i < 5; ++i) {
+        const int top = 960 + i * 480;
+        *fields[i] = makeField(this, names[i], {120, top, 1335, 345}, withTip(field, tips[i]));
+        auto *caption = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), captions[i],
+                                  {1560, top + (i == 4 ? -60 : 45), 4680, i == 4 ? 435 : 255}, bold);
+        caption->setWordWrap(true);
+    }
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6360, 3480, 1215, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7785, 3480, 1215, 495}, bold);
+    cableOption(3, QStringLiteral("RG 217"), false);
+    cableOption(4, QStringLiteral("RG 62"), true);
+
+    const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
+    lblerp = makeLabel(this, QStringLiteral("lblerp"), QString(), {120, 3600, 6135, 375}, result);
+    lblpt = makeLabel(this, QStringLiteral("lblpt"), QString(), {120, 4080, 6135, 375}, result);
+    makeLabel(this, QStringLiteral("Label7"),
+              QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"), {120, 5160, 6135, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmERP::cmdcalcola_Click() {
+    st.mhz = parseLeadingNumber(txtfrequenza->text());
+    st.watts = parseLeadingNumber(txtW->text());
+    st.metres = parseLeadingNumber(txtlunghezza->text());
+    st.connectors = parseLeadingNumber(txtnr->text());
+    st.gainDb = parseLeadingNumber(txtguadagno->text());
+    const int cable = Option1.chosen();
+    if (cable < 0) return;
+    const RadiatedPower r = radiatedPower(cable, st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
+    if (r.verdict != RadiatedPower::Computed) {
+        if (r.verdict == RadiatedPower::MissingData)
+            alertBox(MissingData, Titles::error);
+        else
+            alertBox(QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
+        txtfrequenza->setFocus();
+        return;
+    }
+    st.totalLossDb = r.totalLossDb;
+    st.radiatedWatts = r.watts;
+    lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + plainTextSingle(r.watts) +
+                    QStringLiteral(" Watt"));
+    lblpt->setText(QStringLiteral("PERDITA TOT. DELLA LINEA  ") +
+                   formatMask(r.totalLossDb, QStringLiteral("#0.##")) + QStringLiteral(" dB"));
+}
+
+void registerRadiatedPowerWindows(FormRegistry &registry) {
+    registry.add<frmERP>(QStringLiteral("frmERP"));
+}

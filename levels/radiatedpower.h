@@ -1,0 +1,49 @@
+#pragma once
+// Effective radiated power after the losses of the coaxial line and its
+// connectors, from a built-in attenuation table.
+#include "common/controls.h"
+#include "common/forms.h"
+
+class QLabel;
+class QLineEdit;
+
+// Attenuation in dB per 100 m of a cable in the band of a frequency, and the
+// loss of one connector in that band; no band above 3000 MHz.
+struct CoaxLoss {
+    bool inTable = false;
+    double dbPer100m = 0;
+    float perConnector = 0;
+};
+// `cable` 0 RG 58, 1 RG 8 - 213, 2 TV 6.8 mm, 3 RG 217, 4 RG 62.
+CoaxLoss coaxLoss(int cable, double mhz);
+
+struct RadiatedPower {
+    enum Verdict {
+        Computed,
+        MissingData, // no frequency, power or length, or a negative connector count
+        TooHigh,     // a frequency beyond the table
+    } verdict = Computed;
+    double totalLossDb = 0;
+    float watts = 0; // rounded as shown
+};
+RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, double connectors,
+                            double gainDb);
+
+class frmERP : public Form {
+  public:
+    struct State {
+        double mhz = 0, watts = 0, metres = 0, connectors = 0, gainDb = 0;
+        double totalLossDb = 0;
+        float radiatedWatts = 0;
+    };
+    explicit frmERP(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtfrequenza, *txtW, *txtlunghezza, *txtnr, *txtguadagno;
+    QLabel *lblerp, *lblpt;
+};

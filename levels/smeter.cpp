@@ -1,0 +1,146 @@
+#include "levels/smeter.h"
+
+#include "common/controls.h"
+#include "common/schematic.h"
+#include "levels/levels.h"
+
+#include <QStringList>
+
+namespace {
+// A scale as printed: a header row and thirteen S units, written with the
+// decimal comma whatever the regional settings.
+struct Scale {
+    const char *power;       // the power column's unit
+    const char *rows[13][3]; // microvolt, power, dBm
+};
+
+const char *const sUnits[13] = {"1", "2", "3",      "4",      "5",      "6",     "7",
+                                "8", "9", "9 + 10", "9 + 20", "9 + 30", "9 + 40"};
+
+const Scale hf = {"nanoWatt",
+                  {{"0,19", "0,0000008", "- 121"},
+                   {"0,39", "0,0000032", "- 115"},
+                   {"0,78", "0,0000126", "- 109"},
+                   {"1,56", "0,0000501", "- 103"},
+                   {"3,12", "0,0001995", "- 97"},
+                   {"6,25", "0,0007943", "- 91"},
+                   {"12,5", "0,0031622", "- 85"},
+                   {"25", "0,0125892", "- 79"},
+                   {"50", "0,050", "- 73"},
+                   {"158", "0,500", "- 63"},
+                   {"501", "5,012", "- 53"},
+                   {"1583", "50,119", "- 43"},
+                   {"5000", "501,00", "- 33"}}};
+
+const Scale vhf = {"femtoWatt",
+                   {{"0,02", "0,008", "- 141"},
+                    {"0,039", "0,032", "- 135"},
+                    {"0,078", "0,126", "- 129"},
+                    {"0,156", "0,48", "- 123"},
+                    {"0,312", "1,9", "- 117"},
+                    {"0,625", "7,9", "- 111"},
+                    {"1,25", "31,6", "- 105"},
+                    {"2,5", "125,8", "- 99"},
+                    {"5,0", "500", "- 93"},
+                    {"15,8", "5000", "- 83"},
+                    {"50,1", "50100", "- 73"},
+                    {"158,3", "501190", "- 63"},
+                    {"500", "5010000", "- 53"}}};
+
+const Look note{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy};
+const Look headerCell{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red, .align = Qt::AlignCenter};
+const Look cell{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter};
+
+constexpr int columnLeft[4] = {1320, 3840, 6360, 8880};
+constexpr int ColumnWidth = 2295, GridTop = 2520, RowStep = 360;
+
+// Label numbers by column: S units, microvolts, power (two runs), dBm.
+int labelNumber(int column, int row) {
+    switch (column) {
+    case 0:
+        return 1 + row;
+    case 1:
+        return 15 + row;
+    case 2:
+        return row < 7 ? 29 + row : 50 + row - 7;
+    default:
+        return 36 + row;
+    }
+}
+
+void buildScale(Form *form, const Scale &scale, const QString &note1, const QString &note2) {
+    auto *nota1 = makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, note);
+    nota1->setWordWrap(true);
+    auto *nota2 = makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, note);
+    nota2->setWordWrap(true);
+
+    // The grid's rules, under the labels.
+    auto *grid = new Schematic(form);
+    const int right = columnLeft[3] + ColumnWidth, bottom = GridTop + 14 * RowStep;
+    grid->pen(Colours::navy, 2)
+        .rect(columnLeft[0] - 60, GridTop - 60, right - columnLeft[0] + 120, bottom - GridTop + 60);
+    grid->pen(Colours::navy)
+        .line(columnLeft[0] - 60, GridTop + RowStep - 45, right + 60, GridTop + RowStep - 45);
+    for (int c = 1; c < 4; ++c)
+        grid->line(columnLeft[c] - 120, GridTop - 60, columnLeft[c] - 120, bottom);
+
+    const QString headers[4] = {QStringLiteral("S METER"), QStringLiteral("microVolt/50 Ohm"),
+                                QString::fromLatin1(scale.power), QStringLiteral("dBm")};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 14; ++row) {
+            const QString text = row == 0      ? headers[column]
+                                 : column == 0 ? QString::fromLatin1(sUnits[row - 1])
+                                               : QString::fromLatin1(scale.rows[row - 1][column - 1]);
+            makeLabel(form, QStringLiteral("Label%1").arg(labelNumber(column, row)), text,
+                      {columnLeft[column] - 60, GridTop + row * RowStep, ColumnWidth - 120, 285},
+                      row == 0 ? headerCell : cell);
+        }
+    }
+}
+
+QPushButton *addExit(Form *form, int top) {
+    auto *cmdesci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {9480, top, 1695, 495}, {.family = SansSerif, .points = 8.25, .bold = true});
+    return cmdesci;
+}
+} // namespace
+
+frmsmeterhf::frmsmeterhf(State &) {
+    design(QStringLiteral("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"), 11895, 8400);
+    buildScale(
+        this, hf,
+        QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
+                       "CORRISPONDERE UNA TENSIONE DI 100 microV AL GENERATORE PARI A  50 microV SU 50 OHM, "
+                       "CORRISPONDENTI A  -73 dBm.      DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, "
+                       "OLTRE SI INCREMENTA DI 10 dB."),
+        QStringLiteral(
+            "NELLA TABELLA, VALIDA FINO ALLE HF, SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  S9 IL "
+            "VALORE DI 50 microVolt .                  PER LE VHF CONSULTARE LA RELATIVA TABELLA"));
+    auto *cmdesci = addExit(this, 7680);
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+frmsmetervhf::frmsmetervhf(State &) {
+    design(QStringLiteral("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"), 11895, 8400);
+    buildScale(this, vhf,
+               QStringLiteral(
+                   "CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
+                   "CORRISPONDERE UNA TENSIONE DI 5 microV  SU 50 OHM, CORRISPONDENTI A  -93 dBm.      DA "
+                   "S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, OLTRE SI INCREMENTA DI 10 dB."),
+               QStringLiteral(
+                   "NELLA TABELLA, VALIDA PER LE SOLE  V H F , SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  "
+                   "S9 IL VALORE DI 5 microVolt .             PER LE  HF  CONSULTARE LA RELATIVA TABELLA"));
+    auto *Label57 = makeLabel(
+        this, QStringLiteral("Label57"),
+        QStringLiteral("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"),
+        {600, 7740, 8655, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    Label57->setWordWrap(true);
+    auto *cmdesci = addExit(this, 7680);
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void registerSMeterWindows(FormRegistry &registry) {
+    registry.add<frmsmeterhf>(QStringLiteral("frmsmeterhf"));
+    registry.add<frmsmetervhf>(QStringLiteral("frmsmetervhf"));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The S-meter scales for HF and VHF: reference pages of fixed texts.
+#include "common/forms.h"
+
+class frmsmeterhf : public Form {
+  public:
+    explicit frmsmeterhf(State &state);
+    void cmdesci_Click() { close(); }
+};
+
+class frmsmetervhf : public Form {
+  public:
+    explicit frmsmetervhf(State &state);
+    void cmdesci_Click() { close(); }
+};

@@ -1,0 +1,220 @@
+#include "levels/tpipads.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "levels/levels.h"
+#include "levels/singleprecision.h"
+
+#include <cmath>
+
+namespace {
+// Hundredths, halves upwards.
+double hundredths(double x) {
+    return std::floor(checked::finite(x * 100 + 0.5)) / 100;
+}
+} // namespace
+
+double minimumPadLoss(double zi, double zo) {
+    const double r = checked::div(zi, zo);
+    const double x = checked::sqrt(r - 1) + checked::sqrt(r);
+    return 10 * (checked::log(x * x) / std::log(10.0));
+}
+
+TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
+    if (!(ld * zo * zi > 0)) return {TPiPad::MissingData};
+    if (zi < zo) return {TPiPad::InBelowOut};
+    // Negative values that pass both tests have no real pad.
+    if (zo < 0 || ld < 0) return {TPiPad::MissingData};
+    const double lmin = minimumPadLoss(zi, zo);
+    if (ld < lmin) return {TPiPad::Incongruous};
+
+    TPiPad p;
+    p.minimumLossDb = hundredths(lmin);
+    const double k = checked::pow(10.0, ld / 10);
+    const double twoOver = checked::div(2, k - 1);
+    const double j = checked::div(k + 1, k - 1);
+
+    const double r3T = checked::sqrt(k * zi * zo) * twoOver;
+    p.r1T = hundredths(j * zi - r3T);
+    p.r2T = hundredths(j * zo - r3T);
+    p.r3T = hundredths(r3T);
+    if (balanced) {
+        p.r1T /= 2;
+        p.r2T /= 2;
+    }
+
+    const double yi = 1 / zi, yo = 1 / zo;
+    const double g3 = checked::sqrt(k * yi * yo) * twoOver;
+    const double jSingle = toSingle(j);
+    p.r3P = toSingle(hundredths(checked::div(1, g3)));
+    p.r2P = hundredths(checked::div(1, jSingle * yo - g3));
+    p.r1P = hundredths(checked::div(1, jSingle * yi - g3));
+    if (balanced) p.r3P = p.r3P / 2.0f;
+    return p;
+}
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look field{.family = SansSerif,
+                 .points = 9.75,
+                 .bold = true,
+                 .back = Colours::lightYellow,
+                 .tip = QStringLiteral("inserire i dati")};
+const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+} // namespace
+
+TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
+    design(balanced ? QStringLiteral("ATTENUATORI  E  ADATTATORI  RESISTIVI  BILANCIATI")
+                    : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
+           9240, 5640);
+
+    auto *Label3 = makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
+                       "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
+        {120, 120, 9000, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    Label3->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral(
+                  "Quando le impedenze sono diverse, determinati valori di attenuazione non consentono il "
+                  "calcolo"),
+              {120, 600, 9000, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::navy});
+
+    txtZI = makeField(this, QStringLiteral("txtZI"), {120, 960, 1215, 345}, field);
+    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
+              {1440, 1020, 3255, 255}, bold);
+    txtZO = makeField(this, QStringLiteral("txtZO"), {120, 1410, 1215, 345}, field);
+    makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
+              {1440, 1470, 3255, 255}, bold);
+    txtLD = makeField(this, QStringLiteral("txtLD"), {120, 1860, 1215, 345}, field);
+    makeLabel(this, QStringLiteral("lblLD"), QStringLiteral("ATTENUAZIONE DESIDERATA in DB"),
+              {1440, 1920, 3255, 255}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6000, 960, 1455, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7620, 960, 1455, 495}, bold);
+
+    const Look title{
+        .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("RETE a T"), {1560, 2460, 1455, 255}, title);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RETE a P GRECO"), {6060, 2460, 1935, 255},
+              title);
+
+    constexpr int top = 3120, bottom = 4320;
+    auto *drawing = new Schematic(this);
+    auto series = [&](int x1, int x2, int y) { drawing->pen(Colours::red, 2).resistor({x1, y}, {x2, y}); };
+    auto shunt = [&](int x) {
+        drawing->pen(Colours::black).line(x, top, x, top + 240).line(x, bottom - 240, x, bottom);
+        drawing->pen(Colours::red, 2).resistor({x, top + 240}, {x, bottom - 240});
+        drawing->pen(Colours::black)
+            .fill(Colours::black)
+            .circle(x, top, 35)
+            .circle(x, bottom, 35)
+            .fill(QColor());
+    };
+    auto terminals = [&](int left, int right) {
+        drawing->pen(Colours::black)
+            .terminal({left, top})
+            .terminal({left, bottom})
+            .terminal({right, top})
+            .terminal({right, bottom});
+    };
+    // T: two series arms with the shunt arm between them.
+    terminals(360, 4200);
+    drawing->pen(Colours::black)
+        .line(405, top, 840, top)
+        .line(1920, top, 2760, top)
+        .line(3840, top, 4155, top);
+    series(840, 1920, top);
+    series(2760, 3840, top);
+    shunt(2340);
+    if (balanced) {
+        drawing->pen(Colours::black)
+            .line(405, bottom, 840, bottom)
+            .line(1920, bottom, 2760, bottom)
+            .line(3840, bottom, 4155, bottom);
+        series(840, 1920, bottom);
+        series(2760, 3840, bottom);
+    } else {
+        drawing->pen(Colours::black).line(405, bottom, 4155, bottom);
+    }
+    // Pi: two shunt arms with the series arm between them.
+    terminals(4800, 8760);
+    drawing->pen(Colours::black).line(4845, top, 6240, top).line(7320, top, 8715, top);
+    series(6240, 7320, top);
+    shunt(5400);
+    shunt(8160);
+    if (balanced) {
+        drawing->pen(Colours::black).line(4845, bottom, 6240, bottom).line(7320, bottom, 8715, bottom);
+        series(6240, 7320, bottom);
+    } else {
+        drawing->pen(Colours::black).line(4845, bottom, 8715, bottom);
+    }
+
+    auto r = [&](const char *name, const char *text, Tw at) {
+        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, value);
+    };
+    lblR1T = r("lblR1T", "R1", {840, top - 360, 1080, 255});
+    lblR2T = r("lblR2T", "R2", {2760, top - 360, 1080, 255});
+    lblR3T = r("lblR3T", "R3", {2520, 3600, 1080, 255});
+    lblR1P = r("lblR1P", "R1  ", {5580, 3600, 1080, 255});
+    lblR2P = r("lblR2P", "R2  ", {6960, 3600, 1080, 255});
+    lblR2P->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblR3P = r("lblR3P", "R3", {6240, top - 360, 1080, 255});
+    if (balanced) {
+        lblR1Ta = r("lblR1Ta", "R1", {840, bottom + 120, 1080, 255});
+        lblR2Ta = r("lblR2Ta", "R2", {2760, bottom + 120, 1080, 255});
+        lblR3Pa = r("lblR3Pa", "R3", {6240, bottom + 120, 1080, 255});
+    }
+    lblperdita = makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4920, 9000, 375},
+                           {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void TPiPadWindow::cmdcalcola_Click() {
+    st.zi = parseLeadingNumber(txtZI->text());
+    st.zo = parseLeadingNumber(txtZO->text());
+    st.lossDb = parseLeadingNumber(txtLD->text());
+    const TPiPad p = tPiPad(st.zi, st.zo, st.lossDb, balanced);
+    const QString lowerCaseTitle = QStringLiteral("messaggio di errore");
+    switch (p.verdict) {
+    case TPiPad::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtZI->setFocus();
+        return;
+    case TPiPad::InBelowOut:
+        alertBox(QStringLiteral("IMPEDENZA IN < IMPEDENZA OUT"), lowerCaseTitle);
+        txtZI->setFocus();
+        return;
+    case TPiPad::Incongruous:
+        alertBox(QStringLiteral("DATI NON CONGRUI"), lowerCaseTitle);
+        txtLD->setFocus();
+        return;
+    case TPiPad::Computed:
+        break;
+    }
+    st.last = p;
+    lblR1T->setText(plainText(p.r1T));
+    lblR2T->setText(plainText(p.r2T));
+    lblR3T->setText(plainText(p.r3T));
+    lblR1P->setText(plainText(p.r1P));
+    lblR2P->setText(plainText(p.r2P));
+    lblR3P->setText(plainTextSingle(p.r3P));
+    if (balanced) {
+        lblR1Ta->setText(lblR1T->text());
+        lblR2Ta->setText(lblR2T->text());
+        lblR3Pa->setText(lblR3P->text());
+    }
+    lblperdita->setText(QStringLiteral("PERDITA D'INSERZIONE ") + plainText(p.minimumLossDb) +
+                        QStringLiteral(" dB"));
+}
+
+void registerTPiPadWindows(FormRegistry &registry) {
+    registry.add<frmretiaTePgreco>(QStringLiteral("frmretiaTePgreco"));
+    registry.add<frmretiaTePgrecobilanciate>(QStringLiteral("frmretiaTePgrecobilanciate"));
+}

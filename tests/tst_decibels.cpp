@@ -1,0 +1,173 @@
+// Decibels, power levels and dB microvolt: arithmetic, refusals and windows.
+#include "common/numbers.h"
+#include "levels/decibels.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestDecibels : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- decibels and ratios ---
+
+    void ratios_data() {
+        QTest::addColumn<double>("db");
+        QTest::addColumn<QString>("voltage");
+        QTest::addColumn<QString>("power");
+        // clang-format off
+        QTest::newRow("0 dB") << 0.0 << "1," << "1,";
+        QTest::newRow("3 dB") << 3.0 << "1,413" << "1,995";
+        QTest::newRow("6 dB") << 6.0 << "1,995" << "3,981";
+        QTest::newRow("20 dB") << 20.0 << "10," << "100,";
+        QTest::newRow("70 dB grouped") << 70.0 << "3.162,278" << "10.000.000,";
+        // clang-format on
+    }
+    void ratios() {
+        QFETCH(double, db);
+        QFETCH(QString, voltage);
+        QFETCH(QString, power);
+        const DecibelRatios r = ratiosOfDecibels(db);
+        QCOMPARE(r.verdict, DecibelRatios::Computed);
+        QCOMPARE(formatMask(r.voltage, RatioMask), voltage);
+        QCOMPARE(formatMask(r.power, RatioMask), power);
+    }
+
+    void ratiosRefused() {
+        QCOMPARE(ratiosOfDecibels(70.01).verdict, DecibelRatios::TooLarge);
+        QCOMPARE(ratiosOfDecibels(-0.5).verdict, DecibelRatios::Negative);
+    }
+
+    void change_data() {
+        QTest::addColumn<double>("in");
+        QTest::addColumn<double>("out");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("db");
+        QTest::addColumn<bool>("gain");
+        // clang-format off
+        QTest::newRow("1 V to 10 V") << 1.0 << 10.0 << 20.0 << "20," << true;
+        QTest::newRow("2 V to 1 V") << 2.0 << 1.0 << 20.0 << "6,02" << false;
+        QTest::newRow("equal voltages") << 5.0 << 5.0 << 20.0 << "0," << true;
+        QTest::newRow("100 W to 1 W") << 100.0 << 1.0 << 10.0 << "20," << false;
+        QTest::newRow("1 W to 25 W") << 1.0 << 25.0 << 10.0 << "13,98" << true;
+        // clang-format on
+    }
+    void change() {
+        QFETCH(double, in);
+        QFETCH(double, out);
+        QFETCH(double, factor);
+        QFETCH(QString, db);
+        QFETCH(bool, gain);
+        const DecibelChange c = decibelsBetween(in, out, factor);
+        QCOMPARE(c.verdict, DecibelChange::Computed);
+        QCOMPARE(formatMask(c.decibels, DecibelMask), db);
+        QCOMPARE(c.gain, gain);
+    }
+
+    void decibelWindowConvertsAndShowsTheExample() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmdB>("frmdB");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblinput1"), QString("DECIBEL"));
+        QVERIFY(field(w, "txtinput2")->isHidden());
+        QWidget *example = field(w, "txtvoltesempio");
+        QVERIFY(!w->rect().contains(example->geometry()));
+
+        type(w, "txtinput1", "3");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblout1"), QString("1,413"));
+        QCOMPARE(labelText(w, "lblout2"), QString("1,995"));
+        QCOMPARE(labelText(w, "lbldbesempio"), QString("3"));
+        QVERIFY(w->rect().contains(example->geometry()));
+        QCOMPARE(w->leftTwips(), frmdB::Left);
+        QCOMPARE(w->topTwips(), toTwips(px(frmdB::ExampleTop)));
+
+        // The example uses the ratio as shown, with the voltage in single precision.
+        type(w, "txtvoltesempio", "1.1");
+        QCOMPARE(labelText(w, "Label9"), QString("1,554"));
+        QCOMPARE(labelText(w, "Label10"), QString("0,778"));
+
+        // Editing the decibels empties the example; its results go to 0.
+        type(w, "txtinput1", "6");
+        QCOMPARE(field(w, "txtvoltesempio")->text(), QString());
+        QCOMPARE(labelText(w, "lbldbesempio"), QString());
+        QCOMPARE(labelText(w, "Label9"), QString("0,"));
+
+        // Another mode shrinks the window back and keeps the last result.
+        click(w, "Option1_1");
+        QVERIFY(!w->rect().contains(example->geometry()));
+        QCOMPARE(w->topTwips(), toTwips(px(frmdB::NormalTop)));
+        QCOMPARE(labelText(w, "lblout1"), QString("1,413"));
+        QVERIFY(!field(w, "txtinput2")->isHidden());
+        QVERIFY(control<QLabel>(w, "lblout2")->isHidden());
+        type(w, "txtinput1", "2");
+        type(w, "txtinput2", "1");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblout1"), QString("6,02"));
+        QCOMPARE(labelText(w, "lblvariazione"), QString("DB di ATTENUAZIONE"));
+        QVERIFY(!control<QLabel>(w, "lblvariazione")->isHidden());
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    void decibelWindowRefuses_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("negative decibels") << 0 << "-3" << "" << "SOLO VALORI POSITIVI";
+        QTest::newRow("above 70 dB") << 0 << "70.01" << "" << "MASSIMO DB CALCOLABILE = 70";
+        QTest::newRow("empty output voltage") << 1 << "1" << "" << "SOLO VALORI POSITIVI";
+        QTest::newRow("negative power") << 2 << "-1" << "-5" << "SOLO VALORI POSITIVI";
+        // clang-format on
+    }
+    void decibelWindowRefuses() {
+        QFETCH(int, mode);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frmdB>("frmdB");
+        click(w, QString("Option1_%1").arg(mode));
+        type(w, "txtinput1", "1");
+        type(w, "txtinput2", "10");
+        click(w, "cmdcalcola");
+        const QString before = labelText(w, "lblout1");
+        const int top = w->topTwips();
+        type(w, "txtinput1", first);
+        type(w, "txtinput2", second);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
+        QCOMPARE(labelText(w, "lblout1"), before);
+        QCOMPARE(w->topTwips(), top);
+    }
+
+    void exampleWaitsForARatioAndTheRatioSurvivesReopening() {
+        // Before any conversion into ratios the example shows nothing.
+        auto &state = FormRegistry::instance().state<frmdB>("frmdB");
+        state = {};
+        auto *w = openForm<frmdB>("frmdB");
+        type(w, "txtvoltesempio", "5");
+        QCOMPARE(labelText(w, "Label9"), QString());
+        QCOMPARE(labelText(w, "Label10"), QString());
+
+        type(w, "txtinput1", "20");
+        click(w, "cmdcalcola");
+        w = static_cast<frmdB *>(reopen("frmdB"));
+        QCOMPARE(labelText(w, "lblout1"), QString());
+        QCOMPARE(w->topTwips(), toTwips(px(frmdB::NormalTop)));
+        type(w, "txtvoltesempio", "5");
+        QCOMPARE(labelText(w, "Label9"), QString("50,"));
+        QCOMPARE(labelText(w, "Label10"), QString("0,5"));
+    }
+};
+
+QTEST_MAIN(TestDecibels)
+#include "tst_decibels.moc"

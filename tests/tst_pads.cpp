@@ -1,0 +1,295 @@
+// Resistive pads: L, T and pi (unbalanced and balanced), bridged T and the
+// constant-impedance step attenuator.
+#include "common/numbers.h"
+#include "levels/bridgedt.h"
+#include "levels/constantimpedance.h"
+#include "levels/lpads.h"
+#include "levels/tpipads.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestPads : public QObject {
+    Q_OBJECT
+
+    // Enters the impedances (and a loss where the window has one) and computes.
+    static void compute(QWidget *w, const QStringList &names, const QStringList &values) {
+        for (int i = 0; i < names.size(); ++i)
+            type(w, names[i], values[i]);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+    }
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- L pads ---
+
+    void lPads_data() {
+        QTest::addColumn<double>("zi");
+        QTest::addColumn<double>("zo");
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r1Half");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("loss");
+        // clang-format off
+        QTest::newRow("75 to 50") << 75.0 << 50.0 << "43,3" << "21,7" << "86,6" << "5,72";
+        QTest::newRow("300 to 75") << 300.0 << 75.0 << "259,8" << "129,9" << "86,6" << "11,44";
+        QTest::newRow("600 to 50") << 600.0 << 50.0 << "574,5" << "287,2" << "52,2" << "16,63";
+        QTest::newRow("50.5 to 50") << 50.5 << 50.0 << "5,0" << "2,5" << "502,5" << "0,87";
+        // clang-format on
+    }
+    void lPads() {
+        QFETCH(double, zi);
+        QFETCH(double, zo);
+        const LPad p = lPad(zi, zo, false), half = lPad(zi, zo, true);
+        QCOMPARE(p.verdict, LPad::Computed);
+        QTEST(formatFixed(p.r1, 1), "r1");
+        QTEST(formatFixed(half.r1, 1), "r1Half");
+        QTEST(formatFixed(p.r2, 1), "r2");
+        QCOMPARE(formatFixed(half.r2, 1), formatFixed(p.r2, 1));
+        QTEST(plainTextSingle(p.lossDb), "loss");
+        QCOMPARE(half.lossDb, p.lossDb);
+        // The L pad is the pad of least loss between the two impedances.
+        QCOMPARE(formatFixed(minimumPadLoss(zi, zo), 2), plainTextSingle(p.lossDb));
+    }
+
+    void lPadWindows_data() {
+        QTest::addColumn<QString>("window");
+        // clang-format off
+        QTest::newRow("unbalanced") << "frmretiadL";
+        QTest::newRow("balanced") << "frmretiadLbilanciata";
+        // clang-format on
+    }
+    void lPadWindows() {
+        QFETCH(QString, window);
+        const bool balanced = window.endsWith("bilanciata");
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        QCOMPARE(labelText(w, "lblR1"), QString("R1"));
+        compute(w, {"txtRH", "txtRL"}, {"75", "50"});
+        QCOMPARE(labelText(w, "lblR1"), QString(balanced ? "21,7" : "43,3"));
+        QCOMPARE(labelText(w, "lblR2"), QString("86,6"));
+        QCOMPARE(labelText(w, "lblperdita"), QString("L'ATTENUAZIONE E' 5,72 dB"));
+        QCOMPARE(w->findChild<QLabel *>("lblR1a") != nullptr, balanced);
+        if (balanced) QCOMPARE(labelText(w, "lblR1a"), QString("21,7"));
+
+        const struct {
+            const char *zi, *zo, *message, *title;
+        } refusals[] = {
+            {"50", "50", "L'impedenza IN deve essere maggiore dell'impedenza OUT", "messaggio di errore"},
+            {"", "50", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
+            {"-50", "-75", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
+        };
+        for (const auto &r : refusals) {
+            compute(w, {"txtRH", "txtRL"}, {r.zi, r.zo});
+            QCOMPARE(alerts.last().text, QString(r.message));
+            QCOMPARE(alerts.last().title, QString(r.title));
+            QCOMPARE(w->focusWidget(), field(w, "txtRH"));
+            QCOMPARE(labelText(w, "lblR2"), QString("86,6"));
+        }
+    }
+
+    // --- T and pi pads ---
+
+    void tPiPads_data() {
+        QTest::addColumn<double>("zi");
+        QTest::addColumn<double>("zo");
+        QTest::addColumn<double>("ld");
+        QTest::addColumn<bool>("balanced");
+        QTest::addColumn<QString>("t");  // R1, R2, R3
+        QTest::addColumn<QString>("pi"); // R1, R2, R3
+        QTest::addColumn<QString>("loss");
+        // clang-format off
+        QTest::newRow("50, 10 dB") << 50.0 << 50.0 << 10.0 << false << "25,97 25,97 35,14" << "96,25 96,25 71,15"
+                                   << "0";
+        QTest::newRow("50, 10 dB balanced") << 50.0 << 50.0 << 10.0 << true << "12,985 12,985 35,14"
+                                            << "96,25 96,25 35,575" << "0";
+        QTest::newRow("75 to 50, 10 dB") << 75.0 << 50.0 << 10.0 << false << "48,63 18,08 43,03"
+                                         << "207,43 77,11 87,14" << "5,72";
+        QTest::newRow("75 to 50, 10 dB balanced") << 75.0 << 50.0 << 10.0 << true << "24,315 9,04 43,03"
+                                                  << "207,43 77,11 43,57" << "5,72";
+        QTest::newRow("50, 3 dB") << 50.0 << 50.0 << 3.0 << false << "8,55 8,55 141,93" << "292,4 292,4 17,61"
+                                  << "0";
+        QTest::newRow("600 to 50, 20 dB") << 600.0 << 50.0 << 20.0 << false << "577,13 16,02 34,99"
+                                          << "1872,76 51,98 857,37" << "16,63";
+        // clang-format on
+    }
+    void tPiPads() {
+        QFETCH(double, zi);
+        QFETCH(double, zo);
+        QFETCH(double, ld);
+        QFETCH(bool, balanced);
+        const TPiPad p = tPiPad(zi, zo, ld, balanced);
+        QCOMPARE(p.verdict, TPiPad::Computed);
+        QTEST(QStringList({plainText(p.r1T), plainText(p.r2T), plainText(p.r3T)}).join(' '), "t");
+        QTEST(QStringList({plainText(p.r1P), plainText(p.r2P), plainTextSingle(p.r3P)}).join(' '), "pi");
+        QTEST(plainText(p.minimumLossDb), "loss");
+    }
+
+    void tPiPadRefusals_data() {
+        QTest::addColumn<double>("zi");
+        QTest::addColumn<double>("zo");
+        QTest::addColumn<double>("ld");
+        QTest::addColumn<int>("verdict");
+        // clang-format off
+        QTest::newRow("less than the least loss") << 75.0 << 50.0 << 5.7 << int(TPiPad::Incongruous);
+        QTest::newRow("600 to 50, 16 dB") << 600.0 << 50.0 << 16.0 << int(TPiPad::Incongruous);
+        QTest::newRow("input below output") << 50.0 << 75.0 << 10.0 << int(TPiPad::InBelowOut);
+        QTest::newRow("no attenuation") << 50.0 << 50.0 << 0.0 << int(TPiPad::MissingData);
+        QTest::newRow("two negative impedances") << -50.0 << -75.0 << 10.0 << int(TPiPad::MissingData);
+        QTest::newRow("negative output and loss") << 50.0 << -75.0 << -10.0 << int(TPiPad::MissingData);
+        // clang-format on
+    }
+    void tPiPadRefusals() {
+        QFETCH(double, zi);
+        QFETCH(double, zo);
+        QFETCH(double, ld);
+        QTEST(int(tPiPad(zi, zo, ld, false).verdict), "verdict");
+    }
+
+    void tPiPadWindows_data() {
+        QTest::addColumn<QString>("window");
+        // clang-format off
+        QTest::newRow("unbalanced") << "frmretiaTePgreco";
+        QTest::newRow("balanced") << "frmretiaTePgrecobilanciate";
+        // clang-format on
+    }
+    void tPiPadWindows() {
+        QFETCH(QString, window);
+        const bool balanced = window.endsWith("bilanciate");
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        QCOMPARE(labelText(w, "lblR1P"), QString("R1  "));
+        const QStringList fields = {"txtZI", "txtZO", "txtLD"};
+        compute(w, fields, {"75", "50", "6"});
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblperdita"), QString("PERDITA D'INSERZIONE 5,72 dB"));
+        compute(w, fields, {"50", "50", "10"});
+        QCOMPARE(labelText(w, "lblR1T"), QString(balanced ? "12,985" : "25,97"));
+        QCOMPARE(labelText(w, "lblR3P"), QString(balanced ? "35,575" : "71,15"));
+        QCOMPARE(labelText(w, "lblperdita"), QString("PERDITA D'INSERZIONE 0 dB"));
+        if (balanced) {
+            QCOMPARE(labelText(w, "lblR1Ta"), QString("12,985"));
+            QCOMPARE(labelText(w, "lblR2Ta"), QString("12,985"));
+            QCOMPARE(labelText(w, "lblR3Pa"), QString("35,575"));
+        }
+
+        const struct {
+            const char *zi, *zo, *ld, *message, *title, *cursor;
+        } refusals[] = {
+            {"75", "50", "5", "DATI NON CONGRUI", "messaggio di errore", "txtLD"},
+            {"50", "75", "10", "IMPEDENZA IN < IMPEDENZA OUT", "messaggio di errore", "txtZI"},
+            {"50", "50", "", "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtZI"},
+        };
+        for (const auto &r : refusals) {
+            compute(w, fields, {r.zi, r.zo, r.ld});
+            QCOMPARE(alerts.last().text, QString(r.message));
+            QCOMPARE(alerts.last().title, QString(r.title));
+            QCOMPARE(w->focusWidget(), field(w, r.cursor));
+            QCOMPARE(labelText(w, "lblR1T"), QString(balanced ? "12,985" : "25,97"));
+        }
+    }
+
+    // --- bridged T ---
+
+    void bridgedT_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("db");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("r3");
+        // clang-format off
+        QTest::newRow("50, 10 dB") << 50.0 << 10.0 << "23,1" << "108,1";
+        QTest::newRow("75, 6 dB") << 75.0 << 6.0 << "75,4" << "74,6";
+        QTest::newRow("50, 20 dB") << 50.0 << 20.0 << "5,6" << "450,0";
+        QTest::newRow("600, 3 dB grouped") << 600.0 << 3.0 << "1.454,4" << "247,5";
+        // clang-format on
+    }
+    void bridgedT() {
+        QFETCH(double, ohms);
+        QFETCH(double, db);
+        const BridgedT b = ::bridgedT(ohms, db);
+        QCOMPARE(b.verdict, BridgedT::Computed);
+        QCOMPARE(b.r1, ohms);
+        QTEST(formatFixed(b.r2, 1), "r2");
+        QTEST(formatFixed(b.r3, 1), "r3");
+    }
+
+    void bridgedTWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmretiaTponte");
+        compute(w, {"txtR0", "txtattenuazione"}, {"50", "10"});
+        QCOMPARE(labelText(w, "lblR1"), QString("50,0"));
+        QCOMPARE(labelText(w, "lblR1a"), QString("50,0"));
+        QCOMPARE(labelText(w, "lblR2"), QString("23,1"));
+        QCOMPARE(labelText(w, "lblR3"), QString("108,1"));
+        compute(w, {"txtR0", "txtattenuazione"}, {"50", ""});
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtR0"));
+        // An attenuation too small to move the ratio off 1 has no shunt arm.
+        compute(w, {"txtR0", "txtattenuazione"}, {"50", "1e-9"});
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(labelText(w, "lblR2"), QString("23,1"));
+    }
+
+    // --- constant-impedance step attenuator ---
+
+    void stepAttenuator_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<QList<double>>("db");
+        QTest::addColumn<QStringList>("labels"); // name=text
+        QTest::addColumn<QString>("total");
+        // clang-format off
+        QTest::newRow("50 ohm, 1 2 4 8 dB")
+            << 50.0 << QList<double>{1, 2, 4, 8}
+            << QStringList{"lblr11t=2,9", "lblr21t=2,9", "lblr31t=433,3", "lblr12t=5,7", "lblr32t=215,2",
+                           "lblr13t=11,3", "lblr33t=104,8", "lblr14t=21,5", "lblr34t=47,3", "lblr11p=869,5",
+                           "lblr21p=869,5", "lblr31p=5,8", "lblr12p=436,2", "lblr32p=11,6", "lblr13p=221,0",
+                           "lblr33p=23,8", "lblr14p=116,1", "lblr24p=116,1", "lblr34p=52,8"}
+            << "L'ATTENUAZIONE TOTALE E' 15 dB";
+        QTest::newRow("600 ohm: grouping, and the last arm plain")
+            << 600.0 << QList<double>{1, 1, 1, 20}
+            << QStringList{"lblr31t=5.200,0", "lblr11p=10.434,6", "lblr33t=5.200,0", "lblr34p=2970"}
+            << "L'ATTENUAZIONE TOTALE E' 23 dB";
+        QTest::newRow("75 ohm, 10 20 3 6 dB")
+            << 75.0 << QList<double>{10, 20, 3, 6}
+            << QStringList{"lblr12t=61,4", "lblr32t=15,2", "lblr12p=91,7", "lblr32p=371,3"}
+            << "L'ATTENUAZIONE TOTALE E' 39 dB";
+        // clang-format on
+    }
+    void stepAttenuator() {
+        QFETCH(double, ohms);
+        QFETCH(QList<double>, db);
+        QFETCH(QStringList, labels);
+        auto *w = openForm<Form>("frmattimpcost");
+        QCOMPARE(field(w, "txtimpedenza")->text(), QString("50"));
+        type(w, "txtimpedenza", QString::number(ohms));
+        for (int i = 0; i < 4; ++i)
+            type(w, QString("txtdb%1").arg(i + 1), QString::number(db[i]));
+        click(w, "cmdcalcola");
+        for (const QString &pair : labels) {
+            const QStringList p = pair.split('=');
+            QCOMPARE(labelText(w, p[0]), p[1]);
+        }
+        QTEST(labelText(w, "lbldb"), "total");
+    }
+
+    void stepAttenuatorRefuses() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmattimpcost");
+        for (int i = 1; i <= 3; ++i)
+            type(w, QString("txtdb%1").arg(i), "6");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("messaggio di errore"));
+        QCOMPARE(w->focusWidget(), field(w, "txtimpedenza"));
+        QCOMPARE(labelText(w, "lblr11t"), QString("R1"));
+        QCOMPARE(labelText(w, "lbldb"), QString());
+    }
+};
+
+QTEST_MAIN(TestPads)
+#include "tst_pads.moc"

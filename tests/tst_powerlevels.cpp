@@ -1,0 +1,254 @@
+// dBW, dBm and watts; dB microvolt; a power across an impedance.
+#include "common/numbers.h"
+#include "levels/powerlevels.h"
+#include "testkit.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+class TestPowerLevels : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- dBW, dBm and watts ---
+
+    void levels_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("value1");
+        QTest::addColumn<QString>("header2");
+        QTest::addColumn<QString>("value2");
+        QTest::addColumn<QString>("header50");
+        QTest::addColumn<QString>("volts50");
+        QTest::addColumn<QString>("volts75");
+        QTest::addColumn<QString>("dbuv");
+        // clang-format off
+        QTest::newRow("0 dBW") << 0 << 0.0 << "30,000" << "Watt" << "1,000" << "Volt su 50 ohm" << "7,07" << "8,66" << "";
+        QTest::newRow("50 dBW") << 0 << 50.0 << "80,000" << "Watt" << "100.000,000" << "Volt su 50 ohm" << "2.236,07"
+                                << "2.738,61" << "";
+        QTest::newRow("-25 dBW from rounded watts") << 0 << -25.0 << "5,000" << "milliWatt" << "3" << "Volt su 50 ohm"
+                                                    << "0,39" << "0,47" << "";
+        QTest::newRow("-73 dBm") << 1 << -73.0 << "-103,00" << "picoWatt" << "50,12" << "microVolt su 50 ohm"
+                                 << "50,06" << "61,31" << "34";
+        QTest::newRow("-120 dBm") << 1 << -120.0 << "-150,00" << "femtoWatt" << "1,00" << "microVolt su 50 ohm"
+                                  << "0,22" << "0,27" << "-13";
+        QTest::newRow("-60 dBm") << 1 << -60.0 << "-90,00" << "nanoWatt" << "1,00" << "milliVolt su 50 ohm" << "0,22"
+                                 << "0,27" << "47";
+        QTest::newRow("-10 dBm") << 1 << -10.0 << "-40,00" << "microWatt" << "100,00" << "milliVolt su 50 ohm"
+                                 << "70,71" << "86,60" << "97";
+        QTest::newRow("13 dBm") << 1 << 13.0 << "-17,00" << "milliWatt" << "19,95" << "milliVolt su 50 ohm"
+                                << "998,81" << "1.223,29" << "120";
+        QTest::newRow("13.5 dBm") << 1 << 13.5 << "-16,50" << "milliWatt" << "22,39" << "Volt su 50 ohm" << "1,06"
+                                  << "1,30" << "120,5";
+        QTest::newRow("30 dBm") << 1 << 30.0 << "0,00" << "Watt" << "1,00" << "Volt su 50 ohm" << "7,07" << "8,66"
+                                << "137";
+        QTest::newRow("100 W") << 2 << 100.0 << "20,00" << "" << "50,00" << "Volt su 50 ohm" << "70,71" << "86,60" << "";
+        QTest::newRow("0.0001 W") << 2 << 0.0001 << "-40,00" << "" << "-10,00" << "Volt su 50 ohm" << "0,07" << "0,09"
+                                  << "";
+        QTest::newRow("100000 W") << 2 << 100000.0 << "50,00" << "" << "80,00" << "Volt su 50 ohm" << "2.236,07"
+                                  << "2.738,61" << "";
+        // clang-format on
+    }
+    void levels() {
+        QFETCH(int, mode);
+        QFETCH(double, x);
+        const PowerLevel r = convertPowerLevel(mode, x);
+        QCOMPARE(r.verdict, PowerLevel::Computed);
+        QTEST(r.value1, "value1");
+        QTEST(r.header2, "header2");
+        QTEST(r.value2, "value2");
+        QTEST(r.header50, "header50");
+        QTEST(r.volts50, "volts50");
+        QTEST(r.volts75, "volts75");
+        QTEST(r.dbuv, "dbuv");
+    }
+
+    void levelsRefused_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("verdict");
+        // clang-format off
+        QTest::newRow("-30.01 dBW") << 0 << -30.01 << int(PowerLevel::OutOfRange);
+        QTest::newRow("50.01 dBW") << 0 << 50.01 << int(PowerLevel::OutOfRange);
+        QTest::newRow("-120.5 dBm") << 1 << -120.5 << int(PowerLevel::OutOfRange);
+        QTest::newRow("80.5 dBm") << 1 << 80.5 << int(PowerLevel::OutOfRange);
+        QTest::newRow("0 W") << 2 << 0.0 << int(PowerLevel::Empty);
+        QTest::newRow("negative W") << 2 << -1.0 << int(PowerLevel::Negative);
+        QTest::newRow("100001 W") << 2 << 100001.0 << int(PowerLevel::TooLarge);
+        // clang-format on
+    }
+    void levelsRefused() {
+        QFETCH(int, mode);
+        QFETCH(double, x);
+        QFETCH(int, verdict);
+        QCOMPARE(int(convertPowerLevel(mode, x).verdict), verdict);
+    }
+
+    void powerLevelWindowTypesKeyByKey() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmdBW");
+        auto *frame = control<QGroupBox>(w, "Frameoutput");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), QString("dBW"));
+        QCOMPARE(labelText(w, "lblnota"), QString());
+        QVERIFY(frame->isHidden());
+
+        // "-35" typed key by key: the lone minus is 0 dBW, -3 converts, -35 is refused.
+        for (const QString text : {"-", "-3", "-35"})
+            type(w, "txtinput", text);
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("VALORI da:  - 30 a + 50"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
+        QVERIFY(!frame->isHidden());
+        QCOMPARE(labelText(w, "lblout1"), QString("27,000"));
+        QCOMPARE(labelText(w, "lbloutput2"), QString("milliWatt"));
+
+        // A mode empties the input, hides the results and colours its caption.
+        click(w, "Option1_1");
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QVERIFY(frame->isHidden());
+        QCOMPARE(labelText(w, "lblinput"), QString("dBm"));
+        QCOMPARE(control<QRadioButton>(w, "Option1_1")->palette().color(QPalette::ButtonText),
+                 QColor(0, 0, 192));
+        type(w, "txtinput", "-73");
+        QCOMPARE(labelText(w, "lbloutdbuv"), QString("dB") + QChar(0xB5) + QString("V su 50 ohm"));
+        QCOMPARE(labelText(w, "lbldbuv"), QString("34"));
+
+        click(w, "Option1_2");
+        QCOMPARE(labelText(w, "lbldbuv"), QString());
+        type(w, "txtinput", "100");
+        QVERIFY(!frame->isHidden());
+        type(w, "txtinput", "-");
+        QVERIFY(frame->isHidden());
+        type(w, "txtinput", "-5");
+        QCOMPARE(alerts.last().text, QString("NON ESISTONO WATT NEGATIVI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(labelText(w, "lblout1"), QString("20,00"));
+
+        // Reopened, the design's choice is back: dBW.
+        w = reopen("frmdBW");
+        type(w, "txtinput", "0");
+        QCOMPARE(labelText(w, "lblout1"), QString("30,000"));
+    }
+
+    // --- dB microvolt ---
+
+    void microvolts_data() {
+        QTest::addColumn<bool>("toDecibels");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("shown");
+        // clang-format off
+        QTest::newRow("1000 uV") << true << 1000.0 << "60";
+        QTest::newRow("2 uV") << true << 2.0 << "6,02";
+        QTest::newRow("0.5 uV") << true << 0.5 << "-6,02";
+        QTest::newRow("empty is 1 uV") << true << 0.0 << "0";
+        QTest::newRow("60 dBuV") << false << 60.0 << "1000";
+        QTest::newRow("6.02 dBuV") << false << 6.02 << "2";
+        QTest::newRow("120 dBuV") << false << 120.0 << "1000000";
+        QTest::newRow("119.99 dBuV, seven digits") << false << 119.99 << "998849,4";
+        QTest::newRow("empty is 1 uV back") << false << 0.0 << "1";
+        // clang-format on
+    }
+    void microvolts() {
+        QFETCH(bool, toDecibels);
+        QFETCH(double, x);
+        QFETCH(QString, shown);
+        const MicrovoltLevel r = toDecibels ? decibelMicrovolts(x) : microvoltsOfDecibels(x);
+        QCOMPARE(r.verdict, MicrovoltLevel::Computed);
+        QCOMPARE(plainTextSingle(r.value), shown);
+    }
+
+    void microvoltWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmdBmicrovolt");
+        QCOMPARE(labelText(w, "lblinput"), QString("DIGITARE I microvolt"));
+        QVERIFY(control<QLabel>(w, "lbloutput")->isHidden());
+        type(w, "txtin", "-5");
+        QCOMPARE(alerts.last().text, QString("NON ESISTONO VALORI NEGATIVI"));
+        QCOMPARE(labelText(w, "lblout"), QString("0"));
+        QVERIFY(!control<QLabel>(w, "lbloutput")->isHidden());
+        type(w, "txtin", "1000");
+        QCOMPARE(labelText(w, "lblout"), QString("60"));
+
+        // The other mode empties the input, which converts at once: 1 microvolt.
+        click(w, "Option1_1");
+        QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A microvolt"));
+        QCOMPARE(labelText(w, "lblout"), QString("1"));
+        type(w, "txtin", "60");
+        alerts.clear();
+        for (const QString text : {"120.5", "-1"}) {
+            type(w, "txtin", text);
+            QCOMPARE(labelText(w, "lblout"), QString("1000"));
+            QCOMPARE(w->focusWidget(), field(w, "txtin"));
+        }
+        QCOMPARE(alerts.alerts.size(), size_t(2));
+        QCOMPARE(alerts.alerts[0].text, QString("dBmicroV max = 120"));
+        QCOMPARE(alerts.alerts[1].text, QString("NON ESISTONO VALORI NEGATIVI"));
+    }
+
+    // --- a power across an impedance ---
+
+    void powerAcross_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("power");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<double>("dbm");
+        // clang-format off
+        QTest::newRow("1 W") << 1 << 1.0 << "7,071 VOLT rms" << 30.0;
+        QTest::newRow("100 W") << 1 << 100.0 << "70,711 VOLT rms" << 50.0;
+        QTest::newRow("1 mW, rounded root") << 2 << 1.0 << "223,608 MILLIVOLT rms" << 0.0;
+        QTest::newRow("5 mW") << 2 << 5.0 << "500,004 MILLIVOLT rms" << 7.0;
+        QTest::newRow("1 uW") << 3 << 1.0 << "7,071 MILLIVOLT rms" << -30.0;
+        QTest::newRow("1 nW in millivolt") << 4 << 1.0 << "0,223 MILLIVOLT rms" << -60.0;
+        QTest::newRow("1 nW in microvolt") << 5 << 1.0 << "223,608 MICROVOLT rms" << -60.0;
+        QTest::newRow("1 pW") << 6 << 1.0 << "7,071 MICROVOLT rms" << -90.0;
+        QTest::newRow("50.12 pW") << 6 << 50.12 << "50,060 MICROVOLT rms" << -73.0;
+        QTest::newRow("1 fW") << 7 << 1.0 << "0,223 MICROVOLT rms" << -120.0;
+        // clang-format on
+    }
+    void powerAcross() {
+        QFETCH(int, unit);
+        QFETCH(double, power);
+        const PowerAcrossImpedance r = powerAcrossImpedance(unit, power, 50);
+        QCOMPARE(r.verdict, PowerAcrossImpedance::Computed);
+        QTEST(r.volts, "volts");
+        QTEST(r.dbm, "dbm");
+    }
+
+    void powerAcrossWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmvoltwatt");
+        QCOMPARE(labelText(w, "lblinput"), QString("WATT"));
+        QCOMPARE(field(w, "txtohm")->text(), QString("50"));
+        type(w, "txtinput", "1");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbloutput"), QString("7,071 VOLT rms"));
+        QCOMPARE(labelText(w, "lbldbm"), QString("PARI A  30 dBm"));
+
+        click(w, "Option1_5");
+        QCOMPARE(labelText(w, "lblinput"), QString("nanoWatt"));
+        QCOMPARE(labelText(w, "lbloutput"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbldbm"), QString("PARI A  -60 dBm"));
+        type(w, "txtohm", "");
+        QCOMPARE(labelText(w, "lbldbm"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtohm"));
+
+        // A negative power across a negative impedance has a voltage but no level.
+        type(w, "txtohm", "-50");
+        type(w, "txtinput", "-1");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(labelText(w, "lbloutput"), QString());
+        QCOMPARE(labelText(w, "lbldbm"), QString());
+    }
+};
+
+QTEST_MAIN(TestPowerLevels)
+#include "tst_powerlevels.moc"

@@ -1,0 +1,261 @@
+// Signals on the air: S-meter scales, radiated power after the line, field
+// strength between antennas, line-of-sight range and path attenuation.
+#include "common/numbers.h"
+#include "levels/fieldstrength.h"
+#include "levels/lineofsight.h"
+#include "levels/radiatedpower.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestSignals : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void sMeterPagesShowTheirTextsWhateverTheLocale() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        struct Cell {
+            const char *window, *label, *text;
+        };
+        const Cell cells[] = {
+            {"frmsmeterhf", "Label1", "S METER"},    {"frmsmeterhf", "Label10", "9"},
+            {"frmsmeterhf", "Label24", "50"},        {"frmsmeterhf", "Label45", "- 73"},
+            {"frmsmeterhf", "Label49", "- 33"},      {"frmsmeterhf", "Label35", "0,0007943"},
+            {"frmsmeterhf", "Label50", "0,0031622"}, {"frmsmeterhf", "Label56", "501,00"},
+            {"frmsmetervhf", "Label24", "5,0"},      {"frmsmetervhf", "Label45", "- 93"},
+            {"frmsmetervhf", "Label49", "- 53"},     {"frmsmetervhf", "Label29", "femtoWatt"},
+            {"frmsmetervhf", "Label14", "9 + 40"},   {"frmsmetervhf", "Label56", "5010000"},
+        };
+        for (const Cell &c : cells) {
+            Forms::open(c.window, Mode::Modeless);
+            QCOMPARE(labelText(FormRegistry::instance().openInstance(c.window), c.label), QString(c.text));
+        }
+        auto *hf = FormRegistry::instance().openInstance("frmsmeterhf");
+        QVERIFY(labelText(hf, "lblnota1").contains("AD \"S9\"  DOVEVA"));
+        QVERIFY(!hf->findChild<QLabel *>("Label57"));
+        click(hf, "cmdesci");
+        QVERIFY(!FormRegistry::instance().openInstance("frmsmeterhf"));
+    }
+
+    // --- radiated power ---
+
+    void radiatedPower_data() {
+        QTest::addColumn<int>("cable");
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<double>("connectors");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<QString>("loss");
+        QTest::addColumn<QString>("erp");
+        // clang-format off
+        QTest::newRow("RG 58 at 145 MHz") << 0 << 145.0 << 100.0 << 20.0 << 2.0 << 2.14 << "5,26" << "48,75";
+        QTest::newRow("RG 217 at 3000 MHz") << 3 << 3000.0 << 10.0 << 10.0 << 2.0 << 10.0 << "4,87" << "32,58";
+        QTest::newRow("RG 58 at the band's top") << 0 << 10.0 << 100.0 << 10.0 << 1.0 << 3.0 << "0,56" << "175,43";
+        QTest::newRow("RG 58 just above it") << 0 << 10.01 << 100.0 << 10.0 << 1.0 << 3.0 << "1,18" << "152,05";
+        QTest::newRow("gain of 0 dB") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << 0.0 << "4,27" << "37,41";
+        QTest::newRow("negative gain") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << -3.0 << "4,27" << "18,75";
+        // clang-format on
+    }
+    void radiatedPower() {
+        QFETCH(int, cable);
+        QFETCH(double, mhz);
+        QFETCH(double, watts);
+        QFETCH(double, metres);
+        QFETCH(double, connectors);
+        QFETCH(double, gain);
+        const RadiatedPower r = ::radiatedPower(cable, mhz, watts, metres, connectors, gain);
+        QCOMPARE(r.verdict, RadiatedPower::Computed);
+        QTEST(formatMask(r.totalLossDb, "#0.##"), "loss");
+        QTEST(plainTextSingle(r.watts), "erp");
+    }
+
+    void radiatedPowerWindowRefuses_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("connectors");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        // clang-format off
+        QTest::newRow("no frequency") << "" << "20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
+        QTest::newRow("negative length") << "145" << "-20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
+        QTest::newRow("negative connectors") << "145" << "20" << "-1" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
+        QTest::newRow("above the table") << "3000.5" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
+        QTest::newRow("far above") << "3300" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
+        // clang-format on
+    }
+    void radiatedPowerWindowRefuses() {
+        QFETCH(QString, mhz);
+        QFETCH(QString, length);
+        QFETCH(QString, connectors);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmERP");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        type(w, "txtfrequenza", "145");
+        type(w, "txtW", "100");
+        type(w, "txtlunghezza", "20");
+        type(w, "txtnr", "2");
+        type(w, "txtguadagno", "2.14");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblerp"), QString("POTENZA IRRADIATA  48,75 Watt"));
+        QCOMPARE(labelText(w, "lblpt"), QString("PERDITA TOT. DELLA LINEA  5,26 dB"));
+        type(w, "txtfrequenza", mhz);
+        type(w, "txtlunghezza", length);
+        type(w, "txtnr", connectors);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QTEST(alerts.last().text, "message");
+        QTEST(alerts.last().title, "title");
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QCOMPARE(labelText(w, "lblerp"), QString("POTENZA IRRADIATA  48,75 Watt"));
+    }
+
+    // --- field strength ---
+
+    void fieldStrength_data() {
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("gt");
+        QTest::addColumn<double>("gr");
+        QTest::addColumn<QString>("values"); // S, Pr, E, H, Vr with fixed decimals 5, 5, 3, 3, 3
+        // clang-format off
+        QTest::newRow("dipoles, 100 W, 10 km, 145 MHz")
+            << 100.0 << 10.0 << 145.0 << 1.64 << 1.64 << "0,13057 0,07298 7,014 18,354 2,340";
+        QTest::newRow("dipoles, 1000 W, 50 km, 7 MHz")
+            << 1000.0 << 50.0 << 7.0 << 1.64 << 1.64 << "0,05223 12,52607 4,436 11,608 30,651";
+        QTest::newRow("gains 10 and 5") << 100.0 << 10.0 << 145.0 << 10.0 << 5.0
+                                        << "0,79618 1,35674 17,321 45,322 10,087";
+        // clang-format on
+    }
+    void fieldStrength() {
+        QFETCH(double, watts);
+        QFETCH(double, km);
+        QFETCH(double, mhz);
+        QFETCH(double, gt);
+        QFETCH(double, gr);
+        const FieldStrength f = ::fieldStrength(watts, km, mhz, gt, gr);
+        QCOMPARE(f.verdict, FieldStrength::Computed);
+        const QStringList shown = {formatFixed(f.density, 5), formatFixed(f.received, 5),
+                                   formatFixed(f.electric, 3), formatFixed(f.magnetic, 3),
+                                   formatFixed(f.voltage, 3)};
+        QTEST(shown.join(' '), "values");
+    }
+
+    void fieldStrengthWindows() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmsegnaligenerica");
+        type(w, "txtwatt", "100");
+        type(w, "txtdistanza", "10");
+        type(w, "txtfrequenza", "145");
+        type(w, "txtgt", "1.64");
+        type(w, "txtgr", "1.64");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblpr"), QString("DENSITA' DI POTENZA DELL' ONDA  :  0,13057  microWATT/mq "));
+        QCOMPARE(labelText(w, "lblpa"),
+                 QString("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 0,073 microWATT "));
+        QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NELL'ANTENNA RICEVENTE : 2,34 milliVOLT "));
+        type(w, "txtgr", "0");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtwatt"));
+        alerts.clear();
+        type(w, "txtgr", "-1");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NELL'ANTENNA RICEVENTE : 2,34 milliVOLT "));
+
+        w = openForm<Form>("frmsegnalidipolo");
+        type(w, "txtwatt", "100");
+        type(w, "txtdistanza", "10");
+        type(w, "txtfrequenza", "145");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblcampoh"),
+                 QString("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 18,354 microAMP/mt "));
+        QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NEL DIPOLO RICEVENTE : 2,340 milliVOLT "));
+    }
+
+    // --- line of sight and path attenuation ---
+
+    void lineOfSight_data() {
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<float>("km");
+        // clang-format off
+        QTest::newRow("100 m") << 100.0 << int(LineOfSight::Computed) << 41.0f;
+        QTest::newRow("1 m") << 1.0 << int(LineOfSight::Computed) << 4.0f;
+        QTest::newRow("5000 m") << 5000.0 << int(LineOfSight::Computed) << 292.0f;
+        QTest::newRow("5001 m") << 5001.0 << int(LineOfSight::TooHigh) << 0.0f;
+        QTest::newRow("negative") << -1.0 << int(LineOfSight::Negative) << 0.0f;
+        QTest::newRow("empty") << 0.0 << int(LineOfSight::Nothing) << 0.0f;
+        // clang-format on
+    }
+    void lineOfSight() {
+        QFETCH(double, metres);
+        const LineOfSight r = lineOfSightRange(metres);
+        QTEST(int(r.verdict), "verdict");
+        QTEST(r.km, "km");
+    }
+
+    void lineOfSightWindowKeepsTheLastRange() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmondadiretta");
+        type(w, "txtaltezza", "100");
+        QCOMPARE(labelText(w, "lbldistanza"), QString("LA POSSIBILE DISTANZA E' DI KM: 41"));
+        type(w, "txtaltezza", "");
+        type(w, "txtaltezza", "6000");
+        QCOMPARE(alerts.last().text, QString("ALTEZZA ECCESSIVA"));
+        type(w, "txtaltezza", "-1");
+        QCOMPARE(alerts.last().text, QString("MANCA DATO"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("LA POSSIBILE DISTANZA E' DI KM: 41"));
+    }
+
+    void pathAttenuation_data() {
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("km");
+        QTest::addColumn<double>("db");
+        // clang-format off
+        QTest::newRow("1 km, 145 MHz") << 145.0 << 1.0 << 75.66;
+        QTest::newRow("10 km, 145 MHz") << 145.0 << 10.0 << 95.66;
+        QTest::newRow("1 km, 300 MHz") << 300.0 << 1.0 << 81.98;
+        QTest::newRow("100 km, 435 MHz") << 435.0 << 100.0 << 125.21;
+        QTest::newRow("50 km, 1296 MHz") << 1296.0 << 50.0 << 128.67;
+        // clang-format on
+    }
+    void pathAttenuation() {
+        QFETCH(double, mhz);
+        QFETCH(double, km);
+        const PathAttenuation p = ::pathAttenuation(mhz, km);
+        QCOMPARE(p.verdict, PathAttenuation::Computed);
+        QTEST(p.db, "db");
+    }
+
+    void pathAttenuationWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmattenuazionetratta");
+        type(w, "txtfrequenza", "145");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblattenuazione"),
+                 QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
+        QVERIFY(alerts.alerts.empty());
+        for (const char *name : {"txtfrequenza", "txtdistanza"}) {
+            type(w, "txtfrequenza", "145");
+            type(w, "txtdistanza", "1");
+            type(w, name, QString(name) == "txtfrequenza" ? "" : "-1");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, name));
+            QCOMPARE(labelText(w, "lblattenuazione"),
+                     QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
+        }
+    }
+};
+
+QTEST_MAIN(TestSignals)
+#include "tst_signals.moc"
