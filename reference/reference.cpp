@@ -1,5 +1,9 @@
 #include "reference/reference.h"
 
 void registerReferenceWindows(FormRegistry &registry) {
-    (void)registry;
+    registerEnglishUnitWindows(registry);
+    registerConverterWindows(registry);
+    registerLocatorWindows(registry);
+    registerCopperWireWindows(registry);
+    registerTableWindows(registry);
 }

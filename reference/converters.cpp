@@ -1,0 +1,273 @@
+#include "reference/converters.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "reference/reference.h"
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI");
+const Look field{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .tip = pointHint};
+const QColor red(255, 0, 0);
+
+// The layout the three two-way converters share: options in a frame, the
+// prompt and the field, the result line, the hint and the exit button.
+struct TwoWayLayout {
+    QLineEdit *txtinput;
+    QLabel *lblinput, *lblout;
+    QPushButton *cmdesci;
+};
+TwoWayLayout layTwoWayConverter(Form *form, OptionArray &options, const QString &first, const QString &second,
+                                int top) {
+    auto *Frame1 = makeFrame(form, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {240, top, 3615, 1095}, bold);
+    options.add(Frame1, 0, first, {240, 300, 3255, 315}, bold);
+    options.add(Frame1, 1, second, {240, 660, 3255, 315}, bold);
+    TwoWayLayout l;
+    l.lblinput = makeLabel(form, QStringLiteral("lblinput"), QString(), {4080, top + 180, 2415, 255},
+                           withTip(bold, pointHint));
+    l.txtinput = makeField(form, QStringLiteral("txtinput"), {4080, top + 540, 1935, 375}, field);
+    l.lblout = makeLabel(form, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 375}, result);
+    makeLabel(form, QStringLiteral("Label3"), QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"),
+              {240, top + 1920, 4815, 255}, bold);
+    l.cmdesci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, top + 1800, 1935, 495});
+    makeLabel(form, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6000, top + 2400, 1335, 255}, callSignLook);
+    return l;
+}
+} // namespace
+
+std::optional<double> degreesToRadians(double degrees) {
+    if (degrees < 0 || degrees > 180) return std::nullopt;
+    return roundThroughText((degrees * 3.14159) / 180, 4);
+}
+
+std::optional<double> radiansToDegrees(double radians) {
+    if (radians < 0 || radians > 3.14159) return std::nullopt;
+    return roundThroughMask((radians * 180) / 3.14159, QStringLiteral("#0.###"));
+}
+
+Temperatures temperaturesFromCelsius(double celsius) {
+    Temperatures t;
+    t.fahrenheit = ((celsius * 9) / 5) + 32;
+    t.reaumur = celsius * 0.8;
+    const float kelvin = static_cast<float>(celsius + 273);
+    t.kelvin = static_cast<float>(roundThroughMask(checked::finite(kelvin), QStringLiteral("#0.##")));
+    return t;
+}
+
+double wavelengthOrFrequency(double x) {
+    return roundThroughText(checked::div(300, x), 3);
+}
+
+double skinDepthTenths(double megahertz) {
+    return roundThroughText(checked::div(0.68, checked::sqrt(megahertz)), 3);
+}
+
+// ---------------------------------------------------------------------------
+
+frmradianti::frmradianti(State &state) : st(state) {
+    design(QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"), 7590, 4200);
+    const TwoWayLayout l =
+        layTwoWayConverter(this, Option1, QStringLiteral("DA GRADI A RADIANTI"), QStringLiteral("DA RADIANTI A GRADI"),
+                           1200);
+    txtinput = l.txtinput;
+    lblinput = l.lblinput;
+    lblout = l.lblout;
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("NEL CALCOLO DELLE ANTENNE E'  SPESSO NECESSARIO EFFETTUARE LA TRASFORMAZIONE DA GRADI "
+                             "IN RADIANTI E VICEVERSA"),
+              {240, 120, 7095, 495}, bold)
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"),
+              {240, 720, 7095, 255}, bold);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmradianti::Option1_Click(int index) {
+    lblout->hide();
+    txtinput->clear();
+    lblinput->setText(index == 0 ? QStringLiteral("GRADI : ") : QStringLiteral("RADIANTI : "));
+}
+
+void frmradianti::txtinput_Change() {
+    st.x = parseLeadingNumber(txtinput->text());
+    if (Option1.chosen() == 0) {
+        if (const auto radians = degreesToRadians(st.x)) {
+            st.risultato = *radians;
+            lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + plainText(st.risultato));
+        } else {
+            alertBox(QStringLiteral("GRADI DA :  0 a  180"), Titles::advice);
+            txtinput->setFocus();
+        }
+    } else if (Option1.chosen() == 1) {
+        if (const auto degrees = radiansToDegrees(st.x)) {
+            st.risultato = *degrees;
+            lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + plainText(st.risultato));
+        } else {
+            alertBox(QStringLiteral("RADIANTI DA :  0 a  3,1415"), Titles::advice);
+            txtinput->setFocus();
+        }
+    }
+    lblout->show();
+}
+
+// ---------------------------------------------------------------------------
+
+frmtemperatura::frmtemperatura(State &state) : st(state) {
+    design(QStringLiteral("COMPARAZIONI TERMOMETRICHE"), 6615, 3960);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("COMPARAZIONE TRA GRADI CENTIGRADI ED ALTRI SISTEMI DI MISURAZIONE"),
+              {240, 120, 6135, 495}, bold)
+        ->setWordWrap(true);
+    const Look blueField{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
+                         .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("lblgradi"), QStringLiteral("GRADI CENTIGRADI"), {240, 900, 2775, 255}, bold);
+    txtcentigradi = makeField(this, QStringLiteral("txtcentigradi"), {3240, 840, 1455, 375}, blueField);
+    makeLabel(this, QStringLiteral("lblfarenheit"), QStringLiteral("GRADI FAHRENHEIT"), {240, 1560, 2775, 255}, bold);
+    lblfahr = makeLabel(this, QStringLiteral("lblfahr"), QString(), {3240, 1500, 1455, 375}, result);
+    makeLabel(this, QStringLiteral("lblreaumur"), QStringLiteral("GRADI REAUMUR"), {240, 2100, 2775, 255}, bold);
+    lblreau = makeLabel(this, QStringLiteral("lblreau"), QString(), {3240, 2040, 1455, 375}, result);
+    makeLabel(this, QStringLiteral("lblkelvin"), QStringLiteral("GRADI KELVIN"), {240, 2640, 2775, 255}, bold);
+    lblkelv = makeLabel(this, QStringLiteral("lblkelv"), QString(), {3240, 2580, 1455, 375}, result);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {4920, 3240, 1455, 495});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 3360, 1335, 255}, callSignLook);
+
+    onChange(this, txtcentigradi, [this] { txtcentigradi_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtemperatura::txtcentigradi_Change() {
+    st.centigradi = parseLeadingNumber(txtcentigradi->text());
+    const Temperatures t = temperaturesFromCelsius(st.centigradi);
+    const QString f = formatMask(t.fahrenheit, QStringLiteral("#0.##"));
+    const QString r = formatMask(t.reaumur, QStringLiteral("#0.##"));
+    st.fahrenheit = t.fahrenheit;
+    st.reaumur = t.reaumur;
+    st.kelvin = t.kelvin;
+    lblfahr->setText(f);
+    lblreau->setText(r);
+    lblkelv->setText(plainTextSingle(st.kelvin));
+}
+
+// ---------------------------------------------------------------------------
+
+frmmils::frmmils(State &state) : st(state) {
+    design(QStringLiteral("CONVERSIONE DA MILLIMETRI IN MILS E DA MILS IN MILLIMETRI"), 7590, 3960);
+    const TwoWayLayout l = layTwoWayConverter(this, Option1, QStringLiteral("DA MILLIMETRI A MILS"),
+                                              QStringLiteral("DA MILS A MILLIMETRI"), 840);
+    txtinput = l.txtinput;
+    lblinput = l.lblinput;
+    lblout = l.lblout;
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("UN MIL CORRISPONDE A UN MILLESIMO DI POLLICE"),
+              {240, 240, 7095, 255}, bold);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmmils::Option1_Click(int index) {
+    lblout->hide();
+    txtinput->clear();
+    lblinput->setText(index == 0 ? QStringLiteral("INSERIRE MILLIMETRI") : QStringLiteral("INSERIRE MILS"));
+    Option1.highlightChosen(red, Colours::black);
+}
+
+void frmmils::txtinput_Change() {
+    st.x = parseLeadingNumber(txtinput->text());
+    if (st.x <= 0) {
+        txtinput->setFocus();
+        lblout->hide();
+        return;
+    }
+    if (Option1.chosen() == 0) {
+        st.risultato = checked::finite(st.x * 39.3700787);
+        lblout->setText(QStringLiteral("CORRISPONDENTE A MILS : ") + plainText(st.risultato));
+    } else if (Option1.chosen() == 1) {
+        st.risultato = st.x * 0.0254;
+        lblout->setText(QStringLiteral("CORRISPONDENTI A mm : ") + plainText(st.risultato) +
+                        QStringLiteral("   PARI A ") + plainText(st.risultato * 1000) + QStringLiteral(" microMETRI"));
+    }
+    lblout->show();
+}
+
+// ---------------------------------------------------------------------------
+
+frmfrequenzametri::frmfrequenzametri(State &state) : st(state) {
+    design(QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), 7590, 3480);
+    const TwoWayLayout l = layTwoWayConverter(this, Option1, QStringLiteral("DA FREQUENZA A METRI"),
+                                              QStringLiteral("DA METRI A FREQUENZA"), 240);
+    txtinput = l.txtinput;
+    lblinput = l.lblinput;
+    lblout = l.lblout;
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmfrequenzametri::Option1_Click(int index) {
+    lblout->hide();
+    txtinput->clear();
+    lblinput->setText(index == 0 ? QStringLiteral("FREQUENZA in MHz:") : QStringLiteral("METRI : "));
+    Option1.highlightChosen(red, Colours::black);
+}
+
+void frmfrequenzametri::txtinput_Change() {
+    st.x = parseLeadingNumber(txtinput->text());
+    if (st.x <= 0) {
+        txtinput->setFocus();
+        lblout->hide();
+        return;
+    }
+    st.risultato = wavelengthOrFrequency(st.x);
+    if (Option1.chosen() == 0)
+        lblout->setText(QStringLiteral(" CORRISPONDENTE A METRI : ") + plainText(st.risultato));
+    else if (Option1.chosen() == 1)
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A MHz : ") + plainText(st.risultato));
+    lblout->show();
+}
+
+// ---------------------------------------------------------------------------
+
+frmpenetrazione::frmpenetrazione(State &state) : st(state) {
+    design(QStringLiteral("EFFETTO PELLE"), 7590, 3000);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("IN FUNZIONE DELLA FREQUENZA SI CALCOLA LA PENETRAZIONE APPROSSIMATIVA IN CONDUTTORI "
+                             "COME RAME, OTTONE, ALLUMINIO"),
+              {240, 120, 7095, 495}, bold)
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz"), {240, 960, 3255, 255},
+              bold);
+    txtfr = makeField(this, QStringLiteral("txtfr"), {3600, 900, 1455, 375},
+                      {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 1620, 7095, 375}, result);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2280, 1935, 495});
+
+    onChange(this, txtfr, [this] { txtfr_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmpenetrazione::txtfr_Change() {
+    st.f = parseLeadingNumber(txtfr->text());
+    if (st.f <= 0) {
+        txtfr->setFocus();
+        lblout->clear();
+        return;
+    }
+    st.penetrazione = skinDepthTenths(st.f);
+    lblout->setText(QStringLiteral(" LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  ") + plainText(st.penetrazione) +
+                    QStringLiteral(" decimi"));
+}
+
+void registerConverterWindows(FormRegistry &registry) {
+    registry.add<frmradianti>(QStringLiteral("frmradianti"));
+    registry.add<frmtemperatura>(QStringLiteral("frmtemperatura"));
+    registry.add<frmmils>(QStringLiteral("frmmils"));
+    registry.add<frmfrequenzametri>(QStringLiteral("frmfrequenzametri"));
+    registry.add<frmpenetrazione>(QStringLiteral("frmpenetrazione"));
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Live single-field converters: degrees and radians, temperature scales,
+// millimetres and mils, frequency and wavelength, and the skin depth.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// Degrees from 0 to 180 to radians (four decimals, pi as 3.14159); none outside.
+std::optional<double> degreesToRadians(double degrees);
+// Radians from 0 to 3.14159 to degrees (through the mask "#0.###"); none outside.
+std::optional<double> radiansToDegrees(double radians);
+
+struct Temperatures {
+    double fahrenheit = 0, reaumur = 0; // before their mask
+    float kelvin = 0;                   // as shown: 273 added, through the mask
+};
+Temperatures temperaturesFromCelsius(double celsius);
+
+// 300 / x in three decimals: metres from MHz and MHz from metres alike.
+double wavelengthOrFrequency(double x);
+// Depth of the radio-frequency current in tenths of a millimetre, three decimals.
+double skinDepthTenths(double megahertz);
+
+class frmradianti : public Form {
+  public:
+    struct State {
+        double x = 0, risultato = 0;
+    };
+    explicit frmradianti(State &state);
+
+    void Option1_Click(int index);
+    void txtinput_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtinput;
+    QLabel *lblinput, *lblout;
+};
+
+class frmtemperatura : public Form {
+  public:
+    struct State {
+        double centigradi = 0, fahrenheit = 0, reaumur = 0;
+        float kelvin = 0;
+    };
+    explicit frmtemperatura(State &state);
+
+    void txtcentigradi_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtcentigradi;
+    QLabel *lblfahr, *lblreau, *lblkelv;
+};
+
+class frmmils : public Form {
+  public:
+    struct State {
+        double x = 0, risultato = 0;
+    };
+    explicit frmmils(State &state);
+
+    void Option1_Click(int index);
+    void txtinput_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtinput;
+    QLabel *lblinput, *lblout;
+};
+
+class frmfrequenzametri : public Form {
+  public:
+    struct State {
+        double x = 0, risultato = 0;
+    };
+    explicit frmfrequenzametri(State &state);
+
+    void Option1_Click(int index);
+    void txtinput_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtinput;
+    QLabel *lblinput, *lblout;
+};
+
+class frmpenetrazione : public Form {
+  public:
+    struct State {
+        double f = 0, penetrazione = 0;
+    };
+    explicit frmpenetrazione(State &state);
+
+    void txtfr_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtfr;
+    QLabel *lblout;
+};

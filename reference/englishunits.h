@@ -1,0 +1,60 @@
+#pragma once
+// English length units: the converter between seven units with its table of
+// inch fractions, and the further conversions of coil and wire work beside it.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// The units of both option groups, in the order of their buttons.
+enum LengthUnit { Centimetres, Metres, Kilometres, Inches, Feet, Yards, Miles };
+
+// A length in one unit expressed in another, with the window's own factors
+// (they are not exact reciprocals of each other).
+double convertLength(double x, int from, int to);
+
+class frmmisureinglesi : public Form {
+  public:
+    struct State {
+        double x = 0;
+    };
+    explicit frmmisureinglesi(State &state);
+
+    void txtinput_Change();
+    void Option1_Click(int index);
+    void Option2_Click(int index);
+    void cmdaltreconversioni_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")}, Option2{QStringLiteral("Option2")};
+    QLineEdit *txtinput;
+    QLabel *lblinput, *lbloutput;
+};
+
+// The factor of each further conversion, by option index.
+double furtherConversionFactor(int index);
+
+class frmaltreconversioni : public Form {
+  public:
+    struct State {
+        double x = 0, risultato = 0, k = 0;
+    };
+    explicit frmaltreconversioni(State &state);
+
+    void Option1_Click(int index);
+    void txtinput_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtinput;
+    QLabel *lblinput, *lbloutput, *lblrisultato;
+};
+
+void registerEnglishUnitWindows(FormRegistry &registry);

@@ -1,0 +1,55 @@
+#pragma once
+// The six-character grid locator and geographic coordinates in degrees,
+// minutes and seconds, both ways.
+#include "common/forms.h"
+
+#include <QString>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// Degrees, minutes and seconds as the windows show them: the degrees are the
+// whole number at or below the value, minutes and seconds are added to them.
+struct Sexagesimal {
+    double degrees = 0, minutes = 0, seconds = 0;
+};
+struct LocatorCentre {
+    Sexagesimal longitude; // worked in double precision
+    Sexagesimal latitude;  // worked in single precision throughout
+};
+
+// The centre of the sub-square of a six-character locator, or nothing when
+// the text is not six characters long. The characters are not checked.
+std::optional<LocatorCentre> locatorCentre(const QString &locator);
+
+// The locator of the sub-square holding the coordinates; nothing when a
+// character would fall outside the code page (coordinates far off the globe).
+std::optional<QString> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds, double latDegrees,
+                                 double latMinutes, double latSeconds);
+
+class frmcoordinate : public Form {
+  public:
+    explicit frmcoordinate(State &state);
+
+    void Form_Load() override;
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    QLineEdit *txtwwl;
+    QLabel *lbllong, *lbllat;
+};
+
+class frmwwl : public Form {
+  public:
+    explicit frmwwl(State &state);
+
+    void Form_Load() override;
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    QLineEdit *txtlongr, *txtlonpr, *txtlonse, *txtlatgr, *txtlatpr, *txtlatse;
+    QLabel *lblwwl;
+};

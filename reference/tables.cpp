@@ -1,0 +1,447 @@
+#include "reference/tables.h"
+
+#include "common/controls.h"
+#include "common/numbers.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+QStringList sortedIgnoringCase(QStringList entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    return entries;
+}
+
+const QStringList specificWeights = {
+    QStringLiteral("ACCIAIO = 7.70"),   QStringLiteral("ALCOOL = 0.80"),    QStringLiteral("ALLUMINIO = 2.70"),
+    QStringLiteral("ARGENTO = 10.50"),  QStringLiteral("BENZINA = 0.74"),   QStringLiteral("CROMO = 6.70"),
+    QStringLiteral("FERRO = 7.86"),     QStringLiteral("GLICERINA = 1.26"), QStringLiteral("MERCURIO = 13.60"),
+    QStringLiteral("NICHEL = 8.80"),    QStringLiteral("OLIO = 0.90"),      QStringLiteral("ORO = 19.30"),
+    QStringLiteral("OTTONE = 8.50"),    QStringLiteral("PETROLIO = 0.80"),  QStringLiteral("PIOMBO = 11.34"),
+    QStringLiteral("PLATINO = 21.40"),  QStringLiteral("RAME = 8.90"),      QStringLiteral("STAGNO = 7.28"),
+    QStringLiteral("ZINCO = 7.10"),
+};
+
+const QStringList resistivities = {
+    QStringLiteral("ACCIAIO = da 10 a 16"), QStringLiteral("ALLUMINIO = 2.65"), QStringLiteral("ARGENTO = 1.59"),
+    QStringLiteral("BRONZO = 1.79"),        QStringLiteral("FERRO = 14"),       QStringLiteral("MERCURIO = 94"),
+    QStringLiteral("NICHEL = 11.8"),        QStringLiteral("ORO = 2.08"),       QStringLiteral("OTTONE = 8.26"),
+    QStringLiteral("PIOMBO = 19.8"),        QStringLiteral("PLATINO = 10.6"),   QStringLiteral("RAME = 1.60"),
+    QStringLiteral("STAGNO = 11.3"),        QStringLiteral("ZINCO = 5.8"),
+};
+
+// The blanks line the values up in the list's proportional font.
+const QStringList contactPotentials = {
+    QStringLiteral("MAGNESIO        + 1,20"),    QStringLiteral("ALLUMINIO        + 0,95"),
+    QStringLiteral("ZINCO                + 0,78"), QStringLiteral("PIOMBO             + 0,54"),
+    QStringLiteral("STAGNO            + 0,48"),  QStringLiteral("FERRO               + 0,13"),
+    QStringLiteral("MERCURIO        + 0,07"),    QStringLiteral("RAME                    0,00"),
+    QStringLiteral("ARGENTO          - 0,05"),   QStringLiteral("ORO                    - 0,16"),
+    QStringLiteral("PLATINO             - 0,24"),
+};
+
+const QStringList dictionaryEntries = {
+    QStringLiteral("AC  =  corrente alternata"),
+    QStringLiteral("ACORN TUBE = valvola a ghianda "),
+    QStringLiteral("A/D = convertitore da analogico a digitale"),
+    QStringLiteral("ADJUST  = regolazione, aggiustamento"),
+    QStringLiteral("AERIAL  = (aereo) antenna"),
+    QStringLiteral("AERIAL TUNING COIL = bobina d'antenna"),
+    QStringLiteral("AF  =  audio frequenza, bassa frequenza"),
+    QStringLiteral("AFC comando automatico di frequenza"),
+    QStringLiteral("AFSK manipolazione a spostam. di frequenza"),
+    QStringLiteral("AGC  = controllo automatico guadagno"),
+    QStringLiteral("AIR CONDENSER  = condensatore ad aria "),
+    QStringLiteral("AIR INSULATED = isolato in aria "),
+    QStringLiteral("AIR MAGNETIC CIRCUIT = circuito magn.in aria "),
+    QStringLiteral("ALC comando automatico di carico o di livello"),
+    QStringLiteral("ALL GLASS  = tutto vetro "),
+    QStringLiteral("ANL  = limitatore automatico di disturbi"),
+    QStringLiteral("ANODE CIRCUIT  = circuito anodico "),
+    QStringLiteral("ANODE CURRENT  = corrente anodica "),
+    QStringLiteral("ANODE DISSIPATION  = dissipazione anodica "),
+    QStringLiteral("ANODE FOLLOWER  = accoppiatore anodico "),
+    QStringLiteral("ATV = televisione da amatore"),
+    QStringLiteral("AVC = comando automatico di volume"),
+    QStringLiteral("AVERAGE CURRENT  = corrente media "),
+    QStringLiteral("AVERAGE VOLTAGE  = tensione media "),
+    QStringLiteral("BALUN  = balanced/unbalanced - simmetrizzatore"),
+    QStringLiteral("BASE  = elettrodo di ingressso per transistori bipolari"),
+    QStringLiteral("BOOSTER  = amplificatore di qualsiasi tipo"),
+    QStringLiteral("BRASS  = ottone "),
+    QStringLiteral("CARRIER  = onda portante"),
+    QStringLiteral("CHECK LIST = elenco dei punti o elementi di controllo"),
+    QStringLiteral("COAXIAL LINE = cavo schermato, linea coassiale"),
+    QStringLiteral("CHOKE  = impedenza d'arresto"),
+    QStringLiteral("COIL  = avvolgimento, bobina, spirale, solenoide"),
+    QStringLiteral("COLLECTOR = collettore di un transistor bipolare"),
+    QStringLiteral("COPPER  = rame"),
+    QStringLiteral("CU = rame"),
+    QStringLiteral("CRT  = tubo a raggi catodici"),
+    QStringLiteral("D/A = conversione da digitale ad analogico"),
+    QStringLiteral("DATA SHEET = insieme dei dati relativi ad una apparecchiatura"),
+    QStringLiteral("DC  = corrente continua"),
+    QStringLiteral("DRAIN  = elettrodi di uscita di un transistor FET"),
+    QStringLiteral("EAR PHONE  = cuffia o auricolare"),
+    QStringLiteral("EDP = elaborazione elettronica dei dati"),
+    QStringLiteral("EHT = tensione molto elevata"),
+    QStringLiteral("EME = collegamento terra luna e ritorno"),
+    QStringLiteral("EMF = forza elettromotrice in volt"),
+    QStringLiteral("EMITTER  = emettitore in transistori bipolari"),
+    QStringLiteral("ENAMEL  = smalti di copertura di conduttori in rame"),
+    QStringLiteral("FE = IRON  ferro"),
+    QStringLiteral("FET  = transistor a effetto di campo"),
+    QStringLiteral("FF = flip flop"),
+    QStringLiteral("FM = modulazione di frequenza"),
+    QStringLiteral("FOLLOWER  = stadio adattatore di impedenza"),
+    QStringLiteral("FORWARD  = diretto, in avanti"),
+    QStringLiteral("FRONTEND  = circuito di ingresso RF di un RX"),
+    QStringLiteral("FSK = manipolazione a spostamento di frequenza"),
+    QStringLiteral("FULL RATING  = a pieno regime"),
+    QStringLiteral("GAIN  = amplificazione, guadagno di uno stadio o componente"),
+    QStringLiteral("GATE  = elettrodo di ingresso di transistor FET "),
+    QStringLiteral("GDO = grid-dip oscillator"),
+    QStringLiteral("GND / GROUND  = massa, terra, "),
+    QStringLiteral("H = Henry"),
+    QStringLiteral("EARTH  = presa di terra, terra "),
+    QStringLiteral("HF  = alta frequenza o radio frequenza "),
+    QStringLiteral("HT o HV = alta tensione"),
+    QStringLiteral("IARU = Associazione Int. dei Radioamatori"),
+    QStringLiteral("IC = circuito integrato"),
+    QStringLiteral("ID = diametro interno"),
+    QStringLiteral("IF = frequenza intermedia o media frequenza"),
+    QStringLiteral("IN = inch - pollice (2,54 cm.)"),
+    QStringLiteral("IN o INPUT = ingresso "),
+    QStringLiteral("INSULATOR  = isolatore "),
+    QStringLiteral("IRC = coupon per risposta internazionale"),
+    QStringLiteral("IRON  = ferro"),
+    QStringLiteral("JFET = transistore ad effetto di campo a giunzione"),
+    QStringLiteral("JUNCTION  = giunzione di semiconduttori "),
+    QStringLiteral("K = kilo "),
+    QStringLiteral("KEY  = chiave o tasto telegrafico "),
+    QStringLiteral("LED  = diodo emettitore di luce "),
+    QStringLiteral("LO = oscillatore locale"),
+    QStringLiteral("LSB  = banda laterale inferiore "),
+    QStringLiteral("LSI = integrazione su larga scala"),
+    QStringLiteral("M = mega"),
+    QStringLiteral("MIKE = microfono "),
+    QStringLiteral("MIX = miscelatore"),
+    QStringLiteral("MOSFET  = transistor ad effetto di campo  "),
+    QStringLiteral("MOX = commutazione manuale da Rx a Tx"),
+    QStringLiteral("MSG = messaggio"),
+    QStringLiteral("MSI = integrazione a media scala"),
+    QStringLiteral("NBFM = modulaz. di frequenza a banda stretta"),
+    QStringLiteral("n.c. = non collegato"),
+    QStringLiteral("NC = normalmente chiuso (di un rel\u00e8)"),
+    QStringLiteral("NO = normalmente aperto (di un rel\u00e8)"),
+    QStringLiteral("NOISE  = rumore, disturbo "),
+    QStringLiteral("OPERATING = operante "),
+    QStringLiteral("OSC = oscillatore"),
+    QStringLiteral("OUTPUT  = uscita "),
+    QStringLiteral("PA = amplificatore di potenza"),
+    QStringLiteral("pb = piombo"),
+    QStringLiteral("PEAK  = punta massima, picco "),
+    QStringLiteral("PEP  = potenza al picco massimo "),
+    QStringLiteral("PEV = tensione al picco massimo"),
+    QStringLiteral("PIN  = piedino "),
+    QStringLiteral("PLL = circuito ad agganciamento di fase"),
+    QStringLiteral("PLUG  = bocchettone "),
+    QStringLiteral("POWER SUPPLY  = alimentatore "),
+    QStringLiteral("PPM = parti per milione"),
+    QStringLiteral("PTT = premere per parlare"),
+    QStringLiteral("RANGE  = banda o porzione di gamma "),
+    QStringLiteral("RF  = radiofrequenza "),
+    QStringLiteral("R.M.S = valore efficace"),
+    QStringLiteral("RTTY = telescrivente"),
+    QStringLiteral("SCR = raddrizzatore al silicio controllato"),
+    QStringLiteral("SET  = apparato o insieme di apparati "),
+    QStringLiteral("SHIFT  = spostamento o deriva "),
+    QStringLiteral("SI = silicio"),
+    QStringLiteral("SINE  = sinusoide "),
+    QStringLiteral("SN = stagno"),
+    QStringLiteral("SOURCE  = sorgente in transistor FET "),
+    QStringLiteral("SPEAKER  = altoparlante "),
+    QStringLiteral("SQUARE  = quadrato, square wave=onda quadra "),
+    QStringLiteral("SQUELCH  = silenziatore "),
+    QStringLiteral("SSTV = televisione a scansione lenta"),
+    QStringLiteral("TP  = Test Point , punto di prova "),
+    QStringLiteral("TRANSFORMER  = trasformatore "),
+    QStringLiteral("TUBE  = valvola termoionica "),
+    QStringLiteral("TUNING  = sintonia, accordo, taratura "),
+    QStringLiteral("TURN  =  spira o giro"),
+    QStringLiteral("TVI = interferenza televisiva"),
+    QStringLiteral("UJT = transistore unigiunzione"),
+    QStringLiteral("UHF = frequenza ultra elevata"),
+    QStringLiteral("USB  = banda laterale superiore "),
+    QStringLiteral("VCO = oscillatore a controllo di tensione"),
+    QStringLiteral("VCXO = osc. a cristallo con contr. di tensione"),
+    QStringLiteral("VHF = altissima frequenza"),
+    QStringLiteral("VOX = commutazione da Rx a Tx a voce"),
+    QStringLiteral("VSWR = rapporto in tensione di onde stazionarie"),
+    QStringLiteral("VXO = osc. a cristallo a frequeza variabile"),
+    QStringLiteral("WAVE  = onda "),
+    QStringLiteral("WIRE  = conduttore o filo "),
+    QStringLiteral("WPM = parole al minuto"),
+    QStringLiteral("XTAL  = cristallo di quarzo "),
+};
+
+// ---------------------------------------------------------------------------
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const QString listTip = QStringLiteral("clicca sulla freccia");
+
+QString grouped(int value) {
+    // Thousands apart by a blank, as the printed table has them.
+    const QString digits = QString::number(value);
+    QString out;
+    for (int i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += QLatin1Char(' ');
+        out += digits[i];
+    }
+    return out;
+}
+
+QString commaFixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Two significant digits, as the table's turn counts are given.
+int twoFigures(double value) {
+    if (value < 100) return static_cast<int>(std::lround(value));
+    const double scale = std::pow(10.0, std::floor(std::log10(value)) - 1);
+    return static_cast<int>(std::lround(value / scale) * scale);
+}
+
+WireTableRow computedRow(double d) {
+    const QString dash = QStringLiteral("\u2014");
+    const double exact = 3.14159265 * d * d / 4;
+    // The section is printed cut, not rounded, to four decimals (three from 10 mm2).
+    const int decimals = exact >= 10 ? 3 : 4;
+    const double scale = std::pow(10.0, decimals);
+    const double section = std::floor(exact * scale) / scale;
+    const double perCm = 10 / (1.1 * d + 0.01); // enamelled wire side by side
+    const int bare = twoFigures(perCm * perCm);
+    WireTableRow r;
+    r.diameter = commaFixed(d, 2);
+    r.section = commaFixed(section, decimals);
+    r.current3 = commaFixed(section * 3, decimals);
+    r.current4 = commaFixed(section * 4, decimals);
+    r.turnsPerCm = QString::number(std::lround(perCm));
+    r.turnsBare = grouped(bare);
+    r.turnsPaperThin = d <= 0.30 ? grouped(twoFigures(bare * 0.7)) : dash;
+    r.turnsPaperThick = d >= 0.20 ? grouped(twoFigures(bare * 0.82)) : dash;
+    r.weight = commaFixed(section * 8.9, section * 8.9 >= 10 ? 2 : 3);
+    const double ohms = 0.0172 / section;
+    r.resistance = commaFixed(ohms, ohms >= 1 ? 2 : 3);
+    return r;
+}
+} // namespace
+
+const std::vector<WireTableRow> &windingWireTable() {
+    static const std::vector<WireTableRow> rows = [] {
+        std::vector<double> diameters;
+        for (int i = 5; i <= 20; ++i)
+            diameters.push_back(i / 100.0);
+        for (double d : {0.22, 0.24, 0.25, 0.26, 0.28, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60, 0.65, 0.70, 0.75,
+                         0.80, 0.85, 0.90, 0.95, 1.00, 1.20, 1.40, 1.50, 1.80, 2.00, 2.50, 3.00, 4.00})
+            diameters.push_back(d);
+        // The rows known as printed; the 4 mm weight follows section x 8.9 like every other row.
+        const QString dash = QStringLiteral("\u2014");
+        const std::vector<WireTableRow> printed = {
+            {"0,05", "0,0019", "0,0057", "0,0076", "150", "22 000", "13 000", dash, "0,018", "8,75"},
+            {"0,10", "0,0078", "0,0234", "0,0312", "85", "7 000", "5 000", dash, "0,074", "2,22"},
+            {"0,20", "0,0314", "0,0942", "0,1256", "43", "1 900", "1 500", "1 300", "0,280", "0,557"},
+            {"0,50", "0,1963", "0,5889", "0,7852", "18", "320", dash, "280", "1,750", "0,089"},
+            {"1,00", "0,7853", "2,3559", "3,1412", "9", "80", dash, "65", "7,000", "0,022"},
+            {"4,00", "12,566", "37,698", "50,264", "2", "6", dash, "5", "111,70", "0,001"},
+        };
+        std::vector<WireTableRow> out;
+        for (double d : diameters) {
+            WireTableRow row = computedRow(d);
+            for (const WireTableRow &p : printed)
+                if (p.diameter == row.diameter) row = p;
+            out.push_back(row);
+        }
+        return out;
+    }();
+    return rows;
+}
+
+// ---------------------------------------------------------------------------
+
+ListPage::ListPage(const QString &caption, int width, int height, const QString &listName, const QStringList &entries,
+                   bool sorted, const QString &initialText) {
+    design(caption, width, height);
+    list = makeCombo(this, listName, {240, 240, width - 480, 315}, withTip({.family = SansSerif, .points = 9.75}, listTip));
+    list->addItems(sorted ? sortedIgnoringCase(entries) : entries);
+    list->setCurrentIndex(-1);
+    list->setEditText(initialText);
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"),
+                                 {width - 1935 - 240, height - 495 - 240, 1935, 495});
+    onClick(this, cmdchiudi, [this] { close(); });
+}
+
+frmpeso::frmpeso(State &)
+    : ListPage(QStringLiteral("Peso specifico in Kg./dm3"), 4935, 1815, QStringLiteral("cbopeso"), specificWeights,
+               true, QStringLiteral("ALLUMINIO = 2.70")) {}
+
+frmresistivita::frmresistivita(State &)
+    : ListPage(QStringLiteral("Resistivit\u00e0 di alcuni metalli in microhm-cm"), 4935, 1815,
+               QStringLiteral("cboresistivit\u00e0"), resistivities, true, QStringLiteral("ACCIAIO = da 10 a 16")) {}
+
+frmddpcontatto::frmddpcontatto(State &)
+    : ListPage(QStringLiteral("d.d.p. di CONTATTO"), 5895, 2895, QStringLiteral("cbocontatto"), contactPotentials,
+               false, QLatin1Char('"') + contactPotentials.front() + QLatin1Char('"')) {
+    // The explanation stands under the list, above the button.
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO AL "
+                             "RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
+              {240, 720, 5415, 735}, bold)
+        ->setWordWrap(true);
+}
+
+// ---------------------------------------------------------------------------
+
+frmprefissi::frmprefissi(State &) {
+    design(QStringLiteral("VALORI E SIMBOLI DEI PREFISSI MOLTIPLICATIVI"), 6255, 4545);
+    struct Row {
+        const char *name;
+        int blanks1;
+        const char *symbol;
+        int blanks2;
+        const char *value;
+    };
+    static constexpr Row rows[] = {
+        {"NOME", 14, "SIMBOLO", 5, "VALORE MOLTIPLICATIVO"},
+        {"tera", 36, "T", 32, "1.000.000.000.000"},
+        {"giga", 35, "G", 39, "1.000.000.000"},
+        {"mega", 33, "M", 46, "1.000.000"},
+        {"chilo", 35, "K", 53, "1.000"},
+        {"deci", 35, "d", 32, "0,1"},
+        {"centi", 34, "c", 32, "0,01"},
+        {"milli", 36, "m", 32, "0,001"},
+        {"micro", 34, "u", 32, "0,000 001"},
+        {"nano", 34, "n", 32, "0,000 000 001"},
+        {"pico", 35, "p", 32, "0,000 000 000 001"},
+    };
+    for (int i = 0; i < 11; ++i) {
+        const Row &r = rows[i];
+        const QString text = QLatin1String(r.name) + QString(r.blanks1, QLatin1Char(' ')) + QLatin1String(r.symbol) +
+                             QString(r.blanks2, QLatin1Char(' ')) + QLatin1String(r.value);
+        makeLabel(this, QStringLiteral("Label%1").arg(i + 1), text, {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255},
+                  i == 0 ? bold : Look{.family = SansSerif, .points = 8.25});
+    }
+    auto *cmdchiudi =
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {4920, 3960, 1215, 435});
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// The winding-wire table drawn over the whole client area, as a printed page.
+class WireTablePage : public QWidget {
+  public:
+    explicit WireTablePage(QWidget *parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("tabellaconduttori"));
+        setGeometry(twips(0, 0, 9795, 12690));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const auto &rows = windingWireTable();
+        // Column widths in pixels, the ten columns of the printed table.
+        static constexpr int widths[] = {52, 70, 66, 66, 52, 74, 78, 74, 58, 60};
+        const int left = 1, headerTop = 2, headerHeight = 62, rowHeight = 17;
+        QFont font(SansSerif, 7);
+        p.setFont(font);
+        p.setPen(QColor(40, 40, 40));
+        const QString headers[] = {QStringLiteral("\u00d8 del filo\n(mm)"),
+                                   QStringLiteral("Sezione\ndel filo\n(mm\u00b2)"),
+                                   QStringLiteral("3 A/mm\u00b2\n(A)"),
+                                   QStringLiteral("4 A/mm\u00b2\n(A)"),
+                                   QStringLiteral("spire\ncm"),
+                                   QStringLiteral("senza carta\n(spire/cm\u00b2)"),
+                                   QStringLiteral("carta di\n0,005 mm\n(spire/cm\u00b2)"),
+                                   QStringLiteral("carta di\n0,10 mm\n(spire/cm\u00b2)"),
+                                   QStringLiteral("Peso\n(gr/m)"),
+                                   QStringLiteral("Res. a 15\u00b0\n(\u03a9/m)")};
+        int x = left;
+        const int groupHeight = 18;
+        // Group headings over the current and the winding columns.
+        int currentLeft = left + widths[0] + widths[1];
+        int windingLeft = currentLeft + widths[2] + widths[3];
+        p.drawText(QRect(currentLeft, headerTop, widths[2] + widths[3], groupHeight), Qt::AlignCenter,
+                   QStringLiteral("Corrente max. con densit\u00e0:"));
+        p.drawText(QRect(windingLeft, headerTop, widths[4] + widths[5] + widths[6] + widths[7], groupHeight),
+                   Qt::AlignCenter, QStringLiteral("Ingombro"));
+        p.drawLine(currentLeft, headerTop + groupHeight, windingLeft + widths[4] + widths[5] + widths[6] + widths[7],
+                   headerTop + groupHeight);
+        for (int c = 0; c < 10; ++c) {
+            const bool grouped = c >= 2 && c <= 7;
+            const QRect cell(x, grouped ? headerTop + groupHeight : headerTop, widths[c],
+                             grouped ? headerHeight - groupHeight : headerHeight);
+            p.drawText(cell, Qt::AlignCenter, headers[c]);
+            x += widths[c];
+        }
+        const int tableWidth = x - left;
+        const int bodyTop = headerTop + headerHeight;
+        p.drawRect(left, headerTop, tableWidth, headerHeight + rowHeight * int(rows.size()));
+        p.drawLine(left, bodyTop, left + tableWidth, bodyTop);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const WireTableRow &row = rows[r];
+            const QString cells[] = {row.diameter,   row.section,        row.current3,        row.current4,
+                                     row.turnsPerCm, row.turnsBare,      row.turnsPaperThin,  row.turnsPaperThick,
+                                     row.weight,     row.resistance};
+            const int y = bodyTop + int(r) * rowHeight;
+            if (r % 5 == 4) p.drawLine(left, y + rowHeight, left + tableWidth, y + rowHeight);
+            int cx = left;
+            for (int c = 0; c < 10; ++c) {
+                p.drawText(QRect(cx, y, widths[c] - 6, rowHeight), Qt::AlignRight | Qt::AlignVCenter, cells[c]);
+                cx += widths[c];
+            }
+        }
+        x = left;
+        for (int c = 0; c < 9; ++c) {
+            x += widths[c];
+            const bool grouped = c >= 1 && c <= 6;
+            p.drawLine(x, grouped && c != 1 ? headerTop + groupHeight : headerTop, x,
+                       bodyTop + rowHeight * int(rows.size()));
+        }
+    }
+};
+} // namespace
+
+frmconduttori::frmconduttori(State &) {
+    design(QStringLiteral("CARATTERISTICHE CONDUTTORI ELETTRICI"), 9795, 12690, Border::Sizable);
+    new WireTablePage(this);
+}
+
+// ---------------------------------------------------------------------------
+
+frmdizionario::frmdizionario(State &) {
+    design(QStringLiteral("Abbreviazioni e terminologia ricorrente"), 5355, 1545, Border::Sizable);
+    auto *cbodizionario = makeCombo(this, QStringLiteral("cbodizionario"), {120, 120, 5115, 315},
+                                    withTip({.family = SansSerif, .points = 8.25}, listTip));
+    cbodizionario->addItems(sortedIgnoringCase(dictionaryEntries));
+    cbodizionario->setCurrentIndex(-1);
+    cbodizionario->setEditText(QStringLiteral("A/D  =  convertitore da analogico a digitale"));
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {3840, 840, 1335, 495});
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void registerTableWindows(FormRegistry &registry) {
+    registry.add<frmpeso>(QStringLiteral("frmpeso"));
+    registry.add<frmresistivita>(QStringLiteral("frmresistivit\u00e0"));
+    registry.add<frmddpcontatto>(QStringLiteral("frmddpcontatto"));
+    registry.add<frmprefissi>(QStringLiteral("frmprefissi"));
+    registry.add<frmconduttori>(QStringLiteral("frmconduttori"));
+    registry.add<frmdizionario>(QStringLiteral("frmdizionario"));
+}

@@ -1,0 +1,439 @@
+// Conversions and reference tables: English units, angles, temperature,
+// mils, wavelength, skin depth, grid locator, copper wire and the lists.
+#include "reference/converters.h"
+#include "reference/copperwire.h"
+#include "reference/englishunits.h"
+#include "reference/locator.h"
+#include "reference/tables.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "testkit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QtTest>
+
+class TestConversions : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- English length units ---
+
+    void lengths_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("cm to inches") << int(Centimetres) << int(Inches) << 10.0 << "3,937007";
+        QTest::newRow("inches to cm") << int(Inches) << int(Centimetres) << 5.0 << "12,700025";
+        QTest::newRow("inches to feet") << int(Inches) << int(Feet) << 12.0 << "0,999996";
+        QTest::newRow("feet to yards") << int(Feet) << int(Yards) << 3.0 << "0,999999";
+        QTest::newRow("feet to km") << int(Feet) << int(Kilometres) << 1000.0 << "0,3048006";
+        QTest::newRow("miles to km") << int(Miles) << int(Kilometres) << 1.0 << "1,6093472";
+        QTest::newRow("cm to m") << int(Centimetres) << int(Metres) << 100.0 << "1";
+        QTest::newRow("km to cm") << int(Kilometres) << int(Centimetres) << 2.0 << "200000";
+        QTest::newRow("yards to inches") << int(Yards) << int(Inches) << 2.0 << "72";
+    }
+    void lengths() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, x);
+        QFETCH(QString, shown);
+        QCOMPARE(plainText(convertLength(x, from, to)), shown);
+    }
+
+    void lengthWindow() {
+        auto *w = openForm<Form>("frmmisureinglesi");
+        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QVERIFY(control<QRadioButton>(w, "Option2_3")->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), QString("INSERISCI cm"));
+        QCOMPARE(labelText(w, "Label4").left(12), QString("1.588  3.175"));
+
+        type(w, "txtinput", "10");
+        QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A POLLICI 3,937007"));
+        // A new source unit empties the field, which converts 0 at once.
+        click(w, "Option1_1");
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QVERIFY(child(w, "lbloutput")->isVisible());
+        QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A POLLICI 0"));
+        QCOMPARE(labelText(w, "lblinput"), QString("INSERISCI mt "));
+        // With the field already empty the line stays hidden.
+        click(w, "Option2_4");
+        QVERIFY(!child(w, "lbloutput")->isVisible());
+        type(w, "txtinput", "1");
+        QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A PIEDI 3,28083"));
+    }
+
+    void furtherConversions() {
+        auto *w = openForm<Form>("frmmisureinglesi");
+        click(w, "cmdaltreconversioni");
+        Form *c = FormRegistry::instance().openInstance("frmaltreconversioni");
+        QVERIFY(c && c->isVisible());
+        QCOMPARE(w->leftTwips(), 195); // 200 twips, to the pixel
+        QCOMPARE(c->leftTwips(), 5100);
+        // The first option takes the opening focus and is chosen.
+        QVERIFY(control<QRadioButton>(c, "Option1_0")->isChecked());
+        QCOMPARE(labelText(c, "lblinput"), QString("Pollici quadrati "));
+        type(c, "txtinput", "2");
+        QCOMPARE(labelText(c, "lbloutput"), QString("CORRISPONDE A cm quadri "));
+        QCOMPARE(labelText(c, "lblrisultato"), QString("12,9"));
+        click(c, "Option1_3");
+        QCOMPARE(field(c, "txtinput")->text(), QString());
+        QCOMPARE(labelText(c, "lblrisultato"), QString());
+        type(c, "txtinput", "1000");
+        QCOMPARE(labelText(c, "lblrisultato"), QString("671"));
+        QCOMPARE(control<QRadioButton>(c, "Option1_4")->text(), QString("Ohm per 1000 piedi "));
+        // Closing the converter leaves the companion open.
+        closeForm(w);
+        QVERIFY(FormRegistry::instance().openInstance("frmaltreconversioni"));
+    }
+
+    // --- angles, temperature, mils, wavelength, skin depth ---
+
+    void angles() {
+        QCOMPARE(plainText(*degreesToRadians(90)), QString("1,5708"));
+        QCOMPARE(plainText(*degreesToRadians(180)), QString("3,1416"));
+        QCOMPARE(plainText(*degreesToRadians(0)), QString("0"));
+        QVERIFY(!degreesToRadians(181));
+        QVERIFY(!degreesToRadians(-0.1));
+        QCOMPARE(plainText(*radiansToDegrees(1)), QString("57,296"));
+        QCOMPARE(plainText(*radiansToDegrees(3.14159)), QString("180"));
+        QVERIFY(!radiansToDegrees(3.1416));
+    }
+
+    void angleWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmradianti");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblinput"), QString("GRADI : "));
+        type(w, "txtinput", "90");
+        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A RADIANTI : 1,5708"));
+        type(w, "txtinput", "181");
+        QCOMPARE(alerts.last().text, QString("GRADI DA :  0 a  180"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
+        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A RADIANTI : 1,5708"));
+        // The other direction empties the field, which converts 0 that way at once.
+        click(w, "Option1_1");
+        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A GRADI : 0"));
+        QCOMPARE(labelText(w, "lblinput"), QString("RADIANTI : "));
+        type(w, "txtinput", "3.1416");
+        QCOMPARE(alerts.last().text, QString("RADIANTI DA :  0 a  3,1415"));
+        type(w, "txtinput", "1");
+        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A GRADI : 57,296"));
+    }
+
+    void temperatures_data() {
+        QTest::addColumn<QString>("celsius");
+        QTest::addColumn<QString>("fahrenheit");
+        QTest::addColumn<QString>("reaumur");
+        QTest::addColumn<QString>("kelvin");
+        QTest::newRow("100") << "100" << "212," << "80," << "373";
+        QTest::newRow("-40") << "-40" << "-40," << "-32," << "233";
+        QTest::newRow("37.5") << "37.5" << "99,5" << "30," << "310,5";
+        QTest::newRow("empty after text") << "" << "32," << "0," << "273";
+    }
+    void temperatures() {
+        QFETCH(QString, celsius);
+        auto *w = openForm<Form>("frmtemperatura");
+        QCOMPARE(w->focusWidget(), field(w, "txtcentigradi"));
+        type(w, "txtcentigradi", "1");
+        type(w, "txtcentigradi", celsius);
+        QTEST(labelText(w, "lblfahr"), "fahrenheit");
+        QTEST(labelText(w, "lblreau"), "reaumur");
+        QTEST(labelText(w, "lblkelv"), "kelvin");
+    }
+
+    void mils() {
+        auto *w = openForm<Form>("frmmils");
+        QCOMPARE(labelText(w, "lblinput"), QString("INSERIRE MILLIMETRI"));
+        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        type(w, "txtinput", "1");
+        QCOMPARE(labelText(w, "lblout"), QString("CORRISPONDENTE A MILS : 39,3700787"));
+        click(w, "Option1_1");
+        QVERIFY(!child(w, "lblout")->isVisible());
+        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        type(w, "txtinput", "10");
+        QCOMPARE(labelText(w, "lblout"), QString("CORRISPONDENTI A mm : 0,254   PARI A 254 microMETRI"));
+        type(w, "txtinput", "-");
+        QVERIFY(!child(w, "lblout")->isVisible());
+    }
+
+    void wavelength() {
+        auto *w = openForm<Form>("frmfrequenzametri");
+        QCOMPARE(labelText(w, "lblinput"), QString("FREQUENZA in MHz:"));
+        type(w, "txtinput", "14.2");
+        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTE A METRI : 21,127"));
+        type(w, "txtinput", "0");
+        QVERIFY(!child(w, "lblout")->isVisible());
+        click(w, "Option1_1");
+        QCOMPARE(labelText(w, "lblinput"), QString("METRI : "));
+        type(w, "txtinput", "40");
+        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A MHz : 7,5"));
+    }
+
+    void skinDepth_data() {
+        QTest::addColumn<double>("megahertz");
+        QTest::addColumn<QString>("tenths");
+        QTest::newRow("14 MHz") << 14.0 << "0,182";
+        QTest::newRow("1 MHz") << 1.0 << "0,68";
+        QTest::newRow("100 MHz") << 100.0 << "0,068";
+        QTest::newRow("0.01 MHz") << 0.01 << "6,8";
+    }
+    void skinDepth() {
+        QFETCH(double, megahertz);
+        QFETCH(QString, tenths);
+        QCOMPARE(plainText(skinDepthTenths(megahertz)), tenths);
+    }
+
+    void skinDepthWindow() {
+        auto *w = openForm<Form>("frmpenetrazione");
+        QCOMPARE(w->focusWidget(), field(w, "txtfr"));
+        type(w, "txtfr", "14");
+        QCOMPARE(labelText(w, "lblout"), QString(" LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  0,182 decimi"));
+        type(w, "txtfr", "");
+        QCOMPARE(labelText(w, "lblout"), QString());
+    }
+
+    // --- grid locator ---
+
+    void locatorToCoordinates_data() {
+        QTest::addColumn<QString>("locator");
+        QTest::addColumn<QString>("longitude");
+        QTest::addColumn<QString>("latitude");
+        QTest::newRow("JN54MP") << "JN54MP" << "11 2 29" << "44 38 44";
+        QTest::newRow("small letters") << "jn54mp" << "11 2 29" << "44 38 44";
+        QTest::newRow("FN31PR") << "FN31PR" << "-73 17 30" << "41 43 45";
+        QTest::newRow("IO91WM") << "IO91WM" << "-1 52 30" << "51 31 14";
+        QTest::newRow("JN61FW") << "JN61FW" << "12 27 30" << "41 56 15";
+    }
+    void locatorToCoordinates() {
+        QFETCH(QString, locator);
+        const auto c = locatorCentre(locator);
+        QVERIFY(c);
+        auto dms = [](const Sexagesimal &s) {
+            return QString("%1 %2 %3").arg(s.degrees).arg(s.minutes).arg(s.seconds);
+        };
+        QTEST(dms(c->longitude), "longitude");
+        QTEST(dms(c->latitude), "latitude");
+    }
+
+    void coordinatesToLocator_data() {
+        QTest::addColumn<QList<double>>("fields");
+        QTest::addColumn<QString>("locator");
+        QTest::newRow("JN54MP") << QList<double>{11, 2, 30, 44, 38, 45} << "JN54MP";
+        QTest::newRow("FN31PR") << QList<double>{-73, 17, 30, 41, 43, 45} << "FN31PR";
+        QTest::newRow("south-west corner") << QList<double>{-180, 0, 0, -90, 0, 0} << "AA00AA";
+        QTest::newRow("beyond the north-east") << QList<double>{180, 0, 0, 90, 0, 0} << "SS00AA";
+        QTest::newRow("all empty") << QList<double>{0, 0, 0, 0, 0, 0} << "JJ00AA";
+    }
+    void coordinatesToLocator() {
+        QFETCH(QList<double>, fields);
+        const auto l = locatorOf(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+        QVERIFY(l);
+        QTEST(*l, "locator");
+    }
+
+    void coordinatesFarOffTheGlobeGiveNoLocator() {
+        QVERIFY(!locatorOf(-1500, 0, 0, 0, 0, 0));
+        QVERIFY(!locatorOf(0, 0, 0, 2000, 0, 0));
+        QVERIFY(!locatorOf(1e308, 1e308, 0, 0, 0, 0));
+    }
+
+    void locatorWindows() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmcoordinate");
+        // The load step brings the way back beside it.
+        Form *back = FormRegistry::instance().openInstance("frmwwl");
+        QVERIFY(back && back->isVisible());
+        type(w, "txtwwl", "JN54M");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("il WWL deve essere di 6 caratteri"));
+        QCOMPARE(alerts.last().title, QString("DATI MANCANTI"));
+        QCOMPARE(alerts.last().icon, AlertIcon::Critical);
+        QCOMPARE(labelText(w, "lbllong"), QString());
+        type(w, "txtwwl", "JN54MP");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbllong"), QString("LONGITUDINE = 11\u00b0  2'  29\""));
+        QCOMPARE(labelText(w, "lbllat"), QString("LATITUDINE    = 44\u00b0  38'  44\""));
+
+        type(back, "txtlongr", "-73");
+        type(back, "txtlonpr", "17");
+        type(back, "txtlonse", "30");
+        type(back, "txtlatgr", "41");
+        type(back, "txtlatpr", "43");
+        type(back, "txtlatse", "45");
+        click(back, "cmdcalcola");
+        QCOMPARE(labelText(back, "lblwwl"), QString("il WORLD WIDE LOCATOR \u00e8 :  FN31PR"));
+        type(back, "txtlongr", "5000");
+        click(back, "cmdcalcola");
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(labelText(back, "lblwwl"), QString("il WORLD WIDE LOCATOR \u00e8 :  FN31PR"));
+
+        // Closing the locator window leaves the other; reopening finds it open.
+        closeForm(w);
+        QVERIFY(FormRegistry::instance().openInstance("frmwwl"));
+        closeForm(back);
+        reopen("frmcoordinate");
+        QVERIFY(FormRegistry::instance().openInstance("frmwwl"));
+    }
+
+    // --- copper wire ---
+
+    void copperWire_data() {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("grams");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("ohms");
+        QTest::newRow("0.5 mm, 100 g") << 0.5 << 100.0 << "0,196" << "57,29" << "0,4909" << "5,13525";
+        QTest::newRow("1 mm, 500 g") << 1.0 << 500.0 << "0,785" << "71,61" << "1,96" << "1,60471";
+        QTest::newRow("2 mm, 1000 g") << 2.0 << 1000.0 << "3,142" << "35,81" << "7,85" << "0,200617";
+        QTest::newRow("0.2 mm, 10 g") << 0.2 << 10.0 << "0,031" << "35,81" << "0,0785" << "20,06167";
+    }
+    void copperWire() {
+        QFETCH(double, diameter);
+        QFETCH(double, grams);
+        const CopperWire w = copperWireFromWeight(diameter, grams);
+        QVERIFY(!w.missingData);
+        QTEST(formatFixed(w.sectionMm2, 3), "section");
+        QTEST(w.length, "length");
+        QTEST(w.current, "current");
+        QTEST(plainTextSingle(w.ohms), "ohms");
+    }
+
+    void copperWireWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlunghezzafilo");
+        QVERIFY(!child(w, "Frame1")->isVisible());
+        type(w, "txtd", "0.5");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtd"));
+        type(w, "txtgrammi", "100");
+        click(w, "cmdcalcola");
+        QVERIFY(child(w, "Frame1")->isVisible());
+        QCOMPARE(labelText(w, "lblsezione"), QString("LA SEZIONE DEL FILO E'  0,196 mmq"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("LA LUNGHEZZA DEL CONDUTTORE E'  57,29 metri"));
+        QCOMPARE(labelText(w, "lblimax"), QString("LA CORRENTE MASSIMA AMMESSA E'  0,4909 Amp"));
+        QCOMPARE(labelText(w, "lblrtot"), QString(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  5,13525 OHM"));
+        type(w, "txtgrammi", "101");
+        QVERIFY(!child(w, "Frame1")->isVisible());
+        type(w, "txtd", "-1");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(2));
+    }
+
+    void wireForCurrent_data() {
+        QTest::addColumn<double>("amperes");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("minimumSection");
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("normalSection");
+        QTest::newRow("1 A") << 1.0 << "0,700" << "0,385" << "0,800" << "0,503";
+        QTest::newRow("2 A") << 2.0 << "0,990" << "0,770" << "1,131" << "1,005";
+        QTest::newRow("10 A") << 10.0 << "2,214" << "3,850" << "2,530" << "5,027";
+        QTest::newRow("100 A") << 100.0 << "7,000" << "38,485" << "8,000" << "50,265";
+        QTest::newRow("10000 A: grouped minimum only") << 10000.0 << "70,000" << "3.848,450" << "80,000" << "5026,547";
+    }
+    void wireForCurrent() {
+        QFETCH(double, amperes);
+        const WireForCurrent w = ::wireForCurrent(amperes);
+        QTEST(w.minimumDiameter, "minimum");
+        QTEST(w.minimumSection, "minimumSection");
+        QTEST(w.normalDiameter, "normal");
+        QTEST(plainText(w.normalSection), "normalSection");
+    }
+
+    void wireForCurrentWindow() {
+        auto *w = openForm<Form>("frmsezione");
+        type(w, "txtinput", "2");
+        QCOMPARE(labelText(w, "lbloutputmin"), QString("DIAMETRO MINIMO =  0,990"));
+        QCOMPARE(labelText(w, "lblmqnorm"), QString("pari a sezione mmq : 1,005"));
+        type(w, "txtinput", "-");
+        QVERIFY(!child(w, "Frame1")->isVisible());
+        type(w, "txtinput", "1");
+        QVERIFY(child(w, "Frame1")->isVisible());
+    }
+
+    // --- lists and pages ---
+
+    void lists_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("specific weights") << "frmpeso" << "cbopeso" << 19 << "ALLUMINIO = 2.70" << "ACCIAIO = 7.70"
+                                          << "ZINCO = 7.10";
+        QTest::newRow("resistivities") << "frmresistivit\u00e0" << "cboresistivit\u00e0" << 14
+                                       << "ACCIAIO = da 10 a 16" << "ACCIAIO = da 10 a 16" << "ZINCO = 5.8";
+        QTest::newRow("contact potentials") << "frmddpcontatto" << "cbocontatto" << 11
+                                            << "\"MAGNESIO        + 1,20\"" << "MAGNESIO        + 1,20"
+                                            << "PLATINO             - 0,24";
+        QTest::newRow("dictionary") << "frmdizionario" << "cbodizionario" << 142
+                                    << "A/D  =  convertitore da analogico a digitale"
+                                    << "A/D = convertitore da analogico a digitale" << "XTAL  = cristallo di quarzo ";
+    }
+    void lists() {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        for (int opening = 0; opening < 2; ++opening) {
+            Form *w = reopen(window);
+            auto *combo = control<QComboBox>(w, list);
+            QTEST(combo->count(), "count");
+            QTEST(combo->currentText(), "initial");
+            QTEST(combo->itemText(0), "first");
+            QTEST(combo->itemText(combo->count() - 1), "last");
+            QCOMPARE(combo->toolTip(), QString("clicca sulla freccia"));
+        }
+    }
+
+    void sortedListsIgnoreCaseAndCarryTheMends() {
+        const QStringList d = sortedIgnoringCase(dictionaryEntries);
+        auto at = [&](const QString &s) { return d.indexOf(s); };
+        QVERIFY(at("CHOKE  = impedenza d'arresto") < at("COAXIAL LINE = cavo schermato, linea coassiale"));
+        QVERIFY(at("COPPER  = rame") < at("CU = rame"));
+        QVERIFY(at("CU = rame") < at("DATA SHEET = insieme dei dati relativi ad una apparecchiatura"));
+        QVERIFY(at("AC  =  corrente alternata") < at("ACORN TUBE = valvola a ghianda "));
+        QVERIFY(at("EARTH  = presa di terra, terra ") > at("EAR PHONE  = cuffia o auricolare"));
+        for (const char *e : {"FORWARD  = diretto, in avanti", "IRON  = ferro",
+                                 "AERIAL TUNING COIL = bobina d'antenna", "AIR CONDENSER  = condensatore ad aria "})
+            QVERIFY2(at(QString::fromUtf8(e)) >= 0, e);
+        QVERIFY(resistivities.contains("PLATINO = 10.6"));
+        QCOMPARE(sortedIgnoringCase(specificWeights), specificWeights);
+        QCOMPARE(sortedIgnoringCase(resistivities), resistivities);
+    }
+
+    void windingWireTable() {
+        const auto &rows = ::windingWireTable();
+        QCOMPARE(rows.size(), size_t(44));
+        QCOMPARE(rows.front().diameter, QString("0,05"));
+        QCOMPARE(rows.back().diameter, QString("4,00"));
+        QCOMPARE(rows.back().weight, QString("111,70"));
+        // A computed row follows the printed ones' rules: section cut to four
+        // decimals, currents three and four times it.
+        const auto row = std::find_if(rows.begin(), rows.end(), [](auto &r) { return r.diameter == "0,30"; });
+        QCOMPARE(row->section, QString("0,0706"));
+        QCOMPARE(row->current3, QString("0,2118"));
+        QCOMPARE(row->current4, QString("0,2824"));
+        QCOMPARE(row->weight, QString("0,628"));
+    }
+
+    void prefixes() {
+        auto *w = openForm<Form>("frmprefissi");
+        QCOMPARE(labelText(w, "Label1"), "NOME" + QString(14, ' ') + "SIMBOLO" + QString(5, ' ') +
+                                             "VALORE MOLTIPLICATIVO");
+        QCOMPARE(labelText(w, "Label9"), "micro" + QString(34, ' ') + "u" + QString(32, ' ') + "0,000 001");
+        QCOMPARE(button(w, "cmdchiudi")->text(), QString("C H I U D I"));
+    }
+};
+
+QTEST_MAIN(TestConversions)
+#include "tst_conversions.moc"
