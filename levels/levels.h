@@ -4,7 +4,7 @@
 // The voltage, power, decibel and resistive-network windows.
 void registerLevelWindows(FormRegistry &registry);
 
-// Each topic registers its own windows.
+// Each topic file registers its own windows.
 void registerOhmsLawWindows(FormRegistry &registry);
 void registerRmsVoltageWindows(FormRegistry &registry);
 void registerAlternatingCurrentWindows(FormRegistry &registry);
@@ -17,7 +17,6 @@ void registerWireResistanceWindows(FormRegistry &registry);
 void registerVoltageDoublerWindows(FormRegistry &registry);
 void registerInternalResistanceWindows(FormRegistry &registry);
 void registerMeasurementPageWindows(FormRegistry &registry);
-// Each topic file registers its own windows.
 void registerDecibelWindows(FormRegistry &registry);
 void registerPowerLevelWindows(FormRegistry &registry);
 void registerSMeterWindows(FormRegistry &registry);
