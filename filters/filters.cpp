@@ -1,5 +1,7 @@
 #include "filters/filters.h"
 
 void registerFilterWindows(FormRegistry &registry) {
-    (void)registry;
+    registerTwoElementWindows(registry);
+    registerLcFilterWindows(registry);
+    registerBandPassWindows(registry);
 }

@@ -3,3 +3,14 @@
 
 // The filter, resonant-circuit and capacitor windows.
 void registerFilterWindows(FormRegistry &registry);
+
+// Each topic file registers its own windows.
+void registerTwoElementWindows(FormRegistry &registry);   // impedance2.cpp
+void registerThreeElementWindows(FormRegistry &registry); // impedance3.cpp
+void registerRlcImpedanceWindows(FormRegistry &registry); // rlcimpedance.cpp
+void registerLcFilterWindows(FormRegistry &registry);     // lcfilters.cpp
+void registerBandPassWindows(FormRegistry &registry);     // bandpass.cpp
+void registerLowPass2Windows(FormRegistry &registry);     // lowpass2.cpp
+void registerNotchFilterWindows(FormRegistry &registry);  // notchfilters.cpp
+void registerAudioFilterWindows(FormRegistry &registry);  // audiofilters.cpp
+void registerFilterTestWindows(FormRegistry &registry);   // filtertest.cpp

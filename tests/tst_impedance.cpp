@@ -1,0 +1,180 @@
+// Impedance of two- and three-element R, L and C circuits: the captions the
+// windows show for worked examples, their refusals, clearing and companions.
+#include "common/faults.h"
+#include "filters/impedance2.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+using Compute = LabelTexts (*)(double, double, double);
+
+QPoint placed(int leftTwips, int topTwips) {
+    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
+}
+QPoint where(const Form *w) {
+    return {w->leftTwips(), w->topTwips()};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Compute)
+
+class TestImpedance : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- two elements ---
+
+    void twoElements_data() {
+        QTest::addColumn<Compute>("compute");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<QStringList>("captions"); // label, caption, label, caption...
+        QTest::newRow("RC 100 ohm 100 pF 10 MHz")
+            << Compute(resistanceCapacitance) << 100.0 << 100.0 << 10.0
+            << QStringList{"lblimpserie", "IMPEDENZA SERIE 187,8 Ohm", "lblimpparallelo",
+                           "IMPEDENZA PARALLELO 84,6 Ohm", "lblfases", "ANGOLO DI FASE SERIE  -57,8  GRADI",
+                           "lblfasep", "ANGOLO DI FASE PARALLELO -32,2  GRADI"};
+        QTest::newRow("RL 100 ohm 1 uH 10 MHz")
+            << Compute(resistanceInductance) << 100.0 << 1.0 << 10.0
+            << QStringList{"lblimpserie", "IMPEDENZA SERIE 118,1 Ohm", "lblimpparallelo",
+                           "IMPEDENZA PARALLELO 53,2 Ohm", "lblfases", "ANGOLO DI FASE SERIE  32,1  GRADI",
+                           "lblfasep", "ANGOLO DI FASE PARALLELO 57,9  GRADI"};
+        // Above resonance the parallel pair is capacitive: exactly -90 degrees.
+        QTest::newRow("LC above resonance")
+            << Compute(capacitanceInductance) << 100.0 << 10.0 << 7.0
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 212,5 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 470,7 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  90  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO -90,0  GRADI",
+                           "lblrisonanza",    "LA RISONANZA E' A MHz: 5,033",
+                           "lblreattanza",    "Xc = 227,4   Xl = 439,8 Ohm"};
+        QTest::newRow("LC below resonance")
+            << Compute(capacitanceInductance) << 100.0 << 10.0 << 3.0
+            << QStringList{"lblimpserie", "IMPEDENZA SERIE 342,0 Ohm", "lblimpparallelo",
+                           "IMPEDENZA PARALLELO 292,4 Ohm", "lblfases", "ANGOLO DI FASE SERIE  -90  GRADI",
+                           "lblfasep", "ANGOLO DI FASE PARALLELO 90,0  GRADI"};
+        // The series impedance keeps the mask's grouping and trailing comma, the
+        // parallel one is shown plain.
+        QTest::newRow("LL 100 uH twice 7 MHz")
+            << Compute(twoInductances) << 100.0 << 100.0 << 7.0
+            << QStringList{"lblimpserie", "IMPEDENZA SERIE 8.792, Ohm", "lblimpparallelo",
+                           "IMPEDENZA PARALLELO 2198 Ohm", "lblfase", "ANGOLO DI FASE 90\u00b0 "};
+        // Two negative inputs pass the check.
+        QTest::newRow("RC two negatives")
+            << Compute(resistanceCapacitance) << -100.0 << -100.0 << 10.0
+            << QStringList{"lblimpserie", "IMPEDENZA SERIE 187,8 Ohm", "lblfases",
+                           "ANGOLO DI FASE SERIE  -57,8  GRADI"};
+    }
+    void twoElements() {
+        QFETCH(Compute, compute);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, f);
+        QFETCH(QStringList, captions);
+        const LabelTexts r = compute(a, b, f);
+        QCOMPARE(r.check, InputCheck::Computed);
+        for (int i = 0; i < captions.size(); i += 2)
+            QCOMPARE(r.text(captions[i]), captions[i + 1]);
+    }
+
+    void twoElementRefusals() {
+        for (Compute compute : {resistanceCapacitance, resistanceInductance, capacitanceInductance, twoInductances}) {
+            QCOMPARE(compute(0, 10, 7).check, InputCheck::MissingData);
+            QCOMPARE(compute(10, 10, 0).check, InputCheck::MissingData);
+            QCOMPARE(compute(-10, 10, 7).check, InputCheck::Silent);
+            QCOMPARE(compute(-10, -10, -7).check, InputCheck::Silent);
+        }
+        // L x C negative: the resonance has no real value.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(100, -10, -7));
+        // L1 = -L2: no parallel inductance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, twoInductances(100, -100, -7));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resistanceCapacitance(1e300, 1, 1e-300));
+    }
+
+    void twoElementWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("frmRC") << "frmRC" << QStringList{"txtr", "txtC", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"};
+        QTest::newRow("frmRL") << "frmRL" << QStringList{"txtr", "txtl", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"};
+        QTest::newRow("frmLC") << "frmLC" << QStringList{"txtC", "txtl", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep",
+                                              "lblrisonanza", "lblreattanza"};
+        QTest::newRow("frmLL") << "frmLL" << QStringList{"txtl1", "txtl2", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfase"};
+    }
+    void twoElementWindows() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+        for (const QString &name : inputs)
+            type(w, name, "10");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : results)
+            QVERIFY2(!labelText(w, name).isEmpty(), qPrintable(name));
+
+        // Any edit empties every result; a negative product then says nothing.
+        type(w, inputs[1], "-10");
+        for (const QString &name : results)
+            QVERIFY2(labelText(w, name).isEmpty(), qPrintable(name + " not cleared"));
+        type(w, inputs[1], "10");
+        button(w, "cmdcalcola")->click();
+        type(w, inputs[2], "-7");
+        QCOMPARE(labelText(w, results[0]), QString());
+        type(w, inputs[1], "-10");
+        type(w, inputs[0], "-10");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, results[0]), QString());
+
+        // Missing data: message, cursor to the first input, nothing written.
+        type(w, inputs[2], "abc");
+        button(w, "cmdcalcola")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+        QCOMPARE(labelText(w, results[0]), QString());
+
+        // Reopened, it shows empty inputs again.
+        w = reopen(window);
+        QCOMPARE(field(w, inputs[0])->text(), QString());
+    }
+
+    void coilButtonsPlaceTheCoilDesignerAfterShowingIt_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("callerAt");
+        QTest::newRow("frmLC") << "frmLC" << QPoint(180, 180);
+        QTest::newRow("frmRL") << "frmRL" << QPoint(400, 300);
+        QTest::newRow("frmLL") << "frmLL" << QPoint(400, 300);
+    }
+    void coilButtonsPlaceTheCoilDesignerAfterShowingIt() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, callerAt);
+        Forms::open("frmbobine", Mode::Modeless);
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        coils->moveTwips(1500, 1500);
+        Form *w = openForm<Form>(window);
+        QCOMPARE(button(w, "cmdchiamabobine")->text(), QString("Costruzione bobine"));
+        button(w, "cmdchiamabobine")->click();
+        QCOMPARE(FormRegistry::instance().openInstance("frmbobine"), coils);
+        QCOMPARE(where(w), placed(callerAt.x(), callerAt.y()));
+        QCOMPARE(where(coils), placed(4100, 2800));
+    }
+};
+
+QTEST_MAIN(TestImpedance)
+#include "tst_impedance.moc"
