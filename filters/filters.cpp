@@ -4,4 +4,5 @@ void registerFilterWindows(FormRegistry &registry) {
     registerTwoElementWindows(registry);
     registerLcFilterWindows(registry);
     registerBandPassWindows(registry);
+    registerNotchFilterWindows(registry);
 }

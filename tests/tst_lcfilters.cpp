@@ -5,6 +5,7 @@
 #include "common/printing.h"
 #include "filters/bandpass.h"
 #include "filters/lcfilters.h"
+#include "filters/notchfilters.h"
 #include "testkit.h"
 
 #include <QTemporaryDir>
@@ -268,6 +269,95 @@ class TestLcFilters : public QObject {
         // The coil button shows the coil designer where it stands.
         click(w, "cmdchiamabobine");
         QVERIFY(FormRegistry::instance().openInstance("frmbobine")->isVisible());
+    }
+
+    // --- constant-k notch filters ---
+
+    void notches_data() {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<QStringList>("captions"); // label, caption, ...
+        const QString uH = " " + Micro + "H", uF = " " + Micro + "F";
+        QTest::newRow("intermediate 450-460 kHz")
+            << int(NotchBand::Intermediate) << 50.0 << 450.0 << 460.0
+            << QStringList{"lbltl1",   "0,38" + uH + " x 2", "lbltl2",   "398,1" + uH,
+                           "lbltc1_0", "318.471,34 pF",      "lbltc1_1", "318.471,34 pF",
+                           "lbltc2",   "307,70 pF",          "lblpl1",   "0,77" + uH,
+                           "lblpl2_0", "796,18" + uH + " x 2", "lblpc1", "159.235,67 pF",
+                           "lblpc2_0", "153,85 pF x 2"};
+        QTest::newRow("audio 900-1100 Hz")
+            << int(NotchBand::Audio) << 600.0 << 900.0 << 1100.0
+            << QStringList{"lbltl1",   "19.301,29" + uH + "  x 2", "lbltl2", "238,85 mH",
+                           "lbltc1_0", "1,33" + uF,                "lbltc1_1", "1,33" + uF,
+                           "lbltc2",   "107.229,41 pF",            "lblpl1", "38.602,6" + uH,
+                           "lblpl2",   "477,71 mH x 2",            "lblpc1", "0,66" + uF,
+                           "lblpc2",   "53.614,7 pF x 2"};
+    }
+    void notches() {
+        QFETCH(int, band);
+        QFETCH(double, r);
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        QFETCH(QStringList, captions);
+        const LabelTexts t = constantKNotch(NotchBand(band), r, f1, f2);
+        QCOMPARE(t.check, InputCheck::Computed);
+        QCOMPARE(t.labels.size(), size_t(9));
+        for (int i = 0; i < captions.size(); i += 2)
+            QCOMPARE(t.text(captions[i]), captions[i + 1]);
+    }
+
+    void notchRefusals() {
+        for (NotchBand band : {NotchBand::Intermediate, NotchBand::Audio}) {
+            QCOMPARE(constantKNotch(band, 0, 450, 460).check, InputCheck::MissingData);
+            QCOMPARE(constantKNotch(band, -50, 450, 460).check, InputCheck::MissingData);
+            QCOMPARE(constantKNotch(band, 50, 460, 450).check, InputCheck::InvertedFrequencies);
+            QCOMPARE(constantKNotch(band, 50, 450, 450).check, InputCheck::InvertedFrequencies);
+            // Two negatives pass both checks and compute.
+            QCOMPARE(constantKNotch(band, 50, -460, -450).check, InputCheck::Computed);
+        }
+    }
+
+    void notchWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("intermediate") << "frmnotchaf";
+        QTest::newRow("audio") << "frmnotchbf";
+    }
+    void notchWindows() {
+        QFETCH(QString, window);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        QCOMPARE(field(w, "txtr")->text(), QString("50"));
+        QCOMPARE(field(w, "txtr")->toolTip(), QString("MAX 600 OHMS"));
+        type(w, "txtf1", "450");
+        type(w, "txtf2", "460");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        const QString shownBefore = labelText(w, "lblpl1");
+        QVERIFY(!shownBefore.isEmpty());
+
+        type(w, "txtf2", "450");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("FREQUENZE INVERTITE"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+        QCOMPARE(labelText(w, "lblpl1"), shownBefore);
+
+        type(w, "txtr", "");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+        QCOMPARE(alerts.alerts.size(), size_t(2));
+
+        Forms::open("frmbobine", Mode::Modeless);
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        coils->moveTwips(1500, 1500);
+        click(w, "cmdchiamabobine");
+        QCOMPARE(where(w), placed(180, 250));
+        QCOMPARE(where(coils), placed(8000, 6250));
     }
 };
 
