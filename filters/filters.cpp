@@ -5,4 +5,5 @@ void registerFilterWindows(FormRegistry &registry) {
     registerLcFilterWindows(registry);
     registerBandPassWindows(registry);
     registerNotchFilterWindows(registry);
+    registerThreeElementWindows(registry);
 }

@@ -2,12 +2,14 @@
 // windows show for worked examples, their refusals, clearing and companions.
 #include "common/faults.h"
 #include "filters/impedance2.h"
+#include "filters/impedance3.h"
 #include "testkit.h"
 
 #include <QtTest>
 
 namespace {
 using Compute = LabelTexts (*)(double, double, double);
+using Compute4 = LabelTexts (*)(double, double, double, double);
 
 QPoint placed(int leftTwips, int topTwips) {
     return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
@@ -18,6 +20,7 @@ QPoint where(const Form *w) {
 } // namespace
 
 Q_DECLARE_METATYPE(Compute)
+Q_DECLARE_METATYPE(Compute4)
 
 class TestImpedance : public QObject {
     Q_OBJECT
@@ -172,6 +175,131 @@ class TestImpedance : public QObject {
         button(w, "cmdchiamabobine")->click();
         QCOMPARE(FormRegistry::instance().openInstance("frmbobine"), coils);
         QCOMPARE(where(w), placed(callerAt.x(), callerAt.y()));
+        QCOMPARE(where(coils), placed(4100, 2800));
+    }
+
+    // --- three elements ---
+
+    void threeElements_data() {
+        QTest::addColumn<Compute4>("compute");
+        QTest::addColumn<QList<double>>("inputs"); // in tab order
+        QTest::addColumn<QStringList>("captions"); // label, caption, ...
+        QTest::newRow("series R L C")
+            << Compute4(rlcSeries) << QList<double>{50, 10, 100, 7}
+            << QStringList{"lblimp", "L' IMPEDENZA E'  218,3 Ohm", "lblfi", "ANGOLO DI FASE   76,76  GRADI"};
+        QTest::newRow("parallel R L C, above resonance")
+            << Compute4(rlcParallel) << QList<double>{1000, 10, 100, 7}
+            << QStringList{"lblreattanza", "XL = 439 Ohm   -   XC = 227 Ohm", "lblimp", "L' IMPEDENZA E'  425,9 Ohm",
+                           "lblfi", "L' ANGOLO DI FASE E'   64,79  GRADI"};
+        QTest::newRow("R L with C across")
+            << Compute4(rlSeriesWithC) << QList<double>{5, 10, 100, 5}
+            << QStringList{"lblimp",       "L' IMPEDENZA E'  15.390,5 Ohm",
+                           "lblfi",        "ANGOLO DI FASE   38,79  GRADI",
+                           "lblreattanza", "XC = 318,3 Ohm   -   XL = 314,2 Ohm",
+                           "lblq",         "IL Q DEL CIRCUITO E'  62,8"};
+        // 55.397 through "#,##0.##" is 55,40, read back as 55.4.
+        QTest::newRow("R1 L with R2 across")
+            << Compute4(rlSeriesWithR) << QList<double>{10, 1, 100, 7}
+            << QStringList{"lblimp", "L' IMPEDENZA E'  38,1 Ohm", "lblfi", "ANGOLO DI FASE   55,4  GRADI", "lbll",
+                           "XL = 44, Ohm"};
+        // Below resonance the series circuit is capacitive.
+        QTest::newRow("series R L C, below resonance")
+            << Compute4(rlcSeries) << QList<double>{100, 1, 100, 10}
+            << QStringList{"lblimp", "L' IMPEDENZA E'  138,8 Ohm", "lblfi", "ANGOLO DI FASE   -43,93  GRADI"};
+    }
+    void threeElements() {
+        QFETCH(Compute4, compute);
+        QFETCH(QList<double>, inputs);
+        QFETCH(QStringList, captions);
+        const LabelTexts r = compute(inputs[0], inputs[1], inputs[2], inputs[3]);
+        QCOMPARE(r.check, InputCheck::Computed);
+        for (int i = 0; i < captions.size(); i += 2)
+            QCOMPARE(r.text(captions[i]), captions[i + 1]);
+    }
+
+    void threeElementRefusals() {
+        for (Compute4 compute : {rlcSeries, rlcParallel, rlSeriesWithC, rlSeriesWithR}) {
+            QCOMPARE(compute(0, 10, 100, 7).check, InputCheck::MissingData);
+            QCOMPARE(compute(50, 10, 100, 0).check, InputCheck::MissingData);
+        }
+        // Only the R L with C window refuses a negative product aloud.
+        QCOMPARE(rlcSeries(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlcParallel(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlSeriesWithR(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlSeriesWithC(-50, 10, 100, 7).check, InputCheck::MissingData);
+        // R1 squared + XL squared + R1 R2 = 0: the angle has no divisor.
+        // XL = 6.2831852 at 1 MHz and 1 uH; R1 = 1, R2 = -(1 + XL^2).
+        const double xl = 6.2831852;
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlSeriesWithR(1, 1, -(1 + xl * xl), -1));
+    }
+
+    void threeElementWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<bool>("negativeRefused");
+        const QStringList rlc = {"txtr", "txtl", "txtC", "txtf"};
+        QTest::newRow("frmRLCserie") << "frmRLCserie" << rlc << QStringList{"lblimp", "lblfi"} << false;
+        QTest::newRow("frmRLCparallelo") << "frmRLCparallelo" << rlc
+                                         << QStringList{"lblimp", "lblfi", "lblreattanza"} << false;
+        QTest::newRow("frmRLC") << "frmRLC" << rlc << QStringList{"lblimp", "lblfi", "lblreattanza", "lblq"} << true;
+        QTest::newRow("frmRLR") << "frmRLR" << QStringList{"txtr1", "txtl", "txtr2", "txtf"}
+                                << QStringList{"lblimp", "lblfi", "lbll"} << false;
+    }
+    void threeElementWindows() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(bool, negativeRefused);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+        for (const QString &name : inputs)
+            type(w, name, "10");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : results)
+            QVERIFY2(!labelText(w, name).isEmpty(), qPrintable(name));
+
+        type(w, inputs[0], "-10");
+        for (const QString &name : results)
+            QVERIFY2(labelText(w, name).isEmpty(), qPrintable(name + " not cleared"));
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(negativeRefused ? 1 : 0));
+        type(w, inputs[0], "");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+    }
+
+    void inductanceLeavesTheReactanceAtTheInductor() {
+        Form *w = openForm<Form>("frmRLR");
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+        type(w, "txtr1", "10");
+        type(w, "txtl", "1");
+        type(w, "txtr2", "100");
+        type(w, "txtf", "7");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbll"), QString("XL = 44, Ohm"));
+        type(w, "txtl", "2");
+        QCOMPARE(labelText(w, "lblimp"), QString());
+        QCOMPARE(labelText(w, "lbll"), QString("XL = 44, Ohm"));
+        type(w, "txtr2", "50");
+        QCOMPARE(labelText(w, "lbll"), QString());
+        w = reopen("frmRLR");
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+    }
+
+    void rlcCoilButton() {
+        Forms::open("frmbobine", Mode::Modeless);
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        coils->moveTwips(1500, 1500);
+        Form *w = openForm<Form>("frmRLC");
+        click(w, "cmdchiamabobine");
+        QCOMPARE(where(w), placed(400, 300));
         QCOMPARE(where(coils), placed(4100, 2800));
     }
 };
