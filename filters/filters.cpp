@@ -6,4 +6,5 @@ void registerFilterWindows(FormRegistry &registry) {
     registerBandPassWindows(registry);
     registerNotchFilterWindows(registry);
     registerThreeElementWindows(registry);
+    registerRlcImpedanceWindows(registry);
 }

@@ -3,6 +3,7 @@
 #include "common/faults.h"
 #include "filters/impedance2.h"
 #include "filters/impedance3.h"
+#include "filters/rlcimpedance.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -301,6 +302,88 @@ class TestImpedance : public QObject {
         click(w, "cmdchiamabobine");
         QCOMPARE(where(w), placed(400, 300));
         QCOMPARE(where(coils), placed(4100, 2800));
+    }
+
+    // --- R, L and C with reactances rounded as shown ---
+
+    void rlcCalculator_data() {
+        QTest::addColumn<QList<double>>("rlcf");
+        QTest::addColumn<QStringList>("shown"); // XL, XC, X, series, parallel, angle, verdict
+        QTest::newRow("inductive") << QList<double>{50, 10, 100, 7}
+                                   << QStringList{"439,82", "227,41", "212,4", "218,22", "48,67", "76,75",
+                                                  "TENSIONE IN ANTICIPO SULLA CORRENTE"};
+        // The parallel impedance loses the minus sign of R x X.
+        QTest::newRow("capacitive") << QList<double>{50, 1, 100, 10}
+                                    << QStringList{"62,83", "159,19", "-96,4", "108,56", "44,38", "-62,58",
+                                                   "TENSIONE IN RITARDO SULLA CORRENTE"};
+        QTest::newRow("grouped") << QList<double>{1000, 100, 10, 14.2}
+                                 << QStringList{"8.922,12", "1.121,06", "7.801,1", "7.864,89", "991,88", "82,7",
+                                                "TENSIONE IN ANTICIPO SULLA CORRENTE"};
+        // The frequency is held in single precision: 0.100000001490116.
+        QTest::newRow("single-precision frequency") << QList<double>{1, 1000000, 1, 0.1}
+                                                    << QStringList{"628.318,41"};
+        // Reactances that differ only beyond the shown decimals are resonance.
+        QTest::newRow("resonance as shown") << QList<double>{50, 1, 253.366, 10}
+                                            << QStringList{"62,83", "62,83", "0,", "50,", "0", "0",
+                                                           "CONDIZIONE DI RISONANZA"};
+    }
+    void rlcCalculator() {
+        QFETCH(QList<double>, rlcf);
+        QFETCH(QStringList, shown);
+        const LabelTexts r = rlcImpedance(rlcf[0], rlcf[1], rlcf[2], rlcf[3]);
+        QCOMPARE(r.check, InputCheck::Computed);
+        const QStringList captions = {"REATTANZA INDUTTIVA = %1 OHM",      "REATTANZA CAPACITIVA = %1 OHM",
+                                      "REATTANZA TOTALE = %1 OHM",         "IMPEDENZA TOT. SERIE = %1 OHM",
+                                      "IMPEDENZA TOT. PARALLELO = %1 OHM", "LO SFASAMENTO E' DI : %1 gradi",
+                                      "%1"};
+        const QStringList labels = {"lblreattanzaInduttiva", "lblreattanzacapacitiva", "lblreattanzatotale",
+                                    "lblImpedenzaserie",     "lblimpedenzaparallelo",  "lblsfasamento",
+                                    "lblanticipo"};
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(r.text(labels[i]), captions[i].arg(shown[i]));
+    }
+
+    void rlcCalculatorRefusals() {
+        QCOMPARE(rlcImpedance(0, 10, 100, 7).check, InputCheck::MissingData);
+        QCOMPARE(rlcImpedance(50, 10, 100, 0).check, InputCheck::MissingData);
+        QCOMPARE(rlcImpedance(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, -100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, 100, 7).check, InputCheck::Computed);
+        // Beyond single precision.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlcImpedance(50, 10, 100, 1e39));
+    }
+
+    void rlcCalculatorWindow() {
+        AlertRecorder alerts;
+        Form *w = nullptr;
+        soon([&] {
+            w = FormRegistry::instance().openInstance("frmCircuitiRLC");
+            QCOMPARE(w->focusWidget(), field(w, "txtr"));
+            QCOMPARE(field(w, "txtC")->toolTip(), QString("campo obbligato"));
+            type(w, "txtr", "50");
+            type(w, "txtl", "10");
+            type(w, "txtC", "100");
+            type(w, "txtf", "7");
+            click(w, "cmdcalcola");
+            const QString series = labelText(w, "lblImpedenzaserie");
+            QCOMPARE(series, QString("IMPEDENZA TOT. SERIE = 218,22 OHM"));
+            // Editing leaves the results; a negative product changes nothing.
+            type(w, "txtr", "-50");
+            QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            QVERIFY(alerts.alerts.empty());
+            type(w, "txtf", "");
+            button(w, "cmdcalcola")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtr"));
+            QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            click(w, "cmdesci");
+        });
+        Forms::open("frmCircuitiRLC", Mode::Modal);
+        QVERIFY(w);
+        QVERIFY(!FormRegistry::instance().openInstance("frmCircuitiRLC"));
     }
 };
 
