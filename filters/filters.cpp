@@ -7,4 +7,5 @@ void registerFilterWindows(FormRegistry &registry) {
     registerNotchFilterWindows(registry);
     registerThreeElementWindows(registry);
     registerRlcImpedanceWindows(registry);
+    registerAudioFilterWindows(registry);
 }
