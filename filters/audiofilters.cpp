@@ -43,8 +43,8 @@ AudioFilterWindow::AudioFilterWindow(QStringList capacitorLabels, QStringList re
     : m_capacitors(std::move(capacitorLabels)), m_resistors(std::move(resistorLabels)) {}
 
 void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &range) {
-    const Look bold{.family = SansSerif, .points = 9.75, .bold = true};
-    makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 255}, bold);
+    makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495},
+              {.family = SansSerif, .points = 8.25, .bold = true});
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375},
                              {.family = SansSerif, .points = 9.75, .back = Colours::lightYellow});
     makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255},
@@ -152,12 +152,12 @@ frmfiltronotch::frmfiltronotch(State &)
     d->capacitor({5280, lower}, {6000, lower}).line(6000, lower, out, lower);
     d->line(2880, ret, 4800, ret).ground({4800, ret});
     // Two equal capacitors from the upper junction, two equal resistors from the lower one.
-    d->line(mid, upper, mid, 2400).line(3600, 2400, 4080, 2400);
-    d->capacitor({3600, 2400}, {3600, 2880}).capacitor({4080, 2400}, {4080, 2880});
-    d->line(3600, 2880, 4080, 2880).line(mid, 2880, mid, ret);
-    d->line(mid, ret, mid, 3240).line(3600, 3240, 4080, 3240);
-    d->resistor({3600, 3240}, {3600, 3960}).resistor({4080, 3240}, {4080, 3960});
-    d->line(3600, 3960, 4080, 3960).line(mid, 3960, mid, lower);
+    d->line(mid, upper, mid, 2400).line(3480, 2400, 4200, 2400);
+    d->capacitor({3480, 2400}, {3480, 2880}).capacitor({4200, 2400}, {4200, 2880});
+    d->line(3480, 2880, 4200, 2880).line(mid, 2880, mid, ret);
+    d->line(mid, ret, mid, 3240).line(3480, 3240, 4200, 3240);
+    d->resistor({3480, 3240}, {3480, 3960}).resistor({4200, 3240}, {4200, 3960});
+    d->line(3480, 3960, 4200, 3960).line(mid, 3960, mid, lower);
 
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, titleLook);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, titleLook);

@@ -8,4 +8,6 @@ void registerFilterWindows(FormRegistry &registry) {
     registerThreeElementWindows(registry);
     registerRlcImpedanceWindows(registry);
     registerAudioFilterWindows(registry);
+    registerLowPass2Windows(registry);
+    registerFilterTestWindows(registry);
 }

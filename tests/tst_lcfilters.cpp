@@ -1,10 +1,12 @@
 // LC filter windows: the constant-k cells chosen by their pictures, the note
-// page that hands over to them, and the three-pole band-pass filter.
+// page that hands over to them, the three-pole band-pass filter, the bridged
+// low-pass section and the constant-k notches.
 #include "common/faults.h"
 #include "common/numbers.h"
 #include "common/printing.h"
 #include "filters/bandpass.h"
 #include "filters/lcfilters.h"
+#include "filters/lowpass2.h"
 #include "filters/notchfilters.h"
 #include "testkit.h"
 
@@ -269,6 +271,52 @@ class TestLcFilters : public QObject {
         // The coil button shows the coil designer where it stands.
         click(w, "cmdchiamabobine");
         QVERIFY(FormRegistry::instance().openInstance("frmbobine")->isVisible());
+    }
+
+    // --- bridged low-pass ---
+
+    void bridgedLowPassValues() {
+        const LabelTexts r = bridgedLowPass(50, 7);
+        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.text("lbll"), "0,682 " + Micro + "H");
+        QCOMPARE(r.text("lblc1"), QString("245,7 pF"));
+        // 272.975 is rounded to 273,0 through text and shown plain.
+        QCOMPARE(r.text("lblc2a"), QString("273 pF"));
+        QCOMPARE(r.text("lblc2b"), QString("273 pF"));
+        QCOMPARE(r.text("lblzin"), QString("50 OHM"));
+        QCOMPARE(r.text("lblzout"), QString("50 OHM"));
+        // The bridging capacitor keeps grouping and its decimal, the shunt ones do not.
+        const LabelTexts low = bridgedLowPass(1, 0.01);
+        QCOMPARE(low.text("lblc1"), QString("8.598.726,1 pF"));
+        QCOMPARE(low.text("lblc2a"), QString("9554140,1 pF"));
+        // Two negatives compute; the ends show the impedance as typed.
+        QCOMPARE(bridgedLowPass(-50, -7).text("lblzin"), QString("-50 OHM"));
+        QCOMPARE(bridgedLowPass(-50, -7).text("lblc1"), QString("245,7 pF"));
+        QCOMPARE(bridgedLowPass(0, 7).check, InputCheck::MissingData);
+        QCOMPARE(bridgedLowPass(50, -7).check, InputCheck::Silent);
+    }
+
+    void bridgedLowPassWindow() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmpassabasso2");
+        QCOMPARE(w->windowTitle(), QString("ALTRO FILTRO \"  L C  \" PASSA BASSO"));
+        QCOMPARE(field(w, "txtimpedenza")->text(), QString("50"));
+        QCOMPARE(labelText(w, "lblzout"), QString("OUTPUT"));
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtimpedenza"));
+        QCOMPARE(labelText(w, "lbll"), QString());
+        type(w, "txtf", "7");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblc2b"), QString("273 pF"));
+        QCOMPARE(labelText(w, "lblzout"), QString("50 OHM"));
+        // Editing clears nothing.
+        type(w, "txtf", "8");
+        QCOMPARE(labelText(w, "lblc2b"), QString("273 pF"));
+        checkPrintsOnePageWithAnImage(w, "cmdstampa");
+        w = reopen("frmpassabasso2");
+        QCOMPARE(labelText(w, "lblzin"), QString("INPUT"));
+        QCOMPARE(labelText(w, "lbll"), QString());
     }
 
     // --- constant-k notch filters ---
