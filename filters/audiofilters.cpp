@@ -51,7 +51,8 @@ void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &
               {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 240, 2175, 495});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 840, 2175, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 840, 2175, 495});
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
@@ -71,7 +72,7 @@ void AudioFilterWindow::cmdcalcola_Click() {
         // Too large for a number: beyond either end of the range, which clamps it.
         static const QRegularExpression negative(QStringLiteral("^\\s*-"));
         typed = negative.match(txtfrequenza->text()).hasMatch() ? -std::numeric_limits<double>::infinity()
-                                                                 : std::numeric_limits<double>::infinity();
+                                                                : std::numeric_limits<double>::infinity();
     }
     const AudioFilterDesign d = audioFilter(typed);
     // Writing the clamped value back runs the change handler, as typing does.
@@ -93,7 +94,10 @@ void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char
     const int node = left + 2040, right = left + 3000;
     makeLabel(window, QString::fromLatin1(inputName), QStringLiteral("Input"), {left, 2040, 735, 255},
               {.family = SansSerif, .points = 8.25});
-    d.terminal({left + 120, top}).terminal({left + 120, bottom}).terminal({right, top}).terminal({right, bottom});
+    d.terminal({left + 120, top})
+        .terminal({left + 120, bottom})
+        .terminal({right, top})
+        .terminal({right, bottom});
     d.line(left + 165, bottom, right - 45, bottom);
     d.line(left + 165, top, left + 600, top);
     if (highPass)
@@ -122,9 +126,11 @@ frmfiltriBF::frmfiltriBF(State &)
                       QStringLiteral(" VALORI AMMISSIBILI : da 10 Hz A 100 kHz"));
     auto *d = new Schematic(this);
     d->pen(Colours::black, 2);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255}, titleLook);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255},
+              titleLook);
     drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255}, titleLook);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
+              titleLook);
     drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {6840, 4440, 975, 255},
               {.family = SansSerif, .points = 8.25, .bold = true});
@@ -144,7 +150,11 @@ frmfiltronotch::frmfiltronotch(State &)
     d->pen(Colours::black, 2);
     d->terminal({360, ret}).line(405, ret, in, ret).line(in, upper, in, lower);
     d->line(out, upper, out, lower).line(out, ret, 7275, ret).terminal({7320, ret});
-    d->fill(Colours::black).circle(in, ret, 35).circle(out, ret, 35).circle(mid, upper, 35).circle(mid, lower, 35);
+    d->fill(Colours::black)
+        .circle(in, ret, 35)
+        .circle(out, ret, 35)
+        .circle(mid, upper, 35)
+        .circle(mid, lower, 35);
     d->fill(QColor());
     d->line(in, upper, 1440, upper).resistor({1440, upper}, {2640, upper}).line(2640, upper, 5040, upper);
     d->resistor({5040, upper}, {6240, upper}).line(6240, upper, out, upper);

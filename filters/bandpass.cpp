@@ -57,9 +57,10 @@ LabelTexts threePoleBandPass(double z, double f1, double f2) {
             QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(bw, 3) + QStringLiteral(" MHz"));
     out.set(QStringLiteral("lblq"), QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(q, 3));
     out.set(QStringLiteral("lblfattoreq"),
-            q > 10 ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
-                                    "FREQUENZA")
-                   : QString());
+            q > 10
+                ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
+                                 "FREQUENZA")
+                : QString());
     return out;
 }
 
@@ -135,8 +136,9 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 4560, 2175, 495});
     auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
                                        QStringLiteral("COSTRUZIONE BOBINE"), {6600, 5160, 2175, 495});
-    auto *Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("STAMPA SCHEDA"),
-                                {6600, 5760, 2175, 495}, {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
+    auto *Command1 =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("STAMPA SCHEDA"), {6600, 5760, 2175, 495},
+                   {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
     auto *cmdchiudi =
         makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {6600, 6360, 2175, 495});
 

@@ -7,10 +7,12 @@
 frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     design(QStringLiteral("CONTROLLO DELLA CURVA DI UN FILTRO"), 11700, 7395, Border::Sizable);
 
-    const Look heading{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop};
+    const Look heading{
+        .family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop};
     const Look part{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("E' POSSIBILE VERIFICARE IN MODO SEMPLICE LA CURVA DI QUALSIASI TIPO DI FILTRO PASSIVO"),
+              QStringLiteral(
+                  "E' POSSIBILE VERIFICARE IN MODO SEMPLICE LA CURVA DI QUALSIASI TIPO DI FILTRO PASSIVO"),
               {240, 360, 11220, 255}, heading);
 
     // Generator, link, 82 pF, R1, filter, R2, detector diode, 82 pF and meter,
@@ -27,7 +29,9 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     d->line(3000, wire, 3000, wire + 240).line(3000, ret - 240, 3000, ret);
     d->rect(3960, 1920, 2160, 1200).line(6120, wire, 7560, wire);
     d->line(5040, 3120, 5040, 3360).ground({5040, 3360});
-    d->resistor({6840, wire + 240}, {6840, ret - 240}).line(6840, wire, 6840, wire + 240).line(6840, ret - 240, 6840, ret);
+    d->resistor({6840, wire + 240}, {6840, ret - 240})
+        .line(6840, wire, 6840, wire + 240)
+        .line(6840, ret - 240, 6840, ret);
     d->diode({7560, wire}, {8400, wire}).line(8400, wire, 10560, wire);
     d->capacitor({9120, wire}, {9120, ret});
     d->line(10560, wire, 10560, 2760).circle(10560, 3240, 480).line(10560, 3720, 10560, ret);
@@ -36,7 +40,8 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     for (int x : {1320, 2160, 3000, 6840, 9120, 10560})
         d->fill(Colours::black).circle(x, wire, 35).circle(x, ret, 35).fill(QColor());
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("AL GENERATORE DI SEGNALI "), {120, 3840, 1095, 495},
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("AL GENERATORE DI SEGNALI "),
+              {120, 3840, 1095, 495},
               {.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue});
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("82 pF"), {2400, 3120, 735, 255}, part);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R1"), {3240, 3120, 495, 255}, part);
@@ -49,16 +54,17 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
 
     const Look note{.family = SansSerif, .points = 9.75, .bold = true};
     makeLabel(this, QStringLiteral("Label10"),
-              QStringLiteral("R1 = R2   STESSA IMPEDENZA DEL FILTRO, TIPICAMENTE 50 OHM"), {240, 4680, 11220, 255},
-              note);
-    makeLabel(this, QStringLiteral("Label11"),
-              QStringLiteral("IN CORRISPONDENZA DELLA FREQUENZA DI TAGLIO SI AVRA' UNA SENSIBILE VARIAZIONE DELLA "
-                             "LETTURA"),
-              {240, 5160, 11220, 255}, note);
-    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA"),
-              {240, 5640, 11220, 255}, note);
-    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("TRATTO DALL' HANDBOOK INGLESE"), {240, 6720, 5175, 255},
-              {.family = SansSerif, .points = 8.25, .italic = true});
+              QStringLiteral("R1 = R2   STESSA IMPEDENZA DEL FILTRO, TIPICAMENTE 50 OHM"),
+              {240, 4680, 11220, 255}, note);
+    makeLabel(
+        this, QStringLiteral("Label11"),
+        QStringLiteral("IN CORRISPONDENZA DELLA FREQUENZA DI TAGLIO SI AVRA' UNA SENSIBILE VARIAZIONE DELLA "
+                       "LETTURA"),
+        {240, 5160, 11220, 255}, note);
+    makeLabel(this, QStringLiteral("Label12"),
+              QStringLiteral("L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA"), {240, 5640, 11220, 255}, note);
+    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("TRATTO DALL' HANDBOOK INGLESE"),
+              {240, 6720, 5175, 255}, {.family = SansSerif, .points = 8.25, .italic = true});
 
     auto *cmdchiudi =
         makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("E S C I"), {9840, 6600, 1575, 495});

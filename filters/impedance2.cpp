@@ -75,7 +75,9 @@ LabelTexts capacitanceInductance(double c, double l, double f) {
     const double xl = checked::finite(6.2831852 * f * l);
     const double xc = checked::div(159154.976, f * c);
     const double zs = std::abs(xc - xl);
-    const QString angle = xl > xc ? QStringLiteral("90") : xl == xc ? QStringLiteral("0") : QStringLiteral("-90");
+    const QString angle = xl > xc    ? QStringLiteral("90")
+                          : xl == xc ? QStringLiteral("0")
+                                     : QStringLiteral("-90");
     const double resonance = checked::div(159.154976, checked::sqrt(checked::finite(l * c)));
     const double difference = checked::finite((xl - xc) * (xl - xc));
     const double zp = xc * checked::sqrt(checked::div(checked::finite(xl * xl), difference));
@@ -87,7 +89,8 @@ LabelTexts capacitanceInductance(double c, double l, double f) {
     out.set(QStringLiteral("lblimpparallelo"), parallelImpedance + formatFixed(zp, 1) + ohm);
     out.set(QStringLiteral("lblfases"), seriesAngle + angle + degrees);
     out.set(QStringLiteral("lblfasep"), parallelAngle + formatFixed(phiP, 1) + degrees);
-    out.set(QStringLiteral("lblrisonanza"), QStringLiteral("LA RISONANZA E' A MHz: ") + formatFixed(resonance, 3));
+    out.set(QStringLiteral("lblrisonanza"),
+            QStringLiteral("LA RISONANZA E' A MHz: ") + formatFixed(resonance, 3));
     out.set(QStringLiteral("lblreattanza"), QStringLiteral("Xc = ") + formatFixed(xc, 1) +
                                                 QStringLiteral("   Xl = ") + formatFixed(xl, 1) + ohm);
     return out;
@@ -151,9 +154,10 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
     design(QString::fromUtf8(layout.caption), 6690, layout.clientHeight);
 
     const Look title{.family = SansSerif, .points = 8.25, .bold = true};
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONFIGURAZIONE SERIE"), {360, 240, 2655, 255}, title);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONFIGURAZIONE PARALLELO"), {3600, 240, 2775, 255},
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONFIGURAZIONE SERIE"), {360, 240, 2655, 255},
               title);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONFIGURAZIONE PARALLELO"),
+              {3600, 240, 2775, 255}, title);
     drawPairs(this, int(layout.first), int(layout.second));
 
     const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
@@ -161,8 +165,8 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
     const Tw places[3] = {{2160, 1560, 855, 405}, {2160, 2040, 855, 405}, {5400, 1560, 855, 405}};
     const Tw prompts[3] = {{240, 1620, 1860, 255}, {240, 2100, 1860, 255}, {3240, 1620, 2100, 255}};
     for (int i = 0; i < 3; ++i) {
-        makeLabel(this, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(layout.inputs[i].prompt), prompts[i],
-                  prompt);
+        makeLabel(this, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(layout.inputs[i].prompt),
+                  prompts[i], prompt);
         m_inputs[i] = makeField(this, QString::fromUtf8(layout.inputs[i].name), places[i], field);
     }
 
@@ -180,15 +184,16 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5280, layout.calcolaTop, 1215, 495});
     if (layout.coilButton) {
-        auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
-                                           QStringLiteral("Costruzione bobine"), {5280, layout.bobineTop, 1215, 495},
-                                           {.family = SansSerif, .points = 6.75});
+        auto *cmdchiamabobine =
+            makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
+                       {5280, layout.bobineTop, 1215, 495}, {.family = SansSerif, .points = 6.75});
         onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     }
     const Tw exitPlace{5280, layout.chiudiTop, 1215, 495};
-    QPushButton *cmdchiudi = layout.pictureExit
-                                 ? makePictureExit(this, QStringLiteral("cmdchiudi"), exitPlace)
-                                 : makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), exitPlace);
+    QPushButton *cmdchiudi =
+        layout.pictureExit
+            ? makePictureExit(this, QStringLiteral("cmdchiudi"), exitPlace)
+            : makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), exitPlace);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"),
               {layout.callSignLeft, layout.callSignTop, 975, 255}, title);
 
@@ -222,28 +227,69 @@ void TwoElementWindow::cmdchiamabobine_Click() {
 }
 
 frmRC::frmRC(State &)
-    : TwoElementWindow({"IMPEDENZA di :  RESISTENZA  +  CAPACITA'", 4350, Element::Resistor, Element::Capacitor,
-                        {{"txtr", "RESISTENZA  in Ohm"}, {"txtC", "CAPACITA '   in pF"}, {"txtf", "FREQUENZA  in MHz "}},
-                        false, 2520, 0, 3120, 5640, 3840, false},
-                       {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"}, resistanceCapacitance, {}) {}
+    : TwoElementWindow(
+          {"IMPEDENZA di :  RESISTENZA  +  CAPACITA'",
+           4350,
+           Element::Resistor,
+           Element::Capacitor,
+           {{"txtr", "RESISTENZA  in Ohm"}, {"txtC", "CAPACITA '   in pF"}, {"txtf", "FREQUENZA  in MHz "}},
+           false,
+           2520,
+           0,
+           3120,
+           5640,
+           3840,
+           false},
+          {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"}, resistanceCapacitance, {}) {}
 
 frmRL::frmRL(State &)
-    : TwoElementWindow({"IMPEDENZA di :  RESISTENZA  +  INDUTTANZA", 4350, Element::Resistor, Element::Inductor,
-                        {{"txtr", "RESISTENZA  in Ohm"}, {"txtl", "INDUTTANZA in uH"}, {"txtf", "FREQUENZA  in MHz "}},
-                        true, 2160, 2760, 3360, 5640, 3960, false},
-                       {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"}, resistanceInductance, {400, 300}) {}
+    : TwoElementWindow(
+          {"IMPEDENZA di :  RESISTENZA  +  INDUTTANZA",
+           4350,
+           Element::Resistor,
+           Element::Inductor,
+           {{"txtr", "RESISTENZA  in Ohm"}, {"txtl", "INDUTTANZA in uH"}, {"txtf", "FREQUENZA  in MHz "}},
+           true,
+           2160,
+           2760,
+           3360,
+           5640,
+           3960,
+           false},
+          {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"}, resistanceInductance, {400, 300}) {}
 
 frmLC::frmLC(State &)
-    : TwoElementWindow({"IMPEDENZA di :  CAPACITA'  +  INDUTTANZA", 4590, Element::Capacitor, Element::Inductor,
-                        {{"txtC", "CAPACITA' in pF"}, {"txtl", "INDUTTANZA in uH"}, {"txtf", "FREQUENZA  in MHz "}},
-                        true, 2520, 3120, 3720, 5640, 4320, false},
-                       {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep", "lblreattanza", "lblrisonanza"},
-                       capacitanceInductance, {180, 180}) {}
+    : TwoElementWindow(
+          {"IMPEDENZA di :  CAPACITA'  +  INDUTTANZA",
+           4590,
+           Element::Capacitor,
+           Element::Inductor,
+           {{"txtC", "CAPACITA' in pF"}, {"txtl", "INDUTTANZA in uH"}, {"txtf", "FREQUENZA  in MHz "}},
+           true,
+           2520,
+           3120,
+           3720,
+           5640,
+           4320,
+           false},
+          {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep", "lblreattanza", "lblrisonanza"},
+          capacitanceInductance, {180, 180}) {}
 
 frmLL::frmLL(State &)
-    : TwoElementWindow({"IMPEDENZA di :  INDUTTANZA  +  INDUTTANZA", 4080, Element::Inductor, Element::Inductor,
-                        {{"txtl1", "uH prima induttanza "}, {"txtl2", "uH seconda induttanza "}, {"txtf", "frequenza in MHz "}},
-                        true, 2160, 2760, 3360, 120, 3720, true},
+    : TwoElementWindow({"IMPEDENZA di :  INDUTTANZA  +  INDUTTANZA",
+                        4080,
+                        Element::Inductor,
+                        Element::Inductor,
+                        {{"txtl1", "uH prima induttanza "},
+                         {"txtl2", "uH seconda induttanza "},
+                         {"txtf", "frequenza in MHz "}},
+                        true,
+                        2160,
+                        2760,
+                        3360,
+                        120,
+                        3720,
+                        true},
                        {"lblimpserie", "lblimpparallelo", "lblfase"}, twoInductances, {400, 300}) {}
 
 void registerTwoElementWindows(FormRegistry &registry) {

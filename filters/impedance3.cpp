@@ -53,7 +53,8 @@ LabelTexts rlcParallel(double r, double l, double c, double f) {
     const double phi = std::atan(checked::div(checked::finite(r * x), product));
     LabelTexts out;
     out.set(QStringLiteral("lblreattanza"), QStringLiteral("XL = ") + plainText(floorInt(xl)) +
-                                                QStringLiteral(" Ohm   -   XC = ") + plainText(floorInt(xc)) + ohm);
+                                                QStringLiteral(" Ohm   -   XC = ") + plainText(floorInt(xc)) +
+                                                ohm);
     out.set(QStringLiteral("lblimp"), impedance + formatMask(z, impedanceMask) + ohm);
     out.set(QStringLiteral("lblfi"), QStringLiteral("L' ANGOLO DI FASE E'   ") + angleText(phi) + degrees);
     return out;
@@ -65,13 +66,15 @@ LabelTexts rlSeriesWithC(double r, double l, double c, double f) {
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double branch = checked::finite(square(r) + square(xl)); // |R + jXL| squared
     const double z = xc * checked::sqrt(checked::div(branch, checked::finite(square(r) + square(xl - xc))));
-    const double phi = std::atan(checked::div(checked::div(xl, branch) - checked::div(1, xc), checked::div(r, branch)));
+    const double phi =
+        std::atan(checked::div(checked::div(xl, branch) - checked::div(1, xc), checked::div(r, branch)));
     const double q = checked::div(xl, r);
     LabelTexts out;
     out.set(QStringLiteral("lblimp"), impedance + formatMask(checked::finite(z), impedanceMask) + ohm);
     out.set(QStringLiteral("lblfi"), angle + angleText(phi) + degrees);
     out.set(QStringLiteral("lblreattanza"), QStringLiteral("XC = ") + formatFixed(xc, 1) +
-                                                QStringLiteral(" Ohm   -   XL = ") + formatFixed(xl, 1) + ohm);
+                                                QStringLiteral(" Ohm   -   XL = ") + formatFixed(xl, 1) +
+                                                ohm);
     out.set(QStringLiteral("lblq"), QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatFixed(q, 1));
     return out;
 }
@@ -117,7 +120,8 @@ ThreeElementWindow::ThreeElementWindow(const QString &caption, int clientHeight,
     for (size_t i = 0; i < inputs.size(); ++i) {
         const bool right = i >= 2;
         const int top = inputsTop + int(i % 2) * 480;
-        makeLabel(this, inputs[i].promptName, inputs[i].prompt, {right ? 3240 : 240, top + 60, right ? 2100 : 1860, 375},
+        makeLabel(this, inputs[i].promptName, inputs[i].prompt,
+                  {right ? 3240 : 240, top + 60, right ? 2100 : 1860, 375},
                   {.family = SansSerif, .points = 7.5, .bold = true});
         m_inputs.push_back(makeField(this, inputs[i].name, {right ? 5400 : 2160, top, 855, 405}, field));
     }
@@ -155,8 +159,8 @@ void ThreeElementWindow::cmdchiamabobine_Click() {
 
 void ThreeElementWindow::addButtons(int calcolaTop, int bobineTop, int chiudiTop, const QString &callSignName,
                                     QPoint callSign) {
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5280, calcolaTop, 1215, 495});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5280, calcolaTop, 1215, 495});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     if (bobineTop > 0) {
         auto *cmdchiamabobine =
@@ -164,8 +168,8 @@ void ThreeElementWindow::addButtons(int calcolaTop, int bobineTop, int chiudiTop
                        {5280, bobineTop, 1215, 495}, {.family = SansSerif, .points = 6.75});
         onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     }
-    auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {5280, chiudiTop, 1215, 495});
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
+                                 {5280, chiudiTop, 1215, 495});
     onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
     makeLabel(this, callSignName, QStringLiteral("ZORVA"), {callSign.x(), callSign.y(), 975, 255}, bold);
 }
@@ -175,10 +179,11 @@ using Input = ThreeElementWindow::Input;
 
 // The inputs of the three R, L, C windows; every one clears every result.
 std::vector<Input> rlcInputs(const QStringList &results) {
-    return {{QStringLiteral("txtr"), QStringLiteral("RESISTENZA  in Ohm"), QStringLiteral("Label3"), results},
-            {QStringLiteral("txtl"), QStringLiteral("INDUTTANZA in uH"), QStringLiteral("Label4"), results},
-            {QStringLiteral("txtC"), QStringLiteral("CAPACITA' in pF"), QStringLiteral("Label5"), results},
-            {QStringLiteral("txtf"), QStringLiteral("FREQUENZA  in MHz "), QStringLiteral("Label7"), results}};
+    return {
+        {QStringLiteral("txtr"), QStringLiteral("RESISTENZA  in Ohm"), QStringLiteral("Label3"), results},
+        {QStringLiteral("txtl"), QStringLiteral("INDUTTANZA in uH"), QStringLiteral("Label4"), results},
+        {QStringLiteral("txtC"), QStringLiteral("CAPACITA' in pF"), QStringLiteral("Label5"), results},
+        {QStringLiteral("txtf"), QStringLiteral("FREQUENZA  in MHz "), QStringLiteral("Label7"), results}};
 }
 } // namespace
 
@@ -199,9 +204,10 @@ frmRLCserie::frmRLCserie(State &)
 }
 
 frmRLCparallelo::frmRLCparallelo(State &)
-    : ThreeElementWindow(QStringLiteral("IMPEDENZA di :  R + L + C  parallelo"), 4605, rlcParallel,
-                         rlcInputs({QStringLiteral("lblimp"), QStringLiteral("lblfi"), QStringLiteral("lblreattanza")}),
-                         2280) {
+    : ThreeElementWindow(
+          QStringLiteral("IMPEDENZA di :  R + L + C  parallelo"), 4605, rlcParallel,
+          rlcInputs({QStringLiteral("lblimp"), QStringLiteral("lblfi"), QStringLiteral("lblreattanza")}),
+          2280) {
     constexpr int west = 1800, east = 4560, r = 480, l = 1140, c = 1800;
     Schematic *d = newDrawing(this);
     busPair(*d, west, east, r, c, 1080, 5280);
@@ -219,8 +225,8 @@ frmRLCparallelo::frmRLCparallelo(State &)
 
 frmRLC::frmRLC(State &)
     : ThreeElementWindow(QStringLiteral("IMPEDENZA di :  R + L + C  "), 5415, rlSeriesWithC,
-                         rlcInputs({QStringLiteral("lblimp"), QStringLiteral("lblfi"), QStringLiteral("lblreattanza"),
-                                    QStringLiteral("lblq")}),
+                         rlcInputs({QStringLiteral("lblimp"), QStringLiteral("lblfi"),
+                                    QStringLiteral("lblreattanza"), QStringLiteral("lblq")}),
                          1920) {
     constexpr int west = 1200, east = 5160, upper = 600, lower = 1440;
     Schematic *d = newDrawing(this);
@@ -242,15 +248,18 @@ frmRLR::frmRLR(State &)
     : ThreeElementWindow(
           QStringLiteral("IMPEDENZA di :  R  L + R "), 4665, rlSeriesWithR,
           [] {
-              const QStringList all = {QStringLiteral("lblimp"), QStringLiteral("lblfi"), QStringLiteral("lbll")};
+              const QStringList all = {QStringLiteral("lblimp"), QStringLiteral("lblfi"),
+                                       QStringLiteral("lbll")};
               // The inductance leaves the reactance shown at the inductor.
               const QStringList notAtTheInductor = {QStringLiteral("lblimp"), QStringLiteral("lblfi")};
-              return std::vector<Input>{
-                  {QStringLiteral("txtr1"), QStringLiteral("RESISTENZA R1 in Ohm"), QStringLiteral("Label1"), all},
-                  {QStringLiteral("txtl"), QStringLiteral("INDUTTANZA in uH"), QStringLiteral("Label3"),
-                   notAtTheInductor},
-                  {QStringLiteral("txtr2"), QStringLiteral("RESISTENZA R2 in Ohm"), QStringLiteral("Label4"), all},
-                  {QStringLiteral("txtf"), QStringLiteral("FREQUENZA  in MHz "), QStringLiteral("Label5"), all}};
+              return std::vector<Input>{{QStringLiteral("txtr1"), QStringLiteral("RESISTENZA R1 in Ohm"),
+                                         QStringLiteral("Label1"), all},
+                                        {QStringLiteral("txtl"), QStringLiteral("INDUTTANZA in uH"),
+                                         QStringLiteral("Label3"), notAtTheInductor},
+                                        {QStringLiteral("txtr2"), QStringLiteral("RESISTENZA R2 in Ohm"),
+                                         QStringLiteral("Label4"), all},
+                                        {QStringLiteral("txtf"), QStringLiteral("FREQUENZA  in MHz "),
+                                         QStringLiteral("Label5"), all}};
           }(),
           2160) {
     constexpr int west = 960, east = 5400, upper = 600, lower = 1260;

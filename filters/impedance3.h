@@ -30,11 +30,12 @@ class ThreeElementWindow : public Form {
 
   protected:
     // The inputs in tab order: two in the left column, two in the right.
-    ThreeElementWindow(const QString &caption, int clientHeight, Compute compute, const std::vector<Input> &inputs,
-                       int inputsTop);
+    ThreeElementWindow(const QString &caption, int clientHeight, Compute compute,
+                       const std::vector<Input> &inputs, int inputsTop);
     void addResult(const QString &name, int top, int width = 4575);
     // The buttons in their column (a coil button where bobineTop is set) and the call sign.
-    void addButtons(int calcolaTop, int bobineTop, int chiudiTop, const QString &callSignName, QPoint callSign);
+    void addButtons(int calcolaTop, int bobineTop, int chiudiTop, const QString &callSignName,
+                    QPoint callSign);
 
   private:
     Compute m_compute;

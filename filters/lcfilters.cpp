@@ -111,13 +111,17 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
     lblpigreco = makeLabel(this, QStringLiteral("lblpigreco"),
                            lp ? QStringLiteral("filtro a PI- GRECO") : QStringLiteral("FILTRO a P-GRECO"),
                            {1200, 360, 2295, 255}, withTip(heading, QStringLiteral("clicca sul circuito")));
-    lblT = makeLabel(this, QStringLiteral("lblT"), lp ? QStringLiteral("filtro a T") : QStringLiteral("FILTRO a T"),
+    lblT = makeLabel(this, QStringLiteral("lblT"),
+                     lp ? QStringLiteral("filtro a T") : QStringLiteral("FILTRO a T"),
                      lp ? Tw{5640, 480, 1455, 255} : Tw{6120, 360, 1455, 255},
                      withTip(heading, QStringLiteral("clicca sul circuito")));
     lblistruzione = makeLabel(this, QStringLiteral("lblistruzione"),
                               QStringLiteral("PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"),
                               {240, 3720, lp ? 8055 : 8175, 375},
-                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red,
+                              {.family = SansSerif,
+                               .points = 9.75,
+                               .bold = true,
+                               .fore = Colours::red,
                                .align = Qt::AlignHCenter | Qt::AlignTop});
 
     lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"),
@@ -130,18 +134,21 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
                              {4180, 1700, 2580, 255}, bold);
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6800, 850, 1215, 375}, field);
-    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, field,
-                             QStringLiteral("50"));
+    txtimpedenza =
+        makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, field, QStringLiteral("50"));
 
     const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, result);
+    lblinduttanza =
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, result);
     lblcapacita = makeLabel(this, QStringLiteral("lblcapacità"), QString(), {3700, 2900, 4695, 255}, result);
     lblnota = makeLabel(
         this, QStringLiteral("lblnota"),
-        lp ? QStringLiteral("L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola "
-                            "cella non fosse sufficiente, occorrerà collegare in serie due o più celle.")
-           : QStringLiteral("L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola "
-                            "cella non fosse sufficiente, occorrerà collegare in serie due o più celle."),
+        lp ? QStringLiteral(
+                 "L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola "
+                 "cella non fosse sufficiente, occorrerà collegare in serie due o più celle.")
+           : QStringLiteral(
+                 "L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola "
+                 "cella non fosse sufficiente, occorrerà collegare in serie due o più celle."),
         {240, 3720, lp ? 8055 : 8175, 615}, {.family = SansSerif, .points = 8.25});
 
     const int buttonsTop = lp ? 4800 : 5520;
@@ -150,7 +157,8 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
     cmdbobine = makeButton(this, QStringLiteral("cmdbobine"), QStringLiteral("DATI COSTRUZIONE BOBINE"),
                            {2400, buttonsTop, 3255, 495});
     QPushButton *cmdesci =
-        lp ? makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, buttonsTop, 1935, 495})
+        lp ? makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                        {6360, buttonsTop, 1935, 495})
            : makePictureExit(this, QStringLiteral("cmdesci"), {7440, buttonsTop, 975, 615});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"),
               lp ? Tw{7320, 5640, 975, 255} : Tw{7440, 6480, 975, 255}, bold);
@@ -164,8 +172,9 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
 
 void ConstantKCellWindow::Form_Load() {
     lblistruzione->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
-                                                        lblinduttanza, lblcapacita, cmdcalcola, cmdbobine, lblnota})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
+                                          lblinduttanza, lblcapacita, cmdcalcola, cmdbobine, lblnota})
         w->hide();
 }
 
@@ -194,7 +203,7 @@ void ConstantKCellWindow::layOutInputs(QWidget *chosen) {
     txtfrequenza->move(twips(6800, 850, 0, 0).topLeft());
     txtimpedenza->move(twips(6800, 1550, 0, 0).topLeft());
     for (QWidget *w : std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
-                                                        cmdcalcola, cmdbobine})
+                                                       cmdcalcola, cmdbobine})
         w->show();
     chosen->setToolTip(QString());
     txtfrequenza->setFocus();
@@ -228,13 +237,14 @@ void ConstantKCellWindow::cmdbobine_Click() {
 
 frmpassabanda::frmpassabanda(State &) {
     design(QStringLiteral("FILTRI PASSA BANDA"), 6660, 2625);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Il filtro passa banda è costituito da un filtro passa alto collegato ad un filtro "
-                             "passa basso e, pertanto, si rimanda ai rispettivi procedimenti di calcolo. NOTA: la "
-                             "frequenza di taglio del filtro passa alto corrisponderà alla  più bassa frequenza "
-                             "che si intende non attenuare, mentre la frequenza di taglio del filtro passa basso "
-                             "corrisponderà alla più alta frequenza che si intende non attenuare."),
-              {240, 120, 6180, 1575}, {.family = SansSerif, .points = 9.75});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Il filtro passa banda è costituito da un filtro passa alto collegato ad un filtro "
+                       "passa basso e, pertanto, si rimanda ai rispettivi procedimenti di calcolo. NOTA: la "
+                       "frequenza di taglio del filtro passa alto corrisponderà alla  più bassa frequenza "
+                       "che si intende non attenuare, mentre la frequenza di taglio del filtro passa basso "
+                       "corrisponderà alla più alta frequenza che si intende non attenuare."),
+        {240, 120, 6180, 1575}, {.family = SansSerif, .points = 9.75});
     auto *Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("vai ai filtri passa basso"),
                                 {240, 1920, 2295, 495});
     auto *Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("vai ai filtri passa alto"),

@@ -15,8 +15,8 @@ struct Tw;
 // The answer of a missing-data check on the product of a window's inputs.
 enum class InputCheck {
     Computed,
-    MissingData, // "MANCANO DATI", cursor back to the window's chosen field
-    Silent,      // a negative product: no message and no result
+    MissingData,         // "MANCANO DATI", cursor back to the window's chosen field
+    Silent,              // a negative product: no message and no result
     InvertedFrequencies, // the lower edge frequency is not below the upper one
 };
 

@@ -17,7 +17,8 @@ LabelTexts bridgedLowPass(double z, double f) {
     const QString shunt = plainText(c2) + QStringLiteral(" pF");
     const QString ends = plainText(z) + QStringLiteral(" OHM");
     LabelTexts out;
-    out.set(QStringLiteral("lbll"), formatFixed(l, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
+    out.set(QStringLiteral("lbll"),
+            formatFixed(l, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
     out.set(QStringLiteral("lblc1"), formatFixed(c1, 1) + QStringLiteral(" pF"));
     out.set(QStringLiteral("lblc2a"), shunt);
     out.set(QStringLiteral("lblc2b"), shunt);
@@ -37,10 +38,14 @@ frmpassabasso2::frmpassabasso2(State &) {
     d->coil({left + 720, wire}, {right - 720, wire}, 6).line(left, wire, left + 720, wire);
     d->line(right - 720, wire, right, wire).line(right, wire, 9075, wire).terminal({9120, wire});
     d->line(left, wire, left, bridge).line(right, wire, right, bridge);
-    d->line(left, bridge, 4620, bridge).capacitor({4620, bridge}, {5100, bridge}).line(5100, bridge, right, bridge);
+    d->line(left, bridge, 4620, bridge)
+        .capacitor({4620, bridge}, {5100, bridge})
+        .line(5100, bridge, right, bridge);
     d->fill(Colours::black).circle(left, wire, 35).circle(right, wire, 35).fill(QColor());
     d->line(left, bridge, left, 3480).capacitor({left, 3480}, {left, 4080}).line(left, 4080, left, earth);
-    d->line(right, bridge, right, 3480).capacitor({right, 3480}, {right, 4080}).line(right, 4080, right, earth);
+    d->line(right, bridge, right, 3480)
+        .capacitor({right, 3480}, {right, 4080})
+        .line(right, 4080, right, earth);
     d->ground({left, earth}).ground({right, earth});
 
     const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
@@ -57,20 +62,22 @@ frmpassabasso2::frmpassabasso2(State &) {
               {600, 5700, 4335, 255}, prompt);
     txtimpedenza =
         makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, field, QStringLiteral("50"));
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"), {600, 6300, 4335, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"),
+              {600, 6300, 4335, 255}, prompt);
     txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, field);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {600, 7080, 2055, 495});
     auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
                                        QStringLiteral("COSTRUZIONE BOBINE"), {2880, 7080, 2295, 495});
-    auto *cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA SCHEDA"),
-                                 {5400, 7080, 2055, 495}, {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
+    auto *cmdstampa =
+        makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA SCHEDA"),
+                   {5400, 7080, 2055, 495}, {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
     auto *cmdchiudi =
         makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {7680, 7080, 1815, 495});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"),
-              {600, 8160, 8895, 255}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+              {600, 8160, 8895, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -79,7 +86,8 @@ frmpassabasso2::frmpassabasso2(State &) {
 }
 
 void frmpassabasso2::cmdcalcola_Click() {
-    const LabelTexts r = bridgedLowPass(parseLeadingNumber(txtimpedenza->text()), parseLeadingNumber(txtf->text()));
+    const LabelTexts r =
+        bridgedLowPass(parseLeadingNumber(txtimpedenza->text()), parseLeadingNumber(txtf->text()));
     if (r.check == InputCheck::MissingData) {
         alertBox(MissingData, Titles::error);
         txtimpedenza->setFocus();

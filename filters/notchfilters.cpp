@@ -60,9 +60,13 @@ constexpr int wire = 1800, groundY = 4800;
 void coilWithCapacitorUnder(Schematic &d, int x1, int x2) {
     const int under = wire + 720, mid = (x1 + x2) / 2;
     d.fill(Colours::black).circle(x1, wire, 35).circle(x2, wire, 35).fill(QColor());
-    d.coil({x1 + 120, wire}, {x2 - 120, wire}, 5).line(x1, wire, x1 + 120, wire).line(x2 - 120, wire, x2, wire);
+    d.coil({x1 + 120, wire}, {x2 - 120, wire}, 5)
+        .line(x1, wire, x1 + 120, wire)
+        .line(x2 - 120, wire, x2, wire);
     d.line(x1, wire, x1, under).line(x2, wire, x2, under);
-    d.line(x1, under, mid - 180, under).capacitor({mid - 180, under}, {mid + 180, under}).line(mid + 180, under, x2, under);
+    d.line(x1, under, mid - 180, under)
+        .capacitor({mid - 180, under}, {mid + 180, under})
+        .line(mid + 180, under, x2, under);
 }
 
 // A capacitor in series with a coil from the wire to ground.
@@ -76,20 +80,27 @@ void shuntArm(Schematic &d, int x) {
 NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     const bool af = band == NotchBand::Intermediate;
     design(af ? QStringLiteral("FILTRO NOTCH PASSIVO PER MEDIA FREQUENZA")
-              : QStringLiteral("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA            TIPICAMENTE PER FREQUENZE AUDIO"),
+              : QStringLiteral(
+                    "FILTRO NOTCH PASSIVO PER BASSA FREQUENZA            TIPICAMENTE PER FREQUENZE AUDIO"),
            11805, 8895, Border::Sizable);
 
     const Look title{.family = SansSerif, .points = 9.75, .bold = true};
     const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     if (af)
-        makeLabel(this, QStringLiteral("Label7"), QStringLiteral("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"),
-                  {240, 120, 11325, 255}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red,
-                                           .align = Qt::AlignHCenter | Qt::AlignTop});
+        makeLabel(this, QStringLiteral("Label7"),
+                  QStringLiteral("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"),
+                  {240, 120, 11325, 255},
+                  {.family = SansSerif,
+                   .points = 9.75,
+                   .bold = true,
+                   .fore = Colours::red,
+                   .align = Qt::AlignHCenter | Qt::AlignTop});
 
     auto *d = new Schematic(this);
     d->pen(Colours::black, 2);
     // T form: two series arms, the shunt arm from their junction.
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FILTRO NOTCH TIPO T"), {1320, 600, 3255, 255}, title);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FILTRO NOTCH TIPO T"), {1320, 600, 3255, 255},
+              title);
     d->terminal({480, wire}).line(525, wire, 1080, wire);
     coilWithCapacitorUnder(*d, 1080, 2640);
     d->line(2640, wire, 3480, wire);
@@ -97,15 +108,19 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     d->line(5040, wire, 5475, wire).terminal({5520, wire});
     shuntArm(*d, 3060);
     makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
+              {.family = SansSerif,
+               .points = 8.25,
+               .bold = true,
+               .fore = Colours::blue,
+               .align = Qt::AlignHCenter});
     makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, value);
     makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, value);
     makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, value);
     makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, value);
 
     // Pi form: the series arm, a shunt arm at each end.
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"), {7080, 600, 3735, 255},
-              title);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"),
+              {7080, 600, 3735, 255}, title);
     d->terminal({6240, wire}).line(6285, wire, 7920, wire);
     coilWithCapacitorUnder(*d, 7920, 9840);
     d->line(9840, wire, 11235, wire).terminal({11280, wire});
@@ -126,22 +141,25 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     txtr = makeField(this, QStringLiteral("txtr"), {4200, 5520, 1215, 375},
                      withTip(field, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
     makeLabel(this, QStringLiteral("Label3"),
-              af ? QStringLiteral("FREQUENZA MINORE in KiloHertz") : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
+              af ? QStringLiteral("FREQUENZA MINORE in KiloHertz")
+                 : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
               {240, 6180, 3855, 255}, prompt);
     txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, field);
     makeLabel(this, QStringLiteral("Label4"),
-              af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz") : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
+              af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz")
+                 : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
               {240, 6780, 3855, 255}, prompt);
     txtf2 = makeField(this, QStringLiteral("txtf2"), {4200, 6720, 1215, 375},
                       af ? field : withTip(field, QStringLiteral("MAX 600 KHz")));
     if (af)
-        makeLabel(this, QStringLiteral("Label6"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-                  {240, 7680, 6615, 255}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+        makeLabel(this, QStringLiteral("Label6"),
+                  QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"), {240, 7680, 6615, 255},
+                  {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"), {6240, 5520, 2535, 495});
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTRUZIONE BOBINE"),
-                                       {6240, 6120, 2535, 495});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),
+                                  {6240, 5520, 2535, 495});
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINE"), {6240, 6120, 2535, 495});
     auto *cmdchiudi =
         makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {6240, 6720, 2535, 495});
 
@@ -151,8 +169,8 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
 }
 
 void NotchWindow::cmdcalcola_Click() {
-    const LabelTexts r = constantKNotch(m_band, parseLeadingNumber(txtr->text()), parseLeadingNumber(txtf1->text()),
-                                        parseLeadingNumber(txtf2->text()));
+    const LabelTexts r = constantKNotch(m_band, parseLeadingNumber(txtr->text()),
+                                        parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()));
     switch (r.check) {
     case InputCheck::MissingData:
         alertBox(MissingData, Titles::error);

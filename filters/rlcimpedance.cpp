@@ -62,18 +62,21 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     design(QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), 8475, 6435);
 
     const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E DELLA "
-                             "FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL CIRCUITO"),
-              {120, 240, 8175, 495}, bold);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E DELLA "
+                       "FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL CIRCUITO"),
+        {120, 240, 8175, 495}, bold);
 
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
-    makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("RESISTENZA in Ohm :"), {120, 900, 2175, 255}, bold);
-    makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microH :"), {120, 1380, 2175, 255},
-              bold);
-    makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' in pF :"), {4680, 900, 1935, 255}, bold);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"), {4680, 1380, 1935, 255},
-              bold);
+    makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("RESISTENZA in Ohm :"),
+              {120, 900, 2175, 255}, bold);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microH :"),
+              {120, 1380, 2175, 255}, bold);
+    makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' in pF :"),
+              {4680, 900, 1935, 255}, bold);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
+              {4680, 1380, 1935, 255}, bold);
     // Created in tab order: resistance, capacitance, inductance, frequency.
     txtr = makeField(this, QStringLiteral("txtr"), {2400, 840, 975, 375}, field);
     txtC = makeField(this, QStringLiteral("txtC"), {6720, 840, 975, 375},
@@ -97,8 +100,10 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     d->line(west, upper, 5400, upper).capacitor({5400, upper}, {5880, upper}).line(5880, upper, 6240, upper);
     drawBoxInductor(*d, {6240, upper}, {east, upper}, 735);
     d->line(west, lower, 5880, lower).resistor({5880, lower}, {6960, lower}).line(6960, lower, east, lower);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R L C in serie"), {1560, 2160, 2295, 255}, bold);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L C in parallelo a R"), {5400, 2160, 2535, 255}, bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R L C in serie"), {1560, 2160, 2295, 255},
+              bold);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L C in parallelo a R"), {5400, 2160, 2535, 255},
+              bold);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2520, 255, 255}, bold);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2520, 255, 255}, bold);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2520, 255, 255}, bold);
@@ -115,10 +120,11 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     makeLabel(this, QStringLiteral("lblsfasamento"), QString(), {120, 5520, 4695, 255}, result);
     makeLabel(this, QStringLiteral("lblanticipo"), QString(), {120, 5880, 4695, 255}, result);
 
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 5760, 1695, 495},
-                                  {.tip = QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7080, 5760, 1215, 495},
-                               {.tip = QStringLiteral("ESCE DALL'APPLICAZIONE")});
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 5760, 1695, 495},
+                   {.tip = QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7080, 5760, 1215, 495}, {.tip = QStringLiteral("ESCE DALL'APPLICAZIONE")});
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ZORVA"), {7440, 4440, 975, 255}, bold);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

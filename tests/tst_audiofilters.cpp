@@ -18,22 +18,37 @@ class TestAudioFilters : public QObject {
         QTest::addColumn<double>("hertz");
         QTest::addColumn<QString>("capacitor");
         QTest::addColumn<QString>("resistor");
-        QTest::newRow("1 kHz") << 1000.0 << 1000.0 << "4,7 nF" << "33,9 Kohm";
-        QTest::newRow("50 Hz") << 50.0 << 50.0 << "220 nF" << "14,5 Kohm";
-        QTest::newRow("above the range") << 200000.0 << 100000.0 << "0,66 nF" << "2,4 Kohm";
-        QTest::newRow("empty") << 0.0 << 10.0 << "220 nF" << "72,4 Kohm";
-        QTest::newRow("negative") << -500.0 << 10.0 << "220 nF" << "72,4 Kohm";
-        QTest::newRow("top edge") << 100000.0 << 100000.0 << "0,66 nF" << "2,4 Kohm";
-        QTest::newRow("bottom edge") << 10.0 << 10.0 << "220 nF" << "72,4 Kohm";
+        QTest::newRow("1 kHz") << 1000.0 << 1000.0 << "4,7 nF"
+                               << "33,9 Kohm";
+        QTest::newRow("50 Hz") << 50.0 << 50.0 << "220 nF"
+                               << "14,5 Kohm";
+        QTest::newRow("above the range") << 200000.0 << 100000.0 << "0,66 nF"
+                                         << "2,4 Kohm";
+        QTest::newRow("empty") << 0.0 << 10.0 << "220 nF"
+                               << "72,4 Kohm";
+        QTest::newRow("negative") << -500.0 << 10.0 << "220 nF"
+                                  << "72,4 Kohm";
+        QTest::newRow("top edge") << 100000.0 << 100000.0 << "0,66 nF"
+                                  << "2,4 Kohm";
+        QTest::newRow("bottom edge") << 10.0 << 10.0 << "220 nF"
+                                     << "72,4 Kohm";
         // Band edges of the table.
-        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << "0,8 nF" << "4, Kohm";
-        QTest::newRow("50 kHz") << 50000.0 << 50000.0 << "0,66 nF" << "4,8 Kohm";
-        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << "0,8 nF" << "19,9 Kohm";
-        QTest::newRow("5 kHz") << 5000.0 << 5000.0 << "1,5 nF" << "21,2 Kohm";
-        QTest::newRow("500 Hz") << 500.0 << 500.0 << "15 nF" << "21,2 Kohm";
-        QTest::newRow("499 Hz") << 499.0 << 499.0 << "56 nF" << "5,7 Kohm";
-        QTest::newRow("100 Hz") << 100.0 << 100.0 << "56 nF" << "28,4 Kohm";
-        QTest::newRow("99 Hz") << 99.0 << 99.0 << "220 nF" << "7,3 Kohm";
+        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << "0,8 nF"
+                                  << "4, Kohm";
+        QTest::newRow("50 kHz") << 50000.0 << 50000.0 << "0,66 nF"
+                                << "4,8 Kohm";
+        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << "0,8 nF"
+                                << "19,9 Kohm";
+        QTest::newRow("5 kHz") << 5000.0 << 5000.0 << "1,5 nF"
+                               << "21,2 Kohm";
+        QTest::newRow("500 Hz") << 500.0 << 500.0 << "15 nF"
+                                << "21,2 Kohm";
+        QTest::newRow("499 Hz") << 499.0 << 499.0 << "56 nF"
+                                << "5,7 Kohm";
+        QTest::newRow("100 Hz") << 100.0 << 100.0 << "56 nF"
+                                << "28,4 Kohm";
+        QTest::newRow("99 Hz") << 99.0 << 99.0 << "220 nF"
+                               << "7,3 Kohm";
     }
     void designs() {
         QFETCH(double, typed);
@@ -51,8 +66,8 @@ class TestAudioFilters : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("capacitors");
         QTest::addColumn<QStringList>("resistors");
-        QTest::newRow("high and low pass") << "frmfiltriBF" << QStringList{"lblC1", "lblC2"}
-                                           << QStringList{"lblR1", "lblR2"};
+        QTest::newRow("high and low pass")
+            << "frmfiltriBF" << QStringList{"lblC1", "lblC2"} << QStringList{"lblR1", "lblR2"};
         QTest::newRow("twin-T notch") << "frmfiltronotch" << QStringList{"lblc1", "lblc2", "lblc3"}
                                       << QStringList{"lblr1", "lblr2", "lblr3"};
     }

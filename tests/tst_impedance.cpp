@@ -41,14 +41,16 @@ class TestImpedance : public QObject {
         QTest::addColumn<QStringList>("captions"); // label, caption, label, caption...
         QTest::newRow("RC 100 ohm 100 pF 10 MHz")
             << Compute(resistanceCapacitance) << 100.0 << 100.0 << 10.0
-            << QStringList{"lblimpserie", "IMPEDENZA SERIE 187,8 Ohm", "lblimpparallelo",
-                           "IMPEDENZA PARALLELO 84,6 Ohm", "lblfases", "ANGOLO DI FASE SERIE  -57,8  GRADI",
-                           "lblfasep", "ANGOLO DI FASE PARALLELO -32,2  GRADI"};
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 187,8 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 84,6 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  -57,8  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO -32,2  GRADI"};
         QTest::newRow("RL 100 ohm 1 uH 10 MHz")
             << Compute(resistanceInductance) << 100.0 << 1.0 << 10.0
-            << QStringList{"lblimpserie", "IMPEDENZA SERIE 118,1 Ohm", "lblimpparallelo",
-                           "IMPEDENZA PARALLELO 53,2 Ohm", "lblfases", "ANGOLO DI FASE SERIE  32,1  GRADI",
-                           "lblfasep", "ANGOLO DI FASE PARALLELO 57,9  GRADI"};
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 118,1 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 53,2 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  32,1  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO 57,9  GRADI"};
         // Above resonance the parallel pair is capacitive: exactly -90 degrees.
         QTest::newRow("LC above resonance")
             << Compute(capacitanceInductance) << 100.0 << 10.0 << 7.0
@@ -60,20 +62,21 @@ class TestImpedance : public QObject {
                            "lblreattanza",    "Xc = 227,4   Xl = 439,8 Ohm"};
         QTest::newRow("LC below resonance")
             << Compute(capacitanceInductance) << 100.0 << 10.0 << 3.0
-            << QStringList{"lblimpserie", "IMPEDENZA SERIE 342,0 Ohm", "lblimpparallelo",
-                           "IMPEDENZA PARALLELO 292,4 Ohm", "lblfases", "ANGOLO DI FASE SERIE  -90  GRADI",
-                           "lblfasep", "ANGOLO DI FASE PARALLELO 90,0  GRADI"};
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 342,0 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 292,4 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  -90  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO 90,0  GRADI"};
         // The series impedance keeps the mask's grouping and trailing comma, the
         // parallel one is shown plain.
         QTest::newRow("LL 100 uH twice 7 MHz")
             << Compute(twoInductances) << 100.0 << 100.0 << 7.0
-            << QStringList{"lblimpserie", "IMPEDENZA SERIE 8.792, Ohm", "lblimpparallelo",
-                           "IMPEDENZA PARALLELO 2198 Ohm", "lblfase", "ANGOLO DI FASE 90\u00b0 "};
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 8.792, Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 2198 Ohm",
+                           "lblfase",         "ANGOLO DI FASE 90\u00b0 "};
         // Two negative inputs pass the check.
-        QTest::newRow("RC two negatives")
-            << Compute(resistanceCapacitance) << -100.0 << -100.0 << 10.0
-            << QStringList{"lblimpserie", "IMPEDENZA SERIE 187,8 Ohm", "lblfases",
-                           "ANGOLO DI FASE SERIE  -57,8  GRADI"};
+        QTest::newRow("RC two negatives") << Compute(resistanceCapacitance) << -100.0 << -100.0 << 10.0
+                                          << QStringList{"lblimpserie", "IMPEDENZA SERIE 187,8 Ohm",
+                                                         "lblfases", "ANGOLO DI FASE SERIE  -57,8  GRADI"};
     }
     void twoElements() {
         QFETCH(Compute, compute);
@@ -88,7 +91,8 @@ class TestImpedance : public QObject {
     }
 
     void twoElementRefusals() {
-        for (Compute compute : {resistanceCapacitance, resistanceInductance, capacitanceInductance, twoInductances}) {
+        for (Compute compute :
+             {resistanceCapacitance, resistanceInductance, capacitanceInductance, twoInductances}) {
             QCOMPARE(compute(0, 10, 7).check, InputCheck::MissingData);
             QCOMPARE(compute(10, 10, 0).check, InputCheck::MissingData);
             QCOMPARE(compute(-10, 10, 7).check, InputCheck::Silent);
@@ -96,6 +100,8 @@ class TestImpedance : public QObject {
         }
         // L x C negative: the resonance has no real value.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(100, -10, -7));
+        // Exactly at resonance (XL = XC to the last bit): no parallel impedance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(25330.30158016033, 1, 1));
         // L1 = -L2: no parallel inductance.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, twoInductances(100, -100, -7));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resistanceCapacitance(1e300, 1, 1e-300));
@@ -110,8 +116,8 @@ class TestImpedance : public QObject {
         QTest::newRow("frmRL") << "frmRL" << QStringList{"txtr", "txtl", "txtf"}
                                << QStringList{"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"};
         QTest::newRow("frmLC") << "frmLC" << QStringList{"txtC", "txtl", "txtf"}
-                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep",
-                                              "lblrisonanza", "lblreattanza"};
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases",
+                                              "lblfasep",    "lblrisonanza",    "lblreattanza"};
         QTest::newRow("frmLL") << "frmLL" << QStringList{"txtl1", "txtl2", "txtf"}
                                << QStringList{"lblimpserie", "lblimpparallelo", "lblfase"};
     }
@@ -158,6 +164,24 @@ class TestImpedance : public QObject {
         QCOMPARE(field(w, inputs[0])->text(), QString());
     }
 
+    void exactResonanceIsImpossibleAndWritesNothing() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmLC");
+        type(w, "txtC", "100");
+        type(w, "txtl", "10");
+        type(w, "txtf", "7");
+        click(w, "cmdcalcola");
+        type(w, "txtC", "25330.30158016033");
+        type(w, "txtl", "1");
+        type(w, "txtf", "1");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        for (const char *label :
+             {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep", "lblrisonanza", "lblreattanza"})
+            QCOMPARE(labelText(w, label), QString());
+    }
+
     void coilButtonsPlaceTheCoilDesignerAfterShowingIt_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QPoint>("callerAt");
@@ -190,8 +214,9 @@ class TestImpedance : public QObject {
             << QStringList{"lblimp", "L' IMPEDENZA E'  218,3 Ohm", "lblfi", "ANGOLO DI FASE   76,76  GRADI"};
         QTest::newRow("parallel R L C, above resonance")
             << Compute4(rlcParallel) << QList<double>{1000, 10, 100, 7}
-            << QStringList{"lblreattanza", "XL = 439 Ohm   -   XC = 227 Ohm", "lblimp", "L' IMPEDENZA E'  425,9 Ohm",
-                           "lblfi", "L' ANGOLO DI FASE E'   64,79  GRADI"};
+            << QStringList{"lblreattanza", "XL = 439 Ohm   -   XC = 227 Ohm",
+                           "lblimp",       "L' IMPEDENZA E'  425,9 Ohm",
+                           "lblfi",        "L' ANGOLO DI FASE E'   64,79  GRADI"};
         QTest::newRow("R L with C across")
             << Compute4(rlSeriesWithC) << QList<double>{5, 10, 100, 5}
             << QStringList{"lblimp",       "L' IMPEDENZA E'  15.390,5 Ohm",
@@ -199,10 +224,10 @@ class TestImpedance : public QObject {
                            "lblreattanza", "XC = 318,3 Ohm   -   XL = 314,2 Ohm",
                            "lblq",         "IL Q DEL CIRCUITO E'  62,8"};
         // 55.397 through "#,##0.##" is 55,40, read back as 55.4.
-        QTest::newRow("R1 L with R2 across")
-            << Compute4(rlSeriesWithR) << QList<double>{10, 1, 100, 7}
-            << QStringList{"lblimp", "L' IMPEDENZA E'  38,1 Ohm", "lblfi", "ANGOLO DI FASE   55,4  GRADI", "lbll",
-                           "XL = 44, Ohm"};
+        QTest::newRow("R1 L with R2 across") << Compute4(rlSeriesWithR) << QList<double>{10, 1, 100, 7}
+                                             << QStringList{"lblimp", "L' IMPEDENZA E'  38,1 Ohm",
+                                                            "lblfi",  "ANGOLO DI FASE   55,4  GRADI",
+                                                            "lbll",   "XL = 44, Ohm"};
         // Below resonance the series circuit is capacitive.
         QTest::newRow("series R L C, below resonance")
             << Compute4(rlcSeries) << QList<double>{100, 1, 100, 10}
@@ -241,9 +266,10 @@ class TestImpedance : public QObject {
         QTest::addColumn<bool>("negativeRefused");
         const QStringList rlc = {"txtr", "txtl", "txtC", "txtf"};
         QTest::newRow("frmRLCserie") << "frmRLCserie" << rlc << QStringList{"lblimp", "lblfi"} << false;
-        QTest::newRow("frmRLCparallelo") << "frmRLCparallelo" << rlc
-                                         << QStringList{"lblimp", "lblfi", "lblreattanza"} << false;
-        QTest::newRow("frmRLC") << "frmRLC" << rlc << QStringList{"lblimp", "lblfi", "lblreattanza", "lblq"} << true;
+        QTest::newRow("frmRLCparallelo")
+            << "frmRLCparallelo" << rlc << QStringList{"lblimp", "lblfi", "lblreattanza"} << false;
+        QTest::newRow("frmRLC") << "frmRLC" << rlc << QStringList{"lblimp", "lblfi", "lblreattanza", "lblq"}
+                                << true;
         QTest::newRow("frmRLR") << "frmRLR" << QStringList{"txtr1", "txtl", "txtr2", "txtf"}
                                 << QStringList{"lblimp", "lblfi", "lbll"} << false;
     }
@@ -310,35 +336,53 @@ class TestImpedance : public QObject {
         QTest::addColumn<QList<double>>("rlcf");
         QTest::addColumn<QStringList>("shown"); // XL, XC, X, series, parallel, angle, verdict
         QTest::newRow("inductive") << QList<double>{50, 10, 100, 7}
-                                   << QStringList{"439,82", "227,41", "212,4", "218,22", "48,67", "76,75",
+                                   << QStringList{"439,82",
+                                                  "227,41",
+                                                  "212,4",
+                                                  "218,22",
+                                                  "48,67",
+                                                  "76,75",
                                                   "TENSIONE IN ANTICIPO SULLA CORRENTE"};
         // The parallel impedance loses the minus sign of R x X.
         QTest::newRow("capacitive") << QList<double>{50, 1, 100, 10}
-                                    << QStringList{"62,83", "159,19", "-96,4", "108,56", "44,38", "-62,58",
+                                    << QStringList{"62,83",
+                                                   "159,19",
+                                                   "-96,4",
+                                                   "108,56",
+                                                   "44,38",
+                                                   "-62,58",
                                                    "TENSIONE IN RITARDO SULLA CORRENTE"};
         QTest::newRow("grouped") << QList<double>{1000, 100, 10, 14.2}
-                                 << QStringList{"8.922,12", "1.121,06", "7.801,1", "7.864,89", "991,88", "82,7",
+                                 << QStringList{"8.922,12",
+                                                "1.121,06",
+                                                "7.801,1",
+                                                "7.864,89",
+                                                "991,88",
+                                                "82,7",
                                                 "TENSIONE IN ANTICIPO SULLA CORRENTE"};
         // The frequency is held in single precision: 0.100000001490116.
-        QTest::newRow("single-precision frequency") << QList<double>{1, 1000000, 1, 0.1}
-                                                    << QStringList{"628.318,41"};
+        QTest::newRow("single-precision frequency")
+            << QList<double>{1, 1000000, 1, 0.1} << QStringList{"628.318,41"};
         // Reactances that differ only beyond the shown decimals are resonance.
-        QTest::newRow("resonance as shown") << QList<double>{50, 1, 253.366, 10}
-                                            << QStringList{"62,83", "62,83", "0,", "50,", "0", "0",
-                                                           "CONDIZIONE DI RISONANZA"};
+        QTest::newRow("resonance as shown")
+            << QList<double>{50, 1, 253.366, 10}
+            << QStringList{"62,83", "62,83", "0,", "50,", "0", "0", "CONDIZIONE DI RISONANZA"};
     }
     void rlcCalculator() {
         QFETCH(QList<double>, rlcf);
         QFETCH(QStringList, shown);
         const LabelTexts r = rlcImpedance(rlcf[0], rlcf[1], rlcf[2], rlcf[3]);
         QCOMPARE(r.check, InputCheck::Computed);
-        const QStringList captions = {"REATTANZA INDUTTIVA = %1 OHM",      "REATTANZA CAPACITIVA = %1 OHM",
-                                      "REATTANZA TOTALE = %1 OHM",         "IMPEDENZA TOT. SERIE = %1 OHM",
-                                      "IMPEDENZA TOT. PARALLELO = %1 OHM", "LO SFASAMENTO E' DI : %1 gradi",
+        const QStringList captions = {"REATTANZA INDUTTIVA = %1 OHM",
+                                      "REATTANZA CAPACITIVA = %1 OHM",
+                                      "REATTANZA TOTALE = %1 OHM",
+                                      "IMPEDENZA TOT. SERIE = %1 OHM",
+                                      "IMPEDENZA TOT. PARALLELO = %1 OHM",
+                                      "LO SFASAMENTO E' DI : %1 gradi",
                                       "%1"};
-        const QStringList labels = {"lblreattanzaInduttiva", "lblreattanzacapacitiva", "lblreattanzatotale",
-                                    "lblImpedenzaserie",     "lblimpedenzaparallelo",  "lblsfasamento",
-                                    "lblanticipo"};
+        const QStringList labels = {
+            "lblreattanzaInduttiva", "lblreattanzacapacitiva", "lblreattanzatotale", "lblImpedenzaserie",
+            "lblimpedenzaparallelo", "lblsfasamento",          "lblanticipo"};
         for (int i = 0; i < shown.size(); ++i)
             QCOMPARE(r.text(labels[i]), captions[i].arg(shown[i]));
     }

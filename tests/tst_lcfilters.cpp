@@ -61,14 +61,21 @@ class TestLcFilters : public QObject {
         QTest::addColumn<QString>("inductance");
         QTest::addColumn<QString>("capacitance");
         // 3180 through "#,##0.#" is 3.180, which reads back as 3180.
-        QTest::newRow("low-pass pi 1 MHz") << true << true << 1.0 << 50.0 << "15,9" << "3180";
-        QTest::newRow("low-pass T 7 MHz") << true << false << 7.0 << 50.0 << "1,14" << "908,6";
-        QTest::newRow("high-pass pi 7 MHz") << false << true << 7.0 << 50.0 << "1,14" << "227,4";
-        QTest::newRow("high-pass T 14 MHz") << false << false << 14.0 << 50.0 << "0,28" << "227,1";
+        QTest::newRow("low-pass pi 1 MHz") << true << true << 1.0 << 50.0 << "15,9"
+                                           << "3180";
+        QTest::newRow("low-pass T 7 MHz") << true << false << 7.0 << 50.0 << "1,14"
+                                          << "908,6";
+        QTest::newRow("high-pass pi 7 MHz") << false << true << 7.0 << 50.0 << "1,14"
+                                            << "227,4";
+        QTest::newRow("high-pass T 14 MHz") << false << false << 14.0 << 50.0 << "0,28"
+                                            << "227,1";
         // The masks drop a trailing zero, the fixed decimals keep it.
-        QTest::newRow("low-pass pi 3.18 MHz") << true << true << 3.18 << 100.0 << "10," << "500";
-        QTest::newRow("high-pass pi 3.18 MHz") << false << true << 3.18 << 100.0 << "5,00" << "250,3";
-        QTest::newRow("two negatives") << true << false << -7.0 << -50.0 << "1,14" << "908,6";
+        QTest::newRow("low-pass pi 3.18 MHz") << true << true << 3.18 << 100.0 << "10,"
+                                              << "500";
+        QTest::newRow("high-pass pi 3.18 MHz") << false << true << 3.18 << 100.0 << "5,00"
+                                               << "250,3";
+        QTest::newRow("two negatives") << true << false << -7.0 << -50.0 << "1,14"
+                                       << "908,6";
     }
     void cells() {
         QFETCH(bool, lowPass);
@@ -96,10 +103,18 @@ class TestLcFilters : public QObject {
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QPoint>("labelAt");
-        QTest::newRow("low-pass pi") << "frmpassabasso" << "Image1" << "1590" << QPoint();
-        QTest::newRow("low-pass T") << "frmpassabasso" << "Image2" << "3180" << QPoint(1200, 720);
-        QTest::newRow("high-pass pi") << "frmpassaalto" << "Image1" << "796" << QPoint();
-        QTest::newRow("high-pass T") << "frmpassaalto" << "Image2" << "1590" << QPoint(940, 640);
+        QTest::newRow("low-pass pi") << "frmpassabasso"
+                                     << "Image1"
+                                     << "1590" << QPoint();
+        QTest::newRow("low-pass T") << "frmpassabasso"
+                                    << "Image2"
+                                    << "3180" << QPoint(1200, 720);
+        QTest::newRow("high-pass pi") << "frmpassaalto"
+                                      << "Image1"
+                                      << "796" << QPoint();
+        QTest::newRow("high-pass T") << "frmpassaalto"
+                                     << "Image2"
+                                     << "1590" << QPoint(940, 640);
     }
     void cellWindowLaysOutTheChosenSection() {
         QFETCH(QString, window);
@@ -108,8 +123,8 @@ class TestLcFilters : public QObject {
         QFETCH(QPoint, labelAt);
         AlertRecorder alerts;
         Form *w = openForm<Form>(window);
-        for (const char *hidden : {"lblfrequenza", "lblimpedenza", "txtfrequenza", "txtimpedenza", "lblinduttanza",
-                                   "lblcapacità", "cmdcalcola", "cmdbobine", "lblnota"})
+        for (const char *hidden : {"lblfrequenza", "lblimpedenza", "txtfrequenza", "txtimpedenza",
+                                   "lblinduttanza", "lblcapacità", "cmdcalcola", "cmdbobine", "lblnota"})
             QVERIFY2(!shown(w, hidden), hidden);
         QVERIFY(shown(w, "lblistruzione") && shown(w, "Image1") && shown(w, "Image2"));
         QCOMPARE(child(w, "Image1")->toolTip(), QString("clicca su di me"));
@@ -123,7 +138,8 @@ class TestLcFilters : public QObject {
         QVERIFY(!shown(w, "lblistruzione"));
         QCOMPARE(child(w, picture)->toolTip(), QString());
         QCOMPARE(child(w, picture)->geometry().topLeft(), twips(240, 840, 0, 0).topLeft());
-        if (!pi) QCOMPARE(child(w, "lblT")->geometry().topLeft(), twips(labelAt.x(), labelAt.y(), 0, 0).topLeft());
+        if (!pi)
+            QCOMPARE(child(w, "lblT")->geometry().topLeft(), twips(labelAt.x(), labelAt.y(), 0, 0).topLeft());
         QCOMPARE(child(w, "txtfrequenza")->geometry().topLeft(), twips(6800, 850, 0, 0).topLeft());
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
         QCOMPARE(field(w, "txtimpedenza")->text(), QString("50"));
@@ -174,9 +190,12 @@ class TestLcFilters : public QObject {
     void notePageHandsOverAndCloses_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("low-pass") << "Command1" << "frmpassabasso";
-        QTest::newRow("high-pass") << "Command2" << "frmpassaalto";
-        QTest::newRow("close") << "Command3" << "";
+        QTest::newRow("low-pass") << "Command1"
+                                  << "frmpassabasso";
+        QTest::newRow("high-pass") << "Command2"
+                                   << "frmpassaalto";
+        QTest::newRow("close") << "Command3"
+                               << "";
     }
     void notePageHandsOverAndCloses() {
         QFETCH(QString, button);
@@ -197,29 +216,48 @@ class TestLcFilters : public QObject {
         const LabelTexts r = threePoleBandPass(50, 3.5, 3.8);
         QCOMPARE(r.check, InputCheck::Computed);
         const QStringList expected = {
-            "lblfc",       "LA FREQUENZA DI CENTRO BANDA E' 3,65 MHz",
-            "lblbw",       "LA BANDA PASSANTE E' 0,300 MHz",
-            "lblq",        "IL FATTORE DI MERITO TEORICO E' 12,167",
-            "lblfattoreq", "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA",
-            "lbll1",       "53,1 " + Micro + "H",
-            "lblc1",       "35,9 pF",
-            "lbll2",       "0,090 " + Micro + "H",
-            "lblc2",       "21.231,4 pF",
-            "lblc2a",      "10615,7 pF",
-            "lblc2b",      "10615,7 pF",
-            "lbll2a",      "2 x 0,18 " + Micro + "H",
-            "lblc1a",      "71,8 pF",
-            "lblc1b",      "71,8 pF",
-            "lbll1a",      "2 x 26,55 " + Micro + "H",
-            "lblzin",      "50 OHM",
-            "lblzout",     "50 OHM",
-            "lblzin2",     "50 OHM",
-            "lblzout2",    "50 OHM"};
+            "lblfc",
+            "LA FREQUENZA DI CENTRO BANDA E' 3,65 MHz",
+            "lblbw",
+            "LA BANDA PASSANTE E' 0,300 MHz",
+            "lblq",
+            "IL FATTORE DI MERITO TEORICO E' 12,167",
+            "lblfattoreq",
+            "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA",
+            "lbll1",
+            "53,1 " + Micro + "H",
+            "lblc1",
+            "35,9 pF",
+            "lbll2",
+            "0,090 " + Micro + "H",
+            "lblc2",
+            "21.231,4 pF",
+            "lblc2a",
+            "10615,7 pF",
+            "lblc2b",
+            "10615,7 pF",
+            "lbll2a",
+            "2 x 0,18 " + Micro + "H",
+            "lblc1a",
+            "71,8 pF",
+            "lblc1b",
+            "71,8 pF",
+            "lbll1a",
+            "2 x 26,55 " + Micro + "H",
+            "lblzin",
+            "50 OHM",
+            "lblzout",
+            "50 OHM",
+            "lblzin2",
+            "50 OHM",
+            "lblzout2",
+            "50 OHM"};
         for (int i = 0; i < expected.size(); i += 2)
             QCOMPARE(r.text(expected[i]), expected[i + 1]);
         // Q of exactly 10 gives no warning: 9.5 to 10.5 MHz.
         QCOMPARE(threePoleBandPass(50, 9.5, 10.5).text("lblfattoreq"), QString());
-        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).text("lblq"), QString("IL FATTORE DI MERITO TEORICO E' 10,000"));
+        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).text("lblq"),
+                 QString("IL FATTORE DI MERITO TEORICO E' 10,000"));
     }
 
     void bandPassRefusals() {
@@ -328,20 +366,26 @@ class TestLcFilters : public QObject {
         QTest::addColumn<double>("f2");
         QTest::addColumn<QStringList>("captions"); // label, caption, ...
         const QString uH = " " + Micro + "H", uF = " " + Micro + "F";
-        QTest::newRow("intermediate 450-460 kHz")
-            << int(NotchBand::Intermediate) << 50.0 << 450.0 << 460.0
-            << QStringList{"lbltl1",   "0,38" + uH + " x 2", "lbltl2",   "398,1" + uH,
-                           "lbltc1_0", "318.471,34 pF",      "lbltc1_1", "318.471,34 pF",
-                           "lbltc2",   "307,70 pF",          "lblpl1",   "0,77" + uH,
-                           "lblpl2_0", "796,18" + uH + " x 2", "lblpc1", "159.235,67 pF",
-                           "lblpc2_0", "153,85 pF x 2"};
-        QTest::newRow("audio 900-1100 Hz")
-            << int(NotchBand::Audio) << 600.0 << 900.0 << 1100.0
-            << QStringList{"lbltl1",   "19.301,29" + uH + "  x 2", "lbltl2", "238,85 mH",
-                           "lbltc1_0", "1,33" + uF,                "lbltc1_1", "1,33" + uF,
-                           "lbltc2",   "107.229,41 pF",            "lblpl1", "38.602,6" + uH,
-                           "lblpl2",   "477,71 mH x 2",            "lblpc1", "0,66" + uF,
-                           "lblpc2",   "53.614,7 pF x 2"};
+        QTest::newRow("intermediate 450-460 kHz") << int(NotchBand::Intermediate) << 50.0 << 450.0 << 460.0
+                                                  << QStringList{"lbltl1",   "0,38" + uH + " x 2",
+                                                                 "lbltl2",   "398,1" + uH,
+                                                                 "lbltc1_0", "318.471,34 pF",
+                                                                 "lbltc1_1", "318.471,34 pF",
+                                                                 "lbltc2",   "307,70 pF",
+                                                                 "lblpl1",   "0,77" + uH,
+                                                                 "lblpl2_0", "796,18" + uH + " x 2",
+                                                                 "lblpc1",   "159.235,67 pF",
+                                                                 "lblpc2_0", "153,85 pF x 2"};
+        QTest::newRow("audio 900-1100 Hz") << int(NotchBand::Audio) << 600.0 << 900.0 << 1100.0
+                                           << QStringList{"lbltl1",   "19.301,29" + uH + "  x 2",
+                                                          "lbltl2",   "238,85 mH",
+                                                          "lbltc1_0", "1,33" + uF,
+                                                          "lbltc1_1", "1,33" + uF,
+                                                          "lbltc2",   "107.229,41 pF",
+                                                          "lblpl1",   "38.602,6" + uH,
+                                                          "lblpl2",   "477,71 mH x 2",
+                                                          "lblpc1",   "0,66" + uF,
+                                                          "lblpc2",   "53.614,7 pF x 2"};
     }
     void notches() {
         QFETCH(int, band);
