@@ -114,23 +114,22 @@ LabelTexts twoInductances(double l1, double l2, double f) {
 // ---------------------------------------------------------------------------
 
 namespace {
-// 0 resistor, 1 inductor, 2 capacitor, as the windows' element kinds.
-void drawElement(Schematic &d, int element, QPoint a, QPoint b) {
+void drawElement(Schematic &d, CircuitElement element, QPoint a, QPoint b) {
     switch (element) {
-    case 0:
+    case CircuitElement::Resistor:
         d.resistor(a, b);
         break;
-    case 1:
+    case CircuitElement::Inductor:
         drawBoxInductor(d, a, b);
         break;
-    default:
+    case CircuitElement::Capacitor:
         d.capacitor(a, b);
         break;
     }
 }
 
 // The two elements in series at the left, in parallel at the right.
-void drawPairs(QWidget *window, int first, int second) {
+void drawPairs(QWidget *window, CircuitElement first, CircuitElement second) {
     auto *d = new Schematic(window);
     d->pen(Colours::black);
     // Series.
@@ -158,7 +157,7 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
               title);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONFIGURAZIONE PARALLELO"),
               {3600, 240, 2775, 255}, title);
-    drawPairs(this, int(layout.first), int(layout.second));
+    drawPairs(this, layout.first, layout.second);
 
     const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};

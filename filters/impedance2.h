@@ -15,11 +15,13 @@ LabelTexts resistanceInductance(double ohms, double microhenries, double megaher
 LabelTexts capacitanceInductance(double picofarads, double microhenries, double megahertz);
 LabelTexts twoInductances(double firstMicrohenries, double secondMicrohenries, double megahertz);
 
+enum class CircuitElement { Resistor, Inductor, Capacitor };
+
 // The four windows differ in their inputs, their formulas and the coil button;
 // the frame around them is one.
 class TwoElementWindow : public Form {
   protected:
-    enum class Element { Resistor, Inductor, Capacitor };
+    using Element = CircuitElement;
     struct Input {
         const char *name;
         const char *prompt;
