@@ -7,4 +7,13 @@ void registerFilterWindows(FormRegistry &registry) {
     registerResonantQWindows(registry);
     registerLcMatchingWindows(registry);
     registerLossyLcWindows(registry);
+    registerTwoElementWindows(registry);
+    registerLcFilterWindows(registry);
+    registerBandPassWindows(registry);
+    registerNotchFilterWindows(registry);
+    registerThreeElementWindows(registry);
+    registerRlcImpedanceWindows(registry);
+    registerAudioFilterWindows(registry);
+    registerLowPass2Windows(registry);
+    registerFilterTestWindows(registry);
 }

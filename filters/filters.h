@@ -11,3 +11,12 @@ void registerResonanceWindows(FormRegistry &registry);  // resonance.cpp
 void registerResonantQWindows(FormRegistry &registry);  // resonantq.cpp
 void registerLcMatchingWindows(FormRegistry &registry); // lcmatching.cpp
 void registerLossyLcWindows(FormRegistry &registry);    // lossylc.cpp
+void registerTwoElementWindows(FormRegistry &registry);   // impedance2.cpp
+void registerThreeElementWindows(FormRegistry &registry); // impedance3.cpp
+void registerRlcImpedanceWindows(FormRegistry &registry); // rlcimpedance.cpp
+void registerLcFilterWindows(FormRegistry &registry);     // lcfilters.cpp
+void registerBandPassWindows(FormRegistry &registry);     // bandpass.cpp
+void registerLowPass2Windows(FormRegistry &registry);     // lowpass2.cpp
+void registerNotchFilterWindows(FormRegistry &registry);  // notchfilters.cpp
+void registerAudioFilterWindows(FormRegistry &registry);  // audiofilters.cpp
+void registerFilterTestWindows(FormRegistry &registry);   // filtertest.cpp

@@ -1,0 +1,187 @@
+#include "filters/audiofilters.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <limits>
+
+double audioFilterCapacitor(double f) {
+    if (f >= 50000) return 660;
+    if (f >= 10000) return 800;
+    if (f >= 5000) return 1500;
+    if (f >= 1000) return 4700;
+    if (f >= 500) return 15000;
+    if (f >= 100) return 56000;
+    return 220000;
+}
+
+AudioFilterDesign audioFilter(double hertz) {
+    AudioFilterDesign d;
+    d.hertz = hertz;
+    if (hertz > 100000) {
+        d.hertz = 100000;
+        d.clamped = true;
+    } else if (hertz < 10) {
+        d.hertz = 10;
+        d.clamped = true;
+    }
+    const double nanofarads = audioFilterCapacitor(d.hertz) / 1000;
+    const double kilohms = 1000000 / (6.28 * d.hertz * nanofarads);
+    d.capacitor = plainText(nanofarads) + QStringLiteral(" nF");
+    d.resistor = formatMask(kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
+    return d;
+}
+
+// ---------------------------------------------------------------------------
+
+AudioFilterWindow::AudioFilterWindow(QStringList capacitorLabels, QStringList resistorLabels)
+    : m_capacitors(std::move(capacitorLabels)), m_resistors(std::move(resistorLabels)) {}
+
+void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &range) {
+    makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495},
+              {.family = SansSerif, .points = 8.25, .bold = true});
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375},
+                             {.family = SansSerif, .points = 9.75, .back = Colours::lightYellow});
+    makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 240, 2175, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 840, 2175, 495});
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void AudioFilterWindow::txtfrequenza_Change() {
+    for (const QStringList *names : {&m_capacitors, &m_resistors})
+        for (const QString &name : *names)
+            findChild<QLabel *>(name)->clear();
+}
+
+void AudioFilterWindow::cmdcalcola_Click() {
+    double typed;
+    try {
+        typed = parseLeadingNumber(txtfrequenza->text());
+    } catch (const ArithmeticFault &) {
+        // Too large for a number: beyond either end of the range, which clamps it.
+        static const QRegularExpression negative(QStringLiteral("^\\s*-"));
+        typed = negative.match(txtfrequenza->text()).hasMatch() ? -std::numeric_limits<double>::infinity()
+                                                                : std::numeric_limits<double>::infinity();
+    }
+    const AudioFilterDesign d = audioFilter(typed);
+    // Writing the clamped value back runs the change handler, as typing does.
+    if (d.clamped) txtfrequenza->setText(d.hertz > 10 ? QStringLiteral("100000") : QStringLiteral("10"));
+    for (const QString &name : m_capacitors)
+        findChild<QLabel *>(name)->setText(d.capacitor);
+    for (const QString &name : m_resistors)
+        findChild<QLabel *>(name)->setText(d.resistor);
+}
+
+namespace {
+const Look valueLook{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+const Look titleLook{.family = SansSerif, .points = 9.75, .bold = true};
+
+// A first-order cell: series element along the top, shunt element to the return line.
+void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
+              const char *inputName) {
+    constexpr int top = 2520, bottom = 3960;
+    const int node = left + 2040, right = left + 3000;
+    makeLabel(window, QString::fromLatin1(inputName), QStringLiteral("Input"), {left, 2040, 735, 255},
+              {.family = SansSerif, .points = 8.25});
+    d.terminal({left + 120, top})
+        .terminal({left + 120, bottom})
+        .terminal({right, top})
+        .terminal({right, bottom});
+    d.line(left + 165, bottom, right - 45, bottom);
+    d.line(left + 165, top, left + 600, top);
+    if (highPass)
+        d.capacitor({left + 600, top}, {left + 1560, top});
+    else
+        d.resistor({left + 600, top}, {left + 1560, top});
+    d.line(left + 1560, top, right - 45, top);
+    d.fill(Colours::black).circle(node, top, 35).circle(node, bottom, 35).fill(QColor());
+    if (highPass)
+        d.resistor({node, top + 120}, {node, bottom - 120});
+    else
+        d.capacitor({node, top}, {node, bottom});
+    if (highPass) d.line(node, top, node, top + 120).line(node, bottom - 120, node, bottom);
+    makeLabel(window, QString::fromLatin1(series), highPass ? QStringLiteral("C") : QStringLiteral("R"),
+              {left + 600, 2040, 1335, 255}, valueLook);
+    makeLabel(window, QString::fromLatin1(shunt), highPass ? QStringLiteral("R") : QStringLiteral("C"),
+              {node + 240, 3120, 1335, 255}, valueLook);
+}
+} // namespace
+
+frmfiltriBF::frmfiltriBF(State &)
+    : AudioFilterWindow({QStringLiteral("lblC1"), QStringLiteral("lblC2")},
+                        {QStringLiteral("lblR1"), QStringLiteral("lblR2")}) {
+    design(QStringLiteral("FILTRI PER BF CON ATTENUAZIONE DI 6 dB PER OTTAVA"), 8010, 4935, Border::Sizable);
+    addCommonControls(QStringLiteral("FREQUENZA DI TAGLIO in Hz"),
+                      QStringLiteral(" VALORI AMMISSIBILI : da 10 Hz A 100 kHz"));
+    auto *d = new Schematic(this);
+    d->pen(Colours::black, 2);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255},
+              titleLook);
+    drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
+              titleLook);
+    drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {6840, 4440, 975, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true});
+}
+
+frmfiltronotch::frmfiltronotch(State &)
+    : AudioFilterWindow({QStringLiteral("lblc1"), QStringLiteral("lblc2"), QStringLiteral("lblc3")},
+                        {QStringLiteral("lblr1"), QStringLiteral("lblr2"), QStringLiteral("lblr3")}) {
+    design(QStringLiteral("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA"), 7830, 5925, Border::Sizable);
+    addCommonControls(QStringLiteral("FREQUENZA DA ELIMINARE in Hz"),
+                      QStringLiteral(" FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz"));
+
+    // The resistive T above, the capacitive T below, both shunts meeting the
+    // return line that runs between them.
+    constexpr int upper = 2160, lower = 4080, ret = 3120, in = 960, out = 6720, mid = 3840;
+    auto *d = new Schematic(this);
+    d->pen(Colours::black, 2);
+    d->terminal({360, ret}).line(405, ret, in, ret).line(in, upper, in, lower);
+    d->line(out, upper, out, lower).line(out, ret, 7275, ret).terminal({7320, ret});
+    d->fill(Colours::black)
+        .circle(in, ret, 35)
+        .circle(out, ret, 35)
+        .circle(mid, upper, 35)
+        .circle(mid, lower, 35);
+    d->fill(QColor());
+    d->line(in, upper, 1440, upper).resistor({1440, upper}, {2640, upper}).line(2640, upper, 5040, upper);
+    d->resistor({5040, upper}, {6240, upper}).line(6240, upper, out, upper);
+    d->line(in, lower, 1680, lower).capacitor({1680, lower}, {2400, lower}).line(2400, lower, 5280, lower);
+    d->capacitor({5280, lower}, {6000, lower}).line(6000, lower, out, lower);
+    d->line(2880, ret, 4800, ret).ground({4800, ret});
+    // Two equal capacitors from the upper junction, two equal resistors from the lower one.
+    d->line(mid, upper, mid, 2400).line(3480, 2400, 4200, 2400);
+    d->capacitor({3480, 2400}, {3480, 2880}).capacitor({4200, 2400}, {4200, 2880});
+    d->line(3480, 2880, 4200, 2880).line(mid, 2880, mid, ret);
+    d->line(mid, ret, mid, 3240).line(3480, 3240, 4200, 3240);
+    d->resistor({3480, 3240}, {3480, 3960}).resistor({4200, 3240}, {4200, 3960});
+    d->line(3480, 3960, 4200, 3960).line(mid, 3960, mid, lower);
+
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, titleLook);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, titleLook);
+    makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R"), {1440, 1800, 1335, 255}, valueLook);
+    makeLabel(this, QStringLiteral("lblr3"), QStringLiteral("R"), {5040, 1800, 1335, 255}, valueLook);
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C"), {2160, 2520, 1335, 255}, valueLook);
+    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R"), {2160, 3480, 1335, 255}, valueLook);
+    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C"), {1440, 4440, 1335, 255}, valueLook);
+    makeLabel(this, QStringLiteral("lblc3"), QStringLiteral("C"), {5040, 4440, 1335, 255}, valueLook);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6720, 5520, 975, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true});
+}
+
+void registerAudioFilterWindows(FormRegistry &registry) {
+    registry.add<frmfiltriBF>(QStringLiteral("frmfiltriBF"));
+    registry.add<frmfiltronotch>(QStringLiteral("frmfiltronotch"));
+}

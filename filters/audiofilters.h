@@ -1,0 +1,47 @@
+#pragma once
+// Passive RC filters for audio frequencies: first-order high-pass and
+// low-pass cells for a cut-off frequency, and the twin-T notch for the
+// frequency to remove. Both take the capacitor from one frequency table.
+#include "common/forms.h"
+
+#include <QStringList>
+
+class QLineEdit;
+
+// The capacitor in picofarad for a frequency in Hz already within 10 Hz .. 100 kHz.
+double audioFilterCapacitor(double hertz);
+
+struct AudioFilterDesign {
+    double hertz = 0;     // the frequency computed with, clamped to 10 Hz .. 100 kHz
+    bool clamped = false; // the typed frequency was outside and is to be written back
+    QString capacitor;    // "4,7 nF"
+    QString resistor;     // "33,9 Kohm"
+};
+
+AudioFilterDesign audioFilter(double hertz);
+
+class AudioFilterWindow : public Form {
+  public:
+    void cmdcalcola_Click();
+    void txtfrequenza_Change();
+    void cmdesci_Click() { close(); }
+
+  protected:
+    AudioFilterWindow(QStringList capacitorLabels, QStringList resistorLabels);
+    void addCommonControls(const QString &prompt, const QString &range);
+
+    QLineEdit *txtfrequenza = nullptr;
+
+  private:
+    QStringList m_capacitors, m_resistors;
+};
+
+class frmfiltriBF : public AudioFilterWindow {
+  public:
+    explicit frmfiltriBF(State &);
+};
+
+class frmfiltronotch : public AudioFilterWindow {
+  public:
+    explicit frmfiltronotch(State &);
+};

@@ -1,0 +1,196 @@
+#include "filters/bandpass.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/printing.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <QGroupBox>
+#include <cmath>
+
+namespace {
+const QString microhenry = QStringLiteral(" ") + MicroSign + QStringLiteral("H");
+const QString picofarad = QStringLiteral(" pF");
+} // namespace
+
+LabelTexts threePoleBandPass(double z, double f1, double f2) {
+    const InputCheck check = checkProduct(z * f1 * f2);
+    if (check != InputCheck::Computed) return check;
+    // Swapped or equal edges would give negative elements or divide by zero.
+    if (f1 >= f2) return InputCheck::InvertedFrequencies;
+
+    const double fc = checked::finite((f1 + f2) / 2);
+    const double bw = checked::finite(f2 - f1);
+    const double q = checked::div(fc, bw);
+    const double mega = std::pow(10.0, 6);
+    const double l1 = checked::div(z, 3.14 * bw);
+    const double c1 = checked::div(bw * mega, checked::finite(12.56 * z * f1 * f2));
+    const double l2 = checked::div(checked::finite(z * bw), checked::finite(12.56 * f1 * f2));
+    const double c2 = checked::div(mega, checked::finite(3.14 * z * bw));
+
+    const QString l1Text = formatFixed(l1, 1), c1Text = formatFixed(c1, 1), l2Text = formatFixed(l2, 3),
+                  c2Text = formatFixed(c2, 1);
+    // The split values start from the texts shown, read back.
+    const double l1Shown = roundThroughText(l1, 1), c1Shown = roundThroughText(c1, 1),
+                 l2Shown = roundThroughText(l2, 3), c2Shown = roundThroughText(c2, 1);
+    const QString ends = plainText(z) + QStringLiteral(" OHM");
+
+    LabelTexts out;
+    out.set(QStringLiteral("lbll1"), l1Text + microhenry);
+    out.set(QStringLiteral("lblc1"), c1Text + picofarad);
+    out.set(QStringLiteral("lbll2"), l2Text + microhenry);
+    out.set(QStringLiteral("lblc2"), c2Text + picofarad);
+    out.set(QStringLiteral("lblc2a"), plainText(c2Shown / 2) + picofarad);
+    out.set(QStringLiteral("lblc2b"), plainText(c2Shown / 2) + picofarad);
+    out.set(QStringLiteral("lbll2a"), QStringLiteral("2 x ") + plainText(2 * l2Shown) + microhenry);
+    out.set(QStringLiteral("lblc1a"), plainText(2 * c1Shown) + picofarad);
+    out.set(QStringLiteral("lblc1b"), plainText(2 * c1Shown) + picofarad);
+    out.set(QStringLiteral("lbll1a"), QStringLiteral("2 x ") + plainText(l1Shown / 2) + microhenry);
+    for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
+        out.set(QString::fromLatin1(end), ends);
+    out.set(QStringLiteral("lblfc"),
+            QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + plainText(fc) + QStringLiteral(" MHz"));
+    out.set(QStringLiteral("lblbw"),
+            QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(bw, 3) + QStringLiteral(" MHz"));
+    out.set(QStringLiteral("lblq"), QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(q, 3));
+    out.set(QStringLiteral("lblfattoreq"),
+            q > 10
+                ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
+                                 "FREQUENZA")
+                : QString());
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr int wire = 1200, earth = 3600;
+
+// A capacitor and a coil side by side from the top wire to the return line.
+void shuntResonator(Schematic &d, int capacitorX, int coilX) {
+    d.fill(Colours::black).circle(capacitorX, wire, 35).circle(coilX, wire, 35).fill(QColor());
+    d.capacitor({capacitorX, wire}, {capacitorX, earth});
+    d.coil({coilX, wire + 300}, {coilX, earth - 300}, 5);
+    d.line(coilX, wire, coilX, wire + 300).line(coilX, earth - 300, coilX, earth);
+}
+} // namespace
+
+frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
+    design(QStringLiteral("FILTRO L C PASSA BANDA  A K COSTANTE   -   3  POLI  BUTTERWORTH"), 17280, 8895,
+           Border::Sizable);
+
+    auto *d = new Schematic(this);
+    d->pen(Colours::black, 2);
+    // Pi form: shunt resonator, series resonator, shunt resonator.
+    d->terminal({600, wire}).line(645, wire, 2880, wire);
+    shuntResonator(*d, 1680, 2400);
+    d->capacitor({2880, wire}, {3720, wire}).line(3720, wire, 4080, wire);
+    d->coil({4080, wire}, {5400, wire}, 6).line(5400, wire, 7815, wire).terminal({7860, wire});
+    shuntResonator(*d, 6720, 6000);
+    d->line(600, earth, 7860, earth).ground({4200, earth});
+    // T form: series resonator split around the shunt resonator.
+    d->terminal({9360, wire}).line(9405, wire, 9840, wire);
+    d->capacitor({9840, wire}, {10560, wire}).line(10560, wire, 10800, wire);
+    d->coil({10800, wire}, {12000, wire}, 5).line(12000, wire, 13440, wire);
+    d->coil({13440, wire}, {14640, wire}, 5).line(14640, wire, 14880, wire);
+    d->capacitor({14880, wire}, {15600, wire}).line(15600, wire, 16455, wire).terminal({16500, wire});
+    shuntResonator(*d, 12360, 13080);
+    d->line(9360, earth, 16500, earth).ground({12720, earth});
+
+    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    auto valueLabel = [&](const char *name, const QString &text, Tw r) {
+        makeLabel(this, QString::fromLatin1(name), text, r, value);
+    };
+    const QString input = QStringLiteral("INPUT"), output = QStringLiteral("OUTPUT");
+    valueLabel("lblzin", input, {240, 600, 1335, 255});
+    valueLabel("lblc1", {}, {2520, 360, 1575, 255});
+    valueLabel("lbll1", {}, {4080, 360, 1575, 255});
+    valueLabel("lblzout", output, {7080, 600, 1335, 255});
+    valueLabel("lblc2a", {}, {240, 2280, 1335, 255});
+    valueLabel("lbll2a", {}, {3360, 2280, 1935, 255});
+    valueLabel("lblc2b", {}, {6960, 2280, 1455, 255});
+    valueLabel("lblzin2", input, {8880, 600, 1335, 255});
+    valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
+    valueLabel("lbll1a", {}, {11160, 360, 2535, 255});
+    valueLabel("lblc1b", {}, {14520, 360, 1575, 255});
+    valueLabel("lblzout2", output, {15840, 600, 1335, 255});
+    valueLabel("lblc2", {}, {10680, 2280, 1575, 255});
+    valueLabel("lbll2", {}, {13320, 2280, 1575, 255});
+
+    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
+    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
+              {240, 4620, 4575, 255}, prompt);
+    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {4920, 4560, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI TAGLIO INFERIORE in MHz"),
+              {240, 5220, 4575, 255}, prompt);
+    txtf1 = makeField(this, QStringLiteral("txtf1"), {4920, 5160, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO SUPERIORE in MHz"),
+              {240, 5820, 4575, 255}, prompt);
+    txtf2 = makeField(this, QStringLiteral("txtf2"), {4920, 5760, 1215, 375}, field);
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 4560, 2175, 495});
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINE"), {6600, 5160, 2175, 495});
+    auto *Command1 =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("STAMPA SCHEDA"), {6600, 5760, 2175, 495},
+                   {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
+    auto *cmdchiudi =
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {6600, 6360, 2175, 495});
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {9360, 4440, 7680, 1695});
+    const Look result{.family = SansSerif, .points = 9.75, .bold = true};
+    makeLabel(Frame1, QStringLiteral("lblfc"), QStringLiteral("."), {240, 240, 7200, 375}, result);
+    makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, result);
+    makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, result);
+    Frame1->hide();
+    makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, Command1, [this] { Command1_Click(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void frmpassabandakcostante::cmdcalcola_Click() {
+    st.z = parseLeadingNumber(txtimpedenza->text());
+    st.f1 = parseLeadingNumber(txtf1->text());
+    st.f2 = parseLeadingNumber(txtf2->text());
+    const LabelTexts r = threePoleBandPass(st.z, st.f1, st.f2);
+    switch (r.check) {
+    case InputCheck::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtimpedenza->setFocus();
+        return;
+    case InputCheck::InvertedFrequencies:
+        alertBox(QStringLiteral("FREQUENZE INVERTITE"), Titles::error);
+        txtf1->setFocus();
+        return;
+    case InputCheck::Silent:
+        return;
+    case InputCheck::Computed:
+        break;
+    }
+    st.fc = (st.f1 + st.f2) / 2;
+    st.bw = st.f2 - st.f1;
+    st.q = st.fc / st.bw;
+    writeLabels(this, r);
+    Frame1->show();
+}
+
+void frmpassabandakcostante::cmdchiamabobine_Click() {
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+}
+
+void frmpassabandakcostante::Command1_Click() {
+    printWindowImage(this);
+}
+
+void registerBandPassWindows(FormRegistry &registry) {
+    registry.add<frmpassabandakcostante>(QStringLiteral("frmpassabandakcostante"));
+}

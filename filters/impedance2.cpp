@@ -1,0 +1,299 @@
+#include "filters/impedance2.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <cmath>
+
+namespace {
+const QString oneDecimal = QStringLiteral("#,##0.#");
+const QString ohm = QStringLiteral(" Ohm");
+const QString degrees = QStringLiteral("  GRADI");
+const QString seriesImpedance = QStringLiteral("IMPEDENZA SERIE ");
+const QString parallelImpedance = QStringLiteral("IMPEDENZA PARALLELO ");
+const QString seriesAngle = QStringLiteral("ANGOLO DI FASE SERIE  ");
+const QString parallelAngle = QStringLiteral("ANGOLO DI FASE PARALLELO ");
+
+// Degrees from radians with the approximation of pi these windows carry.
+double degreesOf(double radians, double pi) {
+    return radians * 180 / pi;
+}
+
+// A value negated for display, without showing "-0".
+double negated(double v) {
+    return v == 0 ? 0.0 : -v;
+}
+
+// Resistance with one reactance, in series and in parallel.
+struct RxPair {
+    double series, parallel, seriesAngle, parallelAngle;
+};
+RxPair resistanceWithReactance(double r, double x) {
+    const double magnitude = checked::sqrt(checked::finite(r * r + x * x));
+    return {magnitude, checked::div(r * x, magnitude), degreesOf(std::atan(checked::div(x, r)), 3.1415),
+            degreesOf(std::atan(checked::div(r, x)), 3.1415)};
+}
+} // namespace
+
+LabelTexts resistanceCapacitance(double r, double c, double f) {
+    const InputCheck check = checkProduct(r * c * f);
+    if (check != InputCheck::Computed) return check;
+    const double xc = checked::div(159000, c * f);
+    const RxPair z = resistanceWithReactance(r, xc);
+    // A capacitive circuit: both angles are shown as lagging.
+    LabelTexts out;
+    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatMask(z.series, oneDecimal) + ohm);
+    out.set(QStringLiteral("lblimpparallelo"), parallelImpedance + formatMask(z.parallel, oneDecimal) + ohm);
+    out.set(QStringLiteral("lblfases"),
+            seriesAngle + plainText(negated(roundThroughMask(z.seriesAngle, oneDecimal))) + degrees);
+    out.set(QStringLiteral("lblfasep"),
+            parallelAngle + plainText(negated(roundThroughMask(z.parallelAngle, oneDecimal))) + degrees);
+    return out;
+}
+
+LabelTexts resistanceInductance(double r, double l, double f) {
+    const InputCheck check = checkProduct(r * l * f);
+    if (check != InputCheck::Computed) return check;
+    const double xl = checked::finite(6.283 * f * l);
+    const RxPair z = resistanceWithReactance(r, xl);
+    LabelTexts out;
+    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatMask(z.series, oneDecimal) + ohm);
+    out.set(QStringLiteral("lblimpparallelo"),
+            parallelImpedance + plainText(roundThroughMask(z.parallel, oneDecimal)) + ohm);
+    out.set(QStringLiteral("lblfases"), seriesAngle + formatMask(z.seriesAngle, oneDecimal) + degrees);
+    out.set(QStringLiteral("lblfasep"), parallelAngle + formatMask(z.parallelAngle, oneDecimal) + degrees);
+    return out;
+}
+
+LabelTexts capacitanceInductance(double c, double l, double f) {
+    const InputCheck check = checkProduct(c * l * f);
+    if (check != InputCheck::Computed) return check;
+    const double xl = checked::finite(6.2831852 * f * l);
+    const double xc = checked::div(159154.976, f * c);
+    const double zs = std::abs(xc - xl);
+    const QString angle = xl > xc    ? QStringLiteral("90")
+                          : xl == xc ? QStringLiteral("0")
+                                     : QStringLiteral("-90");
+    const double resonance = checked::div(159.154976, checked::sqrt(checked::finite(l * c)));
+    const double difference = checked::finite((xl - xc) * (xl - xc));
+    const double zp = xc * checked::sqrt(checked::div(checked::finite(xl * xl), difference));
+    // An ideal parallel pair is purely reactive: inductive below resonance,
+    // capacitive above, as the series angle says the other way round.
+    const double phiP = xl < xc ? 90.0 : -90.0;
+    LabelTexts out;
+    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatFixed(zs, 1) + ohm);
+    out.set(QStringLiteral("lblimpparallelo"), parallelImpedance + formatFixed(zp, 1) + ohm);
+    out.set(QStringLiteral("lblfases"), seriesAngle + angle + degrees);
+    out.set(QStringLiteral("lblfasep"), parallelAngle + formatFixed(phiP, 1) + degrees);
+    out.set(QStringLiteral("lblrisonanza"),
+            QStringLiteral("LA RISONANZA E' A MHz: ") + formatFixed(resonance, 3));
+    out.set(QStringLiteral("lblreattanza"), QStringLiteral("Xc = ") + formatFixed(xc, 1) +
+                                                QStringLiteral("   Xl = ") + formatFixed(xl, 1) + ohm);
+    return out;
+}
+
+LabelTexts twoInductances(double l1, double l2, double f) {
+    const InputCheck check = checkProduct(l1 * l2 * f);
+    if (check != InputCheck::Computed) return check;
+    const double series = checked::finite(l1 + l2);
+    const double parallel = checked::div(checked::finite(l1 * l2), series);
+    const double zs = checked::finite(6.28 * f * series);
+    const double zp = checked::finite(6.28 * f * parallel);
+    LabelTexts out;
+    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatMask(zs, oneDecimal) + ohm);
+    out.set(QStringLiteral("lblimpparallelo"),
+            parallelImpedance + plainText(roundThroughMask(zp, oneDecimal)) + ohm);
+    out.set(QStringLiteral("lblfase"), QStringLiteral("ANGOLO DI FASE 90\u00b0 "));
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+void drawElement(Schematic &d, CircuitElement element, QPoint a, QPoint b) {
+    switch (element) {
+    case CircuitElement::Resistor:
+        d.resistor(a, b);
+        break;
+    case CircuitElement::Inductor:
+        drawBoxInductor(d, a, b);
+        break;
+    case CircuitElement::Capacitor:
+        d.capacitor(a, b);
+        break;
+    }
+}
+
+// The two elements in series at the left, in parallel at the right.
+void drawPairs(QWidget *window, CircuitElement first, CircuitElement second) {
+    auto *d = new Schematic(window);
+    d->pen(Colours::black);
+    // Series.
+    constexpr int y = 960;
+    d->terminal({360, y}).line(405, y, 600, y);
+    drawElement(*d, first, {600, y}, {1620, y});
+    drawElement(*d, second, {1620, y}, {2700, y});
+    d->line(2700, y, 2895, y).terminal({2940, y});
+    // Parallel, between two bus lines.
+    constexpr int upper = 660, lower = 1260, west = 3960, east = 5880;
+    d->terminal({3600, y}).line(3645, y, west, y).line(west, upper, west, lower);
+    d->line(east, upper, east, lower).line(east, y, 6195, y).terminal({6240, y});
+    drawElement(*d, first, {west, upper}, {east, upper});
+    drawElement(*d, second, {west, lower}, {east, lower});
+}
+} // namespace
+
+TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabels,
+                                   LabelTexts (*compute)(double, double, double), QPoint moveForCoils)
+    : m_compute(compute), m_moveForCoils(moveForCoils), m_results(std::move(resultLabels)) {
+    design(QString::fromUtf8(layout.caption), 6690, layout.clientHeight);
+
+    const Look title{.family = SansSerif, .points = 8.25, .bold = true};
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONFIGURAZIONE SERIE"), {360, 240, 2655, 255},
+              title);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONFIGURAZIONE PARALLELO"),
+              {3600, 240, 2775, 255}, title);
+    drawPairs(this, layout.first, layout.second);
+
+    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    const Tw places[3] = {{2160, 1560, 855, 405}, {2160, 2040, 855, 405}, {5400, 1560, 855, 405}};
+    const Tw prompts[3] = {{240, 1620, 1860, 255}, {240, 2100, 1860, 255}, {3240, 1620, 2100, 255}};
+    for (int i = 0; i < 3; ++i) {
+        makeLabel(this, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(layout.inputs[i].prompt),
+                  prompts[i], prompt);
+        m_inputs[i] = makeField(this, QString::fromUtf8(layout.inputs[i].name), places[i], field);
+    }
+
+    const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+    int top = 2640;
+    for (const QString &name : m_results) {
+        if (name == QLatin1String("lblreattanza"))
+            makeLabel(this, name, QString(), {3240, 2160, 3015, 255}, result);
+        else {
+            makeLabel(this, name, QString(), {240, top, 4575, 255}, result);
+            top += 360;
+        }
+    }
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5280, layout.calcolaTop, 1215, 495});
+    if (layout.coilButton) {
+        auto *cmdchiamabobine =
+            makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
+                       {5280, layout.bobineTop, 1215, 495}, {.family = SansSerif, .points = 6.75});
+        onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    }
+    const Tw exitPlace{5280, layout.chiudiTop, 1215, 495};
+    QPushButton *cmdchiudi =
+        layout.pictureExit
+            ? makePictureExit(this, QStringLiteral("cmdchiudi"), exitPlace)
+            : makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), exitPlace);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"),
+              {layout.callSignLeft, layout.callSignTop, 975, 255}, title);
+
+    for (QLineEdit *input : m_inputs)
+        onChange(this, input, [this] { clearResults(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void TwoElementWindow::clearResults() {
+    for (const QString &name : m_results)
+        if (auto *label = findChild<QLabel *>(name)) label->clear();
+}
+
+void TwoElementWindow::cmdcalcola_Click() {
+    double v[3];
+    for (int i = 0; i < 3; ++i)
+        v[i] = parseLeadingNumber(m_inputs[i]->text());
+    const LabelTexts r = m_compute(v[0], v[1], v[2]);
+    if (r.check == InputCheck::MissingData) {
+        alertBox(MissingData, Titles::error);
+        m_inputs[0]->setFocus();
+        return;
+    }
+    if (r.check != InputCheck::Computed) return;
+    writeLabels(this, r);
+}
+
+void TwoElementWindow::cmdchiamabobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), m_moveForCoils, {4100, 2800}, Placing::AfterShowing);
+}
+
+frmRC::frmRC(State &)
+    : TwoElementWindow(
+          {"IMPEDENZA di :  RESISTENZA  +  CAPACITA'",
+           4350,
+           Element::Resistor,
+           Element::Capacitor,
+           {{"txtr", "RESISTENZA  in Ohm"}, {"txtC", "CAPACITA '   in pF"}, {"txtf", "FREQUENZA  in MHz "}},
+           false,
+           2520,
+           0,
+           3120,
+           5640,
+           3840,
+           false},
+          {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"}, resistanceCapacitance, {}) {}
+
+frmRL::frmRL(State &)
+    : TwoElementWindow(
+          {"IMPEDENZA di :  RESISTENZA  +  INDUTTANZA",
+           4350,
+           Element::Resistor,
+           Element::Inductor,
+           {{"txtr", "RESISTENZA  in Ohm"}, {"txtl", "INDUTTANZA in uH"}, {"txtf", "FREQUENZA  in MHz "}},
+           true,
+           2160,
+           2760,
+           3360,
+           5640,
+           3960,
+           false},
+          {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"}, resistanceInductance, {400, 300}) {}
+
+frmLC::frmLC(State &)
+    : TwoElementWindow(
+          {"IMPEDENZA di :  CAPACITA'  +  INDUTTANZA",
+           4590,
+           Element::Capacitor,
+           Element::Inductor,
+           {{"txtC", "CAPACITA' in pF"}, {"txtl", "INDUTTANZA in uH"}, {"txtf", "FREQUENZA  in MHz "}},
+           true,
+           2520,
+           3120,
+           3720,
+           5640,
+           4320,
+           false},
+          {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep", "lblreattanza", "lblrisonanza"},
+          capacitanceInductance, {180, 180}) {}
+
+frmLL::frmLL(State &)
+    : TwoElementWindow({"IMPEDENZA di :  INDUTTANZA  +  INDUTTANZA",
+                        4080,
+                        Element::Inductor,
+                        Element::Inductor,
+                        {{"txtl1", "uH prima induttanza "},
+                         {"txtl2", "uH seconda induttanza "},
+                         {"txtf", "frequenza in MHz "}},
+                        true,
+                        2160,
+                        2760,
+                        3360,
+                        120,
+                        3720,
+                        true},
+                       {"lblimpserie", "lblimpparallelo", "lblfase"}, twoInductances, {400, 300}) {}
+
+void registerTwoElementWindows(FormRegistry &registry) {
+    registry.add<frmRC>(QStringLiteral("frmRC"));
+    registry.add<frmRL>(QStringLiteral("frmRL"));
+    registry.add<frmLC>(QStringLiteral("frmLC"));
+    registry.add<frmLL>(QStringLiteral("frmLL"));
+}

@@ -1,0 +1,273 @@
+#include "filters/lcfilters.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <QPainter>
+#include <cmath>
+#include <limits>
+
+LabelTexts constantKCell(bool lowPass, CellSection section, double f, double z) {
+    const InputCheck check = checkProduct(f * z);
+    if (check != InputCheck::Computed) return check;
+    const bool pi = section == CellSection::Pi;
+    const double kL = lowPass ? (pi ? 0.318 : 0.159) : (pi ? 0.159 : 0.0796);
+    const double kC = lowPass ? (pi ? 159000 : 318000) : (pi ? 79600 : 159000);
+    const double l = checked::div(checked::finite(kL * z), f);
+    const double c = checked::div(kC, checked::finite(z * f));
+    const double rounded = lowPass ? roundThroughMask(c, QStringLiteral("#,##0.#")) : roundThroughText(c, 1);
+    // The capacitance is held in single precision.
+    if (std::abs(rounded) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    const QString inductance = lowPass ? formatMask(l, QStringLiteral("#,##0.##")) : formatFixedDefault(l);
+    LabelTexts out;
+    out.set(QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microHENRY di L : ") + inductance);
+    out.set(QStringLiteral("lblcapacità"),
+            QStringLiteral("CAPACITA' in picoFARAD di C : ") + plainTextSingle(static_cast<float>(rounded)));
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+// A cell drawn in the picture's own twips: input at the left, output at the
+// right, the return line at the bottom.
+void drawCell(Schematic &d, int width, int height, bool lowPass, CellSection section) {
+    const int top = 600, bottom = height - 600, left = 240, right = width - 240;
+    const int middle = (top + bottom) / 2;
+    auto series = [&](int x1, int x2) {
+        if (lowPass)
+            d.coil({x1, top}, {x2, top}, 4);
+        else
+            d.capacitor({x1, top}, {x2, top});
+        d.text((x1 + x2) / 2 - 60, top - 480, lowPass ? QStringLiteral("L") : QStringLiteral("C"), 10, true);
+    };
+    auto shunt = [&](int x) {
+        d.fill(Colours::black).circle(x, top, 35).fill(QColor());
+        if (lowPass)
+            d.capacitor({x, top}, {x, bottom});
+        else
+            d.coil({x, top}, {x, bottom}, 4);
+        d.fill(Colours::black).circle(x, bottom, 35).fill(QColor());
+        d.text(x + 240, middle - 120, lowPass ? QStringLiteral("C") : QStringLiteral("L"), 10, true);
+    };
+    d.pen(Colours::black, 2);
+    d.terminal({left, top}).terminal({right, top}).terminal({left, bottom}).terminal({right, bottom});
+    d.line(left + 45, bottom, right - 45, bottom);
+    d.ground({width / 2, bottom + 60});
+    d.line(width / 2, bottom, width / 2, bottom + 60);
+    if (section == CellSection::Pi) {
+        const int x1 = width / 4 + 120, x2 = width - width / 4 - 120;
+        d.line(left + 45, top, x1, top).line(x2, top, right - 45, top);
+        series(x1, x2);
+        shunt(x1);
+        shunt(x2);
+    } else {
+        const int x1 = left + 240, xm = width / 2, x2 = right - 240;
+        d.line(left + 45, top, x1, top).line(x2, top, right - 45, top);
+        series(x1, xm);
+        series(xm, x2);
+        shunt(xm);
+    }
+}
+} // namespace
+
+CellPicture::CellPicture(QWidget *parent, const QString &name, Tw r, bool lowPass, CellSection section)
+    : QAbstractButton(parent) {
+    setObjectName(name);
+    setGeometry(twips(r.left, r.top, r.width, r.height));
+    setToolTip(QStringLiteral("clicca su di me"));
+    setCursor(Qt::PointingHandCursor);
+    auto *drawing = new Schematic(this);
+    drawCell(*drawing, r.width, r.height, lowPass, section);
+}
+
+void CellPicture::paintEvent(QPaintEvent *) {
+    // The drawing is a child; the picture itself only shows where the focus is.
+    if (hasFocus()) {
+        QPainter p(this);
+        p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
+    const bool lp = lowPass;
+    design(lp ? QStringLiteral("FILTRI PASSA BASSO") : QStringLiteral("FILTRI PASSA ALTO"), lp ? 8550 : 8655,
+           lp ? 6135 : 6960);
+    setBackColour(this, Colours::white);
+
+    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+    const Look heading{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    Image1 = new CellPicture(this, QStringLiteral("Image1"),
+                             lp ? Tw{240, 840, 3660, 2445} : Tw{240, 840, 3900, 2430}, lp, CellSection::Pi);
+    Image2 = new CellPicture(this, QStringLiteral("Image2"),
+                             lp ? Tw{4800, 960, 2685, 2280} : Tw{5520, 840, 2265, 2295}, lp, CellSection::T);
+    lblpigreco = makeLabel(this, QStringLiteral("lblpigreco"),
+                           lp ? QStringLiteral("filtro a PI- GRECO") : QStringLiteral("FILTRO a P-GRECO"),
+                           {1200, 360, 2295, 255}, withTip(heading, QStringLiteral("clicca sul circuito")));
+    lblT = makeLabel(this, QStringLiteral("lblT"),
+                     lp ? QStringLiteral("filtro a T") : QStringLiteral("FILTRO a T"),
+                     lp ? Tw{5640, 480, 1455, 255} : Tw{6120, 360, 1455, 255},
+                     withTip(heading, QStringLiteral("clicca sul circuito")));
+    lblistruzione = makeLabel(this, QStringLiteral("lblistruzione"),
+                              QStringLiteral("PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"),
+                              {240, 3720, lp ? 8055 : 8175, 375},
+                              {.family = SansSerif,
+                               .points = 9.75,
+                               .bold = true,
+                               .fore = Colours::red,
+                               .align = Qt::AlignHCenter | Qt::AlignTop});
+
+    lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"),
+                             lp ? QStringLiteral("FREQUENZA DI TAGLIO IN MHz :")
+                                : QStringLiteral("FREQUENZA DI TAGLIO IN MHz"),
+                             {4180, 1020, 2580, 255}, bold);
+    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"),
+                             lp ? QStringLiteral("IMPEDENZA (di solito = 50 ohm)")
+                                : QStringLiteral("IMPEDENZA (di solito = 50 Ohm)"),
+                             {4180, 1700, 2580, 255}, bold);
+    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6800, 850, 1215, 375}, field);
+    txtimpedenza =
+        makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, field, QStringLiteral("50"));
+
+    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    lblinduttanza =
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, result);
+    lblcapacita = makeLabel(this, QStringLiteral("lblcapacità"), QString(), {3700, 2900, 4695, 255}, result);
+    lblnota = makeLabel(
+        this, QStringLiteral("lblnota"),
+        lp ? QStringLiteral(
+                 "L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola "
+                 "cella non fosse sufficiente, occorrerà collegare in serie due o più celle.")
+           : QStringLiteral(
+                 "L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola "
+                 "cella non fosse sufficiente, occorrerà collegare in serie due o più celle."),
+        {240, 3720, lp ? 8055 : 8175, 615}, {.family = SansSerif, .points = 8.25});
+
+    const int buttonsTop = lp ? 4800 : 5520;
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                            {240, buttonsTop, 1935, 495});
+    cmdbobine = makeButton(this, QStringLiteral("cmdbobine"), QStringLiteral("DATI COSTRUZIONE BOBINE"),
+                           {2400, buttonsTop, 3255, 495});
+    QPushButton *cmdesci =
+        lp ? makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                        {6360, buttonsTop, 1935, 495})
+           : makePictureExit(this, QStringLiteral("cmdesci"), {7440, buttonsTop, 975, 615});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"),
+              lp ? Tw{7320, 5640, 975, 255} : Tw{7440, 6480, 975, 255}, bold);
+
+    onClick(this, Image1, [this] { Image1_Click(); });
+    onClick(this, Image2, [this] { Image2_Click(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdbobine, [this] { cmdbobine_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void ConstantKCellWindow::Form_Load() {
+    lblistruzione->show();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
+                                          lblinduttanza, lblcapacita, cmdcalcola, cmdbobine, lblnota})
+        w->hide();
+}
+
+void ConstantKCellWindow::Image1_Click() {
+    Image1->show();
+    Image2->hide();
+    lblpigreco->show();
+    lblT->hide();
+    layOutInputs(Image1);
+}
+
+void ConstantKCellWindow::Image2_Click() {
+    Image1->hide();
+    Image2->show();
+    Image2->move(twips(240, 840, 0, 0).topLeft());
+    lblpigreco->hide();
+    lblT->show();
+    lblT->move(m_lowPass ? twips(1200, 720, 0, 0).topLeft() : twips(940, 640, 0, 0).topLeft());
+    layOutInputs(Image2);
+}
+
+void ConstantKCellWindow::layOutInputs(QWidget *chosen) {
+    lblistruzione->hide();
+    lblfrequenza->move(twips(4180, 1020, 0, 0).topLeft());
+    lblimpedenza->move(twips(4180, 1700, 0, 0).topLeft());
+    txtfrequenza->move(twips(6800, 850, 0, 0).topLeft());
+    txtimpedenza->move(twips(6800, 1550, 0, 0).topLeft());
+    for (QWidget *w : std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
+                                                       cmdcalcola, cmdbobine})
+        w->show();
+    chosen->setToolTip(QString());
+    txtfrequenza->setFocus();
+}
+
+void ConstantKCellWindow::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double z = parseLeadingNumber(txtimpedenza->text());
+    // The section is the picture still standing.
+    const CellSection section = Image1->isVisibleTo(this) ? CellSection::Pi : CellSection::T;
+    const LabelTexts r = constantKCell(m_lowPass, section, f, z);
+    if (r.check == InputCheck::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    }
+    if (r.check != InputCheck::Computed) return;
+    lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
+    lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());
+    lblinduttanza->show();
+    lblcapacita->show();
+    writeLabels(this, r);
+    lblnota->show();
+}
+
+void ConstantKCellWindow::cmdbobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 2800}, Placing::BeforeShowing);
+}
+
+// ---------------------------------------------------------------------------
+
+frmpassabanda::frmpassabanda(State &) {
+    design(QStringLiteral("FILTRI PASSA BANDA"), 6660, 2625);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Il filtro passa banda è costituito da un filtro passa alto collegato ad un filtro "
+                       "passa basso e, pertanto, si rimanda ai rispettivi procedimenti di calcolo. NOTA: la "
+                       "frequenza di taglio del filtro passa alto corrisponderà alla  più bassa frequenza "
+                       "che si intende non attenuare, mentre la frequenza di taglio del filtro passa basso "
+                       "corrisponderà alla più alta frequenza che si intende non attenuare."),
+        {240, 120, 6180, 1575}, {.family = SansSerif, .points = 9.75});
+    auto *Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("vai ai filtri passa basso"),
+                                {240, 1920, 2295, 495});
+    auto *Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("vai ai filtri passa alto"),
+                                {2640, 1920, 2295, 495});
+    auto *Command3 =
+        makeButton(this, QStringLiteral("Command3"), QStringLiteral("CHIUDI"), {5040, 1920, 1380, 495});
+    onClick(this, Command1, [this] { Command1_Click(); });
+    onClick(this, Command2, [this] { Command2_Click(); });
+    onClick(this, Command3, [this] { Command3_Click(); });
+}
+
+void frmpassabanda::Command1_Click() {
+    close();
+    Forms::open(QStringLiteral("frmpassabasso"), Mode::Modeless);
+}
+
+void frmpassabanda::Command2_Click() {
+    close();
+    Forms::open(QStringLiteral("frmpassaalto"), Mode::Modeless);
+}
+
+void registerLcFilterWindows(FormRegistry &registry) {
+    registry.add<frmpassabasso>(QStringLiteral("frmpassabasso"));
+    registry.add<frmpassaalto>(QStringLiteral("frmpassaalto"));
+    registry.add<frmpassabanda>(QStringLiteral("frmpassabanda"));
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Constant-k LC filter cells, low-pass and high-pass, as a pi or a T section,
+// and the band-pass note page that hands over to them.
+#include "common/forms.h"
+#include "filters/lcrkit.h"
+
+#include <QAbstractButton>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+enum class CellSection { Pi, T };
+
+// Cut-off frequency in MHz and impedance in ohms; the captions of
+// lblinduttanza (microhenry) and lblcapacità (picofarad).
+LabelTexts constantKCell(bool lowPass, CellSection section, double megahertz, double ohms);
+
+// A picture of a filter cell that reports clicks.
+class CellPicture : public QAbstractButton {
+  public:
+    CellPicture(QWidget *parent, const QString &name, Tw r, bool lowPass, CellSection section);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The low-pass and high-pass twins: the same controls, their own texts,
+// places and constants.
+class ConstantKCellWindow : public Form {
+  public:
+    void Form_Load() override;
+    void Image1_Click();
+    void Image2_Click();
+    void cmdcalcola_Click();
+    void cmdbobine_Click();
+    void cmdesci_Click() { close(); }
+
+  protected:
+    explicit ConstantKCellWindow(bool lowPass);
+
+  private:
+    void layOutInputs(QWidget *chosen);
+
+    bool m_lowPass;
+    CellPicture *Image1, *Image2;
+    QLabel *lblistruzione, *lblpigreco, *lblT, *lblfrequenza, *lblimpedenza, *lblinduttanza, *lblcapacita,
+        *lblnota;
+    QLineEdit *txtfrequenza, *txtimpedenza;
+    QPushButton *cmdcalcola, *cmdbobine;
+};
+
+class frmpassabasso : public ConstantKCellWindow {
+  public:
+    explicit frmpassabasso(State &) : ConstantKCellWindow(true) {}
+};
+
+class frmpassaalto : public ConstantKCellWindow {
+  public:
+    explicit frmpassaalto(State &) : ConstantKCellWindow(false) {}
+};
+
+class frmpassabanda : public Form {
+  public:
+    explicit frmpassabanda(State &);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click() { close(); }
+};

@@ -1,0 +1,49 @@
+#pragma once
+// What the filter and impedance windows share: the verdict of their
+// missing-data check, the hatched-box inductor of their schematics and the
+// picture exit button without text.
+#include <QPoint>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+class Schematic;
+struct Tw;
+
+// The answer of a missing-data check on the product of a window's inputs.
+enum class InputCheck {
+    Computed,
+    MissingData,         // "MANCANO DATI", cursor back to the window's chosen field
+    Silent,              // a negative product: no message and no result
+    InvertedFrequencies, // the lower edge frequency is not below the upper one
+};
+
+// What a computation gives a window: the verdict and, when computed, the
+// caption of each result label by the label's name, in the order written.
+struct LabelTexts {
+    InputCheck check = InputCheck::Computed;
+    std::vector<std::pair<QString, QString>> labels;
+
+    LabelTexts() = default;
+    LabelTexts(InputCheck verdict) : check(verdict) {}
+    void set(const QString &label, const QString &text) { labels.emplace_back(label, text); }
+    // The caption written into the label (the last one, if written twice).
+    QString text(const QString &label) const;
+};
+
+// Writes the captions into the window's labels of those names.
+void writeLabels(QWidget *window, const LabelTexts &texts);
+
+// A product of 0 is missing data; a negative one is ignored silently unless
+// the window refuses it too. NaN only comes from an overflowing factor times
+// zero, so it counts as missing data.
+InputCheck checkProduct(double product, bool refuseNegative = false);
+
+// An inductor drawn as a rectangle with five slanted hatch lines, centred on
+// the horizontal wire from a to b, with leads filling the rest.
+void drawBoxInductor(Schematic &drawing, QPoint a, QPoint b, int boxWidth = 855, int boxHeight = 255);
+
+// An exit button that shows a picture instead of a caption.
+QPushButton *makePictureExit(QWidget *parent, const QString &name, Tw r);

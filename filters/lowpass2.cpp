@@ -1,0 +1,110 @@
+#include "filters/lowpass2.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/printing.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+LabelTexts bridgedLowPass(double z, double f) {
+    const InputCheck check = checkProduct(z * f);
+    if (check != InputCheck::Computed) return check;
+    const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
+    const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
+    const double c2 = roundThroughText(checked::div(600000, checked::finite(6.28 * z * f)), 1);
+    const QString shunt = plainText(c2) + QStringLiteral(" pF");
+    const QString ends = plainText(z) + QStringLiteral(" OHM");
+    LabelTexts out;
+    out.set(QStringLiteral("lbll"),
+            formatFixed(l, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
+    out.set(QStringLiteral("lblc1"), formatFixed(c1, 1) + QStringLiteral(" pF"));
+    out.set(QStringLiteral("lblc2a"), shunt);
+    out.set(QStringLiteral("lblc2b"), shunt);
+    out.set(QStringLiteral("lblzin"), ends);
+    out.set(QStringLiteral("lblzout"), ends);
+    return out;
+}
+
+frmpassabasso2::frmpassabasso2(State &) {
+    design(QStringLiteral("ALTRO FILTRO \"  L C  \" PASSA BASSO"), 10125, 9060, Border::Sizable);
+
+    // The coil with its bridging capacitor below, a shunt capacitor at each end.
+    constexpr int wire = 1680, left = 2640, right = 7080, bridge = 2880, earth = 4680;
+    auto *d = new Schematic(this);
+    d->pen(Colours::black, 2);
+    d->terminal({960, wire}).line(1005, wire, left, wire);
+    d->coil({left + 720, wire}, {right - 720, wire}, 6).line(left, wire, left + 720, wire);
+    d->line(right - 720, wire, right, wire).line(right, wire, 9075, wire).terminal({9120, wire});
+    d->line(left, wire, left, bridge).line(right, wire, right, bridge);
+    d->line(left, bridge, 4620, bridge)
+        .capacitor({4620, bridge}, {5100, bridge})
+        .line(5100, bridge, right, bridge);
+    d->fill(Colours::black).circle(left, wire, 35).circle(right, wire, 35).fill(QColor());
+    d->line(left, bridge, left, 3480).capacitor({left, 3480}, {left, 4080}).line(left, 4080, left, earth);
+    d->line(right, bridge, right, 3480)
+        .capacitor({right, 3480}, {right, 4080})
+        .line(right, 4080, right, earth);
+    d->ground({left, earth}).ground({right, earth});
+
+    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1575, 255}, value);
+    makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1575, 255}, value);
+    makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, value);
+    makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, value);
+    makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, value);
+    makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, value);
+
+    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
+    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
+              {600, 5700, 4335, 255}, prompt);
+    txtimpedenza =
+        makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, field, QStringLiteral("50"));
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"),
+              {600, 6300, 4335, 255}, prompt);
+    txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, field);
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {600, 7080, 2055, 495});
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINE"), {2880, 7080, 2295, 495});
+    auto *cmdstampa =
+        makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA SCHEDA"),
+                   {5400, 7080, 2055, 495}, {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
+    auto *cmdchiudi =
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {7680, 7080, 1815, 495});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"),
+              {600, 8160, 8895, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void frmpassabasso2::cmdcalcola_Click() {
+    const LabelTexts r =
+        bridgedLowPass(parseLeadingNumber(txtimpedenza->text()), parseLeadingNumber(txtf->text()));
+    if (r.check == InputCheck::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtimpedenza->setFocus();
+        return;
+    }
+    if (r.check != InputCheck::Computed) return;
+    writeLabels(this, r);
+}
+
+void frmpassabasso2::cmdchiamabobine_Click() {
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+}
+
+void frmpassabasso2::cmdstampa_Click() {
+    printWindowImage(this);
+}
+
+void registerLowPass2Windows(FormRegistry &registry) {
+    registry.add<frmpassabasso2>(QStringLiteral("frmpassabasso2"));
+}

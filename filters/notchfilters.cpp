@@ -1,0 +1,198 @@
+#include "filters/notchfilters.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <cmath>
+
+LabelTexts constantKNotch(NotchBand band, double r, double f1, double f2) {
+    const bool audio = band == NotchBand::Audio;
+    if (!audio) {
+        f1 /= 1000; // kHz to MHz
+        f2 /= 1000;
+    }
+    const InputCheck check = checkProduct(r * f1 * f2, true);
+    if (check != InputCheck::Computed) return check;
+    if (f1 >= f2) return InputCheck::InvertedFrequencies;
+
+    // Microhenry, pF and MHz for the intermediate band; Hz, mH and microfarad
+    // for audio, where the powers of ten bring the results to those units.
+    const double b = checked::finite(f2 - f1);
+    const double mega = std::pow(10.0, 6);
+    const double l1Scale = audio ? mega : 1, l2Scale = audio ? std::pow(10.0, 3) : 1;
+    const double c2Scale = audio ? std::pow(10.0, 12) : mega;
+    const double l1 = checked::div(checked::finite(l1Scale * (r * b)), checked::finite(3.14 * f1 * f2));
+    const double l2 = checked::div(l2Scale * r, checked::finite(12.56 * b));
+    const double c1 = checked::div(mega, checked::finite(12.56 * r * b));
+    const double c2 = checked::div(checked::finite(c2Scale * b), checked::finite(3.14 * r * f1 * f2));
+
+    const QString micro = QStringLiteral(" ") + MicroSign;
+    const QString uH = micro + QStringLiteral("H"), pF = QStringLiteral(" pF");
+    const QString seriesCapacitor = formatFixed(checked::finite(2 * c1), 2) + (audio ? micro + "F" : pF);
+    LabelTexts out;
+    out.set(QStringLiteral("lbltl1"), formatFixed(l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
+    out.set(QStringLiteral("lbltc1_0"), seriesCapacitor);
+    out.set(QStringLiteral("lbltc1_1"), seriesCapacitor);
+    out.set(QStringLiteral("lbltc2"), formatFixed(c2, 2) + pF);
+    out.set(QStringLiteral("lbltl2"), audio ? formatFixed(l2, 2) + " mH" : formatFixed(l2, 1) + uH);
+    out.set(QStringLiteral("lblpl1"), formatFixed(l1, audio ? 1 : 2) + uH);
+    out.set(QStringLiteral("lblpc1"), formatFixed(c1, 2) + (audio ? micro + "F" : pF));
+    if (audio) {
+        out.set(QStringLiteral("lblpl2"), formatFixed(checked::finite(2 * l2), 2) + " mH x 2");
+        out.set(QStringLiteral("lblpc2"), formatFixed(c2 / 2, 1) + " pF x 2");
+    } else {
+        out.set(QStringLiteral("lblpl2_0"), formatFixed(checked::finite(2 * l2), 2) + uH + " x 2");
+        out.set(QStringLiteral("lblpc2_0"), formatFixed(c2 / 2, 2) + " pF x 2");
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+constexpr int wire = 1800, groundY = 4800;
+
+// A coil on the wire from x1 to x2 with a capacitor below it across the same nodes.
+void coilWithCapacitorUnder(Schematic &d, int x1, int x2) {
+    const int under = wire + 720, mid = (x1 + x2) / 2;
+    d.fill(Colours::black).circle(x1, wire, 35).circle(x2, wire, 35).fill(QColor());
+    d.coil({x1 + 120, wire}, {x2 - 120, wire}, 5)
+        .line(x1, wire, x1 + 120, wire)
+        .line(x2 - 120, wire, x2, wire);
+    d.line(x1, wire, x1, under).line(x2, wire, x2, under);
+    d.line(x1, under, mid - 180, under)
+        .capacitor({mid - 180, under}, {mid + 180, under})
+        .line(mid + 180, under, x2, under);
+}
+
+// A capacitor in series with a coil from the wire to ground.
+void shuntArm(Schematic &d, int x) {
+    d.fill(Colours::black).circle(x, wire, 35).fill(QColor());
+    d.line(x, wire, x, 2880).capacitor({x, 2880}, {x, 3480}).line(x, 3480, x, 3720);
+    d.coil({x, 3720}, {x, 4440}, 4).line(x, 4440, x, groundY).ground({x, groundY});
+}
+} // namespace
+
+NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
+    const bool af = band == NotchBand::Intermediate;
+    design(af ? QStringLiteral("FILTRO NOTCH PASSIVO PER MEDIA FREQUENZA")
+              : QStringLiteral(
+                    "FILTRO NOTCH PASSIVO PER BASSA FREQUENZA            TIPICAMENTE PER FREQUENZE AUDIO"),
+           11805, 8895, Border::Sizable);
+
+    const Look title{.family = SansSerif, .points = 9.75, .bold = true};
+    const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+    if (af)
+        makeLabel(this, QStringLiteral("Label7"),
+                  QStringLiteral("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"),
+                  {240, 120, 11325, 255},
+                  {.family = SansSerif,
+                   .points = 9.75,
+                   .bold = true,
+                   .fore = Colours::red,
+                   .align = Qt::AlignHCenter | Qt::AlignTop});
+
+    auto *d = new Schematic(this);
+    d->pen(Colours::black, 2);
+    // T form: two series arms, the shunt arm from their junction.
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FILTRO NOTCH TIPO T"), {1320, 600, 3255, 255},
+              title);
+    d->terminal({480, wire}).line(525, wire, 1080, wire);
+    coilWithCapacitorUnder(*d, 1080, 2640);
+    d->line(2640, wire, 3480, wire);
+    coilWithCapacitorUnder(*d, 3480, 5040);
+    d->line(5040, wire, 5475, wire).terminal({5520, wire});
+    shuntArm(*d, 3060);
+    makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255},
+              {.family = SansSerif,
+               .points = 8.25,
+               .bold = true,
+               .fore = Colours::blue,
+               .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, value);
+    makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, value);
+    makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, value);
+    makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, value);
+
+    // Pi form: the series arm, a shunt arm at each end.
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"),
+              {7080, 600, 3735, 255}, title);
+    d->terminal({6240, wire}).line(6285, wire, 7920, wire);
+    coilWithCapacitorUnder(*d, 7920, 9840);
+    d->line(9840, wire, 11235, wire).terminal({11280, wire});
+    shuntArm(*d, 7080);
+    shuntArm(*d, 10680);
+    const QString pl2 = af ? QStringLiteral("lblpl2_0") : QStringLiteral("lblpl2");
+    const QString pc2 = af ? QStringLiteral("lblpc2_0") : QStringLiteral("lblpc2");
+    makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, value);
+    makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, value);
+    makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, value);
+    makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, value);
+
+    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
+    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("Label2"),
+              af ? QStringLiteral("IMPEDENZA FILTRO IN OHM") : QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
+              {240, 5580, 3855, 255}, prompt);
+    txtr = makeField(this, QStringLiteral("txtr"), {4200, 5520, 1215, 375},
+                     withTip(field, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
+    makeLabel(this, QStringLiteral("Label3"),
+              af ? QStringLiteral("FREQUENZA MINORE in KiloHertz")
+                 : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
+              {240, 6180, 3855, 255}, prompt);
+    txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("Label4"),
+              af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz")
+                 : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
+              {240, 6780, 3855, 255}, prompt);
+    txtf2 = makeField(this, QStringLiteral("txtf2"), {4200, 6720, 1215, 375},
+                      af ? field : withTip(field, QStringLiteral("MAX 600 KHz")));
+    if (af)
+        makeLabel(this, QStringLiteral("Label6"),
+                  QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"), {240, 7680, 6615, 255},
+                  {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),
+                                  {6240, 5520, 2535, 495});
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINE"), {6240, 6120, 2535, 495});
+    auto *cmdchiudi =
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {6240, 6720, 2535, 495});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void NotchWindow::cmdcalcola_Click() {
+    const LabelTexts r = constantKNotch(m_band, parseLeadingNumber(txtr->text()),
+                                        parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()));
+    switch (r.check) {
+    case InputCheck::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtf1->setFocus();
+        return;
+    case InputCheck::InvertedFrequencies:
+        alertBox(QStringLiteral("FREQUENZE INVERTITE"), Titles::error);
+        txtf1->setFocus();
+        return;
+    case InputCheck::Silent:
+        return;
+    case InputCheck::Computed:
+        break;
+    }
+    writeLabels(this, r);
+}
+
+void NotchWindow::cmdchiamabobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), {180, 250}, {8000, 6250}, Placing::AfterShowing);
+}
+
+void registerNotchFilterWindows(FormRegistry &registry) {
+    registry.add<frmnotchaf>(QStringLiteral("frmnotchaf"));
+    registry.add<frmnotchbf>(QStringLiteral("frmnotchbf"));
+}

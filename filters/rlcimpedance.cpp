@@ -1,0 +1,154 @@
+#include "filters/rlcimpedance.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+const QString twoDecimals = QStringLiteral("#,##0.##");
+const QString ohm = QStringLiteral(" OHM");
+
+// The frequency is held in single precision, as typed values are rounded to it.
+float singlePrecision(double v) {
+    if (std::abs(v) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    return static_cast<float>(v);
+}
+} // namespace
+
+LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
+    const double f = singlePrecision(megahertz);
+    const InputCheck check = checkProduct(r * l * c * f);
+    if (check != InputCheck::Computed) return check;
+
+    // Everything after the reactances follows from them as shown.
+    const double xlExact = checked::finite(f * 6.283184 * l);
+    const double xcExact = checked::div(159190, checked::finite(c * f));
+    const double xl = roundThroughMask(xlExact, twoDecimals), xc = roundThroughMask(xcExact, twoDecimals);
+    const double x = checked::finite(xl - xc);
+    const double magnitude = checked::sqrt(checked::finite(r * r + x * x));
+    const double zp = roundThroughMask(checked::div(checked::finite(r * x), magnitude), twoDecimals);
+    const float phi = static_cast<float>(std::atan(checked::div(x, r)));
+    float degrees = singlePrecision(roundThroughMask(phi * 180 / 3.141592, QStringLiteral("##0.##")));
+    if (degrees == 0) degrees = 0; // no "-0" at resonance with a negative resistance
+
+    LabelTexts out;
+    out.set(QStringLiteral("lblanticipo"), x > 0    ? QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE")
+                                           : x == 0 ? QStringLiteral("CONDIZIONE DI RISONANZA")
+                                                    : QStringLiteral("TENSIONE IN RITARDO SULLA CORRENTE"));
+    out.set(QStringLiteral("lblreattanzaInduttiva"),
+            QStringLiteral("REATTANZA INDUTTIVA = ") + formatMask(xlExact, twoDecimals) + ohm);
+    out.set(QStringLiteral("lblreattanzacapacitiva"),
+            QStringLiteral("REATTANZA CAPACITIVA = ") + formatMask(xcExact, twoDecimals) + ohm);
+    out.set(QStringLiteral("lblreattanzatotale"),
+            QStringLiteral("REATTANZA TOTALE = ") + formatMask(x, QStringLiteral("#,##0.#")) + ohm);
+    out.set(QStringLiteral("lblImpedenzaserie"),
+            QStringLiteral("IMPEDENZA TOT. SERIE = ") + formatMask(magnitude, twoDecimals) + ohm);
+    out.set(QStringLiteral("lblimpedenzaparallelo"),
+            QStringLiteral("IMPEDENZA TOT. PARALLELO = ") + plainText(std::abs(zp)) + ohm);
+    out.set(QStringLiteral("lblsfasamento"),
+            QStringLiteral("LO SFASAMENTO E' DI : ") + plainTextSingle(degrees) + QStringLiteral(" gradi"));
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+frmCircuitiRLC::frmCircuitiRLC(State &) {
+    design(QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), 8475, 6435);
+
+    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E DELLA "
+                       "FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL CIRCUITO"),
+        {120, 240, 8175, 495}, bold);
+
+    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("RESISTENZA in Ohm :"),
+              {120, 900, 2175, 255}, bold);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microH :"),
+              {120, 1380, 2175, 255}, bold);
+    makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' in pF :"),
+              {4680, 900, 1935, 255}, bold);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
+              {4680, 1380, 1935, 255}, bold);
+    // Created in tab order: resistance, capacitance, inductance, frequency.
+    txtr = makeField(this, QStringLiteral("txtr"), {2400, 840, 975, 375}, field);
+    txtC = makeField(this, QStringLiteral("txtC"), {6720, 840, 975, 375},
+                     withTip(field, QStringLiteral("campo obbligato")));
+    txtl = makeField(this, QStringLiteral("txtl"), {2400, 1320, 975, 375}, field);
+    txtf = makeField(this, QStringLiteral("txtf"), {6720, 1320, 975, 375},
+                     withTip(field, QStringLiteral("campo obbligato")));
+
+    // R, C and L in series; L and C in series with R across them.
+    auto *d = new Schematic(this);
+    d->pen(Colours::black);
+    constexpr int y = 2880;
+    d->terminal({360, y}).line(405, y, 600, y).resistor({600, y}, {1560, y}).line(1560, y, 1800, y);
+    d->capacitor({1800, y}, {2280, y}).line(2280, y, 2520, y);
+    drawBoxInductor(*d, {2520, y}, {3600, y}, 735);
+    d->line(3600, y, 3795, y).terminal({3840, y});
+    constexpr int upper = 2880, lower = 3300, west = 4920, east = 7920;
+    d->terminal({4560, (upper + lower) / 2}).line(4605, (upper + lower) / 2, west, (upper + lower) / 2);
+    d->line(west, upper, west, lower).line(east, upper, east, lower);
+    d->line(east, (upper + lower) / 2, 8115, (upper + lower) / 2).terminal({8160, (upper + lower) / 2});
+    d->line(west, upper, 5400, upper).capacitor({5400, upper}, {5880, upper}).line(5880, upper, 6240, upper);
+    drawBoxInductor(*d, {6240, upper}, {east, upper}, 735);
+    d->line(west, lower, 5880, lower).resistor({5880, lower}, {6960, lower}).line(6960, lower, east, lower);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R L C in serie"), {1560, 2160, 2295, 255},
+              bold);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L C in parallelo a R"), {5400, 2160, 2535, 255},
+              bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2520, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2520, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2520, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C"), {5580, 2520, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("R"), {6360, 3420, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2520, 255, 255}, bold);
+
+    const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+    makeLabel(this, QStringLiteral("lblreattanzaInduttiva"), QString(), {2400, 3600, 4215, 255}, result);
+    makeLabel(this, QStringLiteral("lblreattanzacapacitiva"), QString(), {2400, 3960, 4215, 255}, result);
+    makeLabel(this, QStringLiteral("lblreattanzatotale"), QString(), {2400, 4320, 4215, 255}, result);
+    makeLabel(this, QStringLiteral("lblImpedenzaserie"), QString(), {120, 5040, 3855, 375}, result);
+    makeLabel(this, QStringLiteral("lblimpedenzaparallelo"), QString(), {4200, 5040, 4215, 375}, result);
+    makeLabel(this, QStringLiteral("lblsfasamento"), QString(), {120, 5520, 4695, 255}, result);
+    makeLabel(this, QStringLiteral("lblanticipo"), QString(), {120, 5880, 4695, 255}, result);
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 5760, 1695, 495},
+                   {.tip = QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7080, 5760, 1215, 495}, {.tip = QStringLiteral("ESCE DALL'APPLICAZIONE")});
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ZORVA"), {7440, 4440, 975, 255}, bold);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmCircuitiRLC::Form_Load() {
+    // The design client area already is the outer size less the frame of the
+    // desktop it was drawn on; the window only centres itself.
+    centreOnScreen();
+}
+
+void frmCircuitiRLC::cmdcalcola_Click() {
+    const LabelTexts r = rlcImpedance(parseLeadingNumber(txtr->text()), parseLeadingNumber(txtl->text()),
+                                      parseLeadingNumber(txtC->text()), parseLeadingNumber(txtf->text()));
+    if (r.check == InputCheck::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtr->setFocus();
+        return;
+    }
+    if (r.check != InputCheck::Computed) return;
+    writeLabels(this, r);
+}
+
+void registerRlcImpedanceWindows(FormRegistry &registry) {
+    registry.add<frmCircuitiRLC>(QStringLiteral("frmCircuitiRLC"));
+}

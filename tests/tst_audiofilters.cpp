@@ -1,0 +1,127 @@
+// RC audio filters: the capacitor table, the resistor, the silent clamping
+// of the frequency written back into the field, and the clearing on edit.
+#include "filters/audiofilters.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestAudioFilters : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void designs_data() {
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("hertz");
+        QTest::addColumn<QString>("capacitor");
+        QTest::addColumn<QString>("resistor");
+        QTest::newRow("1 kHz") << 1000.0 << 1000.0 << "4,7 nF"
+                               << "33,9 Kohm";
+        QTest::newRow("50 Hz") << 50.0 << 50.0 << "220 nF"
+                               << "14,5 Kohm";
+        QTest::newRow("above the range") << 200000.0 << 100000.0 << "0,66 nF"
+                                         << "2,4 Kohm";
+        QTest::newRow("empty") << 0.0 << 10.0 << "220 nF"
+                               << "72,4 Kohm";
+        QTest::newRow("negative") << -500.0 << 10.0 << "220 nF"
+                                  << "72,4 Kohm";
+        QTest::newRow("top edge") << 100000.0 << 100000.0 << "0,66 nF"
+                                  << "2,4 Kohm";
+        QTest::newRow("bottom edge") << 10.0 << 10.0 << "220 nF"
+                                     << "72,4 Kohm";
+        // Band edges of the table.
+        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << "0,8 nF"
+                                  << "4, Kohm";
+        QTest::newRow("50 kHz") << 50000.0 << 50000.0 << "0,66 nF"
+                                << "4,8 Kohm";
+        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << "0,8 nF"
+                                << "19,9 Kohm";
+        QTest::newRow("5 kHz") << 5000.0 << 5000.0 << "1,5 nF"
+                               << "21,2 Kohm";
+        QTest::newRow("500 Hz") << 500.0 << 500.0 << "15 nF"
+                                << "21,2 Kohm";
+        QTest::newRow("499 Hz") << 499.0 << 499.0 << "56 nF"
+                                << "5,7 Kohm";
+        QTest::newRow("100 Hz") << 100.0 << 100.0 << "56 nF"
+                                << "28,4 Kohm";
+        QTest::newRow("99 Hz") << 99.0 << 99.0 << "220 nF"
+                               << "7,3 Kohm";
+    }
+    void designs() {
+        QFETCH(double, typed);
+        QFETCH(double, hertz);
+        QFETCH(QString, capacitor);
+        QFETCH(QString, resistor);
+        const AudioFilterDesign d = audioFilter(typed);
+        QCOMPARE(d.hertz, hertz);
+        QCOMPARE(d.clamped, typed != hertz);
+        QCOMPARE(d.capacitor, capacitor);
+        QCOMPARE(d.resistor, resistor);
+    }
+
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("capacitors");
+        QTest::addColumn<QStringList>("resistors");
+        QTest::newRow("high and low pass")
+            << "frmfiltriBF" << QStringList{"lblC1", "lblC2"} << QStringList{"lblR1", "lblR2"};
+        QTest::newRow("twin-T notch") << "frmfiltronotch" << QStringList{"lblc1", "lblc2", "lblc3"}
+                                      << QStringList{"lblr1", "lblr2", "lblr3"};
+    }
+    void windows() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, capacitors);
+        QFETCH(QStringList, resistors);
+        AlertRecorder alerts;
+        bool ran = false;
+        soon([&] {
+            Form *w = FormRegistry::instance().openInstance(window);
+            QVERIFY(w && w->isModal());
+            for (const QString &c : capacitors)
+                QCOMPARE(labelText(w, c), QString("C"));
+            for (const QString &r : resistors)
+                QCOMPARE(labelText(w, r), QString("R"));
+
+            // Clamped and written back, which clears and is then written again.
+            type(w, "txtfrequenza", "200000");
+            int changes = 0;
+            QObject::connect(field(w, "txtfrequenza"), &QLineEdit::textChanged, w, [&] { ++changes; });
+            click(w, "cmdcalcola");
+            QCOMPARE(changes, 1);
+            QCOMPARE(field(w, "txtfrequenza")->text(), QString("100000"));
+            for (const QString &c : capacitors)
+                QCOMPARE(labelText(w, c), QString("0,66 nF"));
+            for (const QString &r : resistors)
+                QCOMPARE(labelText(w, r), QString("2,4 Kohm"));
+
+            // A frequency within the range is not rewritten.
+            click(w, "cmdcalcola");
+            QCOMPARE(changes, 1);
+
+            // Editing empties every value label; they do not return to the letters.
+            type(w, "txtfrequenza", "1");
+            for (const QString &name : capacitors + resistors)
+                QCOMPARE(labelText(w, name), QString());
+
+            type(w, "txtfrequenza", "abc");
+            click(w, "cmdcalcola");
+            QCOMPARE(field(w, "txtfrequenza")->text(), QString("10"));
+            QCOMPARE(labelText(w, resistors[0]), QString("72,4 Kohm"));
+            // Too large for a number at all: still above the range.
+            type(w, "txtfrequenza", "1e400");
+            click(w, "cmdcalcola");
+            QCOMPARE(field(w, "txtfrequenza")->text(), QString("100000"));
+            QVERIFY(alerts.alerts.empty());
+            click(w, "cmdesci");
+            ran = true;
+        });
+        Forms::open(window, Mode::Modal);
+        QVERIFY(ran);
+    }
+};
+
+QTEST_MAIN(TestAudioFilters)
+#include "tst_audiofilters.moc"

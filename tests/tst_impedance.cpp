@@ -1,0 +1,435 @@
+// Impedance of two- and three-element R, L and C circuits: the captions the
+// windows show for worked examples, their refusals, clearing and companions.
+#include "common/faults.h"
+#include "filters/impedance2.h"
+#include "filters/impedance3.h"
+#include "filters/rlcimpedance.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+using Compute = LabelTexts (*)(double, double, double);
+using Compute4 = LabelTexts (*)(double, double, double, double);
+
+QPoint placed(int leftTwips, int topTwips) {
+    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
+}
+QPoint where(const Form *w) {
+    return {w->leftTwips(), w->topTwips()};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Compute)
+Q_DECLARE_METATYPE(Compute4)
+
+class TestImpedance : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- two elements ---
+
+    void twoElements_data() {
+        QTest::addColumn<Compute>("compute");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<QStringList>("captions"); // label, caption, label, caption...
+        QTest::newRow("RC 100 ohm 100 pF 10 MHz")
+            << Compute(resistanceCapacitance) << 100.0 << 100.0 << 10.0
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 187,8 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 84,6 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  -57,8  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO -32,2  GRADI"};
+        QTest::newRow("RL 100 ohm 1 uH 10 MHz")
+            << Compute(resistanceInductance) << 100.0 << 1.0 << 10.0
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 118,1 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 53,2 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  32,1  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO 57,9  GRADI"};
+        // Above resonance the parallel pair is capacitive: exactly -90 degrees.
+        QTest::newRow("LC above resonance")
+            << Compute(capacitanceInductance) << 100.0 << 10.0 << 7.0
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 212,5 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 470,7 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  90  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO -90,0  GRADI",
+                           "lblrisonanza",    "LA RISONANZA E' A MHz: 5,033",
+                           "lblreattanza",    "Xc = 227,4   Xl = 439,8 Ohm"};
+        QTest::newRow("LC below resonance")
+            << Compute(capacitanceInductance) << 100.0 << 10.0 << 3.0
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 342,0 Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 292,4 Ohm",
+                           "lblfases",        "ANGOLO DI FASE SERIE  -90  GRADI",
+                           "lblfasep",        "ANGOLO DI FASE PARALLELO 90,0  GRADI"};
+        // The series impedance keeps the mask's grouping and trailing comma, the
+        // parallel one is shown plain.
+        QTest::newRow("LL 100 uH twice 7 MHz")
+            << Compute(twoInductances) << 100.0 << 100.0 << 7.0
+            << QStringList{"lblimpserie",     "IMPEDENZA SERIE 8.792, Ohm",
+                           "lblimpparallelo", "IMPEDENZA PARALLELO 2198 Ohm",
+                           "lblfase",         "ANGOLO DI FASE 90\u00b0 "};
+        // Two negative inputs pass the check.
+        QTest::newRow("RC two negatives") << Compute(resistanceCapacitance) << -100.0 << -100.0 << 10.0
+                                          << QStringList{"lblimpserie", "IMPEDENZA SERIE 187,8 Ohm",
+                                                         "lblfases", "ANGOLO DI FASE SERIE  -57,8  GRADI"};
+    }
+    void twoElements() {
+        QFETCH(Compute, compute);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, f);
+        QFETCH(QStringList, captions);
+        const LabelTexts r = compute(a, b, f);
+        QCOMPARE(r.check, InputCheck::Computed);
+        for (int i = 0; i < captions.size(); i += 2)
+            QCOMPARE(r.text(captions[i]), captions[i + 1]);
+    }
+
+    void twoElementRefusals() {
+        for (Compute compute :
+             {resistanceCapacitance, resistanceInductance, capacitanceInductance, twoInductances}) {
+            QCOMPARE(compute(0, 10, 7).check, InputCheck::MissingData);
+            QCOMPARE(compute(10, 10, 0).check, InputCheck::MissingData);
+            QCOMPARE(compute(-10, 10, 7).check, InputCheck::Silent);
+            QCOMPARE(compute(-10, -10, -7).check, InputCheck::Silent);
+        }
+        // L x C negative: the resonance has no real value.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(100, -10, -7));
+        // Exactly at resonance (XL = XC to the last bit): no parallel impedance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(25330.30158016033, 1, 1));
+        // L1 = -L2: no parallel inductance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, twoInductances(100, -100, -7));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resistanceCapacitance(1e300, 1, 1e-300));
+    }
+
+    void twoElementWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("frmRC") << "frmRC" << QStringList{"txtr", "txtC", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"};
+        QTest::newRow("frmRL") << "frmRL" << QStringList{"txtr", "txtl", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"};
+        QTest::newRow("frmLC") << "frmLC" << QStringList{"txtC", "txtl", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfases",
+                                              "lblfasep",    "lblrisonanza",    "lblreattanza"};
+        QTest::newRow("frmLL") << "frmLL" << QStringList{"txtl1", "txtl2", "txtf"}
+                               << QStringList{"lblimpserie", "lblimpparallelo", "lblfase"};
+    }
+    void twoElementWindows() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+        for (const QString &name : inputs)
+            type(w, name, "10");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : results)
+            QVERIFY2(!labelText(w, name).isEmpty(), qPrintable(name));
+
+        // Any edit empties every result; a negative product then says nothing.
+        type(w, inputs[1], "-10");
+        for (const QString &name : results)
+            QVERIFY2(labelText(w, name).isEmpty(), qPrintable(name + " not cleared"));
+        type(w, inputs[1], "10");
+        button(w, "cmdcalcola")->click();
+        type(w, inputs[2], "-7");
+        QCOMPARE(labelText(w, results[0]), QString());
+        type(w, inputs[1], "-10");
+        type(w, inputs[0], "-10");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, results[0]), QString());
+
+        // Missing data: message, cursor to the first input, nothing written.
+        type(w, inputs[2], "abc");
+        button(w, "cmdcalcola")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+        QCOMPARE(labelText(w, results[0]), QString());
+
+        // Reopened, it shows empty inputs again.
+        w = reopen(window);
+        QCOMPARE(field(w, inputs[0])->text(), QString());
+    }
+
+    void exactResonanceIsImpossibleAndWritesNothing() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmLC");
+        type(w, "txtC", "100");
+        type(w, "txtl", "10");
+        type(w, "txtf", "7");
+        click(w, "cmdcalcola");
+        type(w, "txtC", "25330.30158016033");
+        type(w, "txtl", "1");
+        type(w, "txtf", "1");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        for (const char *label :
+             {"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep", "lblrisonanza", "lblreattanza"})
+            QCOMPARE(labelText(w, label), QString());
+    }
+
+    void coilButtonsPlaceTheCoilDesignerAfterShowingIt_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("callerAt");
+        QTest::newRow("frmLC") << "frmLC" << QPoint(180, 180);
+        QTest::newRow("frmRL") << "frmRL" << QPoint(400, 300);
+        QTest::newRow("frmLL") << "frmLL" << QPoint(400, 300);
+    }
+    void coilButtonsPlaceTheCoilDesignerAfterShowingIt() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, callerAt);
+        Forms::open("frmbobine", Mode::Modeless);
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        coils->moveTwips(1500, 1500);
+        Form *w = openForm<Form>(window);
+        QCOMPARE(button(w, "cmdchiamabobine")->text(), QString("Costruzione bobine"));
+        button(w, "cmdchiamabobine")->click();
+        QCOMPARE(FormRegistry::instance().openInstance("frmbobine"), coils);
+        QCOMPARE(where(w), placed(callerAt.x(), callerAt.y()));
+        QCOMPARE(where(coils), placed(4100, 2800));
+    }
+
+    // --- three elements ---
+
+    void threeElements_data() {
+        QTest::addColumn<Compute4>("compute");
+        QTest::addColumn<QList<double>>("inputs"); // in tab order
+        QTest::addColumn<QStringList>("captions"); // label, caption, ...
+        QTest::newRow("series R L C")
+            << Compute4(rlcSeries) << QList<double>{50, 10, 100, 7}
+            << QStringList{"lblimp", "L' IMPEDENZA E'  218,3 Ohm", "lblfi", "ANGOLO DI FASE   76,76  GRADI"};
+        QTest::newRow("parallel R L C, above resonance")
+            << Compute4(rlcParallel) << QList<double>{1000, 10, 100, 7}
+            << QStringList{"lblreattanza", "XL = 439 Ohm   -   XC = 227 Ohm",
+                           "lblimp",       "L' IMPEDENZA E'  425,9 Ohm",
+                           "lblfi",        "L' ANGOLO DI FASE E'   64,79  GRADI"};
+        QTest::newRow("R L with C across")
+            << Compute4(rlSeriesWithC) << QList<double>{5, 10, 100, 5}
+            << QStringList{"lblimp",       "L' IMPEDENZA E'  15.390,5 Ohm",
+                           "lblfi",        "ANGOLO DI FASE   38,79  GRADI",
+                           "lblreattanza", "XC = 318,3 Ohm   -   XL = 314,2 Ohm",
+                           "lblq",         "IL Q DEL CIRCUITO E'  62,8"};
+        // 55.397 through "#,##0.##" is 55,40, read back as 55.4.
+        QTest::newRow("R1 L with R2 across") << Compute4(rlSeriesWithR) << QList<double>{10, 1, 100, 7}
+                                             << QStringList{"lblimp", "L' IMPEDENZA E'  38,1 Ohm",
+                                                            "lblfi",  "ANGOLO DI FASE   55,4  GRADI",
+                                                            "lbll",   "XL = 44, Ohm"};
+        // Below resonance the series circuit is capacitive.
+        QTest::newRow("series R L C, below resonance")
+            << Compute4(rlcSeries) << QList<double>{100, 1, 100, 10}
+            << QStringList{"lblimp", "L' IMPEDENZA E'  138,8 Ohm", "lblfi", "ANGOLO DI FASE   -43,93  GRADI"};
+    }
+    void threeElements() {
+        QFETCH(Compute4, compute);
+        QFETCH(QList<double>, inputs);
+        QFETCH(QStringList, captions);
+        const LabelTexts r = compute(inputs[0], inputs[1], inputs[2], inputs[3]);
+        QCOMPARE(r.check, InputCheck::Computed);
+        for (int i = 0; i < captions.size(); i += 2)
+            QCOMPARE(r.text(captions[i]), captions[i + 1]);
+    }
+
+    void threeElementRefusals() {
+        for (Compute4 compute : {rlcSeries, rlcParallel, rlSeriesWithC, rlSeriesWithR}) {
+            QCOMPARE(compute(0, 10, 100, 7).check, InputCheck::MissingData);
+            QCOMPARE(compute(50, 10, 100, 0).check, InputCheck::MissingData);
+        }
+        // Only the R L with C window refuses a negative product aloud.
+        QCOMPARE(rlcSeries(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlcParallel(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlSeriesWithR(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlSeriesWithC(-50, 10, 100, 7).check, InputCheck::MissingData);
+        // R1 squared + XL squared + R1 R2 = 0: the angle has no divisor.
+        // XL = 6.2831852 at 1 MHz and 1 uH; R1 = 1, R2 = -(1 + XL^2).
+        const double xl = 6.2831852;
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlSeriesWithR(1, 1, -(1 + xl * xl), -1));
+    }
+
+    void threeElementWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<bool>("negativeRefused");
+        const QStringList rlc = {"txtr", "txtl", "txtC", "txtf"};
+        QTest::newRow("frmRLCserie") << "frmRLCserie" << rlc << QStringList{"lblimp", "lblfi"} << false;
+        QTest::newRow("frmRLCparallelo")
+            << "frmRLCparallelo" << rlc << QStringList{"lblimp", "lblfi", "lblreattanza"} << false;
+        QTest::newRow("frmRLC") << "frmRLC" << rlc << QStringList{"lblimp", "lblfi", "lblreattanza", "lblq"}
+                                << true;
+        QTest::newRow("frmRLR") << "frmRLR" << QStringList{"txtr1", "txtl", "txtr2", "txtf"}
+                                << QStringList{"lblimp", "lblfi", "lbll"} << false;
+    }
+    void threeElementWindows() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(bool, negativeRefused);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+        for (const QString &name : inputs)
+            type(w, name, "10");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : results)
+            QVERIFY2(!labelText(w, name).isEmpty(), qPrintable(name));
+
+        type(w, inputs[0], "-10");
+        for (const QString &name : results)
+            QVERIFY2(labelText(w, name).isEmpty(), qPrintable(name + " not cleared"));
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(negativeRefused ? 1 : 0));
+        type(w, inputs[0], "");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, inputs[0]));
+    }
+
+    void inductanceLeavesTheReactanceAtTheInductor() {
+        Form *w = openForm<Form>("frmRLR");
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+        type(w, "txtr1", "10");
+        type(w, "txtl", "1");
+        type(w, "txtr2", "100");
+        type(w, "txtf", "7");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbll"), QString("XL = 44, Ohm"));
+        type(w, "txtl", "2");
+        QCOMPARE(labelText(w, "lblimp"), QString());
+        QCOMPARE(labelText(w, "lbll"), QString("XL = 44, Ohm"));
+        type(w, "txtr2", "50");
+        QCOMPARE(labelText(w, "lbll"), QString());
+        w = reopen("frmRLR");
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+    }
+
+    void rlcCoilButton() {
+        Forms::open("frmbobine", Mode::Modeless);
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        coils->moveTwips(1500, 1500);
+        Form *w = openForm<Form>("frmRLC");
+        click(w, "cmdchiamabobine");
+        QCOMPARE(where(w), placed(400, 300));
+        QCOMPARE(where(coils), placed(4100, 2800));
+    }
+
+    // --- R, L and C with reactances rounded as shown ---
+
+    void rlcCalculator_data() {
+        QTest::addColumn<QList<double>>("rlcf");
+        QTest::addColumn<QStringList>("shown"); // XL, XC, X, series, parallel, angle, verdict
+        QTest::newRow("inductive") << QList<double>{50, 10, 100, 7}
+                                   << QStringList{"439,82",
+                                                  "227,41",
+                                                  "212,4",
+                                                  "218,22",
+                                                  "48,67",
+                                                  "76,75",
+                                                  "TENSIONE IN ANTICIPO SULLA CORRENTE"};
+        // The parallel impedance loses the minus sign of R x X.
+        QTest::newRow("capacitive") << QList<double>{50, 1, 100, 10}
+                                    << QStringList{"62,83",
+                                                   "159,19",
+                                                   "-96,4",
+                                                   "108,56",
+                                                   "44,38",
+                                                   "-62,58",
+                                                   "TENSIONE IN RITARDO SULLA CORRENTE"};
+        QTest::newRow("grouped") << QList<double>{1000, 100, 10, 14.2}
+                                 << QStringList{"8.922,12",
+                                                "1.121,06",
+                                                "7.801,1",
+                                                "7.864,89",
+                                                "991,88",
+                                                "82,7",
+                                                "TENSIONE IN ANTICIPO SULLA CORRENTE"};
+        // The frequency is held in single precision: 0.100000001490116.
+        QTest::newRow("single-precision frequency")
+            << QList<double>{1, 1000000, 1, 0.1} << QStringList{"628.318,41"};
+        // Reactances that differ only beyond the shown decimals are resonance.
+        QTest::newRow("resonance as shown")
+            << QList<double>{50, 1, 253.366, 10}
+            << QStringList{"62,83", "62,83", "0,", "50,", "0", "0", "CONDIZIONE DI RISONANZA"};
+    }
+    void rlcCalculator() {
+        QFETCH(QList<double>, rlcf);
+        QFETCH(QStringList, shown);
+        const LabelTexts r = rlcImpedance(rlcf[0], rlcf[1], rlcf[2], rlcf[3]);
+        QCOMPARE(r.check, InputCheck::Computed);
+        const QStringList captions = {"REATTANZA INDUTTIVA = %1 OHM",
+                                      "REATTANZA CAPACITIVA = %1 OHM",
+                                      "REATTANZA TOTALE = %1 OHM",
+                                      "IMPEDENZA TOT. SERIE = %1 OHM",
+                                      "IMPEDENZA TOT. PARALLELO = %1 OHM",
+                                      "LO SFASAMENTO E' DI : %1 gradi",
+                                      "%1"};
+        const QStringList labels = {
+            "lblreattanzaInduttiva", "lblreattanzacapacitiva", "lblreattanzatotale", "lblImpedenzaserie",
+            "lblimpedenzaparallelo", "lblsfasamento",          "lblanticipo"};
+        for (int i = 0; i < shown.size(); ++i)
+            QCOMPARE(r.text(labels[i]), captions[i].arg(shown[i]));
+    }
+
+    void rlcCalculatorRefusals() {
+        QCOMPARE(rlcImpedance(0, 10, 100, 7).check, InputCheck::MissingData);
+        QCOMPARE(rlcImpedance(50, 10, 100, 0).check, InputCheck::MissingData);
+        QCOMPARE(rlcImpedance(-50, 10, 100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, -100, 7).check, InputCheck::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, 100, 7).check, InputCheck::Computed);
+        // Beyond single precision.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlcImpedance(50, 10, 100, 1e39));
+    }
+
+    void rlcCalculatorWindow() {
+        AlertRecorder alerts;
+        Form *w = nullptr;
+        soon([&] {
+            w = FormRegistry::instance().openInstance("frmCircuitiRLC");
+            QCOMPARE(w->focusWidget(), field(w, "txtr"));
+            QCOMPARE(field(w, "txtC")->toolTip(), QString("campo obbligato"));
+            type(w, "txtr", "50");
+            type(w, "txtl", "10");
+            type(w, "txtC", "100");
+            type(w, "txtf", "7");
+            click(w, "cmdcalcola");
+            const QString series = labelText(w, "lblImpedenzaserie");
+            QCOMPARE(series, QString("IMPEDENZA TOT. SERIE = 218,22 OHM"));
+            // Editing leaves the results; a negative product changes nothing.
+            type(w, "txtr", "-50");
+            QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            QVERIFY(alerts.alerts.empty());
+            type(w, "txtf", "");
+            button(w, "cmdcalcola")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtr"));
+            QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            click(w, "cmdesci");
+        });
+        Forms::open("frmCircuitiRLC", Mode::Modal);
+        QVERIFY(w);
+        QVERIFY(!FormRegistry::instance().openInstance("frmCircuitiRLC"));
+    }
+};
+
+QTEST_MAIN(TestImpedance)
+#include "tst_impedance.moc"

@@ -1,0 +1,457 @@
+// LC filter windows: the constant-k cells chosen by their pictures, the note
+// page that hands over to them, the three-pole band-pass filter, the bridged
+// low-pass section and the constant-k notches.
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/printing.h"
+#include "filters/bandpass.h"
+#include "filters/lcfilters.h"
+#include "filters/lowpass2.h"
+#include "filters/notchfilters.h"
+#include "testkit.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString Micro = QString(MicroSign);
+
+QPoint placed(int leftTwips, int topTwips) {
+    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
+}
+QPoint where(const Form *w) {
+    return {w->leftTwips(), w->topTwips()};
+}
+bool shown(QWidget *w, const char *name) {
+    return child(w, QString::fromUtf8(name))->isVisibleTo(w);
+}
+// A print of the window into a PDF file: one page holding an image.
+void checkPrintsOnePageWithAnImage(Form *w, const char *printButton) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("scheda.pdf");
+    setPrintFile(pdf);
+    AlertRecorder alerts;
+    click(w, QString::fromUtf8(printButton));
+    setPrintFile({});
+    QVERIFY(alerts.alerts.empty());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
+    QVERIFY(bytes.contains("/Subtype /Image"));
+}
+} // namespace
+
+class TestLcFilters : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- constant-k cells ---
+
+    void cells_data() {
+        QTest::addColumn<bool>("lowPass");
+        QTest::addColumn<bool>("pi");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("z");
+        QTest::addColumn<QString>("inductance");
+        QTest::addColumn<QString>("capacitance");
+        // 3180 through "#,##0.#" is 3.180, which reads back as 3180.
+        QTest::newRow("low-pass pi 1 MHz") << true << true << 1.0 << 50.0 << "15,9"
+                                           << "3180";
+        QTest::newRow("low-pass T 7 MHz") << true << false << 7.0 << 50.0 << "1,14"
+                                          << "908,6";
+        QTest::newRow("high-pass pi 7 MHz") << false << true << 7.0 << 50.0 << "1,14"
+                                            << "227,4";
+        QTest::newRow("high-pass T 14 MHz") << false << false << 14.0 << 50.0 << "0,28"
+                                            << "227,1";
+        // The masks drop a trailing zero, the fixed decimals keep it.
+        QTest::newRow("low-pass pi 3.18 MHz") << true << true << 3.18 << 100.0 << "10,"
+                                              << "500";
+        QTest::newRow("high-pass pi 3.18 MHz") << false << true << 3.18 << 100.0 << "5,00"
+                                               << "250,3";
+        QTest::newRow("two negatives") << true << false << -7.0 << -50.0 << "1,14"
+                                       << "908,6";
+    }
+    void cells() {
+        QFETCH(bool, lowPass);
+        QFETCH(bool, pi);
+        QFETCH(double, f);
+        QFETCH(double, z);
+        QFETCH(QString, inductance);
+        QFETCH(QString, capacitance);
+        const LabelTexts r = constantKCell(lowPass, pi ? CellSection::Pi : CellSection::T, f, z);
+        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.text("lblinduttanza"), "INDUTTANZA in microHENRY di L : " + inductance);
+        QCOMPARE(r.text(QStringLiteral("lblcapacità")), "CAPACITA' in picoFARAD di C : " + capacitance);
+    }
+
+    void cellRefusals() {
+        QCOMPARE(constantKCell(true, CellSection::Pi, 0, 50).check, InputCheck::MissingData);
+        QCOMPARE(constantKCell(false, CellSection::T, 7, 0).check, InputCheck::MissingData);
+        QCOMPARE(constantKCell(true, CellSection::Pi, -7, 50).check, InputCheck::Silent);
+        // Beyond single precision.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, constantKCell(true, CellSection::Pi, 1e-20, 1e-20));
+    }
+
+    void cellWindowLaysOutTheChosenSection_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("capacitance");
+        QTest::addColumn<QPoint>("labelAt");
+        QTest::newRow("low-pass pi") << "frmpassabasso"
+                                     << "Image1"
+                                     << "1590" << QPoint();
+        QTest::newRow("low-pass T") << "frmpassabasso"
+                                    << "Image2"
+                                    << "3180" << QPoint(1200, 720);
+        QTest::newRow("high-pass pi") << "frmpassaalto"
+                                      << "Image1"
+                                      << "796" << QPoint();
+        QTest::newRow("high-pass T") << "frmpassaalto"
+                                     << "Image2"
+                                     << "1590" << QPoint(940, 640);
+    }
+    void cellWindowLaysOutTheChosenSection() {
+        QFETCH(QString, window);
+        QFETCH(QString, picture);
+        QFETCH(QString, capacitance);
+        QFETCH(QPoint, labelAt);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        for (const char *hidden : {"lblfrequenza", "lblimpedenza", "txtfrequenza", "txtimpedenza",
+                                   "lblinduttanza", "lblcapacità", "cmdcalcola", "cmdbobine", "lblnota"})
+            QVERIFY2(!shown(w, hidden), hidden);
+        QVERIFY(shown(w, "lblistruzione") && shown(w, "Image1") && shown(w, "Image2"));
+        QCOMPARE(child(w, "Image1")->toolTip(), QString("clicca su di me"));
+
+        click(w, picture);
+        const bool pi = picture == "Image1";
+        QCOMPARE(shown(w, "Image1"), pi);
+        QCOMPARE(shown(w, "Image2"), !pi);
+        QCOMPARE(shown(w, "lblpigreco"), pi);
+        QCOMPARE(shown(w, "lblT"), !pi);
+        QVERIFY(!shown(w, "lblistruzione"));
+        QCOMPARE(child(w, picture)->toolTip(), QString());
+        QCOMPARE(child(w, picture)->geometry().topLeft(), twips(240, 840, 0, 0).topLeft());
+        if (!pi)
+            QCOMPARE(child(w, "lblT")->geometry().topLeft(), twips(labelAt.x(), labelAt.y(), 0, 0).topLeft());
+        QCOMPARE(child(w, "txtfrequenza")->geometry().topLeft(), twips(6800, 850, 0, 0).topLeft());
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QCOMPARE(field(w, "txtimpedenza")->text(), QString("50"));
+        QVERIFY(shown(w, "cmdcalcola") && shown(w, "cmdbobine") && !shown(w, "lblnota"));
+
+        // Missing frequency: the message, the cursor, no results.
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QVERIFY(!shown(w, "lblinduttanza") && !shown(w, "lblnota"));
+
+        type(w, "txtfrequenza", "2");
+        click(w, "cmdcalcola");
+        QVERIFY(shown(w, "lblinduttanza") && shown(w, "lblcapacità") && shown(w, "lblnota"));
+        QVERIFY(labelText(w, QStringLiteral("lblcapacità")).endsWith(" : " + capacitance));
+        // One negative input: nothing at all; editing clears nothing.
+        const QString before = labelText(w, "lblinduttanza");
+        type(w, "txtfrequenza", "-2");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(labelText(w, "lblinduttanza"), before);
+
+        // Reopened: the pictures and the instruction again, the fields as designed.
+        w = reopen(window);
+        QVERIFY(shown(w, "Image1") && shown(w, "Image2") && !shown(w, "txtfrequenza"));
+        QCOMPARE(child(w, "Image2")->toolTip(), QString("clicca su di me"));
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString());
+    }
+
+    void cellCoilButtonPlacesTheCoilDesignerBeforeShowingIt() {
+        for (const char *window : {"frmpassabasso", "frmpassaalto"}) {
+            Forms::open("frmbobine", Mode::Modeless);
+            Form *coils = FormRegistry::instance().openInstance("frmbobine");
+            coils->moveTwips(1500, 1500);
+            Form *w = openForm<Form>(window);
+            click(w, "Image1");
+            QCOMPARE(button(w, "cmdbobine")->text(), QString("DATI COSTRUZIONE BOBINE"));
+            click(w, "cmdbobine");
+            QCOMPARE(FormRegistry::instance().openInstance("frmbobine"), coils);
+            QCOMPARE(where(w), placed(180, 180));
+            QCOMPARE(where(coils), placed(4100, 2800));
+            closeAllForms();
+        }
+    }
+
+    void notePageHandsOverAndCloses_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("low-pass") << "Command1"
+                                  << "frmpassabasso";
+        QTest::newRow("high-pass") << "Command2"
+                                   << "frmpassaalto";
+        QTest::newRow("close") << "Command3"
+                               << "";
+    }
+    void notePageHandsOverAndCloses() {
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
+        Form *w = openForm<Form>("frmpassabanda");
+        click(w, button);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!FormRegistry::instance().openInstance("frmpassabanda"));
+        if (!opens.isEmpty()) {
+            Form *cell = FormRegistry::instance().openInstance(opens);
+            QVERIFY(cell && cell->isVisible() && !cell->isModal());
+        }
+    }
+
+    // --- three-pole band-pass ---
+
+    void bandPass() {
+        const LabelTexts r = threePoleBandPass(50, 3.5, 3.8);
+        QCOMPARE(r.check, InputCheck::Computed);
+        const QStringList expected = {
+            "lblfc",
+            "LA FREQUENZA DI CENTRO BANDA E' 3,65 MHz",
+            "lblbw",
+            "LA BANDA PASSANTE E' 0,300 MHz",
+            "lblq",
+            "IL FATTORE DI MERITO TEORICO E' 12,167",
+            "lblfattoreq",
+            "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA",
+            "lbll1",
+            "53,1 " + Micro + "H",
+            "lblc1",
+            "35,9 pF",
+            "lbll2",
+            "0,090 " + Micro + "H",
+            "lblc2",
+            "21.231,4 pF",
+            "lblc2a",
+            "10615,7 pF",
+            "lblc2b",
+            "10615,7 pF",
+            "lbll2a",
+            "2 x 0,18 " + Micro + "H",
+            "lblc1a",
+            "71,8 pF",
+            "lblc1b",
+            "71,8 pF",
+            "lbll1a",
+            "2 x 26,55 " + Micro + "H",
+            "lblzin",
+            "50 OHM",
+            "lblzout",
+            "50 OHM",
+            "lblzin2",
+            "50 OHM",
+            "lblzout2",
+            "50 OHM"};
+        for (int i = 0; i < expected.size(); i += 2)
+            QCOMPARE(r.text(expected[i]), expected[i + 1]);
+        // Q of exactly 10 gives no warning: 9.5 to 10.5 MHz.
+        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).text("lblfattoreq"), QString());
+        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).text("lblq"),
+                 QString("IL FATTORE DI MERITO TEORICO E' 10,000"));
+    }
+
+    void bandPassRefusals() {
+        QCOMPARE(threePoleBandPass(0, 3.5, 3.8).check, InputCheck::MissingData);
+        QCOMPARE(threePoleBandPass(50, 3.5, -3.8).check, InputCheck::Silent);
+        QCOMPARE(threePoleBandPass(50, 3.8, 3.5).check, InputCheck::InvertedFrequencies);
+        QCOMPARE(threePoleBandPass(50, 3.5, 3.5).check, InputCheck::InvertedFrequencies);
+    }
+
+    void bandPassWindow() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmpassabandakcostante");
+        QVERIFY(!shown(w, "Frame1"));
+        QCOMPARE(labelText(w, "lblzin"), QString("INPUT"));
+        type(w, "txtimpedenza", "50");
+        type(w, "txtf1", "3.5");
+        type(w, "txtf2", "3.8");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(shown(w, "Frame1"));
+        QCOMPARE(labelText(w, "lbll1a"), "2 x 26,55 " + Micro + "H");
+        QVERIFY(!labelText(w, "lblfattoreq").isEmpty());
+
+        // A second computation with a low Q removes the warning.
+        type(w, "txtf1", "9.5");
+        type(w, "txtf2", "10.5");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblfattoreq"), QString());
+        const QString shownBefore = labelText(w, "lblc2");
+
+        // Swapped edges: refused, cursor to the lower edge, results kept.
+        type(w, "txtf1", "11");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("FREQUENZE INVERTITE"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+        QCOMPARE(labelText(w, "lblc2"), shownBefore);
+
+        type(w, "txtimpedenza", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtimpedenza"));
+
+        QCOMPARE(button(w, "Command1")->toolTip(), QString("IMPOSTA STAMPANTE IN ORIZZONTALE"));
+        checkPrintsOnePageWithAnImage(w, "Command1");
+
+        // The coil button shows the coil designer where it stands.
+        click(w, "cmdchiamabobine");
+        QVERIFY(FormRegistry::instance().openInstance("frmbobine")->isVisible());
+    }
+
+    // --- bridged low-pass ---
+
+    void bridgedLowPassValues() {
+        const LabelTexts r = bridgedLowPass(50, 7);
+        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.text("lbll"), "0,682 " + Micro + "H");
+        QCOMPARE(r.text("lblc1"), QString("245,7 pF"));
+        // 272.975 is rounded to 273,0 through text and shown plain.
+        QCOMPARE(r.text("lblc2a"), QString("273 pF"));
+        QCOMPARE(r.text("lblc2b"), QString("273 pF"));
+        QCOMPARE(r.text("lblzin"), QString("50 OHM"));
+        QCOMPARE(r.text("lblzout"), QString("50 OHM"));
+        // The bridging capacitor keeps grouping and its decimal, the shunt ones do not.
+        const LabelTexts low = bridgedLowPass(1, 0.01);
+        QCOMPARE(low.text("lblc1"), QString("8.598.726,1 pF"));
+        QCOMPARE(low.text("lblc2a"), QString("9554140,1 pF"));
+        // Two negatives compute; the ends show the impedance as typed.
+        QCOMPARE(bridgedLowPass(-50, -7).text("lblzin"), QString("-50 OHM"));
+        QCOMPARE(bridgedLowPass(-50, -7).text("lblc1"), QString("245,7 pF"));
+        QCOMPARE(bridgedLowPass(0, 7).check, InputCheck::MissingData);
+        QCOMPARE(bridgedLowPass(50, -7).check, InputCheck::Silent);
+    }
+
+    void bridgedLowPassWindow() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmpassabasso2");
+        QCOMPARE(w->windowTitle(), QString("ALTRO FILTRO \"  L C  \" PASSA BASSO"));
+        QCOMPARE(field(w, "txtimpedenza")->text(), QString("50"));
+        QCOMPARE(labelText(w, "lblzout"), QString("OUTPUT"));
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtimpedenza"));
+        QCOMPARE(labelText(w, "lbll"), QString());
+        type(w, "txtf", "7");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblc2b"), QString("273 pF"));
+        QCOMPARE(labelText(w, "lblzout"), QString("50 OHM"));
+        // Editing clears nothing.
+        type(w, "txtf", "8");
+        QCOMPARE(labelText(w, "lblc2b"), QString("273 pF"));
+        checkPrintsOnePageWithAnImage(w, "cmdstampa");
+        w = reopen("frmpassabasso2");
+        QCOMPARE(labelText(w, "lblzin"), QString("INPUT"));
+        QCOMPARE(labelText(w, "lbll"), QString());
+    }
+
+    // --- constant-k notch filters ---
+
+    void notches_data() {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<QStringList>("captions"); // label, caption, ...
+        const QString uH = " " + Micro + "H", uF = " " + Micro + "F";
+        QTest::newRow("intermediate 450-460 kHz") << int(NotchBand::Intermediate) << 50.0 << 450.0 << 460.0
+                                                  << QStringList{"lbltl1",   "0,38" + uH + " x 2",
+                                                                 "lbltl2",   "398,1" + uH,
+                                                                 "lbltc1_0", "318.471,34 pF",
+                                                                 "lbltc1_1", "318.471,34 pF",
+                                                                 "lbltc2",   "307,70 pF",
+                                                                 "lblpl1",   "0,77" + uH,
+                                                                 "lblpl2_0", "796,18" + uH + " x 2",
+                                                                 "lblpc1",   "159.235,67 pF",
+                                                                 "lblpc2_0", "153,85 pF x 2"};
+        QTest::newRow("audio 900-1100 Hz") << int(NotchBand::Audio) << 600.0 << 900.0 << 1100.0
+                                           << QStringList{"lbltl1",   "19.301,29" + uH + "  x 2",
+                                                          "lbltl2",   "238,85 mH",
+                                                          "lbltc1_0", "1,33" + uF,
+                                                          "lbltc1_1", "1,33" + uF,
+                                                          "lbltc2",   "107.229,41 pF",
+                                                          "lblpl1",   "38.602,6" + uH,
+                                                          "lblpl2",   "477,71 mH x 2",
+                                                          "lblpc1",   "0,66" + uF,
+                                                          "lblpc2",   "53.614,7 pF x 2"};
+    }
+    void notches() {
+        QFETCH(int, band);
+        QFETCH(double, r);
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        QFETCH(QStringList, captions);
+        const LabelTexts t = constantKNotch(NotchBand(band), r, f1, f2);
+        QCOMPARE(t.check, InputCheck::Computed);
+        QCOMPARE(t.labels.size(), size_t(9));
+        for (int i = 0; i < captions.size(); i += 2)
+            QCOMPARE(t.text(captions[i]), captions[i + 1]);
+    }
+
+    void notchRefusals() {
+        for (NotchBand band : {NotchBand::Intermediate, NotchBand::Audio}) {
+            QCOMPARE(constantKNotch(band, 0, 450, 460).check, InputCheck::MissingData);
+            QCOMPARE(constantKNotch(band, -50, 450, 460).check, InputCheck::MissingData);
+            QCOMPARE(constantKNotch(band, 50, 460, 450).check, InputCheck::InvertedFrequencies);
+            QCOMPARE(constantKNotch(band, 50, 450, 450).check, InputCheck::InvertedFrequencies);
+            // Two negatives pass both checks and compute.
+            QCOMPARE(constantKNotch(band, 50, -460, -450).check, InputCheck::Computed);
+        }
+    }
+
+    void notchWindows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("intermediate") << "frmnotchaf";
+        QTest::newRow("audio") << "frmnotchbf";
+    }
+    void notchWindows() {
+        QFETCH(QString, window);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        QCOMPARE(field(w, "txtr")->text(), QString("50"));
+        QCOMPARE(field(w, "txtr")->toolTip(), QString("MAX 600 OHMS"));
+        type(w, "txtf1", "450");
+        type(w, "txtf2", "460");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        const QString shownBefore = labelText(w, "lblpl1");
+        QVERIFY(!shownBefore.isEmpty());
+
+        type(w, "txtf2", "450");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("FREQUENZE INVERTITE"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+        QCOMPARE(labelText(w, "lblpl1"), shownBefore);
+
+        type(w, "txtr", "");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+        QCOMPARE(alerts.alerts.size(), size_t(2));
+
+        Forms::open("frmbobine", Mode::Modeless);
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        coils->moveTwips(1500, 1500);
+        click(w, "cmdchiamabobine");
+        QCOMPARE(where(w), placed(180, 250));
+        QCOMPARE(where(coils), placed(8000, 6250));
+    }
+};
+
+QTEST_MAIN(TestLcFilters)
+#include "tst_lcfilters.moc"
