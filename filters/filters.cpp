@@ -1,5 +1,8 @@
 #include "filters/filters.h"
 
 void registerFilterWindows(FormRegistry &registry) {
-    (void)registry;
+    registerTimeConstantWindows(registry);
+    registerCapacitorCombinationWindows(registry);
+    registerPlateCapacitorWindows(registry);
+    registerReservoirWindows(registry);
 }

@@ -3,3 +3,9 @@
 
 // The filter, resonant-circuit and capacitor windows.
 void registerFilterWindows(FormRegistry &registry);
+
+// Each topic registers its own windows.
+void registerTimeConstantWindows(FormRegistry &registry);
+void registerCapacitorCombinationWindows(FormRegistry &registry);
+void registerPlateCapacitorWindows(FormRegistry &registry);
+void registerReservoirWindows(FormRegistry &registry);
