@@ -5,4 +5,8 @@ void registerFilterWindows(FormRegistry &registry) {
     registerCapacitorCombinationWindows(registry);
     registerPlateCapacitorWindows(registry);
     registerReservoirWindows(registry);
+    registerVariableCapacitorWindows(registry);
+    registerLiveCapacitorWindows(registry);
+    registerCapacitorEnergyWindows(registry);
+    registerCapacitorPageWindows(registry);
 }

@@ -9,3 +9,7 @@ void registerTimeConstantWindows(FormRegistry &registry);
 void registerCapacitorCombinationWindows(FormRegistry &registry);
 void registerPlateCapacitorWindows(FormRegistry &registry);
 void registerReservoirWindows(FormRegistry &registry);
+void registerVariableCapacitorWindows(FormRegistry &registry);
+void registerLiveCapacitorWindows(FormRegistry &registry);
+void registerCapacitorEnergyWindows(FormRegistry &registry);
+void registerCapacitorPageWindows(FormRegistry &registry);
