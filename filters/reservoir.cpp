@@ -126,10 +126,12 @@ frmripple::frmripple(State &state) : st(state) {
 }
 
 void frmripple::Form_Load() {
-    // The outer size is set, frame included; before the first showing the
-    // frame is not known yet and the client takes the whole size.
+    // The outer size is set, frame included. Before the window is shown the
+    // frame is not known yet; the layout's own frame (120 x 505 twips) stands in.
     const QSize frame = frameGeometry().size() - size();
-    resizeClientTwips(8595 - toTwips(frame.width()), 5200 - toTwips(frame.height()));
+    const int frameWidth = frame.width() > 0 ? toTwips(frame.width()) : 120;
+    const int frameHeight = frame.height() > 0 ? toTwips(frame.height()) : 505;
+    resizeClientTwips(8595 - frameWidth, 5200 - frameHeight);
 }
 
 void frmripple::cmdcalcola_Click() {

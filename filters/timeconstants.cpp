@@ -89,33 +89,33 @@ struct TimeConstantTexts {
     QString caption;
     int width, height;
     QString options[3];
-    QString rows[3][3][2]; // option, row, {caption, unit}
-    QString elementLabel;  // lblc or lbll
-    QString elementMark;   // "C" or "L"
+    struct Row {
+        QString caption, unit;
+    } rows[3][3];         // by option, then row
+    QString elementLabel; // lblc or lbll
+    QString elementMark;  // "C" or "L"
     QString explanation;
     bool coil;
     TimeConstantResult (*solve)(int, double, double);
 };
 
 namespace {
-const QString resistanceRC[2] = {QStringLiteral("RESISTENZA :"), QStringLiteral(" megaOhm")};
-const QString capacitanceRC[2] = {QStringLiteral("CAPACITA' :"), QStringLiteral(" microFarad")};
-const QString timeRC[2] = {QStringLiteral("TEMPO :"), QStringLiteral(" secondi")};
-const QString resistanceRL[2] = {QStringLiteral("RESISTENZA :"), QStringLiteral(" Ohm")};
-const QString inductanceRL[2] = {QStringLiteral("INDUTTANZA :"), QStringLiteral(" microHenry")};
-const QString timeRL[2] = {QStringLiteral("TEMPO :"), QStringLiteral(" microsec")};
+const TimeConstantTexts::Row resistanceRC{QStringLiteral("RESISTENZA :"), QStringLiteral(" megaOhm")};
+const TimeConstantTexts::Row capacitanceRC{QStringLiteral("CAPACITA' :"), QStringLiteral(" microFarad")};
+const TimeConstantTexts::Row timeRC{QStringLiteral("TEMPO :"), QStringLiteral(" secondi")};
+const TimeConstantTexts::Row resistanceRL{QStringLiteral("RESISTENZA :"), QStringLiteral(" Ohm")};
+const TimeConstantTexts::Row inductanceRL{QStringLiteral("INDUTTANZA :"), QStringLiteral(" microHenry")};
+const TimeConstantTexts::Row timeRL{QStringLiteral("TEMPO :"), QStringLiteral(" microsec")};
 
-#define ROW(r)                                                                                               \
-    { r[0], r[1] }
 const TimeConstantTexts rcTexts{
     QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Capacità"),
     8610,
     6210,
     {QStringLiteral("RESISTENZA e CAPACITA'"), QStringLiteral("TEMPO e RESISTENZA"),
      QStringLiteral("TEMPO e CAPACITA'")},
-    {{ROW(resistanceRC), ROW(capacitanceRC), ROW(timeRC)},
-     {ROW(timeRC), ROW(resistanceRC), ROW(capacitanceRC)},
-     {ROW(timeRC), ROW(capacitanceRC), ROW(resistanceRC)}},
+    {{resistanceRC, capacitanceRC, timeRC},
+     {timeRC, resistanceRC, capacitanceRC},
+     {timeRC, capacitanceRC, resistanceRC}},
     QStringLiteral("lblc"),
     QStringLiteral("C"),
     QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 "
@@ -129,9 +129,9 @@ const TimeConstantTexts rlTexts{
     6225,
     {QStringLiteral("RESISTENZA e INDUTTANZA"), QStringLiteral("TEMPO e RESISTENZA"),
      QStringLiteral("TEMPO e INDUTTANZA")},
-    {{ROW(resistanceRL), ROW(inductanceRL), ROW(timeRL)},
-     {ROW(timeRL), ROW(resistanceRL), ROW(inductanceRL)},
-     {ROW(timeRL), ROW(inductanceRL), ROW(resistanceRL)}},
+    {{resistanceRL, inductanceRL, timeRL},
+     {timeRL, resistanceRL, inductanceRL},
+     {timeRL, inductanceRL, resistanceRL}},
     QStringLiteral("lbll"),
     QStringLiteral("L"),
     QStringLiteral(
@@ -139,7 +139,6 @@ const TimeConstantTexts rlTexts{
         "DEL VALORE MASSIMO"),
     true,
     &rlTimeConstant};
-#undef ROW
 } // namespace
 
 TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &texts) : st(state), tx(texts) {
@@ -190,8 +189,8 @@ void TimeConstantWindow::Option1_Click(int index) {
     lblr->setText(QStringLiteral("R"));
     lblElement->setText(tx.elementMark);
     for (int row = 0; row < 3; ++row) {
-        lblinput[row]->setText(tx.rows[index][row][0]);
-        lblumisura[row]->setText(tx.rows[index][row][1]);
+        lblinput[row]->setText(tx.rows[index][row].caption);
+        lblumisura[row]->setText(tx.rows[index][row].unit);
     }
 }
 

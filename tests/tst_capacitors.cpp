@@ -172,6 +172,18 @@ class TestCapacitors : public QObject {
         QCOMPARE(labelText(w, result), before);
     }
 
+    void followsEnglishLocale() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto *w = openForm<frmcondensatori>("frmcondensatori");
+        type(w, "txtc1", "500");
+        type(w, "txtc2", "500");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblparallelo"), QString("TOTALE PARALLELO =  1,000.0  picoF"));
+        QCOMPARE(plainTextSingle(plateCapacitor(10000, 0.1, 1).picofarads), QString("88500"));
+        QCOMPARE(plainTextSingle(plateCapacitor(100, 1, 4.9).picofarads), QString("433.6"));
+        QCOMPARE(reservoirCapacitor(200, 1000, 1).peakToPeak, QString("5,600.000"));
+    }
+
     void combinationWindows() {
         auto *w = openForm<Form>("frmriduzcondensatori");
         QCOMPARE(w->windowTitle(), QString("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"));
