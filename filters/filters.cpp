@@ -16,4 +16,12 @@ void registerFilterWindows(FormRegistry &registry) {
     registerAudioFilterWindows(registry);
     registerLowPass2Windows(registry);
     registerFilterTestWindows(registry);
+    registerTimeConstantWindows(registry);
+    registerCapacitorCombinationWindows(registry);
+    registerPlateCapacitorWindows(registry);
+    registerReservoirWindows(registry);
+    registerVariableCapacitorWindows(registry);
+    registerLiveCapacitorWindows(registry);
+    registerCapacitorEnergyWindows(registry);
+    registerCapacitorPageWindows(registry);
 }

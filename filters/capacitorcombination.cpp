@@ -1,0 +1,178 @@
+#include "filters/capacitorcombination.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QColor green(0, 160, 0);
+const Look prompt = CapacitorLooks::text;
+const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+
+QPushButton *doorButton(QWidget *parent, Tw r) {
+    auto *button = makeButton(parent, QStringLiteral("cmdesci"), QString(), r,
+                              {.tip = QStringLiteral("chiude l'applicazione")});
+    button->setIcon(QIcon(exitDoorPicture()));
+    button->setIconSize(exitDoorPicture().size());
+    return button;
+}
+
+QPushButton *computeButton(QWidget *parent, Tw r) {
+    return makeButton(parent, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), r,
+                      withTip(prompt, QStringLiteral("abilita il calcolo")));
+}
+
+// Two capacitors in series on one horizontal wire, from x1 to x2 at height y.
+void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
+    const int third = (x2 - x1) / 3;
+    drawing->capacitor({x1, y}, {x1 + third + third / 2, y});
+    drawing->capacitor({x1 + third + third / 2, y}, {x2, y});
+    drawing->terminal({x1, y}).terminal({x2, y});
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Arithmetic
+
+QString capacitanceText(double pf, int nanoDecimals, bool microfarads) {
+    // The steps are at 1001 and 1000001 pF, so 1000 pF still reads in picofarad.
+    if (pf < 1001) return formatFixed(pf, 1) + QStringLiteral("  picoF");
+    if (pf < 1000001 || !microfarads) return formatFixed(pf / 1000, nanoDecimals) + QStringLiteral("  nanoF");
+    return formatFixed(pf / 1000000, 2) + QStringLiteral("  microF");
+}
+
+CapacitorCombination capacitorCombination(double c1, double c2) {
+    const double product = c1 * c2;
+    if (!(product > 0)) return {CapacitorVerdict::MissingData};
+    // A positive product rules out c1 + c2 = 0.
+    return {CapacitorVerdict::Computed, checked::finite(checked::finite(product) / (c1 + c2)),
+            checked::finite(c1 + c2)};
+}
+
+SeriesReduction seriesReduction(double c1, double c2) {
+    const double product = c1 * c2;
+    if (!(product > 0)) return {CapacitorVerdict::MissingData};
+    if (c1 <= c2) return {CapacitorVerdict::FirstNotLarger};
+    return {CapacitorVerdict::Computed, checked::finite(checked::finite(product) / (c1 - c2))};
+}
+
+// ---------------------------------------------------------------------------
+// Series and parallel
+
+frmcondensatori::frmcondensatori(State &state) : st(state) {
+    design(QStringLiteral("CONDENSATORI IN SERIE E IN PARALLELO"), 9525, 6195);
+
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("PRIMO CONDENSATORE in pF :"),
+              {240, 420, 3495, 255}, prompt);
+    txtc1 = makeField(this, QStringLiteral("txtc1"), {3840, 360, 1695, 375}, inputLook);
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("SECONDO CONDENSATORE in pF :"),
+              {240, 1020, 3495, 255}, prompt);
+    txtc2 = makeField(this, QStringLiteral("txtc2"), {3840, 960, 1695, 375}, inputLook);
+    auto *cmdcalcola = computeButton(this, {6120, 360, 1815, 495});
+    auto *cmdesci = doorButton(this, {8280, 360, 735, 735});
+
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::red, 2);
+    drawSeriesPair(drawing, 600, 4080, 3000);
+    // Two capacitors between two vertical bus wires, with a lead out of each bus.
+    constexpr int busLeft = 5760, busRight = 8400, upper = 2400, lower = 3600;
+    drawing->pen(green, 2)
+        .line(busLeft, upper, busLeft, lower)
+        .line(busRight, upper, busRight, lower)
+        .capacitor({busLeft, upper}, {busRight, upper})
+        .capacitor({busLeft, lower}, {busRight, lower})
+        .line(5160, 3000, busLeft, 3000)
+        .line(busRight, 3000, 9000, 3000)
+        .terminal({5160, 3000})
+        .terminal({9000, 3000});
+
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 4200, 4440, 495},
+                         CapacitorLooks::result);
+    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {4920, 4200, 4440, 495},
+                             CapacitorLooks::result);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 5760, 1200, 255},
+              CapacitorLooks::callSign);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmcondensatori::cmdcalcola_Click() {
+    st.c1 = parseLeadingNumber(txtc1->text());
+    st.c2 = parseLeadingNumber(txtc2->text());
+    const CapacitorCombination c = capacitorCombination(st.c1, st.c2);
+    if (c.verdict != CapacitorVerdict::Computed) {
+        alertBox(MissingData, Titles::error);
+        txtc1->setFocus();
+        return;
+    }
+    st.serie = c.series;
+    st.parallelo = c.parallel;
+    lblserie->setText(QStringLiteral("TOTALE SERIE =  ") + capacitanceText(c.series, 2, true));
+    lblparallelo->setText(QStringLiteral("TOTALE PARALLELO =  ") + capacitanceText(c.parallel, 2, true));
+}
+
+// ---------------------------------------------------------------------------
+// Series reduction
+
+frmriduzcondensatori::frmriduzcondensatori(State &state) : st(state) {
+    design(QStringLiteral("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"), 8535, 4995);
+
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("CAPACITA' in pF DEL  CONDENSATORE :"),
+              {240, 420, 4215, 255}, prompt);
+    txtc1 = makeField(this, QStringLiteral("txtc1"), {4560, 360, 1575, 375}, inputLook);
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("CAPACITA' in pF CHE SI VUOLE OTTENERE :"),
+              {240, 1020, 4215, 255}, prompt);
+    txtc2 = makeField(this, QStringLiteral("txtc2"), {4560, 960, 1575, 375}, inputLook);
+    auto *cmdcalcola = computeButton(this, {6480, 360, 1815, 495});
+    auto *cmdesci = doorButton(this, {7560, 1020, 735, 735});
+
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral(
+                  "PER RIDURRE LA CAPACITA' DI UN CONDENSATORE OCCORRE COLLEGARNE UN ALTRO IN SERIE IL CUI "
+                  "VALORE PUO' ESSERE ESATTAMENTE CALCOLATO "),
+              {240, 1920, 8055, 495}, CapacitorLooks::explanation);
+
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::red, 2);
+    drawSeriesPair(drawing, 2160, 6360, 3060);
+
+    lblriduzione = makeLabel(this, QStringLiteral("lblriduzione"), QString(), {240, 3840, 8055, 375},
+                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    makeLabel(
+        this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {7095, 4560, 1200, 255},
+        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmriduzcondensatori::cmdcalcola_Click() {
+    st.c1 = parseLeadingNumber(txtc1->text());
+    st.c2 = parseLeadingNumber(txtc2->text());
+    const SeriesReduction r = seriesReduction(st.c1, st.c2);
+    if (r.verdict == CapacitorVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtc1->setFocus();
+        return;
+    }
+    if (r.verdict == CapacitorVerdict::FirstNotLarger) {
+        alertBox(QStringLiteral("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"),
+                 QStringLiteral("STAI ATTENTO"));
+        txtc1->setFocus();
+        return;
+    }
+    st.riduzione = r.series;
+    lblriduzione->setText(QStringLiteral("CAPACITA' DA APPLICARE IN SERIE =  ") +
+                          capacitanceText(r.series, 1, false));
+}
+
+void registerCapacitorCombinationWindows(FormRegistry &registry) {
+    registry.add<frmcondensatori>(QStringLiteral("frmcondensatori"));
+    registry.add<frmriduzcondensatori>(QStringLiteral("frmriduzcondensatori"));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Two capacitors in picofarad: their series and parallel totals, and the
+// capacitor to put in series with one of them to bring it down to a wanted value.
+#include "common/forms.h"
+#include "filters/capacitorshared.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// A capacitance in picofarad as the two windows show it: picofarad with one
+// decimal below 1001 pF, then nanofarad, and (only where `microfarads` is
+// set) microfarad from 1000001 pF; the number, two blanks and the unit text.
+QString capacitanceText(double picofarads, int nanoDecimals, bool microfarads);
+
+struct CapacitorCombination {
+    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    double series = 0, parallel = 0; // pF
+};
+// A product of 0 or less is missing data.
+CapacitorCombination capacitorCombination(double c1, double c2);
+
+struct SeriesReduction {
+    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    double series = 0; // pF
+};
+// The capacitor that brings c1 down to c2 in series; c1 must be the larger.
+SeriesReduction seriesReduction(double c1, double c2);
+
+class frmcondensatori : public Form {
+  public:
+    struct State {
+        double c1 = 0, c2 = 0, serie = 0, parallelo = 0;
+    };
+    explicit frmcondensatori(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtc1, *txtc2;
+    QLabel *lblserie, *lblparallelo;
+};
+
+class frmriduzcondensatori : public Form {
+  public:
+    struct State {
+        double c1 = 0, c2 = 0, riduzione = 0;
+    };
+    explicit frmriduzcondensatori(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtc1, *txtc2;
+    QLabel *lblriduzione;
+};

@@ -1,0 +1,92 @@
+#include "filters/capacitorenergy.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "filters/filters.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+CapacitorEnergy capacitorEnergy(double v, double c) {
+    const double product = v * c;
+    if (product == 0) return {CapacitorVerdict::MissingData};
+    if (product < 0) return {CapacitorVerdict::Silent};
+    return {CapacitorVerdict::Computed, checked::finite(((c * 1e-6) * checked::finite(v * v)) / 2)};
+}
+
+QString energyWarning(double joules) {
+    if (joules >= 9) return QStringLiteral("VALORE ESTREMAMENTE PERICOLOSO");
+    if (joules >= 3) return QStringLiteral("VALORE PERICOLOSO");
+    return QString();
+}
+
+frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
+    using namespace CapacitorLooks;
+    design(QStringLiteral("ENERGIA POTENZIALE O ELETTROSTATICA DEL CONDENSATORE ELETTROLITICO"), 9165, 6810);
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("L'ENERGIA ELETTROSTATICA E' L'ENERGIA ACCUMULATA DAL CONDENSATORE AL TERMINE DELLA "
+                       "CARICA E SI ESPRIME IN JOULE"),
+        {360, 360, 8445, 495}, explanation);
+
+    const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = QColor(255, 255, 0)};
+    makeLabel(this, QStringLiteral("lbltensione"), QStringLiteral("TENSIONE DI LAVORO in Volt"),
+              {360, 1380, 3615, 255}, explanation);
+    txttensione = makeField(this, QStringLiteral("txttensione"), {4080, 1320, 1815, 375}, input);
+    makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' IN microFARAD"),
+              {360, 2100, 3615, 255}, explanation);
+    txtcapacita = makeField(this, QStringLiteral("txtcapacità"), {4080, 2040, 1815, 375}, input);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {360, 2880, 1935, 495}, text);
+    auto *cdmesci =
+        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("ESCI"), {2520, 2880, 1935, 495}, text);
+
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {360, 3840, 8445, 375},
+                          {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lblavviso = makeLabel(this, QStringLiteral("lblavviso"), QString(), {360, 4560, 8445, 495},
+                          {.family = SansSerif,
+                           .points = 18,
+                           .bold = true,
+                           .fore = Colours::red,
+                           .align = Qt::AlignHCenter | Qt::AlignTop});
+    lblavviso->hide();
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7605, 6360, 1200, 255}, callSign);
+
+    onChange(this, txttensione, [this] { txttensione_Change(); });
+    onChange(this, txtcapacita, [this] { txtcapacita_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmenergiapotenziale::clearResult() {
+    lbloutput->setText(QString());
+    lblavviso->hide();
+}
+
+void frmenergiapotenziale::cmdcalcola_Click() {
+    st.v = parseLeadingNumber(txttensione->text());
+    st.c = parseLeadingNumber(txtcapacita->text());
+    const CapacitorEnergy e = capacitorEnergy(st.v, st.c);
+    if (e.verdict == CapacitorVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txttensione->setFocus();
+        return;
+    }
+    if (e.verdict != CapacitorVerdict::Computed) return;
+    st.energia = e.joules;
+    lbloutput->setText(QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ") +
+                       formatFixed(e.joules, 2) + QStringLiteral(" JOULE"));
+    // Below 3 joule the warning is left alone: every edit has hidden it already.
+    const QString warning = energyWarning(e.joules);
+    if (!warning.isEmpty()) {
+        lblavviso->setText(warning);
+        lblavviso->show();
+    }
+}
+
+void registerCapacitorEnergyWindows(FormRegistry &registry) {
+    registry.add<frmenergiapotenziale>(QStringLiteral("frmenergiapotenziale"));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The energy stored in a charged capacitor, with a warning from 3 joule up.
+#include "common/forms.h"
+#include "filters/capacitorshared.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+struct CapacitorEnergy {
+    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    double joules = 0;
+};
+
+// Working voltage in volts, capacitance in microfarad. A zero product is
+// missing data, a negative one ends silently.
+CapacitorEnergy capacitorEnergy(double volts, double microfarads);
+// The danger warning for an energy, or an empty text below 3 joule.
+QString energyWarning(double joules);
+
+class frmenergiapotenziale : public Form {
+  public:
+    struct State {
+        double v = 0, c = 0, energia = 0;
+    };
+    explicit frmenergiapotenziale(State &state);
+
+    void cmdcalcola_Click();
+    void txttensione_Change() { clearResult(); }
+    void txtcapacita_Change() { clearResult(); }
+    void cdmesci_Click() { close(); }
+
+  private:
+    void clearResult();
+
+    State &st;
+    QLineEdit *txttensione, *txtcapacita;
+    QLabel *lbloutput, *lblavviso;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// What the capacitor and time-constant windows share: the answer of their
+// arithmetic besides the numbers, a few looks and the exit door picture.
+#include "common/controls.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+// How a computation ends besides its numbers.
+enum class CapacitorVerdict {
+    Computed,
+    MissingData,          // a product of the inputs that the window refuses with a message
+    Silent,               // a negative product: no message and no result
+    FirstNotLarger,       // series reduction: the first capacitor is not the larger one
+    FrequenciesInverted,  // tuning range: the lowest frequency is above the highest
+    MinimumCapacitanceNil // tuning range: the minimum capacitance shows as zero
+};
+
+namespace CapacitorLooks {
+inline const Look text{.family = SansSerif, .points = 8.25, .bold = true};
+inline const Look explanation{.family = SansSerif, .points = 9.75, .bold = true};
+inline const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+inline const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+inline const Look callSign{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+} // namespace CapacitorLooks
+
+// An open door with an arrow pointing through it, 32 x 32: the picture of the
+// exit buttons that carry no text.
+const QPixmap &exitDoorPicture();
+// A grey spanner, the icon of the capacitor construction window.
+const QIcon &spannerIcon();

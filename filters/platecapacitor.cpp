@@ -1,0 +1,108 @@
+#include "filters/platecapacitor.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "filters/filters.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <limits>
+
+PlateCapacitor plateCapacitor(double area, double spacingMm, double er) {
+    if (!(area * spacingMm > 0)) return {CapacitorVerdict::MissingData};
+    const double spacingCm = spacingMm / 10;
+    const double exact = checked::finite(((0.0885 * er) * area) / spacingCm);
+    // The capacitance is kept in single precision, and the rounding goes
+    // through the single's own value: 433.65 pF is held just below and shows 433,6.
+    if (std::abs(exact) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    const float held = static_cast<float>(exact);
+    return {CapacitorVerdict::Computed, roundThroughTextSingle(static_cast<double>(held), 1)};
+}
+
+frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state) {
+    using namespace CapacitorLooks;
+    design(QStringLiteral("COSTRUZIONE CONDENSATORI"), 8640, 6465);
+    setWindowIcon(spannerIcon());
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("E' ormai raro che ci si debba cimentare nella costruzione di condensatori, sia fissi "
+                       "che variabili.  Tuttavia in caso di necessità conoscendo la superficie e la distanza "
+                       "delle armature si può calcolare la capacità ."),
+        {240, 120, 8160, 735}, {.family = SansSerif, .points = 9.75, .fore = Colours::navy});
+
+    auto *frame1 =
+        makeFrame(this, QStringLiteral("frame1"), QStringLiteral("DIELETTRICO"), {240, 960, 3615, 2175},
+                  withTip(text, QStringLiteral("valore della costante dielettrica")));
+    const QString materials[10] = {QStringLiteral("ARIA"),       QStringLiteral("MICA"),
+                                   QStringLiteral("CELLULOIDE"), QStringLiteral("CERAMICA"),
+                                   QStringLiteral("VETRONITE"),  QStringLiteral("BACHELITE"),
+                                   QStringLiteral("FORMICA"),    QStringLiteral("VETRO"),
+                                   QStringLiteral("PIREX"),      QStringLiteral("PLEXIGLAS")};
+    for (int i = 0; i < 10; ++i)
+        Option1.add(frame1, i, materials[i], {i < 5 ? 240 : 1920, 300 + (i % 5) * 360, 1575, 315}, text);
+
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("SUPERFICIE DELL'ARMATURA, OSSIA SEZIONE DEL DIELETTRICO   in cmq"),
+              {4080, 1080, 4335, 495}, text);
+    txtsuperficie = makeField(this, QStringLiteral("txtsuperficie"), {4080, 1620, 1695, 375},
+                              withTip(field, QStringLiteral("in centimetri quadri")));
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("DISTANZA DELLE ARMATURE, OSSIA SPESSORE DEL DIELETTRICO   in mm"),
+              {4080, 2160, 4335, 495}, text);
+    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {4080, 2700, 1695, 375},
+                            withTip(field, QStringLiteral("in millimetri")));
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3360, 1815, 495}, text);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2280, 3360, 1575, 495}, text);
+    lblcapacita = makeLabel(this, QStringLiteral("lblcapacità"), QString(), {240, 4080, 8160, 375}, result);
+
+    auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"),
+                             QStringLiteral("Tensione di scarica teorica in aria (secca)"),
+                             {240, 4560, 5175, 1815}, text);
+    makeLabel(Frame2, QStringLiteral("Label4"), QStringLiteral("Tensione di scarica"), {240, 300, 2175, 255},
+              text);
+    makeLabel(Frame2, QStringLiteral("Label5"), QStringLiteral("Spaziatura in mm"), {2760, 300, 2175, 255},
+              text);
+    // Narrow labels: each text wraps into one column of five rows.
+    makeLabel(Frame2, QStringLiteral("Label6"), QStringLiteral("1800 V  3000 V  3500 V  4000 V  5000 V"),
+              {600, 570, 795, 1185}, {.family = SansSerif, .points = 8.25});
+    makeLabel(Frame2, QStringLiteral("Label7"), QStringLiteral("1,3    1,8      2     2,5    3,5  "),
+              {3240, 570, 405, 1185}, {.family = SansSerif, .points = 8.25});
+
+    makeLabel(
+        this, QStringLiteral("Label8"), QStringLiteral("ZORVA"), {7200, 6060, 1200, 255},
+        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmcostruzionecondensatori::Option1_Click(int index) {
+    lblcapacita->setText(QString());
+    st.er = dielectricConstants[index];
+}
+
+void frmcostruzionecondensatori::cmdcalcola_Click() {
+    st.superficie = parseLeadingNumber(txtsuperficie->text());
+    st.distanza = parseLeadingNumber(txtdistanza->text());
+    const PlateCapacitor c = plateCapacitor(st.superficie, st.distanza, st.er);
+    if (c.verdict != CapacitorVerdict::Computed) {
+        alertBox(MissingData, Titles::error);
+        txtsuperficie->setFocus();
+        return;
+    }
+    st.distanza /= 10;
+    st.capacita = c.picofarads;
+    lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
+                         plainTextSingle(c.picofarads) + QStringLiteral("  pF"));
+}
+
+void registerPlateCapacitorWindows(FormRegistry &registry) {
+    registry.add<frmcostruzionecondensatori>(QStringLiteral("frmcostruzionecondensatori"));
+}

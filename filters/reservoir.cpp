@@ -1,0 +1,162 @@
+#include "filters/reservoir.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QColor paleGreen(192, 255, 192);
+const QColor darkRed(128, 0, 0);
+} // namespace
+
+ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amperes) {
+    // The percentage belongs to the check: an empty one would end in a division by zero.
+    const double product = percent * volts * amperes;
+    ReservoirCapacitor r;
+    if (product == 0 || product < 0) {
+        r.verdict = product == 0 ? CapacitorVerdict::MissingData : CapacitorVerdict::Silent;
+        return r;
+    }
+    const double rms = checked::finite((volts * percent) / 100);
+    r.rms = formatFixed(rms, 3);
+    const double rmsShown = roundThroughText(rms, 3);
+    r.peak = formatFixed(rmsShown * 1.4, 3);
+    const double peakToPeak = roundThroughText(rmsShown * 2.8, 3);
+    r.peakToPeak = formatFixed(peakToPeak, 3);
+    r.microfarads = roundThroughText(checked::finite(checked::div(amperes, peakToPeak * 100) * 1e6), 0);
+    return r;
+}
+
+frmripple::frmripple(State &state) : st(state) {
+    using namespace CapacitorLooks;
+    design(QStringLiteral("Dimensionamento del condensatore anti ripple"), 8475, 4695);
+    setBackColour(this, Colours::lightYellow);
+
+    const Look note{.family = SansSerif, .points = 8.25};
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "L'ondulazione residua (RIPPLE) presente all'uscita di un ponte raddrizzatore, aumenta "
+                  "con il crescere della corrente e può essere ridotta aumentando la capacità del "
+                  "condensatore elettrolitico di livellamento. Una capacità troppo elevata è tuttavia "
+                  "causa di una elevata corrente in fase di accensione dell'alimentatore, con possibile "
+                  "danno per i diodi se non sono di potenza adeguata."),
+              {120, 120, 8235, 915}, note);
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("La situazione ottimale è pertanto quella che prevede un dimensionamento "
+                       "dell'elettrolitico tale da ridurre il ripple a valori accettabili, senza danneggiare "
+                       "i diodi. Fissata la percentuale di ripple, si ricava il valore del condensatore."),
+        {120, 1080, 8235, 615}, note);
+    makeLabel(this, QStringLiteral("Label8"),
+              QStringLiteral("il RIPPLE è definito come il rapporto tra il valore efficace della componente "
+                             "alternata e la componente continua"),
+              {120, 1740, 8235, 435},
+              {.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::navy});
+
+    const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = paleGreen};
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PERCENTUALE DI RIPPLE PREVISTA :"),
+              {120, 2340, 3255, 255}, text);
+    txtpercentuale = makeField(this, QStringLiteral("txtpercentuale"), {3480, 2280, 975, 375},
+                               withTip(input, QStringLiteral("inserisci percentuale ")), QStringLiteral("2"));
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("TENSIONE CC ALL'USCITA DEL PONTE"),
+              {120, 2820, 3255, 255}, text);
+    txtvolt = makeField(this, QStringLiteral("txtvolt"), {3480, 2760, 975, 375},
+                        withTip(input, QStringLiteral("inserisci Volt")), QStringLiteral("18"));
+    makeLabel(this, QStringLiteral("lblcorrente"), QStringLiteral("CORRENTE IN AMPERE :"),
+              {120, 3300, 3255, 255}, text);
+    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3480, 3240, 975, 375},
+                            withTip(input, QStringLiteral("massima corrente prevista")));
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {120, 3840, 1935, 495}, text);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2520, 3840, 1935, 495}, text);
+
+    // The bridge: alternating current in at the top and bottom corners, the
+    // negative corner to ground, the positive one out across the electrolytic.
+    constexpr int cx = 5900, cy = 2850, half = 560, capX = 7350;
+    const QPoint top(cx, cy - half), right(cx + half, cy), bottom(cx, cy + half), left(cx - half, cy);
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black)
+        .diode(top, right)
+        .diode(bottom, right)
+        .diode(left, top)
+        .diode(left, bottom)
+        .line(4950, top.y(), top.x(), top.y())
+        .line(4950, bottom.y(), bottom.x(), bottom.y())
+        .terminal({4905, top.y()})
+        .terminal({4905, bottom.y()})
+        .line(left.x(), cy, 5160, cy)
+        .line(5160, cy, 5160, 2980)
+        .ground({5160, 2980})
+        .line(right.x(), cy, 7980, cy)
+        .terminal({8025, cy})
+        .line(capX, cy, capX, 3100)
+        .line(capX, 3210, capX, 3400)
+        .ground({capX, 3400});
+    drawing->pen(Colours::black, 3)
+        .line(capX - 240, 3100, capX + 240, 3100)
+        .line(capX - 240, 3210, capX + 240, 3210);
+    // The electrolytic's positive plate and the positive output.
+    drawing->pen(Colours::red, 2)
+        .line(capX + 300, 2980, capX + 420, 2980)
+        .line(capX + 360, 2920, capX + 360, 3040);
+    drawing->line(7900, 2680, 8020, 2680).line(7960, 2620, 7960, 2740);
+
+    const Look mark{.family = SansSerif, .points = 8.25, .bold = true};
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("AC"), {4620, 2720, 360, 255}, mark);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CC"), {8100, 2580, 360, 255}, mark);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"), {6900, 3030, 240, 255}, mark);
+    lblV = makeLabel(this, QStringLiteral("lblV"), QString(), {7440, 2580, 420, 255}, mark);
+    lblC = makeLabel(this, QStringLiteral("lblC"), QString(), {7680, 3240, 735, 255}, mark);
+
+    lblVeff = makeLabel(this, QStringLiteral("lblVeff"), QString(), {4560, 3600, 3795, 255}, text);
+    lblVp = makeLabel(this, QStringLiteral("lblVp"), QString(), {4560, 3840, 3795, 255}, text);
+    lblVpp = makeLabel(this, QStringLiteral("lblVpp"), QString(), {4560, 4080, 3795, 255}, text);
+    lblelettrolitico = makeLabel(this, QStringLiteral("lblelettrolitico"), QString(), {4560, 4320, 3795, 255},
+                                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = darkRed});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmripple::Form_Load() {
+    // The outer size is set, frame included. Before the window is shown the
+    // frame is not known yet; the layout's own frame (120 x 505 twips) stands in.
+    const QSize frame = frameGeometry().size() - size();
+    const int frameWidth = frame.width() > 0 ? toTwips(frame.width()) : 120;
+    const int frameHeight = frame.height() > 0 ? toTwips(frame.height()) : 505;
+    resizeClientTwips(8595 - frameWidth, 5200 - frameHeight);
+}
+
+void frmripple::cmdcalcola_Click() {
+    st.percentuale = parseLeadingNumber(txtpercentuale->text());
+    st.volt = parseLeadingNumber(txtvolt->text());
+    st.corrente = parseLeadingNumber(txtcorrente->text());
+    const ReservoirCapacitor r = reservoirCapacitor(st.percentuale, st.volt, st.corrente);
+    if (r.verdict == CapacitorVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtpercentuale->setFocus();
+        return;
+    }
+    if (r.verdict != CapacitorVerdict::Computed) return;
+    st.veff = r.rms;
+    st.vp = r.peak;
+    st.vpp = r.peakToPeak;
+    st.capacita = r.microfarads;
+    lblV->setText(plainText(st.volt));
+    lblC->setText(plainText(r.microfarads));
+    lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + r.rms);
+    lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + r.peak);
+    lblVpp->setText(QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + r.peakToPeak);
+    lblelettrolitico->setText(QStringLiteral("CAPACITA' IN microFarad : ") + plainText(r.microfarads));
+}
+
+void registerReservoirWindows(FormRegistry &registry) {
+    registry.add<frmripple>(QStringLiteral("frmripple"));
+}

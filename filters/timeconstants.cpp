@@ -1,0 +1,319 @@
+#include "filters/timeconstants.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "filters/filters.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QColor plateBlack(0, 0, 0);
+
+// The series circuit of both windows: a red plus at the supply terminal, a
+// zig-zag resistor, then the capacitor's two thick plates or the three loops
+// of a coil, and the wire down to ground. `at` is the centre of the plus sign.
+void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
+    const int x0 = at.x(), y0 = at.y();
+    const int wireY = y0 + 300, elementX = x0 + 1800;
+    drawing->pen(Colours::red, 2).line(x0 - 100, y0, x0 + 100, y0).line(x0, y0 - 100, x0, y0 + 100);
+    drawing->pen(Colours::black).terminal({x0, wireY});
+    drawing->resistor({x0 + 45, wireY}, {elementX, wireY});
+    drawing->line(elementX, wireY, elementX, y0 + 800);
+    if (coil) {
+        drawing->pen(Colours::black, 2);
+        for (int i = 0; i < 3; ++i)
+            drawing->ellipse(elementX - 150, y0 + 800 + i * 300, 300, 300);
+    } else {
+        drawing->line(elementX, y0 + 800, elementX, y0 + 1190).line(elementX, y0 + 1310, elementX, y0 + 1700);
+        drawing->pen(plateBlack, 4)
+            .line(elementX - 240, y0 + 1190, elementX + 240, y0 + 1190)
+            .line(elementX - 240, y0 + 1310, elementX + 240, y0 + 1310);
+    }
+    drawing->pen(Colours::black).line(elementX, y0 + 1700, elementX, y0 + 2000).ground({elementX, y0 + 2000});
+}
+
+// Where the labels of the drawing stand, relative to the plus sign.
+Tw resistorLabelAt(QPoint at) {
+    return {at.x() + 420, at.y() - 30, 1200, 255};
+}
+Tw elementLabelAt(QPoint at) {
+    return {at.x() + 2100, at.y() + 1130, 1200, 255};
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Arithmetic
+
+namespace {
+TimeConstantResult solve(double first, double second, double value, int decimals) {
+    const double product = first * second;
+    if (product == 0) return {CapacitorVerdict::MissingData};
+    if (product < 0) return {CapacitorVerdict::Silent};
+    return {CapacitorVerdict::Computed, checked::finite(value), decimals};
+}
+} // namespace
+
+TimeConstantResult rcTimeConstant(int option, double a, double b) {
+    // A positive product means neither input is zero, so the divisions are safe.
+    switch (option) {
+    case 0:
+        return solve(a, b, a * b, 4);
+    case 1:
+    case 2:
+        return solve(a, b, a / b, 4);
+    default:
+        return {CapacitorVerdict::Silent};
+    }
+}
+
+TimeConstantResult rlTimeConstant(int option, double a, double b) {
+    switch (option) {
+    case 0:
+        return solve(a, b, b / a, 4);
+    case 1:
+        return solve(a, b, a * b, 6);
+    case 2:
+        return solve(a, b, b / a, 4);
+    default:
+        return {CapacitorVerdict::Silent};
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The twin solver windows
+
+struct TimeConstantTexts {
+    QString caption;
+    int width, height;
+    QString options[3];
+    struct Row {
+        QString caption, unit;
+    } rows[3][3];         // by option, then row
+    QString elementLabel; // lblc or lbll
+    QString elementMark;  // "C" or "L"
+    QString explanation;
+    bool coil;
+    TimeConstantResult (*solve)(int, double, double);
+};
+
+namespace {
+const TimeConstantTexts::Row resistanceRC{QStringLiteral("RESISTENZA :"), QStringLiteral(" megaOhm")};
+const TimeConstantTexts::Row capacitanceRC{QStringLiteral("CAPACITA' :"), QStringLiteral(" microFarad")};
+const TimeConstantTexts::Row timeRC{QStringLiteral("TEMPO :"), QStringLiteral(" secondi")};
+const TimeConstantTexts::Row resistanceRL{QStringLiteral("RESISTENZA :"), QStringLiteral(" Ohm")};
+const TimeConstantTexts::Row inductanceRL{QStringLiteral("INDUTTANZA :"), QStringLiteral(" microHenry")};
+const TimeConstantTexts::Row timeRL{QStringLiteral("TEMPO :"), QStringLiteral(" microsec")};
+
+const TimeConstantTexts rcTexts{
+    QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Capacità"),
+    8610,
+    6210,
+    {QStringLiteral("RESISTENZA e CAPACITA'"), QStringLiteral("TEMPO e RESISTENZA"),
+     QStringLiteral("TEMPO e CAPACITA'")},
+    {{resistanceRC, capacitanceRC, timeRC},
+     {timeRC, resistanceRC, capacitanceRC},
+     {timeRC, capacitanceRC, resistanceRC}},
+    QStringLiteral("lblc"),
+    QStringLiteral("C"),
+    QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 "
+                   "%  ATTRAVERSO UNA RESISTENZA"),
+    false,
+    &rcTimeConstant};
+
+const TimeConstantTexts rlTexts{
+    QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Induttanza"),
+    9060,
+    6225,
+    {QStringLiteral("RESISTENZA e INDUTTANZA"), QStringLiteral("TEMPO e RESISTENZA"),
+     QStringLiteral("TEMPO e INDUTTANZA")},
+    {{resistanceRL, inductanceRL, timeRL},
+     {timeRL, resistanceRL, inductanceRL},
+     {timeRL, inductanceRL, resistanceRL}},
+    QStringLiteral("lbll"),
+    QStringLiteral("L"),
+    QStringLiteral(
+        "LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A RAGGIUNGERE IL 63 %  "
+        "DEL VALORE MASSIMO"),
+    true,
+    &rlTimeConstant};
+} // namespace
+
+TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &texts) : st(state), tx(texts) {
+    using namespace CapacitorLooks;
+    design(tx.caption, tx.width, tx.height);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"),
+                             {240, 240, 3720, 1500}, text);
+    for (int i = 0; i < 3; ++i)
+        Option1.add(Frame1, i, tx.options[i], {240, 330 + i * 360, 3360, 315}, text);
+
+    // Three rows: caption, field (the result label in the last row), unit.
+    for (int row = 0; row < 3; ++row) {
+        const int top = 2040 + row * 600;
+        lblinput[row] = makeLabel(this, QStringLiteral("lblinput_%1").arg(row), QString(),
+                                  {240, top + 60, 1860, 255}, text);
+        lblumisura[row] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(row), QString(),
+                                    {3780, top + 60, 1500, 255}, text);
+    }
+    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {2160, 2040, 1500, 375}, field);
+    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {2160, 2640, 1500, 375}, field);
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2160, 3300, 1560, 255}, result);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3960, 1815, 495}, text);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {2160, 3960, 1500, 495}, text);
+
+    const QPoint plus(5040, 720);
+    auto *drawing = new Schematic(this);
+    drawSeriesCircuit(drawing, plus, tx.coil);
+    lblr = makeLabel(this, QStringLiteral("lblr"), QString(), resistorLabelAt(plus), result);
+    lblElement = makeLabel(this, tx.elementLabel, QString(), elementLabelAt(plus), result);
+
+    makeLabel(this, QStringLiteral("Label1"), tx.explanation, {240, 4800, tx.width - 480, 615}, explanation);
+    makeLabel(
+        this, QStringLiteral("Label4"), QStringLiteral("ZORVA"),
+        {tx.width - 1440, tx.height - 420, 1200, 255},
+        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void TimeConstantWindow::Option1_Click(int index) {
+    lblinput[3]->setText(QStringLiteral("?"));
+    lblr->setText(QStringLiteral("R"));
+    lblElement->setText(tx.elementMark);
+    for (int row = 0; row < 3; ++row) {
+        lblinput[row]->setText(tx.rows[index][row].caption);
+        lblumisura[row]->setText(tx.rows[index][row].unit);
+    }
+}
+
+void TimeConstantWindow::cmdcalcola_Click() {
+    st.a = parseLeadingNumber(txtinput1->text());
+    st.b = parseLeadingNumber(txtinput2->text());
+    const int option = Option1.chosen();
+    const TimeConstantResult r = tx.solve(option, st.a, st.b);
+    if (r.verdict == CapacitorVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtinput1->setFocus();
+        return;
+    }
+    if (r.verdict != CapacitorVerdict::Computed) return;
+
+    const QString shown = formatFixed(r.value, r.decimals);
+    lblinput[3]->setText(shown);
+    // The drawing shows the entered values, and the result on the element it belongs to.
+    switch (option) {
+    case 0:
+        lblr->setText(plainText(st.a));
+        lblElement->setText(plainText(st.b));
+        break;
+    case 1:
+        lblr->setText(plainText(st.b));
+        lblElement->setText(shown);
+        break;
+    default:
+        lblr->setText(shown);
+        lblElement->setText(plainText(st.b));
+        break;
+    }
+}
+
+frmcostantetemporc::frmcostantetemporc(State &state) : TimeConstantWindow(state, rcTexts) {}
+
+frmcostantetemporl::frmcostantetemporl(State &state) : TimeConstantWindow(state, rlTexts) {}
+
+// ---------------------------------------------------------------------------
+// Charging voltage
+
+ChargingVoltage chargingVoltage(double c, double r, double t, double e) {
+    const double product = ((r * c) * t) * e;
+    if (product == 0) return {CapacitorVerdict::MissingData};
+    if (product < 0) return {CapacitorVerdict::Silent};
+    ChargingVoltage v;
+    // A positive product rules out R C = 0; only the power can overflow.
+    v.exponent = checked::finite(-t / checked::finite(r * c));
+    v.volts = checked::finite(e * (1 - checked::pow(2.71, v.exponent)));
+    return v;
+}
+
+frmesempiocostempo::frmesempiocostempo(State &state) : st(state) {
+    using namespace CapacitorLooks;
+    design(QStringLiteral("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE"), 8730, 6240);
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE IN FUNZIONE "
+                       "DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"),
+        {240, 120, 8250, 495}, explanation);
+
+    makeLabel(this, QStringLiteral("lblcap_0"), QStringLiteral("CAPACITA' IN microF"), {240, 900, 2295, 255},
+              text);
+    makeLabel(this, QStringLiteral("lblohm_1"), QStringLiteral("RESISTENZA IN OHM"), {240, 1500, 2295, 255},
+              text);
+    makeLabel(this, QStringLiteral("lbltempo"), QStringLiteral("TEMPO in microsecondi"),
+              {4440, 900, 2535, 255}, text);
+    makeLabel(this, QStringLiteral("lblE"), QStringLiteral("TENS. ALIM. in Volt"), {4440, 1500, 2535, 255},
+              text);
+    // Created in the tab order: capacitance, resistance, time, supply.
+    txtcapacita = makeField(this, QStringLiteral("txtcapacita"), {2640, 840, 1455, 375}, field);
+    txtohm = makeField(this, QStringLiteral("txtohm"), {2640, 1440, 1455, 375}, field);
+    txtsecondi = makeField(this, QStringLiteral("txtsecondi"), {7020, 840, 1455, 375}, field);
+    txttensalim = makeField(this, QStringLiteral("txttensalim"), {7020, 1440, 1455, 375}, field);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 2160, 1815, 495}, text);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {2280, 2160, 1815, 495}, text);
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 2880, 8250, 375}, result);
+
+    const QPoint plus(3240, 3480);
+    auto *drawing = new Schematic(this);
+    drawSeriesCircuit(drawing, plus, false);
+    lblalim = makeLabel(
+        this, QStringLiteral("lblalim"), QStringLiteral("tens. alim."),
+        {plus.x() - 1800, plus.y() + 180, 1680, 255},
+        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    lblr = makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus), result);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus), result);
+
+    makeLabel(
+        this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7290, 5820, 1200, 255},
+        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmesempiocostempo::cmdcalcola_Click() {
+    st.c = parseLeadingNumber(txtcapacita->text());
+    st.r = parseLeadingNumber(txtohm->text());
+    st.t = parseLeadingNumber(txtsecondi->text());
+    st.e = parseLeadingNumber(txttensalim->text());
+    const ChargingVoltage v = chargingVoltage(st.c, st.r, st.t, st.e);
+    if (v.verdict == CapacitorVerdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtcapacita->setFocus();
+        return;
+    }
+    if (v.verdict != CapacitorVerdict::Computed) return;
+    st.esponente = v.exponent;
+    st.tensione = formatFixed(v.volts, 4);
+    lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + st.tensione +
+                       QStringLiteral("  VOLT"));
+    lblr->setText(plainText(st.r));
+    lblc->setText(plainText(st.c));
+    lblalim->setText(plainText(st.e));
+}
+
+void registerTimeConstantWindows(FormRegistry &registry) {
+    registry.add<frmcostantetemporc>(QStringLiteral("frmcostantetemporc"));
+    registry.add<frmcostantetemporl>(QStringLiteral("frmcostantetemporl"));
+    registry.add<frmesempiocostempo>(QStringLiteral("frmesempiocostempo"));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Time constants: the twin solvers for a resistor with a capacitor or with an
+// inductor (any two of the three quantities give the third), and the voltage
+// that a capacitor reaches while it charges through a resistor.
+#include "common/controls.h"
+#include "common/forms.h"
+#include "filters/capacitorshared.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+// --- RC and RL solvers ---
+
+struct TimeConstantResult {
+    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    double value = 0;
+    int decimals = 4; // shown with this count of fixed decimals
+};
+
+// Option 0: resistance (megohm) and capacitance (microfarad) give the time in
+// seconds; option 1: time and resistance give the capacitance; option 2: time
+// and capacitance give the resistance. A zero product of the two inputs is
+// missing data, a negative one ends silently.
+TimeConstantResult rcTimeConstant(int option, double first, double second);
+// Option 0: resistance (ohm) and inductance (microhenry) give the time in
+// microseconds; option 1: time and resistance give the inductance (six
+// decimals); option 2: time and inductance give the resistance.
+TimeConstantResult rlTimeConstant(int option, double first, double second);
+
+// The two windows differ only in their texts and their reactive element.
+struct TimeConstantTexts;
+
+class TimeConstantWindow : public Form {
+  public:
+    struct State {
+        double a = 0, b = 0; // the two numbers last read
+    };
+
+    void Option1_Click(int index);
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  protected:
+    TimeConstantWindow(State &state, const TimeConstantTexts &texts);
+
+  private:
+    State &st;
+    const TimeConstantTexts &tx;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLabel *lblinput[4];
+    QLabel *lblumisura[3];
+    QLineEdit *txtinput1, *txtinput2;
+    QLabel *lblr, *lblElement; // lblc or lbll
+};
+
+class frmcostantetemporc : public TimeConstantWindow {
+  public:
+    explicit frmcostantetemporc(State &state);
+};
+
+class frmcostantetemporl : public TimeConstantWindow {
+  public:
+    explicit frmcostantetemporl(State &state);
+};
+
+// --- Charging voltage ---
+
+struct ChargingVoltage {
+    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    double exponent = 0; // -t / (R C)
+    double volts = 0;
+};
+
+// Capacitance in microfarad, resistance in ohm, time in microseconds, supply
+// in volts; e is taken as 2.71. Raises ArithmeticFault when the power overflows.
+ChargingVoltage chargingVoltage(double microfarads, double ohms, double microseconds, double supplyVolts);
+
+class frmesempiocostempo : public Form {
+  public:
+    struct State {
+        double c = 0, r = 0, t = 0, e = 0;
+        double esponente = 0;
+        QString tensione; // the last voltage as shown
+    };
+    explicit frmesempiocostempo(State &state);
+
+    void cmdcalcola_Click();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    QLineEdit *txtcapacita, *txtohm, *txtsecondi, *txttensalim;
+    QLabel *lbloutput, *lblr, *lblc, *lblalim;
+};

@@ -1,0 +1,120 @@
+#include "filters/variablecapacitor.h"
+
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "filters/filters.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace {
+TuningRange refused(CapacitorVerdict verdict) {
+    TuningRange r;
+    r.verdict = verdict;
+    return r;
+}
+} // namespace
+
+TuningRange tuningRange(double fmin, double fmax, double l) {
+    const double product = (fmin * fmax) * l;
+    if (product == 0) return refused(CapacitorVerdict::MissingData);
+    if (product < 0) return refused(CapacitorVerdict::Silent);
+    // The capacitance goes with the square of the frequency, so the sizes are
+    // compared: otherwise the "minimum" would come out above the "maximum".
+    if (std::abs(fmin) > std::abs(fmax)) return refused(CapacitorVerdict::FrequenciesInverted);
+
+    TuningRange r;
+    const double cmax = checked::div(25300, checked::finite(l * (fmin * fmin)));
+    const double cmin = checked::div(25300, checked::finite(l * (fmax * fmax)));
+    r.maximum = formatFixed(cmax, 1);
+    r.minimum = formatFixed(cmin, 1);
+    const double cminShown = roundThroughText(cmin, 1);
+    if (cminShown == 0) return refused(CapacitorVerdict::MinimumCapacitanceNil);
+    r.ratio = roundThroughText(checked::finite(roundThroughText(cmax, 1) / cminShown), 1);
+    return r;
+}
+
+const QString frmtuningrange::invertedMessage = QStringLiteral("FREQUENZE INVERTITE");
+const QString frmtuningrange::nilMinimumMessage = QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA");
+
+frmtuningrange::frmtuningrange(State &state) : st(state) {
+    using namespace CapacitorLooks;
+    design(QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), 8415, 5610, Border::Sizable, true);
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("IN UN CONDENSATORE VARIABILE, IL RAPPORTO DI SINTONIZZAZIONE - TUNING RANGE - E' IL "
+                       "RAPPORTO TRA LA SUA CAPACITA' MASSIMA E LA SUA CAPACITA' MINIMA."),
+        {240, 240, 7935, 735}, explanation);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("NOTA L'INDUTTANZA,  SI CALCOLA IL VALORE MASSIMO E MINIMO CHE DEVE ASSUMERE UN "
+                             "CONDENSATORE VARIABILE PER OTTENERE LA RISONANZA DI UN CIRCUITO L - C  IN UN "
+                             "INTERVALLO DI FREQUENZE."),
+              {240, 1080, 7935, 735}, {.family = SansSerif, .points = 9.75, .fore = Colours::navy});
+
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA MINIMA in MHz"),
+              {240, 2040, 2535, 255}, text);
+    txtfmin = makeField(this, QStringLiteral("txtfmin"), {2760, 1980, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA MASSIMA in MHz"),
+              {4440, 2040, 2535, 255}, text);
+    txtfmax = makeField(this, QStringLiteral("txtfmax"), {6960, 1980, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("INDUTTANZA in microHenry"),
+              {240, 2640, 2535, 255}, text);
+    txtl = makeField(this, QStringLiteral("txtl"), {2760, 2580, 1215, 375}, field);
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3360, 1815, 495}, text);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2160, 3360, 1815, 495}, text);
+
+    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 4140, 7935, 495}, result);
+    lbltr = makeLabel(this, QStringLiteral("lbltr"), QString(), {240, 4800, 7935, 375}, result);
+
+    onChange(this, txtfmin, [this] { txtfmin_Change(); });
+    onChange(this, txtfmax, [this] { txtfmax_Change(); });
+    onChange(this, txtl, [this] { txtl_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtuningrange::clearResults() {
+    lblout->setText(QString());
+    lbltr->setText(QString());
+}
+
+void frmtuningrange::cmdcalcola_Click() {
+    st.fmin = parseLeadingNumber(txtfmin->text());
+    st.fmax = parseLeadingNumber(txtfmax->text());
+    st.l = parseLeadingNumber(txtl->text());
+    const TuningRange r = tuningRange(st.fmin, st.fmax, st.l);
+    switch (r.verdict) {
+    case CapacitorVerdict::Computed:
+        break;
+    case CapacitorVerdict::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtfmin->setFocus();
+        return;
+    case CapacitorVerdict::FrequenciesInverted:
+        alertBox(invertedMessage, Titles::error);
+        txtfmin->setFocus();
+        return;
+    case CapacitorVerdict::MinimumCapacitanceNil:
+        alertBox(nilMinimumMessage, Titles::error);
+        txtfmax->setFocus();
+        return;
+    default:
+        return;
+    }
+    st.cmax = r.maximum;
+    st.cmin = r.minimum;
+    st.tr = r.ratio;
+    lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + r.minimum +
+                    QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + r.maximum);
+    lbltr->setText(QStringLiteral(" il TUNING RANGE è ") + plainText(r.ratio));
+}
+
+void registerVariableCapacitorWindows(FormRegistry &registry) {
+    registry.add<frmtuningrange>(QStringLiteral("frmtuningrange"));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The capacitance range a variable capacitor needs to tune an LC circuit
+// over a frequency band.
+#include "common/forms.h"
+#include "filters/capacitorshared.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+struct TuningRange {
+    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    QString maximum, minimum; // pF as shown, one decimal
+    double ratio = 0;         // maximum over minimum as shown, rounded to one decimal
+};
+
+// Frequencies in MHz, inductance in microhenry, C = 25300 / (L f^2) in pF.
+// A zero product of the three inputs is missing data and a negative one ends
+// silently; a lowest frequency above the highest (in size) is refused, and so
+// is a minimum capacitance that shows as 0,0.
+TuningRange tuningRange(double fminMHz, double fmaxMHz, double microhenries);
+
+class frmtuningrange : public Form {
+  public:
+    struct State {
+        double fmin = 0, fmax = 0, l = 0;
+        QString cmax, cmin;
+        double tr = 0;
+    };
+    explicit frmtuningrange(State &state);
+
+    void cmdcalcola_Click();
+    void txtfmin_Change() { clearResults(); }
+    void txtfmax_Change() { clearResults(); }
+    void txtl_Change() { clearResults(); }
+    void cmdesci_Click() { close(); }
+
+    static const QString invertedMessage, nilMinimumMessage;
+
+  private:
+    void clearResults();
+
+    State &st;
+    QLineEdit *txtfmin, *txtfmax, *txtl;
+    QLabel *lblout, *lbltr;
+};

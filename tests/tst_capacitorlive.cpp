@@ -1,0 +1,320 @@
+// The tuning range of a variable capacitor, the two live rules of thumb, the
+// stored energy with its warnings and the two capacitor reference pages.
+#include "common/faults.h"
+#include "filters/capacitorenergy.h"
+#include "filters/capacitorlive.h"
+#include "filters/variablecapacitor.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestCapacitorLive : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- tuning range ---
+
+    void tuning_data() {
+        QTest::addColumn<double>("fmin");
+        QTest::addColumn<double>("fmax");
+        QTest::addColumn<double>("l");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("80 m band") << 3.5 << 4.0 << 10.0 << "206,5"
+                                   << "158,1" << 1.3;
+        QTest::newRow("40 m band") << 7.0 << 7.2 << 5.0 << "103,3"
+                                   << "97,6" << 1.1;
+        // The ratio of the shown values: 7808.6 / 28.1.
+        QTest::newRow("1.8 to 30 MHz") << 1.8 << 30.0 << 1.0 << "7.808,6"
+                                       << "28,1" << 277.9;
+        QTest::newRow("one frequency") << 7.0 << 7.0 << 5.0 << "103,3"
+                                       << "103,3" << 1.0;
+        QTest::newRow("two negative frequencies") << -3.5 << -4.0 << 10.0 << "206,5"
+                                                  << "158,1" << 1.3;
+        QTest::newRow("negative inductance") << -3.5 << 4.0 << -10.0 << "-206,5"
+                                             << "-158,1" << 1.3;
+    }
+    void tuning() {
+        QFETCH(double, fmin);
+        QFETCH(double, fmax);
+        QFETCH(double, l);
+        QFETCH(QString, maximum);
+        QFETCH(QString, minimum);
+        QFETCH(double, ratio);
+        const TuningRange r = tuningRange(fmin, fmax, l);
+        QCOMPARE(r.verdict, CapacitorVerdict::Computed);
+        QCOMPARE(r.maximum, maximum);
+        QCOMPARE(r.minimum, minimum);
+        QCOMPARE(r.ratio, ratio);
+    }
+
+    void tuningRefusals() {
+        QCOMPARE(tuningRange(0, 4, 10).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(tuningRange(3.5, 4, 0).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(tuningRange(3.5, 4, -10).verdict, CapacitorVerdict::Silent);
+        QCOMPARE(tuningRange(4, 3.5, 10).verdict, CapacitorVerdict::FrequenciesInverted);
+        QCOMPARE(tuningRange(-4, -3.5, 10).verdict, CapacitorVerdict::FrequenciesInverted);
+        // 0.0405 pF shows as 0,0: no ratio can be taken.
+        QCOMPARE(tuningRange(100, 250, 10).verdict, CapacitorVerdict::MinimumCapacitanceNil);
+        QCOMPARE(tuningRange(-100, 250, -10).verdict, CapacitorVerdict::MinimumCapacitanceNil);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, tuningRange(1e-155, 1e-155, 1));
+    }
+
+    void tuningWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmtuningrange>("frmtuningrange");
+        QCOMPARE(w->focusWidget(), field(w, "txtfmin"));
+        type(w, "txtfmin", "3.5");
+        type(w, "txtfmax", "4");
+        type(w, "txtl", "10");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblout"),
+                 QString("LA CAPACITA' MINIMA E' pF 158,1      LA CAPACITA' MASSIMA E' pF 206,5"));
+        QCOMPARE(labelText(w, "lbltr"), QString(" il TUNING RANGE è 1,3"));
+
+        // Any edit empties both lines.
+        for (const char *edited : {"txtfmin", "txtfmax", "txtl"}) {
+            click(w, "cmdcalcola");
+            QVERIFY(!labelText(w, "lblout").isEmpty());
+            field(w, edited)->insert(" ");
+            QCOMPARE(labelText(w, "lblout"), QString());
+            QCOMPARE(labelText(w, "lbltr"), QString());
+        }
+    }
+
+    void tuningWindowRefuses_data() {
+        QTest::addColumn<QString>("fmin");
+        QTest::addColumn<QString>("fmax");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("empty inductance") << "3.5"
+                                          << "4"
+                                          << ""
+                                          << "MANCANO DATI"
+                                          << "txtfmin";
+        QTest::newRow("swapped frequencies") << "4"
+                                             << "3.5"
+                                             << "10" << frmtuningrange::invertedMessage << "txtfmin";
+        QTest::newRow("minimum shows as zero") << "100"
+                                               << "250"
+                                               << "10" << frmtuningrange::nilMinimumMessage << "txtfmax";
+        QTest::newRow("negative product") << "3.5"
+                                          << "-4"
+                                          << "10"
+                                          << ""
+                                          << "";
+    }
+    void tuningWindowRefuses() {
+        QFETCH(QString, fmin);
+        QFETCH(QString, fmax);
+        QFETCH(QString, l);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        auto *w = openForm<frmtuningrange>("frmtuningrange");
+        type(w, "txtfmin", fmin);
+        type(w, "txtfmax", fmax);
+        type(w, "txtl", l);
+        field(w, "txtl")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblout"), QString());
+        QCOMPARE(labelText(w, "lbltr"), QString());
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+            return;
+        }
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+    }
+
+    // --- live windows ---
+
+    void lcProportionLive_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("capacitance");
+        QTest::addColumn<QString>("inductance");
+        const QString c = "LA CAPACITA' OTTIMALE E'  CIRCA pF ";
+        const QString l = QString("L'INDUTTANZA IN QUESTO CASO E' ") + QChar(0xB5) + "H ";
+        QTest::newRow("7 MHz") << "7" << c + "57,1" << l + "9";
+        QTest::newRow("14 MHz") << "14" << c + "28,6" << l + "4,5";
+        QTest::newRow("3.5 MHz") << "3.5" << c + "114,3" << l + "18,1";
+        QTest::newRow("1.8 MHz") << "1.8" << c + "222,2" << l + "35,2";
+        QTest::newRow("a comma reads the whole part") << "7,1" << c + "57,1" << l + "9";
+        QTest::newRow("negative") << "-7" << c + "-57,1" << l + "-9";
+        QTest::newRow("empty") << "" << QString() << QString();
+        QTest::newRow("not a number") << "abc" << QString() << QString();
+        QTest::newRow("too large to read") << "1e400" << QString() << QString();
+        QTest::newRow("overflowing") << "1e-320" << QString() << QString();
+    }
+    void lcProportionLive() {
+        QFETCH(QString, typed);
+        QFETCH(QString, capacitance);
+        QFETCH(QString, inductance);
+        AlertRecorder alerts;
+        auto *w = openForm<frmdimcirclc>("frmdimcirclc");
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        type(w, "txtfrequenza", "21");
+        type(w, "txtfrequenza", typed);
+        QCOMPARE(labelText(w, "lblcapacita"), capacitance);
+        QCOMPARE(labelText(w, "lblinduttanza"), inductance);
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    void workingVoltageLive_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line");
+        const QString v = "LA TENSIONE DI LAVORO MINIMA E' VOLT ";
+        // Rounded down, never to the nearest: 199.97, 632.36, 399.94.
+        QTest::newRow("100 W") << "100" << v + "199";
+        QTest::newRow("1000 W") << "1000" << v + "632";
+        QTest::newRow("400 W") << "400" << v + "399";
+        QTest::newRow("half a watt") << "0.5" << v + "14";
+        QTest::newRow("a minus sign alone") << "-" << QString();
+        QTest::newRow("negative power") << "-5" << QString();
+        QTest::newRow("empty") << "" << QString();
+        QTest::newRow("too large") << "1e308" << QString();
+    }
+    void workingVoltageLive() {
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        AlertRecorder alerts;
+        auto *w = openForm<frmtensmincond>("frmtensmincond");
+        type(w, "txtpotenza", "50");
+        type(w, "txtpotenza", typed);
+        QCOMPARE(labelText(w, "lbltensione"), line);
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    void liveArithmetic() {
+        QVERIFY(!lcProportion(0));
+        QCOMPARE(lcProportion(7)->microhenries, 9.0);
+        QVERIFY(!minimumWorkingVolts(0));
+        QVERIFY(!minimumWorkingVolts(-1));
+        QVERIFY(std::abs(*minimumWorkingVolts(100) - 199.97) < 0.005);
+    }
+
+    // --- stored energy ---
+
+    void energy_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("microfarads");
+        QTest::addColumn<QString>("joules");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("12 V, 10000 uF") << "12"
+                                        << "10000"
+                                        << "0,72" << QString();
+        QTest::newRow("100 V, 1000 uF") << "100"
+                                        << "1000"
+                                        << "5,00"
+                                        << "VALORE PERICOLOSO";
+        QTest::newRow("300 V, 100 uF") << "300"
+                                       << "100"
+                                       << "4,50"
+                                       << "VALORE PERICOLOSO";
+        QTest::newRow("400 V, 220 uF") << "400"
+                                       << "220"
+                                       << "17,60"
+                                       << "VALORE ESTREMAMENTE PERICOLOSO";
+        QTest::newRow("exactly 9 joule") << "100"
+                                         << "1800"
+                                         << "9,00"
+                                         << "VALORE ESTREMAMENTE PERICOLOSO";
+        QTest::newRow("two negatives, no warning") << "-400"
+                                                   << "-220"
+                                                   << "-17,60" << QString();
+    }
+    void energy() {
+        QFETCH(QString, volts);
+        QFETCH(QString, microfarads);
+        QFETCH(QString, joules);
+        QFETCH(QString, warning);
+        auto *w = openForm<frmenergiapotenziale>("frmenergiapotenziale");
+        type(w, "txttensione", volts);
+        type(w, "txtcapacità", microfarads);
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbloutput"), "L'ENERGIA POTENZIALE O ELETTROSTATICA E'  " + joules + " JOULE");
+        QCOMPARE(control<QLabel>(w, "lblavviso")->isVisible(), !warning.isEmpty());
+        if (!warning.isEmpty()) QCOMPARE(labelText(w, "lblavviso"), warning);
+    }
+
+    void energyWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmenergiapotenziale>("frmenergiapotenziale");
+        QCOMPARE(w->focusWidget(), field(w, "txttensione"));
+        QVERIFY(!control<QLabel>(w, "lblavviso")->isVisible());
+        type(w, "txttensione", "400");
+        type(w, "txtcapacità", "220");
+        click(w, "cmdcalcola");
+        QVERIFY(control<QLabel>(w, "lblavviso")->isVisible());
+
+        // An edit of either field empties the line and hides the warning.
+        for (const char *edited : {"txtcapacità", "txttensione"}) {
+            click(w, "cmdcalcola");
+            field(w, edited)->insert("0");
+            QCOMPARE(labelText(w, "lbloutput"), QString());
+            QVERIFY(!control<QLabel>(w, "lblavviso")->isVisible());
+        }
+        // A computation below 3 joule afterwards shows no warning.
+        type(w, "txttensione", "12");
+        type(w, "txtcapacità", "10000");
+        click(w, "cmdcalcola");
+        QVERIFY(!control<QLabel>(w, "lblavviso")->isVisible());
+
+        // Missing data: the message, the cursor in the voltage; a negative product: nothing.
+        type(w, "txtcapacità", "");
+        field(w, "txtcapacità")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txttensione"));
+        type(w, "txtcapacità", "-10");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(labelText(w, "lbloutput"), QString());
+
+        QCOMPARE(energyWarning(2.9999999), QString());
+        QCOMPARE(capacitorEnergy(0, 100).verdict, CapacitorVerdict::MissingData);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitorEnergy(1e200, 1));
+    }
+
+    // --- reference pages ---
+
+    void pages() {
+        auto *t = openForm<Form>("frmcoefftermicocondensatori");
+        QCOMPARE(t->windowTitle(), QString("COEFFICIENTE TERMICO CONDENSATORI"));
+        QStringList texts;
+        for (QLabel *l : t->findChildren<QLabel *>())
+            texts << l->text();
+        QVERIFY(texts.contains(" NP  0") && texts.contains("     0") && texts.contains(" N 1500"));
+        QCOMPARE(button(t, "cmdesci")->text(), QString("E X I T"));
+
+        auto *e = openForm<Form>("frmelettrononpolarizzati");
+        QCOMPARE(e->windowTitle(), QString("CONDENSATORI ELETTROLITICI NON POLARIZZZATI"));
+        QCOMPARE(labelText(e, "Label6"),
+                 QString("NE CONSEGUE CHE L'ASPETTO NEGATIVO E' CHE SI DIMEZZA LA CAPACITA' E SI RADDOPPIANO "
+                         "LE DIMENSIONI FISICHE "));
+        // Resizable, and the contents keep their places.
+        const QRect before = control<QLabel>(e, "Label1")->geometry();
+        e->resize(e->width() + 200, e->height() + 100);
+        QCOMPARE(control<QLabel>(e, "Label1")->geometry(), before);
+
+        // Opening a page that is open leaves it as it is; its button closes it alone.
+        Forms::open("frmcoefftermicocondensatori", Mode::Modeless);
+        QCOMPARE(FormRegistry::instance().openInstance("frmcoefftermicocondensatori"), t);
+        click(e, "Command1");
+        QVERIFY(!FormRegistry::instance().openInstance("frmelettrononpolarizzati"));
+        QVERIFY(FormRegistry::instance().openInstance("frmcoefftermicocondensatori"));
+    }
+};
+
+QTEST_MAIN(TestCapacitorLive)
+#include "tst_capacitorlive.moc"

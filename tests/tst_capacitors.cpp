@@ -1,0 +1,371 @@
+// The capacitor calculators with a compute button: series and parallel,
+// series reduction, the parallel-plate capacitor and the reservoir capacitor.
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "filters/capacitorcombination.h"
+#include "filters/platecapacitor.h"
+#include "filters/reservoir.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestCapacitors : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- series and parallel ---
+
+    void unitSteps_data() {
+        QTest::addColumn<double>("picofarads");
+        QTest::addColumn<QString>("combination");
+        QTest::addColumn<QString>("reduction");
+        QTest::newRow("1000 pF stays in picofarad") << 1000.0 << "1.000,0  picoF"
+                                                    << "1.000,0  picoF";
+        QTest::newRow("1001 pF") << 1001.0 << "1,00  nanoF"
+                                 << "1,0  nanoF";
+        QTest::newRow("1000000 pF") << 1000000.0 << "1.000,00  nanoF"
+                                    << "1.000,0  nanoF";
+        QTest::newRow("1000001 pF") << 1000001.0 << "1,00  microF"
+                                    << "1.000,0  nanoF";
+        QTest::newRow("negative stays in picofarad") << -4000.0 << "-4.000,0  picoF"
+                                                     << "-4.000,0  picoF";
+    }
+    void unitSteps() {
+        QFETCH(double, picofarads);
+        QFETCH(QString, combination);
+        QFETCH(QString, reduction);
+        QCOMPARE(capacitanceText(picofarads, 2, true), combination);
+        QCOMPARE(capacitanceText(picofarads, 1, false), reduction);
+    }
+
+    void combinationWindow_data() {
+        QTest::addColumn<QString>("c1");
+        QTest::addColumn<QString>("c2");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("parallel");
+        QTest::newRow("100 and 100") << "100"
+                                     << "100"
+                                     << "50,0  picoF"
+                                     << "200,0  picoF";
+        QTest::newRow("1000 and 1000") << "1000"
+                                       << "1000"
+                                       << "500,0  picoF"
+                                       << "2,00  nanoF";
+        QTest::newRow("500 and 500") << "500"
+                                     << "500"
+                                     << "250,0  picoF"
+                                     << "1.000,0  picoF";
+        QTest::newRow("2000000 and 2000000") << "2000000"
+                                             << "2000000"
+                                             << "1.000,00  nanoF"
+                                             << "4,00  microF";
+        QTest::newRow("two negatives") << "-2000"
+                                       << "-2000"
+                                       << "-1.000,0  picoF"
+                                       << "-4.000,0  picoF";
+        QTest::newRow("47 and 220") << "47"
+                                    << "220"
+                                    << "38,7  picoF"
+                                    << "267,0  picoF";
+    }
+    void combinationWindow() {
+        QFETCH(QString, c1);
+        QFETCH(QString, c2);
+        QFETCH(QString, series);
+        QFETCH(QString, parallel);
+        AlertRecorder alerts;
+        auto *w = openForm<frmcondensatori>("frmcondensatori");
+        type(w, "txtc1", c1);
+        type(w, "txtc2", c2);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblserie"), "TOTALE SERIE =  " + series);
+        QCOMPARE(labelText(w, "lblparallelo"), "TOTALE PARALLELO =  " + parallel);
+    }
+
+    void reductionWindow_data() {
+        QTest::addColumn<QString>("c1");
+        QTest::addColumn<QString>("c2");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("100 to 50") << "100"
+                                   << "50"
+                                   << "100,0  picoF";
+        QTest::newRow("10000 to 5000") << "10000"
+                                       << "5000"
+                                       << "10,0  nanoF";
+        QTest::newRow("no microfarad step") << "4000000"
+                                            << "2000000"
+                                            << "4.000,0  nanoF";
+        // 470 x 330 / 140 = 1107.86 pF.
+        QTest::newRow("470 to 330") << "470"
+                                    << "330"
+                                    << "1,1  nanoF";
+    }
+    void reductionWindow() {
+        QFETCH(QString, c1);
+        QFETCH(QString, c2);
+        QFETCH(QString, result);
+        auto *w = openForm<frmriduzcondensatori>("frmriduzcondensatori");
+        type(w, "txtc1", c1);
+        type(w, "txtc2", c2);
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblriduzione"), "CAPACITA' DA APPLICARE IN SERIE =  " + result);
+    }
+
+    void combinationRefusals_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("c1");
+        QTest::addColumn<QString>("c2");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("combination, empty") << "frmcondensatori"
+                                            << "100"
+                                            << ""
+                                            << "MANCANO DATI"
+                                            << "MESSAGGIO DI ERRORE";
+        QTest::newRow("combination, negative") << "frmcondensatori"
+                                               << "-100"
+                                               << "50"
+                                               << "MANCANO DATI"
+                                               << "MESSAGGIO DI ERRORE";
+        QTest::newRow("reduction, negative") << "frmriduzcondensatori"
+                                             << "100"
+                                             << "-50"
+                                             << "MANCANO DATI"
+                                             << "MESSAGGIO DI ERRORE";
+        QTest::newRow("reduction, equal") << "frmriduzcondensatori"
+                                          << "100"
+                                          << "100"
+                                          << "IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"
+                                          << "STAI ATTENTO";
+        QTest::newRow("reduction, wanted above") << "frmriduzcondensatori"
+                                                 << "50"
+                                                 << "100"
+                                                 << "IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"
+                                                 << "STAI ATTENTO";
+    }
+    void combinationRefusals() {
+        QFETCH(QString, window);
+        QFETCH(QString, c1);
+        QFETCH(QString, c2);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        const QString result = window == "frmcondensatori" ? "lblserie" : "lblriduzione";
+        type(w, "txtc1", "300");
+        type(w, "txtc2", "200");
+        click(w, "cmdcalcola");
+        const QString before = labelText(w, result);
+        type(w, "txtc1", c1);
+        type(w, "txtc2", c2);
+        field(w, "txtc2")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, text);
+        QCOMPARE(alerts.last().title, title);
+        QCOMPARE(w->focusWidget(), field(w, "txtc1"));
+        QCOMPARE(labelText(w, result), before);
+    }
+
+    void followsEnglishLocale() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto *w = openForm<frmcondensatori>("frmcondensatori");
+        type(w, "txtc1", "500");
+        type(w, "txtc2", "500");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblparallelo"), QString("TOTALE PARALLELO =  1,000.0  picoF"));
+        QCOMPARE(plainTextSingle(plateCapacitor(10000, 0.1, 1).picofarads), QString("88500"));
+        QCOMPARE(plainTextSingle(plateCapacitor(100, 1, 4.9).picofarads), QString("433.6"));
+        QCOMPARE(reservoirCapacitor(200, 1000, 1).peakToPeak, QString("5,600.000"));
+    }
+
+    void combinationWindows() {
+        auto *w = openForm<Form>("frmriduzcondensatori");
+        QCOMPARE(w->windowTitle(), QString("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtc1"));
+        QCOMPARE(button(w, "cmdesci")->text(), QString());
+        QCOMPARE(button(w, "cmdesci")->toolTip(), QString("chiude l'applicazione"));
+        QVERIFY(!button(w, "cmdesci")->icon().isNull());
+        type(w, "txtc1", "100");
+        type(w, "txtc2", "50");
+        click(w, "cmdcalcola");
+        // Results stay while the inputs are edited.
+        type(w, "txtc2", "60");
+        QCOMPARE(labelText(w, "lblriduzione"), QString("CAPACITA' DA APPLICARE IN SERIE =  100,0  picoF"));
+        click(w, "cmdesci");
+        QVERIFY(!FormRegistry::instance().openInstance("frmriduzcondensatori"));
+        w = openForm<Form>("frmriduzcondensatori");
+        QCOMPARE(labelText(w, "lblriduzione"), QString());
+    }
+
+    // --- parallel-plate capacitor ---
+
+    void plate_data() {
+        QTest::addColumn<int>("dielectric");
+        QTest::addColumn<double>("area");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("air") << 0 << 100.0 << 1.0 << "88,5";
+        QTest::newRow("mica") << 1 << 100.0 << 1.0 << "477,9";
+        QTest::newRow("glass") << 7 << 100.0 << 1.0 << "619,5";
+        QTest::newRow("plexiglas") << 9 << 100.0 << 1.0 << "247,8";
+        // 433.65 is held just below in single precision and rounds down.
+        QTest::newRow("bakelite") << 5 << 100.0 << 1.0 << "433,6";
+        QTest::newRow("large plate, no grouping") << 0 << 10000.0 << 0.1 << "88500";
+        QTest::newRow("two negatives") << 0 << -100.0 << -1.0 << "88,5";
+        // 0.0885 x 3 x 50 / 0.25 = 53.1.
+        QTest::newRow("celluloid") << 2 << 50.0 << 2.5 << "53,1";
+        QTest::newRow("beyond seven digits") << 0 << 1e6 << 0.01 << "8,85E+07";
+    }
+    void plate() {
+        QFETCH(int, dielectric);
+        QFETCH(double, area);
+        QFETCH(double, spacing);
+        QFETCH(QString, shown);
+        const PlateCapacitor c = plateCapacitor(area, spacing, dielectricConstants[dielectric]);
+        QCOMPARE(c.verdict, CapacitorVerdict::Computed);
+        QCOMPARE(plainTextSingle(c.picofarads), shown);
+    }
+
+    void plateRefusals() {
+        QCOMPARE(plateCapacitor(0, 1, 1).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(plateCapacitor(100, -1, 1).verdict, CapacitorVerdict::MissingData);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, plateCapacitor(1e200, 1e-100, 7));
+    }
+
+    void plateWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmcostruzionecondensatori>("frmcostruzionecondensatori");
+        QCOMPARE(w->windowTitle(), QString("COSTRUZIONE CONDENSATORI"));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QVERIFY(!w->windowIcon().isNull());
+        type(w, "txtsuperficie", "100");
+        type(w, "txtdistanza", "1");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblcapacità"), QString("LA CAPACITA' DEL CONDENSATORE E' CIRCA : 88,5  pF"));
+
+        // Choosing a dielectric empties the result; the fields stay.
+        click(w, "Option1_5");
+        QCOMPARE(labelText(w, "lblcapacità"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblcapacità"), QString("LA CAPACITA' DEL CONDENSATORE E' CIRCA : 433,6  pF"));
+        // Editing a field keeps it.
+        type(w, "txtsuperficie", "200");
+        QCOMPARE(labelText(w, "lblcapacità"), QString("LA CAPACITA' DEL CONDENSATORE E' CIRCA : 433,6  pF"));
+
+        // A distance typed with a comma reads 0.
+        type(w, "txtdistanza", "0,5");
+        field(w, "txtdistanza")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtsuperficie"));
+        QCOMPARE(labelText(w, "lblcapacità"), QString("LA CAPACITA' DEL CONDENSATORE E' CIRCA : 433,6  pF"));
+
+        // Reopened: air again, fields and result empty.
+        w = static_cast<frmcostruzionecondensatori *>(reopen("frmcostruzionecondensatori"));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(FormRegistry::instance().state<frmcostruzionecondensatori>("frmcostruzionecondensatori").er,
+                 1.0);
+        QCOMPARE(field(w, "txtsuperficie")->text(), QString());
+    }
+
+    // --- reservoir capacitor ---
+
+    void reservoir_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<double>("amperes");
+        QTest::addColumn<QString>("rms");
+        QTest::addColumn<QString>("peak");
+        QTest::addColumn<QString>("peakToPeak");
+        QTest::addColumn<double>("microfarads");
+        QTest::newRow("opening values, 1 A") << 2.0 << 18.0 << 1.0 << "0,360"
+                                             << "0,504"
+                                             << "1,008" << 9921.0;
+        QTest::newRow("5 %, 12 V, 0.5 A") << 5.0 << 12.0 << 0.5 << "0,600"
+                                          << "0,840"
+                                          << "1,680" << 2976.0;
+        // The rms 0.3705 shows as 0,371 and the others go on from it.
+        QTest::newRow("rounded rms carried on") << 3.0 << 12.35 << 1.0 << "0,371"
+                                                << "0,519"
+                                                << "1,039" << 9625.0;
+        QTest::newRow("grouped ripple") << 200.0 << 1000.0 << 1.0 << "2.000,000"
+                                        << "2.800,000"
+                                        << "5.600,000" << 2.0;
+        QTest::newRow("two negatives") << -2.0 << 18.0 << -1.0 << "-0,360"
+                                       << "-0,504"
+                                       << "-1,008" << 9921.0;
+    }
+    void reservoir() {
+        QFETCH(double, percent);
+        QFETCH(double, volts);
+        QFETCH(double, amperes);
+        QFETCH(QString, rms);
+        QFETCH(QString, peak);
+        QFETCH(QString, peakToPeak);
+        QFETCH(double, microfarads);
+        const ReservoirCapacitor r = reservoirCapacitor(percent, volts, amperes);
+        QCOMPARE(r.verdict, CapacitorVerdict::Computed);
+        QCOMPARE(r.rms, rms);
+        QCOMPARE(r.peak, peak);
+        QCOMPARE(r.peakToPeak, peakToPeak);
+        QCOMPARE(r.microfarads, microfarads);
+    }
+
+    void reservoirRefusals() {
+        QCOMPARE(reservoirCapacitor(2, 18, 0).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(reservoirCapacitor(0, 18, 1).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(reservoirCapacitor(2, 18, -1).verdict, CapacitorVerdict::Silent);
+        QCOMPARE(reservoirCapacitor(-2, 18, 1).verdict, CapacitorVerdict::Silent);
+        // A ripple so small that it shows as 0,000: the capacitance would divide by zero.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reservoirCapacitor(0.001, 18, 1));
+    }
+
+    void reservoirWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmripple>("frmripple");
+        QCOMPARE(w->focusWidget(), field(w, "txtpercentuale"));
+        QCOMPARE(field(w, "txtpercentuale")->text(), QString("2"));
+        QCOMPARE(field(w, "txtvolt")->text(), QString("18"));
+        type(w, "txtcorrente", "1");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblVeff"), QString("VOLT EFFICACI DEL RIPPLE = 0,360"));
+        QCOMPARE(labelText(w, "lblVp"), QString("VOLT DI PICCO DEL RIPPLE = 0,504"));
+        QCOMPARE(labelText(w, "lblVpp"), QString("VOLT PICCO-PICCO DEL RIPPLE = 1,008"));
+        QCOMPARE(labelText(w, "lblelettrolitico"), QString("CAPACITA' IN microFarad : 9921"));
+        QCOMPARE(labelText(w, "lblV"), QString("18"));
+        QCOMPARE(labelText(w, "lblC"), QString("9921"));
+
+        // An empty percentage or current: the message, the cursor in the percentage.
+        for (const char *emptied : {"txtcorrente", "txtpercentuale"}) {
+            alerts.clear();
+            type(w, "txtcorrente", "1");
+            type(w, "txtpercentuale", "2");
+            type(w, emptied, "");
+            field(w, "txtvolt")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtpercentuale"));
+            QCOMPARE(labelText(w, "lblC"), QString("9921"));
+        }
+
+        // A ripple that shows as zero: one clear message, the results as they were.
+        alerts.clear();
+        type(w, "txtpercentuale", "0.001");
+        type(w, "txtcorrente", "1");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(labelText(w, "lblVeff"), QString("VOLT EFFICACI DEL RIPPLE = 0,360"));
+    }
+};
+
+QTEST_MAIN(TestCapacitors)
+#include "tst_capacitors.moc"

@@ -1,0 +1,251 @@
+// The time-constant solvers and the charging-voltage example: arithmetic,
+// refusals and the windows.
+#include "common/faults.h"
+#include "filters/timeconstants.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestTimeConstants : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- the RC and RL solvers ---
+
+    void solvers_data() {
+        QTest::addColumn<bool>("rl");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("onResistor");
+        QTest::addColumn<QString>("onElement");
+        QTest::newRow("RC time") << false << 0 << "2.2"
+                                 << "100"
+                                 << "220,0000"
+                                 << " secondi"
+                                 << "2,2"
+                                 << "100";
+        QTest::newRow("RC capacitance") << false << 1 << "1"
+                                        << "4.7"
+                                        << "0,2128"
+                                        << " microFarad"
+                                        << "4,7"
+                                        << "0,2128";
+        QTest::newRow("RC resistance") << false << 2 << "10"
+                                       << "4"
+                                       << "2,5000"
+                                       << " megaOhm"
+                                       << "2,5000"
+                                       << "4";
+        // Time over resistance in the RL window: second input over the first.
+        QTest::newRow("RL time") << true << 0 << "50"
+                                 << "10"
+                                 << "0,2000"
+                                 << " microsec"
+                                 << "50"
+                                 << "10";
+        QTest::newRow("RL inductance, six decimals") << true << 1 << "2"
+                                                     << "50"
+                                                     << "100,000000"
+                                                     << " microHenry"
+                                                     << "50"
+                                                     << "100,000000";
+        QTest::newRow("RL resistance") << true << 2 << "4"
+                                       << "100"
+                                       << "25,0000"
+                                       << " Ohm"
+                                       << "25,0000"
+                                       << "100";
+        QTest::newRow("two negatives keep their signs") << false << 1 << "-1"
+                                                        << "-4"
+                                                        << "0,2500"
+                                                        << " microFarad"
+                                                        << "-4"
+                                                        << "0,2500";
+        QTest::newRow("grouped result") << false << 0 << "1000"
+                                        << "2.5"
+                                        << "2.500,0000"
+                                        << " secondi"
+                                        << "1000"
+                                        << "2,5";
+    }
+    void solvers() {
+        QFETCH(bool, rl);
+        QFETCH(int, option);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, result);
+        QFETCH(QString, unit);
+        QFETCH(QString, onResistor);
+        QFETCH(QString, onElement);
+        AlertRecorder alerts;
+        const QString name = rl ? "frmcostantetemporl" : "frmcostantetemporc";
+        auto *w = openForm<Form>(name);
+        click(w, QStringLiteral("Option1_%1").arg(option));
+        type(w, "txtinput1", first);
+        type(w, "txtinput2", second);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinput_3"), result);
+        QCOMPARE(labelText(w, "lblumisura_2"), unit);
+        QCOMPARE(labelText(w, "lblr"), onResistor);
+        QCOMPARE(labelText(w, rl ? "lbll" : "lblc"), onElement);
+    }
+
+    void solverArithmetic() {
+        // The divisions of the RL window put the second input over the first.
+        QCOMPARE(rlTimeConstant(0, 4, 2).value, 0.5);
+        QCOMPARE(rlTimeConstant(2, 4, 2).value, 0.5);
+        QCOMPARE(rcTimeConstant(1, 4, 2).value, 2.0);
+        QCOMPARE(rcTimeConstant(0, 0, 2).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(rlTimeConstant(1, -1, 5).verdict, CapacitorVerdict::Silent);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rcTimeConstant(0, 1e200, 1e200));
+    }
+
+    void solverOpensOnFirstOption() {
+        auto *w = openForm<Form>("frmcostantetemporl");
+        QCOMPARE(w->windowTitle(),
+                 QString("Calcolo costante di tempo in un circuito con  Resistenza e Induttanza"));
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblinput_0"), QString("RESISTENZA :"));
+        QCOMPARE(labelText(w, "lblumisura_1"), QString(" microHenry"));
+        QCOMPARE(labelText(w, "lblinput_2"), QString("TEMPO :"));
+        QCOMPARE(labelText(w, "lblinput_3"), QString("?"));
+        QCOMPARE(labelText(w, "lblr"), QString("R"));
+        QCOMPARE(labelText(w, "lbll"), QString("L"));
+    }
+
+    void solverOptionClearsResultNotFields() {
+        auto *w = openForm<Form>("frmcostantetemporc");
+        type(w, "txtinput1", "2.2");
+        type(w, "txtinput2", "100");
+        click(w, "cmdcalcola");
+        click(w, "Option1_2");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("?"));
+        QCOMPARE(labelText(w, "lblr"), QString("R"));
+        QCOMPARE(labelText(w, "lblc"), QString("C"));
+        QCOMPARE(labelText(w, "lblinput_0"), QString("TEMPO :"));
+        QCOMPARE(labelText(w, "lblinput_1"), QString("CAPACITA' :"));
+        QCOMPARE(labelText(w, "lblumisura_2"), QString(" megaOhm"));
+        QCOMPARE(field(w, "txtinput1")->text(), QString("2.2"));
+        // The same numbers, read under the new rows: R = 2.2 / 100.
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("0,0220"));
+
+        // Reopening shows empty fields and the first option again.
+        w = reopen("frmcostantetemporc");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(field(w, "txtinput1")->text(), QString());
+        QCOMPARE(labelText(w, "lblinput_0"), QString("RESISTENZA :"));
+    }
+
+    void solverRefusals() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmcostantetemporc");
+        type(w, "txtinput1", "2.2");
+        type(w, "txtinput2", "100");
+        click(w, "cmdcalcola");
+
+        // A missing second input: the message, the cursor in the first field.
+        type(w, "txtinput2", "");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
+        QCOMPARE(labelText(w, "lblinput_3"), QString("220,0000"));
+
+        // One negative input: nothing at all.
+        type(w, "txtinput1", "-1");
+        type(w, "txtinput2", "5");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(labelText(w, "lblinput_3"), QString("220,0000"));
+        QCOMPARE(labelText(w, "lblr"), QString("2,2"));
+    }
+
+    // --- charging voltage ---
+
+    void charging_data() {
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("e");
+        QTest::addColumn<double>("volts");
+        // e taken as 2.71: 10 x (1 - 1 / 2.71).
+        QTest::newRow("one time constant") << 1.0 << 1000.0 << 1000.0 << 10.0 << 6.30996310;
+        QTest::newRow("five time constants") << 10.0 << 1000.0 << 50000.0 << 12.0 << 11.91790158;
+        QTest::newRow("two time constants") << 2.0 << 500.0 << 2000.0 << 100.0 << 86.38362767;
+        QTest::newRow("a first instant") << 100.0 << 10000.0 << 1.0 << 5.0 << 4.98474069e-6;
+    }
+    void charging() {
+        QFETCH(double, c);
+        QFETCH(double, r);
+        QFETCH(double, t);
+        QFETCH(double, e);
+        QFETCH(double, volts);
+        const ChargingVoltage v = chargingVoltage(c, r, t, e);
+        QCOMPARE(v.verdict, CapacitorVerdict::Computed);
+        QVERIFY2(std::abs(v.volts - volts) <= 1e-8 * std::abs(volts),
+                 qPrintable(QString::number(v.volts, 'g', 10)));
+    }
+
+    void chargingRefusals() {
+        QCOMPARE(chargingVoltage(0, 1000, 1000, 10).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(chargingVoltage(1, 1000, 0, 10).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(chargingVoltage(1, 1000, -1000, 10).verdict, CapacitorVerdict::Silent);
+        // A negative time with a negative supply: 2.71 to a large positive power overflows.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, chargingVoltage(1, 1, -1000, -10));
+    }
+
+    void chargingWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmesempiocostempo");
+        QCOMPARE(w->focusWidget(), field(w, "txtcapacita"));
+        QCOMPARE(labelText(w, "lblalim"), QString("tens. alim."));
+        type(w, "txtcapacita", "1");
+        type(w, "txtohm", "1000");
+        type(w, "txtsecondi", "1000");
+        type(w, "txttensalim", "10");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  6,3100  VOLT"));
+        QCOMPARE(labelText(w, "lblr"), QString("1000"));
+        QCOMPARE(labelText(w, "lblc"), QString("1"));
+        QCOMPARE(labelText(w, "lblalim"), QString("10"));
+
+        // A missing time: the cursor goes to the capacitance, the result stays.
+        type(w, "txtsecondi", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtcapacita"));
+        QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  6,3100  VOLT"));
+
+        // An overflowing power: one clear message and the labels as they were.
+        alerts.clear();
+        type(w, "txtohm", "1");
+        type(w, "txtsecondi", "-1000");
+        type(w, "txttensalim", "-10");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(labelText(w, "lblr"), QString("1000"));
+
+        // A tiny voltage shows as zero at four decimals.
+        type(w, "txtcapacita", "100");
+        type(w, "txtohm", "10000");
+        type(w, "txtsecondi", "1");
+        type(w, "txttensalim", "5");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0000  VOLT"));
+    }
+};
+
+QTEST_MAIN(TestTimeConstants)
+#include "tst_timeconstants.moc"
