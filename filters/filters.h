@@ -20,12 +20,11 @@ void registerLowPass2Windows(FormRegistry &registry);     // lowpass2.cpp
 void registerNotchFilterWindows(FormRegistry &registry);  // notchfilters.cpp
 void registerAudioFilterWindows(FormRegistry &registry);  // audiofilters.cpp
 void registerFilterTestWindows(FormRegistry &registry);   // filtertest.cpp
-// Each topic registers its own windows.
-void registerTimeConstantWindows(FormRegistry &registry);
-void registerCapacitorCombinationWindows(FormRegistry &registry);
-void registerPlateCapacitorWindows(FormRegistry &registry);
-void registerReservoirWindows(FormRegistry &registry);
-void registerVariableCapacitorWindows(FormRegistry &registry);
-void registerLiveCapacitorWindows(FormRegistry &registry);
-void registerCapacitorEnergyWindows(FormRegistry &registry);
-void registerCapacitorPageWindows(FormRegistry &registry);
+void registerTimeConstantWindows(FormRegistry &registry);         // timeconstants.cpp
+void registerCapacitorCombinationWindows(FormRegistry &registry); // capacitorcombination.cpp
+void registerPlateCapacitorWindows(FormRegistry &registry);       // platecapacitor.cpp
+void registerReservoirWindows(FormRegistry &registry);            // reservoir.cpp
+void registerVariableCapacitorWindows(FormRegistry &registry);    // variablecapacitor.cpp
+void registerLiveCapacitorWindows(FormRegistry &registry);        // capacitorlive.cpp
+void registerCapacitorEnergyWindows(FormRegistry &registry);      // capacitorenergy.cpp
+void registerCapacitorPageWindows(FormRegistry &registry);        // capacitorpages.cpp
