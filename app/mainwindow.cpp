@@ -2,6 +2,7 @@
 
 #include "app/menutable.h"
 #include "app/pictures.h"
+#include "common/doorbutton.h"
 #include "common/controls.h"
 #include "common/forms.h"
 

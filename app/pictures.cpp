@@ -102,24 +102,6 @@ QPixmap receiver() {
     return pm;
 }
 
-QPixmap door() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(128, 128, 128));
-    p.drawRect(QRect(14, 2, 15, 27)); // frame
-    p.setBrush(QColor(128, 64, 0));
-    p.drawPolygon(QPolygon({QPoint(14, 2), QPoint(22, 6), QPoint(22, 31), QPoint(14, 29)})); // open leaf
-    p.setBrush(Qt::black);
-    p.drawRect(QRect(20, 17, 1, 2));
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.drawLine(2, 16, 12, 16);
-    p.drawLine(12, 16, 8, 12);
-    p.drawLine(12, 16, 8, 20);
-    return pm;
-}
-
 QPixmap scope(int size) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
@@ -220,11 +202,6 @@ QPixmap tinkerer() {
 
 const QPixmap &receiverPicture() {
     static const QPixmap pm = receiver();
-    return pm;
-}
-
-const QPixmap &doorPicture() {
-    static const QPixmap pm = door();
     return pm;
 }
 

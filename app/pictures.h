@@ -5,8 +5,6 @@
 
 // An antique crystal receiver with a pair of headphones, 568 x 386.
 const QPixmap &receiverPicture();
-// An open door with an arrow pointing into it, 32 x 32.
-const QPixmap &doorPicture();
 // An oscilloscope screen with a sine wave on a green grid, 32 x 32 and 16 x 16.
 const QIcon &oscilloscopeIcon();
 // A hammer, 32 x 32.

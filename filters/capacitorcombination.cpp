@@ -1,5 +1,6 @@
 #include "filters/capacitorcombination.h"
 
+#include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -15,11 +16,7 @@ const Look prompt = CapacitorLooks::text;
 const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 
 QPushButton *doorButton(QWidget *parent, Tw r) {
-    auto *button = makeButton(parent, QStringLiteral("cmdesci"), QString(), r,
-                              {.tip = QStringLiteral("chiude l'applicazione")});
-    button->setIcon(QIcon(exitDoorPicture()));
-    button->setIconSize(exitDoorPicture().size());
-    return button;
+    return makeDoorButton(parent, QStringLiteral("cmdesci"), r, QStringLiteral("chiude l'applicazione"));
 }
 
 QPushButton *computeButton(QWidget *parent, Tw r) {

@@ -24,8 +24,5 @@ inline const Look result{.family = SansSerif, .points = 9.75, .bold = true, .for
 inline const Look callSign{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 } // namespace CapacitorLooks
 
-// An open door with an arrow pointing through it, 32 x 32: the picture of the
-// exit buttons that carry no text.
-const QPixmap &exitDoorPicture();
 // A grey spanner, the icon of the capacitor construction window.
 const QIcon &spannerIcon();

@@ -1,5 +1,6 @@
 #include "filters/lcrkit.h"
 
+#include "common/doorbutton.h"
 #include "common/controls.h"
 #include "common/forms.h"
 #include "common/schematic.h"
@@ -41,8 +42,5 @@ void drawBoxInductor(Schematic &drawing, QPoint a, QPoint b, int boxWidth, int b
 }
 
 QPushButton *makePictureExit(QWidget *parent, const QString &name, Tw r) {
-    QPushButton *button = makeButton(parent, name, QString(), r);
-    button->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
-    button->setIconSize(QSize(24, 24));
-    return button;
+    return makeDoorButton(parent, name, r);
 }

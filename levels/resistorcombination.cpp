@@ -1,6 +1,6 @@
 #include "levels/resistorcombination.h"
 
-#include "levels/exitdoor.h"
+#include "common/doorbutton.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
