@@ -41,17 +41,15 @@ frmdeltaloop::frmdeltaloop(State &state) : st(state) {
 
     // The triangle on its base, apex up, fed at a gap in the right side.
     auto *drawing = new Schematic(this);
-    drawing->pen(Colours::darkBlue, 4)
-        .polyline({{3480, 2760}, {4920, 4320}, {600, 4320}, {2760, 480}, {3360, 1600}})
-        .line(3480, 1820, 3480, 2760);
-    drawing->pen(Colours::darkBlue, 4).line(3360, 1600, 3420, 1700);
-    drawing->pen(Colours::black, 2).line(3420, 1700, 5400, 1700).line(3480, 1820, 5400, 1820);
-    drawing->fill(QColor(90, 90, 90)).rect(5400, 1640, 180, 240).fill(QColor());
-    drawing->pen(Colours::black, 3).line(5580, 1760, 7080, 1760);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3960, 1380, 1440, 255}, drawn);
+    constexpr QPoint gapTop(3408, 1632), gapBottom(3494, 1786);
+    drawing->pen(Colours::darkBlue, 4).polyline({gapTop, {2760, 480}, {600, 4320}, {4920, 4320}, gapBottom});
+    drawing->pen(Colours::black, 2).line(gapTop.x(), gapTop.y(), 5400, gapTop.y()).line(gapBottom.x(), gapBottom.y(), 5400, gapBottom.y());
+    drawing->fill(QColor(90, 90, 90)).rect(5400, 1590, 180, 240).fill(QColor());
+    drawing->pen(Colours::black, 3).line(5580, 1710, 7080, 1710);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3960, 1320, 1440, 255}, drawn);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5640, 1440, 2400, 255}, drawn);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {360, 2160, 1440, 255}, drawn);
-    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {3240, 840, 1440, 255}, drawn);
+    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {3180, 780, 1440, 255}, drawn);
     lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("adattamento"), {4080, 1980, 1440, 255}, drawn);
     lbll->hide();
     lblalim->hide();

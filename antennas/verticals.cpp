@@ -301,16 +301,16 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
     lblgap = makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3120, 3120, 1200, 255}, drawn);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."), {4440, 480, 3600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {4440, 1200, 3720, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    lbldiametro->setGeometry(twips(4440, 1560, 3720, 480));
+              {4440, 1200, 3720, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lbldiametro->setGeometry(twips(4440, 1680, 3720, 480));
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("ANTENNA PER VHF SIMILE ALLA \" J \" CON UN BASSO ANGOLO DI RADIAZIONE.       NIENTE RADIALI "
                              "NE' COLLEGAMENTO A TERRA"),
-              {4440, 2160, 3720, 720}, note);
+              {4440, 2280, 3720, 720}, note);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA ALLO STUB. OCCORRE "
                              "ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."),
-              {4440, 3000, 3720, 960}, note);
+              {4440, 3120, 3720, 960}, note);
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral("LA SPAZIATURA NON E'  CRITICA .   LUNGHEZZA SPAZIATURA E GAP INTERAGISCONO TRA LORO E "
                              "CONDIZIONANO LA  DISTANZA  DEL PUNTO DI ALIMENTAZIONE CHE DOVRA' ESSERE TROVATA PER "
