@@ -53,13 +53,14 @@ EhStandard ehStandard(double mhz, double tubeCm, double coilCm) {
     const double d = checked::finite(D * 10);
     r.coilDiameterMm = d;
     r.turns1 = checked::sqrt(checked::finite(1010 * r.l1 * (l / d + 0.45) / d));
-    r.turns2 = static_cast<float>(
-        roundThroughMask(checked::sqrt(checked::finite(1010 * r.l2 * (l / d + 0.45) / d)), QStringLiteral("#0.#")));
+    r.turns2 = static_cast<float>(roundThroughMask(
+        checked::sqrt(checked::finite(1010 * r.l2 * (l / d + 0.45) / d)), QStringLiteral("#0.#")));
     return r;
 }
 
 frmEH::frmEH(State &state) : st(state) {
-    design(QStringLiteral(" ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"), 11520, 8400);
+    design(QStringLiteral(" ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"), 11520,
+           8760);
 
     auto *drawing = new Schematic(this);
     drawCylinders(*drawing);
@@ -75,8 +76,11 @@ frmEH::frmEH(State &state) : st(state) {
         .capacitor({4320, 1200}, {4320, 480})
         .line(4320, 480, 9120, 480)
         .line(9120, 480, 9120, 1020);
-    drawing->pen(Colours::black).dimension(4920, 1620, 7320, 1620).dimension(7320, 1620, 7920, 1620)
-        .dimension(7920, 1620, 10320, 1620).dimension(10500, 1020, 10500, 1440);
+    drawing->pen(Colours::black)
+        .dimension(4920, 1620, 7320, 1620)
+        .dimension(7320, 1620, 7920, 1620)
+        .dimension(7920, 1620, 10320, 1620)
+        .dimension(10500, 1020, 10500, 1440);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("L 1"), {1320, 780, 600, 255},
               withTip(drawn, QStringLiteral("bobina inferiore")));
@@ -84,7 +88,8 @@ frmEH::frmEH(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L 2"), {3120, 780, 600, 255},
               withTip(drawn, QStringLiteral("bobina superiore")));
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4500, 660, 600, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255},
+              drawn);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
                      withTip(result, QStringLiteral("cilindro inferiore")));
     lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7260, 1740, 720, 255}, result);
@@ -92,26 +97,32 @@ frmEH::frmEH(State &state) : st(state) {
                       withTip(result, QStringLiteral("cilindro superiore")));
     lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, result);
 
-    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("FREQUENZA in MHz"), {240, 2460, 2640, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("FREQUENZA in MHz"), {240, 2460, 2640, 255},
+              prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2940, 2400, 1200, 360},
                              withTip(entry, QStringLiteral("inserisci frequenza")));
-    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("DIAMETRO TUBO in cm"), {240, 2940, 2640, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("DIAMETRO TUBO in cm"), {240, 2940, 2640, 255},
+              prompt);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2940, 2880, 1200, 360},
                             withTip(entry, QStringLiteral("diametro del tubo in cm.")));
-    makeLabel(this, QStringLiteral("Label14"), QStringLiteral("LUNGHEZZA BOBINA in cm"), {240, 3420, 2640, 255},
+    makeLabel(this, QStringLiteral("Label14"), QStringLiteral("LUNGHEZZA BOBINA in cm"),
+              {240, 3420, 2640, 255},
               withTip(prompt, QStringLiteral("lunghezza presumibile singola bobina")));
     txtlbobina = makeField(this, QStringLiteral("txtlbobina"), {2940, 3360, 1200, 360},
                            withTip(entry, QStringLiteral("assegna lunghezza alla bobina")));
-    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4500, 2400, 1920, 495}, prompt);
-    cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"), {6600, 2400, 1920, 495},
-                           prompt);
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                            {4500, 2400, 1920, 495}, prompt);
+    cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
+                           {6600, 2400, 1920, 495}, prompt);
     cmdesci = makePictureExitButton(this, QStringLiteral("cmdesci"), {8700, 2340, 1080, 615});
 
-    const char *column[] = {"lbldiametro",   "lbllunghezza", "lbldistanza", "lblc1",  "lblc2",  "lblhl1",
-                            "lblhl2",        "lblimpedenza1", "lblanticipo", "lblxc1", "lblxl1", "lbltensione1"};
+    const char *column[] = {"lbldiametro", "lbllunghezza", "lbldistanza", "lblc1",
+                            "lblc2",       "lblhl1",       "lblhl2",      "lblimpedenza1",
+                            "lblanticipo", "lblxc1",       "lblxl1",      "lbltensione1"};
     QLabel *made[12];
     for (int i = 0; i < 12; ++i)
-        made[i] = makeLabel(this, QString::fromLatin1(column[i]), QString(), {240, 3960 + i * 345, 7320, 315}, result);
+        made[i] = makeLabel(this, QString::fromLatin1(column[i]), QString(), {240, 3900 + i * 330, 7320, 315},
+                            result);
     lbldiametro = made[0];
     lbllunghezza = made[1];
     lbldistanza = made[2];
@@ -124,28 +135,32 @@ frmEH::frmEH(State &state) : st(state) {
     lblxc1 = made[9];
     lblxl1 = made[10];
     lbltensione1 = made[11];
-    lbltensione1->setGeometry(twips(240, 3960 + 11 * 345, 7320, 480));
+    lbltensione1->setGeometry(twips(240, 3900 + 11 * 330, 7320, 480));
 
-    const QString sameInductance = QStringLiteral("a parità d'induttanza le bobine possono essere diversamente realizzate");
+    const QString sameInductance =
+        QStringLiteral("a parità d'induttanza le bobine possono essere diversamente realizzate");
     lblcorrente = makeLabel(this, QStringLiteral("lblcorrente"), QString(), {7800, 3960, 3480, 480}, result);
     lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {7800, 4560, 3480, 720},
                            withTip(result, sameInductance));
     lblspireL2 = makeLabel(this, QStringLiteral("lblspireL2"), QString(), {7800, 5400, 3480, 720},
                            withTip(result, sameInductance));
     const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-    Label8 = makeLabel(this, QStringLiteral("Label8"),
-                       QStringLiteral("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE "
-                                      "UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO "),
-                       {7800, 6240, 3480, 960}, note);
-    Label10 = makeLabel(this, QStringLiteral("Label10"), QStringLiteral("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"),
+    Label8 = makeLabel(
+        this, QStringLiteral("Label8"),
+        QStringLiteral("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE "
+                       "UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO "),
+        {7800, 6240, 3480, 960}, note);
+    Label10 = makeLabel(this, QStringLiteral("Label10"),
+                        QStringLiteral("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"),
                         {7800, 7260, 3480, 480}, note);
     Label8->hide();
     Label10->hide();
-    makeLabel(this, QStringLiteral("Label11"),
-              QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI "
-                             "REALIZZAZIONE PRATICA"),
-              {240, 7920, 7320, 420}, prompt);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {10200, 8040, 1080, 255},
+    makeLabel(
+        this, QStringLiteral("Label11"),
+        QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI "
+                       "REALIZZAZIONE PRATICA"),
+        {240, 8100, 7320, 420}, prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {10200, 8340, 1080, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -168,8 +183,8 @@ void frmEH::cmdcalcola_Click() {
     lbltensione1->setText(QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") +
                           formatFixed(r.coilVolts, 1) + QStringLiteral(" Volt, IN OPPOSIZIONE AI ") +
                           formatFixed(r.capacitorVolts, 1) + QStringLiteral(" Volt SUI COND."));
-    lblimpedenza1->setText(QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") + formatFixed(r.impedance, 2) +
-                           QStringLiteral(" Ohm "));
+    lblimpedenza1->setText(QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") +
+                           formatFixed(r.impedance, 2) + QStringLiteral(" Ohm "));
     lblc1->setText(QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(r.c1, 1) +
                    QStringLiteral(" pF"));
     lblc2->setText(QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(r.c2, 1) +
@@ -181,7 +196,8 @@ void frmEH::cmdcalcola_Click() {
     lbldiametro->setText(QStringLiteral("IL DIAMETRO DEL TUBO E' ") + plainText(D) + QStringLiteral(" cm."));
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + plainText(r.cylinderCm) +
                           QStringLiteral(" cm."));
-    lbldistanza->setText(QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + plainText(D) + QStringLiteral(" cm."));
+    lbldistanza->setText(QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + plainText(D) +
+                         QStringLiteral(" cm."));
     lbll->setText(plainText(r.cylinderCm));
     lbll2->setText(plainText(r.cylinderCm));
     lbld->setText(plainText(D));
@@ -192,8 +208,8 @@ void frmEH::cmdcalcola_Click() {
                          QStringLiteral(" Amp."));
     const QString tail = QStringLiteral(" SPIRE SU UNA LUNGHEZZA DI mm. ") + plainText(r.coilMm) +
                          QStringLiteral(" E UN DIAMETRO DI mm ") + plainText(r.coilDiameterMm);
-    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA ") + formatMask(r.turns1, QStringLiteral("#0.#")) +
-                        tail);
+    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA ") +
+                        formatMask(r.turns1, QStringLiteral("#0.#")) + tail);
     lblspireL2->setText(QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA ") + plainTextSingle(r.turns2) + tail);
     Label8->show();
     Label10->show();
@@ -205,9 +221,11 @@ void frmEH::cmdcalcola_Click() {
 
 void frmEH::cmdstampa_Click() {
     QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
-    for (QPushButton *b : buttons) b->hide();
+    for (QPushButton *b : buttons)
+        b->hide();
     printWindowImage(this);
-    for (QPushButton *b : buttons) b->show();
+    for (QPushButton *b : buttons)
+        b->show();
 }
 
 // ---------------------------------------------------------------------------
@@ -235,8 +253,8 @@ EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double
     if (r.totalPf <= 0) throw ArithmeticFault();
     r.microhenries = checked::div(1, std::pow(6.28 * f * 1e6, 2) * r.totalPf * 1e-12) * 1e6;
     const double a = 10 * r.microhenries * pn;
-    r.turns = checked::div(a + checked::sqrt(checked::finite(a * a + 4.5 * std::pow(dcn, 3) * r.microhenries)),
-                           dcn * dcn / 2);
+    r.turns = checked::div(
+        a + checked::sqrt(checked::finite(a * a + 4.5 * std::pow(dcn, 3) * r.microhenries)), dcn * dcn / 2);
     r.coilLengthMm = formatFixed(r.turns * p, 1);
     r.wireM = checked::finite(3.14159 * dc * r.turns / 1000);
     r.lossOhm = checked::finite(9.96e-5 * checked::sqrt(f * 1e6) / wn * r.wireM / 30.48);
@@ -270,13 +288,19 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         .line(3660, 1200, 3660, 480)
         .line(3660, 480, 9120, 480)
         .line(9120, 480, 9120, 1020);
-    drawing->pen(Colours::black).dimension(4920, 1620, 7320, 1620).dimension(7320, 1620, 7920, 1620)
-        .dimension(7920, 1620, 10320, 1620).dimension(10500, 1020, 10500, 1440);
+    drawing->pen(Colours::black)
+        .dimension(4920, 1620, 7320, 1620)
+        .dimension(7320, 1620, 7920, 1620)
+        .dimension(7920, 1620, 10320, 1620)
+        .dimension(10500, 1020, 10500, 1440);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, drawn);
     makeLabel(this, QStringLiteral("lblsurce"), QStringLiteral("source coil"), {660, 780, 1200, 255}, drawn);
-    makeLabel(this, QStringLiteral("lbltuning"), QStringLiteral("tuning coil"), {2280, 780, 1200, 255}, drawn);
-    makeLabel(this, QStringLiteral("lblphasing"), QStringLiteral("phasing coil"), {3780, 1440, 1200, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255}, drawn);
+    makeLabel(this, QStringLiteral("lbltuning"), QStringLiteral("tuning coil"), {2280, 780, 1200, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("lblphasing"), QStringLiteral("phasing coil"), {3780, 1440, 1200, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255},
+              drawn);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
                      withTip(result, QStringLiteral("cilindro inferiore")));
     lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7140, 1740, 960, 255}, result);
@@ -293,18 +317,20 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         {"diametro dei cilindri in mm", "Label13", "txtdiametro", "determina la larghezza di banda", true},
         {"rapporto lunghezza diametro", "Label14", "txtratio", "normalmente da 5 a 12", true},
         {"diametro filo tuning in mm", "Label2", "txtsezfilo", " 2 - 3  mm", false},
-        {"passo delle spire tuning coil in mm.", "Label3", "txtspaziatura", "MISURATO DA CRESTA A CRESTA", false},
-        {"diametro della tuning c. in mm", "Label4", "txtdiametrobobina", "può differire dal diametro dei cilindri",
+        {"passo delle spire tuning coil in mm.", "Label3", "txtspaziatura", "MISURATO DA CRESTA A CRESTA",
          false},
+        {"diametro della tuning c. in mm", "Label4", "txtdiametrobobina",
+         "può differire dal diametro dei cilindri", false},
     };
     QLineEdit *fields[6];
     for (int i = 0; i < 6; ++i) {
         const int left = i < 3 ? 240 : 4440, top = 2400 + (i % 3) * 480;
         const Input &in = inputs[i];
         const QString tip = QString::fromUtf8(in.tip);
-        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label), {left, top + 60, 3000, 255},
-                  in.tipOnLabel ? withTip(prompt, tip) : prompt);
-        fields[i] = makeField(this, QString::fromLatin1(in.field), {left + 3060, top, 1020, 360}, withTip(entry, tip));
+        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
+                  {left, top + 60, 3000, 255}, in.tipOnLabel ? withTip(prompt, tip) : prompt);
+        fields[i] = makeField(this, QString::fromLatin1(in.field), {left + 3060, top, 1020, 360},
+                              withTip(entry, tip));
     }
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
@@ -313,9 +339,10 @@ frmEHstar::frmEHstar(State &state) : st(state) {
     txtspaziatura = fields[4];
     txtdiametrobobina = fields[5];
 
-    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {8820, 2400, 1380, 420}, prompt);
-    cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"), {10320, 2400, 1440, 420},
-                           prompt);
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                            {8820, 2400, 1380, 420}, prompt);
+    cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
+                           {10320, 2400, 1440, 420}, prompt);
     auto *cmdawg = makeButton(this, QStringLiteral("cmdawg"), QStringLiteral("Conversioni AWG"),
                               {8820, 2880, 2940, 420}, prompt);
     cmdesci = makePictureExitButton(this, QStringLiteral("cmdesci"), {8820, 3360, 1380, 600});
@@ -334,14 +361,16 @@ frmEHstar::frmEHstar(State &state) : st(state) {
                          {6120, 6000, 5640, 900},
                          {240, 6720, 5760, 1140}};
     for (int i = 0; i < 5; ++i) {
-        frames[i] = makeFrame(this, QStringLiteral("Frame%1").arg(i + 1), QString::fromLatin1(titles[i]), places[i], prompt);
+        frames[i] = makeFrame(this, QStringLiteral("Frame%1").arg(i + 1), QString::fromLatin1(titles[i]),
+                              places[i], prompt);
         frames[i]->hide();
     }
     auto column = [&](QWidget *frame, std::initializer_list<const char *> names, int width) {
         std::vector<QLabel *> made;
         int top = 300;
         for (const char *name : names) {
-            made.push_back(makeLabel(frame, QString::fromLatin1(name), QString(), {120, top, width, 255}, result));
+            made.push_back(
+                makeLabel(frame, QString::fromLatin1(name), QString(), {120, top, width, 255}, result));
             top += 300;
         }
         return made;
@@ -352,7 +381,8 @@ frmEHstar::frmEHstar(State &state) : st(state) {
     lblxc = c1[2];
     lblc = c1[3];
     lblctot = c1[4];
-    auto c2 = column(frames[1], {"lbluHtuning", "lblspiretuning", "lbllungbobina", "lbllungfilo", "lblresperdita"}, 5400);
+    auto c2 = column(
+        frames[1], {"lbluHtuning", "lblspiretuning", "lbllungbobina", "lbllungfilo", "lblresperdita"}, 5400);
     lbluHtuning = c2[0];
     lblspiretuning = c2[1];
     lbllungbobina = c2[2];
@@ -362,25 +392,28 @@ frmEHstar::frmEHstar(State &state) : st(state) {
     auto c4 = column(frames[3], {"lbllarghbanda", "lblefficienza"}, 5400);
     lbllarghbanda = c4[0];
     lblefficienza = c4[1];
-    Label5 = makeLabel(frames[4], QStringLiteral("Label5"),
-                       QStringLiteral("L'induttanza della bobina dipende in gran parte  dalle  capacità parassite della "
-                                      "rete, partendo da ca. 5 spire poste a 1/2 diametro di distanza dalla t.coil "
-                                      "individuare sperimentalmente l'esatto numero"),
-                       {120, 240, 5520, 840}, {.family = SansSerif, .points = 8.25});
+    Label5 = makeLabel(
+        frames[4], QStringLiteral("Label5"),
+        QStringLiteral("L'induttanza della bobina dipende in gran parte  dalle  capacità parassite della "
+                       "rete, partendo da ca. 5 spire poste a 1/2 diametro di distanza dalla t.coil "
+                       "individuare sperimentalmente l'esatto numero"),
+        {120, 240, 5520, 840}, {.family = SansSerif, .points = 8.25});
     Label5->hide();
 
-    makeLabel(this, QStringLiteral("Label8"),
-              QStringLiteral("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  FILO  E COINCIDE  "
-                             "QUANDO  SONO  SERRATE"),
-              {6120, 6960, 4200, 660}, prompt);
+    makeLabel(
+        this, QStringLiteral("Label8"),
+        QStringLiteral("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  FILO  E COINCIDE  "
+                       "QUANDO  SONO  SERRATE"),
+        {6120, 6960, 4200, 660}, prompt);
     // Two wire sections and the pitch between their crests.
     drawing->pen(copper, 2).fill(copper).circle(10800, 7200, 150).circle(11280, 7200, 150).fill(QColor());
     drawing->pen(Colours::black).dimension(10800, 7500, 11280, 7500);
-    Label11 = makeLabel(this, QStringLiteral("Label11"),
-                        QStringLiteral("A COSTRUZIONE AVVENUTA VERIFICARE CHE LA LUNGHEZZA DELLA TUNING COIL "
-                                       "CORRISPONDA .     IN OGNI CASO LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E "
-                                       "SOGGETTE A VARIAZIONI IN SEDE DI TARATURA"),
-                        {240, 7920, 10080, 540}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    Label11 = makeLabel(
+        this, QStringLiteral("Label11"),
+        QStringLiteral("A COSTRUZIONE AVVENUTA VERIFICARE CHE LA LUNGHEZZA DELLA TUNING COIL "
+                       "CORRISPONDA .     IN OGNI CASO LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E "
+                       "SOGGETTE A VARIAZIONI IN SEDE DI TARATURA"),
+        {240, 7920, 10080, 540}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     Label11->hide();
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
@@ -397,7 +430,8 @@ void frmEHstar::Form_Load() {
 
 void frmEHstar::cmdcalcola_Click() {
     lblfantasma->hide();
-    for (QGroupBox *frame : frames) frame->show();
+    for (QGroupBox *frame : frames)
+        frame->show();
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double D = parseLeadingNumber(txtdiametro->text());
     const double k = parseLeadingNumber(txtratio->text());
@@ -415,25 +449,31 @@ void frmEHstar::cmdcalcola_Click() {
     const QString diameterCm = plainText(roundThroughText(D, 1) / 10);
     lbld->setText(diameterCm);
     lbldd->setText(diameterCm + QStringLiteral(" cm"));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + r.lengthText + QStringLiteral(" cm."));
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + r.lengthText +
+                          QStringLiteral(" cm."));
     lbldistanza->setText(QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
     lblxc->setText(QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(r.reactance, 1) +
                    QStringLiteral(" Ohms"));
     lblc->setText(QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(r.cylinderPf, 1) +
                   QStringLiteral(" pF"));
-    lblctot->setText(QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatFixed(r.totalPf, 1) + QStringLiteral(" pF"));
+    lblctot->setText(QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatFixed(r.totalPf, 1) +
+                     QStringLiteral(" pF"));
     lbllarghbanda->setText(QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatFixed(r.bandwidthKhz, 1) +
                            QStringLiteral(" KHz") + QStringLiteral(" con un Q = ") + formatFixed(r.q, 1));
-    lbluHtuning->setText(QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") + formatFixed(r.microhenries, 1) +
-                         QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
+    lbluHtuning->setText(QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") +
+                         formatFixed(r.microhenries, 1) + QStringLiteral(" ") + MicroSign +
+                         QStringLiteral("H"));
     lblspiretuning->setText(QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatFixed(r.turns, 1) +
                             QStringLiteral(" SPIRE"));
-    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + r.coilLengthMm + QStringLiteral(" mm"));
-    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatFixedDefault(r.wireM) + QStringLiteral(" mt DI FILO"));
+    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + r.coilLengthMm +
+                           QStringLiteral(" mm"));
+    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatFixedDefault(r.wireM) +
+                         QStringLiteral(" mt DI FILO"));
     lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(r.lossOhm, 2) +
                            QStringLiteral("  Ohms"));
-    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + r.phasingWireCm + QStringLiteral(" cm DI FILO PER ") +
-                            plainText(r.phasingTurns) + QStringLiteral(" SPIRE SERRATE"));
+    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + r.phasingWireCm +
+                            QStringLiteral(" cm DI FILO PER ") + plainText(r.phasingTurns) +
+                            QStringLiteral(" SPIRE SERRATE"));
     lblefficienza->setText(QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(r.efficiency, 2) +
                            QStringLiteral("  % PARI A ") + r.decibels + QStringLiteral(" dB"));
     Label5->show();
@@ -453,9 +493,11 @@ void frmEHstar::cmdawg_Click() {
 
 void frmEHstar::cmdstampa_Click() {
     QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
-    for (QPushButton *b : buttons) b->hide();
+    for (QPushButton *b : buttons)
+        b->hide();
     printWindowImage(this);
-    for (QPushButton *b : buttons) b->show();
+    for (QPushButton *b : buttons)
+        b->show();
 }
 
 void registerEhAntennaWindows(FormRegistry &registry) {

@@ -41,8 +41,9 @@ class frmEH : public Form {
   private:
     State &st;
     QLineEdit *txtfrequenza, *txtdiametro, *txtlbobina;
-    QLabel *lbldiametro, *lbllunghezza, *lbldistanza, *lblc1, *lblc2, *lblhl1, *lblhl2, *lblimpedenza1, *lblanticipo,
-        *lblxc1, *lblxl1, *lbltensione1, *lblcorrente, *lblspireL1, *lblspireL2, *Label8, *Label10;
+    QLabel *lbldiametro, *lbllunghezza, *lbldistanza, *lblc1, *lblc2, *lblhl1, *lblhl2, *lblimpedenza1,
+        *lblanticipo, *lblxc1, *lblxl1, *lbltensione1, *lblcorrente, *lblspireL1, *lblspireL2, *Label8,
+        *Label10;
     QLabel *lbll, *lbll2, *lbldd, *lbld;
     QPushButton *cmdcalcola, *cmdstampa, *cmdesci;
 };
@@ -54,12 +55,12 @@ struct EhStar {
     double cylinderPf = 0, reactance = 0, bandwidthKhz = 0, q = 0, radiation = 0;
     double cylinderCm = 0, strayPf = 0, totalPf = 0;
     double microhenries = 0, turns = 0, wireM = 0, lossOhm = 0;
-    QString coilLengthMm{};            // one decimal, as shown
-    double efficiency = 0;           // rounded to two decimals through text
-    QString decibels{};                // three decimals
-    double phasingTurns = 0;         // rounded to one decimal through text
-    QString phasingWireCm{};           // one decimal
-    QString diameterText{}, lengthText{};// the cylinders' diameter (mm) and length (cm), one decimal
+    QString coilLengthMm{};               // one decimal, as shown
+    double efficiency = 0;                // rounded to two decimals through text
+    QString decibels{};                   // three decimals
+    double phasingTurns = 0;              // rounded to one decimal through text
+    QString phasingWireCm{};              // one decimal
+    QString diameterText{}, lengthText{}; // the cylinders' diameter (mm) and length (cm), one decimal
 };
 
 // MHz, cylinder diameter in mm, length-to-diameter ratio, wire diameter,
@@ -86,8 +87,8 @@ class frmEHstar : public Form {
     QLineEdit *txtfrequenza, *txtdiametro, *txtratio, *txtsezfilo, *txtspaziatura, *txtdiametrobobina;
     QLabel *lblfantasma, *Label5, *Label11;
     QGroupBox *frames[5];
-    QLabel *lbllunghezza, *lbldistanza, *lblxc, *lblc, *lblctot, *lbluHtuning, *lblspiretuning, *lbllungbobina,
-        *lbllungfilo, *lblresperdita, *lblphasingcoil, *lbllarghbanda, *lblefficienza;
+    QLabel *lbllunghezza, *lbldistanza, *lblxc, *lblc, *lblctot, *lbluHtuning, *lblspiretuning,
+        *lbllungbobina, *lbllungfilo, *lblresperdita, *lblphasingcoil, *lbllarghbanda, *lblefficienza;
     QLabel *lbll, *lbll2, *lbldd, *lbld;
     QPushButton *cmdcalcola, *cmdstampa, *cmdesci;
 };

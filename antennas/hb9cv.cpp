@@ -41,33 +41,44 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
         .line(4620, 2460, 4740, 2500)
         .line(4620, 2460, 4680, 2560);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(4200, 1140, 4200, 960).line(4200, 2460, 4200, 2640);
-    lblriflettore = makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"), {1560, 600, 1440, 255}, drawn);
-    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"), {1680, 2760, 1440, 255}, drawn);
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"), {7680, 1680, 1440, 255}, drawn);
-    lblfeedpoint = makeLabel(this, QStringLiteral("lblfeedpoint"), QStringLiteral("FeedPoint"), {3360, 2760, 1200, 255}, drawn);
-    lblphasingpoint =
-        makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"), {4320, 660, 1320, 255}, drawn);
+    lblriflettore = makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"),
+                              {1560, 600, 1440, 255}, drawn);
+    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"),
+                             {1680, 2760, 1440, 255}, drawn);
+    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"),
+                            {7680, 1680, 1440, 255}, drawn);
+    lblfeedpoint = makeLabel(this, QStringLiteral("lblfeedpoint"), QStringLiteral("FeedPoint"),
+                             {3360, 2760, 1200, 255}, drawn);
+    lblphasingpoint = makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"),
+                                {4320, 660, 1320, 255}, drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"), {5460, 2940, 720, 255}, prompt);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255},
+              prompt);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360},
+                  {.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow});
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
               {240, 3840, 4200, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {240, 4380, 2040, 420}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {240, 4380, 2040, 420}, prompt);
 
     makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("L'ALIMENTAZIONE AVVIENE TRAMITE UN CONDENSATORE LA CUI ESATTA CAPACITA' DIPENDE DA VARI "
-                             "FATTORI PROVARE INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE "
-                             "TEORICO E' DI CIRCA:"),
+              QStringLiteral(
+                  "L'ALIMENTAZIONE AVVIENE TRAMITE UN CONDENSATORE LA CUI ESATTA CAPACITA' DIPENDE DA VARI "
+                  "FATTORI PROVARE INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE "
+                  "TEORICO E' DI CIRCA:"),
               {4680, 3300, 4680, 1020}, {.family = SansSerif, .points = 8.25});
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300},
                      {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("lblnota"),
-              QStringLiteral("LA PHASING LINE E' STATA REALIZZATA DA AUTORI DIVERSI NEI MODI PIU' DISPARATI E SEMBRA NON "
-                             "ESSERE MOLTO CRITICA ANCHE LA SUA DISTANZA DAGLI ELEMENTI. IL CONDENSATORE PUO' ESSERE "
-                             "REALIZZATO IN CAVO COASSIALE."),
-              {240, 4920, 9120, 780}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+    makeLabel(
+        this, QStringLiteral("lblnota"),
+        QStringLiteral(
+            "LA PHASING LINE E' STATA REALIZZATA DA AUTORI DIVERSI NEI MODI PIU' DISPARATI E SEMBRA NON "
+            "ESSERE MOLTO CRITICA ANCHE LA SUA DISTANZA DAGLI ELEMENTI. IL CONDENSATORE PUO' ESSERE "
+            "REALIZZATO IN CAVO COASSIALE."),
+        {240, 4920, 9120, 780}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });

@@ -48,7 +48,8 @@ TopHat topHat(double mhz, double diameterCm, double lengthM) {
 frmcappello::frmcappello(State &state) : st(state) {
     design(QStringLiteral("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"), 9960, 6240);
 
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"), {240, 240, 6000, 1860}, prompt);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"),
+                             {240, 240, 6000, 1860}, prompt);
     const char *labels[] = {"FREQUENZA DI LAVORO in Mhz", "DIAMETRO MEDIO DEL RADIATORE in cm.",
                             "LUNGHEZZA DEL RADIATORE VERT.in mt."};
     const char *labelNames[] = {"lblfrequenza", "lbldiametro", "lbllunghezza"};
@@ -56,22 +57,27 @@ frmcappello::frmcappello(State &state) : st(state) {
     QLineEdit *fields[3];
     for (int i = 0; i < 3; ++i) {
         const int top = 330 + i * 500;
-        makeLabel(Frame1, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]), {160, top + 60, 4320, 255},
-                  prompt);
+        makeLabel(Frame1, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
+                  {160, top + 60, 4320, 255}, prompt);
         fields[i] = makeField(Frame1, QString::fromLatin1(fieldNames[i]), {4560, top, 1260, 360}, entry);
     }
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlunghezza = fields[2];
 
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2280, 1860, 495}, prompt);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"), {2310, 2280, 1860, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4380, 2280, 1860, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 2280, 1860, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {2310, 2280, 1860, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {4380, 2280, 1860, 495}, prompt);
 
-    const char *names[] = {"lblgradi", "lblreattanza", "lblresradiazione", "lblcapacita", "lblimpedenza", "lbldiamcappello"};
+    const char *names[] = {"lblgradi",    "lblreattanza", "lblresradiazione",
+                           "lblcapacita", "lblimpedenza", "lbldiamcappello"};
     QLabel *made[6];
     for (int i = 0; i < 6; ++i)
-        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3000 + i * 360, 6000, 300}, result);
+        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3000 + i * 360, 6000, 300},
+                            result);
     lblgradi = made[0];
     lblreattanza = made[1];
     lblresradiazione = made[2];
@@ -79,10 +85,12 @@ frmcappello::frmcappello(State &state) : st(state) {
     lblimpedenza = made[4];
     lbldiamcappello = made[5];
     makeLabel(this, QStringLiteral("Label1"),
-              QString::fromUtf8("le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a "
-                                "quelle con carico induttivo ed inoltre risentono meno della diminuzione "
-                                "dell'impedenza di alimentazione"),
-              {240, 5280, 9480, 720}, {.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::darkBlue});
+              QString::fromUtf8(
+                  "le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a "
+                  "quelle con carico induttivo ed inoltre risentono meno della diminuzione "
+                  "dell'impedenza di alimentazione"),
+              {240, 5280, 9480, 720},
+              {.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::darkBlue});
 
     // The radiator standing on the ground, its hat of spokes and ring on top.
     auto *drawing = new Schematic(this);
@@ -106,7 +114,8 @@ void frmcappello::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const TopHat t = topHat(f, d, H);
     if (t.verdict != Verdict::Computed) {
-        alertBox(t.verdict == Verdict::MissingData ? MissingData : QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"),
+        alertBox(t.verdict == Verdict::MissingData ? MissingData
+                                                   : QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"),
                  t.verdict == Verdict::MissingData ? Titles::error : Titles::advice);
         txtlunghezza->setFocus();
         return;
@@ -114,15 +123,25 @@ void frmcappello::cmdcalcola_Click() {
     // Every result is a whole number of 16 bits, except the hat diameter: a
     // low band with a short radiator needs a hat wider than 327 m.
     lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + plainText(toInt16(t.degrees)));
-    lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") + plainText(toInt16(t.radiation)));
+    lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") +
+                              plainText(toInt16(t.radiation)));
     lblimpedenza->setText(QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + plainText(toInt16(t.impedance)));
     lblreattanza->setText(QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + plainText(toInt16(t.reactance)));
     const int capacitance = toInt16(t.picofarads);
     lblcapacita->setText(QStringLiteral("CAPACITA' RICHIESTA in pF : ") + plainText(capacitance));
-    lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") + plainText(int(toInt32(t.hatCm))));
+    lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") +
+                             plainText(int(toInt32(t.hatCm))));
     lblc->setText(plainText(capacitance) + QStringLiteral(" pF"));
-    st = {H * 100,     d,           f,           t.degrees, (90 - t.degrees) * 3.14159 / 180, t.impedance, t.reactance,
-          t.picofarads, t.hatCm, t.radiation};
+    st = {H * 100,
+          d,
+          f,
+          t.degrees,
+          (90 - t.degrees) * 3.14159 / 180,
+          t.impedance,
+          t.reactance,
+          t.picofarads,
+          t.hatCm,
+          t.radiation};
 }
 
 void frmcappello::cmdavviso_Click() {
@@ -142,8 +161,9 @@ TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiame
     if (H >= 72 / f) return {Verdict::OutOfRange};
     TappedBaseCoil c;
     c.tapMicrohenries = 50 / (f * 6.28);
-    c.turns1 = roundThroughMask(checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D)),
-                                QStringLiteral("#,##0.#"));
+    c.turns1 =
+        roundThroughMask(checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D)),
+                         QStringLiteral("#,##0.#"));
     c.degrees = checked::finite(f * (H * 1.2));
     c.impedance = (checked::log(checked::div(H * 2, a)) - 1) * 60;
     c.angle = c.degrees * 3.14159 / 180;
@@ -165,14 +185,17 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
         {"LUNGHEZZA ANTENNA in mt. :", "lbll", "deve essere inferiore ad 1/4 lambda", "txtlungantenna"},
         {"DIAMETRO MEDIO ANTENNA in mm. :", "lbldiamant", nullptr, "txtdiamant"},
         {"DIAMETRO INTERNO BOBINA in mm.", "lbldiambobina", "diametro del supporto bobina", "txtdiambobina"},
-        {"LUNGHEZZA TRATTO L1 in mm.", "lbllungL1", "lunghezza della bobina di adattamento impedenza", "txtlungL1"},
-        {"LUNGHEZZA TRATTO L2 in mm.", "lbllungL2", "lunghezza della bobina di carico induttivo", "txtlungL2"},
+        {"LUNGHEZZA TRATTO L1 in mm.", "lbllungL1", "lunghezza della bobina di adattamento impedenza",
+         "txtlungL1"},
+        {"LUNGHEZZA TRATTO L2 in mm.", "lbllungL2", "lunghezza della bobina di carico induttivo",
+         "txtlungL2"},
     };
     QLineEdit *fields[6];
     for (int i = 0; i < 6; ++i) {
         const Input &in = inputs[i];
         const int top = 240 + i * 480;
-        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromLatin1(in.label), {240, top + 60, 3720, 255},
+        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromLatin1(in.label),
+                  {240, top + 60, 3720, 255},
                   in.labelTip ? withTip(prompt, QString::fromLatin1(in.labelTip)) : prompt);
         fields[i] = makeField(this, QString::fromLatin1(in.field), {4020, top, 1200, 360}, entry);
     }
@@ -183,24 +206,27 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
     txtlungL1 = fields[4];
     txtlungL2 = fields[5];
 
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3240, 1800, 495}, prompt);
-    auto *cmdavvertenza =
-        makeButton(this, QStringLiteral("cmdavvertenza"), QStringLiteral("Avvertenza"), {2160, 3240, 1800, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3240, 1800, 495}, prompt);
+    auto *cmdavvertenza = makeButton(this, QStringLiteral("cmdavvertenza"), QStringLiteral("Avvertenza"),
+                                     {2160, 3240, 1800, 495}, prompt);
     auto *cmdesci = makePictureExitButton(this, QStringLiteral("cmdesci"), {4080, 3180, 1140, 615});
 
     lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, result);
     lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, result);
-    lblnotaspire = makeLabel(this, QStringLiteral("lblnotaspire"),
-                             QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
-                                            "SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE DELLA STESSA"),
-                             {240, 4800, 6000, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lblnotaspire = makeLabel(
+        this, QStringLiteral("lblnotaspire"),
+        QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
+                       "SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE DELLA STESSA"),
+        {240, 4740, 6600, 600}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     lblnotaspire->hide();
     makeLabel(this, QStringLiteral("Label5"),
-              QStringLiteral("NELLA PRATICA  L1 E L2 COSTITUISCONO UN'UNICA BOBINA AVENTE  LA FUNZIONE DI PORTARE TUTTO "
-                             "IL SISTEMA ALLA RISONANZA MENTRE LA SOLA BOBINA L1 SERVE PER RIDURRE L'IMPEDENZA "
-                             "ADATTANDOLA A QUELLA DEL CAVO COASSIALE. (AUTOTRASFORMATORE) IN FASE DI COSTRUZIONE LA L2 "
-                             "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONA SARA' INDIVIDUATO "
-                             "SPERIMENTALMENTE"),
+              QStringLiteral(
+                  "NELLA PRATICA  L1 E L2 COSTITUISCONO UN'UNICA BOBINA AVENTE  LA FUNZIONE DI PORTARE TUTTO "
+                  "IL SISTEMA ALLA RISONANZA MENTRE LA SOLA BOBINA L1 SERVE PER RIDURRE L'IMPEDENZA "
+                  "ADATTANDOLA A QUELLA DEL CAVO COASSIALE. (AUTOTRASFORMATORE) IN FASE DI COSTRUZIONE LA L2 "
+                  "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONA SARA' INDIVIDUATO "
+                  "SPERIMENTALMENTE"),
               {240, 5400, 10080, 1320}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
 
     // The radiator over the tapped coil; the cable arrives at the tap.
@@ -208,11 +234,17 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
     constexpr int x = 8160;
     drawing->pen(Colours::darkBlue, 4).line(x, 360, x, 1920);
     drawing->pen(copper, 2).coil({x, 3480}, {x, 2760}, 4).coil({x, 2760}, {x, 1920}, 5);
-    drawing->pen(Colours::black, 2).line(x, 3480, x, 3720).ground({x, 3720}).line(x, 2760, 6600, 2760).terminal({6600, 2760});
+    drawing->pen(Colours::black, 2)
+        .line(x, 3480, x, 3720)
+        .ground({x, 3720})
+        .line(x, 2760, 6600, 2760)
+        .terminal({6600, 2760});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Antenna"), {8400, 720, 1320, 255}, drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("linea 50 ohm"), {6240, 2400, 1440, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."), {8640, 2160, 1800, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."), {8640, 3000, 1800, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."), {8640, 2160, 1800, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."), {8640, 3000, 1800, 255},
+              drawn);
     makeLabel(this, QStringLiteral("lblL2"), QStringLiteral("L 2"), {7560, 2160, 480, 255}, drawn);
     makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {7560, 3000, 480, 255}, drawn);
 
@@ -241,8 +273,8 @@ void frmcaricoauto::cmdcalcola_Click() {
     }
     lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
                         QStringLiteral(" SPIRE IN ARIA"));
-    lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") + formatMask(c.turns2, QStringLiteral("#,##0.#")) +
-                       QStringLiteral(" SPIRE IN ARIA"));
+    lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") +
+                       formatMask(c.turns2, QStringLiteral("#,##0.#")) + QStringLiteral(" SPIRE IN ARIA"));
     lblnotaspire->show();
     st = {f, D, H, diameter / 2000, l1, l2, c.tapMicrohenries, c.degrees, c.angle, c.impedance, c.turns1};
 }
@@ -275,17 +307,23 @@ LinearLoading linearLoading(double mhz, double armM) {
 frmcaricolineare::frmcaricolineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), 10560, 6720);
 
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 300, 4560, 255}, prompt);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 300, 4560, 255},
+              prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4860, 240, 1200, 360}, entry);
-    makeLabel(this, QStringLiteral("lbllunghezzabraccio"), QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."),
-              {240, 780, 4560, 255}, prompt);
-    txtlunghezzabraccio = makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, entry);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"),
-              {240, 1200, 5820, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 240, 1800, 495}, prompt);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"), {8460, 240, 1800, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
-                               withTip(prompt, QStringLiteral("torna alla maschera principale")));
+    makeLabel(this, QStringLiteral("lbllunghezzabraccio"),
+              QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."), {240, 780, 4560, 255}, prompt);
+    txtlunghezzabraccio =
+        makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, entry);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"),
+              {240, 1440, 10080, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6480, 240, 1800, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {8460, 240, 1800, 495}, prompt);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
+                   withTip(prompt, QStringLiteral("torna alla maschera principale")));
 
     // One arm from its feed, the loading wire folded back beside it.
     auto *drawing = new Schematic(this);
@@ -298,18 +336,23 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
         .dimension(end, y + 720, back, y + 720)
         .dimension(9120, y, 9120, y + 360);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, drawn);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255}, drawn);
-    lbllc = makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255}, drawn);
+    lbll =
+        makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255}, drawn);
+    lbllc =
+        makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255}, drawn);
     lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {9240, y + 60, 1200, 255}, drawn);
 
     lblplung = makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, result);
-    lblaccorciamento = makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300}, result);
+    lblaccorciamento =
+        makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300}, result);
     lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, result);
-    makeLabel(this, QStringLiteral("lblavviso"), QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"),
-              {240, 4980, 6000, 255}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("lblavviso"),
+              QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 4980, 6000, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO . "
-                             "PER  PRATICITA'   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
+              QStringLiteral(
+                  "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO . "
+                  "PER  PRATICITA'   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
               {240, 5400, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
     makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {9120, 6240, 1200, 255}, callSign);
 
@@ -321,7 +364,8 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
 }
 
 void frmcaricolineare::hideResults() {
-    for (QLabel *l : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico}) l->hide();
+    for (QLabel *l : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
+        l->hide();
 }
 
 void frmcaricolineare::cmdcalcola_Click() {
@@ -329,25 +373,28 @@ void frmcaricolineare::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const LinearLoading l = linearLoading(f, A);
     if (l.verdict != Verdict::Computed) {
-        alertBox(l.verdict == Verdict::MissingData ? MissingData : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"),
+        alertBox(l.verdict == Verdict::MissingData ? MissingData
+                                                   : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"),
                  Titles::error);
         txtlunghezzabraccio->setFocus();
         return;
     }
     const QString quarter = formatFixed(l.quarter, 2), shortening = formatFixed(l.shortening, 2),
-                  shorteningPercent = formatFixed(l.shorteningPercent, 1), armPercent = formatFixed(l.armPercent, 1),
-                  wire = formatFixed(l.wireM, 2);
-    lblplung->setText(QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + quarter + QStringLiteral(" mt A ") + plainText(A) +
-                      QStringLiteral(" mt PARI AL ") + armPercent + QStringLiteral(" % - CORRISPONDE A ") +
-                      plainText(l.degrees) + QStringLiteral(" GRADI"));
-    lblaccorciamento->setText(QStringLiteral("L'ACCORCIAMENTO E'  DI ") + shortening + QStringLiteral(" mt. PARI AL ") +
-                              shorteningPercent + QStringLiteral(" %"));
+                  shorteningPercent = formatFixed(l.shorteningPercent, 1),
+                  armPercent = formatFixed(l.armPercent, 1), wire = formatFixed(l.wireM, 2);
+    lblplung->setText(QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + quarter + QStringLiteral(" mt A ") +
+                      plainText(A) + QStringLiteral(" mt PARI AL ") + armPercent +
+                      QStringLiteral(" % - CORRISPONDE A ") + plainText(l.degrees) +
+                      QStringLiteral(" GRADI"));
+    lblaccorciamento->setText(QStringLiteral("L'ACCORCIAMENTO E'  DI ") + shortening +
+                              QStringLiteral(" mt. PARI AL ") + shorteningPercent + QStringLiteral(" %"));
     lblcarico->setText(QStringLiteral("IL CARICO LINEARE E' LUNGO mt. ") + wire +
                        QStringLiteral(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
     lbll->setText(plainText(A) + QStringLiteral(" mt"));
     lbllc->setText(wire + QStringLiteral(" mt"));
     lbld->setText(plainText(l.spacingCm) + QStringLiteral(" cm."));
-    for (QLabel *label : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico}) label->show();
+    for (QLabel *label : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
+        label->show();
     st = {A, f, l.quarter, l.degrees, shortening, shorteningPercent, armPercent, wire};
 }
 
@@ -378,14 +425,19 @@ LinearTrap linearTrap(double higherMhz, double lowerMhz) {
 frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA CON TRAPPOLA AD ELEMENTI LINEARI"), 10560, 7200);
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA  PIU'  ALTA in MHz"), {240, 300, 3600, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA  PIU'  ALTA in MHz"),
+              {240, 300, 3600, 255}, prompt);
     txtf1 = makeField(this, QStringLiteral("txtf1"), {3900, 240, 1200, 360}, entry);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU'  BASSA IN MHz"), {240, 780, 3600, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU'  BASSA IN MHz"),
+              {240, 780, 3600, 255}, prompt);
     txtf2 = makeField(this, QStringLiteral("txtf2"), {3900, 720, 1200, 360}, entry);
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 240, 1800, 495}, prompt);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"), {8460, 240, 1800, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
-                               withTip(prompt, QStringLiteral("torna alla maschera principale")));
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6480, 240, 1800, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {8460, 240, 1800, 495}, prompt);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
+                   withTip(prompt, QStringLiteral("torna alla maschera principale")));
 
     // The arm from its feed: first section, the trap of a linear element
     // beside the conductor, then the extension.
@@ -401,8 +453,8 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
         .dimension(trapEnd, y + 300, end, y + 300)
         .dimension(6720, y - 300, 6720, y);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"), {240, y - 540, 3600, 255},
-              drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
+              {240, y - 540, 3600, 255}, drawn);
     lbla = makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, drawn);
     lblll = makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, drawn);
     lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, drawn);
@@ -412,18 +464,23 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
     lbllambda2 = makeLabel(this, QStringLiteral("lbllambda2"), QString(), {240, 3840, 10080, 300}, result);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {240, 4200, 10080, 300}, result);
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 4560, 10080, 300}, result);
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"),
-                            QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' "
-                                           "2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE DOVE DEVE POTER SCORRERE PER LA "
-                                           "TARATURA"),
-                            {240, 5040, 10080, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen});
-    for (QLabel *l : {lbla, lblb, lblll, lbls, lbldistanza}) l->hide();
-    makeLabel(this, QStringLiteral("lblavviso"), QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"),
-              {240, 5640, 6000, 255}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
-                             "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
-              {240, 6000, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+    lbldistanza = makeLabel(
+        this, QStringLiteral("lbldistanza"),
+        QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' "
+                       "2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE DOVE DEVE POTER SCORRERE PER LA "
+                       "TARATURA"),
+        {240, 5040, 10080, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen});
+    for (QLabel *l : {lbla, lblb, lblll, lbls, lbldistanza})
+        l->hide();
+    makeLabel(this, QStringLiteral("lblavviso"),
+              QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 5640, 6000, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral(
+            "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
+            "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
+        {240, 6000, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
     makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {9120, 6720, 1200, 255}, callSign);
 
     onChange(this, txtf1, [this] { txtf1_Change(); });
@@ -434,7 +491,8 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
 }
 
 void frmtrappolalineare::hideResults() {
-    for (QLabel *l : {lbllambda1, lbllambda2, lblc, lbla, lbll, lblll, lblb}) l->hide();
+    for (QLabel *l : {lbllambda1, lbllambda2, lblc, lbla, lbll, lblll, lblb})
+        l->hide();
 }
 
 void frmtrappolalineare::cmdcalcola_Click() {
@@ -442,12 +500,14 @@ void frmtrappolalineare::cmdcalcola_Click() {
     const double f2 = parseLeadingNumber(txtf2->text());
     const LinearTrap t = linearTrap(f1, f2);
     if (t.verdict != Verdict::Computed) {
-        alertBox(t.verdict == Verdict::MissingData ? MissingData : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"),
+        alertBox(t.verdict == Verdict::MissingData ? MissingData
+                                                   : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"),
                  Titles::error);
         txtf1->setFocus();
         return;
     }
-    const QString s1 = formatFixed(t.section1, 2), s2 = formatFixed(t.section2, 2), trap = formatFixed(t.trapCm, 1);
+    const QString s1 = formatFixed(t.section1, 2), s2 = formatFixed(t.section2, 2),
+                  trap = formatFixed(t.trapCm, 1);
     lbllambda1->setText(QStringLiteral("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + s1);
     lbllambda2->setText(QStringLiteral("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + s2);
     lbll->setText(QStringLiteral("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
@@ -455,7 +515,8 @@ void frmtrappolalineare::cmdcalcola_Click() {
     lblc->setText(QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") + plainText(t.picofarads));
     lbla->setText(s1 + QStringLiteral(" mt."));
     lblb->setText(s2 + QStringLiteral(" mt."));
-    for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza}) l->show();
+    for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza})
+        l->show();
     st = {f1, f2, t.wavelength1, t.picofarads, s1, s2, trap};
 }
 

@@ -87,45 +87,55 @@ frmloop::frmloop(State &state) : st(state) {
     Option1.add(fraforma, 1, QStringLiteral("Ottagonale"), {1760, 300, 1440, 300}, bold);
     Option1.add(fraforma, 2, QStringLiteral("Quadrata"), {3360, 300, 1440, 300}, bold);
 
-    auto *fraInserimento = makeFrame(this, QStringLiteral("fraInserimento"), QStringLiteral("Inserimento dati"),
-                                     {240, 1860, 5160, 2220}, bold);
+    auto *fraInserimento = makeFrame(this, QStringLiteral("fraInserimento"),
+                                     QStringLiteral("Inserimento dati"), {240, 1860, 5160, 2220}, bold);
     const QString tube = QStringLiteral("sezione del tubo del loop");
     const QString freq = QStringLiteral("frequenza di lavoro prevista");
     const QString power = QStringLiteral("massima potenza prevista");
-    lbldiametro = makeLabel(fraInserimento, QStringLiteral("lbldiametro"), QStringLiteral("diametro o lato in cm."),
-                            {160, 390, 3000, 255},
+    lbldiametro = makeLabel(fraInserimento, QStringLiteral("lbldiametro"),
+                            QStringLiteral("diametro o lato in cm."), {160, 390, 3000, 255},
                             withTip(bold, QStringLiteral("diametro del cerchio o lato del poligono")));
     txtdiametro = makeField(fraInserimento, QStringLiteral("txtdiametro"), {3360, 330, 1560, 360}, entry);
-    makeLabel(fraInserimento, QStringLiteral("lblsezione"), QStringLiteral("sezione in mm"), {160, 840, 3000, 255},
-              withTip(bold, tube));
-    txtsezione = makeField(fraInserimento, QStringLiteral("txtsezione"), {3360, 780, 1560, 360}, withTip(entry, tube));
+    makeLabel(fraInserimento, QStringLiteral("lblsezione"), QStringLiteral("sezione in mm"),
+              {160, 840, 3000, 255}, withTip(bold, tube));
+    txtsezione =
+        makeField(fraInserimento, QStringLiteral("txtsezione"), {3360, 780, 1560, 360}, withTip(entry, tube));
     makeLabel(fraInserimento, QStringLiteral("lblmhz"), QStringLiteral("MHz"), {160, 1290, 3000, 255},
               withTip(bold, freq));
-    txtmhz = makeField(fraInserimento, QStringLiteral("txtmhz"), {3360, 1230, 1560, 360}, withTip(entry, freq));
-    makeLabel(fraInserimento, QStringLiteral("lblwatt"), QStringLiteral("potenza in Watt"), {160, 1740, 3000, 255},
-              withTip(bold, power));
-    txtwatt = makeField(fraInserimento, QStringLiteral("txtwatt"), {3360, 1680, 1560, 360}, withTip(entry, power));
+    txtmhz =
+        makeField(fraInserimento, QStringLiteral("txtmhz"), {3360, 1230, 1560, 360}, withTip(entry, freq));
+    makeLabel(fraInserimento, QStringLiteral("lblwatt"), QStringLiteral("potenza in Watt"),
+              {160, 1740, 3000, 255}, withTip(bold, power));
+    txtwatt =
+        makeField(fraInserimento, QStringLiteral("txtwatt"), {3360, 1680, 1560, 360}, withTip(entry, power));
 
-    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("&CALCOLA"), {240, 5040, 1620, 495}, bold);
-    cmdinfo = makeButton(this, QStringLiteral("cmdinfo"), QStringLiteral("I N F O"), {1980, 5040, 1620, 495}, bold);
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("&CALCOLA"),
+                            {240, 5040, 1620, 495}, bold);
+    cmdinfo =
+        makeButton(this, QStringLiteral("cmdinfo"), QStringLiteral("I N F O"), {1980, 5040, 1620, 495}, bold);
     cmdinfo->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("Stampa"), {3720, 5040, 1680, 495},
-                           withTip(bold, QStringLiteral("stampa dei dati ottenuti")));
-    cmdcondensatore = makeButton(this, QStringLiteral("cmdcondensatore"), QStringLiteral("Info condens. accoppiamento"),
-                                 {240, 5700, 3360, 495}, withTip(bold, QStringLiteral("accoppiamento capacitivo")));
+    cmdstampa =
+        makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("Stampa"), {3720, 5040, 1680, 495},
+                   withTip(bold, QStringLiteral("stampa dei dati ottenuti")));
+    cmdcondensatore =
+        makeButton(this, QStringLiteral("cmdcondensatore"), QStringLiteral("Info condens. accoppiamento"),
+                   {240, 5700, 3360, 495}, withTip(bold, QStringLiteral("accoppiamento capacitivo")));
     cmdExit = makePictureExitButton(this, QStringLiteral("cmdExit"), {3720, 5640, 1680, 600});
 
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral(" ANTENNE MAGNETICHE A LOOP   parametri   principali "), {240, 120, 10800, 600},
-              {.family = Serif, .points = 18, .bold = true, .fore = Colours::darkBlue, .align = Qt::AlignHCenter});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral(" ANTENNE MAGNETICHE A LOOP   parametri   principali "), {240, 120, 10800, 600},
+        {.family = Serif, .points = 18, .bold = true, .fore = Colours::darkBlue, .align = Qt::AlignHCenter});
 
     lblfantasma = makeLabel(this, QStringLiteral("lblfantasma"), QString(), {720, 1500, 3600, 255}, bold);
     lblfantasma->setWordWrap(false);
     lblarea = makeLabel(this, QStringLiteral("lblarea"), QString(), {4500, 1500, 1200, 255}, value);
 
-    lblpiedi = makeLabel(this, QStringLiteral("lblpiedi"), QStringLiteral("lung. in piedi : "), {240, 4260, 2160, 255}, bold);
+    lblpiedi = makeLabel(this, QStringLiteral("lblpiedi"), QStringLiteral("lung. in piedi : "),
+                         {240, 4260, 2160, 255}, bold);
     Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), {2400, 4260, 2400, 255}, value);
-    lblpollici = makeLabel(this, QStringLiteral("lblpollici"), QStringLiteral("Sez.in pollici :"), {240, 4620, 2160, 255}, bold);
+    lblpollici = makeLabel(this, QStringLiteral("lblpollici"), QStringLiteral("Sez.in pollici :"),
+                           {240, 4620, 2160, 255}, bold);
     Label5 = makeLabel(this, QStringLiteral("Label5"), QString(), {2400, 4620, 2400, 255}, value);
 
     struct Row {
@@ -151,10 +161,12 @@ frmloop::frmloop(State &state) : st(state) {
     for (int i = 0; i < 13; ++i) {
         const int top = 1020 + i * 420;
         const Row &row = rows[i];
-        makeLabel(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption), {5760, top, 3600, 255},
+        makeLabel(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
+                  {5760, top, 3600, 255},
                   row.captionTip ? withTip(bold, QString::fromUtf8(row.captionTip)) : bold);
-        values[i] = makeLabel(this, QString::fromLatin1(row.valueName), QString(), {9480, top - 45, 1560, 330},
-                              row.valueTip ? withTip(value, QString::fromUtf8(row.valueTip)) : value);
+        values[i] =
+            makeLabel(this, QString::fromLatin1(row.valueName), QString(), {9480, top - 45, 1560, 330},
+                      row.valueTip ? withTip(value, QString::fromUtf8(row.valueTip)) : value);
         values[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
     lbllunghezza = values[0];
@@ -211,7 +223,9 @@ void frmloop::cmdcalcola_Click() {
     const double s = parseLeadingNumber(txtsezione->text());
     const double f = parseLeadingNumber(txtmhz->text());
     const double P = parseLeadingNumber(txtwatt->text());
-    const LoopShape kind = chosen == 0 ? LoopShape::Circle : chosen == 1 ? LoopShape::Octagon : LoopShape::Square;
+    const LoopShape kind = chosen == 0   ? LoopShape::Circle
+                           : chosen == 1 ? LoopShape::Octagon
+                                         : LoopShape::Square;
     const MagneticLoop r = magneticLoop(kind, D, s, f, P);
     if (r.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
@@ -220,7 +234,8 @@ void frmloop::cmdcalcola_Click() {
     }
     if (r.verdict != Verdict::Computed) return;
 
-    lbldiametro->setText(kind == LoopShape::Circle ? QStringLiteral("diametro in cm.") : QStringLiteral("lato in cm."));
+    lbldiametro->setText(kind == LoopShape::Circle ? QStringLiteral("diametro in cm.")
+                                                   : QStringLiteral("lato in cm."));
     const QRect title = lblfantasma->geometry();
     lblarea->move(title.x() + title.width() + px(200), title.y());
     lblarea->setText(formatFixed(r.areaM2, 3));
@@ -259,12 +274,15 @@ void frmloop::cmdcondensatore_Click() {
 
 void frmloop::cmdstampa_Click() {
     QPushButton *const buttons[] = {cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore};
-    for (QPushButton *b : buttons) b->hide();
-    lbldata->setText(QStringLiteral("STAMPA DEL ") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    for (QPushButton *b : buttons)
+        b->hide();
+    lbldata->setText(QStringLiteral("STAMPA DEL ") +
+                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     lbldata->show();
     printWindowImage(this);
     lbldata->hide();
-    for (QPushButton *b : buttons) b->show();
+    for (QPushButton *b : buttons)
+        b->show();
 }
 
 // ---------------------------------------------------------------------------
@@ -325,14 +343,16 @@ frminfoloop::frminfoloop(State &) {
     auto *Image1 = makeLabel(this, QStringLiteral("Image1"), QString(), {240, 240, 3000, 3000});
     Image1->setPixmap(exasperatedMan());
     Image1->setAlignment(Qt::AlignCenter);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("febbraio 2002      ZORVA"), {3480, 240, 2760, 255},
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("febbraio 2002      ZORVA"),
+              {3480, 240, 2760, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("I calcoli si basano sugli articoli dedicati a questo argomento pubblicati negli "
-                             "anni da una rivista di radiotecnica."),
-              {3480, 840, 2760, 1560}, {.family = SansSerif, .points = 9.75, .bold = true});
-    auto *cdmchiudi =
-        makeButton(this, QStringLiteral("cdmchiudi"), QStringLiteral("Chiudi"), {3960, 2760, 1800, 495}, bold);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("I calcoli si basano sugli articoli dedicati a questo argomento pubblicati negli "
+                       "anni da una rivista di radiotecnica."),
+        {3480, 840, 2760, 1560}, {.family = SansSerif, .points = 9.75, .bold = true});
+    auto *cdmchiudi = makeButton(this, QStringLiteral("cdmchiudi"), QStringLiteral("Chiudi"),
+                                 {3960, 2760, 1800, 495}, bold);
     onClick(this, cdmchiudi, [this] { cdmchiudi_Click(); });
 }
 
@@ -367,16 +387,21 @@ frmhelpcondensatore::frmhelpcondensatore(State &) {
     drawing->pen(QColor(60, 60, 60), 6).circle(3000, 6000, 300);
     drawing->pen(Colours::black, 2).line(3000, 6300, 3000, 6660);
     drawing->fill(QColor(200, 200, 200)).rect(2820, 6660, 360, 300).fill(QColor());
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONDENS.  DI SINTONIA"), {3840, 3960, 2400, 255}, bold);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONDENSATORI D'ACCOPPIAMENTO"), {3960, 4920, 3360, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONDENS.  DI SINTONIA"),
+              {3840, 3960, 2400, 255}, bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONDENSATORI D'ACCOPPIAMENTO"),
+              {3960, 4920, 3360, 255}, bold);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN 1:1"), {3480, 5880, 1800, 255}, bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ALIMENTAZIONE 50 Ohm"), {3360, 6720, 2400, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ALIMENTAZIONE 50 Ohm"), {3360, 6720, 2400, 255},
+              bold);
     makeLabel(this, QStringLiteral("Label5"),
-              QString::fromUtf8("Il condens. d' accoppiamento è quello previsto nell'ipotesi di accoppiamento della "
-                                "linea coassiale al loop  con il metodo capacitivo"),
-              {5280, 240, 2880, 1560}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
-    auto *cmdok = makeButton(this, QStringLiteral("cmdok"), QStringLiteral("CHIUDI"), {6360, 6720, 1800, 495}, bold);
+              QString::fromUtf8(
+                  "Il condens. d' accoppiamento è quello previsto nell'ipotesi di accoppiamento della "
+                  "linea coassiale al loop  con il metodo capacitivo"),
+              {5280, 240, 2880, 1560},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    auto *cmdok =
+        makeButton(this, QStringLiteral("cmdok"), QStringLiteral("CHIUDI"), {6360, 6720, 1800, 495}, bold);
     onClick(this, cmdok, [this] { cmdok_Click(); });
 }
 

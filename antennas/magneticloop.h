@@ -54,8 +54,8 @@ class frmloop : public Form {
     QGroupBox *fraforma;
     QLineEdit *txtdiametro, *txtsezione, *txtmhz, *txtwatt;
     QLabel *lbldiametro, *lblfantasma, *lblarea, *lblpiedi, *lblpollici, *Label3, *Label5, *lbldata;
-    QLabel *lbllunghezza, *lblRR, *lblRL, *lblL, *lblXL, *lblCT, *lblCD, *lblCC, *lblQ, *lblDF, *lblVC,
-        *lblE, *lblDB;
+    QLabel *lbllunghezza, *lblRR, *lblRL, *lblL, *lblXL, *lblCT, *lblCD, *lblCC, *lblQ, *lblDF, *lblVC, *lblE,
+        *lblDB;
     QPushButton *cmdcalcola, *cmdinfo, *cmdcondensatore, *cmdstampa, *cmdExit;
 };
 

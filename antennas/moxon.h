@@ -11,8 +11,8 @@ class QLineEdit;
 
 struct Moxon {
     Verdict verdict = Verdict::Computed;
-    QString message{};      // for OutOfRange: which way the conductor misses
-    double x = 0;         // common logarithm of the diameter in wavelengths
+    QString message{};                        // for OutOfRange: which way the conductor misses
+    double x = 0;                             // common logarithm of the diameter in wavelengths
     double a = 0, b = 0, c = 0, d = 0, e = 0; // metres
 };
 

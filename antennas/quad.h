@@ -66,5 +66,6 @@ class frmquad2elementi : public Form {
     State &st;
     QLineEdit *txtfrequenza;
     QGroupBox *Frame1;
-    QLabel *lbllradiatore, *lbllriflettore, *lbls, *lbllunghezza, *lbldistanza, *lblstub, *lblpf, *lbldiametri, *lblcavo;
+    QLabel *lbllradiatore, *lbllriflettore, *lbls, *lbllunghezza, *lbldistanza, *lblstub, *lblpf,
+        *lbldiametri, *lblcavo;
 };

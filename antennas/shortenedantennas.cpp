@@ -24,7 +24,8 @@ double loadingCoilMicrohenries(double mhz, double coilFeet, double totalFeet, do
     const double f = mhz, h = coilFeet, d = diameterInches;
     const double a = totalFeet / 2 - h; // conductor beyond the coil
     const double below = 234 / f - h;
-    const double t1 = (checked::log(checked::div(24 * below, d)) - 1) * (std::pow(1 - f * h / 234, 2) - 1) / below;
+    const double t1 =
+        (checked::log(checked::div(24 * below, d)) - 1) * (std::pow(1 - f * h / 234, 2) - 1) / below;
     const double t2 = (checked::log(checked::div(24 * a, d)) - 1) * (std::pow(f * a / 234, 2) - 1) / a;
     return checked::finite(std::pow(10.0, 6) / (68 * 3.14 * 3.14 * f * f) * (t1 - t2));
 }
@@ -52,18 +53,21 @@ ShortVertical shortVertical(double lengthM, float coilHeightM, double diameterMm
 frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     design(QStringLiteral("ANTENNA VERTICALE ACCORCIATA"), 10200, 6720);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("CALCOLO INDUTTANZA DELLA BOBINA IN ARIA"),
-              {240, 120, 6000, 360}, {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::darkBlue});
+              {240, 120, 6000, 360},
+              {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::darkBlue});
 
     const QString tip = QStringLiteral("separare i decimali con il punto");
-    const char *labels[] = {"FREQUENZA  in MHz", "DIAMETRO DEL RADIATORE in mm", "DISTANZA BOBINA DALLA BASE in mt.",
-                            "LUNGHEZZA TOTALE RADIATORE in mt."};
+    const char *labels[] = {"FREQUENZA  in MHz", "DIAMETRO DEL RADIATORE in mm",
+                            "DISTANZA BOBINA DALLA BASE in mt.", "LUNGHEZZA TOTALE RADIATORE in mt."};
     const char *labelNames[] = {"Label6", "Label5", "Label4", "Label3"};
     const char *fieldNames[] = {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
     QLineEdit *fields[4];
     for (int i = 0; i < 4; ++i) {
         const int top = 720 + i * 480;
-        makeLabel(this, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]), {240, top + 60, 3720, 255}, prompt);
-        fields[i] = makeField(this, QString::fromLatin1(fieldNames[i]), {4020, top, 1200, 360}, withTip(entry, tip));
+        makeLabel(this, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
+                  {240, top + 60, 3720, 255}, prompt);
+        fields[i] =
+            makeField(this, QString::fromLatin1(fieldNames[i]), {4020, top, 1200, 360}, withTip(entry, tip));
     }
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
@@ -72,12 +76,15 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
               {240, 2700, 4980, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
 
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3120, 1560, 495}, prompt);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTRUZIONE BOBINA"),
-                                       {1920, 3120, 2040, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4080, 3120, 1140, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3120, 1560, 495}, prompt);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINA"), {1920, 3120, 2040, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {4080, 3120, 1140, 495}, prompt);
 
-    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 6600, 300}, result);
+    lblinduttanza =
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 6600, 300}, result);
     lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 4500, 6600, 300}, result);
     lblRR = makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, result);
 
@@ -86,13 +93,20 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     constexpr int x = 8040, ground = 5280, top = 960, coilBottom = 3840, coilTop = 3120;
     drawing->pen(Colours::darkBlue, 4).line(x, top, x, coilTop).line(x, coilBottom, x, ground - 120);
     drawing->pen(copper, 2).coil({x, coilBottom}, {x, coilTop}, 6);
-    drawing->pen(Colours::darkGreen, 2).line(x, ground - 120, 6480, ground + 360).line(x, ground - 120, 9600, ground + 360);
+    drawing->pen(Colours::darkGreen, 2)
+        .line(x, ground - 120, 6480, ground + 360)
+        .line(x, ground - 120, 9600, ground + 360);
     drawing->pen(Colours::black, 2).line(6240, ground + 480, 9840, ground + 480);
-    drawing->pen(Colours::black).dimension(7560, top, 7560, ground - 120).dimension(8640, coilTop + 360, 8640, ground - 120);
-    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {6600, 2160, 900, 255}, drawn);
-    lbldist = makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4440, 1200, 255}, drawn);
+    drawing->pen(Colours::black)
+        .dimension(7560, top, 7560, ground - 120)
+        .dimension(8640, coilTop + 360, 8640, ground - 120);
+    lbllung =
+        makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {6600, 2160, 900, 255}, drawn);
+    lbldist =
+        makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4440, 1200, 255}, drawn);
     lblind = makeLabel(this, QStringLiteral("lblind"), QString(), {8400, 3360, 1200, 255}, drawn);
-    lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, drawn);
+    lblradiali =
+        makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, drawn);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("non in scala"), {8640, 720, 1320, 255},
               {.family = SansSerif, .points = 8.25, .italic = true});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 6240, 1200, 255},
@@ -142,11 +156,13 @@ void frmvertaccorciata::cmdchiamabobine_Click() {
 
 BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, double coilDiameterCm,
                       double coilLengthCm) {
-    const double f = mhz, H = radiatorM, a = radiatorDiameterCm / 2 / 100, D = coilDiameterCm, l = coilLengthCm;
+    const double f = mhz, H = radiatorM, a = radiatorDiameterCm / 2 / 100, D = coilDiameterCm,
+                 l = coilLengthCm;
     const double product = l * D * H * a * f;
     if (product == 0) return {Verdict::MissingData};
     // Negative sizes end without a result, however many of them there are.
-    if (product < 0 || std::isnan(product) || f < 0 || H < 0 || a < 0 || D < 0 || l < 0) return {Verdict::Silent};
+    if (product < 0 || std::isnan(product) || f < 0 || H < 0 || a < 0 || D < 0 || l < 0)
+        return {Verdict::Silent};
     if (H >= 72 / f) return {Verdict::OutOfRange};
     BaseLoaded b;
     b.degrees = checked::finite(f * (H * 1.2));
@@ -166,17 +182,19 @@ BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, d
 }
 
 frmAntAcc::frmAntAcc(State &state) : st(state) {
-    design(QStringLiteral("Radiatore accorciato con carico induttivo nel punto di alimentazione"), 10080, 6600);
+    design(QStringLiteral("Radiatore accorciato con carico induttivo nel punto di alimentazione"), 10080,
+           6600);
 
     auto *frainserimento = makeFrame(this, QStringLiteral("frainserimento"),
-                                     QStringLiteral("Inserimento dati per calcolo numero spire"), {240, 240, 5760, 2880}, prompt);
+                                     QStringLiteral("Inserimento dati per calcolo numero spire"),
+                                     {240, 240, 5760, 2880}, prompt);
     struct Input {
         const char *label, *labelName, *labelTip, *field, *fieldTip;
     };
     const Input inputs[] = {
         {"Frequenza in MHz.", "lblfrequenza", "frequenza di utilizzo dell'antenna", "txtfrequenza", nullptr},
-        {"Lunghezza del radiatore in mt.", "lbllunghezza", "lunghezza dell'antenna che si prevede di adottare",
-         "txtlunghezzarad", nullptr},
+        {"Lunghezza del radiatore in mt.", "lbllunghezza",
+         "lunghezza dell'antenna che si prevede di adottare", "txtlunghezzarad", nullptr},
         {"Diametro medio radiatore in cm.", "lbldiametro", nullptr, "txtdiametrorad", nullptr},
         {"Diametro bobina in cm.", "Label2", nullptr, "txtdiametrobob",
          "inserire dato compatibile con la lunghezza della bobina e la sezione del filo"},
@@ -187,7 +205,8 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     for (int i = 0; i < 5; ++i) {
         const Input &in = inputs[i];
         const int top = 330 + i * 500;
-        makeLabel(frainserimento, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label), {160, top + 60, 3960, 255},
+        makeLabel(frainserimento, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
+                  {160, top + 60, 3960, 255},
                   in.labelTip ? withTip(prompt, QString::fromUtf8(in.labelTip)) : prompt);
         fields[i] = makeField(frainserimento, QString::fromLatin1(in.field), {4260, top, 1320, 360},
                               in.fieldTip ? withTip(entry, QString::fromUtf8(in.fieldTip)) : entry);
@@ -198,10 +217,14 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     txtdiametrobob = fields[3];
     txtlunghezzabob = fields[4];
 
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6240, 360, 1680, 495}, prompt);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"), {8100, 360, 1680, 495}, prompt);
-    auto *cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA"), {6240, 960, 1680, 495}, prompt);
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("E S C I"), {8100, 960, 1680, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6240, 360, 1680, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {8100, 360, 1680, 495}, prompt);
+    auto *cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA"),
+                                 {6240, 960, 1680, 495}, prompt);
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("E S C I"),
+                                 {8100, 960, 1680, 495}, prompt);
 
     // A short radiator over ground with its coil at the feed point.
     auto *drawing = new Schematic(this);
@@ -210,11 +233,12 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     drawing->pen(Colours::black, 2).line(8040, 2880, 8040, 3000).ground({8040, 3000}).terminal({7560, 2880});
     drawing->line(7560, 2880, 8040, 2880);
 
-    const char *names[] = {"lblgradi", "lblRR", "lblimpedenza", "lblreattanza",
-                           "lblinduttanza", "lblspire", "lblfilo", "lblradiali"};
+    const char *names[] = {"lblgradi",      "lblRR",    "lblimpedenza", "lblreattanza",
+                           "lblinduttanza", "lblspire", "lblfilo",      "lblradiali"};
     QLabel *made[8];
     for (int i = 0; i < 8; ++i)
-        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3360 + i * 360, 7200, 300}, result);
+        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3360 + i * 360, 7200, 300},
+                            result);
     lblgradi = made[0];
     lblRR = made[1];
     lblimpedenza = made[2];
@@ -259,7 +283,8 @@ void frmAntAcc::cmdcalcola_Click() {
     lblreattanza->setText(QStringLiteral("Reattanza induttiva bobina Ohm : ") + formatFixed(b.reactance, 1));
     lblinduttanza->setText(QStringLiteral("Induttanza bobina microH : ") + formatFixed(b.microhenries, 1));
     lblspire->setText(QStringLiteral("numero spire occorrenti : ") + formatFixed(b.turns, 1));
-    lblfilo->setText(QStringLiteral("occorrono ") + plainTextSingle(b.wireM) + QStringLiteral(" mt di filo per la bobina"));
+    lblfilo->setText(QStringLiteral("occorrono ") + plainTextSingle(b.wireM) +
+                     QStringLiteral(" mt di filo per la bobina"));
     lblradiali->setText(QStringLiteral("lunghezza radiali mt ") + formatFixed(b.radialsM, 1));
     st = {f,
           diameter / 2 / 100,
@@ -300,7 +325,8 @@ ShortDipole shortDipole(double distanceM, double lengthM, double diameterMm, dou
 }
 
 frmtrappolata::frmtrappolata(State &) {
-    design(QStringLiteral("ANTENNE ACCORCIATE - VALORE DELL' INDUTTANZA IN RAPPORTO ALLE DIMENSIONI"), 10200, 6360);
+    design(QStringLiteral("ANTENNE ACCORCIATE - VALORE DELL' INDUTTANZA IN RAPPORTO ALLE DIMENSIONI"), 10200,
+           6360);
 
     // The dipole with its two coils, the feed in the middle.
     auto *drawing = new Schematic(this);
@@ -335,8 +361,10 @@ frmtrappolata::frmtrappolata(State &) {
     const Input inputs[] = {
         {"FREQUENZA in MHz", "Label10", "txtfrequenza", "frequenza centro banda"},
         {"DIAMETRO DEL CONDUTTORE in mm. (d)", "Label9", "txtdiametro", "diametro del filo del dipolo"},
-        {"DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)", "Label8", "txtdistanza", "distanza centro antenna/centrobobina"},
-        {"LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)", "Label7", "txtlunghezza", "tratto B, lunghezza totale dipolo"},
+        {"DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)", "Label8", "txtdistanza",
+         "distanza centro antenna/centrobobina"},
+        {"LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)", "Label7", "txtlunghezza",
+         "tratto B, lunghezza totale dipolo"},
     };
     QLineEdit *fields[4];
     for (int i = 0; i < 4; ++i) {
@@ -350,16 +378,20 @@ frmtrappolata::frmtrappolata(State &) {
     txtdiametro = fields[1];
     txtdistanza = fields[2];
     txtlunghezza = fields[3];
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 2880, 3480, 420},
-                                  withTip(prompt, QStringLiteral("ricava il valore dell'induttanza")));
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTRUZIONE BOBINE"),
-                                       {6480, 3420, 3480, 420}, withTip(prompt, QStringLiteral("rimanda al calcolo delle bobine")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 3960, 3480, 420},
-                               withTip(prompt, QStringLiteral("esce dall'applicazione")));
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 2880, 3480, 420},
+                   withTip(prompt, QStringLiteral("ricava il valore dell'induttanza")));
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINE"), {6480, 3420, 3480, 420},
+                                       withTip(prompt, QStringLiteral("rimanda al calcolo delle bobine")));
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 3960, 3480, 420},
+                   withTip(prompt, QStringLiteral("esce dall'applicazione")));
     makeLabel(this, QStringLiteral("lblpuntodecimale"),
-              QStringLiteral("separare i decimali con il punto del tastierino numerico"), {240, 4860, 6000, 255},
-              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, result);
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+              {240, 4860, 6000, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lblinduttanza =
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, result);
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("ZORVA"), {8760, 5940, 1200, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
 
@@ -388,7 +420,8 @@ void frmtrappolata::cmdcalcola_Click() {
         (s.message == tooFar ? txtdistanza : txtlunghezza)->setFocus();
         return;
     }
-    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") + plainTextSingle(s.microhenries));
+    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") +
+                           plainTextSingle(s.microhenries));
     lblinduttanza->show();
 }
 

@@ -85,7 +85,7 @@ class frmAntAcc : public Form {
 
 struct ShortDipole {
     Verdict verdict = Verdict::Computed;
-    QString message{}; // for OutOfRange
+    QString message{};      // for OutOfRange
     float microhenries = 0; // rounded through "#,##0.##"
 };
 

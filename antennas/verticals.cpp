@@ -22,10 +22,12 @@ const QColor copper(184, 115, 51);
 
 const std::array<Antenna58Row, 3> &antenna58Table() {
     static const std::array<Antenna58Row, 3> table{{
-        {"340 cm.", "143 cm.", "RADIATORE cm. 340     DIAMETRO 20 mm.", "N. 4 RADIALI cm. 143     DIAMETRO 5 mm.",
-         "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm.", "9 sp."},
-        {"120 cm.", "50 cm.", "RADIATORE cm. 120     DIAMETRO 10 mm.", "N. 4 RADIALI cm. 50     DIAMETRO 5 mm.",
-         "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm.", "5 sp."},
+        {"340 cm.", "143 cm.", "RADIATORE cm. 340     DIAMETRO 20 mm.",
+         "N. 4 RADIALI cm. 143     DIAMETRO 5 mm.", "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm.",
+         "9 sp."},
+        {"120 cm.", "50 cm.", "RADIATORE cm. 120     DIAMETRO 10 mm.",
+         "N. 4 RADIALI cm. 50     DIAMETRO 5 mm.", "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm.",
+         "5 sp."},
         {"42 cm.", "17 cm.", "RADIATORE cm. 42     DIAMETRO 6 mm.", "N. 4 RADIALI cm. 17     DIAMETRO 5 mm.",
          "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm.", "2 sp."},
     }};
@@ -47,20 +49,29 @@ frmantenna58::frmantenna58(State &) {
     constexpr int x = 6600, base = 3720;
     drawing->pen(Colours::darkBlue, 4).line(x, 360, x, base - 720);
     drawing->pen(copper, 2).coil({x, base}, {x, base - 720}, 5);
-    drawing->pen(Colours::darkGreen, 3).line(x, base, 4560, base + 600).line(x, base, 8640, base + 600).line(x, base, 5400, base + 240).line(x, base, 7800, base + 240);
+    drawing->pen(Colours::darkGreen, 3)
+        .line(x, base, 4560, base + 600)
+        .line(x, base, 8640, base + 600)
+        .line(x, base, 5400, base + 240)
+        .line(x, base, 7800, base + 240);
     drawing->pen(Colours::black).dimension(7200, 360, 7200, base - 720);
-    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"), {7320, 1440, 1560, 255}, drawn);
-    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QStringLiteral("bobina"), {5280, base - 480, 1200, 255}, drawn);
-    lblradiale = makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"), {7680, base + 600, 1320, 255}, drawn);
+    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
+                           {7320, 1440, 1560, 255}, drawn);
+    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QStringLiteral("bobina"),
+                          {5280, base - 480, 1200, 255}, drawn);
+    lblradiale = makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"),
+                           {7680, base + 600, 1320, 255}, drawn);
 
     lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300}, result);
     lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, result);
     lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, result);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  "
-                             "ADATTAMENTO"),
-              {240, 4680, 6600, 480}, note);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {240, 3480, 1800, 420}, prompt);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  "
+                       "ADATTAMENTO"),
+        {240, 4680, 6600, 480}, note);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 3480, 1800, 420}, prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
@@ -94,14 +105,17 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), 9120, 6720);
 
     // The cable comes first in the tab order: 50 ohm takes the opening focus.
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  IMPEDENZA CAVO "), {240, 240, 3600, 1080}, prompt);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  IMPEDENZA CAVO "),
+                             {240, 240, 3600, 1080}, prompt);
     Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA 50 OHM"), {240, 300, 3120, 300}, prompt);
     Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 75 OHM"), {240, 660, 3120, 300}, prompt);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA IN MHz :"), {240, 1620, 2160, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA IN MHz :"), {240, 1620, 2160, 255},
+              prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2460, 1560, 1380, 360},
                              withTip(entry, QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {240, 2160, 1800, 420}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 2160, 1800, 420}, prompt);
 
     // Five sections stacked from the top, crossed at each joint, the balun
     // and the feed line below.
@@ -111,22 +125,25 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
     for (int i = 0; i < 5; ++i) {
         drawing->pen(Colours::darkBlue, 5).line(x - 60, tops[i] + 60, x - 60, tops[i + 1] - 60);
         drawing->pen(Colours::black, 1).line(x + 60, tops[i] + 60, x + 60, tops[i + 1] - 60);
-        if (i > 0) drawing->line(x - 60, tops[i] - 60, x + 60, tops[i] + 60).line(x + 60, tops[i] - 60, x - 60, tops[i] + 60);
+        if (i > 0)
+            drawing->line(x - 60, tops[i] - 60, x + 60, tops[i] + 60)
+                .line(x + 60, tops[i] - 60, x - 60, tops[i] + 60);
     }
     drawing->fill(QColor(90, 90, 90)).rect(x - 180, 5100, 360, 300).fill(QColor());
     drawing->pen(Colours::black, 3).line(x, 5400, x, 6360);
     const char *names[] = {"lbla", "lblb", "lblc", "lbld", "lble"};
     for (int i = 0; i < 5; ++i) {
-        lengths[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {x + 240, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255},
-                               drawn);
+        lengths[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
+                               {x + 240, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, drawn);
         lengths[i]->hide();
     }
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 360, 5130, 960, 255}, prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255}, prompt);
     lbldiscesa = makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, drawn);
-    lblhelp = makeLabel(this, QStringLiteral("lblhelp"),
-                        QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
-                        {240, 2880, 3600, 720}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblhelp = makeLabel(
+        this, QStringLiteral("lblhelp"),
+        QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
+        {240, 2880, 3600, 720}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     lblhelp->hide();
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6240, 1200, 255}, callSign);
 
@@ -137,7 +154,8 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
 
 void frmantcollineare::Option1_Click(int index) {
     txtfrequenza->setText(QString());
-    for (QLabel *l : lengths) l->hide();
+    for (QLabel *l : lengths)
+        l->hide();
     st.fattore = index == 0 ? 0.66f : 0.8f;
     lbldiscesa->setText(index == 0 ? QStringLiteral(" 50 OHM") : QStringLiteral(" 75 OHM"));
 }
@@ -145,13 +163,16 @@ void frmantcollineare::Option1_Click(int index) {
 void frmantcollineare::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) {
-        for (QLabel *l : lengths) l->hide();
+        for (QLabel *l : lengths)
+            l->hide();
         return;
     }
     const Collinear c = collinear(f, st.fattore);
     const double values[] = {c.a, c.b, c.c, c.d, c.e};
-    for (int i = 0; i < 5; ++i) lengths[i]->setText(formatFixed(values[i], 1) + QStringLiteral(" cm."));
-    for (QLabel *l : lengths) l->show();
+    for (int i = 0; i < 5; ++i)
+        lengths[i]->setText(formatFixed(values[i], 1) + QStringLiteral(" cm."));
+    for (QLabel *l : lengths)
+        l->show();
     lblhelp->show();
     st.frequenza = f;
     st.results = c;
@@ -180,9 +201,12 @@ EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(con
     // The frequency is the first control of the tab order.
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4440, 780, 1320, 360},
                              withTip(entry, QStringLiteral("separare i decimali con il punto")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6000, 780, 1680, 360}, prompt);
-    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"), {360, 2280, 1200, 255}, drawn);
-    lbllinea = makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2760, 3600, 1200, 255}, drawn);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {6000, 780, 1680, 360}, prompt);
+    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
+                           {360, 2280, 1200, 255}, drawn);
+    lbllinea =
+        makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2760, 3600, 1200, 255}, drawn);
     lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, drawn);
     lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480}, result);
 
@@ -237,7 +261,8 @@ void drawJ(QWidget *window, bool shortedBase) {
         .dimension(1320, top, 1320, base)
         .dimension(2760, lineTop, 2760, base)
         .dimension(radiator - 120, tap, radiator - 120, base);
-    makeLabel(window, QStringLiteral("Label2"), QStringLiteral("coax 50 ohm"), {3000, tap - 360, 1320, 255}, drawn);
+    makeLabel(window, QStringLiteral("Label2"), QStringLiteral("coax 50 ohm"), {3000, tap - 360, 1320, 255},
+              drawn);
 }
 } // namespace
 
@@ -245,10 +270,12 @@ frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) 
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), 8400, 5760);
     drawJ(this, false);
     lbldist->setGeometry(twips(480, 4620, 1200, 255));
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."), {4440, 480, 3600, 255}, prompt);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
+              {4440, 480, 3600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
-                             "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
+              QStringLiteral(
+                  "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
+                  "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
               {4440, 2280, 3720, 1440}, note);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {6960, 5280, 1200, 255}, callSign);
 }
@@ -264,10 +291,12 @@ frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490,
     drawJ(this, true);
     lbldist->setGeometry(twips(480, 4620, 1200, 255));
     lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2880, 4800, 1200, 255}, drawn);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."), {4440, 480, 3600, 255}, prompt);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
+              {4440, 480, 3600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
-                             "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
+              QStringLiteral(
+                  "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
+                  "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
               {4440, 2280, 3720, 1440}, note);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {6960, 5280, 1200, 255}, callSign);
 }
@@ -289,7 +318,8 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
     auto *drawing = new Schematic(this);
     constexpr int left = 1800, right = 2400, top = 480, gap = 3360, base = 5040, feed = 4560;
     drawing->pen(Colours::darkBlue, 4)
-        .polyline({{right, gap - 120}, {right, top}, {left, top}, {left, base}, {right, base}, {right, gap + 120}});
+        .polyline(
+            {{right, gap - 120}, {right, top}, {left, top}, {left, base}, {right, base}, {right, gap + 120}});
     drawing->pen(Colours::black, 2).line(left, feed, 3600, feed).line(right, feed + 120, 3600, feed + 120);
     drawing->pen(Colours::black)
         .dimension(1320, top, 1320, base)
@@ -297,24 +327,31 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
         .dimension(left - 120, feed, left - 120, base)
         .dimension(3000, gap - 120, 3000, gap + 120);
     lbldist->setGeometry(twips(2880, 3960, 1200, 255));
-    lblalim = makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {480, 4620, 900, 255}, drawn);
-    lblgap = makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3120, 3120, 1200, 255}, drawn);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."), {4440, 480, 3600, 255}, prompt);
+    lblalim =
+        makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {480, 4620, 900, 255}, drawn);
+    lblgap =
+        makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3120, 3120, 1200, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
+              {4440, 480, 3600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
               {4440, 1200, 3720, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     lbldiametro->setGeometry(twips(4440, 1680, 3720, 480));
-    makeLabel(this, QStringLiteral("Label5"),
-              QStringLiteral("ANTENNA PER VHF SIMILE ALLA \" J \" CON UN BASSO ANGOLO DI RADIAZIONE.       NIENTE RADIALI "
-                             "NE' COLLEGAMENTO A TERRA"),
-              {4440, 2280, 3720, 720}, note);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA ALLO STUB. OCCORRE "
-                             "ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."),
-              {4440, 3120, 3720, 960}, note);
+    makeLabel(
+        this, QStringLiteral("Label5"),
+        QStringLiteral(
+            "ANTENNA PER VHF SIMILE ALLA \" J \" CON UN BASSO ANGOLO DI RADIAZIONE.       NIENTE RADIALI "
+            "NE' COLLEGAMENTO A TERRA"),
+        {4440, 2280, 3720, 720}, note);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA ALLO STUB. OCCORRE "
+                       "ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."),
+        {4440, 3120, 3720, 960}, note);
     makeLabel(this, QStringLiteral("Label6"),
-              QStringLiteral("LA SPAZIATURA NON E'  CRITICA .   LUNGHEZZA SPAZIATURA E GAP INTERAGISCONO TRA LORO E "
-                             "CONDIZIONANO LA  DISTANZA  DEL PUNTO DI ALIMENTAZIONE CHE DOVRA' ESSERE TROVATA PER "
-                             "TENTATIVI PER IL MINIMO ROS."),
+              QStringLiteral(
+                  "LA SPAZIATURA NON E'  CRITICA .   LUNGHEZZA SPAZIATURA E GAP INTERAGISCONO TRA LORO E "
+                  "CONDIZIONANO LA  DISTANZA  DEL PUNTO DI ALIMENTAZIONE CHE DOVRA' ESSERE TROVATA PER "
+                  "TENTATIVI PER IL MINIMO ROS."),
               {240, 5400, 6600, 960}, note);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {6960, 6000, 1200, 255}, callSign);
 }

@@ -24,7 +24,8 @@ const YagiTable &yagi5Table() {
 
 YagiDesign yagiDesign(const YagiTable &table, double mhz) {
     YagiDesign d;
-    for (double c : table.lengthConstants) d.elementsCm.push_back(checked::div(c, mhz));
+    for (double c : table.lengthConstants)
+        d.elementsCm.push_back(checked::div(c, mhz));
     for (double fraction : table.spacingFractions)
         d.spacingsCm.push_back(checked::finite(checked::div(30000, mhz) * fraction));
     return d;
@@ -37,10 +38,12 @@ YagiWindow::YagiWindow(State &state, const Layout &layout)
 
     // Elements on the boom, spaced as the beam is, seen from above.
     double total = 0;
-    for (double f : table.spacingFractions) total += f;
+    for (double f : table.spacingFractions)
+        total += f;
     constexpr int boomLeft = 720, boomWidth = 8400, boomY = 1800;
     std::vector<int> xs{boomLeft};
-    for (double f : table.spacingFractions) xs.push_back(xs.back() + int(boomWidth * f / total));
+    for (double f : table.spacingFractions)
+        xs.push_back(xs.back() + int(boomWidth * f / total));
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::black, 3).line(boomLeft - 240, boomY, boomLeft + boomWidth + 240, boomY);
     drawing->pen(Colours::darkBlue, 5);
@@ -49,31 +52,41 @@ YagiWindow::YagiWindow(State &state, const Layout &layout)
         drawing->line(xs[i], boomY - half, xs[i], boomY + half);
     }
     drawing->pen(Colours::black);
-    for (int i = 0; i + 1 < n; ++i) drawing->dimension(xs[i], 2640, xs[i + 1], 2640);
+    for (int i = 0; i + 1 < n; ++i)
+        drawing->dimension(xs[i], 2640, xs[i + 1], 2640);
     for (int i = 0; i < n; ++i) {
         const Element &e = layout.elements[i];
         makeLabel(this, e.drawingName, e.drawingCaption, {xs[i] - 720, 840, 1440, 255},
                   {.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignHCenter});
     }
     for (int i = 0; i + 1 < n; ++i) {
-        auto *label = makeLabel(this, layout.spacingNames[i], QString(), {(xs[i] + xs[i + 1]) / 2 - 600, 2700, 1200, 255},
-                                {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red,
+        auto *label = makeLabel(this, layout.spacingNames[i], QString(),
+                                {(xs[i] + xs[i + 1]) / 2 - 600, 2700, 1200, 255},
+                                {.family = SansSerif,
+                                 .points = 8.25,
+                                 .bold = true,
+                                 .fore = Colours::red,
                                  .align = Qt::AlignHCenter});
         label->hide();
         spacings.push_back(label);
     }
 
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {240, 3240, 2160, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 3180, 1200, 360},
-                             withTip({.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow},
-                                     QStringLiteral("DA 27 A 50 MHz")));
-    auto *cmdgamma = makeButton(this, QStringLiteral("cmdgamma"), QStringLiteral("GAMMA MATCH"), {240, 3720, 1620, 420}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {1980, 3720, 1620, 420}, prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {240, 3240, 2160, 255},
+              prompt);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {2400, 3180, 1200, 360},
+                  withTip({.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow},
+                          QStringLiteral("DA 27 A 50 MHz")));
+    auto *cmdgamma = makeButton(this, QStringLiteral("cmdgamma"), QStringLiteral("GAMMA MATCH"),
+                                {240, 3720, 1620, 420}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {1980, 3720, 1620, 420}, prompt);
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {3840, 3120, 6240, 300 * n + 240});
     for (int i = 0; i < n; ++i) {
         const Element &e = layout.elements[i];
-        lengths.push_back(makeLabel(Frame1, e.labelName, e.labelName, {120, 180 + 300 * i, 6000, 270}, result));
+        lengths.push_back(
+            makeLabel(Frame1, e.labelName, e.labelName, {120, 180 + 300 * i, 6000, 270}, result));
         captions.push_back(e.caption);
     }
     Frame1->hide();
@@ -91,7 +104,8 @@ void YagiWindow::txtfrequenza_Change() {
     if (f <= 0) {
         st.frequenza = 1;
         Frame1->hide();
-        for (QLabel *s : spacings) s->hide();
+        for (QLabel *s : spacings)
+            s->hide();
         return;
     }
     const YagiDesign d = yagiDesign(table, f);
@@ -101,13 +115,17 @@ void YagiWindow::txtfrequenza_Change() {
     const double lastElement = roundThroughText(d.elementsCm.back(), 0);
     const double lastSpacing = roundThroughText(d.spacingsCm.back(), 0);
     for (int i = 0; i < n; ++i)
-        shown.push_back(i + 1 == n && table.lastElementThroughText ? plainText(lastElement) : formatFixed(d.elementsCm[i], 0));
+        shown.push_back(i + 1 == n && table.lastElementThroughText ? plainText(lastElement)
+                                                                   : formatFixed(d.elementsCm[i], 0));
     for (int i = 0; i + 1 < n; ++i)
         shown.push_back(i + 2 == n ? plainText(lastSpacing) : formatFixed(d.spacingsCm[i], 0));
-    for (int i = 0; i < n; ++i) lengths[i]->setText(captions[i] + shown[i] + cm);
-    for (int i = 0; i + 1 < n; ++i) spacings[i]->setText(shown[n + i] + cm);
+    for (int i = 0; i < n; ++i)
+        lengths[i]->setText(captions[i] + shown[i] + cm);
+    for (int i = 0; i + 1 < n; ++i)
+        spacings[i]->setText(shown[n + i] + cm);
     Frame1->show();
-    for (QLabel *s : spacings) s->show();
+    for (QLabel *s : spacings)
+        s->show();
     st.frequenza = f;
     st.shown = shown;
     st.lastElement = lastElement;
@@ -123,40 +141,43 @@ frmyagi3::frmyagi3(State &state)
           state,
           {QStringLiteral("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo"),
            &yagi3Table(),
-           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "), QStringLiteral("Label1"),
-             QStringLiteral("RIFLETTORE")},
-            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "), QStringLiteral("Label2"),
-             QStringLiteral("RADIATORE")},
-            {QStringLiteral("lbldirettore"), QStringLiteral("IL DIRETTORE E' LUNGO  "), QStringLiteral("Label3"),
-             QStringLiteral("DIRETTORE")}},
+           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "),
+             QStringLiteral("Label1"), QStringLiteral("RIFLETTORE")},
+            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "),
+             QStringLiteral("Label2"), QStringLiteral("RADIATORE")},
+            {QStringLiteral("lbldirettore"), QStringLiteral("IL DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label3"), QStringLiteral("DIRETTORE")}},
            {QStringLiteral("lblspazriflettore"), QStringLiteral("lblspazdirettore")},
-           QStringLiteral("TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO CENTRALE . E'  STATA ADOTTATA UNA SPAZIATURA DI "
-                          "RISPETTIVAMENTE  0.2  E  0.1  LAMBDA   L'IMPEDENZA E'  CIRCA  15 OHM  QUINDI OCCORRE UN "
-                          "ADATTATORE DEL TIPO A GAMMA MATCH. VOLENDO  ALIMENTARE L'ANTENNA CON BALUN 4:1 E HAIRPIN "
-                          "IL RADIATORE DEVE ESSERE COSTITUITO DA DUE SEMIDIPOLI  ISOLATI DAL BOOM E LEGGERMENTE "
-                          "ACCORCIATI"),
+           QStringLiteral(
+               "TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO CENTRALE . E'  STATA ADOTTATA UNA SPAZIATURA DI "
+               "RISPETTIVAMENTE  0.2  E  0.1  LAMBDA   L'IMPEDENZA E'  CIRCA  15 OHM  QUINDI OCCORRE UN "
+               "ADATTATORE DEL TIPO A GAMMA MATCH. VOLENDO  ALIMENTARE L'ANTENNA CON BALUN 4:1 E HAIRPIN "
+               "IL RADIATORE DEVE ESSERE COSTITUITO DA DUE SEMIDIPOLI  ISOLATI DAL BOOM E LEGGERMENTE "
+               "ACCORCIATI"),
            {350, 350}}) {}
 
 frmyagi5::frmyagi5(State &state)
     : YagiWindow(
           state,
-          {QStringLiteral("YAGI  5 ELEMENTI    DA  30  A  145  MHz         guadagno 9  dB rispetto al dipolo"),
+          {QStringLiteral(
+               "YAGI  5 ELEMENTI    DA  30  A  145  MHz         guadagno 9  dB rispetto al dipolo"),
            &yagi5Table(),
-           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "), QStringLiteral("Label1"),
-             QStringLiteral("RIFLETTORE")},
-            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "), QStringLiteral("Label2"),
-             QStringLiteral("RADIATORE")},
-            {QStringLiteral("lbl1direttore"), QStringLiteral("IL 1 DIRETTORE E' LUNGO  "), QStringLiteral("Label3"),
-             QStringLiteral("1 DIRETTORE")},
-            {QStringLiteral("lbl2direttore"), QStringLiteral("IL 2 DIRETTORE E' LUNGO  "), QStringLiteral("Label6"),
-             QStringLiteral("2 DIRETTORE")},
-            {QStringLiteral("lbl3direttore"), QStringLiteral("IL 3 DIRETTORE E' LUNGO  "), QStringLiteral("Label7"),
-             QStringLiteral("3 DIRETTORE")}},
-           {QStringLiteral("lblspazriflettore"), QStringLiteral("lblspaz1direttore"), QStringLiteral("lblspaz2direttore"),
-            QStringLiteral("lblspaz3direttore")},
-           QStringLiteral("OCCORRE UN ADATTATORE DEL TIPO A GAMMA MATCH.   TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO "
-                          "CENTRALE .   ADOTTANDO UN RADIATORE COSTITUITO DA DUE SEMIDIPOLI ISOLATI DAL BOOM L'ANTENNA "
-                          "ANDRA'   ALIMENTATA CON  HAIRPIN E RELATIVO BALUN"),
+           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "),
+             QStringLiteral("Label1"), QStringLiteral("RIFLETTORE")},
+            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "),
+             QStringLiteral("Label2"), QStringLiteral("RADIATORE")},
+            {QStringLiteral("lbl1direttore"), QStringLiteral("IL 1 DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label3"), QStringLiteral("1 DIRETTORE")},
+            {QStringLiteral("lbl2direttore"), QStringLiteral("IL 2 DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label6"), QStringLiteral("2 DIRETTORE")},
+            {QStringLiteral("lbl3direttore"), QStringLiteral("IL 3 DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label7"), QStringLiteral("3 DIRETTORE")}},
+           {QStringLiteral("lblspazriflettore"), QStringLiteral("lblspaz1direttore"),
+            QStringLiteral("lblspaz2direttore"), QStringLiteral("lblspaz3direttore")},
+           QStringLiteral(
+               "OCCORRE UN ADATTATORE DEL TIPO A GAMMA MATCH.   TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO "
+               "CENTRALE .   ADOTTANDO UN RADIATORE COSTITUITO DA DUE SEMIDIPOLI ISOLATI DAL BOOM L'ANTENNA "
+               "ANDRA'   ALIMENTATA CON  HAIRPIN E RELATIVO BALUN"),
            {200, 200}}) {}
 
 void registerYagiWindows(FormRegistry &registry) {

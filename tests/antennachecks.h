@@ -18,10 +18,10 @@ inline QString labelMismatch(QWidget *form, const QStringList &expected) {
     }
     return {};
 }
-#define CHECK_LABELS(form, expected)                                                                        \
-    do {                                                                                                    \
-        const QString mismatch = labelMismatch(form, expected);                                             \
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                                 \
+#define CHECK_LABELS(form, expected)                                                                         \
+    do {                                                                                                     \
+        const QString mismatch = labelMismatch(form, expected);                                              \
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                                  \
     } while (0)
 
 // Clicks the print button with prints going to a file; the number of pages

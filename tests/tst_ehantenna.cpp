@@ -22,9 +22,10 @@ class TestEhAntenna : public QObject {
     }
     Form *star(const QStringList &inputs) {
         auto *w = openForm<Form>("frmEHstar");
-        const char *names[] = {"txtfrequenza", "txtdiametro", "txtratio", "txtsezfilo", "txtspaziatura",
-                               "txtdiametrobobina"};
-        for (int i = 0; i < 6; ++i) type(w, names[i], inputs.value(i));
+        const char *names[] = {"txtfrequenza", "txtdiametro",   "txtratio",
+                               "txtsezfilo",   "txtspaziatura", "txtdiametrobobina"};
+        for (int i = 0; i < 6; ++i)
+            type(w, names[i], inputs.value(i));
         click(w, "cmdcalcola");
         return w;
     }
@@ -41,24 +42,29 @@ class TestEhAntenna : public QObject {
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("7.05 MHz, 5 cm, 3 cm")
             << QStringList{"7.05", "5", "3"}
-            << QStringList{
-                   "lbldiametro=IL DIAMETRO DEL TUBO E' 5 cm.",
-                   "lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 15,7 cm.",
-                   "lbldistanza=LA DISTANZA DEI DUE CILINDRI E' 5 cm.",
-                   "lblc1=IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 64,9 pF",
-                   "lblc2=IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 66,3 pF",
-                   "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 7,7 uH",
-                   "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 7,9 uH",
-                   "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
-                   "lblanticipo=LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44",
-                   "lbltensione1=APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, IN OPPOSIZIONE AI "
-                   "1.283,2 Volt SUI COND.",
-                   "lblcorrente=APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp.",
-                   "lblxc1=REATTANZA CAPACITIVA. di C1: 347,78",
-                   "lblxl1=REATTANZA INDUTTIVA. di L1: 340,44",
-                   "lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 12,8 SPIRE SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
-                   "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 12,9 SPIRE SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
-                   "lbll=15,7", "lbll2=15,7", "lbld=5", "lbldd=5"};
+            << QStringList{"lbldiametro=IL DIAMETRO DEL TUBO E' 5 cm.",
+                           "lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 15,7 cm.",
+                           "lbldistanza=LA DISTANZA DEI DUE CILINDRI E' 5 cm.",
+                           "lblc1=IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 64,9 pF",
+                           "lblc2=IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 66,3 pF",
+                           "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 7,7 uH",
+                           "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 7,9 uH",
+                           "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
+                           "lblanticipo=LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44",
+                           "lbltensione1=APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, IN "
+                           "OPPOSIZIONE AI "
+                           "1.283,2 Volt SUI COND.",
+                           "lblcorrente=APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp.",
+                           "lblxc1=REATTANZA CAPACITIVA. di C1: 347,78",
+                           "lblxl1=REATTANZA INDUTTIVA. di L1: 340,44",
+                           "lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 12,8 SPIRE SU UNA LUNGHEZZA DI mm. 30 E "
+                           "UN DIAMETRO DI mm 50",
+                           "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 12,9 SPIRE SU UNA LUNGHEZZA DI mm. 30 E "
+                           "UN DIAMETRO DI mm 50",
+                           "lbll=15,7",
+                           "lbll2=15,7",
+                           "lbld=5",
+                           "lbldd=5"};
         QTest::newRow("14.2 MHz, 4 cm, 2 cm")
             << QStringList{"14.2", "4", "2"}
             << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 12,56 cm.",
@@ -67,17 +73,21 @@ class TestEhAntenna : public QObject {
                            "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 3,8 uH",
                            "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 3,9 uH",
                            "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
-                           "lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 9,6 SPIRE SU UNA LUNGHEZZA DI mm. 20 E UN DIAMETRO DI mm 40",
-                           "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 9,7 SPIRE SU UNA LUNGHEZZA DI mm. 20 E UN DIAMETRO DI mm 40"};
+                           "lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 9,6 SPIRE SU UNA LUNGHEZZA DI mm. 20 E "
+                           "UN DIAMETRO DI mm 40",
+                           "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 9,7 SPIRE SU UNA LUNGHEZZA DI mm. 20 E "
+                           "UN DIAMETRO DI mm 40"};
         // A whole number of turns: through the mask for L 1, plain for L 2.
-        QTest::newRow("13 turns of L 1")
-            << QStringList{"6.8", "5", "3"}
-            << QStringList{"lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 13, SPIRE SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
-                           "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 13,1 SPIRE SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50"};
-        QTest::newRow("13 turns of L 2")
-            << QStringList{"6.9467", "5", "3"}
-            << QStringList{"lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 12,9 SPIRE SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
-                           "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 13 SPIRE SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50"};
+        QTest::newRow("13 turns of L 1") << QStringList{"6.8", "5", "3"}
+                                         << QStringList{"lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 13, SPIRE "
+                                                        "SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
+                                                        "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 13,1 SPIRE "
+                                                        "SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50"};
+        QTest::newRow("13 turns of L 2") << QStringList{"6.9467", "5", "3"}
+                                         << QStringList{"lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 12,9 SPIRE "
+                                                        "SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
+                                                        "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 13 SPIRE SU "
+                                                        "UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50"};
     }
     void standardDesign() {
         QFETCH(QStringList, inputs);
@@ -113,7 +123,8 @@ class TestEhAntenna : public QObject {
     void standardPrintKeepsTheButtons() {
         Form *w = standard("7.05", "5", "3");
         QCOMPARE(printedPages(w, "cmdstampa"), 1);
-        for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa"}) QVERIFY2(!button(w, b)->isHidden(), b);
+        for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa"})
+            QVERIFY2(!button(w, b)->isHidden(), b);
     }
 
     // --- STAR version ---
@@ -136,7 +147,10 @@ class TestEhAntenna : public QObject {
                            "lblresperdita=LA RESISTENZA DI PERDITA E' 0,77  Ohms",
                            "lblphasingcoil=OCCORRONO 71,0 cm DI FILO PER 4,5 SPIRE SERRATE",
                            "lblefficienza=IL RENDIMENTO E' CIRCA DEL 99,36  % PARI A -0,028 dB",
-                           "lbll=30,0", "lbll2=30,0", "lbld=5", "lbldd=5 cm"};
+                           "lbll=30,0",
+                           "lbll2=30,0",
+                           "lbld=5",
+                           "lbldd=5 cm"};
         QTest::newRow("14.2 MHz")
             << QStringList{"14.2", "40", "8", "2", "3", "40"}
             << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 32,0 cm.",
@@ -156,7 +170,8 @@ class TestEhAntenna : public QObject {
         QVERIFY(alerts.alerts.empty());
         CHECK_LABELS(w, expected);
         QVERIFY(child(w, "lblfantasma")->isHidden());
-        for (int i = 1; i <= 5; ++i) QVERIFY(!control<QGroupBox>(w, QString("Frame%1").arg(i))->isHidden());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!control<QGroupBox>(w, QString("Frame%1").arg(i))->isHidden());
         QVERIFY(!child(w, "Label5")->isHidden());
         QVERIFY(!child(w, "Label11")->isHidden());
     }
@@ -167,10 +182,10 @@ class TestEhAntenna : public QObject {
         QTest::newRow("no pitch") << QStringList{"7.05", "50", "6", "2", "", "50"} << MissingData;
         QTest::newRow("one negative") << QStringList{"7.05", "-50", "6", "2", "4", "50"} << MissingData;
         QTest::newRow("two negatives") << QStringList{"-7.05", "-50", "6", "2", "4", "50"} << MissingData;
-        QTest::newRow("wire as thick as the cylinders") << QStringList{"7.05", "50", "6", "50", "50", "50"}
-                                                        << ImpossibleCalculation;
-        QTest::newRow("wire thicker than the cylinders") << QStringList{"7.05", "50", "6", "80", "80", "50"}
-                                                         << ImpossibleCalculation;
+        QTest::newRow("wire as thick as the cylinders")
+            << QStringList{"7.05", "50", "6", "50", "50", "50"} << ImpossibleCalculation;
+        QTest::newRow("wire thicker than the cylinders")
+            << QStringList{"7.05", "50", "6", "80", "80", "50"} << ImpossibleCalculation;
     }
     void starRefusals() {
         QFETCH(QStringList, inputs);
@@ -178,9 +193,10 @@ class TestEhAntenna : public QObject {
         AlertRecorder alerts;
         Form *w = star({"7.05", "50", "6", "2", "4", "50"});
         const QString before = labelText(w, "lblctot");
-        const char *names[] = {"txtfrequenza", "txtdiametro", "txtratio", "txtsezfilo", "txtspaziatura",
-                               "txtdiametrobobina"};
-        for (int i = 0; i < 6; ++i) type(w, names[i], inputs[i]);
+        const char *names[] = {"txtfrequenza", "txtdiametro",   "txtratio",
+                               "txtsezfilo",   "txtspaziatura", "txtdiametrobobina"};
+        for (int i = 0; i < 6; ++i)
+            type(w, names[i], inputs[i]);
         field(w, "txtratio")->setFocus();
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
@@ -212,7 +228,8 @@ class TestEhAntenna : public QObject {
     void starPrintKeepsTheButtons() {
         Form *w = star({"7.05", "50", "6", "2", "4", "50"});
         QCOMPARE(printedPages(w, "cmdstampa"), 1);
-        for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa", "cmdawg"}) QVERIFY2(!button(w, b)->isHidden(), b);
+        for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa", "cmdawg"})
+            QVERIFY2(!button(w, b)->isHidden(), b);
     }
 };
 

@@ -9,8 +9,8 @@
 class TestMagneticLoop : public QObject {
     Q_OBJECT
 
-    frmloop *computed(int shape, const QString &diameter, const QString &tube = "22", const QString &mhz = "7.05",
-                      const QString &watts = "100") {
+    frmloop *computed(int shape, const QString &diameter, const QString &tube = "22",
+                      const QString &mhz = "7.05", const QString &watts = "100") {
         auto *w = openForm<frmloop>("frmloop");
         click(w, QStringLiteral("Option1_%1").arg(shape));
         type(w, "txtdiametro", diameter);
@@ -31,20 +31,41 @@ class TestMagneticLoop : public QObject {
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("circle") << 0
                                 << QStringList{"lblfantasma=ANTENNA LOOP DI FORMA CIRCOLARE di area mq.: ",
-                                               "lbldiametro=diametro in cm.", "lbllunghezza=314", "lblarea=0,785",
-                                               "lblRR=0,006", "lblRL=0,031", "lblE=15,73  %", "lblL=2,435",
-                                               "lblXL=107,81", "lblCT=209,5", "lblCD=8,45", "lblCC=40,47",
-                                               "lblQ=1.444,31", "lblDF=4,881", "lblVC=3.946,09", "lblDB=-8,03  dB",
-                                               "Label3=10,3018062", "Label5=0,86614"};
+                                               "lbldiametro=diametro in cm.",
+                                               "lbllunghezza=314",
+                                               "lblarea=0,785",
+                                               "lblRR=0,006",
+                                               "lblRL=0,031",
+                                               "lblE=15,73  %",
+                                               "lblL=2,435",
+                                               "lblXL=107,81",
+                                               "lblCT=209,5",
+                                               "lblCD=8,45",
+                                               "lblCC=40,47",
+                                               "lblQ=1.444,31",
+                                               "lblDF=4,881",
+                                               "lblVC=3.946,09",
+                                               "lblDB=-8,03  dB",
+                                               "Label3=10,3018062",
+                                               "Label5=0,86614"};
         QTest::newRow("square") << 2
                                 << QStringList{"lblfantasma=ANTENNA LOOP DI FORMA QUADRATA di area mq.: ",
-                                               "lbldiametro=lato in cm.", "lbllunghezza=400", "lblarea=1,000",
-                                               "lblRR=0,01", "lblRL=0,04", "lblE=19,19  %", "lblL=3,295",
-                                               "lblXL=145,88", "lblCT=154,83", "lblQ=1.470,98", "lblDF=4,793",
-                                               "lblVC=4.632,28", "lblDB=-7,17  dB"};
-        QTest::newRow("octagon") << 1
-                                 << QStringList{"lbllunghezza=800", "lblarea=4,828", "lblRR=0,222", "lblE=73,46  %",
-                                                "lblL=7,694", "lblCT=66,31", "lblDB=-1,34  dB"};
+                                               "lbldiametro=lato in cm.",
+                                               "lbllunghezza=400",
+                                               "lblarea=1,000",
+                                               "lblRR=0,01",
+                                               "lblRL=0,04",
+                                               "lblE=19,19  %",
+                                               "lblL=3,295",
+                                               "lblXL=145,88",
+                                               "lblCT=154,83",
+                                               "lblQ=1.470,98",
+                                               "lblDF=4,793",
+                                               "lblVC=4.632,28",
+                                               "lblDB=-7,17  dB"};
+        QTest::newRow("octagon") << 1 << QStringList{"lbllunghezza=800", "lblarea=4,828", "lblRR=0,222",
+                                                     "lblE=73,46  %",    "lblL=7,694",    "lblCT=66,31",
+                                                     "lblDB=-1,34  dB"};
     }
     void shapes() {
         QFETCH(int, shape);
@@ -70,11 +91,16 @@ class TestMagneticLoop : public QObject {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("mhz");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty diameter") << "" << "7.05" << MissingData;
-        QTest::newRow("no frequency") << "100" << "abc" << MissingData;
-        QTest::newRow("one negative") << "-100" << "7.05" << QString();
-        QTest::newRow("two negatives") << "-100" << "-7.05" << QString();
-        QTest::newRow("circle beyond 16 bits") << "20000" << "7.05" << ImpossibleCalculation;
+        QTest::newRow("empty diameter") << ""
+                                        << "7.05" << MissingData;
+        QTest::newRow("no frequency") << "100"
+                                      << "abc" << MissingData;
+        QTest::newRow("one negative") << "-100"
+                                      << "7.05" << QString();
+        QTest::newRow("two negatives") << "-100"
+                                       << "-7.05" << QString();
+        QTest::newRow("circle beyond 16 bits") << "20000"
+                                               << "7.05" << ImpossibleCalculation;
     }
     void refusals() {
         QFETCH(QString, diameter);
@@ -123,7 +149,8 @@ class TestMagneticLoop : public QObject {
         QVERIFY(alerts.alerts.empty());
         // The date line was set for the print and is hidden again, the buttons back.
         auto *date = control<QLabel>(w, "lbldata");
-        QCOMPARE(date->text(), "STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(date->text(),
+                 "STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(date->isHidden());
         for (const char *b : {"cmdcalcola", "cmdinfo", "cmdExit", "cmdstampa", "cmdcondensatore"})
             QVERIFY2(!button(w, b)->isHidden(), b);

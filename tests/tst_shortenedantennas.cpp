@@ -16,7 +16,8 @@ class TestShortenedAntennas : public QObject {
     // Opens the window and fills its fields in the order given.
     Form *filled(const QString &window, const QStringList &names, const QStringList &values) {
         auto *w = openForm<Form>(window);
-        for (int i = 0; i < names.size(); ++i) type(w, names[i], values.value(i));
+        for (int i = 0; i < names.size(); ++i)
+            type(w, names[i], values.value(i));
         return w;
     }
 
@@ -41,23 +42,29 @@ class TestShortenedAntennas : public QObject {
                                   << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 20,71",
                                                  "lblgradi=LUNGHEZZA ANTENNA IN GRADI  :  25,38",
                                                  "lblRR=RESISTENZA DI RADIAZIONE CIRCA ohm = 2,86",
-                                                 "lblradiali=radiali mt 10,6", "lblind=20,71", "lbldist=1 mt",
+                                                 "lblradiali=radiali mt 10,6",
+                                                 "lblind=20,71",
+                                                 "lbldist=1 mt",
                                                  "lbllung=3 mt"};
         QTest::newRow("14.2 MHz") << QStringList{"14.2", "20", "0.5", "2"}
                                   << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 5,01",
                                                  "lblgradi=LUNGHEZZA ANTENNA IN GRADI  :  34,08",
                                                  "lblRR=RESISTENZA DI RADIAZIONE CIRCA ohm = 5,16",
-                                                 "lblradiali=radiali mt 5,3", "lbldist=0,5 mt", "lbllung=2 mt"};
-        QTest::newRow("length with a comma reads 3") << QStringList{"7.05", "10", "1", "3,5"}
-                                                     << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 20,71"};
-        QTest::newRow("just below half a wave") << QStringList{"7", "10", "1", "10.14"}
-                                                << QStringList{"lbllung=10,14 mt"};
+                                                 "lblradiali=radiali mt 5,3",
+                                                 "lbldist=0,5 mt",
+                                                 "lbllung=2 mt"};
+        QTest::newRow("length with a comma reads 3")
+            << QStringList{"7.05", "10", "1", "3,5"}
+            << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 20,71"};
+        QTest::newRow("just below half a wave")
+            << QStringList{"7", "10", "1", "10.14"} << QStringList{"lbllung=10,14 mt"};
     }
     void vertical() {
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         AlertRecorder alerts;
-        Form *w = filled("frmvertaccorciata", {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"}, inputs);
+        Form *w = filled("frmvertaccorciata", {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"},
+                         inputs);
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         CHECK_LABELS(w, expected);
@@ -68,10 +75,14 @@ class TestShortenedAntennas : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("cursor");
-        QTest::newRow("half a wave") << QStringList{"7", "10", "1", "10.15"} << tooLong << advice << "txtlunghezza";
-        QTest::newRow("coil at the top") << QStringList{"7.05", "10", "3", "3"} << tooFar << advice << "txtdistanza";
-        QTest::newRow("coil at the base") << QStringList{"7.05", "10", "0", "3"} << MissingData << error << "txtlunghezza";
-        QTest::newRow("two negatives") << QStringList{"-7.05", "-10", "1", "3"} << MissingData << error << "txtlunghezza";
+        QTest::newRow("half a wave") << QStringList{"7", "10", "1", "10.15"} << tooLong << advice
+                                     << "txtlunghezza";
+        QTest::newRow("coil at the top")
+            << QStringList{"7.05", "10", "3", "3"} << tooFar << advice << "txtdistanza";
+        QTest::newRow("coil at the base")
+            << QStringList{"7.05", "10", "0", "3"} << MissingData << error << "txtlunghezza";
+        QTest::newRow("two negatives")
+            << QStringList{"-7.05", "-10", "1", "3"} << MissingData << error << "txtlunghezza";
     }
     void verticalRefusals() {
         QFETCH(QStringList, inputs);
@@ -82,7 +93,8 @@ class TestShortenedAntennas : public QObject {
         const QStringList names{"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
         Form *w = filled("frmvertaccorciata", names, {"7.05", "10", "1", "3"});
         click(w, "cmdcalcola");
-        for (int i = 0; i < 4; ++i) type(w, names[i], inputs[i]);
+        for (int i = 0; i < 4; ++i)
+            type(w, names[i], inputs[i]);
         button(w, "cmdesci")->setFocus();
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
@@ -104,7 +116,8 @@ class TestShortenedAntennas : public QObject {
     // --- vertical loaded at its base ---
 
     void baseLoaded_data() {
-        QTest::addColumn<QStringList>("inputs"); // frequency, radiator length, radiator diameter, coil diameter, coil length
+        QTest::addColumn<QStringList>(
+            "inputs"); // frequency, radiator length, radiator diameter, coil diameter, coil length
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("7.05 MHz") << QStringList{"7.05", "5", "3", "5", "10"}
                                   << QStringList{"lblgradi=Gradi elettrici : 42,3",
@@ -129,8 +142,10 @@ class TestShortenedAntennas : public QObject {
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
         AlertRecorder alerts;
-        Form *w = filled("frmAntAcc", {"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob", "txtlunghezzabob"},
-                         inputs);
+        Form *w =
+            filled("frmAntAcc",
+                   {"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob", "txtlunghezzabob"},
+                   inputs);
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         CHECK_LABELS(w, expected);
@@ -139,27 +154,32 @@ class TestShortenedAntennas : public QObject {
     void baseLoadedRefusals_data() {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
-        QTest::newRow("needs no coil") << QStringList{"7.2", "10", "3", "5", "10"} << "L'ANTENNA NON RICHIEDE BOBINA";
+        QTest::newRow("needs no coil")
+            << QStringList{"7.2", "10", "3", "5", "10"} << "L'ANTENNA NON RICHIEDE BOBINA";
         QTest::newRow("no coil length") << QStringList{"7.05", "5", "3", "5", ""} << MissingData;
         QTest::newRow("one negative") << QStringList{"7.05", "5", "-3", "5", "10"} << QString();
         QTest::newRow("two negatives") << QStringList{"7.05", "5", "-3", "-5", "10"} << QString();
-        QTest::newRow("short and thick") << QStringList{"7.05", "0.01", "3", "5", "10"} << ImpossibleCalculation;
+        QTest::newRow("short and thick")
+            << QStringList{"7.05", "0.01", "3", "5", "10"} << ImpossibleCalculation;
     }
     void baseLoadedRefusals() {
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         AlertRecorder alerts;
-        const QStringList names{"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob", "txtlunghezzabob"};
+        const QStringList names{"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob",
+                                "txtlunghezzabob"};
         Form *w = filled("frmAntAcc", names, {"7.05", "5", "3", "5", "10"});
         click(w, "cmdcalcola");
-        for (int i = 0; i < 5; ++i) type(w, names[i], inputs[i]);
+        for (int i = 0; i < 5; ++i)
+            type(w, names[i], inputs[i]);
         button(w, "cmdchiudi")->setFocus();
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), message.isEmpty() ? size_t(0) : size_t(1));
         if (!message.isEmpty()) QCOMPARE(alerts.last().text, message);
         if (message == MissingData) QCOMPARE(alerts.last().title, error);
         if (message.startsWith("L'ANTENNA")) QCOMPARE(alerts.last().title, advice);
-        if (message != ImpossibleCalculation && !message.isEmpty()) QCOMPARE(w->focusWidget(), field(w, "txtlunghezzarad"));
+        if (message != ImpossibleCalculation && !message.isEmpty())
+            QCOMPARE(w->focusWidget(), field(w, "txtlunghezzarad"));
         QCOMPARE(labelText(w, "lblspire"), QString("numero spire occorrenti : 20,1"));
     }
 
@@ -182,7 +202,8 @@ class TestShortenedAntennas : public QObject {
         QFETCH(QStringList, inputs);
         QFETCH(QString, microhenries);
         AlertRecorder alerts;
-        Form *w = filled("frmtrappolata", {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"}, inputs);
+        Form *w =
+            filled("frmtrappolata", {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"}, inputs);
         QVERIFY(child(w, "lblinduttanza")->isHidden());
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
@@ -197,7 +218,8 @@ class TestShortenedAntennas : public QObject {
         QTest::newRow("coil at the end") << QStringList{"7.05", "2", "7", "14"} << tooFar << "txtdistanza";
         QTest::newRow("half a wave") << QStringList{"7.1", "2", "2", "20"} << tooLong << "txtlunghezza";
         QTest::newRow("no diameter") << QStringList{"7.05", "", "2", "14"} << MissingData << "txtlunghezza";
-        QTest::newRow("two negatives") << QStringList{"7.05", "-2", "-2", "14"} << MissingData << "txtlunghezza";
+        QTest::newRow("two negatives")
+            << QStringList{"7.05", "-2", "-2", "14"} << MissingData << "txtlunghezza";
     }
     void dipoleRefusals() {
         QFETCH(QStringList, inputs);
@@ -207,7 +229,8 @@ class TestShortenedAntennas : public QObject {
         const QStringList names{"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
         Form *w = filled("frmtrappolata", names, {"7.05", "2", "2", "14"});
         click(w, "cmdcalcola");
-        for (int i = 0; i < 4; ++i) type(w, names[i], inputs[i]);
+        for (int i = 0; i < 4; ++i)
+            type(w, names[i], inputs[i]);
         button(w, "cmdesci")->setFocus();
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));

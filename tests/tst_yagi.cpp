@@ -19,23 +19,33 @@ class TestBeams : public QObject {
         QTest::addColumn<QString>("mhz");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("3 elements, 28.5 MHz")
-            << "frmyagi3" << "28.5"
-            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  521 cm.", "lblradiatore=IL RADIATORE E' LUNGO  495 cm.",
+            << "frmyagi3"
+            << "28.5"
+            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  521 cm.",
+                           "lblradiatore=IL RADIATORE E' LUNGO  495 cm.",
                            "lbldirettore=IL DIRETTORE E' LUNGO  470 cm.", "lblspazriflettore=211 cm.",
                            "lblspazdirettore=105 cm."};
-        QTest::newRow("5 elements, 50 MHz")
-            << "frmyagi5" << "50"
-            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  300 cm.", "lblradiatore=IL RADIATORE E' LUNGO  284 cm.",
-                           "lbl1direttore=IL 1 DIRETTORE E' LUNGO  266 cm.", "lbl2direttore=IL 2 DIRETTORE E' LUNGO  262 cm.",
-                           "lbl3direttore=IL 3 DIRETTORE E' LUNGO  258 cm.", "lblspazriflettore=120 cm.",
-                           "lblspaz1direttore=60 cm.", "lblspaz2direttore=90 cm.", "lblspaz3direttore=120 cm."};
+        QTest::newRow("5 elements, 50 MHz") << "frmyagi5"
+                                            << "50"
+                                            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  300 cm.",
+                                                           "lblradiatore=IL RADIATORE E' LUNGO  284 cm.",
+                                                           "lbl1direttore=IL 1 DIRETTORE E' LUNGO  266 cm.",
+                                                           "lbl2direttore=IL 2 DIRETTORE E' LUNGO  262 cm.",
+                                                           "lbl3direttore=IL 3 DIRETTORE E' LUNGO  258 cm.",
+                                                           "lblspazriflettore=120 cm.",
+                                                           "lblspaz1direttore=60 cm.",
+                                                           "lblspaz2direttore=90 cm.",
+                                                           "lblspaz3direttore=120 cm."};
         // Only the values rounded through text go without a thousands separator.
         QTest::newRow("3 elements, 10 MHz")
-            << "frmyagi3" << "10"
-            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  1.485 cm.", "lbldirettore=IL DIRETTORE E' LUNGO  1.340 cm.",
-                           "lblspazriflettore=600 cm.", "lblspazdirettore=300 cm."};
+            << "frmyagi3"
+            << "10"
+            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  1.485 cm.",
+                           "lbldirettore=IL DIRETTORE E' LUNGO  1.340 cm.", "lblspazriflettore=600 cm.",
+                           "lblspazdirettore=300 cm."};
         QTest::newRow("5 elements, 1 MHz")
-            << "frmyagi5" << "1"
+            << "frmyagi5"
+            << "1"
             << QStringList{"lbl2direttore=IL 2 DIRETTORE E' LUNGO  13.100 cm.",
                            "lbl3direttore=IL 3 DIRETTORE E' LUNGO  12900 cm.", "lblspazriflettore=6.000 cm.",
                            "lblspaz3direttore=6000 cm."};
@@ -75,13 +85,16 @@ class TestBeams : public QObject {
         QTest::addColumn<QString>("mhz");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("28.5 MHz, 2 mm") << "28.5" << "2"
+        QTest::newRow("28.5 MHz, 2 mm") << "28.5"
+                                        << "2"
                                         << QStringList{"lbla=3,8248 mt", "lblb=0,5719 mt", "lblc=0,1097 mt",
                                                        "lbld=0,7160 mt", "lble=1,3975mt"};
-        QTest::newRow("14.15 MHz, 4 mm") << "14.15" << "4"
+        QTest::newRow("14.15 MHz, 4 mm") << "14.15"
+                                         << "4"
                                          << QStringList{"lbla=7,7038 mt", "lblb=1,1521 mt", "lblc=0,2207 mt",
                                                         "lbld=1,4420 mt", "lble=2,8148mt"};
-        QTest::newRow("two negatives") << "-28.5" << "-2" << QStringList{"lbla=-3,8248 mt", "lble=-1,3975mt"};
+        QTest::newRow("two negatives") << "-28.5"
+                                       << "-2" << QStringList{"lbla=-3,8248 mt", "lble=-1,3975mt"};
     }
     void moxon() {
         QFETCH(QString, mhz);
@@ -107,10 +120,18 @@ class TestBeams : public QObject {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("cursor");
-        QTest::newRow("no diameter") << "28.5" << "" << MissingData << "txtfrequenza";
-        QTest::newRow("too thin") << "3.6" << "0.001" << "CONDUTTORE TROPPO SOTTILE" << "txtdiametro";
-        QTest::newRow("too thick") << "50" << "300" << "CONDUTTORE TROPPO GROSSO" << "txtdiametro";
-        QTest::newRow("negative product") << "28.5" << "-2" << QString() << QString();
+        QTest::newRow("no diameter") << "28.5"
+                                     << "" << MissingData << "txtfrequenza";
+        QTest::newRow("too thin") << "3.6"
+                                  << "0.001"
+                                  << "CONDUTTORE TROPPO SOTTILE"
+                                  << "txtdiametro";
+        QTest::newRow("too thick") << "50"
+                                   << "300"
+                                   << "CONDUTTORE TROPPO GROSSO"
+                                   << "txtdiametro";
+        QTest::newRow("negative product") << "28.5"
+                                          << "-2" << QString() << QString();
     }
     void moxonRefusals() {
         QFETCH(QString, mhz);
@@ -154,12 +175,12 @@ class TestBeams : public QObject {
     void hb9cv_data() {
         QTest::addColumn<QString>("mhz");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("144 MHz") << "144"
-                                 << QStringList{"lblriflettore=1,04 m", "lblradiatore=0,97 m", "lbldistanza=0,26 m",
-                                                "lblfeedpoint=0,15 m", "lblphasingpoint=0,16 m", "lblc=11 pF"};
-        QTest::newRow("28.5 MHz") << "28.5"
-                                  << QStringList{"lblriflettore=5,26 m", "lblradiatore=4,88 m", "lbldistanza=1,32 m",
-                                                 "lblfeedpoint=0,76 m", "lblphasingpoint=0,8 m", "lblc=56 pF"};
+        QTest::newRow("144 MHz") << "144" << QStringList{"lblriflettore=1,04 m",   "lblradiatore=0,97 m",
+                                                         "lbldistanza=0,26 m",     "lblfeedpoint=0,15 m",
+                                                         "lblphasingpoint=0,16 m", "lblc=11 pF"};
+        QTest::newRow("28.5 MHz") << "28.5" << QStringList{"lblriflettore=5,26 m",  "lblradiatore=4,88 m",
+                                                           "lbldistanza=1,32 m",    "lblfeedpoint=0,76 m",
+                                                           "lblphasingpoint=0,8 m", "lblc=56 pF"};
     }
     void hb9cv() {
         QFETCH(QString, mhz);
