@@ -13,4 +13,14 @@ void registerAntennaWindows(FormRegistry &registry) {
     registerHelixWindows(registry);
     registerDisconeWindows(registry);
     registerDishWindows(registry);
+    registerMagneticLoopWindows(registry);
+    registerEhAntennaWindows(registry);
+    registerYagiWindows(registry);
+    registerMoxonWindows(registry);
+    registerHb9cvWindows(registry);
+    registerShortenedAntennaWindows(registry);
+    registerLoadingWindows(registry);
+    registerQuadWindows(registry);
+    registerLoopWindows(registry);
+    registerVerticalWindows(registry);
 }

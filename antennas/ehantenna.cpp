@@ -1,0 +1,506 @@
+#include "antennas/ehantenna.h"
+
+#include "antennas/antennas.h"
+#include "common/doorbutton.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/printing.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+const QString attention = QStringLiteral("  ATTENZIONE");
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look drawn{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+const QColor copper(184, 115, 51);
+
+// Socket, networks and the two cylinders, left to right, as both versions draw them.
+void drawCylinders(Schematic &s) {
+    s.pen(Colours::black, 2).circle(600, 1560, 180).circle(600, 1560, 60);
+    s.fill(QColor(200, 200, 210)).rect(4920, 1020, 2400, 420).rect(7920, 1020, 2400, 420).fill(QColor());
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Standard version
+
+EhStandard ehStandard(double mhz, double tubeCm, double coilCm) {
+    const double f = mhz, D = tubeCm, l = coilCm * 10;
+    // One negative input is refused by the product; two would reach square
+    // roots of negative numbers, and no size or frequency is negative.
+    if (f * D * l <= 0 || f < 0 || D < 0 || l < 0) return {Verdict::MissingData};
+    EhStandard r;
+    r.coilMm = l;
+    r.cylinderCm = D * 3.14;
+    const double ratio = 2368.0 / 50;
+    r.xl = std::sqrt(ratio - 1) * 50;
+    r.xc = ratio * 50 / std::sqrt(ratio - 1);
+    r.l1 = checked::div(r.xl, 6.283184 * f);
+    r.c1 = checked::div(159154.97, r.xc * f);
+    r.l2 = checked::div(r.xc, 6.283184 * f);
+    r.c2 = checked::div(159154.97, r.xl * f);
+    r.phaseDegrees = std::atan((r.xl - r.xc) / 0.2) * 180 / 3.1415;
+    r.impedance = std::sqrt(std::pow(r.xl - r.xc, 2) + std::pow(0.2, 2));
+    const double volts = std::sqrt(r.impedance * 100);
+    r.current = volts / r.impedance;
+    r.coilVolts = r.xl * r.current;
+    r.capacitorVolts = r.xc * r.current;
+    const double d = checked::finite(D * 10);
+    r.coilDiameterMm = d;
+    r.turns1 = checked::sqrt(checked::finite(1010 * r.l1 * (l / d + 0.45) / d));
+    r.turns2 = static_cast<float>(roundThroughMask(
+        checked::sqrt(checked::finite(1010 * r.l2 * (l / d + 0.45) / d)), QStringLiteral("#0.#")));
+    return r;
+}
+
+frmEH::frmEH(State &state) : st(state) {
+    design(QStringLiteral(" ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"), 11520,
+           8760);
+
+    auto *drawing = new Schematic(this);
+    drawCylinders(*drawing);
+    drawing->pen(Colours::black, 2)
+        .line(600, 1380, 600, 1200)
+        .line(600, 1200, 900, 1200)
+        .coil({900, 1200}, {2100, 1200}, 5)
+        .line(2100, 1200, 2700, 1200)
+        .capacitor({2400, 1200}, {2400, 1920})
+        .ground({2400, 1920})
+        .coil({2700, 1200}, {3900, 1200}, 5)
+        .line(3900, 1200, 4920, 1200)
+        .capacitor({4320, 1200}, {4320, 480})
+        .line(4320, 480, 9120, 480)
+        .line(9120, 480, 9120, 1020);
+    drawing->pen(Colours::black)
+        .dimension(4920, 1620, 7320, 1620)
+        .dimension(7320, 1620, 7920, 1620)
+        .dimension(7920, 1620, 10320, 1620)
+        .dimension(10500, 1020, 10500, 1440);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("L 1"), {1320, 780, 600, 255},
+              withTip(drawn, QStringLiteral("bobina inferiore")));
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C 1"), {2580, 1440, 600, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L 2"), {3120, 780, 600, 255},
+              withTip(drawn, QStringLiteral("bobina superiore")));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4500, 660, 600, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255},
+              drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
+                     withTip(result, QStringLiteral("cilindro inferiore")));
+    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7260, 1740, 720, 255}, result);
+    lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
+                      withTip(result, QStringLiteral("cilindro superiore")));
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, result);
+
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("FREQUENZA in MHz"), {240, 2460, 2640, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2940, 2400, 1200, 360},
+                             withTip(entry, QStringLiteral("inserisci frequenza")));
+    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("DIAMETRO TUBO in cm"), {240, 2940, 2640, 255},
+              prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2940, 2880, 1200, 360},
+                            withTip(entry, QStringLiteral("diametro del tubo in cm.")));
+    makeLabel(this, QStringLiteral("Label14"), QStringLiteral("LUNGHEZZA BOBINA in cm"),
+              {240, 3420, 2640, 255},
+              withTip(prompt, QStringLiteral("lunghezza presumibile singola bobina")));
+    txtlbobina = makeField(this, QStringLiteral("txtlbobina"), {2940, 3360, 1200, 360},
+                           withTip(entry, QStringLiteral("assegna lunghezza alla bobina")));
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                            {4500, 2400, 1920, 495}, prompt);
+    cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
+                           {6600, 2400, 1920, 495}, prompt);
+    cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {8700, 2340, 1080, 615});
+
+    const char *column[] = {"lbldiametro", "lbllunghezza", "lbldistanza", "lblc1",
+                            "lblc2",       "lblhl1",       "lblhl2",      "lblimpedenza1",
+                            "lblanticipo", "lblxc1",       "lblxl1",      "lbltensione1"};
+    QLabel *made[12];
+    for (int i = 0; i < 12; ++i)
+        made[i] = makeLabel(this, QString::fromLatin1(column[i]), QString(), {240, 3900 + i * 330, 7320, 315},
+                            result);
+    lbldiametro = made[0];
+    lbllunghezza = made[1];
+    lbldistanza = made[2];
+    lblc1 = made[3];
+    lblc2 = made[4];
+    lblhl1 = made[5];
+    lblhl2 = made[6];
+    lblimpedenza1 = made[7];
+    lblanticipo = made[8];
+    lblxc1 = made[9];
+    lblxl1 = made[10];
+    lbltensione1 = made[11];
+    lbltensione1->setGeometry(twips(240, 3900 + 11 * 330, 7320, 480));
+
+    const QString sameInductance =
+        QStringLiteral("a parità d'induttanza le bobine possono essere diversamente realizzate");
+    lblcorrente = makeLabel(this, QStringLiteral("lblcorrente"), QString(), {7800, 3960, 3480, 480}, result);
+    lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {7800, 4560, 3480, 720},
+                           withTip(result, sameInductance));
+    lblspireL2 = makeLabel(this, QStringLiteral("lblspireL2"), QString(), {7800, 5400, 3480, 720},
+                           withTip(result, sameInductance));
+    const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+    Label8 = makeLabel(
+        this, QStringLiteral("Label8"),
+        QStringLiteral("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE "
+                       "UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO "),
+        {7800, 6240, 3480, 960}, note);
+    Label10 = makeLabel(this, QStringLiteral("Label10"),
+                        QStringLiteral("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"),
+                        {7800, 7260, 3480, 480}, note);
+    Label8->hide();
+    Label10->hide();
+    makeLabel(
+        this, QStringLiteral("Label11"),
+        QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI "
+                       "REALIZZAZIONE PRATICA"),
+        {240, 8100, 7320, 420}, prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {10200, 8340, 1080, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmEH::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double D = parseLeadingNumber(txtdiametro->text());
+    const double coil = parseLeadingNumber(txtlbobina->text());
+    const EhStandard r = ehStandard(f, D, coil);
+    if (r.verdict != Verdict::Computed) {
+        alertBox(MissingData, attention);
+        txtfrequenza->setFocus();
+        return;
+    }
+    lblanticipo->setText(QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") +
+                         formatFixed(r.phaseDegrees, 2));
+    lbltensione1->setText(QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") +
+                          formatFixed(r.coilVolts, 1) + QStringLiteral(" Volt, IN OPPOSIZIONE AI ") +
+                          formatFixed(r.capacitorVolts, 1) + QStringLiteral(" Volt SUI COND."));
+    lblimpedenza1->setText(QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") +
+                           formatFixed(r.impedance, 2) + QStringLiteral(" Ohm "));
+    lblc1->setText(QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(r.c1, 1) +
+                   QStringLiteral(" pF"));
+    lblc2->setText(QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(r.c2, 1) +
+                   QStringLiteral(" pF"));
+    lblhl1->setText(QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(r.l1, 1) +
+                    QStringLiteral(" uH"));
+    lblhl2->setText(QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(r.l2, 1) +
+                    QStringLiteral(" uH"));
+    lbldiametro->setText(QStringLiteral("IL DIAMETRO DEL TUBO E' ") + plainText(D) + QStringLiteral(" cm."));
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + plainText(r.cylinderCm) +
+                          QStringLiteral(" cm."));
+    lbldistanza->setText(QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + plainText(D) +
+                         QStringLiteral(" cm."));
+    lbll->setText(plainText(r.cylinderCm));
+    lbll2->setText(plainText(r.cylinderCm));
+    lbld->setText(plainText(D));
+    lbldd->setText(plainText(D));
+    lblxc1->setText(QStringLiteral("REATTANZA CAPACITIVA. di C1: ") + formatFixed(r.xc, 2));
+    lblxl1->setText(QStringLiteral("REATTANZA INDUTTIVA. di L1: ") + formatFixed(r.xl, 2));
+    lblcorrente->setText(QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(r.current, 2) +
+                         QStringLiteral(" Amp."));
+    const QString tail = QStringLiteral(" SPIRE SU UNA LUNGHEZZA DI mm. ") + plainText(r.coilMm) +
+                         QStringLiteral(" E UN DIAMETRO DI mm ") + plainText(r.coilDiameterMm);
+    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA ") +
+                        formatMask(r.turns1, QStringLiteral("#0.#")) + tail);
+    lblspireL2->setText(QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA ") + plainTextSingle(r.turns2) + tail);
+    Label8->show();
+    Label10->show();
+    st.frequenza = f;
+    st.diametro = r.coilDiameterMm;
+    st.lbobina = r.coilMm;
+    st.results = r;
+}
+
+void frmEH::cmdstampa_Click() {
+    QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
+    for (QPushButton *b : buttons)
+        b->hide();
+    printWindowImage(this);
+    for (QPushButton *b : buttons)
+        b->show();
+}
+
+// ---------------------------------------------------------------------------
+// STAR version
+
+EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double pitchMm, double coilMm) {
+    const double f = mhz, k = ratio, w = wireMm, p = pitchMm, dc = coilMm;
+    const double Dn = diameterMm / 25.4, wn = w / 25.4, pn = p / 25.4, dcn = dc / 25.4;
+    // An even number of negative inputs passes the product, yet no size or
+    // frequency is negative: they are refused as an odd number is.
+    if (f * Dn * k * w * p * dc <= 0 || f < 0 || Dn < 0 || k < 0 || w < 0 || p < 0 || dc < 0)
+        return {Verdict::MissingData};
+    EhStar r;
+    r.cylinderPf = checked::finite(0.546 * k * Dn + Dn * 2.06);
+    r.reactance = checked::div(1, 6.28 * f * r.cylinderPf * 1e-6);
+    r.bandwidthKhz = checked::finite(120 * r.cylinderPf * 1e-12 * 6.28 * std::pow(f * 1e6, 2) / 1000);
+    r.q = checked::div(f * 1000, r.bandwidthKhz);
+    r.radiation = checked::div(r.bandwidthKhz * r.reactance, f * 1000);
+    const double lengthIn = checked::finite(k * Dn);
+    r.cylinderCm = lengthIn * 2.54;
+    // A wire as thick as the cylinders leaves no stray capacitance to speak of,
+    // and a thicker one a total that no coil can tune.
+    r.strayPf = checked::finite(checked::div(0.614, checked::log10(checked::div(Dn, wn))) * lengthIn);
+    r.totalPf = checked::finite(r.cylinderPf + r.strayPf + r.cylinderPf / 2);
+    if (r.totalPf <= 0) throw ArithmeticFault();
+    r.microhenries = checked::div(1, std::pow(6.28 * f * 1e6, 2) * r.totalPf * 1e-12) * 1e6;
+    const double a = 10 * r.microhenries * pn;
+    r.turns = checked::div(
+        a + checked::sqrt(checked::finite(a * a + 4.5 * std::pow(dcn, 3) * r.microhenries)), dcn * dcn / 2);
+    r.coilLengthMm = formatFixed(r.turns * p, 1);
+    r.wireM = checked::finite(3.14159 * dc * r.turns / 1000);
+    r.lossOhm = checked::finite(9.96e-5 * checked::sqrt(f * 1e6) / wn * r.wireM / 30.48);
+    r.efficiency = roundThroughText(checked::div(100 * r.radiation, r.radiation + r.lossOhm), 2);
+    r.decibels = formatFixed(10 * checked::log10(r.efficiency / 100), 3);
+    const double wp = checked::div(500.38, f);
+    r.phasingTurns = roundThroughText(checked::div(wp, 0.314 * diameterMm), 1);
+    r.phasingWireCm = formatFixed(wp, 1);
+    r.diameterText = formatFixed(diameterMm, 1);
+    r.lengthText = formatFixed(r.cylinderCm, 1);
+    return r;
+}
+
+frmEHstar::frmEHstar(State &state) : st(state) {
+    design(QStringLiteral(" ANTENNA    E H     versione STAR     PROGRAMMA DI CALCOLO TEORICO"), 12000, 8760);
+
+    auto *drawing = new Schematic(this);
+    drawCylinders(*drawing);
+    drawing->pen(copper, 2)
+        .line(600, 1380, 600, 1200)
+        .coil({780, 1200}, {1380, 1200}, 3)
+        .line(600, 1200, 780, 1200)
+        .line(1380, 1200, 1380, 1920)
+        .ground({1380, 1920})
+        .coil({1860, 1200}, {3660, 1200}, 9)
+        .line(1860, 1200, 1860, 1920)
+        .ground({1860, 1920})
+        .line(3660, 1200, 4020, 1200)
+        .coil({4020, 1200}, {4620, 1200}, 3)
+        .line(4620, 1200, 4920, 1200)
+        .line(3660, 1200, 3660, 480)
+        .line(3660, 480, 9120, 480)
+        .line(9120, 480, 9120, 1020);
+    drawing->pen(Colours::black)
+        .dimension(4920, 1620, 7320, 1620)
+        .dimension(7320, 1620, 7920, 1620)
+        .dimension(7920, 1620, 10320, 1620)
+        .dimension(10500, 1020, 10500, 1440);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblsurce"), QStringLiteral("source coil"), {660, 780, 1200, 255}, drawn);
+    makeLabel(this, QStringLiteral("lbltuning"), QStringLiteral("tuning coil"), {2280, 780, 1200, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("lblphasing"), QStringLiteral("phasing coil"), {3780, 1440, 1200, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255},
+              drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
+                     withTip(result, QStringLiteral("cilindro inferiore")));
+    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7140, 1740, 960, 255}, result);
+    lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
+                      withTip(result, QStringLiteral("cilindro superiore")));
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, result);
+
+    struct Input {
+        const char *label, *labelName, *field, *tip;
+        bool tipOnLabel;
+    };
+    const Input inputs[] = {
+        {"frequenza in MHz", "Label12", "txtfrequenza", "inserisci frequenza", false},
+        {"diametro dei cilindri in mm", "Label13", "txtdiametro", "determina la larghezza di banda", true},
+        {"rapporto lunghezza diametro", "Label14", "txtratio", "normalmente da 5 a 12", true},
+        {"diametro filo tuning in mm", "Label2", "txtsezfilo", " 2 - 3  mm", false},
+        {"passo delle spire tuning coil in mm.", "Label3", "txtspaziatura", "MISURATO DA CRESTA A CRESTA",
+         false},
+        {"diametro della tuning c. in mm", "Label4", "txtdiametrobobina",
+         "può differire dal diametro dei cilindri", false},
+    };
+    QLineEdit *fields[6];
+    for (int i = 0; i < 6; ++i) {
+        const int left = i < 3 ? 240 : 4440, top = 2400 + (i % 3) * 480;
+        const Input &in = inputs[i];
+        const QString tip = QString::fromUtf8(in.tip);
+        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
+                  {left, top + 60, 3000, 255}, in.tipOnLabel ? withTip(prompt, tip) : prompt);
+        fields[i] = makeField(this, QString::fromLatin1(in.field), {left + 3060, top, 1020, 360},
+                              withTip(entry, tip));
+    }
+    txtfrequenza = fields[0];
+    txtdiametro = fields[1];
+    txtratio = fields[2];
+    txtsezfilo = fields[3];
+    txtspaziatura = fields[4];
+    txtdiametrobobina = fields[5];
+
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                            {8820, 2400, 1380, 420}, prompt);
+    cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
+                           {10320, 2400, 1440, 420}, prompt);
+    auto *cmdawg = makeButton(this, QStringLiteral("cmdawg"), QStringLiteral("Conversioni AWG"),
+                              {8820, 2880, 2940, 420}, prompt);
+    cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {8820, 3360, 1380, 600});
+
+    lblfantasma = makeLabel(
+        this, QStringLiteral("lblfantasma"),
+        QStringLiteral("LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL PUNTO PER I DECIMALI"),
+        {360, 4080, 11280, 300}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+
+    const char *titles[] = {"PARAMETRI CILINDRI", "PARAMETRI TUNING COIL  -  SINTONIA ",
+                            "PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO ", "PARAMETRI GENERALI",
+                            "PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "};
+    const Tw places[] = {{240, 4080, 5760, 1860},
+                         {6120, 4080, 5640, 1860},
+                         {240, 6000, 5760, 660},
+                         {6120, 6000, 5640, 900},
+                         {240, 6720, 5760, 1140}};
+    for (int i = 0; i < 5; ++i) {
+        frames[i] = makeFrame(this, QStringLiteral("Frame%1").arg(i + 1), QString::fromLatin1(titles[i]),
+                              places[i], prompt);
+        frames[i]->hide();
+    }
+    auto column = [&](QWidget *frame, std::initializer_list<const char *> names, int width) {
+        std::vector<QLabel *> made;
+        int top = 300;
+        for (const char *name : names) {
+            made.push_back(
+                makeLabel(frame, QString::fromLatin1(name), QString(), {120, top, width, 255}, result));
+            top += 300;
+        }
+        return made;
+    };
+    auto c1 = column(frames[0], {"lbllunghezza", "lbldistanza", "lblxc", "lblc", "lblctot"}, 5520);
+    lbllunghezza = c1[0];
+    lbldistanza = c1[1];
+    lblxc = c1[2];
+    lblc = c1[3];
+    lblctot = c1[4];
+    auto c2 = column(
+        frames[1], {"lbluHtuning", "lblspiretuning", "lbllungbobina", "lbllungfilo", "lblresperdita"}, 5400);
+    lbluHtuning = c2[0];
+    lblspiretuning = c2[1];
+    lbllungbobina = c2[2];
+    lbllungfilo = c2[3];
+    lblresperdita = c2[4];
+    lblphasingcoil = column(frames[2], {"lblphasingcoil"}, 5520)[0];
+    auto c4 = column(frames[3], {"lbllarghbanda", "lblefficienza"}, 5400);
+    lbllarghbanda = c4[0];
+    lblefficienza = c4[1];
+    Label5 = makeLabel(
+        frames[4], QStringLiteral("Label5"),
+        QStringLiteral("L'induttanza della bobina dipende in gran parte  dalle  capacità parassite della "
+                       "rete, partendo da ca. 5 spire poste a 1/2 diametro di distanza dalla t.coil "
+                       "individuare sperimentalmente l'esatto numero"),
+        {120, 240, 5520, 840}, {.family = SansSerif, .points = 8.25});
+    Label5->hide();
+
+    makeLabel(
+        this, QStringLiteral("Label8"),
+        QStringLiteral("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  FILO  E COINCIDE  "
+                       "QUANDO  SONO  SERRATE"),
+        {6120, 6960, 4200, 660}, prompt);
+    // Two wire sections and the pitch between their crests.
+    drawing->pen(copper, 2).fill(copper).circle(10800, 7200, 150).circle(11280, 7200, 150).fill(QColor());
+    drawing->pen(Colours::black).dimension(10800, 7500, 11280, 7500);
+    Label11 = makeLabel(
+        this, QStringLiteral("Label11"),
+        QStringLiteral("A COSTRUZIONE AVVENUTA VERIFICARE CHE LA LUNGHEZZA DELLA TUNING COIL "
+                       "CORRISPONDA .     IN OGNI CASO LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E "
+                       "SOGGETTE A VARIAZIONI IN SEDE DI TARATURA"),
+        {240, 7920, 10080, 540}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    Label11->hide();
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
+    onClick(this, cmdawg, [this] { cmdawg_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmEHstar::Form_Load() {
+    lblfantasma->move(twips(360, 4080, 0, 0).topLeft());
+}
+
+void frmEHstar::cmdcalcola_Click() {
+    lblfantasma->hide();
+    for (QGroupBox *frame : frames)
+        frame->show();
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double D = parseLeadingNumber(txtdiametro->text());
+    const double k = parseLeadingNumber(txtratio->text());
+    const double w = parseLeadingNumber(txtsezfilo->text());
+    const double p = parseLeadingNumber(txtspaziatura->text());
+    const double dc = parseLeadingNumber(txtdiametrobobina->text());
+    const EhStar r = ehStar(f, D, k, w, p, dc);
+    if (r.verdict != Verdict::Computed) {
+        alertBox(MissingData, attention);
+        txtfrequenza->setFocus();
+        return;
+    }
+    lbll->setText(r.lengthText);
+    lbll2->setText(r.lengthText);
+    const QString diameterCm = plainText(roundThroughText(D, 1) / 10);
+    lbld->setText(diameterCm);
+    lbldd->setText(diameterCm + QStringLiteral(" cm"));
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + r.lengthText +
+                          QStringLiteral(" cm."));
+    lbldistanza->setText(QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
+    lblxc->setText(QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(r.reactance, 1) +
+                   QStringLiteral(" Ohms"));
+    lblc->setText(QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(r.cylinderPf, 1) +
+                  QStringLiteral(" pF"));
+    lblctot->setText(QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatFixed(r.totalPf, 1) +
+                     QStringLiteral(" pF"));
+    lbllarghbanda->setText(QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatFixed(r.bandwidthKhz, 1) +
+                           QStringLiteral(" KHz") + QStringLiteral(" con un Q = ") + formatFixed(r.q, 1));
+    lbluHtuning->setText(QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") +
+                         formatFixed(r.microhenries, 1) + QStringLiteral(" ") + MicroSign +
+                         QStringLiteral("H"));
+    lblspiretuning->setText(QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatFixed(r.turns, 1) +
+                            QStringLiteral(" SPIRE"));
+    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + r.coilLengthMm +
+                           QStringLiteral(" mm"));
+    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatFixedDefault(r.wireM) +
+                         QStringLiteral(" mt DI FILO"));
+    lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(r.lossOhm, 2) +
+                           QStringLiteral("  Ohms"));
+    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + r.phasingWireCm +
+                            QStringLiteral(" cm DI FILO PER ") + plainText(r.phasingTurns) +
+                            QStringLiteral(" SPIRE SERRATE"));
+    lblefficienza->setText(QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(r.efficiency, 2) +
+                           QStringLiteral("  % PARI A ") + r.decibels + QStringLiteral(" dB"));
+    Label5->show();
+    Label11->show();
+    st.frequenza = f;
+    st.diametro = D;
+    st.ratio = k;
+    st.sezfilo = w;
+    st.spaziatura = p;
+    st.diametrobobina = dc;
+    st.results = r;
+}
+
+void frmEHstar::cmdawg_Click() {
+    openCompanion(QStringLiteral("frmawg"), {180, 180}, {4100, 2800});
+}
+
+void frmEHstar::cmdstampa_Click() {
+    QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
+    for (QPushButton *b : buttons)
+        b->hide();
+    printWindowImage(this);
+    for (QPushButton *b : buttons)
+        b->show();
+}
+
+void registerEhAntennaWindows(FormRegistry &registry) {
+    registry.add<frmEH>(QStringLiteral("frmEH"));
+    registry.add<frmEHstar>(QStringLiteral("frmEHstar"));
+}

@@ -1,0 +1,111 @@
+#include "antennas/hb9cv.h"
+
+#include "antennas/antennas.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+Hb9cv hb9cv(double mhz) {
+    const double f = mhz;
+    Hb9cv h;
+    h.wavelength = checked::div(300, f);
+    h.reflector = checked::div(150, f);
+    h.radiator = checked::div(139, f);
+    h.spacing = checked::div(37.5, f);
+    h.feedPoint = h.wavelength * 0.072;
+    h.phasingPoint = roundThroughText(h.wavelength * 0.076, 2);
+    h.capacitorPf = floorInt(checked::div(1600, f));
+    return h;
+}
+
+frmhb9cv::frmhb9cv(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA TIPO HB9CV"), 9600, 5880);
+    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+    const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+
+    // Reflector above, radiator below, the phasing line crossing between taps
+    // on either side of the centre; the feed arrives at the radiator's tap.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkBlue, 4).line(1200, 1200, 7200, 1200).line(1440, 2400, 6960, 2400);
+    drawing->pen(Colours::red, 2).polyline({{3840, 1200}, {3840, 1560}, {4560, 2040}, {4560, 2400}});
+    drawing->pen(Colours::black)
+        .dimension(1200, 900, 7200, 900)
+        .dimension(1440, 2700, 6960, 2700)
+        .dimension(7560, 1200, 7560, 2400)
+        .dimension(4200, 2580, 4560, 2580)
+        .dimension(3840, 1020, 4200, 1020)
+        .line(5400, 3000, 4620, 2460)
+        .line(4620, 2460, 4740, 2500)
+        .line(4620, 2460, 4680, 2560);
+    drawing->pen(Colours::black, 1, Qt::DotLine).line(4200, 1140, 4200, 960).line(4200, 2460, 4200, 2640);
+    lblriflettore = makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"),
+                              {1560, 600, 1440, 255}, drawn);
+    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"),
+                             {1680, 2760, 1440, 255}, drawn);
+    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"),
+                            {7680, 1680, 1440, 255}, drawn);
+    lblfeedpoint = makeLabel(this, QStringLiteral("lblfeedpoint"), QStringLiteral("FeedPoint"),
+                             {3360, 2760, 1200, 255}, drawn);
+    lblphasingpoint = makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"),
+                                {4320, 660, 1320, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"), {5460, 2940, 720, 255}, prompt);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255},
+              prompt);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360},
+                  {.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow});
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
+              {240, 3840, 4200, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {240, 4380, 2040, 420}, prompt);
+
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral(
+                  "L'ALIMENTAZIONE AVVIENE TRAMITE UN CONDENSATORE LA CUI ESATTA CAPACITA' DIPENDE DA VARI "
+                  "FATTORI PROVARE INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE "
+                  "TEORICO E' DI CIRCA:"),
+              {4680, 3300, 4680, 1020}, {.family = SansSerif, .points = 8.25});
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300},
+                     {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    makeLabel(
+        this, QStringLiteral("lblnota"),
+        QStringLiteral(
+            "LA PHASING LINE E' STATA REALIZZATA DA AUTORI DIVERSI NEI MODI PIU' DISPARATI E SEMBRA NON "
+            "ESSERE MOLTO CRITICA ANCHE LA SUA DISTANZA DAGLI ELEMENTI. IL CONDENSATORE PUO' ESSERE "
+            "REALIZZATO IN CAVO COASSIALE."),
+        {240, 4920, 9120, 780}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmhb9cv::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f <= 0) {
+        st.frequenza = 1;
+        lblc->hide();
+        return;
+    }
+    const Hb9cv h = hb9cv(f);
+    const QString m = QStringLiteral(" m");
+    const QString reflector = formatFixed(h.reflector, 2), radiator = formatFixed(h.radiator, 2),
+                  spacing = formatFixed(h.spacing, 2), feed = formatFixed(h.feedPoint, 2);
+    const QString capacitor = plainText(h.capacitorPf) + QStringLiteral(" pF");
+    lblriflettore->setText(reflector + m);
+    lblradiatore->setText(radiator + m);
+    lbldistanza->setText(spacing + m);
+    lblfeedpoint->setText(feed + m);
+    lblphasingpoint->setText(plainText(h.phasingPoint) + m);
+    lblc->setText(capacitor);
+    lblc->show();
+    st = {f, h.wavelength, h.phasingPoint, reflector, radiator, spacing, feed, capacitor};
+}
+
+void registerHb9cvWindows(FormRegistry &registry) {
+    registry.add<frmhb9cv>(QStringLiteral("frmhb9cv"));
+}

@@ -1,0 +1,532 @@
+#include "antennas/loading.h"
+
+#include "antennas/antennas.h"
+#include "common/doorbutton.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const Look callSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
+const QColor copper(184, 115, 51);
+
+void openWarning() {
+    Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Capacitive top hat
+
+TopHat topHat(double mhz, double diameterCm, double lengthM) {
+    const double f = mhz, d = diameterCm, H = lengthM;
+    // Negative sizes describe no radiator, however many of them there are.
+    if (f * d * H <= 0 || f < 0 || d < 0 || H < 0) return {Verdict::MissingData};
+    if (H >= 72 / f) return {Verdict::OutOfRange};
+    TopHat t;
+    t.degrees = checked::finite(f * (H * 1.2));
+    const double theta = (90 - t.degrees) * 3.14159 / 180;
+    t.impedance = (checked::log(checked::div(H * 100 * 4, d)) - 1) * 60;
+    // A radiator shorter than about two thirds of its diameter has no
+    // positive impedance, and no hat can tune it.
+    if (!(t.impedance > 0)) throw ArithmeticFault();
+    t.reactance = checked::div(t.impedance, std::tan(theta));
+    t.picofarads = checked::div(std::pow(10.0, 6), f * (t.reactance * 6.28));
+    t.hatCm = t.picofarads / 0.9 * 2.54;
+    t.radiation = static_cast<float>(t.degrees * t.degrees / 312);
+    return t;
+}
+
+frmcappello::frmcappello(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"), 9960, 6240);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"),
+                             {240, 240, 6000, 1860}, prompt);
+    const char *labels[] = {"FREQUENZA DI LAVORO in Mhz", "DIAMETRO MEDIO DEL RADIATORE in cm.",
+                            "LUNGHEZZA DEL RADIATORE VERT.in mt."};
+    const char *labelNames[] = {"lblfrequenza", "lbldiametro", "lbllunghezza"};
+    const char *fieldNames[] = {"txtfrequenza", "txtdiametro", "txtlunghezza"};
+    QLineEdit *fields[3];
+    for (int i = 0; i < 3; ++i) {
+        const int top = 330 + i * 500;
+        makeLabel(Frame1, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
+                  {160, top + 60, 4320, 255}, prompt);
+        fields[i] = makeField(Frame1, QString::fromLatin1(fieldNames[i]), {4560, top, 1260, 360}, entry);
+    }
+    txtfrequenza = fields[0];
+    txtdiametro = fields[1];
+    txtlunghezza = fields[2];
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 2280, 1860, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {2310, 2280, 1860, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {4380, 2280, 1860, 495}, prompt);
+
+    const char *names[] = {"lblgradi",    "lblreattanza", "lblresradiazione",
+                           "lblcapacita", "lblimpedenza", "lbldiamcappello"};
+    QLabel *made[6];
+    for (int i = 0; i < 6; ++i)
+        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3000 + i * 360, 6000, 300},
+                            result);
+    lblgradi = made[0];
+    lblreattanza = made[1];
+    lblresradiazione = made[2];
+    lblcapacita = made[3];
+    lblimpedenza = made[4];
+    lbldiamcappello = made[5];
+    makeLabel(this, QStringLiteral("Label1"),
+              QString::fromUtf8(
+                  "le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a "
+                  "quelle con carico induttivo ed inoltre risentono meno della diminuzione "
+                  "dell'impedenza di alimentazione"),
+              {240, 5280, 9480, 720},
+              {.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::darkBlue});
+
+    // The radiator standing on the ground, its hat of spokes and ring on top.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkBlue, 4).line(8160, 1200, 8160, 4560);
+    drawing->pen(Colours::darkBlue, 2)
+        .line(6960, 1200, 9360, 1200)
+        .line(7320, 900, 9000, 1500)
+        .line(7320, 1500, 9000, 900)
+        .ellipse(6960, 900, 2400, 600);
+    drawing->pen(Colours::black, 2).ground({8160, 4560});
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {8400, 1680, 1320, 255}, drawn);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmcappello::cmdcalcola_Click() {
+    const double H = parseLeadingNumber(txtlunghezza->text());
+    const double d = parseLeadingNumber(txtdiametro->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const TopHat t = topHat(f, d, H);
+    if (t.verdict != Verdict::Computed) {
+        alertBox(t.verdict == Verdict::MissingData ? MissingData
+                                                   : QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"),
+                 t.verdict == Verdict::MissingData ? Titles::error : Titles::advice);
+        txtlunghezza->setFocus();
+        return;
+    }
+    // Every result is a whole number of 16 bits, except the hat diameter: a
+    // low band with a short radiator needs a hat wider than 327 m.
+    lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + plainText(toInt16(t.degrees)));
+    lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") +
+                              plainText(toInt16(t.radiation)));
+    lblimpedenza->setText(QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + plainText(toInt16(t.impedance)));
+    lblreattanza->setText(QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + plainText(toInt16(t.reactance)));
+    const int capacitance = toInt16(t.picofarads);
+    lblcapacita->setText(QStringLiteral("CAPACITA' RICHIESTA in pF : ") + plainText(capacitance));
+    lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") +
+                             plainText(int(toInt32(t.hatCm))));
+    lblc->setText(plainText(capacitance) + QStringLiteral(" pF"));
+    st = {H * 100,
+          d,
+          f,
+          t.degrees,
+          (90 - t.degrees) * 3.14159 / 180,
+          t.impedance,
+          t.reactance,
+          t.picofarads,
+          t.hatCm,
+          t.radiation};
+}
+
+void frmcappello::cmdavviso_Click() {
+    openWarning();
+}
+
+// ---------------------------------------------------------------------------
+// Tapped base coil
+
+TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiameterMm, double coilDiameterMm,
+                              double length1Mm, double length2Mm) {
+    const double f = mhz, H = radiatorM, a = radiatorDiameterMm / 2000, D = coilDiameterMm, l1 = length1Mm,
+                 l2 = length2Mm;
+    // An empty field would divide by zero; negative sizes describe no antenna.
+    if (f * D * H * a * l1 * l2 <= 0 || f < 0 || D < 0 || H < 0 || a < 0 || l1 < 0 || l2 < 0)
+        return {Verdict::MissingData};
+    if (H >= 72 / f) return {Verdict::OutOfRange};
+    TappedBaseCoil c;
+    c.tapMicrohenries = 50 / (f * 6.28);
+    c.turns1 =
+        roundThroughMask(checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D)),
+                         QStringLiteral("#,##0.#"));
+    c.degrees = checked::finite(f * (H * 1.2));
+    c.impedance = (checked::log(checked::div(H * 2, a)) - 1) * 60;
+    c.angle = c.degrees * 3.14159 / 180;
+    c.reactance = checked::div(c.impedance, std::tan(c.angle));
+    c.coilMicrohenries = checked::div(c.reactance, f * 6.283184);
+    // A radiator too thick for its length has a negative impedance: no coil tunes it.
+    c.turns2 = checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D));
+    return c;
+}
+
+frmcaricoauto::frmcaricoauto(State &state) : st(state) {
+    design(QStringLiteral("BOBINA DI CARICO CON ADATTAMENTO DI IMPEDENZA ALLA BASE"), 10560, 6960);
+
+    struct Input {
+        const char *label, *labelName, *labelTip, *field;
+    };
+    const Input inputs[] = {
+        {"FREQUENZA IN MHz :", "lblf", "per frequenze H F", "txtf"},
+        {"LUNGHEZZA ANTENNA in mt. :", "lbll", "deve essere inferiore ad 1/4 lambda", "txtlungantenna"},
+        {"DIAMETRO MEDIO ANTENNA in mm. :", "lbldiamant", nullptr, "txtdiamant"},
+        {"DIAMETRO INTERNO BOBINA in mm.", "lbldiambobina", "diametro del supporto bobina", "txtdiambobina"},
+        {"LUNGHEZZA TRATTO L1 in mm.", "lbllungL1", "lunghezza della bobina di adattamento impedenza",
+         "txtlungL1"},
+        {"LUNGHEZZA TRATTO L2 in mm.", "lbllungL2", "lunghezza della bobina di carico induttivo",
+         "txtlungL2"},
+    };
+    QLineEdit *fields[6];
+    for (int i = 0; i < 6; ++i) {
+        const Input &in = inputs[i];
+        const int top = 240 + i * 480;
+        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromLatin1(in.label),
+                  {240, top + 60, 3720, 255},
+                  in.labelTip ? withTip(prompt, QString::fromLatin1(in.labelTip)) : prompt);
+        fields[i] = makeField(this, QString::fromLatin1(in.field), {4020, top, 1200, 360}, entry);
+    }
+    txtf = fields[0];
+    txtlungantenna = fields[1];
+    txtdiamant = fields[2];
+    txtdiambobina = fields[3];
+    txtlungL1 = fields[4];
+    txtlungL2 = fields[5];
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3240, 1800, 495}, prompt);
+    auto *cmdavvertenza = makeButton(this, QStringLiteral("cmdavvertenza"), QStringLiteral("Avvertenza"),
+                                     {2160, 3240, 1800, 495}, prompt);
+    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {4080, 3180, 1140, 615});
+
+    lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, result);
+    lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, result);
+    lblnotaspire = makeLabel(
+        this, QStringLiteral("lblnotaspire"),
+        QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
+                       "SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE DELLA STESSA"),
+        {240, 4740, 6600, 600}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lblnotaspire->hide();
+    makeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral(
+                  "NELLA PRATICA  L1 E L2 COSTITUISCONO UN'UNICA BOBINA AVENTE  LA FUNZIONE DI PORTARE TUTTO "
+                  "IL SISTEMA ALLA RISONANZA MENTRE LA SOLA BOBINA L1 SERVE PER RIDURRE L'IMPEDENZA "
+                  "ADATTANDOLA A QUELLA DEL CAVO COASSIALE. (AUTOTRASFORMATORE) IN FASE DI COSTRUZIONE LA L2 "
+                  "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONA SARA' INDIVIDUATO "
+                  "SPERIMENTALMENTE"),
+              {240, 5400, 10080, 1320}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+
+    // The radiator over the tapped coil; the cable arrives at the tap.
+    auto *drawing = new Schematic(this);
+    constexpr int x = 8160;
+    drawing->pen(Colours::darkBlue, 4).line(x, 360, x, 1920);
+    drawing->pen(copper, 2).coil({x, 3480}, {x, 2760}, 4).coil({x, 2760}, {x, 1920}, 5);
+    drawing->pen(Colours::black, 2)
+        .line(x, 3480, x, 3720)
+        .ground({x, 3720})
+        .line(x, 2760, 6600, 2760)
+        .terminal({6600, 2760});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Antenna"), {8400, 720, 1320, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("linea 50 ohm"), {6240, 2400, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."), {8640, 2160, 1800, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."), {8640, 3000, 1800, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("lblL2"), QStringLiteral("L 2"), {7560, 2160, 480, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {7560, 3000, 480, 255}, drawn);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdavvertenza, [this] { cmdavvertenza_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmcaricoauto::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtf->text());
+    const double D = parseLeadingNumber(txtdiambobina->text());
+    const double H = parseLeadingNumber(txtlungantenna->text());
+    const double diameter = parseLeadingNumber(txtdiamant->text());
+    const double l1 = parseLeadingNumber(txtlungL1->text());
+    const double l2 = parseLeadingNumber(txtlungL2->text());
+    const TappedBaseCoil c = tappedBaseCoil(f, H, diameter, D, l1, l2);
+    if (c.verdict == Verdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtf->setFocus();
+        return;
+    }
+    if (c.verdict == Verdict::OutOfRange) {
+        alertBox(QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
+        txtlungantenna->setFocus();
+        return;
+    }
+    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
+                        QStringLiteral(" SPIRE IN ARIA"));
+    lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") +
+                       formatMask(c.turns2, QStringLiteral("#,##0.#")) + QStringLiteral(" SPIRE IN ARIA"));
+    lblnotaspire->show();
+    st = {f, D, H, diameter / 2000, l1, l2, c.tapMicrohenries, c.degrees, c.angle, c.impedance, c.turns1};
+}
+
+void frmcaricoauto::cmdavvertenza_Click() {
+    openWarning();
+}
+
+// ---------------------------------------------------------------------------
+// Linear loading
+
+LinearLoading linearLoading(double mhz, double armM) {
+    const double f = mhz, A = armM;
+    // Negative arm and frequency together pass the product but describe no antenna.
+    if (A * f <= 0 || A < 0 || f < 0) return {Verdict::MissingData};
+    LinearLoading l;
+    l.quarter = 72 / f;
+    l.degrees = roundThroughText(checked::finite(A * (f * 1.2)), 1);
+    // An arm as long as the quarter wave or longer needs no loading: the
+    // shortening and the wire would come out negative.
+    if (l.degrees < 55 || l.degrees > 90 || A >= l.quarter) return {Verdict::OutOfRange};
+    l.shortening = l.quarter - A;
+    l.shorteningPercent = 100 * (l.shortening / l.quarter);
+    l.armPercent = 100 * (A / l.quarter);
+    l.wireM = l.shortening * 1.2;
+    l.spacingCm = floorInt(600 / l.degrees);
+    return l;
+}
+
+frmcaricolineare::frmcaricolineare(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), 10560, 6720);
+
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 300, 4560, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4860, 240, 1200, 360}, entry);
+    makeLabel(this, QStringLiteral("lbllunghezzabraccio"),
+              QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."), {240, 780, 4560, 255}, prompt);
+    txtlunghezzabraccio =
+        makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, entry);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"),
+              {240, 1440, 10080, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6480, 240, 1800, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {8460, 240, 1800, 495}, prompt);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
+                   withTip(prompt, QStringLiteral("torna alla maschera principale")));
+
+    // One arm from its feed, the loading wire folded back beside it.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 2400, feed = 960, end = 6240, back = 8760;
+    drawing->pen(Colours::black, 2).circle(feed - 240, y, 120).line(feed - 120, y, feed, y);
+    drawing->pen(Colours::darkBlue, 4).line(feed, y, end, y);
+    drawing->pen(copper, 2).polyline({{end, y}, {back, y}, {back, y + 360}, {end + 360, y + 360}});
+    drawing->pen(Colours::black)
+        .dimension(feed, y - 360, end, y - 360)
+        .dimension(end, y + 720, back, y + 720)
+        .dimension(9120, y, 9120, y + 360);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, drawn);
+    lbll =
+        makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255}, drawn);
+    lbllc =
+        makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255}, drawn);
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {9240, y + 60, 1200, 255}, drawn);
+
+    lblplung = makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, result);
+    lblaccorciamento =
+        makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300}, result);
+    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, result);
+    makeLabel(this, QStringLiteral("lblavviso"),
+              QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 4980, 6000, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO . "
+                  "PER  PRATICITA'   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
+              {240, 5400, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {9120, 6240, 1200, 255}, callSign);
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onChange(this, txtlunghezzabraccio, [this] { txtlunghezzabraccio_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmcaricolineare::hideResults() {
+    for (QLabel *l : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
+        l->hide();
+}
+
+void frmcaricolineare::cmdcalcola_Click() {
+    const double A = parseLeadingNumber(txtlunghezzabraccio->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const LinearLoading l = linearLoading(f, A);
+    if (l.verdict != Verdict::Computed) {
+        alertBox(l.verdict == Verdict::MissingData ? MissingData
+                                                   : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"),
+                 Titles::error);
+        txtlunghezzabraccio->setFocus();
+        return;
+    }
+    const QString quarter = formatFixed(l.quarter, 2), shortening = formatFixed(l.shortening, 2),
+                  shorteningPercent = formatFixed(l.shorteningPercent, 1),
+                  armPercent = formatFixed(l.armPercent, 1), wire = formatFixed(l.wireM, 2);
+    lblplung->setText(QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + quarter + QStringLiteral(" mt A ") +
+                      plainText(A) + QStringLiteral(" mt PARI AL ") + armPercent +
+                      QStringLiteral(" % - CORRISPONDE A ") + plainText(l.degrees) +
+                      QStringLiteral(" GRADI"));
+    lblaccorciamento->setText(QStringLiteral("L'ACCORCIAMENTO E'  DI ") + shortening +
+                              QStringLiteral(" mt. PARI AL ") + shorteningPercent + QStringLiteral(" %"));
+    lblcarico->setText(QStringLiteral("IL CARICO LINEARE E' LUNGO mt. ") + wire +
+                       QStringLiteral(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
+    lbll->setText(plainText(A) + QStringLiteral(" mt"));
+    lbllc->setText(wire + QStringLiteral(" mt"));
+    lbld->setText(plainText(l.spacingCm) + QStringLiteral(" cm."));
+    for (QLabel *label : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
+        label->show();
+    st = {A, f, l.quarter, l.degrees, shortening, shorteningPercent, armPercent, wire};
+}
+
+void frmcaricolineare::cmdavviso_Click() {
+    openWarning();
+}
+
+// ---------------------------------------------------------------------------
+// Trap of linear elements
+
+LinearTrap linearTrap(double higherMhz, double lowerMhz) {
+    const double f1 = higherMhz, f2 = lowerMhz;
+    // Two negative frequencies pass the product but are no frequencies.
+    if (f1 * f2 <= 0 || f1 < 0 || f2 < 0) return {Verdict::MissingData};
+    if (f1 < f2 + f2 / 5) return {Verdict::OutOfRange};
+    LinearTrap t;
+    t.wavelength1 = roundThroughText(300 / f1, 2);
+    t.section1 = roundThroughText(72 / f1, 2);
+    t.section2 = roundThroughText(checked::finite(0.83 * (72 / f2) - t.section1), 2);
+    // Near the band limit the extension vanishes or turns negative: the two
+    // frequencies are too close for a trap.
+    if (t.section2 <= 0) return {Verdict::OutOfRange};
+    t.trapCm = roundThroughText(t.wavelength1 / 0.28, 1);
+    t.picofarads = roundThroughText(t.wavelength1 / 0.2, 0);
+    return t;
+}
+
+frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA CON TRAPPOLA AD ELEMENTI LINEARI"), 10560, 7200);
+
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA  PIU'  ALTA in MHz"),
+              {240, 300, 3600, 255}, prompt);
+    txtf1 = makeField(this, QStringLiteral("txtf1"), {3900, 240, 1200, 360}, entry);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU'  BASSA IN MHz"),
+              {240, 780, 3600, 255}, prompt);
+    txtf2 = makeField(this, QStringLiteral("txtf2"), {3900, 720, 1200, 360}, entry);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6480, 240, 1800, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {8460, 240, 1800, 495}, prompt);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
+                   withTip(prompt, QStringLiteral("torna alla maschera principale")));
+
+    // The arm from its feed: first section, the trap of a linear element
+    // beside the conductor, then the extension.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960;
+    drawing->pen(Colours::black, 2).circle(feed - 240, y, 120).line(feed - 120, y, feed, y);
+    drawing->pen(Colours::darkBlue, 4).line(feed, y, end, y);
+    drawing->pen(copper, 2).polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 120}});
+    drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 160, 240, 120).fill(QColor());
+    drawing->pen(Colours::black)
+        .dimension(feed, y + 300, trap, y + 300)
+        .dimension(trap, y - 600, trapEnd, y - 600)
+        .dimension(trapEnd, y + 300, end, y + 300)
+        .dimension(6720, y - 300, 6720, y);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
+              {240, y - 540, 3600, 255}, drawn);
+    lbla = makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, drawn);
+    lblll = makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, drawn);
+    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, drawn);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("5 cm."), {6840, y - 300, 840, 255}, drawn);
+
+    lbllambda1 = makeLabel(this, QStringLiteral("lbllambda1"), QString(), {240, 3480, 10080, 300}, result);
+    lbllambda2 = makeLabel(this, QStringLiteral("lbllambda2"), QString(), {240, 3840, 10080, 300}, result);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {240, 4200, 10080, 300}, result);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 4560, 10080, 300}, result);
+    lbldistanza = makeLabel(
+        this, QStringLiteral("lbldistanza"),
+        QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' "
+                       "2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE DOVE DEVE POTER SCORRERE PER LA "
+                       "TARATURA"),
+        {240, 5040, 10080, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen});
+    for (QLabel *l : {lbla, lblb, lblll, lbls, lbldistanza})
+        l->hide();
+    makeLabel(this, QStringLiteral("lblavviso"),
+              QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 5640, 6000, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral(
+            "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
+            "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
+        {240, 6000, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {9120, 6720, 1200, 255}, callSign);
+
+    onChange(this, txtf1, [this] { txtf1_Change(); });
+    onChange(this, txtf2, [this] { txtf2_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtrappolalineare::hideResults() {
+    for (QLabel *l : {lbllambda1, lbllambda2, lblc, lbla, lbll, lblll, lblb})
+        l->hide();
+}
+
+void frmtrappolalineare::cmdcalcola_Click() {
+    const double f1 = parseLeadingNumber(txtf1->text());
+    const double f2 = parseLeadingNumber(txtf2->text());
+    const LinearTrap t = linearTrap(f1, f2);
+    if (t.verdict != Verdict::Computed) {
+        alertBox(t.verdict == Verdict::MissingData ? MissingData
+                                                   : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"),
+                 Titles::error);
+        txtf1->setFocus();
+        return;
+    }
+    const QString s1 = formatFixed(t.section1, 2), s2 = formatFixed(t.section2, 2),
+                  trap = formatFixed(t.trapCm, 1);
+    lbllambda1->setText(QStringLiteral("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + s1);
+    lbllambda2->setText(QStringLiteral("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + s2);
+    lbll->setText(QStringLiteral("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
+    lblll->setText(trap + QStringLiteral(" cm."));
+    lblc->setText(QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") + plainText(t.picofarads));
+    lbla->setText(s1 + QStringLiteral(" mt."));
+    lblb->setText(s2 + QStringLiteral(" mt."));
+    for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza})
+        l->show();
+    st = {f1, f2, t.wavelength1, t.picofarads, s1, s2, trap};
+}
+
+void frmtrappolalineare::cmdavviso_Click() {
+    openWarning();
+}
+
+void registerLoadingWindows(FormRegistry &registry) {
+    registry.add<frmcappello>(QStringLiteral("frmcappello"));
+    registry.add<frmcaricoauto>(QStringLiteral("frmcaricoauto"));
+    registry.add<frmcaricolineare>(QStringLiteral("frmcaricolineare"));
+    registry.add<frmtrappolalineare>(QStringLiteral("frmtrappolalineare"));
+}

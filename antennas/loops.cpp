@@ -1,0 +1,261 @@
+#include "antennas/loops.h"
+
+#include "antennas/antennas.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
+const Look hint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
+const QString metres = QStringLiteral(" mt.");
+
+// The matching section and the cable to the transceiver, from a feed point.
+void drawFeed(Schematic &s, QPoint feed, int sectionLength) {
+    s.pen(Colours::black, 2).line(feed.x() - 60, feed.y(), feed.x() - 60, feed.y() + sectionLength);
+    s.line(feed.x() + 60, feed.y(), feed.x() + 60, feed.y() + sectionLength);
+    s.fill(QColor(90, 90, 90)).rect(feed.x() - 120, feed.y() + sectionLength, 240, 180).fill(QColor());
+    s.pen(Colours::black, 3)
+        .line(feed.x(), feed.y() + sectionLength + 180, feed.x(), feed.y() + sectionLength + 780);
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Delta loop
+
+DeltaLoop deltaLoop(double mhz) {
+    DeltaLoop d;
+    const double lambda = checked::div(300, mhz);
+    d.perimeterM = lambda * 0.97;
+    d.sideM = d.perimeterM / 3;
+    d.feedFromApexM = d.perimeterM / 4;
+    d.sectionM = lambda / 4 * 0.66;
+    return d;
+}
+
+frmdeltaloop::frmdeltaloop(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA  DELTA -  LOOP"), 9600, 6240);
+
+    // The triangle on its base, apex up, fed at a gap in the right side.
+    auto *drawing = new Schematic(this);
+    constexpr QPoint gapTop(3408, 1632), gapBottom(3494, 1786);
+    drawing->pen(Colours::darkBlue, 4).polyline({gapTop, {2760, 480}, {600, 4320}, {4920, 4320}, gapBottom});
+    drawing->pen(Colours::black, 2)
+        .line(gapTop.x(), gapTop.y(), 5400, gapTop.y())
+        .line(gapBottom.x(), gapBottom.y(), 5400, gapBottom.y());
+    drawing->fill(QColor(90, 90, 90)).rect(5400, 1590, 180, 240).fill(QColor());
+    drawing->pen(Colours::black, 3).line(5580, 1710, 7080, 1710);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3960, 1320, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5640, 1440, 2400, 255},
+              drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {360, 2160, 1440, 255}, drawn);
+    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {3180, 780, 1440, 255}, drawn);
+    lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("adattamento"),
+                         {4080, 1980, 1440, 255}, drawn);
+    lbll->hide();
+    lblalim->hide();
+    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300},
+                       {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
+              {5760, 2880, 3600, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5760, 3180, 1320, 360}, entry);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"),
+              {5760, 3660, 3600, 480}, hint);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7200, 3180, 1560, 360}, prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  VERTICALE"),
+              {600, 5040, 6000, 255}, note);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {8160, 5760, 1200, 255}, callSign);
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmdeltaloop::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    QLabel *const results[] = {lblper, lbll, lblalim, lbladatt};
+    if (f <= 0) {
+        for (QLabel *l : results)
+            l->hide();
+        return;
+    }
+    const DeltaLoop d = deltaLoop(f);
+    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(d.perimeterM, 2) + metres);
+    lbll->setText(formatFixed(d.sideM, 2) + metres);
+    lblalim->setText(formatFixed(d.feedFromApexM, 2) + metres);
+    lbladatt->setText(formatFixed(d.sectionM, 2) + metres);
+    for (QLabel *l : results)
+        l->show();
+    st = {f, d};
+}
+
+// ---------------------------------------------------------------------------
+// Rectangular loop
+
+RectangularLoop rectangularLoop(double mhz, double velocityFactor) {
+    RectangularLoop r;
+    const double lambda = checked::div(300, mhz);
+    r.perimeterM = lambda * 1;
+    r.shortSideM = r.perimeterM / 8;
+    r.longSideM = r.perimeterM * 3 / 8;
+    r.sectionM = lambda / 4 * velocityFactor;
+    return r;
+}
+
+frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA  LOOP RETTANGOLARE MONOBANDA"), 9600, 6720);
+
+    // The velocity factor comes first in the tab order: 0.66 takes the opening focus.
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" FATTORE DI VELOCITA' DEL CAVO ADATTATORE"),
+                  {4800, 240, 4560, 1080}, prompt);
+    Option1.add(Frame1, 0, QStringLiteral("FATTORE DI VELOCITA' = 0.66"), {240, 300, 4080, 300}, prompt);
+    Option1.add(Frame1, 1, QStringLiteral("FATTORE DI VELOCITA' = 0.8"), {240, 660, 4080, 300}, prompt);
+
+    // A tall rectangle fed at the middle of its lower short side.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkBlue, 4)
+        .polyline({{2220, 4200}, {1440, 4200}, {1440, 600}, {3120, 600}, {3120, 4200}, {2340, 4200}});
+    drawFeed(*drawing, {2280, 4200}, 840);
+    drawing->pen(Colours::black).dimension(1440, 360, 3120, 360).dimension(1080, 600, 1080, 4200);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {1560, 60, 1440, 255}, drawn);
+    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {120, 2280, 900, 255}, drawn);
+    lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("ADATTAMENTO"),
+                         {2520, 4500, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {2520, 4260, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {2520, 5460, 2160, 255},
+              drawn);
+
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
+              {4800, 1620, 3000, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7860, 1560, 1320, 360},
+                             withTip(entry, QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI")));
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7620, 2160, 1560, 420}, prompt);
+    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {4800, 2760, 4560, 300},
+                       {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    lblimp = makeLabel(
+        this, QStringLiteral("lblimp"),
+        QStringLiteral("L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI USATI E DALL'ALTEZZA "
+                       "DAL SUOLO. IN SEDE DI TARATURA OCCORRERA' MODIFICALE LE DIMENSIONI DEL "
+                       "RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. UTILE E' ANCHE  L' INSERIMENTO "
+                       "DI UN BALUN 1 : 1 NEL PUNTO DI ALIMENTAZIONE."),
+        {4800, 3240, 4560, 1560}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
+              {4800, 5040, 4560, 255}, note);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {8160, 6240, 1200, 255}, callSign);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmlooprettangolare::Option1_Click(int index) {
+    for (QLabel *l : {lblper, lbll, lblimp, lblh, lbladatt})
+        l->hide();
+    txtfrequenza->setText(QString());
+    st.fattore = index == 0 ? 0.66 : 0.8;
+    txtfrequenza->setFocus();
+}
+
+void frmlooprettangolare::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    QLabel *const results[] = {lblper, lbll, lblh, lbladatt, lblimp};
+    if (f <= 0) {
+        for (QLabel *l : results)
+            l->hide();
+        return;
+    }
+    const RectangularLoop r = rectangularLoop(f, st.fattore);
+    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(r.perimeterM, 2) + metres);
+    lbll->setText(formatFixed(r.shortSideM, 2) + metres);
+    lblh->setText(formatFixed(r.longSideM, 2) + metres);
+    lbladatt->setText(formatFixed(r.sectionM, 2) + metres);
+    for (QLabel *l : results)
+        l->show();
+    st.frequenza = f;
+    st.results = r;
+}
+
+// ---------------------------------------------------------------------------
+// Japanese HEN loop
+
+HenLoop henLoop(double mhz) {
+    HenLoop h;
+    const double lambda = checked::div(30000, mhz);
+    h.widthCm = lambda / 6;
+    h.heightCm = lambda / 2;
+    h.feedBarCm = roundThroughText(lambda / 9, 1);
+    return h;
+}
+
+frmhentenna::frmhentenna(State &state) : st(state) {
+    design(QStringLiteral("LOOP GIAPPONESE     ANTENNA HEN"), 9600, 6000);
+
+    // A tall rectangle with the horizontal feed bar across its lower part.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkBlue, 4).rect(1560, 720, 1800, 4560).line(1560, 4080, 3360, 4080);
+    drawing->pen(Colours::black, 2).line(2400, 4080, 2400, 5280).line(2520, 4080, 2520, 5280);
+    drawing->pen(Colours::black)
+        .dimension(1560, 480, 3360, 480)
+        .dimension(3720, 720, 3720, 5280)
+        .dimension(1200, 4080, 1200, 5280);
+    lbllarghezza = makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza"),
+                             {1800, 180, 1440, 255}, drawn);
+    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("altezza"),
+                           {3840, 2880, 1440, 255}, drawn);
+    lblaccordo = makeLabel(this, QStringLiteral("lblaccordo"), QStringLiteral("accordo"),
+                           {120, 4560, 1020, 255}, drawn);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {5520, 720, 2160, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7740, 660, 1320, 360}, entry);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI"),
+              {5520, 1140, 3600, 255}, hint);
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
+                                 {7500, 1500, 1560, 420}, prompt);
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("ANTENNA SVILUPPATA IN GIAPPONE DI UTILIZZO PREVALENTE IN VHF e UHF"),
+              {5520, 2160, 3840, 480}, note);
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral(
+            "LA RISONANZA SI OTTIENE ALZANDO O ABBASSANDO LA BARRA ORIZZONTALE DI ALIMENTAZIONE . "
+            "ALZANDOLA SI ALZA LA FREQUENZA E ABBASSANDOLA SI ABBASSA .     EVENTUALMENTE UTILIZZARE UN "
+            "SIMMETRIZZATORE. IL GUADAGNO E' CIRCA 3 dB SUL DIPOLO"),
+        {5520, 2760, 3840, 1800}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {8160, 5520, 1200, 255}, callSign);
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void frmhentenna::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    QLabel *const results[] = {lbllarghezza, lblaltezza, lblaccordo};
+    if (f <= 0) {
+        st.frequenza = 1;
+        for (QLabel *l : results)
+            l->hide();
+        return;
+    }
+    const HenLoop h = henLoop(f);
+    const QString cm = QStringLiteral(" cm");
+    lbllarghezza->setText(formatFixed(h.widthCm, 1) + cm);
+    lblaltezza->setText(formatFixed(h.heightCm, 1) + cm);
+    lblaccordo->setText(plainText(h.feedBarCm) + cm);
+    for (QLabel *l : results)
+        l->show();
+    st = {f, h};
+}
+
+void registerLoopWindows(FormRegistry &registry) {
+    registry.add<frmdeltaloop>(QStringLiteral("frmdeltaloop"));
+    registry.add<frmlooprettangolare>(QStringLiteral("frmlooprettangolare"));
+    registry.add<frmhentenna>(QStringLiteral("frmhentenna"));
+}

@@ -1,0 +1,159 @@
+#include "antennas/moxon.h"
+
+#include "antennas/antennas.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look dimension{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+} // namespace
+
+Moxon moxon(double mhz, double diameterMm) {
+    const double f = mhz, dm = diameterMm;
+    if (dm * f == 0) return {Verdict::MissingData};
+    if (dm * f < 0 || std::isnan(dm * f)) return {Verdict::Silent};
+    Moxon m;
+    const double r = checked::div(dm, checked::div(299792.5, f));
+    m.x = checked::log(r) * 0.4342945;
+    if (m.x < -6) return {Verdict::OutOfRange, QStringLiteral("CONDUTTORE TROPPO SOTTILE"), m.x};
+    if (m.x > -2) return {Verdict::OutOfRange, QStringLiteral("CONDUTTORE TROPPO GROSSO"), m.x};
+    const double x = m.x;
+    const double A = -0.0008571428571 * x * x - 0.009571428571 * x + 0.3398571429;
+    const double B = -0.002142857143 * x * x - 0.02035714286 * x + 0.008285714286;
+    const double C = 0.001809523381 * x * x + 0.01780952381 * x + 0.05164285714;
+    const double D = 0.001 * x + 0.07178571429;
+    const double E = B + C + D;
+    const double lambda = checked::div(299.7925, f);
+    m.a = checked::finite(A * lambda);
+    m.b = checked::finite(B * lambda);
+    m.c = checked::finite(C * lambda);
+    m.d = checked::finite(D * lambda);
+    m.e = checked::finite(E * lambda);
+    return m;
+}
+
+frmantennamoxon::frmantennamoxon(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA MOXON"), 9600, 6480);
+
+    // Seen from above: driven element on top, reflector below, tails bent in.
+    constexpr int left = 1200, right = 6000, top = 1800, tailB = 2400, tailD = 2640, bottom = 3360;
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkBlue, 4)
+        .polyline({{left, tailB}, {left, top}, {3480, top}})
+        .polyline({{3720, top}, {right, top}, {right, tailB}})
+        .polyline({{left, tailD}, {left, bottom}, {right, bottom}, {right, tailD}});
+    drawing->pen(Colours::black, 2).circle(3600, top, 120).line(3600, top + 120, 3600, top + 420);
+    drawing->pen(Colours::black)
+        .dimension(left, 1320, right, 1320)
+        .dimension(6600, top, 6600, tailB)
+        .dimension(6600, tailB, 6600, tailD)
+        .dimension(6600, tailD, 6600, bottom)
+        .dimension(8160, top, 8160, bottom);
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(left, top - 60, left, 1260)
+        .line(right, top - 60, right, 1260)
+        .line(right + 60, top, 8280, top)
+        .line(right + 60, tailB, 6720, tailB)
+        .line(right + 60, tailD, 6720, tailD)
+        .line(right + 60, bottom, 8280, bottom);
+    lbla = makeLabel(this, QStringLiteral("lbla"), QStringLiteral("radiatore"), {2880, 1020, 1440, 255},
+                     dimension);
+    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {6720, 1920, 1320, 255}, dimension);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("separazione"), {6720, 2400, 1320, 255},
+                     dimension);
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {6720, 2880, 1320, 255}, dimension);
+    lble = makeLabel(this, QStringLiteral("lble"), QString(), {8280, 2460, 1200, 255}, dimension);
+    lblb->hide();
+    lbld->hide();
+    lble->hide();
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ALIM. COASSIALE 50 Ohm"),
+              {2640, 2280, 2400, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RIFLETTORE"), {3000, 3480, 1440, 255}, prompt);
+
+    const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN MHz"), {240, 4200, 3000, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 4140, 1200, 360}, entry);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("DIAMETRO DEL CONDUTTORE in mm"),
+              {240, 4680, 3000, 255}, prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3360, 4620, 1200, 360}, entry);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 5280, 2040, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {2520, 5280, 2040, 495}, prompt);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {4920, 3960, 4440, 2280});
+    makeLabel(
+        Frame1, QStringLiteral("Label1"),
+        QStringLiteral("SOSTANZIALMENTE CONSISTE IN UNA YAGI A 2 ELEMENTI RIPIEGATI E CONTRAPPOSTI, SEPARATI "
+                       "DA ISOLATORI .") +
+            QStringLiteral(
+                "PRESENTA CARATTERISTICHE DI DIRETTIVITA'  (circa 25 dB)  E L'ELEMENTO ALIMENTATO "
+                "COSTITUISCE IL RADIATORE, L'ALTRO E' IL RIFLETTORE. TEORICAMENTE L'IMPEDENZA E' DI "
+                "50 Ohm E IL GUADAGNO E' 5 dB SUL DIPOLO ISO. SOLITAMENTE L'UTILIZZO E' SUL PIANO "
+                "ORIZZONTALE.       E' OPPORTUNO UN BALUN 1:1"),
+        {120, 180, 4200, 2040}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6000, 1200, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true});
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantennamoxon::clearResults() {
+    lbla->setText(QStringLiteral("radiatore"));
+    lblc->setText(QStringLiteral("separazione"));
+    lblb->setText(QString());
+    lbld->setText(QString());
+    lble->setText(QString());
+}
+
+void frmantennamoxon::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double d = parseLeadingNumber(txtdiametro->text());
+    const Moxon m = moxon(f, d);
+    switch (m.verdict) {
+    case Verdict::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    case Verdict::OutOfRange:
+        alertBox(m.message, Titles::error);
+        txtdiametro->setFocus();
+        return;
+    case Verdict::Silent:
+        return;
+    case Verdict::Computed:
+        break;
+    }
+    const QString mt = QStringLiteral(" mt");
+    st.a = formatFixed(m.a, 4);
+    st.b = formatFixed(m.b, 4);
+    st.c = formatFixed(m.c, 4);
+    st.d = formatFixed(m.d, 4);
+    const double e = roundThroughText(m.e, 4);
+    lbla->setText(st.a + mt);
+    lblb->setText(st.b + mt);
+    lblc->setText(st.c + mt);
+    lbld->setText(st.d + mt);
+    lble->setText(plainText(e) + QStringLiteral("mt"));
+    lblb->show();
+    lbld->show();
+    lble->show();
+    st.frequenza = f;
+    st.diametro = d;
+    st.x = m.x;
+    st.e = e;
+}
+
+void registerMoxonWindows(FormRegistry &registry) {
+    registry.add<frmantennamoxon>(QStringLiteral("frmantennamoxon"));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The Moxon rectangle: a two-element beam with its elements' tails bent
+// towards each other, from fitted formulas in the conductor's diameter.
+#include "antennas/calcverdict.h"
+#include "common/forms.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+struct Moxon {
+    Verdict verdict = Verdict::Computed;
+    QString message{};                        // for OutOfRange: which way the conductor misses
+    double x = 0;                             // common logarithm of the diameter in wavelengths
+    double a = 0, b = 0, c = 0, d = 0, e = 0; // metres
+};
+
+// MHz and conductor diameter in mm.
+Moxon moxon(double mhz, double diameterMm);
+
+class frmantennamoxon : public Form {
+  public:
+    struct State {
+        double frequenza = 0, diametro = 0, x = 0;
+        QString a, b, c, d; // as shown
+        double e = 0;
+    };
+    explicit frmantennamoxon(State &state);
+
+    void cmdcalcola_Click();
+    void txtfrequenza_Change() { clearResults(); }
+    void txtdiametro_Change() { clearResults(); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    void clearResults();
+
+    State &st;
+    QLineEdit *txtfrequenza, *txtdiametro;
+    QLabel *lbla, *lblb, *lblc, *lbld, *lble;
+};

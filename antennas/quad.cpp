@@ -1,0 +1,245 @@
+#include "antennas/quad.h"
+
+#include "antennas/antennas.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const Look note{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
+const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Single square loop
+
+QuadLoop quadLoop(double mhz) {
+    QuadLoop q;
+    q.sideM = roundThroughText(checked::div(76.58, mhz), 3);
+    q.perimeterM = q.sideM * 4;
+    // The side of a one-wavelength loop is also the quarter wavelength.
+    q.section066 = q.sideM * 0.66;
+    q.section08 = q.sideM * 0.8;
+    return q;
+}
+
+frmloopquadrato::frmloopquadrato(State &state) : st(state) {
+    design(QStringLiteral("LOOP QUADRO         DIMENSIONAMENTO"), 9600, 6480);
+
+    // The square with its side marked, fed at the middle of the lower side.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkBlue, 4)
+        .polyline({{1560, 3600}, {960, 3600}, {960, 480}, {4080, 480}, {4080, 3600}, {1680, 3600}});
+    drawing->pen(Colours::black, 2).line(1560, 3600, 1560, 4200).line(1680, 3600, 1680, 4200);
+    drawing->fill(QColor(60, 60, 60)).rect(1500, 4200, 240, 600).fill(QColor());
+    drawing->pen(Colours::black).dimension(4440, 480, 4440, 3600);
+    lbllato = makeLabel(this, QStringLiteral("lbllato"), QString(), {4560, 1920, 1320, 255}, drawn);
+    lbllato->hide();
+    makeLabel(this, QStringLiteral("lbladattatore"), QStringLiteral("adattatore coax"),
+              {1920, 4380, 1800, 255}, drawn);
+
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN MHz"), {6000, 540, 2040, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8100, 480, 1200, 360}, entry);
+    auto *cmdadattatori = makeButton(this, QStringLiteral("cmdadattatori"), QStringLiteral("ADATTATORI"),
+                                     {6000, 1080, 1560, 420}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7740, 1080, 1560, 420}, prompt);
+    lblperimetro =
+        makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300}, result);
+
+    Label2 = makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI "
+                       "ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, UTILIZZANDO UNO SPEZZONE DI CAVO A UN "
+                       "QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA LUNGHEZZA E' "
+                       "PARI A METRI:"),
+        {240, 5040, 7920, 720}, note);
+    lblout066 = makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, result);
+    Label4 = makeLabel(this, QStringLiteral("Label4"),
+                       QStringLiteral("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"),
+                       {240, 5820, 7920, 255}, note);
+    lblout08 = makeLabel(this, QStringLiteral("lblout08"), QString(), {8220, 5820, 1140, 255}, result);
+    Label3 = makeLabel(this, QStringLiteral("Label3"),
+                       QStringLiteral("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"),
+                       {240, 6120, 7920, 255}, note);
+    for (QLabel *l : {Label2, Label3, Label4})
+        l->hide();
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdadattatori, [this] { cmdadattatori_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmloopquadrato::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    QLabel *const results[] = {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08};
+    if (f <= 0) {
+        st.frequenza = 1;
+        for (QLabel *l : results)
+            l->hide();
+        return;
+    }
+    const QuadLoop q = quadLoop(f);
+    const QString side = formatFixed(q.sideM, 3);
+    lbllato->setText(side + QStringLiteral(" mt"));
+    lblperimetro->setText(QStringLiteral("IL PERIMETRO E' DI ") + plainText(q.perimeterM) +
+                          QStringLiteral(" mt"));
+    lblout066->setText(formatFixed(q.section066, 2));
+    lblout08->setText(formatFixed(q.section08, 2));
+    for (QLabel *l : results)
+        l->show();
+    st = {f, side, q.perimeterM, q.section066, q.section08};
+}
+
+void frmloopquadrato::cmdadattatori_Click() {
+    moveTwips(200, 200);
+    Forms::open(QStringLiteral("frmadattatori"), Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+// Two-element quad
+
+TwoElementQuad twoElementQuad(double mhz) {
+    const double f = mhz;
+    TwoElementQuad q;
+    q.radiatorSide = checked::div(303.4 / 4, f);
+    q.reflectorSide = checked::div(316.4 / 4, f);
+    q.spacing = checked::finite(checked::div(300, f) * 0.14);
+    q.wavelength = checked::div(299.793, f);
+    q.gammaCm = checked::finite(q.wavelength * 6.25);
+    q.gammaSpacingCm = checked::finite(q.wavelength * 0.7);
+    const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
+    const double capacitor = checked::div(2100, f), stub = q.wavelength / 0.24;
+    if (!fits(capacitor) || !fits(stub) || !fits(std::nearbyint(capacitor) / 0.97 + 1)) {
+        q.tooLow = true;
+        return q;
+    }
+    q.capacitorPf = toInt16(capacitor);
+    q.stubCm = toInt16(stub);
+    q.cableCm = toInt16(q.capacitorPf / 0.97 + 1);
+    return q;
+}
+
+frmquad2elementi::frmquad2elementi(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA QUAD A DUE ELEMENTI"), 10560, 6960);
+
+    // Two squares in perspective: the reflector behind, the radiator in front.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkGreen, 3)
+        .polyline({{3000, 360}, {6600, 360}, {6600, 3240}, {3000, 3240}, {3000, 360}});
+    drawing->pen(Colours::darkBlue, 4).polyline({{2280, 1080}, {5880, 1080}, {5880, 3960}, {4200, 3960}});
+    drawing->polyline({{3960, 3960}, {2280, 3960}, {2280, 1080}});
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(2280, 1080, 3000, 360)
+        .line(5880, 1080, 6600, 360)
+        .line(5880, 3960, 6600, 3240);
+    drawing->pen(Colours::red, 3)
+        .line(4200, 3960, 4200, 3840)
+        .line(4200, 3840, 5160, 3840)
+        .line(5160, 3840, 5160, 3960);
+    drawing->pen(Colours::black, 2).line(3960, 3960, 3960, 4560).line(4200, 3960, 4200, 4560);
+    drawing->pen(Colours::black)
+        .dimension(1920, 1080, 1920, 3960)
+        .dimension(6960, 360, 6960, 3240)
+        .dimension(5880, 4320, 6600, 3600);
+    lbllradiatore = makeLabel(this, QStringLiteral("lbllradiatore"), QStringLiteral("LATO"),
+                              {600, 2400, 1260, 255}, drawn);
+    lbllriflettore = makeLabel(this, QStringLiteral("lbllriflettore"), QStringLiteral("LATO"),
+                               {7080, 1680, 1260, 255}, drawn);
+    lbls =
+        makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("RIFLETTORE"), {4320, 120, 1440, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("RADIATORE"), {3360, 1200, 1440, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("COAX"), {3360, 4380, 600, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("GAMMA"), {4860, 3540, 840, 255}, prompt);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {7800, 4560, 2640, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 4860, 1200, 360}, entry);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {9120, 4860, 1200, 360}, prompt);
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" COSTRUZIONE GAMMA  MATCH "),
+                       {240, 5280, 10080, 1560}, prompt);
+    const char *left[] = {"lbllunghezza", "lbldistanza", "lblstub"};
+    const char *right[] = {"lblpf", "lbldiametri", "lblcavo"};
+    QLabel *l[3], *r[3];
+    for (int i = 0; i < 3; ++i) {
+        l[i] = makeLabel(Frame1, QString::fromLatin1(left[i]), QString(), {120, 300 + i * 400, 4920, 390},
+                         result);
+        r[i] = makeLabel(Frame1, QString::fromLatin1(right[i]), QString(), {5160, 300 + i * 400, 4800, 390},
+                         result);
+    }
+    lbllunghezza = l[0];
+    lbldistanza = l[1];
+    lblstub = l[2];
+    lblpf = r[0];
+    lbldiametri = r[1];
+    lblcavo = r[2];
+    for (QLabel *label : {lblstub, lblcavo})
+        label->setFont([] {
+            QFont f = QFont(SansSerif);
+            f.setPointSizeF(7.5);
+            f.setBold(true);
+            return f;
+        }());
+    Frame1->hide();
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmquad2elementi::hideResults() {
+    Frame1->hide();
+    for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
+        l->hide();
+}
+
+void frmquad2elementi::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f <= 0) {
+        st.frequenza = 1;
+        hideResults();
+        return;
+    }
+    const TwoElementQuad q = twoElementQuad(f);
+    // Too low a frequency to build, perhaps one still being typed: nothing
+    // shown and no message, as for no frequency at all.
+    if (q.tooLow) {
+        st.frequenza = f;
+        hideResults();
+        return;
+    }
+    const QString mt = QStringLiteral(" mt");
+    const QString radiator = formatFixed(q.radiatorSide, 2), reflector = formatFixed(q.reflectorSide, 2),
+                  spacing = formatFixed(q.spacing, 2);
+    lbllradiatore->setText(radiator + mt);
+    lbllriflettore->setText(reflector + mt);
+    lbls->setText(spacing + mt);
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(q.gammaCm, 1));
+    lbldistanza->setText(QStringLiteral("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(q.gammaSpacingCm, 1));
+    lblpf->setText(QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + plainText(q.capacitorPf));
+    lblcavo->setText(
+        QStringLiteral("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ") +
+        plainText(q.cableCm));
+    lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
+    lblstub->setText(QStringLiteral("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") +
+                     plainText(q.stubCm) + QStringLiteral(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
+    Frame1->show();
+    for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
+        l->show();
+    st = {f, radiator, reflector, spacing, q.gammaCm, q.gammaSpacingCm, double(q.capacitorPf)};
+}
+
+void registerQuadWindows(FormRegistry &registry) {
+    registry.add<frmloopquadrato>(QStringLiteral("frmloopquadrato"));
+    registry.add<frmquad2elementi>(QStringLiteral("frmquad2elementi"));
+}

@@ -1,0 +1,436 @@
+#include "antennas/shortenedantennas.h"
+
+#include "antennas/antennas.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/printing.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const QColor copper(184, 115, 51);
+const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
+const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
+} // namespace
+
+double loadingCoilMicrohenries(double mhz, double coilFeet, double totalFeet, double diameterInches) {
+    const double f = mhz, h = coilFeet, d = diameterInches;
+    const double a = totalFeet / 2 - h; // conductor beyond the coil
+    const double below = 234 / f - h;
+    const double t1 =
+        (checked::log(checked::div(24 * below, d)) - 1) * (std::pow(1 - f * h / 234, 2) - 1) / below;
+    const double t2 = (checked::log(checked::div(24 * a, d)) - 1) * (std::pow(f * a / 234, 2) - 1) / a;
+    return checked::finite(std::pow(10.0, 6) / (68 * 3.14 * 3.14 * f * f) * (t1 - t2));
+}
+
+// ---------------------------------------------------------------------------
+// Vertical with a loading coil part way up
+
+ShortVertical shortVertical(double lengthM, float coilHeightM, double diameterMm, double mhz) {
+    const double f = mhz, d = diameterMm, L = lengthM, h = coilHeightM;
+    const double L2 = 2 * L;
+    // An even number of negative inputs passes the product but describes no
+    // antenna: every negative input is refused as missing, as one alone is.
+    if (f * d * L2 * h <= 0 || f < 0 || d < 0 || L < 0 || h < 0) return {Verdict::MissingData};
+    if (L2 >= 142 / f) return {Verdict::OutOfRange, tooLong};
+    if (h >= L2 / 2) return {Verdict::OutOfRange, tooFar};
+    ShortVertical v;
+    v.microhenries = loadingCoilMicrohenries(f, h / 0.3048, L2 / 0.3048, d / 25.4);
+    v.degrees = checked::finite(f * (L * 1.2));
+    v.wavelength = static_cast<float>(300 / f);
+    v.radiation = checked::finite(std::pow(checked::div(L * 24, v.wavelength), 2));
+    v.radialsM = 75 / f;
+    return v;
+}
+
+frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA VERTICALE ACCORCIATA"), 10200, 6720);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("CALCOLO INDUTTANZA DELLA BOBINA IN ARIA"),
+              {240, 120, 6000, 360},
+              {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::darkBlue});
+
+    const QString tip = QStringLiteral("separare i decimali con il punto");
+    const char *labels[] = {"FREQUENZA  in MHz", "DIAMETRO DEL RADIATORE in mm",
+                            "DISTANZA BOBINA DALLA BASE in mt.", "LUNGHEZZA TOTALE RADIATORE in mt."};
+    const char *labelNames[] = {"Label6", "Label5", "Label4", "Label3"};
+    const char *fieldNames[] = {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
+    QLineEdit *fields[4];
+    for (int i = 0; i < 4; ++i) {
+        const int top = 720 + i * 480;
+        makeLabel(this, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
+                  {240, top + 60, 3720, 255}, prompt);
+        fields[i] =
+            makeField(this, QString::fromLatin1(fieldNames[i]), {4020, top, 1200, 360}, withTip(entry, tip));
+    }
+    txtfrequenza = fields[0];
+    txtdiametro = fields[1];
+    txtdistanza = fields[2];
+    txtlunghezza = fields[3];
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {240, 2700, 4980, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3120, 1560, 495}, prompt);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINA"), {1920, 3120, 2040, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {4080, 3120, 1140, 495}, prompt);
+
+    lblinduttanza =
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 6600, 300}, result);
+    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 4500, 6600, 300}, result);
+    lblRR = makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, result);
+
+    // Radiator over ground with its coil and radials; not to scale.
+    auto *drawing = new Schematic(this);
+    constexpr int x = 8040, ground = 5280, top = 960, coilBottom = 3840, coilTop = 3120;
+    drawing->pen(Colours::darkBlue, 4).line(x, top, x, coilTop).line(x, coilBottom, x, ground - 120);
+    drawing->pen(copper, 2).coil({x, coilBottom}, {x, coilTop}, 6);
+    drawing->pen(Colours::darkGreen, 2)
+        .line(x, ground - 120, 6480, ground + 360)
+        .line(x, ground - 120, 9600, ground + 360);
+    drawing->pen(Colours::black, 2).line(6240, ground + 480, 9840, ground + 480);
+    drawing->pen(Colours::black)
+        .dimension(7560, top, 7560, ground - 120)
+        .dimension(8640, coilTop + 360, 8640, ground - 120);
+    lbllung =
+        makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {6600, 2160, 900, 255}, drawn);
+    lbldist =
+        makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4440, 1200, 255}, drawn);
+    lblind = makeLabel(this, QStringLiteral("lblind"), QString(), {8400, 3360, 1200, 255}, drawn);
+    lblradiali =
+        makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("non in scala"), {8640, 720, 1320, 255},
+              {.family = SansSerif, .points = 8.25, .italic = true});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 6240, 1200, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmvertaccorciata::cmdcalcola_Click() {
+    const double L = parseLeadingNumber(txtlunghezza->text());
+    const double typedHeight = parseLeadingNumber(txtdistanza->text());
+    if (std::abs(typedHeight) > 3.4e38) throw ArithmeticFault(); // beyond single precision
+    const float h = static_cast<float>(typedHeight);
+    const double d = parseLeadingNumber(txtdiametro->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const ShortVertical v = shortVertical(L, h, d, f);
+    if (v.verdict == Verdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtlunghezza->setFocus();
+        return;
+    }
+    if (v.verdict == Verdict::OutOfRange) {
+        alertBox(v.message, Titles::advice);
+        (v.message == tooFar ? txtdistanza : txtlunghezza)->setFocus();
+        return;
+    }
+    lblinduttanza->setText(QStringLiteral("INDUTTANZA in micro HENRY : ") + formatFixed(v.microhenries, 2));
+    lblgradi->setText(QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + formatFixed(v.degrees, 2));
+    lblRR->setText(QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + formatFixed(v.radiation, 2));
+    lblind->setText(formatFixed(v.microhenries, 2));
+    lbldist->setText(plainTextSingle(h) + QStringLiteral(" mt"));
+    lbllung->setText(plainText(L) + QStringLiteral(" mt"));
+    lblradiali->setText(QStringLiteral("radiali mt ") + formatFixed(v.radialsM, 1));
+    st = {L, d, f, h, v.wavelength};
+}
+
+void frmvertaccorciata::cmdchiamabobine_Click() {
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+    Forms::place(QStringLiteral("frmbobine"), 4100, 2800);
+    moveTwips(180, 180);
+}
+
+// ---------------------------------------------------------------------------
+// Vertical loaded at its feed point
+
+BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, double coilDiameterCm,
+                      double coilLengthCm) {
+    const double f = mhz, H = radiatorM, a = radiatorDiameterCm / 2 / 100, D = coilDiameterCm,
+                 l = coilLengthCm;
+    const double product = l * D * H * a * f;
+    if (product == 0) return {Verdict::MissingData};
+    // Negative sizes end without a result, however many of them there are.
+    if (product < 0 || std::isnan(product) || f < 0 || H < 0 || a < 0 || D < 0 || l < 0)
+        return {Verdict::Silent};
+    if (H >= 72 / f) return {Verdict::OutOfRange};
+    BaseLoaded b;
+    b.degrees = checked::finite(f * (H * 1.2));
+    b.impedance = (checked::log(checked::div(H * 2, a)) - 1) * 60;
+    const double theta = b.degrees * 3.14159 / 180;
+    b.reactance = checked::div(b.impedance, std::tan(theta));
+    b.microhenries = checked::div(b.reactance, f * 6.283184);
+    // A radiator too thick for its length has a negative impedance: no coil tunes it.
+    b.turns = checked::div(checked::sqrt(checked::finite((l * 101 + D * 45) * b.microhenries)), D);
+    const double lambda = 300 / f;
+    b.radiation = checked::finite(std::pow(H * 24 / lambda, 2));
+    const double shownTurns = roundThroughText(b.turns, 1);
+    const float wire = static_cast<float>(checked::finite(shownTurns * (3.14 * D) / 100));
+    b.wireM = roundThroughTextSingle(wire, 2);
+    b.radialsM = 75 / f;
+    return b;
+}
+
+frmAntAcc::frmAntAcc(State &state) : st(state) {
+    design(QStringLiteral("Radiatore accorciato con carico induttivo nel punto di alimentazione"), 10080,
+           6600);
+
+    auto *frainserimento = makeFrame(this, QStringLiteral("frainserimento"),
+                                     QStringLiteral("Inserimento dati per calcolo numero spire"),
+                                     {240, 240, 5760, 2880}, prompt);
+    struct Input {
+        const char *label, *labelName, *labelTip, *field, *fieldTip;
+    };
+    const Input inputs[] = {
+        {"Frequenza in MHz.", "lblfrequenza", "frequenza di utilizzo dell'antenna", "txtfrequenza", nullptr},
+        {"Lunghezza del radiatore in mt.", "lbllunghezza",
+         "lunghezza dell'antenna che si prevede di adottare", "txtlunghezzarad", nullptr},
+        {"Diametro medio radiatore in cm.", "lbldiametro", nullptr, "txtdiametrorad", nullptr},
+        {"Diametro bobina in cm.", "Label2", nullptr, "txtdiametrobob",
+         "inserire dato compatibile con la lunghezza della bobina e la sezione del filo"},
+        {"Lunghezza bobina in cm.", "Label1", "è preferibile sia più lunga del diametro", "txtlunghezzabob",
+         "inserire dato compatibile con il diametro della bobina e la sez. del filo"},
+    };
+    QLineEdit *fields[5];
+    for (int i = 0; i < 5; ++i) {
+        const Input &in = inputs[i];
+        const int top = 330 + i * 500;
+        makeLabel(frainserimento, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
+                  {160, top + 60, 3960, 255},
+                  in.labelTip ? withTip(prompt, QString::fromUtf8(in.labelTip)) : prompt);
+        fields[i] = makeField(frainserimento, QString::fromLatin1(in.field), {4260, top, 1320, 360},
+                              in.fieldTip ? withTip(entry, QString::fromUtf8(in.fieldTip)) : entry);
+    }
+    txtfrequenza = fields[0];
+    txtlunghezzarad = fields[1];
+    txtdiametrorad = fields[2];
+    txtdiametrobob = fields[3];
+    txtlunghezzabob = fields[4];
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6240, 360, 1680, 495}, prompt);
+    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {8100, 360, 1680, 495}, prompt);
+    auto *cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA"),
+                                 {6240, 960, 1680, 495}, prompt);
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("E S C I"),
+                                 {8100, 960, 1680, 495}, prompt);
+
+    // A short radiator over ground with its coil at the feed point.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::darkBlue, 4).line(8040, 1680, 8040, 2400);
+    drawing->pen(copper, 2).coil({8040, 2880}, {8040, 2400}, 4);
+    drawing->pen(Colours::black, 2).line(8040, 2880, 8040, 3000).ground({8040, 3000}).terminal({7560, 2880});
+    drawing->line(7560, 2880, 8040, 2880);
+
+    const char *names[] = {"lblgradi",      "lblRR",    "lblimpedenza", "lblreattanza",
+                           "lblinduttanza", "lblspire", "lblfilo",      "lblradiali"};
+    QLabel *made[8];
+    for (int i = 0; i < 8; ++i)
+        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3360 + i * 360, 7200, 300},
+                            result);
+    lblgradi = made[0];
+    lblRR = made[1];
+    lblimpedenza = made[2];
+    lblreattanza = made[3];
+    lblinduttanza = made[4];
+    lblspire = made[5];
+    lblfilo = made[6];
+    lblradiali = made[7];
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {8640, 6240, 1200, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
+    onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void frmAntAcc::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double diameter = parseLeadingNumber(txtdiametrorad->text());
+    const double D = parseLeadingNumber(txtdiametrobob->text());
+    const double l = parseLeadingNumber(txtlunghezzabob->text());
+    const double H = parseLeadingNumber(txtlunghezzarad->text());
+    const BaseLoaded b = baseLoaded(f, H, diameter, D, l);
+    switch (b.verdict) {
+    case Verdict::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtlunghezzarad->setFocus();
+        return;
+    case Verdict::OutOfRange:
+        alertBox(QStringLiteral("L'ANTENNA NON RICHIEDE BOBINA"), Titles::advice);
+        txtlunghezzarad->setFocus();
+        return;
+    case Verdict::Silent:
+        return;
+    case Verdict::Computed:
+        break;
+    }
+    lblgradi->setText(QStringLiteral("Gradi elettrici : ") + formatFixed(b.degrees, 1));
+    lblRR->setText(QStringLiteral("Resistenza di radiazione Ohm : ") + formatFixed(b.radiation, 2));
+    lblimpedenza->setText(QStringLiteral("Impedenza del radiatore Ohm : ") + formatFixed(b.impedance, 1));
+    lblreattanza->setText(QStringLiteral("Reattanza induttiva bobina Ohm : ") + formatFixed(b.reactance, 1));
+    lblinduttanza->setText(QStringLiteral("Induttanza bobina microH : ") + formatFixed(b.microhenries, 1));
+    lblspire->setText(QStringLiteral("numero spire occorrenti : ") + formatFixed(b.turns, 1));
+    lblfilo->setText(QStringLiteral("occorrono ") + plainTextSingle(b.wireM) +
+                     QStringLiteral(" mt di filo per la bobina"));
+    lblradiali->setText(QStringLiteral("lunghezza radiali mt ") + formatFixed(b.radialsM, 1));
+    st = {f,
+          diameter / 2 / 100,
+          D,
+          l,
+          H,
+          b.degrees,
+          b.radiation,
+          roundThroughText(b.impedance, 1),
+          roundThroughText(b.reactance, 1),
+          roundThroughText(b.microhenries, 1),
+          roundThroughText(b.turns, 1),
+          b.wireM};
+}
+
+void frmAntAcc::cmdavviso_Click() {
+    Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
+}
+
+void frmAntAcc::cmdstampa_Click() {
+    printWindowImage(this);
+}
+
+// ---------------------------------------------------------------------------
+// Dipole with a loading coil in each arm
+
+ShortDipole shortDipole(double distanceM, double lengthM, double diameterMm, double mhz) {
+    const double A = distanceM, B = lengthM, d = diameterMm, f = mhz;
+    // As for the vertical: negative inputs are refused however many there are.
+    if (f * d * B * A <= 0 || f < 0 || d < 0 || B < 0 || A < 0) return {Verdict::MissingData};
+    if (B >= 142 / f) return {Verdict::OutOfRange, tooLong};
+    if (A >= B / 2) return {Verdict::OutOfRange, tooFar};
+    const double lc = loadingCoilMicrohenries(f, A / 0.3048, B / 0.3048, d / 25.4);
+    if (std::abs(lc) > 3.4e38) throw ArithmeticFault();
+    ShortDipole s;
+    s.microhenries = static_cast<float>(roundThroughMask(static_cast<float>(lc), QStringLiteral("#,##0.##")));
+    return s;
+}
+
+frmtrappolata::frmtrappolata(State &) {
+    design(QStringLiteral("ANTENNE ACCORCIATE - VALORE DELL' INDUTTANZA IN RAPPORTO ALLE DIMENSIONI"), 10200,
+           6360);
+
+    // The dipole with its two coils, the feed in the middle.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 1320, left = 600, right = 9600, mid = 5100;
+    drawing->pen(Colours::darkBlue, 3)
+        .line(left, y, 2400, y)
+        .line(3000, y, mid - 120, y)
+        .line(mid + 120, y, 7200, y)
+        .line(7800, y, right, y);
+    drawing->pen(copper, 2).coil({2400, y}, {3000, y}, 4).coil({7200, y}, {7800, y}, 4);
+    drawing->pen(Colours::black, 2).line(mid - 120, y, mid - 60, 2100).line(mid + 120, y, mid + 60, 2100);
+    drawing->pen(Colours::black)
+        .dimension(left, 600, right, 600)
+        .dimension(mid, 2280, 7500, 2280)
+        .line(mid, 2160, mid, 2400)
+        .line(7500, y + 120, 7500, 2400);
+    const Look tag{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
+    const QString trap = QStringLiteral("trappola di blocco");
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("L"), {2580, 900, 300, 255}, withTip(tag, trap));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("L"), {7380, 900, 300, 255}, withTip(tag, trap));
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("  B"), {4800, 300, 600, 255},
+              withTip(tag, QStringLiteral("lunghezza totale del dipolo")));
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {6000, 2340, 600, 255},
+              withTip(tag, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"), {4440, 2160, 1320, 255},
+              withTip(tag, QStringLiteral("discesa cavo coax ")));
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("= d"), {9000, 1440, 600, 255}, tag);
+
+    struct Input {
+        const char *label, *labelName, *field, *tip;
+    };
+    const Input inputs[] = {
+        {"FREQUENZA in MHz", "Label10", "txtfrequenza", "frequenza centro banda"},
+        {"DIAMETRO DEL CONDUTTORE in mm. (d)", "Label9", "txtdiametro", "diametro del filo del dipolo"},
+        {"DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)", "Label8", "txtdistanza",
+         "distanza centro antenna/centrobobina"},
+        {"LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)", "Label7", "txtlunghezza",
+         "tratto B, lunghezza totale dipolo"},
+    };
+    QLineEdit *fields[4];
+    for (int i = 0; i < 4; ++i) {
+        const int top = 2880 + i * 480;
+        makeLabel(this, QString::fromLatin1(inputs[i].labelName), QString::fromLatin1(inputs[i].label),
+                  {240, top + 60, 4560, 255}, prompt);
+        fields[i] = makeField(this, QString::fromLatin1(inputs[i].field), {4860, top, 1200, 360},
+                              withTip(entry, QString::fromLatin1(inputs[i].tip)));
+    }
+    txtfrequenza = fields[0];
+    txtdiametro = fields[1];
+    txtdistanza = fields[2];
+    txtlunghezza = fields[3];
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 2880, 3480, 420},
+                   withTip(prompt, QStringLiteral("ricava il valore dell'induttanza")));
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINE"), {6480, 3420, 3480, 420},
+                                       withTip(prompt, QStringLiteral("rimanda al calcolo delle bobine")));
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 3960, 3480, 420},
+                   withTip(prompt, QStringLiteral("esce dall'applicazione")));
+    makeLabel(this, QStringLiteral("lblpuntodecimale"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+              {240, 4860, 6000, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lblinduttanza =
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, result);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("ZORVA"), {8760, 5940, 1200, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtrappolata::Form_Load() {
+    lblinduttanza->hide();
+}
+
+void frmtrappolata::cmdcalcola_Click() {
+    const double A = parseLeadingNumber(txtdistanza->text());
+    const double B = parseLeadingNumber(txtlunghezza->text());
+    const double d = parseLeadingNumber(txtdiametro->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const ShortDipole s = shortDipole(A, B, d, f);
+    if (s.verdict == Verdict::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtlunghezza->setFocus();
+        return;
+    }
+    if (s.verdict == Verdict::OutOfRange) {
+        alertBox(s.message, Titles::advice);
+        (s.message == tooFar ? txtdistanza : txtlunghezza)->setFocus();
+        return;
+    }
+    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") +
+                           plainTextSingle(s.microhenries));
+    lblinduttanza->show();
+}
+
+void frmtrappolata::cmdchiamabobine_Click() {
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+}
+
+void registerShortenedAntennaWindows(FormRegistry &registry) {
+    registry.add<frmvertaccorciata>(QStringLiteral("frmvertaccorciata"));
+    registry.add<frmAntAcc>(QStringLiteral("frmAntAcc"));
+    registry.add<frmtrappolata>(QStringLiteral("frmtrappolata"));
+}

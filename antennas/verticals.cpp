@@ -1,0 +1,376 @@
+#include "antennas/verticals.h"
+
+#include "antennas/antennas.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
+const Look note{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
+const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
+const QColor copper(184, 115, 51);
+} // namespace
+
+// ---------------------------------------------------------------------------
+// 5/8-wave vertical
+
+const std::array<Antenna58Row, 3> &antenna58Table() {
+    static const std::array<Antenna58Row, 3> table{{
+        {"340 cm.", "143 cm.", "RADIATORE cm. 340     DIAMETRO 20 mm.",
+         "N. 4 RADIALI cm. 143     DIAMETRO 5 mm.", "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm.",
+         "9 sp."},
+        {"120 cm.", "50 cm.", "RADIATORE cm. 120     DIAMETRO 10 mm.",
+         "N. 4 RADIALI cm. 50     DIAMETRO 5 mm.", "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm.",
+         "5 sp."},
+        {"42 cm.", "17 cm.", "RADIATORE cm. 42     DIAMETRO 6 mm.", "N. 4 RADIALI cm. 17     DIAMETRO 5 mm.",
+         "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm.", "2 sp."},
+    }};
+    return table;
+}
+
+frmantenna58::frmantenna58(State &) {
+    design(QStringLiteral("  ANTENNA VERTICALE 5/8 LAMBDA"), 9120, 5760);
+
+    // The band comes first in the tab order: "50 Mcs" takes the opening focus.
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Banda"), {240, 240, 2400, 1440},
+                             withTip(prompt, QStringLiteral("selezionare una frequenza")));
+    Option1.add(Frame1, 0, QStringLiteral("50 Mcs"), {240, 300, 1920, 300}, prompt);
+    Option1.add(Frame1, 1, QStringLiteral("145 Mcs"), {240, 660, 1920, 300}, prompt);
+    Option1.add(Frame1, 2, QStringLiteral("433 Mcs"), {240, 1020, 1920, 300}, prompt);
+
+    // Radiator on its base coil over four radials.
+    auto *drawing = new Schematic(this);
+    constexpr int x = 6600, base = 3720;
+    drawing->pen(Colours::darkBlue, 4).line(x, 360, x, base - 720);
+    drawing->pen(copper, 2).coil({x, base}, {x, base - 720}, 5);
+    drawing->pen(Colours::darkGreen, 3)
+        .line(x, base, 4560, base + 600)
+        .line(x, base, 8640, base + 600)
+        .line(x, base, 5400, base + 240)
+        .line(x, base, 7800, base + 240);
+    drawing->pen(Colours::black).dimension(7200, 360, 7200, base - 720);
+    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
+                           {7320, 1440, 1560, 255}, drawn);
+    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QStringLiteral("bobina"),
+                          {5280, base - 480, 1200, 255}, drawn);
+    lblradiale = makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"),
+                           {7680, base + 600, 1320, 255}, drawn);
+
+    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300}, result);
+    lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, result);
+    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, result);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  "
+                       "ADATTAMENTO"),
+        {240, 4680, 6600, 480}, note);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 3480, 1800, 420}, prompt);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantenna58::Option1_Click(int index) {
+    const Antenna58Row &row = antenna58Table().at(std::size_t(index));
+    lblaltezza->setText(QString::fromLatin1(row.altezza));
+    lblradiale->setText(QString::fromLatin1(row.radiale));
+    lblradiatore->setText(QString::fromLatin1(row.radiatore));
+    lblradiali->setText(QString::fromLatin1(row.radiali));
+    lblbobina->setText(QString::fromLatin1(row.bobina));
+    lblcarico->setText(QString::fromLatin1(row.carico));
+}
+
+// ---------------------------------------------------------------------------
+// Collinear of coaxial sections
+
+Collinear collinear(double mhz, float velocityFactor) {
+    const double f = mhz, k = velocityFactor;
+    Collinear c;
+    c.a = checked::div(7500, f);
+    c.b = checked::div(7500, f) * k;
+    c.c = checked::finite(checked::div(15000, f) * k);
+    c.d = c.b;
+    c.e = c.a;
+    return c;
+}
+
+frmantcollineare::frmantcollineare(State &state) : st(state) {
+    design(QStringLiteral("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), 9120, 6720);
+
+    // The cable comes first in the tab order: 50 ohm takes the opening focus.
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  IMPEDENZA CAVO "),
+                             {240, 240, 3600, 1080}, prompt);
+    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA 50 OHM"), {240, 300, 3120, 300}, prompt);
+    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 75 OHM"), {240, 660, 3120, 300}, prompt);
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA IN MHz :"), {240, 1620, 2160, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2460, 1560, 1380, 360},
+                             withTip(entry, QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO")));
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {240, 2160, 1800, 420}, prompt);
+
+    // Five sections stacked from the top, crossed at each joint, the balun
+    // and the feed line below.
+    auto *drawing = new Schematic(this);
+    constexpr int x = 6000;
+    const int tops[] = {240, 1200, 1920, 3360, 4080, 5040};
+    for (int i = 0; i < 5; ++i) {
+        drawing->pen(Colours::darkBlue, 5).line(x - 60, tops[i] + 60, x - 60, tops[i + 1] - 60);
+        drawing->pen(Colours::black, 1).line(x + 60, tops[i] + 60, x + 60, tops[i + 1] - 60);
+        if (i > 0)
+            drawing->line(x - 60, tops[i] - 60, x + 60, tops[i] + 60)
+                .line(x + 60, tops[i] - 60, x - 60, tops[i] + 60);
+    }
+    drawing->fill(QColor(90, 90, 90)).rect(x - 180, 5100, 360, 300).fill(QColor());
+    drawing->pen(Colours::black, 3).line(x, 5400, x, 6360);
+    const char *names[] = {"lbla", "lblb", "lblc", "lbld", "lble"};
+    for (int i = 0; i < 5; ++i) {
+        lengths[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
+                               {x + 240, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, drawn);
+        lengths[i]->hide();
+    }
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 360, 5130, 960, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255}, prompt);
+    lbldiscesa = makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, drawn);
+    lblhelp = makeLabel(
+        this, QStringLiteral("lblhelp"),
+        QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
+        {240, 2880, 3600, 720}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblhelp->hide();
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6240, 1200, 255}, callSign);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantcollineare::Option1_Click(int index) {
+    txtfrequenza->setText(QString());
+    for (QLabel *l : lengths)
+        l->hide();
+    st.fattore = index == 0 ? 0.66f : 0.8f;
+    lbldiscesa->setText(index == 0 ? QStringLiteral(" 50 OHM") : QStringLiteral(" 75 OHM"));
+}
+
+void frmantcollineare::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f <= 0) {
+        for (QLabel *l : lengths)
+            l->hide();
+        return;
+    }
+    const Collinear c = collinear(f, st.fattore);
+    const double values[] = {c.a, c.b, c.c, c.d, c.e};
+    for (int i = 0; i < 5; ++i)
+        lengths[i]->setText(formatFixed(values[i], 1) + QStringLiteral(" cm."));
+    for (QLabel *l : lengths)
+        l->show();
+    lblhelp->show();
+    st.frequenza = f;
+    st.results = c;
+}
+
+// ---------------------------------------------------------------------------
+// J and slim-jim verticals
+
+QString diameterAdvice(double mhz, double lowest) {
+    const double f = mhz;
+    if (f > 435) return QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
+    if (f > 300) return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.");
+    if (f > 90) return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+    if (f >= lowest) return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
+    return QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
+}
+
+EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz) {
+    const double radiator = checked::div(radiatorConstant, mhz), line = checked::div(lineConstant, mhz);
+    const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
+    if (!fits(radiator) || !fits(line)) return {true};
+    return {false, toInt16(radiator), toInt16(line)};
+}
+
+EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(constants) {
+    // The frequency is the first control of the tab order.
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4440, 780, 1320, 360},
+                             withTip(entry, QStringLiteral("separare i decimali con il punto")));
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {6000, 780, 1680, 360}, prompt);
+    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
+                           {360, 2280, 1200, 255}, drawn);
+    lbllinea =
+        makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2760, 3600, 1200, 255}, drawn);
+    lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, drawn);
+    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480}, result);
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void EndFedWindow::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f == 0) {
+        const QString zero = plainText(0);
+        lblaltezza->setText(zero);
+        lbllinea->setText(zero);
+        lbldist->setText(zero);
+        setDistances(zero);
+        st.frequenza = f;
+        return;
+    }
+    const EndFedVertical v = endFedVertical(k.radiator, k.line, f);
+    st.frequenza = f;
+    st.results = v;
+    // Lengths beyond whole 16-bit centimetres belong to frequencies far too
+    // low, often a value still being typed ("0.5" before "0.55"): say so in
+    // the advice line, quietly, and show no lengths.
+    if (v.tooLow) {
+        lbldiametro->setText(diameterAdvice(0, k.lowest));
+        lblaltezza->setText(QString());
+        lbllinea->setText(QString());
+        lbldist->setText(QString());
+        setDistances(QString());
+        return;
+    }
+    lbldiametro->setText(diameterAdvice(f, k.lowest));
+    lblaltezza->setText(plainText(v.radiatorCm) + QStringLiteral(" cm."));
+    lbllinea->setText(plainText(v.lineCm) + QStringLiteral("cm. "));
+    writeDistances(f);
+}
+
+namespace {
+// The drawing both J windows share: radiator, quarter-wave line joined at the
+// base, and the coaxial feed tapped across them.
+void drawJ(QWidget *window, bool shortedBase) {
+    auto *drawing = new Schematic(window);
+    constexpr int radiator = 1800, line = 2520, top = 480, lineTop = 3240, base = 5040, tap = 4560;
+    drawing->pen(Colours::darkBlue, 4).line(radiator, top, radiator, base).line(line, lineTop, line, base);
+    if (shortedBase)
+        drawing->line(radiator, base, line, base);
+    else
+        drawing->line(radiator, base, 2040, base).line(2280, base, line, base);
+    drawing->pen(Colours::black, 2).line(radiator, tap, 3600, tap).line(line, tap + 120, 3600, tap + 120);
+    drawing->pen(Colours::black)
+        .dimension(1320, top, 1320, base)
+        .dimension(2760, lineTop, 2760, base)
+        .dimension(radiator - 120, tap, radiator - 120, base);
+    makeLabel(window, QStringLiteral("Label2"), QStringLiteral("coax 50 ohm"), {3000, tap - 360, 1320, 255},
+              drawn);
+}
+} // namespace
+
+frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
+    design(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), 8400, 5760);
+    drawJ(this, false);
+    lbldist->setGeometry(twips(480, 4620, 1200, 255));
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
+              {4440, 480, 3600, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
+                  "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
+              {4440, 2280, 3720, 1440}, note);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {6960, 5280, 1200, 255}, callSign);
+}
+
+void frmantennaJ::writeDistances(double mhz) {
+    lbldist->setText(plainText(roundThroughText(460 / mhz, 1)) + QStringLiteral(" cm."));
+}
+
+void frmantennaJ::setDistances(const QString &) {}
+
+frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
+    design(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), 8400, 5760);
+    drawJ(this, true);
+    lbldist->setGeometry(twips(480, 4620, 1200, 255));
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2880, 4800, 1200, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
+              {4440, 480, 3600, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
+                  "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
+              {4440, 2280, 3720, 1440}, note);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {6960, 5280, 1200, 255}, callSign);
+}
+
+void frmantJincorto::writeDistances(double mhz) {
+    lbldist->setText(formatFixed(460 / mhz, 1) + QStringLiteral(" cm."));
+    lbld1->setText(plainText(roundThroughText(740 / mhz, 1)));
+}
+
+void frmantJincorto::setDistances(const QString &text) {
+    lbld1->setText(text);
+}
+
+frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 27}) {
+    design(QStringLiteral("ANTENNA VERTICALE  TIPO GAP   CHIAMATA ANCHE \" SLIM JIM \""), 8400, 6480);
+
+    // A folded element, open at a gap in one leg, shorted at the base; the
+    // cable taps across the two legs above the base.
+    auto *drawing = new Schematic(this);
+    constexpr int left = 1800, right = 2400, top = 480, gap = 3360, base = 5040, feed = 4560;
+    drawing->pen(Colours::darkBlue, 4)
+        .polyline(
+            {{right, gap - 120}, {right, top}, {left, top}, {left, base}, {right, base}, {right, gap + 120}});
+    drawing->pen(Colours::black, 2).line(left, feed, 3600, feed).line(right, feed + 120, 3600, feed + 120);
+    drawing->pen(Colours::black)
+        .dimension(1320, top, 1320, base)
+        .dimension(2760, gap + 120, 2760, base)
+        .dimension(left - 120, feed, left - 120, base)
+        .dimension(3000, gap - 120, 3000, gap + 120);
+    lbldist->setGeometry(twips(2880, 3960, 1200, 255));
+    lblalim =
+        makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {480, 4620, 900, 255}, drawn);
+    lblgap =
+        makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3120, 3120, 1200, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
+              {4440, 480, 3600, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {4440, 1200, 3720, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lbldiametro->setGeometry(twips(4440, 1680, 3720, 480));
+    makeLabel(
+        this, QStringLiteral("Label5"),
+        QStringLiteral(
+            "ANTENNA PER VHF SIMILE ALLA \" J \" CON UN BASSO ANGOLO DI RADIAZIONE.       NIENTE RADIALI "
+            "NE' COLLEGAMENTO A TERRA"),
+        {4440, 2280, 3720, 720}, note);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA ALLO STUB. OCCORRE "
+                       "ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."),
+        {4440, 3120, 3720, 960}, note);
+    makeLabel(this, QStringLiteral("Label6"),
+              QStringLiteral(
+                  "LA SPAZIATURA NON E'  CRITICA .   LUNGHEZZA SPAZIATURA E GAP INTERAGISCONO TRA LORO E "
+                  "CONDIZIONANO LA  DISTANZA  DEL PUNTO DI ALIMENTAZIONE CHE DOVRA' ESSERE TROVATA PER "
+                  "TENTATIVI PER IL MINIMO ROS."),
+              {240, 5400, 6600, 960}, note);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {6960, 6000, 1200, 255}, callSign);
+}
+
+void frmantennagap::writeDistances(double mhz) {
+    lbldist->setText(formatFixed(650 / mhz, 1) + QStringLiteral(" cm."));
+    lblalim->setText(formatFixed(1500 / mhz, 1));
+    lblgap->setText(plainText(roundThroughText(300 / mhz, 1)) + QStringLiteral(" cm."));
+}
+
+void frmantennagap::setDistances(const QString &text) {
+    lblalim->setText(text);
+    lblgap->setText(text);
+}
+
+void registerVerticalWindows(FormRegistry &registry) {
+    registry.add<frmantenna58>(QStringLiteral("frmantenna58"));
+    registry.add<frmantcollineare>(QStringLiteral("frmantcollineare"));
+    registry.add<frmantennaJ>(QStringLiteral("frmantennaJ"));
+    registry.add<frmantJincorto>(QStringLiteral("frmantJincorto"));
+    registry.add<frmantennagap>(QStringLiteral("frmantennagap"));
+}

@@ -1,0 +1,129 @@
+#pragma once
+// VHF and UHF verticals: the 5/8-wave ground plane, the collinear made of
+// coaxial cable, the J with open or shorted base and the slim jim.
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QString>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+// --- 5/8-wave vertical: fixed construction data per band ---
+
+struct Antenna58Row {
+    const char *altezza, *radiale, *radiatore, *radiali, *bobina, *carico;
+};
+const std::array<Antenna58Row, 3> &antenna58Table();
+
+class frmantenna58 : public Form {
+  public:
+    explicit frmantenna58(State &);
+    void Option1_Click(int index);
+    void cmdesci_Click() { close(); }
+
+  private:
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLabel *lblradiatore, *lblradiali, *lblbobina, *lblaltezza, *lblradiale, *lblcarico;
+};
+
+// --- Collinear of coaxial sections ---
+
+struct Collinear {
+    double a = 0, b = 0, c = 0, d = 0, e = 0; // cm, top to bottom
+};
+// The frequency must be above 0; velocity factor of the cable.
+Collinear collinear(double mhz, float velocityFactor);
+
+class frmantcollineare : public Form {
+  public:
+    struct State {
+        float fattore = 0;
+        double frequenza = 0;
+        Collinear results;
+    };
+    explicit frmantcollineare(State &state);
+    void Option1_Click(int index);
+    void txtfrequenza_Change();
+    void cmdesci_Click() { close(); }
+
+  private:
+    State &st;
+    OptionArray Option1{QStringLiteral("Option1")};
+    QLineEdit *txtfrequenza;
+    QLabel *lengths[5];
+    QLabel *lbldiscesa, *lblhelp;
+};
+
+// --- J and slim-jim verticals ---
+
+// The advice on the elements' diameter; below `lowest` MHz the frequency is too low.
+QString diameterAdvice(double mhz, double lowest);
+
+struct EndFedVertical {
+    bool tooLow = false; // a length beyond the 16-bit whole centimetres
+    int radiatorCm = 0, lineCm = 0;
+};
+// Constants of the radiator and of the line (cm x MHz); f not 0.
+EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz);
+
+// The window the three share; each writes its own further distances.
+class EndFedWindow : public Form {
+  public:
+    struct State {
+        double frequenza = 0;
+        EndFedVertical results;
+    };
+    void txtfrequenza_Change();
+    void cmdesci_Click() { close(); }
+
+  protected:
+    struct Constants {
+        double radiator, line, lowest;
+    };
+    EndFedWindow(State &state, Constants constants);
+    // The distance labels beyond radiator and line, each window its own.
+    virtual void writeDistances(double mhz) = 0;
+    virtual void setDistances(const QString &text) = 0;
+
+    QLineEdit *txtfrequenza = nullptr;
+    QLabel *lblaltezza = nullptr, *lbllinea = nullptr, *lbldist = nullptr, *lbldiametro = nullptr;
+
+  private:
+    State &st;
+    Constants k;
+};
+
+class frmantennaJ : public EndFedWindow {
+  public:
+    explicit frmantennaJ(State &state);
+
+  protected:
+    void writeDistances(double mhz) override;
+    void setDistances(const QString &text) override;
+};
+
+class frmantJincorto : public EndFedWindow {
+  public:
+    explicit frmantJincorto(State &state);
+
+  protected:
+    void writeDistances(double mhz) override;
+    void setDistances(const QString &text) override;
+
+  private:
+    QLabel *lbld1;
+};
+
+class frmantennagap : public EndFedWindow {
+  public:
+    explicit frmantennagap(State &state);
+
+  protected:
+    void writeDistances(double mhz) override;
+    void setDistances(const QString &text) override;
+
+  private:
+    QLabel *lblalim, *lblgap;
+};

@@ -1,0 +1,186 @@
+#include "antennas/yagi.h"
+
+#include "antennas/antennas.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+} // namespace
+
+const YagiTable &yagi3Table() {
+    static const YagiTable table{{14850, 14100, 13400}, {0.2, 0.1}};
+    return table;
+}
+
+const YagiTable &yagi5Table() {
+    static const YagiTable table{{15000, 14200, 13300, 13100, 12900}, {0.2, 0.1, 0.15, 0.2}, true};
+    return table;
+}
+
+YagiDesign yagiDesign(const YagiTable &table, double mhz) {
+    YagiDesign d;
+    for (double c : table.lengthConstants)
+        d.elementsCm.push_back(checked::div(c, mhz));
+    for (double fraction : table.spacingFractions)
+        d.spacingsCm.push_back(checked::finite(checked::div(30000, mhz) * fraction));
+    return d;
+}
+
+YagiWindow::YagiWindow(State &state, const Layout &layout)
+    : st(state), table(*layout.table), moveTo(layout.moveTo) {
+    design(layout.caption, 10320, 6240);
+    const int n = int(layout.elements.size());
+
+    // Elements on the boom, spaced as the beam is, seen from above.
+    double total = 0;
+    for (double f : table.spacingFractions)
+        total += f;
+    constexpr int boomLeft = 720, boomWidth = 8400, boomY = 1800;
+    std::vector<int> xs{boomLeft};
+    for (double f : table.spacingFractions)
+        xs.push_back(xs.back() + int(boomWidth * f / total));
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black, 3).line(boomLeft - 240, boomY, boomLeft + boomWidth + 240, boomY);
+    drawing->pen(Colours::darkBlue, 5);
+    for (int i = 0; i < n; ++i) {
+        const int half = int(600 * table.lengthConstants[i] / table.lengthConstants[0]);
+        drawing->line(xs[i], boomY - half, xs[i], boomY + half);
+    }
+    drawing->pen(Colours::black);
+    for (int i = 0; i + 1 < n; ++i)
+        drawing->dimension(xs[i], 2640, xs[i + 1], 2640);
+    for (int i = 0; i < n; ++i) {
+        const Element &e = layout.elements[i];
+        makeLabel(this, e.drawingName, e.drawingCaption, {xs[i] - 720, 840, 1440, 255},
+                  {.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignHCenter});
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        auto *label = makeLabel(this, layout.spacingNames[i], QString(),
+                                {(xs[i] + xs[i + 1]) / 2 - 600, 2700, 1200, 255},
+                                {.family = SansSerif,
+                                 .points = 8.25,
+                                 .bold = true,
+                                 .fore = Colours::red,
+                                 .align = Qt::AlignHCenter});
+        label->hide();
+        spacings.push_back(label);
+    }
+
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {240, 3240, 2160, 255},
+              prompt);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {2400, 3180, 1200, 360},
+                  withTip({.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow},
+                          QStringLiteral("DA 27 A 50 MHz")));
+    auto *cmdgamma = makeButton(this, QStringLiteral("cmdgamma"), QStringLiteral("GAMMA MATCH"),
+                                {240, 3720, 1620, 420}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {1980, 3720, 1620, 420}, prompt);
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {3840, 3120, 6240, 300 * n + 240});
+    for (int i = 0; i < n; ++i) {
+        const Element &e = layout.elements[i];
+        lengths.push_back(
+            makeLabel(Frame1, e.labelName, e.labelName, {120, 180 + 300 * i, 6000, 270}, result));
+        captions.push_back(e.caption);
+    }
+    Frame1->hide();
+
+    makeLabel(this, QStringLiteral("Label5"), layout.note, {240, 4920, 9840, 1140},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue});
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdgamma, [this] { cmdgamma_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void YagiWindow::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f <= 0) {
+        st.frequenza = 1;
+        Frame1->hide();
+        for (QLabel *s : spacings)
+            s->hide();
+        return;
+    }
+    const YagiDesign d = yagiDesign(table, f);
+    const QString cm = QStringLiteral(" cm.");
+    std::vector<QString> shown;
+    const int n = int(d.elementsCm.size());
+    const double lastElement = roundThroughText(d.elementsCm.back(), 0);
+    const double lastSpacing = roundThroughText(d.spacingsCm.back(), 0);
+    for (int i = 0; i < n; ++i)
+        shown.push_back(i + 1 == n && table.lastElementThroughText ? plainText(lastElement)
+                                                                   : formatFixed(d.elementsCm[i], 0));
+    for (int i = 0; i + 1 < n; ++i)
+        shown.push_back(i + 2 == n ? plainText(lastSpacing) : formatFixed(d.spacingsCm[i], 0));
+    for (int i = 0; i < n; ++i)
+        lengths[i]->setText(captions[i] + shown[i] + cm);
+    for (int i = 0; i + 1 < n; ++i)
+        spacings[i]->setText(shown[n + i] + cm);
+    Frame1->show();
+    for (QLabel *s : spacings)
+        s->show();
+    st.frequenza = f;
+    st.shown = shown;
+    st.lastElement = lastElement;
+    st.lastSpacing = lastSpacing;
+}
+
+void YagiWindow::cmdgamma_Click() {
+    openCompanion(QStringLiteral("frmgammamatch"), moveTo, {8000, 8000}, Placing::AfterShowing);
+}
+
+frmyagi3::frmyagi3(State &state)
+    : YagiWindow(
+          state,
+          {QStringLiteral("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo"),
+           &yagi3Table(),
+           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "),
+             QStringLiteral("Label1"), QStringLiteral("RIFLETTORE")},
+            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "),
+             QStringLiteral("Label2"), QStringLiteral("RADIATORE")},
+            {QStringLiteral("lbldirettore"), QStringLiteral("IL DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label3"), QStringLiteral("DIRETTORE")}},
+           {QStringLiteral("lblspazriflettore"), QStringLiteral("lblspazdirettore")},
+           QStringLiteral(
+               "TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO CENTRALE . E'  STATA ADOTTATA UNA SPAZIATURA DI "
+               "RISPETTIVAMENTE  0.2  E  0.1  LAMBDA   L'IMPEDENZA E'  CIRCA  15 OHM  QUINDI OCCORRE UN "
+               "ADATTATORE DEL TIPO A GAMMA MATCH. VOLENDO  ALIMENTARE L'ANTENNA CON BALUN 4:1 E HAIRPIN "
+               "IL RADIATORE DEVE ESSERE COSTITUITO DA DUE SEMIDIPOLI  ISOLATI DAL BOOM E LEGGERMENTE "
+               "ACCORCIATI"),
+           {350, 350}}) {}
+
+frmyagi5::frmyagi5(State &state)
+    : YagiWindow(
+          state,
+          {QStringLiteral(
+               "YAGI  5 ELEMENTI    DA  30  A  145  MHz         guadagno 9  dB rispetto al dipolo"),
+           &yagi5Table(),
+           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "),
+             QStringLiteral("Label1"), QStringLiteral("RIFLETTORE")},
+            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "),
+             QStringLiteral("Label2"), QStringLiteral("RADIATORE")},
+            {QStringLiteral("lbl1direttore"), QStringLiteral("IL 1 DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label3"), QStringLiteral("1 DIRETTORE")},
+            {QStringLiteral("lbl2direttore"), QStringLiteral("IL 2 DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label6"), QStringLiteral("2 DIRETTORE")},
+            {QStringLiteral("lbl3direttore"), QStringLiteral("IL 3 DIRETTORE E' LUNGO  "),
+             QStringLiteral("Label7"), QStringLiteral("3 DIRETTORE")}},
+           {QStringLiteral("lblspazriflettore"), QStringLiteral("lblspaz1direttore"),
+            QStringLiteral("lblspaz2direttore"), QStringLiteral("lblspaz3direttore")},
+           QStringLiteral(
+               "OCCORRE UN ADATTATORE DEL TIPO A GAMMA MATCH.   TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO "
+               "CENTRALE .   ADOTTANDO UN RADIATORE COSTITUITO DA DUE SEMIDIPOLI ISOLATI DAL BOOM L'ANTENNA "
+               "ANDRA'   ALIMENTATA CON  HAIRPIN E RELATIVO BALUN"),
+           {200, 200}}) {}
+
+void registerYagiWindows(FormRegistry &registry) {
+    registry.add<frmyagi3>(QStringLiteral("frmyagi3"));
+    registry.add<frmyagi5>(QStringLiteral("frmyagi5"));
+}

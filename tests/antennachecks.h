@@ -1,0 +1,55 @@
+#pragma once
+// Checks the antenna-window tests share: many labels at once, a print to a
+// PDF file, and a page that opens modal from a button.
+#include "common/printing.h"
+#include "testkit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// "name=text" pairs; the first label that differs is described, or nothing.
+inline QString labelMismatch(QWidget *form, const QStringList &expected) {
+    for (const QString &pair : expected) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        const QString name = pair.left(eq), want = pair.mid(eq + 1);
+        const QString got = labelText(form, name);
+        if (got != want) return QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(name, got, want);
+    }
+    return {};
+}
+#define CHECK_LABELS(form, expected)                                                                         \
+    do {                                                                                                     \
+        const QString mismatch = labelMismatch(form, expected);                                              \
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                                  \
+    } while (0)
+
+// Clicks the print button with prints going to a file; the number of pages
+// printed with a picture on them.
+inline int printedPages(QWidget *form, const QString &button) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+    setPrintFile(pdf);
+    click(form, button);
+    setPrintFile({});
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("%PDF") || !bytes.contains("/Subtype /Image")) return 0;
+    return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"));
+}
+
+// Clicks the button and reports the name of the modal window it opened
+// (closing it), or an empty name when none opened.
+inline QString modalOpenedBy(QWidget *form, const QString &button) {
+    QString opened;
+    soon([&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    click(form, button);
+    QApplication::processEvents();
+    return opened;
+}

@@ -1,0 +1,237 @@
+// The EH antennas, standard and STAR versions.
+#include "antennachecks.h"
+#include "antennas/ehantenna.h"
+#include "common/numbers.h"
+
+#include <QGroupBox>
+
+namespace {
+const QString attention = QStringLiteral("  ATTENZIONE");
+}
+
+class TestEhAntenna : public QObject {
+    Q_OBJECT
+
+    Form *standard(const QString &f, const QString &d, const QString &coil) {
+        auto *w = openForm<Form>("frmEH");
+        type(w, "txtfrequenza", f);
+        type(w, "txtdiametro", d);
+        type(w, "txtlbobina", coil);
+        click(w, "cmdcalcola");
+        return w;
+    }
+    Form *star(const QStringList &inputs) {
+        auto *w = openForm<Form>("frmEHstar");
+        const char *names[] = {"txtfrequenza", "txtdiametro",   "txtratio",
+                               "txtsezfilo",   "txtspaziatura", "txtdiametrobobina"};
+        for (int i = 0; i < 6; ++i)
+            type(w, names[i], inputs.value(i));
+        click(w, "cmdcalcola");
+        return w;
+    }
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- standard version ---
+
+    void standardDesign_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("7.05 MHz, 5 cm, 3 cm")
+            << QStringList{"7.05", "5", "3"}
+            << QStringList{"lbldiametro=IL DIAMETRO DEL TUBO E' 5 cm.",
+                           "lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 15,7 cm.",
+                           "lbldistanza=LA DISTANZA DEI DUE CILINDRI E' 5 cm.",
+                           "lblc1=IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 64,9 pF",
+                           "lblc2=IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 66,3 pF",
+                           "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 7,7 uH",
+                           "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 7,9 uH",
+                           "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
+                           "lblanticipo=LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44",
+                           "lbltensione1=APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, IN "
+                           "OPPOSIZIONE AI "
+                           "1.283,2 Volt SUI COND.",
+                           "lblcorrente=APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp.",
+                           "lblxc1=REATTANZA CAPACITIVA. di C1: 347,78",
+                           "lblxl1=REATTANZA INDUTTIVA. di L1: 340,44",
+                           "lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 12,8 SPIRE SU UNA LUNGHEZZA DI mm. 30 E "
+                           "UN DIAMETRO DI mm 50",
+                           "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 12,9 SPIRE SU UNA LUNGHEZZA DI mm. 30 E "
+                           "UN DIAMETRO DI mm 50",
+                           "lbll=15,7",
+                           "lbll2=15,7",
+                           "lbld=5",
+                           "lbldd=5"};
+        QTest::newRow("14.2 MHz, 4 cm, 2 cm")
+            << QStringList{"14.2", "4", "2"}
+            << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 12,56 cm.",
+                           "lblc1=IL CONDENSATORE  C 1 HA UNA CAPACITA' DI 32,2 pF",
+                           "lblc2=IL CONDENSATORE  C 2 HA UNA CAPACITA' DI 32,9 pF",
+                           "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 3,8 uH",
+                           "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 3,9 uH",
+                           "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
+                           "lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 9,6 SPIRE SU UNA LUNGHEZZA DI mm. 20 E "
+                           "UN DIAMETRO DI mm 40",
+                           "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 9,7 SPIRE SU UNA LUNGHEZZA DI mm. 20 E "
+                           "UN DIAMETRO DI mm 40"};
+        // A whole number of turns: through the mask for L 1, plain for L 2.
+        QTest::newRow("13 turns of L 1") << QStringList{"6.8", "5", "3"}
+                                         << QStringList{"lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 13, SPIRE "
+                                                        "SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
+                                                        "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 13,1 SPIRE "
+                                                        "SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50"};
+        QTest::newRow("13 turns of L 2") << QStringList{"6.9467", "5", "3"}
+                                         << QStringList{"lblspireL1=LA BOBINA L 1 E' COMPOSTA DA 12,9 SPIRE "
+                                                        "SU UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50",
+                                                        "lblspireL2=LA BOBINA L 2 E' COMPOSTA DA 13 SPIRE SU "
+                                                        "UNA LUNGHEZZA DI mm. 30 E UN DIAMETRO DI mm 50"};
+    }
+    void standardDesign() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        Form *w = standard(inputs[0], inputs[1], inputs[2]);
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, expected);
+        QVERIFY(!child(w, "Label8")->isHidden());
+        QVERIFY(!child(w, "Label10")->isHidden());
+    }
+
+    void standardRefusals_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::newRow("no frequency") << QStringList{"", "5", "3"};
+        QTest::newRow("coil length 0") << QStringList{"7.05", "5", "0"};
+        QTest::newRow("one negative") << QStringList{"7.05", "-5", "3"};
+        QTest::newRow("two negatives") << QStringList{"-7.05", "-5", "3"};
+    }
+    void standardRefusals() {
+        QFETCH(QStringList, inputs);
+        AlertRecorder alerts;
+        Form *w = standard(inputs[0], inputs[1], inputs[2]);
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().title, attention);
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        // No computation has succeeded: the notes stay hidden, the results empty.
+        QVERIFY(child(w, "Label8")->isHidden());
+        QCOMPARE(labelText(w, "lblc1"), QString());
+    }
+
+    void standardPrintKeepsTheButtons() {
+        Form *w = standard("7.05", "5", "3");
+        QCOMPARE(printedPages(w, "cmdstampa"), 1);
+        for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa"})
+            QVERIFY2(!button(w, b)->isHidden(), b);
+    }
+
+    // --- STAR version ---
+
+    void starDesign_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("7.05 MHz")
+            << QStringList{"7.05", "50", "6", "2", "4", "50"}
+            << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 30,0 cm.",
+                           "lbldistanza=LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO",
+                           "lblxc=LA REATTANZA CAPACITIVA DEI CILINDRI E'  2.150,3 Ohms",
+                           "lblc=LA CAPACITA' TRA I CILINDRI E'  10,5 pF",
+                           "lblctot=LA CAPACITA' TOTALE E'  20,9 pF",
+                           "lbllarghbanda=BANDWIDTH  +/- 3 dB 393,4 KHz con un Q = 17,9",
+                           QString("lbluHtuning=L'INDUTTANZA DELLA TUNING COIL E'  24,4 ") + MicroSign + "H",
+                           "lblspiretuning=LA TUNING COIL E' FORMATA DA  44,6 SPIRE",
+                           "lbllungbobina=LA TUNING COIL E' LUNGA 178,4 mm",
+                           "lbllungfilo=OCCORRONO 7,00 mt DI FILO",
+                           "lblresperdita=LA RESISTENZA DI PERDITA E' 0,77  Ohms",
+                           "lblphasingcoil=OCCORRONO 71,0 cm DI FILO PER 4,5 SPIRE SERRATE",
+                           "lblefficienza=IL RENDIMENTO E' CIRCA DEL 99,36  % PARI A -0,028 dB",
+                           "lbll=30,0",
+                           "lbll2=30,0",
+                           "lbld=5",
+                           "lbldd=5 cm"};
+        QTest::newRow("14.2 MHz")
+            << QStringList{"14.2", "40", "8", "2", "3", "40"}
+            << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 32,0 cm.",
+                           "lblctot=LA CAPACITA' TOTALE E'  21,1 pF",
+                           "lbllarghbanda=BANDWIDTH  +/- 3 dB 1.538,2 KHz con un Q = 9,2",
+                           QString("lbluHtuning=L'INDUTTANZA DELLA TUNING COIL E'  6,0 ") + MicroSign + "H",
+                           "lblspiretuning=LA TUNING COIL E' FORMATA DA  15,7 SPIRE",
+                           "lbllungbobina=LA TUNING COIL E' LUNGA 47,0 mm",
+                           "lblresperdita=LA RESISTENZA DI PERDITA E' 0,31  Ohms",
+                           "lblphasingcoil=OCCORRONO 35,2 cm DI FILO PER 2,8 SPIRE SERRATE"};
+    }
+    void starDesign() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        Form *w = star(inputs);
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, expected);
+        QVERIFY(child(w, "lblfantasma")->isHidden());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!control<QGroupBox>(w, QString("Frame%1").arg(i))->isHidden());
+        QVERIFY(!child(w, "Label5")->isHidden());
+        QVERIFY(!child(w, "Label11")->isHidden());
+    }
+
+    void starRefusals_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no pitch") << QStringList{"7.05", "50", "6", "2", "", "50"} << MissingData;
+        QTest::newRow("one negative") << QStringList{"7.05", "-50", "6", "2", "4", "50"} << MissingData;
+        QTest::newRow("two negatives") << QStringList{"-7.05", "-50", "6", "2", "4", "50"} << MissingData;
+        QTest::newRow("wire as thick as the cylinders")
+            << QStringList{"7.05", "50", "6", "50", "50", "50"} << ImpossibleCalculation;
+        QTest::newRow("wire thicker than the cylinders")
+            << QStringList{"7.05", "50", "6", "80", "80", "50"} << ImpossibleCalculation;
+    }
+    void starRefusals() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        Form *w = star({"7.05", "50", "6", "2", "4", "50"});
+        const QString before = labelText(w, "lblctot");
+        const char *names[] = {"txtfrequenza", "txtdiametro",   "txtratio",
+                               "txtsezfilo",   "txtspaziatura", "txtdiametrobobina"};
+        for (int i = 0; i < 6; ++i)
+            type(w, names[i], inputs[i]);
+        field(w, "txtratio")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, message == MissingData ? attention : QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QCOMPARE(labelText(w, "lblctot"), before);
+    }
+
+    void starRefusedFirstShowsTheEmptyFrames() {
+        AlertRecorder alerts;
+        Form *w = star({"", "", "", "", "", ""});
+        QCOMPARE(alerts.last().text, MissingData);
+        QVERIFY(child(w, "lblfantasma")->isHidden());
+        QVERIFY(!child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lbllunghezza"), QString());
+        QVERIFY(child(w, "Label5")->isHidden());
+    }
+
+    void starOpensTheWireGaugeBesideItself() {
+        Form *w = openForm<Form>("frmEHstar");
+        click(w, "cmdawg");
+        Form *awg = FormRegistry::instance().openInstance("frmawg");
+        QVERIFY(awg && awg->isVisible());
+        QCOMPARE(w->pos(), QPoint(px(180), px(180)));
+        QCOMPARE(awg->pos(), QPoint(px(4100), px(2800)));
+    }
+
+    void starPrintKeepsTheButtons() {
+        Form *w = star({"7.05", "50", "6", "2", "4", "50"});
+        QCOMPARE(printedPages(w, "cmdstampa"), 1);
+        for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa", "cmdawg"})
+            QVERIFY2(!button(w, b)->isHidden(), b);
+    }
+};
+
+QTEST_MAIN(TestEhAntenna)
+#include "tst_ehantenna.moc"

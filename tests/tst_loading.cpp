@@ -1,0 +1,334 @@
+// Loads for short radiators: top hat, tapped base coil, linear loading, linear trap.
+#include "antennachecks.h"
+#include "antennas/loading.h"
+
+namespace {
+const QString error = QStringLiteral("MESSAGGIO DI ERRORE");
+const QString advice = QStringLiteral("MESSAGGIO DI AVVISO");
+} // namespace
+
+class TestLoading : public QObject {
+    Q_OBJECT
+
+    Form *filled(const QString &window, const QStringList &names, const QStringList &values) {
+        auto *w = openForm<Form>(window);
+        for (int i = 0; i < names.size(); ++i)
+            type(w, names[i], values.value(i));
+        return w;
+    }
+    const QStringList hatFields{"txtfrequenza", "txtdiametro", "txtlunghezza"};
+    const QStringList tapFields{"txtf",       "txtdiambobina", "txtlungantenna",
+                                "txtdiamant", "txtlungL1",     "txtlungL2"};
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- top hat ---
+
+    void topHat_data() {
+        QTest::addColumn<QStringList>("inputs");  // frequency, diameter, length
+        QTest::addColumn<QStringList>("numbers"); // degrees, radiation, impedance, reactance, pF, hat
+        QTest::newRow("7.05 MHz") << QStringList{"7.05", "3", "5"}
+                                  << QStringList{"42", "6", "330", "300", "75", "212"};
+        QTest::newRow("3.65 MHz") << QStringList{"3.65", "5", "8"}
+                                  << QStringList{"35", "4", "328", "230", "190", "536"};
+        QTest::newRow("14.2 MHz") << QStringList{"14.2", "2", "3"}
+                                  << QStringList{"51", "8", "324", "402", "28", "79"};
+        QTest::newRow("1.8 MHz") << QStringList{"1.8", "3", "2"}
+                                 << QStringList{"4", "0", "275", "21", "4256", "12011"};
+        // A hat wider than 327 m is held in 32 bits.
+        QTest::newRow("1.8 MHz, half a metre")
+            << QStringList{"1.8", "3", "0.5"} << QStringList{"1", "0", "192", "4", "24441", "68979"};
+    }
+    void topHat() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, numbers);
+        AlertRecorder alerts;
+        Form *w = filled("frmcappello", hatFields, inputs);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, (QStringList{"lblgradi=CORRISPONDE A GRADI ELETTRICI : " + numbers[0],
+                                     "lblresradiazione=RESISTENZA DI RADIAZIONE Ohm : " + numbers[1],
+                                     "lblimpedenza=IMPEDENZA DEL RADIATORE Ohm : " + numbers[2],
+                                     "lblreattanza=REATTANZA CAPACITIVA Ohm : " + numbers[3],
+                                     "lblcapacita=CAPACITA' RICHIESTA in pF : " + numbers[4],
+                                     "lbldiamcappello=DIAMETRO DEL CAPPELLO in cm. : " + numbers[5],
+                                     "lblc=" + numbers[4] + " pF"}));
+        QCOMPARE(FormRegistry::instance().state<frmcappello>("frmcappello").H, inputs[2].toDouble() * 100);
+    }
+
+    void topHatRefusals_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("needs no load") << QStringList{"7.2", "3", "10"} << "L'ANTENNA NON RICHIEDE CARICO";
+        QTest::newRow("no diameter") << QStringList{"7.05", "", "5"} << MissingData;
+        QTest::newRow("two negatives") << QStringList{"-7.05", "-3", "5"} << MissingData;
+        QTest::newRow("shorter than its diameter")
+            << QStringList{"7.05", "3", "0.01"} << ImpossibleCalculation;
+        QTest::newRow("capacitance beyond 16 bits")
+            << QStringList{"1.8", "3", "0.1"} << ImpossibleCalculation;
+    }
+    void topHatRefusals() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        Form *w = filled("frmcappello", hatFields, {"7.05", "3", "5"});
+        click(w, "cmdcalcola");
+        for (int i = 0; i < 3; ++i)
+            type(w, hatFields[i], inputs[i]);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, message.startsWith("L'ANTENNA") ? advice : error);
+        if (message != ImpossibleCalculation) QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        // Nothing half written: the earlier results all stay.
+        CHECK_LABELS(w, (QStringList{"lblgradi=CORRISPONDE A GRADI ELETTRICI : 42", "lblc=75 pF",
+                                     "lbldiamcappello=DIAMETRO DEL CAPPELLO in cm. : 212"}));
+    }
+
+    void topHatWarns() {
+        auto *w = openForm<Form>("frmcappello");
+        QCOMPARE(modalOpenedBy(w, "cmdavviso"), QString("frmavvertenza"));
+    }
+
+    // --- tapped base coil ---
+
+    void tappedCoil_data() {
+        QTest::addColumn<QStringList>(
+            "inputs"); // frequency, coil diameter, length, radiator diameter, l1, l2
+        QTest::addColumn<QString>("turns1");
+        QTest::addColumn<QString>("turns2");
+        QTest::newRow("7.05 MHz") << QStringList{"7.05", "50", "5", "30", "10", "60"} << "3,9"
+                                  << "16,5";
+        // A whole count: read back as a number for L1, the mask's text for L2.
+        QTest::newRow("14.2 MHz") << QStringList{"14.2", "40", "2", "20", "8", "40"} << "3"
+                                  << "13,5";
+        QTest::newRow("3.65 MHz") << QStringList{"3.65", "60", "10", "40", "15", "100"} << "5,1"
+                                  << "24,";
+    }
+    void tappedCoil() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, turns1);
+        QFETCH(QString, turns2);
+        AlertRecorder alerts;
+        Form *w = filled("frmcaricoauto", tapFields, inputs);
+        QVERIFY(child(w, "lblnotaspire")->isHidden());
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblspireL1"), "LA BOBINA L 1 E' FORMATA DA :   " + turns1 + " SPIRE IN ARIA");
+        QCOMPARE(labelText(w, "lblspire2"), "LA BOBINA L2  E' FORMATA DA : " + turns2 + " SPIRE IN ARIA");
+        QVERIFY(!child(w, "lblnotaspire")->isHidden());
+    }
+
+    void tappedCoilRefusals_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("too long") << 2 << "10.5"
+                                  << "RADIATORE TROPPO LUNGO"
+                                  << "txtlungantenna";
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("empty %d", i) << i << "" << MissingData << "txtf";
+        QTest::newRow("negative coil") << 1 << "-50" << MissingData << "txtf";
+        QTest::newRow("thick radiator") << 3 << "9000" << ImpossibleCalculation << QString();
+    }
+    void tappedCoilRefusals() {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        Form *w = filled("frmcaricoauto", tapFields, {"7.05", "50", "5", "30", "10", "60"});
+        click(w, "cmdcalcola");
+        type(w, tapFields[field], value);
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, message.startsWith("RADIATORE") ? advice : error);
+        if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), ::field(w, cursor));
+        QCOMPARE(labelText(w, "lblspireL1"), QString("LA BOBINA L 1 E' FORMATA DA :   3,9 SPIRE IN ARIA"));
+        QCOMPARE(labelText(w, "lblspire2"), QString("LA BOBINA L2  E' FORMATA DA : 16,5 SPIRE IN ARIA"));
+    }
+
+    void tappedCoilWarns() {
+        auto *w = openForm<Form>("frmcaricoauto");
+        QCOMPARE(modalOpenedBy(w, "cmdavvertenza"), QString("frmavvertenza"));
+    }
+
+    // --- linear loading ---
+
+    void linearLoading_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("arm");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("7.05 MHz") << "7.05"
+                                  << "7"
+                                  << QStringList{
+                                         "lblplung=IL BRACCO RISULTA RIDOTTO DA 10,21 mt A 7 mt PARI AL 68,5 "
+                                         "% - CORRISPONDE A 59,2 GRADI",
+                                         "lblaccorciamento=L'ACCORCIAMENTO E'  DI 3,21 mt. PARI AL 31,5 %",
+                                         "lblcarico=IL CARICO LINEARE E' LUNGO mt. 3,86 CIRCA - LA DISTANZA "
+                                         "DAL RADIATORE NON E' CRITICA",
+                                         "lbll=7 mt",
+                                         "lbllc=3,86 mt",
+                                         "lbld=10 cm."};
+        QTest::newRow("14.2 MHz") << "14.2"
+                                  << "3.5"
+                                  << QStringList{
+                                         "lblplung=IL BRACCO RISULTA RIDOTTO DA 5,07 mt A 3,5 mt PARI AL "
+                                         "69,0 % - CORRISPONDE A 59,6 GRADI",
+                                         "lblaccorciamento=L'ACCORCIAMENTO E'  DI 1,57 mt. PARI AL 31,0 %",
+                                         "lbllc=1,88 mt", "lbld=10 cm."};
+        QTest::newRow("3.65 MHz") << "3.65"
+                                  << "14"
+                                  << QStringList{
+                                         "lblplung=IL BRACCO RISULTA RIDOTTO DA 19,73 mt A 14 mt PARI AL "
+                                         "71,0 % - CORRISPONDE A 61,3 GRADI",
+                                         "lblaccorciamento=L'ACCORCIAMENTO E'  DI 5,73 mt. PARI AL 29,0 %",
+                                         "lbllc=6,87 mt", "lbld=9 cm."};
+    }
+    void linearLoading() {
+        QFETCH(QString, mhz);
+        QFETCH(QString, arm);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        Form *w = filled("frmcaricolineare", {"txtfrequenza", "txtlunghezzabraccio"}, {mhz, arm});
+        QCOMPARE(labelText(w, "lbll"), QString("braccio"));
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, expected);
+        // Either input hides all six until the next computation.
+        for (const char *input : {"txtfrequenza", "txtlunghezzabraccio"}) {
+            click(w, "cmdcalcola");
+            type(w, input, "1");
+            for (const char *l : {"lbll", "lbllc", "lbld", "lblplung", "lblaccorciamento", "lblcarico"})
+                QVERIFY2(child(w, l)->isHidden(), l);
+            type(w, "txtfrequenza", mhz);
+            type(w, "txtlunghezzabraccio", arm);
+        }
+    }
+
+    void linearLoadingRefusals_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("arm");
+        QTest::addColumn<QString>("message");
+        const QString range = QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO");
+        QTest::newRow("too short") << "7.05"
+                                   << "6.4" << range;
+        // Below 90 degrees yet longer than the quarter wave: nothing to load.
+        QTest::newRow("longer than a quarter wave") << "7.05"
+                                                    << "10.5" << range;
+        QTest::newRow("no frequency") << ""
+                                      << "7" << MissingData;
+        QTest::newRow("two negatives") << "-7.05"
+                                       << "-10.5" << MissingData;
+    }
+    void linearLoadingRefusals() {
+        QFETCH(QString, mhz);
+        QFETCH(QString, arm);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        Form *w = filled("frmcaricolineare", {"txtfrequenza", "txtlunghezzabraccio"}, {mhz, arm});
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, error);
+        QCOMPARE(w->focusWidget(), field(w, "txtlunghezzabraccio"));
+        QCOMPARE(labelText(w, "lblcarico"), QString());
+    }
+
+    void linearLoadingLimits() {
+        // 55 and 90 degrees are both accepted where the arm is shorter than the quarter wave.
+        QCOMPARE(::linearLoading(7.05, 55 / (7.05 * 1.2)).verdict, Verdict::Computed);
+        QCOMPARE(::linearLoading(7.05, 54.9 / (7.05 * 1.2)).verdict, Verdict::OutOfRange);
+        QCOMPARE(::linearLoading(7.05, 10.2).verdict, Verdict::Computed);
+        QCOMPARE(::linearLoading(7.05, 72 / 7.05).verdict, Verdict::OutOfRange);
+    }
+
+    // --- linear trap ---
+
+    void linearTrap_data() {
+        QTest::addColumn<QString>("f1");
+        QTest::addColumn<QString>("f2");
+        QTest::addColumn<QStringList>("numbers"); // first, second, trap, capacitance
+        QTest::newRow("20 and 40 m") << "14.15"
+                                     << "7.05" << QStringList{"5,09", "3,39", "75,7", "106"};
+        QTest::newRow("10 and 15 m") << "28.5"
+                                     << "21.2" << QStringList{"2,53", "0,29", "37,6", "53"};
+        QTest::newRow("40 and 80 m") << "7.05"
+                                     << "3.65" << QStringList{"10,21", "6,16", "152,0", "213"};
+    }
+    void linearTrap() {
+        QFETCH(QString, f1);
+        QFETCH(QString, f2);
+        QFETCH(QStringList, numbers);
+        AlertRecorder alerts;
+        Form *w = filled("frmtrappolalineare", {"txtf1", "txtf2"}, {f1, f2});
+        for (const char *l : {"lbla", "lblb", "lblll", "lbls", "lbldistanza"})
+            QVERIFY2(child(w, l)->isHidden(), l);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, (QStringList{"lbllambda1=IL PRIMO TRATTO E' LUNGO CIRCA mt.  " + numbers[0],
+                                     "lbllambda2=IL SECONDO TRATTO E' LUNGO CIRCA mt.  " + numbers[1],
+                                     "lbll=LA TRAPPOLA E'  LUNGA CIRCA cm.  " + numbers[2],
+                                     "lblc=LA CAPACITA'  COASSIALE E' CIRCA pF " + numbers[3],
+                                     "lbla=" + numbers[0] + " mt.", "lblb=" + numbers[1] + " mt.",
+                                     "lblll=" + numbers[2] + " cm.", "lbls=5 cm."}));
+        // An edit hides seven; the spacing and the construction note stay.
+        type(w, "txtf2", "7");
+        for (const char *l : {"lbllambda1", "lbllambda2", "lblc", "lbla", "lbll", "lblll", "lblb"})
+            QVERIFY2(child(w, l)->isHidden(), l);
+        QVERIFY(!child(w, "lbls")->isHidden());
+        QVERIFY(!child(w, "lbldistanza")->isHidden());
+    }
+
+    void linearTrapRefusals_data() {
+        QTest::addColumn<QString>("f1");
+        QTest::addColumn<QString>("f2");
+        QTest::addColumn<QString>("message");
+        const QString close = QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE");
+        QTest::newRow("too close") << "8"
+                                   << "7.05" << close;
+        QTest::newRow("reversed") << "7.05"
+                                  << "14.15" << close;
+        // Inside the accepted band, yet the extension would be negative.
+        QTest::newRow("no extension left") << "8.4"
+                                           << "7" << close;
+        QTest::newRow("no lower frequency") << "14.15"
+                                            << "" << MissingData;
+        QTest::newRow("two negatives") << "-7"
+                                       << "-14" << MissingData;
+    }
+    void linearTrapRefusals() {
+        QFETCH(QString, f1);
+        QFETCH(QString, f2);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        Form *w = filled("frmtrappolalineare", {"txtf1", "txtf2"}, {f1, f2});
+        field(w, "txtf2")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, error);
+        QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+        QVERIFY(child(w, "lbla")->isHidden());
+    }
+
+    void linearTrapNeedsRoomForTheExtension() {
+        // At 1.2 times the lower frequency the band check passes, but the
+        // extension is always negative there; a little above it is not.
+        QCOMPARE(::linearTrap(12, 10).verdict, Verdict::OutOfRange);
+        const LinearTrap t = ::linearTrap(12.1, 10);
+        QCOMPARE(t.verdict, Verdict::Computed);
+        QCOMPARE(t.section2, 0.03);
+    }
+};
+
+QTEST_MAIN(TestLoading)
+#include "tst_loading.moc"

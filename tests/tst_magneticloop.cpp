@@ -1,0 +1,172 @@
+// The small transmitting magnetic loop and its two help pages.
+#include "antennachecks.h"
+#include "antennas/magneticloop.h"
+#include "common/faults.h"
+
+#include <QDate>
+#include <QGroupBox>
+
+class TestMagneticLoop : public QObject {
+    Q_OBJECT
+
+    frmloop *computed(int shape, const QString &diameter, const QString &tube = "22",
+                      const QString &mhz = "7.05", const QString &watts = "100") {
+        auto *w = openForm<frmloop>("frmloop");
+        click(w, QStringLiteral("Option1_%1").arg(shape));
+        type(w, "txtdiametro", diameter);
+        type(w, "txtsezione", tube);
+        type(w, "txtmhz", mhz);
+        type(w, "txtwatt", watts);
+        click(w, "cmdcalcola");
+        return w;
+    }
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void shapes_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("circle") << 0
+                                << QStringList{"lblfantasma=ANTENNA LOOP DI FORMA CIRCOLARE di area mq.: ",
+                                               "lbldiametro=diametro in cm.",
+                                               "lbllunghezza=314",
+                                               "lblarea=0,785",
+                                               "lblRR=0,006",
+                                               "lblRL=0,031",
+                                               "lblE=15,73  %",
+                                               "lblL=2,435",
+                                               "lblXL=107,81",
+                                               "lblCT=209,5",
+                                               "lblCD=8,45",
+                                               "lblCC=40,47",
+                                               "lblQ=1.444,31",
+                                               "lblDF=4,881",
+                                               "lblVC=3.946,09",
+                                               "lblDB=-8,03  dB",
+                                               "Label3=10,3018062",
+                                               "Label5=0,86614"};
+        QTest::newRow("square") << 2
+                                << QStringList{"lblfantasma=ANTENNA LOOP DI FORMA QUADRATA di area mq.: ",
+                                               "lbldiametro=lato in cm.",
+                                               "lbllunghezza=400",
+                                               "lblarea=1,000",
+                                               "lblRR=0,01",
+                                               "lblRL=0,04",
+                                               "lblE=19,19  %",
+                                               "lblL=3,295",
+                                               "lblXL=145,88",
+                                               "lblCT=154,83",
+                                               "lblQ=1.470,98",
+                                               "lblDF=4,793",
+                                               "lblVC=4.632,28",
+                                               "lblDB=-7,17  dB"};
+        QTest::newRow("octagon") << 1 << QStringList{"lbllunghezza=800", "lblarea=4,828", "lblRR=0,222",
+                                                     "lblE=73,46  %",    "lblL=7,694",    "lblCT=66,31",
+                                                     "lblDB=-1,34  dB"};
+    }
+    void shapes() {
+        QFETCH(int, shape);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        auto *w = computed(shape, "100");
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, expected);
+        // The shape is fixed from the first computation on; the area sits right of the title.
+        QVERIFY(control<QGroupBox>(w, "fraforma")->isHidden());
+        const QRect title = control<QLabel>(w, "lblfantasma")->geometry();
+        QCOMPARE(control<QLabel>(w, "lblarea")->x(), title.right() + 1 + px(200));
+        QCOMPARE(FormRegistry::instance().state<frmloop>("frmloop").sezione, 22 * 0.03937);
+    }
+
+    void circleLengthIsWholeCentimetres() {
+        auto *w = computed(0, "100.5");
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("316"));
+        QCOMPARE(magneticLoop(LoopShape::Circle, 100.5, 22, 7.05, 100).lengthCm, 316.0);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty diameter") << ""
+                                        << "7.05" << MissingData;
+        QTest::newRow("no frequency") << "100"
+                                      << "abc" << MissingData;
+        QTest::newRow("one negative") << "-100"
+                                      << "7.05" << QString();
+        QTest::newRow("two negatives") << "-100"
+                                       << "-7.05" << QString();
+        QTest::newRow("circle beyond 16 bits") << "20000"
+                                               << "7.05" << ImpossibleCalculation;
+    }
+    void refusals() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, mhz);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = computed(0, "100");
+        type(w, "txtdiametro", diameter);
+        type(w, "txtmhz", mhz);
+        field(w, "txtwatt")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), message.isEmpty() ? size_t(0) : size_t(1));
+        if (!message.isEmpty()) {
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        }
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+        // The earlier results stay.
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("314"));
+        QCOMPARE(labelText(w, "lblCT"), QString("209,5"));
+    }
+
+    void missingDataHidesTheShapesAllTheSame() {
+        AlertRecorder alerts;
+        auto *w = computed(1, "0");
+        QCOMPARE(alerts.last().text, MissingData);
+        QVERIFY(control<QGroupBox>(w, "fraforma")->isHidden());
+        QCOMPARE(labelText(w, "lblfantasma"), QString("ANTENNA LOOP DI FORMA OTTAGONALE di area mq.: "));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString());
+    }
+
+    void reopeningShowsTheShapesAgain() {
+        computed(2, "100");
+        Form *w = reopen("frmloop");
+        QVERIFY(!control<QGroupBox>(w, "fraforma")->isHidden());
+        QVERIFY(control<QLabel>(w, "lblfantasma")->isHidden());
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lbllunghezza"), QString());
+        QCOMPARE(FormRegistry::instance().state<frmloop>("frmloop").results.lengthCm, 400.0);
+    }
+
+    void printShowsTheDateInsteadOfTheButtons() {
+        AlertRecorder alerts;
+        auto *w = computed(0, "100");
+        QCOMPARE(printedPages(w, "cmdstampa"), 1);
+        QVERIFY(alerts.alerts.empty());
+        // The date line was set for the print and is hidden again, the buttons back.
+        auto *date = control<QLabel>(w, "lbldata");
+        QCOMPARE(date->text(),
+                 "STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QVERIFY(date->isHidden());
+        for (const char *b : {"cmdcalcola", "cmdinfo", "cmdExit", "cmdstampa", "cmdcondensatore"})
+            QVERIFY2(!button(w, b)->isHidden(), b);
+    }
+
+    void helpPagesOpenModal() {
+        auto *w = openForm<frmloop>("frmloop");
+        QCOMPARE(modalOpenedBy(w, "cmdinfo"), QString("frminfoloop"));
+        QCOMPARE(modalOpenedBy(w, "cmdcondensatore"), QString("frmhelpcondensatore"));
+        Forms::open("frminfoloop", Mode::Modeless);
+        Form *info = FormRegistry::instance().openInstance("frminfoloop");
+        QCOMPARE(info->windowTitle(), QString("Informazioni"));
+        click(info, "cdmchiudi");
+        QVERIFY(!FormRegistry::instance().openInstance("frminfoloop"));
+    }
+};
+
+QTEST_MAIN(TestMagneticLoop)
+#include "tst_magneticloop.moc"

@@ -1,0 +1,170 @@
+// Quads and wire loops: single and two-element quad, delta, rectangular and HEN loops.
+#include "antennachecks.h"
+#include "antennas/loops.h"
+#include "antennas/quad.h"
+
+class TestQuadLoops : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // Every single-field window: the results of a frequency, then hidden by
+    // every entry that reads 0 or less.
+    void live_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList quad{"lbllato",      "Label2",    "Label3",  "Label4",
+                               "lblperimetro", "lblout066", "lblout08"};
+        QTest::newRow("quad loop 14.15")
+            << "frmloopquadrato"
+            << "14.15"
+            << QStringList{"lbllato=5,412 mt", "lblperimetro=IL PERIMETRO E' DI 21,648 mt", "lblout066=3,57",
+                           "lblout08=4,33"}
+            << quad;
+        QTest::newRow("quad loop 28.5")
+            << "frmloopquadrato"
+            << "28.5"
+            << QStringList{"lbllato=2,687 mt", "lblperimetro=IL PERIMETRO E' DI 10,748 mt", "lblout066=1,77",
+                           "lblout08=2,15"}
+            << quad;
+        const QStringList quad2{"Frame1", "lbllradiatore", "lbllriflettore", "lbls"};
+        QTest::newRow("two-element quad 28.5")
+            << "frmquad2elementi"
+            << "28.5"
+            << QStringList{"lbllradiatore=2,66 mt",
+                           "lbllriflettore=2,78 mt",
+                           "lbls=1,47 mt",
+                           "lbllunghezza=LA LUNGHEZZA DEL GAMMA E' cm. 65,7",
+                           "lbldistanza=LA DISTANZA DEL GAMMA E' cm 7,4",
+                           "lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  74",
+                           "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 77",
+                           "lbldiametri=IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE",
+                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 44 cm PER "
+                           "OTTIMIZZARE IL "
+                           "RAPPORTO A/R"}
+            << quad2;
+        QTest::newRow("two-element quad 14.2")
+            << "frmquad2elementi"
+            << "14.2"
+            << QStringList{"lbllradiatore=5,34 mt",
+                           "lbllriflettore=5,57 mt",
+                           "lbls=2,96 mt",
+                           "lbllunghezza=LA LUNGHEZZA DEL GAMMA E' cm. 132,0",
+                           "lbldistanza=LA DISTANZA DEL GAMMA E' cm 14,8",
+                           "lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  148",
+                           "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. "
+                           "154"}
+            << quad2;
+        QTest::newRow("two-element quad 144")
+            << "frmquad2elementi"
+            << "144"
+            << QStringList{"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  15",
+                           "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 16",
+                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 9 cm PER "
+                           "OTTIMIZZARE IL "
+                           "RAPPORTO A/R"}
+            << quad2;
+        const QStringList delta{"lblper", "lbll", "lblalim", "lbladatt"};
+        QTest::newRow("delta 7.05") << "frmdeltaloop"
+                                    << "7.05"
+                                    << QStringList{"lblper=IL PERIMETRO MISURA 41,28 mt.", "lbll=13,76 mt.",
+                                                   "lblalim=10,32 mt.", "lbladatt=7,02 mt."}
+                                    << delta;
+        QTest::newRow("delta 14.15") << "frmdeltaloop"
+                                     << "14.15"
+                                     << QStringList{"lblper=IL PERIMETRO MISURA 20,57 mt.", "lbll=6,86 mt.",
+                                                    "lblalim=5,14 mt.", "lbladatt=3,50 mt."}
+                                     << delta;
+        const QStringList rectangle{"lblper", "lbll", "lblh", "lbladatt", "lblimp"};
+        QTest::newRow("rectangle 14.15") << "frmlooprettangolare"
+                                         << "14.15"
+                                         << QStringList{"lblper=IL PERIMETRO MISURA 21,20 mt.",
+                                                        "lbll=2,65 mt.", "lblh=7,95 mt.", "lbladatt=3,50 mt."}
+                                         << rectangle;
+        QTest::newRow("rectangle 28.5") << "frmlooprettangolare"
+                                        << "28.5"
+                                        << QStringList{"lblper=IL PERIMETRO MISURA 10,53 mt.",
+                                                       "lbll=1,32 mt.", "lblh=3,95 mt.", "lbladatt=1,74 mt."}
+                                        << rectangle;
+        const QStringList hen{"lbllarghezza", "lblaltezza", "lblaccordo"};
+        QTest::newRow("HEN 144") << "frmhentenna"
+                                 << "144"
+                                 << QStringList{"lbllarghezza=34,7 cm", "lblaltezza=104,2 cm",
+                                                "lblaccordo=23,1 cm"}
+                                 << hen;
+        QTest::newRow("HEN 10") << "frmhentenna"
+                                << "10"
+                                << QStringList{"lbllarghezza=500,0 cm", "lblaltezza=1.500,0 cm",
+                                               "lblaccordo=333,3 cm"}
+                                << hen;
+    }
+    void live() {
+        QFETCH(QString, window);
+        QFETCH(QString, mhz);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, hidden);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        type(w, "txtfrequenza", mhz);
+        CHECK_LABELS(w, expected);
+        for (const QString &name : hidden)
+            QVERIFY2(!child(w, name)->isHidden(), qPrintable(name));
+        for (const QString &text : {QString(), QString("-"), QString("0"), QString("-5")}) {
+            type(w, "txtfrequenza", mhz);
+            type(w, "txtfrequenza", text);
+            for (const QString &name : hidden)
+                QVERIFY2(child(w, name)->isHidden(), qPrintable(name + " after " + text));
+        }
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    void quadLoopOpensTheMatchingSectionBesideItself() {
+        auto *w = openForm<Form>("frmloopquadrato");
+        click(w, "cmdadattatori");
+        QCOMPARE(w->pos(), QPoint(px(200), px(200)));
+    }
+
+    void twoElementQuadTooLowShowsNothing() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmquad2elementi");
+        type(w, "txtfrequenza", "28.5");
+        // 2100 / 0.065 pF and its cable are beyond whole 16-bit numbers.
+        type(w, "txtfrequenza", "0.065");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QVERIFY(child(w, "lbls")->isHidden());
+        QVERIFY(twoElementQuad(0.065).tooLow);
+        QVERIFY(!twoElementQuad(0.0665).tooLow);
+        type(w, "txtfrequenza", "0.0665");
+        QVERIFY(!child(w, "Frame1")->isHidden());
+    }
+
+    void rectangularLoopVelocityFactor() {
+        auto *w = openForm<Form>("frmlooprettangolare");
+        // The opening focus chose 0.66 and left the cursor in the frequency.
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QVERIFY(child(w, "lblimp")->isHidden());
+        type(w, "txtfrequenza", "14.15");
+        QCOMPARE(labelText(w, "lbladatt"), QString("3,50 mt."));
+        // The other cable empties the field and hides the results.
+        click(w, "Option1_1");
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString());
+        QVERIFY(child(w, "lblper")->isHidden());
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        type(w, "txtfrequenza", "14.15");
+        QCOMPARE(labelText(w, "lbladatt"), QString("4,24 mt."));
+        // Reopening chooses 0.66 again.
+        w = reopen("frmlooprettangolare");
+        type(w, "txtfrequenza", "14.15");
+        QCOMPARE(labelText(w, "lbladatt"), QString("3,50 mt."));
+    }
+};
+
+QTEST_MAIN(TestQuadLoops)
+#include "tst_quadloops.moc"

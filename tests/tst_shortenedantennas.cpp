@@ -1,0 +1,254 @@
+// Shortened radiators with loading coils: vertical, base-loaded vertical, dipole.
+#include "antennachecks.h"
+#include "antennas/shortenedantennas.h"
+#include "common/faults.h"
+
+namespace {
+const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
+const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
+const QString advice = QStringLiteral("MESSAGGIO DI AVVISO");
+const QString error = QStringLiteral("MESSAGGIO DI ERRORE");
+} // namespace
+
+class TestShortenedAntennas : public QObject {
+    Q_OBJECT
+
+    // Opens the window and fills its fields in the order given.
+    Form *filled(const QString &window, const QStringList &names, const QStringList &values) {
+        auto *w = openForm<Form>(window);
+        for (int i = 0; i < names.size(); ++i)
+            type(w, names[i], values.value(i));
+        return w;
+    }
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void loadingCoilFormula() {
+        // 7.05 MHz, coil 1 m up a 3 m vertical (6 m with its image), 10 mm.
+        QVERIFY(qAbs(loadingCoilMicrohenries(7.05, 1 / 0.3048, 6 / 0.3048, 10 / 25.4) - 20.71) < 0.005);
+        // A logarithm of a negative ratio has no value.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, loadingCoilMicrohenries(7.05, 1, 6, -0.4));
+    }
+
+    // --- vertical with a coil part way up ---
+
+    void vertical_data() {
+        QTest::addColumn<QStringList>("inputs"); // frequency, diameter, height, length
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("7.05 MHz") << QStringList{"7.05", "10", "1", "3"}
+                                  << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 20,71",
+                                                 "lblgradi=LUNGHEZZA ANTENNA IN GRADI  :  25,38",
+                                                 "lblRR=RESISTENZA DI RADIAZIONE CIRCA ohm = 2,86",
+                                                 "lblradiali=radiali mt 10,6",
+                                                 "lblind=20,71",
+                                                 "lbldist=1 mt",
+                                                 "lbllung=3 mt"};
+        QTest::newRow("14.2 MHz") << QStringList{"14.2", "20", "0.5", "2"}
+                                  << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 5,01",
+                                                 "lblgradi=LUNGHEZZA ANTENNA IN GRADI  :  34,08",
+                                                 "lblRR=RESISTENZA DI RADIAZIONE CIRCA ohm = 5,16",
+                                                 "lblradiali=radiali mt 5,3",
+                                                 "lbldist=0,5 mt",
+                                                 "lbllung=2 mt"};
+        QTest::newRow("length with a comma reads 3")
+            << QStringList{"7.05", "10", "1", "3,5"}
+            << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 20,71"};
+        QTest::newRow("just below half a wave")
+            << QStringList{"7", "10", "1", "10.14"} << QStringList{"lbllung=10,14 mt"};
+    }
+    void vertical() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        Form *w = filled("frmvertaccorciata", {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"},
+                         inputs);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, expected);
+    }
+
+    void verticalRefusals_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("half a wave") << QStringList{"7", "10", "1", "10.15"} << tooLong << advice
+                                     << "txtlunghezza";
+        QTest::newRow("coil at the top")
+            << QStringList{"7.05", "10", "3", "3"} << tooFar << advice << "txtdistanza";
+        QTest::newRow("coil at the base")
+            << QStringList{"7.05", "10", "0", "3"} << MissingData << error << "txtlunghezza";
+        QTest::newRow("two negatives")
+            << QStringList{"-7.05", "-10", "1", "3"} << MissingData << error << "txtlunghezza";
+    }
+    void verticalRefusals() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        const QStringList names{"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
+        Form *w = filled("frmvertaccorciata", names, {"7.05", "10", "1", "3"});
+        click(w, "cmdcalcola");
+        for (int i = 0; i < 4; ++i)
+            type(w, names[i], inputs[i]);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, title);
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(labelText(w, "lblind"), QString("20,71"));
+    }
+
+    void verticalOpensTheCoilDesigner() {
+        auto *w = openForm<Form>("frmvertaccorciata");
+        click(w, "cmdchiamabobine");
+        Form *coil = FormRegistry::instance().openInstance("frmbobine");
+        QVERIFY(coil && coil->isVisible());
+        QCOMPARE(coil->pos(), QPoint(px(4100), px(2800)));
+        QCOMPARE(w->pos(), QPoint(px(180), px(180)));
+    }
+
+    // --- vertical loaded at its base ---
+
+    void baseLoaded_data() {
+        QTest::addColumn<QStringList>(
+            "inputs"); // frequency, radiator length, radiator diameter, coil diameter, coil length
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("7.05 MHz") << QStringList{"7.05", "5", "3", "5", "10"}
+                                  << QStringList{"lblgradi=Gradi elettrici : 42,3",
+                                                 "lblRR=Resistenza di radiazione Ohm : 7,95",
+                                                 "lblimpedenza=Impedenza del radiatore Ohm : 330,1",
+                                                 "lblreattanza=Reattanza induttiva bobina Ohm : 362,8",
+                                                 "lblinduttanza=Induttanza bobina microH : 8,2",
+                                                 "lblspire=numero spire occorrenti : 20,1",
+                                                 "lblfilo=occorrono 3,16 mt di filo per la bobina",
+                                                 "lblradiali=lunghezza radiali mt 10,6"};
+        QTest::newRow("14.2 MHz") << QStringList{"14.2", "2", "2", "4", "6"}
+                                  << QStringList{"lblgradi=Gradi elettrici : 34,1",
+                                                 "lblRR=Resistenza di radiazione Ohm : 5,16",
+                                                 "lblimpedenza=Impedenza del radiatore Ohm : 299,5",
+                                                 "lblreattanza=Reattanza induttiva bobina Ohm : 442,7",
+                                                 "lblinduttanza=Induttanza bobina microH : 5,0",
+                                                 "lblspire=numero spire occorrenti : 15,6",
+                                                 "lblfilo=occorrono 1,96 mt di filo per la bobina",
+                                                 "lblradiali=lunghezza radiali mt 5,3"};
+    }
+    void baseLoaded() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        Form *w =
+            filled("frmAntAcc",
+                   {"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob", "txtlunghezzabob"},
+                   inputs);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, expected);
+    }
+
+    void baseLoadedRefusals_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("needs no coil")
+            << QStringList{"7.2", "10", "3", "5", "10"} << "L'ANTENNA NON RICHIEDE BOBINA";
+        QTest::newRow("no coil length") << QStringList{"7.05", "5", "3", "5", ""} << MissingData;
+        QTest::newRow("one negative") << QStringList{"7.05", "5", "-3", "5", "10"} << QString();
+        QTest::newRow("two negatives") << QStringList{"7.05", "5", "-3", "-5", "10"} << QString();
+        QTest::newRow("short and thick")
+            << QStringList{"7.05", "0.01", "3", "5", "10"} << ImpossibleCalculation;
+    }
+    void baseLoadedRefusals() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        const QStringList names{"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob",
+                                "txtlunghezzabob"};
+        Form *w = filled("frmAntAcc", names, {"7.05", "5", "3", "5", "10"});
+        click(w, "cmdcalcola");
+        for (int i = 0; i < 5; ++i)
+            type(w, names[i], inputs[i]);
+        button(w, "cmdchiudi")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), message.isEmpty() ? size_t(0) : size_t(1));
+        if (!message.isEmpty()) QCOMPARE(alerts.last().text, message);
+        if (message == MissingData) QCOMPARE(alerts.last().title, error);
+        if (message.startsWith("L'ANTENNA")) QCOMPARE(alerts.last().title, advice);
+        if (message != ImpossibleCalculation && !message.isEmpty())
+            QCOMPARE(w->focusWidget(), field(w, "txtlunghezzarad"));
+        QCOMPARE(labelText(w, "lblspire"), QString("numero spire occorrenti : 20,1"));
+    }
+
+    void baseLoadedPrintsAndWarns() {
+        auto *w = openForm<Form>("frmAntAcc");
+        QCOMPARE(printedPages(w, "cmdstampa"), 1);
+        QCOMPARE(modalOpenedBy(w, "cmdavviso"), QString("frmavvertenza"));
+    }
+
+    // --- dipole with two loading coils ---
+
+    void dipole_data() {
+        QTest::addColumn<QStringList>("inputs"); // frequency, diameter, distance, length
+        QTest::addColumn<QString>("microhenries");
+        QTest::newRow("7.05 MHz") << QStringList{"7.05", "2", "2", "14"} << "7,18";
+        QTest::newRow("3.65 MHz") << QStringList{"3.65", "2", "5", "30"} << "11,69";
+        QTest::newRow("14.15 MHz") << QStringList{"14.15", "1.5", "1", "6"} << "5,06";
+    }
+    void dipole() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, microhenries);
+        AlertRecorder alerts;
+        Form *w =
+            filled("frmtrappolata", {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"}, inputs);
+        QVERIFY(child(w, "lblinduttanza")->isHidden());
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinduttanza"), "L'INDUTTANZA DELLA BOBINA E' micro HENRY : " + microhenries);
+        QVERIFY(!child(w, "lblinduttanza")->isHidden());
+    }
+
+    void dipoleRefusals_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("coil at the end") << QStringList{"7.05", "2", "7", "14"} << tooFar << "txtdistanza";
+        QTest::newRow("half a wave") << QStringList{"7.1", "2", "2", "20"} << tooLong << "txtlunghezza";
+        QTest::newRow("no diameter") << QStringList{"7.05", "", "2", "14"} << MissingData << "txtlunghezza";
+        QTest::newRow("two negatives")
+            << QStringList{"7.05", "-2", "-2", "14"} << MissingData << "txtlunghezza";
+    }
+    void dipoleRefusals() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        const QStringList names{"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
+        Form *w = filled("frmtrappolata", names, {"7.05", "2", "2", "14"});
+        click(w, "cmdcalcola");
+        for (int i = 0; i < 4; ++i)
+            type(w, names[i], inputs[i]);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, message == MissingData ? error : advice);
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QVERIFY(!child(w, "lblinduttanza")->isHidden());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA DELLA BOBINA E' micro HENRY : 7,18"));
+    }
+
+    void dipoleOpensTheCoilDesignerWhereItIs() {
+        auto *w = openForm<Form>("frmtrappolata");
+        const QPoint before = w->pos();
+        click(w, "cmdchiamabobine");
+        QVERIFY(FormRegistry::instance().openInstance("frmbobine"));
+        QCOMPARE(w->pos(), before);
+    }
+};
+
+QTEST_MAIN(TestShortenedAntennas)
+#include "tst_shortenedantennas.moc"

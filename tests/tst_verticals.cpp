@@ -1,0 +1,172 @@
+// VHF and UHF verticals: 5/8 wave, coaxial collinear, J and slim jim.
+#include "antennachecks.h"
+#include "antennas/verticals.h"
+
+namespace {
+const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
+const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
+const QString mm25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
+const QString mm10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+} // namespace
+
+class TestVerticals : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- 5/8 wave ---
+
+    void fiveEighthsBands() {
+        auto *w = openForm<Form>("frmantenna58");
+        // The 50 MHz row at every opening.
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        CHECK_LABELS(w, (QStringList{"lblaltezza=340 cm.", "lblradiale=143 cm.",
+                                     "lblradiatore=RADIATORE cm. 340     DIAMETRO 20 mm.",
+                                     "lblradiali=N. 4 RADIALI cm. 143     DIAMETRO 5 mm.",
+                                     "lblbobina=BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm.",
+                                     "lblcarico=9 sp."}));
+        click(w, "Option1_2");
+        CHECK_LABELS(w, (QStringList{"lblaltezza=42 cm.", "lblradiale=17 cm.", "lblcarico=2 sp.",
+                                     "lblbobina=BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm."}));
+        click(w, "Option1_1");
+        CHECK_LABELS(w,
+                     (QStringList{"lblradiatore=RADIATORE cm. 120     DIAMETRO 10 mm.", "lblcarico=5 sp."}));
+        w = reopen("frmantenna58");
+        QCOMPARE(labelText(w, "lblaltezza"), QString("340 cm."));
+    }
+
+    // --- collinear ---
+
+    void collinear_data() {
+        QTest::addColumn<int>("cable");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("50 ohm, 145 MHz") << 0 << "145" << QStringList{"51,7", "34,1", "68,3", "34,1", "51,7"};
+        QTest::newRow("75 ohm, 145 MHz") << 1 << "145" << QStringList{"51,7", "41,4", "82,8", "41,4", "51,7"};
+        QTest::newRow("50 ohm, 433 MHz") << 0 << "433" << QStringList{"17,3", "11,4", "22,9", "11,4", "17,3"};
+        QTest::newRow("decimal comma reads 144")
+            << 0 << "144,5" << QStringList{"52,1", "34,4", "68,8", "34,4", "52,1"};
+    }
+    void collinear() {
+        QFETCH(int, cable);
+        QFETCH(QString, mhz);
+        QFETCH(QStringList, sections);
+        auto *w = openForm<Form>("frmantcollineare");
+        click(w, QString("Option1_%1").arg(cable));
+        QCOMPARE(labelText(w, "lbldiscesa"), cable == 0 ? QString(" 50 OHM") : QString(" 75 OHM"));
+        type(w, "txtfrequenza", mhz);
+        const char *names[] = {"lbla", "lblb", "lblc", "lbld", "lble"};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(labelText(w, names[i]), sections[i] + " cm.");
+            QVERIFY(!child(w, names[i])->isHidden());
+        }
+        QVERIFY(!child(w, "lblhelp")->isHidden());
+        type(w, "txtfrequenza", "0");
+        for (const char *name : names)
+            QVERIFY(child(w, name)->isHidden());
+        QVERIFY(!child(w, "lblhelp")->isHidden());
+    }
+
+    void collinearOpeningAndCableChange() {
+        auto *w = openForm<Form>("frmantcollineare");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lbldiscesa"), QString(" 50 OHM"));
+        QVERIFY(child(w, "lblhelp")->isHidden());
+        QCOMPARE(FormRegistry::instance().state<frmantcollineare>("frmantcollineare").fattore, 0.66f);
+        type(w, "txtfrequenza", "145");
+        // Another cable empties the frequency and hides the sections.
+        click(w, "Option1_1");
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString());
+        QVERIFY(child(w, "lblb")->isHidden());
+        type(w, "txtfrequenza", "145");
+        QCOMPARE(labelText(w, "lblb"), QString("41,4 cm."));
+    }
+
+    // --- J and slim jim ---
+
+    void endFed_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("J 145") << "frmantennaJ"
+                               << "145"
+                               << QStringList{"lblaltezza=152 cm.", "lbllinea=52cm. ", "lbldist=3,2 cm.",
+                                              "lbldiametro=" + mm10to15};
+        QTest::newRow("J 50") << "frmantennaJ"
+                              << "50"
+                              << QStringList{"lblaltezza=440 cm.", "lbllinea=150cm. ", "lbldist=9,2 cm.",
+                                             "lbldiametro=" + mm25};
+        QTest::newRow("J 440") << "frmantennaJ"
+                               << "440"
+                               << QStringList{"lblaltezza=50 cm.", "lbllinea=17cm. ", "lbldist=1 cm.",
+                                              "lbldiametro=" + tooHigh};
+        QTest::newRow("J 28") << "frmantennaJ"
+                              << "28" << QStringList{"lbldiametro=" + tooLow};
+        QTest::newRow("shorted J 145")
+            << "frmantJincorto"
+            << "145" << QStringList{"lblaltezza=152 cm.", "lbllinea=52cm. ", "lbldist=3,2 cm.", "lbld1=5,1"};
+        QTest::newRow("shorted J 440") << "frmantJincorto"
+                                       << "440" << QStringList{"lbldist=1,0 cm.", "lbldiametro=" + tooHigh};
+        QTest::newRow("slim jim 145") << "frmantennagap"
+                                      << "145"
+                                      << QStringList{"lblaltezza=150 cm.", "lbllinea=50cm. ",
+                                                     "lbldist=4,5 cm.", "lblalim=10,3", "lblgap=2,1 cm."};
+        QTest::newRow("slim jim 28") << "frmantennagap"
+                                     << "28" << QStringList{"lbldiametro=" + mm25};
+        QTest::newRow("slim jim 0.67")
+            << "frmantennagap"
+            << "0.67" << QStringList{"lblaltezza=32537 cm.", "lbldiametro=" + tooLow};
+    }
+    void endFed() {
+        QFETCH(QString, window);
+        QFETCH(QString, mhz);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QCOMPARE(labelText(w, "lblaltezza"), QString("radiatore"));
+        QCOMPARE(labelText(w, "lbllinea"), QString("linea"));
+        type(w, "txtfrequenza", mhz);
+        CHECK_LABELS(w, expected);
+        // Emptying the field writes 0 into the lengths; the advice stays.
+        const QString advice = labelText(w, "lbldiametro");
+        type(w, "txtfrequenza", "");
+        QStringList zeros{"lblaltezza=0", "lbllinea=0", "lbldist=0", "lbldiametro=" + advice};
+        if (window == "frmantJincorto") zeros << "lbld1=0";
+        if (window == "frmantennagap")
+            zeros << "lblalim=0"
+                  << "lblgap=0";
+        CHECK_LABELS(w, zeros);
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    void endFedFarTooLowWhileTyping() {
+        AlertRecorder alerts;
+        for (const char *window : {"frmantennaJ", "frmantJincorto", "frmantennagap"}) {
+            auto *w = openForm<Form>(window);
+            type(w, "txtfrequenza", "145");
+            type(w, "txtfrequenza", "0.5");
+            QStringList empty{"lblaltezza=", "lbllinea=", "lbldist=", "lbldiametro=" + tooLow};
+            if (QString(window) == "frmantJincorto") empty << "lbld1=";
+            if (QString(window) == "frmantennagap")
+                empty << "lblalim="
+                      << "lblgap=";
+            CHECK_LABELS(w, empty);
+            type(w, "txtfrequenza", "0.55");
+            QCOMPARE(labelText(w, "lblaltezza"), QString());
+            type(w, "txtfrequenza", "145");
+            QCOMPARE(labelText(w, "lblaltezza"),
+                     window == QString("frmantennagap") ? QString("150 cm.") : QString("152 cm."));
+        }
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(endFedVertical(22000, 7490, 0.6714).tooLow == false);
+        QVERIFY(endFedVertical(22000, 7490, 0.6713).tooLow);
+        QVERIFY(endFedVertical(22000, 7490, -0.6713).tooLow);
+    }
+};
+
+QTEST_MAIN(TestVerticals)
+#include "tst_verticals.moc"

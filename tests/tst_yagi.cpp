@@ -1,0 +1,202 @@
+// Beams: three- and five-element Yagi, Moxon rectangle and HB9CV.
+#include "antennachecks.h"
+#include "antennas/hb9cv.h"
+#include "antennas/moxon.h"
+#include "antennas/yagi.h"
+
+class TestBeams : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- Yagi ---
+
+    void yagi_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("3 elements, 28.5 MHz")
+            << "frmyagi3"
+            << "28.5"
+            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  521 cm.",
+                           "lblradiatore=IL RADIATORE E' LUNGO  495 cm.",
+                           "lbldirettore=IL DIRETTORE E' LUNGO  470 cm.", "lblspazriflettore=211 cm.",
+                           "lblspazdirettore=105 cm."};
+        QTest::newRow("5 elements, 50 MHz") << "frmyagi5"
+                                            << "50"
+                                            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  300 cm.",
+                                                           "lblradiatore=IL RADIATORE E' LUNGO  284 cm.",
+                                                           "lbl1direttore=IL 1 DIRETTORE E' LUNGO  266 cm.",
+                                                           "lbl2direttore=IL 2 DIRETTORE E' LUNGO  262 cm.",
+                                                           "lbl3direttore=IL 3 DIRETTORE E' LUNGO  258 cm.",
+                                                           "lblspazriflettore=120 cm.",
+                                                           "lblspaz1direttore=60 cm.",
+                                                           "lblspaz2direttore=90 cm.",
+                                                           "lblspaz3direttore=120 cm."};
+        // Only the values rounded through text go without a thousands separator.
+        QTest::newRow("3 elements, 10 MHz")
+            << "frmyagi3"
+            << "10"
+            << QStringList{"lblriflettore=IL RIFLETTORE E' LUNGO  1.485 cm.",
+                           "lbldirettore=IL DIRETTORE E' LUNGO  1.340 cm.", "lblspazriflettore=600 cm.",
+                           "lblspazdirettore=300 cm."};
+        QTest::newRow("5 elements, 1 MHz")
+            << "frmyagi5"
+            << "1"
+            << QStringList{"lbl2direttore=IL 2 DIRETTORE E' LUNGO  13.100 cm.",
+                           "lbl3direttore=IL 3 DIRETTORE E' LUNGO  12900 cm.", "lblspazriflettore=6.000 cm.",
+                           "lblspaz3direttore=6000 cm."};
+    }
+    void yagi() {
+        QFETCH(QString, window);
+        QFETCH(QString, mhz);
+        QFETCH(QStringList, expected);
+        auto *w = openForm<Form>(window);
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QVERIFY(child(w, "lblspazriflettore")->isHidden());
+        type(w, "txtfrequenza", mhz);
+        CHECK_LABELS(w, expected);
+        QVERIFY(!child(w, "Frame1")->isHidden());
+        QVERIFY(!child(w, "lblspazriflettore")->isHidden());
+        // A field that reads 0 or less hides everything again.
+        for (const QString &text : {QString(), QString("-"), QString("abc")}) {
+            type(w, "txtfrequenza", mhz);
+            type(w, "txtfrequenza", text);
+            QVERIFY(child(w, "Frame1")->isHidden());
+            QVERIFY(child(w, "lblspazriflettore")->isHidden());
+        }
+        QCOMPARE(FormRegistry::instance().state<frmyagi3>(window).frequenza, 1.0);
+    }
+
+    void yagiMovesForTheGammaMatch() {
+        for (const auto &[window, place] : {std::pair{"frmyagi3", 350}, std::pair{"frmyagi5", 200}}) {
+            auto *w = openForm<Form>(window);
+            click(w, "cmdgamma");
+            QCOMPARE(w->pos(), QPoint(px(place), px(place)));
+        }
+    }
+
+    // --- Moxon ---
+
+    void moxon_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("28.5 MHz, 2 mm") << "28.5"
+                                        << "2"
+                                        << QStringList{"lbla=3,8248 mt", "lblb=0,5719 mt", "lblc=0,1097 mt",
+                                                       "lbld=0,7160 mt", "lble=1,3975mt"};
+        QTest::newRow("14.15 MHz, 4 mm") << "14.15"
+                                         << "4"
+                                         << QStringList{"lbla=7,7038 mt", "lblb=1,1521 mt", "lblc=0,2207 mt",
+                                                        "lbld=1,4420 mt", "lble=2,8148mt"};
+        QTest::newRow("two negatives") << "-28.5"
+                                       << "-2" << QStringList{"lbla=-3,8248 mt", "lble=-1,3975mt"};
+    }
+    void moxon() {
+        QFETCH(QString, mhz);
+        QFETCH(QString, diameter);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmantennamoxon");
+        QVERIFY(child(w, "lblb")->isHidden());
+        type(w, "txtfrequenza", mhz);
+        type(w, "txtdiametro", diameter);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(w, expected);
+        QVERIFY(!child(w, "lble")->isHidden());
+        // Editing puts the two words back and empties the rest, still shown.
+        type(w, "txtdiametro", diameter + "1");
+        CHECK_LABELS(w, (QStringList{"lbla=radiatore", "lblc=separazione", "lblb=", "lbld=", "lble="}));
+        QVERIFY(!child(w, "lble")->isHidden());
+    }
+
+    void moxonRefusals_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("no diameter") << "28.5"
+                                     << "" << MissingData << "txtfrequenza";
+        QTest::newRow("too thin") << "3.6"
+                                  << "0.001"
+                                  << "CONDUTTORE TROPPO SOTTILE"
+                                  << "txtdiametro";
+        QTest::newRow("too thick") << "50"
+                                   << "300"
+                                   << "CONDUTTORE TROPPO GROSSO"
+                                   << "txtdiametro";
+        QTest::newRow("negative product") << "28.5"
+                                          << "-2" << QString() << QString();
+    }
+    void moxonRefusals() {
+        QFETCH(QString, mhz);
+        QFETCH(QString, diameter);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmantennamoxon");
+        type(w, "txtfrequenza", "28.5");
+        type(w, "txtdiametro", "2");
+        click(w, "cmdcalcola");
+        // Set the fields without the edit handler, so the results of the last computation stay in view.
+        field(w, "txtfrequenza")->blockSignals(true);
+        field(w, "txtdiametro")->blockSignals(true);
+        type(w, "txtfrequenza", mhz);
+        type(w, "txtdiametro", diameter);
+        field(w, "txtfrequenza")->blockSignals(false);
+        field(w, "txtdiametro")->blockSignals(false);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), message.isEmpty() ? size_t(0) : size_t(1));
+        if (!message.isEmpty()) {
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, cursor));
+        }
+        QCOMPARE(labelText(w, "lbla"), QString("3,8248 mt"));
+    }
+
+    void moxonAcceptsTheLimits() {
+        // At 299.7925 MHz the wavelength is 1000 mm: a millionth and a hundredth of it.
+        QCOMPARE(::moxon(299.7925, 0.0010001).verdict, Verdict::Computed);
+        QCOMPARE(::moxon(299.7925, 0.000999).verdict, Verdict::OutOfRange);
+        QCOMPARE(::moxon(299.7925, 10).verdict, Verdict::Computed);
+        QCOMPARE(::moxon(299.7925, 10.01).verdict, Verdict::OutOfRange);
+        QCOMPARE(::moxon(299.7925, 0.000999).message, QString("CONDUTTORE TROPPO SOTTILE"));
+    }
+
+    // --- HB9CV ---
+
+    void hb9cv_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("144 MHz") << "144" << QStringList{"lblriflettore=1,04 m",   "lblradiatore=0,97 m",
+                                                         "lbldistanza=0,26 m",     "lblfeedpoint=0,15 m",
+                                                         "lblphasingpoint=0,16 m", "lblc=11 pF"};
+        QTest::newRow("28.5 MHz") << "28.5" << QStringList{"lblriflettore=5,26 m",  "lblradiatore=4,88 m",
+                                                           "lbldistanza=1,32 m",    "lblfeedpoint=0,76 m",
+                                                           "lblphasingpoint=0,8 m", "lblc=56 pF"};
+    }
+    void hb9cv() {
+        QFETCH(QString, mhz);
+        QFETCH(QStringList, expected);
+        auto *w = openForm<Form>("frmhb9cv");
+        QCOMPARE(labelText(w, "lblriflettore"), QString("RIFLETTORE"));
+        type(w, "txtfrequenza", mhz);
+        CHECK_LABELS(w, expected);
+        QVERIFY(!child(w, "lblc")->isHidden());
+        // Clearing hides only the capacitor; the drawing keeps the dimensions.
+        type(w, "txtfrequenza", "");
+        QVERIFY(child(w, "lblc")->isHidden());
+        CHECK_LABELS(w, expected);
+        QCOMPARE(FormRegistry::instance().state<frmhb9cv>("frmhb9cv").frequenza, 1.0);
+    }
+};
+
+QTEST_MAIN(TestBeams)
+#include "tst_yagi.moc"
