@@ -1,5 +1,9 @@
 #include "lines/lines.h"
 
+#include "lines/cablecatalogue.h"
+#include "lines/quarterwave.h"
+
 void registerLineWindows(FormRegistry &registry) {
-    (void)registry;
+    registerCableCatalogueWindows(registry);
+    registerQuarterWaveWindows(registry);
 }

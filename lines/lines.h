@@ -3,3 +3,7 @@
 
 // The transmission-line, cable, matching and balun windows.
 void registerLineWindows(FormRegistry &registry);
+
+// One per topic file.
+void registerCableCatalogueWindows(FormRegistry &registry);
+void registerQuarterWaveWindows(FormRegistry &registry);
