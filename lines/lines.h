@@ -7,3 +7,4 @@ void registerLineWindows(FormRegistry &registry);
 // One per topic file.
 void registerCableCatalogueWindows(FormRegistry &registry);
 void registerQuarterWaveWindows(FormRegistry &registry);
+void registerGammaHairpinWindows(FormRegistry &registry);
