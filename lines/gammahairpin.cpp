@@ -58,7 +58,8 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
     drawing->rect(centre + 720, rodY - 45, rodEnd - centre - 720, 90).fill(QColor());
     drawing->pen(Colours::black, 1, Qt::DashDotLine).line(centre, radiatorY - 360, centre, radiatorY + 360);
     drawing->pen(Colours::black, 3).line(shortX, radiatorY + 90, shortX, rodY - 45);
-    drawing->pen(Colours::black).fill(Colours::lightYellow).rect(shortX - 150, radiatorY + 300, 300, 360).fill(QColor());
+    // The insulator that holds the rod's inner end.
+    drawing->pen(Colours::black).fill(Colours::lightYellow).rect(centre + 840, radiatorY + 90, 240, rodY - radiatorY - 135).fill(QColor());
     drawing->pen(Colours::black).capacitor({centre + 720, rodY}, {centre, rodY});
     drawing->line(centre, rodY, centre, 3600);
     drawing->fill(aluminium).rect(centre - 150, 3600, 300, 720).fill(QColor());
@@ -68,7 +69,7 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("centro radiatore"), {centre - 900, radiatorY - 660, 1800, 255},
               {.align = Qt::AlignHCenter});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {centre + 240, 3840, 1440, 255});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("isolatore"), {shortX - 1560, radiatorY + 360, 1200, 255});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("isolatore"), {centre + 1200, radiatorY + 300, 1200, 255});
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("ponticello regolabile"), {shortX - 600, rodY + 480, 2040, 255});
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("STUB"),
                              {(centre + 720 + rodEnd) / 2 - 1080, rodY + 120, 1440, 255}, drawn);

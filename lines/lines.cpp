@@ -4,4 +4,6 @@ void registerLineWindows(FormRegistry &registry) {
     registerCableCatalogueWindows(registry);
     registerQuarterWaveWindows(registry);
     registerGammaHairpinWindows(registry);
+    registerTubeTransformerWindows(registry);
+    registerBalunWindows(registry);
 }

@@ -8,3 +8,5 @@ void registerLineWindows(FormRegistry &registry);
 void registerCableCatalogueWindows(FormRegistry &registry);
 void registerQuarterWaveWindows(FormRegistry &registry);
 void registerGammaHairpinWindows(FormRegistry &registry);
+void registerTubeTransformerWindows(FormRegistry &registry);
+void registerBalunWindows(FormRegistry &registry);

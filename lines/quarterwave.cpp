@@ -64,49 +64,49 @@ QuarterWaveMatch quarterWaveMatch(int z0, double vf, double za, double f) {
 frmadattatori::frmadattatori(State &) {
     design(QStringLiteral("ADATTAMENTO D' IMPEDENZA") + QString(11, u' ') +
                QStringLiteral("TRASFORMATORI A 1/4 D'ONDA"),
-           11400, 6240);
+           11400, 6840);
 
     const Look text{.bold = true, .fore = Colours::navy};
     makeLabel(this, QStringLiteral("lbltesto"),
               QStringLiteral("UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON "
                              "IMPEDENZA CARATTERISTICA DIVERSA DA QUELLA DELL'ANTENNA NEL PUNTO DI COLLEGAMENTO."),
-              {5640, 120, 5520, 615}, text);
+              {5640, 120, 5520, 795}, text);
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("UN POSSIBILE ADATTATORE E' QUELLO CON LINEA AD UN QUARTO D' ONDA,  COSTITUITO DA UN "
                              "TRATTO DI LINEA DI LUNGHEZZA PARI ALLA QUARTA PARTE DELLA LUNGHEZZA D'ONDA DI "
                              "TRASMISSIONE."),
-              {5640, 780, 5520, 615}, text);
+              {5640, 960, 5520, 795}, text);
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("IL TRATTO AGGIUNTIVO PUO' CONSISTERE IN UNA LINEA BIFILARE O PIU' COMODAMENTE IN UNO "
                              "SPEZZONE DI CAVO COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA "
                              "PARI AD UN QUARTO D' ONDA."),
-              {5640, 1440, 5520, 615}, text);
+              {5640, 1800, 5520, 795}, text);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" IMPEDENZA CAVO DI DISCESA "),
-                             {5640, 2160, 5520, 615}, bold);
+                             {5640, 2700, 5520, 615}, bold);
     Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA  52 Ohm"), {240, 270, 2400, 255}, bold);
     Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA  75 Ohm"), {2880, 270, 2400, 255}, bold);
 
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA DI UTILIZZO IN  MHz  : "),
-              {5640, 3000, 3600, 255}, bold);
-    txtf = makeField(this, QStringLiteral("txtf"), {9360, 2940, 1800, 375}, inputLook);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("IMPEDENZA ANTENNA IN OHM : "), {5640, 3480, 3600, 255},
+              {5640, 3540, 3600, 255}, bold);
+    txtf = makeField(this, QStringLiteral("txtf"), {9360, 3480, 1800, 375}, inputLook);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("IMPEDENZA ANTENNA IN OHM : "), {5640, 4020, 3600, 255},
               bold);
-    txtimpantenna = makeField(this, QStringLiteral("txtimpantenna"), {9360, 3420, 1800, 375}, inputLook);
+    txtimpantenna = makeField(this, QStringLiteral("txtimpantenna"), {9360, 3960, 1800, 375}, inputLook);
 
     // Created in the order the tab key follows.
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5640, 4020, 1290, 495}, bold);
+                                  {5640, 4560, 2640, 495}, bold);
     auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
-                                     {7050, 4020, 1290, 495});
+                                     {5640, 5160, 2640, 495});
     auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {9870, 4020, 1290, 495}, bold);
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8520, 4560, 2640, 495}, bold);
     auto *cmdchiamaesempi = makeButton(this, QStringLiteral("cmdchiamaesempi"),
-                                       QStringLiteral("ESEMPI IN  PRATICA"), {8460, 4020, 1290, 495});
+                                       QStringLiteral("ESEMPI IN  PRATICA"), {8520, 5160, 2640, 495});
 
     lblimpadattatore =
-        makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 4740, 5520, 375}, resultLook);
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 5220, 5520, 375}, resultLook);
+        makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 5880, 5520, 375}, resultLook);
+    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, resultLook);
 
     // The dipole across the top fed at its centre through the section; the
     // feed cable leaves the section's lower end.
@@ -210,7 +210,7 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
                               .back = Colours::lightYellow});
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {3480, 6480, 3480, 255}, {.bold = true, .fore = Colours::red});
+              {3480, 6480, 3720, 495}, {.bold = true, .fore = Colours::red});
     auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
                                      {7320, 5940, 2040, 495});
     auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("C H I U D I"),
@@ -370,7 +370,7 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     if (threeQuarter) {
         // Both inner conductors to the feed's inner conductor, both shields to its shield.
         drawing->pen(copper, 2).polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
-        drawing->polyline({{b, bottom}, {b, feedY - 240}});
+        drawing->polyline({{b, bottom}, {b, feedY - 240}, {mid, feedY - 240}});
         drawing->pen(Colours::darkGreen, 2).polyline({{a + 120, aEnd - 120}, {a + 240, aEnd - 120}, {a + 240, feedY - 60}});
         drawing->polyline({{b + 120, bottom - 120}, {b + 240, bottom - 120}, {b + 240, feedY + 300}, {mid + 120, feedY + 300}});
         drawing->line(a + 240, feedY - 60, b + 240, feedY - 60);
