@@ -6,4 +6,6 @@ void registerLineWindows(FormRegistry &registry) {
     registerGammaHairpinWindows(registry);
     registerTubeTransformerWindows(registry);
     registerBalunWindows(registry);
+    registerElectricalLengthWindows(registry);
+    registerSwrWindows(registry);
 }

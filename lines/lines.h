@@ -10,3 +10,5 @@ void registerQuarterWaveWindows(FormRegistry &registry);
 void registerGammaHairpinWindows(FormRegistry &registry);
 void registerTubeTransformerWindows(FormRegistry &registry);
 void registerBalunWindows(FormRegistry &registry);
+void registerElectricalLengthWindows(FormRegistry &registry);
+void registerSwrWindows(FormRegistry &registry);
