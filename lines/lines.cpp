@@ -8,4 +8,5 @@ void registerLineWindows(FormRegistry &registry) {
     registerBalunWindows(registry);
     registerElectricalLengthWindows(registry);
     registerSwrWindows(registry);
+    registerLineConstantWindows(registry);
 }

@@ -12,3 +12,4 @@ void registerTubeTransformerWindows(FormRegistry &registry);
 void registerBalunWindows(FormRegistry &registry);
 void registerElectricalLengthWindows(FormRegistry &registry);
 void registerSwrWindows(FormRegistry &registry);
+void registerLineConstantWindows(FormRegistry &registry);
