@@ -9,4 +9,5 @@ void registerLineWindows(FormRegistry &registry) {
     registerElectricalLengthWindows(registry);
     registerSwrWindows(registry);
     registerLineConstantWindows(registry);
+    registerLineImpedanceWindows(registry);
 }

@@ -13,3 +13,4 @@ void registerBalunWindows(FormRegistry &registry);
 void registerElectricalLengthWindows(FormRegistry &registry);
 void registerSwrWindows(FormRegistry &registry);
 void registerLineConstantWindows(FormRegistry &registry);
+void registerLineImpedanceWindows(FormRegistry &registry);
