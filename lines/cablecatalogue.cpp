@@ -105,24 +105,28 @@ const CoaxCable *findCoaxCable(const QString &name) {
 }
 
 frmcaviRG::frmcaviRG(State &) {
-    design(QStringLiteral("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"), 15360, 2760);
+    design(QStringLiteral("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"), 15360,
+           2760);
 
-    Combo1 = makeCombo(this, QStringLiteral("Combo1"), {120, 480, 1815, 420},
-                       {.family = SansSerif,
-                        .points = 12,
-                        .bold = true,
-                        .tip = QStringLiteral("cliccare e selezionare")});
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("SELEZIONA UN TIPO DI CAVO"), {120, 1080, 1815, 495},
-              {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+    Combo1 = makeCombo(
+        this, QStringLiteral("Combo1"), {120, 480, 1815, 420},
+        {.family = SansSerif, .points = 12, .bold = true, .tip = QStringLiteral("cliccare e selezionare")});
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("SELEZIONA UN TIPO DI CAVO"),
+              {120, 1080, 1815, 495}, {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
 
     const QString headings[] = {
-        QStringLiteral("IMPEDENZA in Ohm"),       QStringLiteral("CAPACITA'  in  pF/metro"),
-        QStringLiteral("DIAMETRO ESTERNO "),      QStringLiteral("PERDITA dB per 100 mt a 100 Mc"),
-        QStringLiteral("PERDITA dB per 100 mt a 400 Mc"), QStringLiteral("TENSIONE MAX in kV"),
-        QStringLiteral("WATT MASSIMI a 100 MHz"), QStringLiteral("FATTORE DI VELOCITA'"),
+        QStringLiteral("IMPEDENZA in Ohm"),
+        QStringLiteral("CAPACITA'  in  pF/metro"),
+        QStringLiteral("DIAMETRO ESTERNO "),
+        QStringLiteral("PERDITA dB per 100 mt a 100 Mc"),
+        QStringLiteral("PERDITA dB per 100 mt a 400 Mc"),
+        QStringLiteral("TENSIONE MAX in kV"),
+        QStringLiteral("WATT MASSIMI a 100 MHz"),
+        QStringLiteral("FATTORE DI VELOCITA'"),
     };
-    const QString headingNames[] = {QStringLiteral("label1"), QStringLiteral("label2"), QStringLiteral("label3"),
-                                    QStringLiteral("label4"), QStringLiteral("label5"), QStringLiteral("label6"),
+    const QString headingNames[] = {QStringLiteral("label1"), QStringLiteral("label2"),
+                                    QStringLiteral("label3"), QStringLiteral("label4"),
+                                    QStringLiteral("label5"), QStringLiteral("label6"),
                                     QStringLiteral("label7"), QStringLiteral("Label8")};
     const Look heading{.bold = true, .align = Qt::AlignHCenter | Qt::AlignBottom};
     const Look value{.family = SansSerif,
@@ -135,12 +139,14 @@ frmcaviRG::frmcaviRG(State &) {
     for (int i = 0; i < 8; ++i) {
         const int left = first + i * column;
         makeLabel(this, headingNames[i], headings[i], {left, 240, width, 495}, heading);
-        lbl[i] = makeLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString(), {left, 1080, width, 495}, value);
+        lbl[i] =
+            makeLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString(), {left, 1080, width, 495}, value);
     }
 
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
                                {13260, 1920, 1935, 495}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ZORVA"), {120, 2400, 1095, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ZORVA"), {120, 2400, 1095, 255},
+              {.bold = true});
 
     onSelect(this, Combo1, [this] { Combo1_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });

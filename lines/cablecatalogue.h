@@ -37,4 +37,3 @@ class frmcaviRG : public Form {
     QComboBox *Combo1;
     std::array<QLabel *, 8> lbl{};
 };
-

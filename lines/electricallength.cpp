@@ -13,8 +13,8 @@
 
 namespace {
 const Look bold{.bold = true};
-const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
-                     .back = Colours::lightYellow};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 } // namespace
@@ -42,17 +42,23 @@ frmlungelettrica::frmlungelettrica(State &) {
                          withTip(inputLook, QStringLiteral("INSERIRE FREQUENZA DI LAVORO")));
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 1320, 9000, 4335});
-    lbllungmetri = makeLabel(Frame2, QStringLiteral("lbllungmetri"), QString(), {240, 240, 8520, 300}, resultLook);
+    lbllungmetri =
+        makeLabel(Frame2, QStringLiteral("lbllungmetri"), QString(), {240, 240, 8520, 300}, resultLook);
     lbllungelettrici =
         makeLabel(Frame2, QStringLiteral("lbllungelettrici"), QString(), {240, 660, 8520, 300}, resultLook);
-    makeLabel(Frame2, QStringLiteral("lbltesto"),
-              QStringLiteral("PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO "
-                             "SIA COLLEGATO ALL'ESTREMITA'  DI UN CAVO CHE SIA PARI A MEZZ'ONDA ELETTRICA ( O "
-                             "MULTIPLI) . SI INDICANO ALCUNE LUNGHEZZE IN CORRISPONDENZA DELLE QUALI SI PRESENTANO "
-                             "CONDIZIONI SIMILI A QUELLE ESISTENTI NEL PUNTO DI ALIMENTAZIONE DELL'ANTENNA"),
-              {240, 1200, 8520, 1455}, {.family = SansSerif, .points = 9.75, .fore = Colours::navy});
-    const Look rowLook{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::red,
-                       .align = Qt::AlignHCenter, .border = true};
+    makeLabel(
+        Frame2, QStringLiteral("lbltesto"),
+        QStringLiteral("PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO "
+                       "SIA COLLEGATO ALL'ESTREMITA'  DI UN CAVO CHE SIA PARI A MEZZ'ONDA ELETTRICA ( O "
+                       "MULTIPLI) . SI INDICANO ALCUNE LUNGHEZZE IN CORRISPONDENZA DELLE QUALI SI PRESENTANO "
+                       "CONDIZIONI SIMILI A QUELLE ESISTENTI NEL PUNTO DI ALIMENTAZIONE DELL'ANTENNA"),
+        {240, 1200, 8520, 1455}, {.family = SansSerif, .points = 9.75, .fore = Colours::navy});
+    const Look rowLook{.family = SansSerif,
+                       .points = 12,
+                       .bold = true,
+                       .fore = Colours::red,
+                       .align = Qt::AlignHCenter,
+                       .border = true};
     lbltrattidilinea =
         makeLabel(Frame2, QStringLiteral("lbltrattidilinea"), QString(), {480, 3120, 2400, 420}, rowLook);
     lbltrattidilinea1 =
@@ -110,29 +116,32 @@ float degreesToRadians(double degrees) {
 frmgradi::frmgradi(State &state) : st(state) {
     design(QStringLiteral("CONVERSIONE TRA LUNGHEZZA FISICA DELL'ANTENNA E GRADI ELETTRICI"), 9000, 5400);
 
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" CONVERSIONE "), {240, 120, 3360, 975}, bold);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" CONVERSIONE "),
+                             {240, 120, 3360, 975}, bold);
     Option1.add(Frame1, 0, QStringLiteral("DA METRI A GRADI"), {240, 300, 2880, 255}, bold);
     Option1.add(Frame1, 1, QStringLiteral("DA GRADI A METRI"), {240, 600, 2880, 255}, bold);
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3960, 300, 2880, 255}, bold);
     txtinput = makeField(this, QStringLiteral("txtinput"), {7080, 240, 1680, 375}, inputLook);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {3960, 780, 2880, 255}, bold);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"),
+              {3960, 780, 2880, 255}, bold);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7080, 720, 1680, 375}, inputLook);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3960, 1320, 2280, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3960, 1320, 2280, 495}, bold);
     auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
                                  {6480, 1320, 2280, 495}, bold);
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 2040, 8520, 1095});
     lbloutput = makeLabel(Frame2, QStringLiteral("lbloutput"), QString(), {240, 240, 8040, 300}, resultLook);
-    lblradianti = makeLabel(Frame2, QStringLiteral("lblradianti"), QString(), {240, 600, 8040, 300}, resultLook);
+    lblradianti =
+        makeLabel(Frame2, QStringLiteral("lblradianti"), QString(), {240, 600, 8040, 300}, resultLook);
     Frame2->hide();
 
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA "
-                             "SODDISFACENTE,  NON E' CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"),
-              {240, 3360, 8520, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA "
+                       "SODDISFACENTE,  NON E' CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"),
+        {240, 3360, 8520, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4920, 1095, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });

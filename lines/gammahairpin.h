@@ -12,8 +12,8 @@ class QLineEdit;
 // --- Gamma match ---
 
 struct GammaMatch {
-    double lambdaM = 0;  // 299.793 / f
-    double rodCm = 0;    // lambda / 16
+    double lambdaM = 0; // 299.793 / f
+    double rodCm = 0;   // lambda / 16
     double spacingCm = 0;
     int16_t capacitorPf = 0; // 2100 / f through single precision, halves to even
     int16_t cableCm = 0;     // RG 8/213 at 0.97 pF per cm, plus one centimetre
@@ -53,7 +53,8 @@ struct Hairpin {
 // Frequency in MHz, radiation resistance and line impedance in ohms, conductor
 // diameter and centre spacing in mm. Inputs that pass the checks but leave no
 // real value (two negatives) raise ArithmeticFault.
-Hairpin hairpin(double frequencyMHz, double radiationOhms, double lineOhms, double diameterMm, double spacingMm);
+Hairpin hairpin(double frequencyMHz, double radiationOhms, double lineOhms, double diameterMm,
+                double spacingMm);
 
 class frmhairpin : public Form {
   public:

@@ -16,8 +16,8 @@
 
 namespace {
 const Look bold{.bold = true};
-const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
-                     .back = Colours::lightYellow};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 const QColor copper(184, 115, 51);
@@ -53,7 +53,8 @@ constexpr std::array<Dielectric, 6> dielectrics{{
 // Coaxial line
 
 double coaxialPermittivity(int option) {
-    return option >= 0 && option < int(dielectrics.size()) ? dielectrics[option].permittivity : dielectrics[0].permittivity;
+    return option >= 0 && option < int(dielectrics.size()) ? dielectrics[option].permittivity
+                                                           : dielectrics[0].permittivity;
 }
 
 CoaxialLine coaxialLine(double outer, double inner, double er) {
@@ -70,25 +71,29 @@ frmimpedenza::frmimpedenza(State &state) : st(state) {
     design(QStringLiteral("CAPACITA'  E IMPEDENZA DI UNA LINEA COASSIALE"), 9600, 5280);
 
     // The dielectrics come first in the focus order.
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("DIELETTRICO"), {240, 1320, 3000, 2175}, bold);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("DIELETTRICO"),
+                             {240, 1320, 3000, 2175}, bold);
     for (int i = 0; i < int(dielectrics.size()); ++i)
         Option1.add(Frame1, i, QLatin1String(dielectrics[i].caption), {240, 300 + i * 300, 2640, 255}, bold);
 
-    makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"),
-              {240, 300, 4560, 255}, bold);
+    const Look twoLines{.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter};
+    makeLabel(this, QStringLiteral("lbld1"),
+              QStringLiteral("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), {240, 210, 4560, 435},
+              twoLines);
     txtd1 = makeField(this, QStringLiteral("txtd1"), {4920, 240, 1200, 375}, inputLook);
     makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"),
-              {240, 780, 4560, 255}, bold);
+              {240, 690, 4560, 435}, twoLines);
     txtd2 = makeField(this, QStringLiteral("txtd2"), {4920, 720, 1200, 375}, inputLook);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 1440, 2640, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3480, 1440, 2640, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3480, 2040, 2640, 495}, bold);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
               {3480, 2700, 2880, 495}, {.fore = Colours::red});
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3840, 9120, 300}, resultLook);
-    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 4320, 9120, 300}, resultLook);
+    lblimpedenza =
+        makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 4320, 9120, 300}, resultLook);
 
     // Cross-section: the outer conductor's bore D and the centre conductor d.
     auto *drawing = new Schematic(this);
@@ -131,7 +136,8 @@ void frmimpedenza::cmdcalcola_Click() {
     const CoaxialLine c = coaxialLine(outer, inner, er);
     lblc->setText(QStringLiteral("LA CAPACITA' E' DI  ") + plainTextSingle(c.picofaradsPerMetre) +
                   QStringLiteral(" pF METRO"));
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI    ") + formatFixed(c.ohms, 2) + QStringLiteral("  OHM"));
+    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI    ") + formatFixed(c.ohms, 2) +
+                          QStringLiteral("  OHM"));
     st = {outer, inner, er, c.ohms, c.picofaradsPerMetre};
 }
 
@@ -150,18 +156,19 @@ SingleWire singleWire(double d, double heightM) {
 frmlineaunifilare::frmlineaunifilare(State &state) : st(state) {
     design(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA UNIFILARE"), 9120, 4800);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"), {240, 300, 3600, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"),
+              {240, 300, 3600, 255}, bold);
     txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, inputLook);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA DAL SUOLO IN METRI"), {240, 780, 3600, 255}, bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA DAL SUOLO IN METRI"),
+              {240, 780, 3600, 255}, bold);
     txth = makeField(this, QStringLiteral("txth"), {3960, 720, 1200, 375}, inputLook);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1320, 2280, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 1320, 2280, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2880, 1320, 2280, 495}, bold);
     makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"), {240, 2160, 4920, 495},
-              {.bold = true, .fore = Colours::red});
+              QStringLiteral("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"),
+              {240, 2160, 4920, 495}, {.bold = true, .fore = Colours::red});
     lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 3360, 8640, 300}, resultLook);
     lblind = makeLabel(this, QStringLiteral("lblind"), QString(), {240, 3840, 8640, 300}, resultLook);
 
@@ -194,7 +201,8 @@ void frmlineaunifilare::cmdcalcola_Click() {
     }
     const SingleWire w = singleWire(d, h);
     const QString capacitance = formatFixed(w.picofaradsPerMetre, 1);
-    lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + capacitance + QStringLiteral(" pF PER METRO"));
+    lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + capacitance +
+                    QStringLiteral(" pF PER METRO"));
     lblind->setText(QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ") + plainText(w.microhenriesPerMetre) +
                     QStringLiteral(" ") + MicroSign + QStringLiteral("H PER METRO"));
     st = {d, h * 1000, capacitance, w.microhenriesPerMetre};
@@ -221,13 +229,14 @@ frmfiloverticale::frmfiloverticale(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"),
               {240, 780, 3840, 255}, bold);
     txtl = makeField(this, QStringLiteral("txtl"), {4200, 720, 1200, 375}, inputLook);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1320, 2400, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 1320, 2400, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3000, 1320, 2400, 495}, bold);
     makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("QUANDO LA DISTANZA DALLA TERRA DELL'ESTREMO INFERIORE E'  PICCOLA IN PROPORZIONE ALLA "
-                             "LUNGHEZZA DEL CONDUTTORE  "),
+              QStringLiteral(
+                  "QUANDO LA DISTANZA DALLA TERRA DELL'ESTREMO INFERIORE E'  PICCOLA IN PROPORZIONE ALLA "
+                  "LUNGHEZZA DEL CONDUTTORE  "),
               {240, 2160, 5160, 735}, {.bold = true, .fore = Colours::red});
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3420, 7920, 300}, resultLook);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 4320, 1095, 255}, callSign);
@@ -271,7 +280,8 @@ void frmfiloverticale::cmdcalcola_Click() {
 TwoWireLine twoWireLine(double d, double spacing, double heightM) {
     const QString oneDecimal = QStringLiteral("#,##0.#");
     const double x = log10Of(checked::div(2 * spacing, d));
-    const double toGround = checked::div(0.0242, log10Of(checked::div(4 * checked::finite(heightM * 1000), d)));
+    const double toGround =
+        checked::div(0.0242, log10Of(checked::div(4 * checked::finite(heightM * 1000), d)));
     TwoWireLine t;
     t.betweenWires = formatMask(1000 * checked::div(0.0121, x), oneDecimal);
     t.toGround = formatMask(1000 * toGround, oneDecimal);
@@ -284,27 +294,29 @@ TwoWireLine twoWireLine(double d, double spacing, double heightM) {
 frmlineabifilare::frmlineabifilare(State &state) : st(state) {
     design(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA BIFILARE"), 9120, 5520);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"), {240, 300, 3600, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"),
+              {240, 300, 3600, 255}, bold);
     txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, inputLook);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DISTANZA TRA I FILI IN MILLIMETRI"),
               {240, 780, 3600, 255}, bold);
     txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3960, 720, 1200, 375}, inputLook);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("DISTANZA DAL SUOLO  IN METRI"), {240, 1260, 3600, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("DISTANZA DAL SUOLO  IN METRI"),
+              {240, 1260, 3600, 255}, bold);
     txth = makeField(this, QStringLiteral("txth"), {3960, 1200, 1200, 375}, inputLook);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1800, 2280, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 1800, 2280, 495}, bold);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2880, 1800, 2280, 495}, bold);
-    makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI SUPPONE TALE  DA "
-                             "NON INFLUENZARE L'INDUTTANZA DELLA LINEA"),
-              {240, 2520, 4920, 735}, {.bold = true, .fore = Colours::red});
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI SUPPONE TALE  DA "
+                       "NON INFLUENZARE L'INDUTTANZA DELLA LINEA"),
+        {240, 2520, 4920, 735}, {.bold = true, .fore = Colours::red});
     const char *names[] = {"lblcd", "lblct", "lblc", "lblind"};
     QLabel *made[4];
     for (int i = 0; i < 4; ++i)
-        made[i] = makeLabel(this, QLatin1String(names[i]), QString(), {240, 3480 + i * 420, 8640, 300}, resultLook);
+        made[i] =
+            makeLabel(this, QLatin1String(names[i]), QString(), {240, 3480 + i * 420, 8640, 300}, resultLook);
     lblcd = made[0];
     lblct = made[1];
     lblc = made[2];
@@ -349,8 +361,8 @@ void frmlineabifilare::cmdcalcola_Click() {
     lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") + t.betweenWires + perMetre);
     lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") + t.toGround + perMetre);
     lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") + plainText(t.resulting) + perMetre);
-    lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") + plainText(t.microhenries) + QStringLiteral(" ") +
-                    MicroSign + QStringLiteral("H PER METRO"));
+    lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") + plainText(t.microhenries) +
+                    QStringLiteral(" ") + MicroSign + QStringLiteral("H PER METRO"));
     st = {d, spacing, h, t.betweenWires, t.toGround, t.resulting, t.microhenries};
 }
 

@@ -47,7 +47,7 @@ class frmimpedenza : public Form {
 // --- Single aerial wire over the earth ---
 
 struct SingleWire {
-    double picofaradsPerMetre = 0; // 24.2 / log10(4h / d)
+    double picofaradsPerMetre = 0;   // 24.2 / log10(4h / d)
     double microhenriesPerMetre = 0; // rounded through one decimal
 };
 // Wire diameter in mm, height in metres.

@@ -14,8 +14,8 @@
 
 namespace {
 const Look bold{.bold = true};
-const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
-                     .back = Colours::lightYellow};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 const QColor copper(184, 115, 51);
 const QColor plane(150, 150, 150);
 const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
@@ -73,7 +73,8 @@ LineImpedance squareTroughImpedance(double d, double s) {
         const double p = k * checked::pow(x, -power);
         return checked::div(1 + p, 1 - p);
     };
-    const double z = 138 * log10Of(x) + 6.48 - 2.34 * term(0.405, 4) - 0.48 * term(0.163, 8) - 0.12 * term(0.067, 12);
+    const double z =
+        138 * log10Of(x) + 6.48 - 2.34 * term(0.405, 4) - 0.48 * term(0.163, 8) - 0.12 * term(0.067, 12);
     return {{}, static_cast<float>(checked::finite(z))};
 }
 
@@ -100,14 +101,15 @@ LineImpedanceWindow::LineImpedanceWindow(State &state, const Design &d)
     for (std::size_t i = 0; i < d.inputs.size(); ++i) {
         const int top = 240 + int(i) * 480;
         makeLabel(this, QLatin1String(d.inputs[i].label), QString::fromUtf8(d.inputs[i].caption),
-                  {240, top + 60, 4560, 255}, bold);
-        m_fields.push_back(makeField(this, QLatin1String(d.inputs[i].field), {4920, top, 1200, 375}, inputLook));
+                  {240, top - 30, 4560, 435}, {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        m_fields.push_back(
+            makeField(this, QLatin1String(d.inputs[i].field), {4920, top, 1200, 375}, inputLook));
     }
     const int below = 240 + int(d.inputs.size()) * 480 + 120;
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, below, 2760, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3360, below, 2760, 495}, bold);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, below, 2760, 495}, bold);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3360, below, 2760, 495}, bold);
     makeLabel(this, QStringLiteral("Label2"), d.hint, {240, below + 720, 5880, 255}, {.fore = Colours::red});
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 3720, 8520, 375},
                              {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
@@ -136,7 +138,8 @@ void LineImpedanceWindow::cmdcalcola_Click() {
         m_fields.front()->setFocus();
         return;
     }
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatMask(z.ohms, m_mask) + QStringLiteral("  OHM"));
+    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatMask(z.ohms, m_mask) +
+                          QStringLiteral("  OHM"));
     st = {inputs, z.ohms};
 }
 
@@ -146,7 +149,9 @@ void LineImpedanceWindow::drawSection(Section section) {
     const auto tag = [this, &letter](const char *name, const char *text, int x, int y) {
         makeLabel(this, QLatin1String(name), QLatin1String(text), {x - 360, y - 128, 720, 255}, letter);
     };
-    const auto wire = [s](int x, int y, int r) { s->pen(Colours::black).fill(copper).circle(x, y, r).fill(QColor()); };
+    const auto wire = [s](int x, int y, int r) {
+        s->pen(Colours::black).fill(copper).circle(x, y, r).fill(QColor());
+    };
     const auto planeAt = [s](int y) { s->pen(plane, 6).line(6480, y, 8760, y).pen(Colours::black); };
     switch (section) {
     case Section::OpenPair:
@@ -160,7 +165,9 @@ void LineImpedanceWindow::drawSection(Section section) {
         wire(6960, 1080, 150);
         wire(8280, 1080, 150);
         planeAt(2880);
-        s->dimension(6960, 600, 8280, 600).dimension(7620, 1080, 7620, 2850).dimension(6810, 1500, 7110, 1500);
+        s->dimension(6960, 600, 8280, 600)
+            .dimension(7620, 1080, 7620, 2850)
+            .dimension(6810, 1500, 7110, 1500);
         tag("Label7", "S", 7620, 360);
         tag("Label3", "h", 7860, 1980);
         tag("Label1", "d", 6960, 1740);
@@ -171,7 +178,9 @@ void LineImpedanceWindow::drawSection(Section section) {
         wire(7200, 1800, 150);
         wire(8040, 1800, 150);
         s->dimension(7200, 1320, 8040, 1320).dimension(6720, 510, 6720, 3090);
-        s->dimension(7200, 2280, 7620, 2280).dimension(7620, 2280, 8040, 2280).dimension(7050, 2700, 7350, 2700);
+        s->dimension(7200, 2280, 7620, 2280)
+            .dimension(7620, 2280, 8040, 2280)
+            .dimension(7050, 2700, 7350, 2700);
         tag("Label7", "h/4", 7410, 2520);
         tag("Label5", "h/4", 7830, 2520);
         tag("Label3", "h/2", 7620, 1080);
@@ -182,7 +191,9 @@ void LineImpedanceWindow::drawSection(Section section) {
         s->pen(plane, 6).circle(7620, 1800, 1200).pen(Colours::black);
         wire(7140, 1800, 150);
         wire(8100, 1800, 150);
-        s->dimension(7140, 1440, 8100, 1440).dimension(6420, 3180, 8820, 3180).dimension(6990, 2160, 7290, 2160);
+        s->dimension(7140, 1440, 8100, 1440)
+            .dimension(6420, 3180, 8820, 3180)
+            .dimension(6990, 2160, 7290, 2160);
         tag("Label4", "D", 7620, 3420);
         tag("Label3", "h", 7620, 1200);
         tag("Label1", "d", 7140, 2400);
@@ -199,7 +210,9 @@ void LineImpedanceWindow::drawSection(Section section) {
         planeAt(480);
         planeAt(3120);
         wire(7620, 1800, 210);
-        s->dimension(8160, 510, 8160, 1800).dimension(8160, 1800, 8160, 3090).dimension(6960, 510, 6960, 3090);
+        s->dimension(8160, 510, 8160, 1800)
+            .dimension(8160, 1800, 8160, 3090)
+            .dimension(6960, 510, 6960, 3090);
         s->dimension(7410, 2280, 7830, 2280);
         tag("Label7", "h/2", 8520, 1140);
         tag("Label5", "h/2", 8520, 2460);
@@ -224,33 +237,44 @@ frmbifilareaperta::frmbifilareaperta(State &state)
                                    {"txtdistanza", "Label5", "DISTANZA  in mm (h)  :"}},
                                   QStringLiteral("#,##0.#"),
                                   [](std::span<const double> x) { return openTwoWireImpedance(x[0], x[1]); },
-                                  Section::OpenPair, true, decimalHint}) {}
+                                  Section::OpenPair,
+                                  true,
+                                  decimalHint}) {}
 
 frmbifilareterra::frmbifilareterra(State &state)
-    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"),
-                                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
-                                   {"txth", "Label6", "DISTANZA  DAL PIANO DI TERRA in mm :"},
-                                   {"txts", "Label5", "DISTANZA  TRA I CONDUTTORI in mm :"}},
-                                  twoDecimals,
-                                  [](std::span<const double> x) { return twoWireOverGroundImpedance(x[0], x[1], x[2]); },
-                                  Section::PairOverGround, true, decimalHint}) {}
+    : LineImpedanceWindow(
+          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"),
+                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
+                   {"txth", "Label6", "DISTANZA  DAL PIANO DI TERRA in mm :"},
+                   {"txts", "Label5", "DISTANZA  TRA I CONDUTTORI in mm :"}},
+                  twoDecimals,
+                  [](std::span<const double> x) { return twoWireOverGroundImpedance(x[0], x[1], x[2]); },
+                  Section::PairOverGround,
+                  true,
+                  decimalHint}) {}
 
 frmbilanciataduepiani::frmbilanciataduepiani(State &state)
-    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"),
-                                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
-                                   {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
-                                  twoDecimals,
-                                  [](std::span<const double> x) { return balancedBetweenPlanesImpedance(x[0], x[1]); },
-                                  Section::PairBetweenPlanes, true, decimalHint}) {}
+    : LineImpedanceWindow(
+          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"),
+                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
+                   {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
+                  twoDecimals,
+                  [](std::span<const double> x) { return balancedBetweenPlanesImpedance(x[0], x[1]); },
+                  Section::PairBetweenPlanes,
+                  true,
+                  decimalHint}) {}
 
 frmbilanciataschermata::frmbilanciataschermata(State &state)
-    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"),
-                                  {{"txtd1", "lbld1", "DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"},
-                                   {"txtd2", "lbld2", "DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"},
-                                   {"txtdistanza", "Label5", "DISTANZA  TRA I CONDUTTORI INTERNI in mm"}},
-                                  twoDecimals,
-                                  [](std::span<const double> x) { return screenedBalancedImpedance(x[0], x[1], x[2]); },
-                                  Section::ScreenedPair, false, decimalHint}) {}
+    : LineImpedanceWindow(
+          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"),
+                  {{"txtd1", "lbld1", "DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"},
+                   {"txtd2", "lbld2", "DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"},
+                   {"txtdistanza", "Label5", "DISTANZA  TRA I CONDUTTORI INTERNI in mm"}},
+                  twoDecimals,
+                  [](std::span<const double> x) { return screenedBalancedImpedance(x[0], x[1], x[2]); },
+                  Section::ScreenedPair,
+                  false,
+                  decimalHint}) {}
 
 frmguidachiusa::frmguidachiusa(State &state)
     : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA CHIUSA"),
@@ -258,23 +282,31 @@ frmguidachiusa::frmguidachiusa(State &state)
                                    {"txts", "Label5", "LARGHEZZA \" S \" DELLA GUIDA in mm :"}},
                                   twoDecimals,
                                   [](std::span<const double> x) { return squareTroughImpedance(x[0], x[1]); },
-                                  Section::Trough, true, decimalHint}) {}
+                                  Section::Trough,
+                                  true,
+                                  decimalHint}) {}
 
 frmsingoladuepiani::frmsingoladuepiani(State &state)
-    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA TRA DUE PIANI DI TERRA"),
-                                  {{"txtd", "lbld2", "DIAMETRO  DEL CONDUTTORE  in mm. :"},
-                                   {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
-                                  twoDecimals,
-                                  [](std::span<const double> x) { return singleBetweenPlanesImpedance(x[0], x[1]); },
-                                  Section::SingleBetweenPlanes, true, decimalHint}) {}
+    : LineImpedanceWindow(state,
+                          {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA TRA DUE PIANI DI TERRA"),
+                           {{"txtd", "lbld2", "DIAMETRO  DEL CONDUTTORE  in mm. :"},
+                            {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
+                           twoDecimals,
+                           [](std::span<const double> x) { return singleBetweenPlanesImpedance(x[0], x[1]); },
+                           Section::SingleBetweenPlanes,
+                           true,
+                           decimalHint}) {}
 
 frmstrip::frmstrip(State &state)
-    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA  A STRIP PARALLELI"),
-                                  {{"txtd", "lbld2", "DISTANZA DEGLI STRIP  in mm. :"},
-                                   {"txts", "Label5", "LUNGHEZZA DEGLI STRIP  in mm :"}},
-                                  twoDecimals,
-                                  [](std::span<const double> x) { return parallelStripImpedance(x[0], x[1]); },
-                                  Section::Strips, true, QStringLiteral(" \" S \"  >  10 volte  \" d \"")}) {}
+    : LineImpedanceWindow(state,
+                          {QStringLiteral(" IMPEDENZA DI UNA LINEA  A STRIP PARALLELI"),
+                           {{"txtd", "lbld2", "DISTANZA DEGLI STRIP  in mm. :"},
+                            {"txts", "Label5", "LUNGHEZZA DEGLI STRIP  in mm :"}},
+                           twoDecimals,
+                           [](std::span<const double> x) { return parallelStripImpedance(x[0], x[1]); },
+                           Section::Strips,
+                           true,
+                           QStringLiteral(" \" S \"  >  10 volte  \" d \"")}) {}
 
 void registerLineImpedanceWindows(FormRegistry &registry) {
     registry.add<frmbifilareaperta>(QStringLiteral("frmbifilareaperta"));

@@ -35,7 +35,15 @@ class LineImpedanceWindow : public Form {
         std::array<double, 3> inputs{};
         double impedenza = 0;
     };
-    enum class Section { OpenPair, PairOverGround, PairBetweenPlanes, ScreenedPair, Trough, SingleBetweenPlanes, Strips };
+    enum class Section {
+        OpenPair,
+        PairOverGround,
+        PairBetweenPlanes,
+        ScreenedPair,
+        Trough,
+        SingleBetweenPlanes,
+        Strips
+    };
     struct Input {
         const char *field, *label, *caption;
     };

@@ -16,8 +16,8 @@ namespace {
 const QColor shieldGrey(192, 192, 192);
 const QColor copper(184, 115, 51);
 const Look bold{.bold = true};
-const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
-                     .back = Colours::lightYellow};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look drawnRed{.bold = true, .fore = Colours::red};
 const QString cableCatalogue = QStringLiteral("frmcaviRG");
@@ -67,20 +67,23 @@ frmadattatori::frmadattatori(State &) {
            11400, 6840);
 
     const Look text{.bold = true, .fore = Colours::navy};
-    makeLabel(this, QStringLiteral("lbltesto"),
-              QStringLiteral("UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON "
-                             "IMPEDENZA CARATTERISTICA DIVERSA DA QUELLA DELL'ANTENNA NEL PUNTO DI COLLEGAMENTO."),
-              {5640, 120, 5520, 795}, text);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("UN POSSIBILE ADATTATORE E' QUELLO CON LINEA AD UN QUARTO D' ONDA,  COSTITUITO DA UN "
-                             "TRATTO DI LINEA DI LUNGHEZZA PARI ALLA QUARTA PARTE DELLA LUNGHEZZA D'ONDA DI "
-                             "TRASMISSIONE."),
-              {5640, 960, 5520, 795}, text);
-    makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("IL TRATTO AGGIUNTIVO PUO' CONSISTERE IN UNA LINEA BIFILARE O PIU' COMODAMENTE IN UNO "
-                             "SPEZZONE DI CAVO COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA "
-                             "PARI AD UN QUARTO D' ONDA."),
-              {5640, 1800, 5520, 795}, text);
+    makeLabel(
+        this, QStringLiteral("lbltesto"),
+        QStringLiteral("UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON "
+                       "IMPEDENZA CARATTERISTICA DIVERSA DA QUELLA DELL'ANTENNA NEL PUNTO DI COLLEGAMENTO."),
+        {5640, 120, 5520, 795}, text);
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("UN POSSIBILE ADATTATORE E' QUELLO CON LINEA AD UN QUARTO D' ONDA,  COSTITUITO DA UN "
+                       "TRATTO DI LINEA DI LUNGHEZZA PARI ALLA QUARTA PARTE DELLA LUNGHEZZA D'ONDA DI "
+                       "TRASMISSIONE."),
+        {5640, 960, 5520, 795}, text);
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("IL TRATTO AGGIUNTIVO PUO' CONSISTERE IN UNA LINEA BIFILARE O PIU' COMODAMENTE IN UNO "
+                       "SPEZZONE DI CAVO COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA "
+                       "PARI AD UN QUARTO D' ONDA."),
+        {5640, 1800, 5520, 795}, text);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" IMPEDENZA CAVO DI DISCESA "),
                              {5640, 2700, 5520, 615}, bold);
@@ -90,8 +93,8 @@ frmadattatori::frmadattatori(State &) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA DI UTILIZZO IN  MHz  : "),
               {5640, 3540, 3600, 255}, bold);
     txtf = makeField(this, QStringLiteral("txtf"), {9360, 3480, 1800, 375}, inputLook);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("IMPEDENZA ANTENNA IN OHM : "), {5640, 4020, 3600, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("IMPEDENZA ANTENNA IN OHM : "),
+              {5640, 4020, 3600, 255}, bold);
     txtimpantenna = makeField(this, QStringLiteral("txtimpantenna"), {9360, 3960, 1800, 375}, inputLook);
 
     // Created in the order the tab key follows.
@@ -106,23 +109,30 @@ frmadattatori::frmadattatori(State &) {
 
     lblimpadattatore =
         makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 5880, 5520, 375}, resultLook);
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, resultLook);
+    lbllunghezza =
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, resultLook);
 
     // The dipole across the top fed at its centre through the section; the
     // feed cable leaves the section's lower end.
     auto *drawing = new Schematic(this);
     constexpr int centre = 2760, dipoleY = 720, top = 960, bottom = 3960;
-    drawing->pen(Colours::black, 4).line(360, dipoleY, centre - 120, dipoleY).line(centre + 120, dipoleY, 5160, dipoleY);
-    drawing->pen(Colours::black).line(centre - 120, dipoleY, centre - 60, top).line(centre + 120, dipoleY, centre + 60, top);
+    drawing->pen(Colours::black, 4)
+        .line(360, dipoleY, centre - 120, dipoleY)
+        .line(centre + 120, dipoleY, 5160, dipoleY);
+    drawing->pen(Colours::black)
+        .line(centre - 120, dipoleY, centre - 60, top)
+        .line(centre + 120, dipoleY, centre + 60, top);
     coaxTube(drawing, centre, top, bottom);
     lengthArrow(drawing, centre + 720, top, bottom, centre + 150);
     drawing->pen(Colours::black, 3).line(centre, bottom, centre, 5400);
     drawing->pen(Colours::black).fill(Colours::black).circle(centre, bottom, 40).fill(QColor());
 
-    lblimpantenna = makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {centre + 240, 840, 1440, 255}, drawnRed);
+    lblimpantenna =
+        makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {centre + 240, 840, 1440, 255}, drawnRed);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("1/4 LAMBDA"),
                         {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, drawnRed);
-    lblimplinea = makeLabel(this, QStringLiteral("lblimplinea"), QString(), {centre + 240, bottom + 120, 1440, 255}, drawnRed);
+    lblimplinea = makeLabel(this, QStringLiteral("lblimplinea"), QString(),
+                            {centre + 240, bottom + 120, 1440, 255}, drawnRed);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO DISCESA"), {centre - 720, 5520, 1440, 255},
               {.bold = true, .align = Qt::AlignHCenter});
 
@@ -174,7 +184,8 @@ void frmadattatori::cmdcalcola_Click() {
         break;
     }
     const QString length = plainText(m.lengthM);
-    lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") + formatFixed(m.sectionOhms, 1));
+    lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") +
+                              formatFixed(m.sectionOhms, 1));
     lbllunghezza->setText(QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + length);
     lbllung->setText(length + QStringLiteral(" mt."));
     lblimpantenna->setText(plainText(za) + QStringLiteral(" Ohm"));
@@ -198,16 +209,20 @@ ExampleImpedances quarterWaveExampleImpedances(float zc) {
 }
 
 frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
-    design(QStringLiteral("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"), 11760, 7440,
-           Border::Sizable, true);
+    design(QStringLiteral("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"), 11760,
+           7440, Border::Sizable, true);
 
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"), {240, 5880, 3000, 975}, bold);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"),
+                             {240, 5880, 3000, 975}, bold);
     Option1.add(Frame1, 0, QStringLiteral("52 OHM fatt.vel. 0.66"), {240, 300, 2640, 255}, bold);
     Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2640, 255}, bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {3480, 6000, 2040, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {3480, 6000, 2040, 255},
+              bold);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5520, 5940, 1335, 375},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
+                             {.family = SansSerif,
+                              .points = 9.75,
+                              .bold = true,
+                              .fore = Colours::blue,
                               .back = Colours::lightYellow});
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
               {3480, 6480, 3720, 495}, {.bold = true, .fore = Colours::red});
@@ -227,15 +242,17 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
         lblzant[k] = makeLabel(Frame2, QStringLiteral("lblzant%1").arg(k + 1), QString(),
                                {k * width + 120, 150, width - 240, 255},
                                {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
-        makeLabel(this, QStringLiteral("lblantenna%1").arg(k + 1), k == 0 ? QStringLiteral("SBILANCIATO")
-                                                                          : QStringLiteral("BILANCIATO"),
+        makeLabel(this, QStringLiteral("lblantenna%1").arg(k + 1),
+                  k == 0 ? QStringLiteral("SBILANCIATO") : QStringLiteral("BILANCIATO"),
                   {mid - 900, 660, 1800, 255}, drawn);
         makeLabel(this, QStringLiteral("lblfeed%1").arg(k + 1), QStringLiteral("SBILANCIATO"),
                   {mid - 900, feedY + 420, 1800, 255}, drawn);
         makeLabel(this, QStringLiteral("lblcavo%1").arg(k + 1), QStringLiteral("CAVO DISCESA 52 OHM"),
                   {mid - 1200, feedY + 720, 2400, 255}, drawn);
         // Antenna terminals, the two sections, the feed's inner conductor and shield.
-        drawing->pen(Colours::black, 3).line(mid - 900, antennaY, mid - 300, antennaY).line(mid + 300, antennaY, mid + 900, antennaY);
+        drawing->pen(Colours::black, 3)
+            .line(mid - 900, antennaY, mid - 300, antennaY)
+            .line(mid + 300, antennaY, mid + 900, antennaY);
         drawing->pen(Colours::black).terminal({mid - 300, antennaY}).terminal({mid + 300, antennaY});
         coaxTube(drawing, a, top, bottom);
         coaxTube(drawing, b, top, bottom);
@@ -251,29 +268,44 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {b, bottom + 240}, {b, bottom}});
             drawing->polyline({{mid, bottom + 240}, {mid, feedY - 80}});
             drawing->pen(shield, 2).polyline({{a + 120, top + 120}, {earth, top + 120}, {earth, antennaY}});
-            drawing->polyline({{b + 120, bottom - 120}, {b + 360, bottom - 120}, {b + 360, feedY + 180}, {mid + 120, feedY + 180}});
+            drawing->polyline({{b + 120, bottom - 120},
+                               {b + 360, bottom - 120},
+                               {b + 360, feedY + 180},
+                               {mid + 120, feedY + 180}});
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
             drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
-            drawing->polyline({{b, bottom}, {b, bottom + 120}, {b + 420, bottom + 120}, {b + 420, feedY + 180}, {mid + 120, feedY + 180}});
-            drawing->pen(shield, 2).line(a + 120, top + 120, b - 120, top + 120).line(a + 120, bottom - 120, b - 120, bottom - 120);
+            drawing->polyline({{b, bottom},
+                               {b, bottom + 120},
+                               {b + 420, bottom + 120},
+                               {b + 420, feedY + 180},
+                               {mid + 120, feedY + 180}});
+            drawing->pen(shield, 2)
+                .line(a + 120, top + 120, b - 120, top + 120)
+                .line(a + 120, bottom - 120, b - 120, bottom - 120);
         } else {
             // Crossed: each terminal takes one inner conductor and the other shield.
             drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
             drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
-            drawing->polyline({{b, bottom}, {b, bottom + 120}, {b + 420, bottom + 120}, {b + 420, feedY + 180}, {mid + 120, feedY + 180}});
-            drawing->pen(shield, 2).polyline({{b - 120, top + 120}, {live - 60, top + 120}, {live - 60, top - 180}});
+            drawing->polyline({{b, bottom},
+                               {b, bottom + 120},
+                               {b + 420, bottom + 120},
+                               {b + 420, feedY + 180},
+                               {mid + 120, feedY + 180}});
+            drawing->pen(shield, 2).polyline(
+                {{b - 120, top + 120}, {live - 60, top + 120}, {live - 60, top - 180}});
             drawing->polyline({{a + 120, top + 240}, {earth + 60, top + 240}, {earth + 60, top - 300}});
             drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 240}});
             drawing->polyline({{a + 120, bottom - 240}, {b + 300, bottom - 240}, {b + 300, bottom + 120}});
         }
         lengthArrow(drawing, base + 360, top, bottom, a - 150);
-        lbllunghezza[k] = makeLabel(this, QStringLiteral("lbllunghezza%1").arg(k + 1), QStringLiteral("1/4 LAMBDA"),
-                                    {base + 60, bottom + 360, 1500, 255}, drawnRed);
+        lbllunghezza[k] =
+            makeLabel(this, QStringLiteral("lbllunghezza%1").arg(k + 1), QStringLiteral("1/4 LAMBDA"),
+                      {base + 60, bottom + 360, 1500, 255}, drawnRed);
     }
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
@@ -322,7 +354,8 @@ void frmesempiadattatori::cmdchiamacavi_Click() {
 
 CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     if (threeQuarter)
-        design(QStringLiteral("BALUN FORMATO DA SPEZZONI DI CAVO COASSIALE DA 1/4 E DA 3/4 LAMBDA"), 9360, 7200);
+        design(QStringLiteral("BALUN FORMATO DA SPEZZONI DI CAVO COASSIALE DA 1/4 E DA 3/4 LAMBDA"), 9360,
+               7200);
     else
         design(QStringLiteral("BALUN FORMATO DA DUE SPEZZONI DI CAVO COASSIALE DA 1/4 LAMBDA"), 9360, 7200,
                Border::Sizable, true);
@@ -331,7 +364,8 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
                              {5760, 360, 3360, 975}, bold);
     Option1.add(Frame1, 0, QStringLiteral("50 OHM fatt.vel. 0.66"), {240, 300, 2880, 255}, bold);
     Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2880, 255}, bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {5760, 1620, 1920, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {5760, 1620, 1920, 255},
+              bold);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 1560, 1320, 375},
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
     auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
@@ -340,10 +374,11 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
                                {5760, 3060, 3360, 495}, bold);
 
     makeLabel(this, QStringLiteral("Label7"),
-              threeQuarter ? QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1   CAVO DI DISCESA E ANTENNA DEVONO "
-                                            "AVERE LA STESSA IMPEDENZAI")
-                           : QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1    CAVO DI DISCESA E ANTENNA DEVONO "
-                                            "AVERE LA STESSA IMPEDENZA"),
+              threeQuarter
+                  ? QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1   CAVO DI DISCESA E ANTENNA DEVONO "
+                                   "AVERE LA STESSA IMPEDENZAI")
+                  : QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1    CAVO DI DISCESA E ANTENNA DEVONO "
+                                   "AVERE LA STESSA IMPEDENZA"),
               {240, 6480, 8880, 495}, {.bold = true, .fore = Colours::navy, .align = Qt::AlignHCenter});
 
     // The dipole, the two sections hanging from its centre, the feed below.
@@ -353,11 +388,16 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     const int longBottom = 4200;
     constexpr int feedY = 5100;
     const Look drawn{.bold = true, .align = Qt::AlignHCenter};
-    drawing->pen(Colours::black, 4).line(240, dipoleY, mid - 120, dipoleY).line(mid + 120, dipoleY, 5280, dipoleY);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("D I P O L O"), {mid - 900, 360, 1800, 255}, drawn);
+    drawing->pen(Colours::black, 4)
+        .line(240, dipoleY, mid - 120, dipoleY)
+        .line(mid + 120, dipoleY, 5280, dipoleY);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("D I P O L O"), {mid - 900, 360, 1800, 255},
+              drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("BILANCIATO"), {240, 960, 1500, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("CAVO DISCESA"), {mid - 900, 5760, 1800, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SBILANCIATO"), {mid - 900, 6060, 1800, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("CAVO DISCESA"), {mid - 900, 5760, 1800, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SBILANCIATO"), {mid - 900, 6060, 1800, 255},
+              drawn);
     // In the three-quarter window the left section is the long one.
     coaxTube(drawing, a, top, threeQuarter ? longBottom : bottom);
     coaxTube(drawing, b, top, bottom);
@@ -371,15 +411,28 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
         // Both inner conductors to the feed's inner conductor, both shields to its shield.
         drawing->pen(copper, 2).polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
         drawing->polyline({{b, bottom}, {b, feedY - 240}, {mid, feedY - 240}});
-        drawing->pen(Colours::darkGreen, 2).polyline({{a + 120, aEnd - 120}, {a + 240, aEnd - 120}, {a + 240, feedY - 60}});
-        drawing->polyline({{b + 120, bottom - 120}, {b + 240, bottom - 120}, {b + 240, feedY + 300}, {mid + 120, feedY + 300}});
+        drawing->pen(Colours::darkGreen, 2)
+            .polyline({{a + 120, aEnd - 120}, {a + 240, aEnd - 120}, {a + 240, feedY - 60}});
+        drawing->polyline({{b + 120, bottom - 120},
+                           {b + 240, bottom - 120},
+                           {b + 240, feedY + 300},
+                           {mid + 120, feedY + 300}});
         drawing->line(a + 240, feedY - 60, b + 240, feedY - 60);
     } else {
-        // Crossed at the feed: left inner with right shield to the inner conductor, and the reverse to the shield.
+        // Crossed at the feed: left inner with right shield to the inner conductor, and the reverse to the
+        // shield.
         drawing->pen(copper, 2).polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
-        drawing->polyline({{b, bottom}, {b, bottom + 240}, {b + 480, bottom + 240}, {b + 480, feedY + 300}, {mid + 120, feedY + 300}});
-        drawing->pen(Colours::darkGreen, 2).polyline({{b - 120, bottom - 120}, {mid, bottom - 120}, {mid, feedY - 240}});
-        drawing->polyline({{a - 120, bottom - 120}, {a - 360, bottom - 120}, {a - 360, feedY + 300}, {mid - 120, feedY + 300}});
+        drawing->polyline({{b, bottom},
+                           {b, bottom + 240},
+                           {b + 480, bottom + 240},
+                           {b + 480, feedY + 300},
+                           {mid + 120, feedY + 300}});
+        drawing->pen(Colours::darkGreen, 2)
+            .polyline({{b - 120, bottom - 120}, {mid, bottom - 120}, {mid, feedY - 240}});
+        drawing->polyline({{a - 120, bottom - 120},
+                           {a - 360, bottom - 120},
+                           {a - 360, feedY + 300},
+                           {mid - 120, feedY + 300}});
     }
     const Look redLook{.bold = true, .fore = Colours::red};
     lengthArrow(drawing, b + 720, top, bottom, b + 150);

@@ -23,7 +23,8 @@ struct QuarterWaveMatch {
 
 // Cable impedance Z0 and its velocity factor, antenna impedance Za, frequency in MHz.
 // Negative inputs (one or both) end silently: no length or impedance has a meaning there.
-QuarterWaveMatch quarterWaveMatch(int cableOhms, double velocityFactor, double antennaOhms, double frequencyMHz);
+QuarterWaveMatch quarterWaveMatch(int cableOhms, double velocityFactor, double antennaOhms,
+                                  double frequencyMHz);
 
 class frmadattatori : public Form {
   public:
@@ -102,4 +103,3 @@ class frmbaluncoax3quarti : public CoaxBalun {
   public:
     explicit frmbaluncoax3quarti(State &state) : CoaxBalun(state, true) {}
 };
-

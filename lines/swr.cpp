@@ -24,15 +24,18 @@ StandingWave standingWave(double s) {
 }
 
 frmros::frmros(State &state) : st(state) {
-    design(QStringLiteral("R.O.S  -  RETURN LOSS  -  IMPEDENZA E ENERGIA IRRADIATA IN RAPPORTO AL ROS"), 9480, 6360);
+    design(QStringLiteral("R.O.S  -  RETURN LOSS  -  IMPEDENZA E ENERGIA IRRADIATA IN RAPPORTO AL ROS"), 9480,
+           6360);
 
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("NOTO IL RAPPORTO DI ONDE STAZIONARIE E SUPPONENDO CHE LE IMPEDENZE DEL TX E DEL  CAVO "
-                             "SIANO  = 50 Ohm, SI DETERMINA L'IMPEDENZA DELL'ANTENNA ( CHE PUO' ESSERE PIU' ALTA O "
-                             "PIU' BASSA DI 50 ohm) E L'ENERGIA RIFLESSA E IRRADIATA."),
-              {240, 120, 9000, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RAPPORTO DI ONDE STAZIONARIE :"), {240, 1140, 3600, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
+              QStringLiteral(
+                  "NOTO IL RAPPORTO DI ONDE STAZIONARIE E SUPPONENDO CHE LE IMPEDENZE DEL TX E DEL  CAVO "
+                  "SIANO  = 50 Ohm, SI DETERMINA L'IMPEDENZA DELL'ANTENNA ( CHE PUO' ESSERE PIU' ALTA O "
+                  "PIU' BASSA DI 50 ohm) E L'ENERGIA RIFLESSA E IRRADIATA."),
+              {240, 120, 9000, 735},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RAPPORTO DI ONDE STAZIONARIE :"),
+              {240, 1140, 3600, 255}, {.family = SansSerif, .points = 9.75, .bold = true});
     txtros = makeField(this, QStringLiteral("txtros"), {3960, 1080, 1455, 375},
                        {.family = SansSerif,
                         .points = 9.75,
@@ -41,8 +44,8 @@ frmros::frmros(State &state) : st(state) {
                         .back = Colours::lightYellow,
                         .tip = QStringLiteral("inserisci il ROS")});
     makeLabel(this, QStringLiteral("lblpuntovirgola"),
-              QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"), {240, 1560, 9000, 255},
-              {.bold = true, .fore = Colours::red});
+              QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"),
+              {240, 1560, 9000, 255}, {.bold = true, .fore = Colours::red});
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 1920, 9000, 2775});
     const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
@@ -50,7 +53,8 @@ frmros::frmros(State &state) : st(state) {
                            "lblreturnloss"};
     QLabel *made[5];
     for (int i = 0; i < 5; ++i)
-        made[i] = makeLabel(Frame1, QLatin1String(names[i]), QString(), {240, 240 + i * 480, 8520, 300}, result);
+        made[i] =
+            makeLabel(Frame1, QLatin1String(names[i]), QString(), {240, 240 + i * 480, 8520, 300}, result);
     lblimpedenza = made[0];
     lblwattriflessi = made[1];
     lblwattirradiati = made[2];
@@ -58,8 +62,8 @@ frmros::frmros(State &state) : st(state) {
     lblreturnloss = made[4];
     Frame1->hide();
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7200, 5040, 2040, 495},
-                               {.bold = true});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7200, 5040, 2040, 495}, {.bold = true});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 5880, 1095, 255},
               {.family = SansSerif, .points = 9.75, .bold = true});
 
@@ -76,10 +80,12 @@ void frmros::txtros_Change() {
     }
     const StandingWave w = standingWave(s);
     const QString higher = formatFixed(w.higherOhms, 1), lower = formatFixed(w.lowerOhms, 1);
-    const QString reflected = formatFixed(w.reflectedPercent, 1), radiated = formatFixed(w.radiatedPercent, 2);
-    lblimpedenza->setText(QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + higher + QStringLiteral(" o ") + lower +
-                          QStringLiteral(" ohm"));
-    lblwattriflessi->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected + QStringLiteral(" %"));
+    const QString reflected = formatFixed(w.reflectedPercent, 1),
+                  radiated = formatFixed(w.radiatedPercent, 2);
+    lblimpedenza->setText(QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + higher + QStringLiteral(" o ") +
+                          lower + QStringLiteral(" ohm"));
+    lblwattriflessi->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected +
+                             QStringLiteral(" %"));
     lblwattirradiati->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated +
                               QStringLiteral(" %"));
     lblcoeffriflessione->setText(QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + formatFixed(w.rho, 2));

@@ -14,8 +14,8 @@
 
 namespace {
 const Look bold{.bold = true};
-const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
-                     .back = Colours::lightYellow};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 } // namespace
 
@@ -36,23 +36,26 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
                QStringLiteral("L' IMPEDENZA DELLA LINEA E'  FISSATA IN 50 OHM"),
            11520, 7440, Border::Sizable, true);
 
-    makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("UTILIZZATO IN VHF  E  UHF.  E' UN TRASFORMATORE D'IMPEDENZA FORMATO DA DUE TUBI "
-                             "CONCENTRICI LUNGHI ENTRAMBI 1/4 D'ONDA . UN ESTREMO E' COLLEGATO ALL'ANTENNA CHE SI "
-                             "VUOLE ADATTARE, L'ALTRO ALLA LINEA"),
-              {3360, 120, 7920, 615}, {.bold = true, .fore = Colours::navy});
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"),
-              {3360, 840, 7920, 255}, {.bold = true, .fore = Colours::red});
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("UTILIZZATO IN VHF  E  UHF.  E' UN TRASFORMATORE D'IMPEDENZA FORMATO DA DUE TUBI "
+                       "CONCENTRICI LUNGHI ENTRAMBI 1/4 D'ONDA . UN ESTREMO E' COLLEGATO ALL'ANTENNA CHE SI "
+                       "VUOLE ADATTARE, L'ALTRO ALLA LINEA"),
+        {3360, 120, 7920, 615}, {.bold = true, .fore = Colours::navy});
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"),
+        {3360, 840, 7920, 255}, {.bold = true, .fore = Colours::red});
 
     makeLabel(this, QStringLiteral("lblimpantenna"), QStringLiteral("IMPEDENZA  ANTENNA in OHM"),
               {3360, 1320, 4800, 255}, bold);
     txtzant = makeField(this, QStringLiteral("txtzant"), {8400, 1260, 1335, 375}, inputLook);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz"), {3360, 1800, 4800, 255},
-              bold);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz"),
+              {3360, 1800, 4800, 255}, bold);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8400, 1740, 1335, 375}, inputLook);
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"),
-                                  {3360, 2280, 3600, 495}, bold);
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"),
+                   {3360, 2280, 3600, 495}, bold);
     lblimprichiesta =
         makeLabel(this, QStringLiteral("lblimprichiesta"), QString(), {3360, 2880, 7920, 300}, resultLook);
 
@@ -66,10 +69,13 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"),
               {3360, 4500, 4800, 255}, bold);
     txtd2 = makeField(this, QStringLiteral("txtd2"), {8400, 4440, 1335, 375}, inputLook);
-    auto *cmdcalcola1 = makeButton(this, QStringLiteral("cmdcalcola1"),
-                                   QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"), {3360, 4980, 3600, 495}, bold);
-    lblimpottenuta = makeLabel(this, QStringLiteral("lblimpottenuta"), QString(), {3360, 5580, 7920, 300}, resultLook);
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {3360, 5940, 7920, 300}, resultLook);
+    auto *cmdcalcola1 =
+        makeButton(this, QStringLiteral("cmdcalcola1"), QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"),
+                   {3360, 4980, 3600, 495}, bold);
+    lblimpottenuta =
+        makeLabel(this, QStringLiteral("lblimpottenuta"), QString(), {3360, 5580, 7920, 300}, resultLook);
+    lbllunghezza =
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {3360, 5940, 7920, 300}, resultLook);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
               {3360, 6480, 5280, 255}, {.bold = true, .fore = Colours::red});
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
@@ -88,14 +94,18 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     drawing->dimension(cx - 120, top - 420, cx + 120, top - 420);
     drawing->dimension(cx - 360, bottom + 180, cx + 360, bottom + 180);
     drawing->pen(Colours::black, 3).line(cx, bottom, cx, 6600);
-    drawing->pen(Colours::black).line(cx - 240, bottom, cx - 240, 6600).line(cx + 240, bottom, cx + 240, 6600);
+    drawing->pen(Colours::black)
+        .line(cx - 240, bottom, cx - 240, 6600)
+        .line(cx + 240, bottom, cx + 240, 6600);
     const Look drawn{.bold = true, .fore = Colours::blue};
-    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {cx + 240, top - 600, 1200, 255}, drawn);
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {cx + 480, bottom + 60, 1200, 255}, drawn);
+    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {cx + 240, top - 600, 1200, 255},
+                      drawn);
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {cx + 480, bottom + 60, 1200, 255},
+                      drawn);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
                         {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50 OHM"), {cx + 360, 6300, 1800, 495},
-              bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50 OHM"),
+              {cx + 360, 6300, 1800, 495}, bold);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdcalcola1, [this] { cmdcalcola1_Click(); });
@@ -130,8 +140,8 @@ void frmtrasformatubi::cmdcalcola1_Click() {
         return;
     }
     const double length = tubeLengthCm(st.f);
-    lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") + formatFixed(tubeObtainedOhms(d1, d2), 1) +
-                            QStringLiteral(" OHM"));
+    lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +
+                            formatFixed(tubeObtainedOhms(d1, d2), 1) + QStringLiteral(" OHM"));
     lbllunghezza->setText(QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + plainText(length));
     lbld1->setText(plainText(d1) + QStringLiteral(" mm"));
     lbld2->setText(plainText(d2) + QStringLiteral(" mm"));

@@ -85,7 +85,8 @@ class TestCableCatalogue : public QObject {
 
     void windowListsAndShows() {
         auto *w = openForm<Form>("frmcaviRG");
-        QCOMPARE(w->windowTitle(), QString("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"));
+        QCOMPARE(w->windowTitle(),
+                 QString("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"));
         auto *list = control<QComboBox>(w, "Combo1");
         QCOMPARE(w->focusWidget(), list);
         QCOMPARE(list->count(), 78);

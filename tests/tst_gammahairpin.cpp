@@ -21,10 +21,18 @@ class TestGammaHairpin : public QObject {
         QTest::addColumn<QString>("lambda");
         QTest::addColumn<int>("pf");
         QTest::addColumn<int>("cable");
-        QTest::newRow("14.2") << 14.2 << "132," << "14,8" << "21,1" << 148 << 154;
-        QTest::newRow("62.5 pF rounds to even") << 33.6 << "55,8" << "6,2" << "8,9" << 62 << 65;
-        QTest::newRow("7.05") << 7.05 << "265,8" << "29,8" << "42,5" << 298 << 308;
-        QTest::newRow("above 4200 MHz") << 5000.0 << "0,4" << "0," << "0,1" << 0 << 1;
+        QTest::newRow("14.2") << 14.2 << "132,"
+                              << "14,8"
+                              << "21,1" << 148 << 154;
+        QTest::newRow("62.5 pF rounds to even") << 33.6 << "55,8"
+                                                << "6,2"
+                                                << "8,9" << 62 << 65;
+        QTest::newRow("7.05") << 7.05 << "265,8"
+                              << "29,8"
+                              << "42,5" << 298 << 308;
+        QTest::newRow("above 4200 MHz") << 5000.0 << "0,4"
+                                        << "0,"
+                                        << "0,1" << 0 << 1;
     }
     void gamma() {
         QFETCH(double, f);
@@ -105,23 +113,25 @@ class TestGammaHairpin : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("worked example") << QStringList{"14.2", "30", "50", "6", "37"} << QString() << QString()
-                                        << QStringList{"61,2", "301,1", "63,67", "636,7 mm", "6 mm", "37"};
-        QTest::newRow("reactance of 50 ohm") << QStringList{"28.5", "25", "50", "6", "37"} << QString() << QString()
-                                             << QStringList{"50,0", "301,1", "25,90", "259,0 mm", "6 mm", "37"};
-        QTest::newRow("no frequency") << QStringList{"", "30", "50", "6", "37"} << MissingData << "txtfrequenza"
-                                      << QStringList{};
-        QTest::newRow("one negative") << QStringList{"14", "30", "50", "-6", "37"} << MissingData << "txtfrequenza"
-                                      << QStringList{};
-        QTest::newRow("resistance equals line") << QStringList{"14", "50", "50", "6", "37"}
-                                                << "RES.RADIAZIONE SEMPRE < IMP.LINEA"
-                                                << "txtRA" << QStringList{};
-        QTest::newRow("gap typed as spacing") << QStringList{"14", "30", "50", "6", "3"}
-                                              << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
-                                              << "txtdistanza" << QStringList{};
-        QTest::newRow("spacing equals diameter") << QStringList{"14", "30", "50", "6", "6"}
-                                                 << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
-                                                 << "txtdistanza" << QStringList{};
+        QTest::newRow("worked example")
+            << QStringList{"14.2", "30", "50", "6", "37"} << QString() << QString()
+            << QStringList{"61,2", "301,1", "63,67", "636,7 mm", "6 mm", "37"};
+        QTest::newRow("reactance of 50 ohm")
+            << QStringList{"28.5", "25", "50", "6", "37"} << QString() << QString()
+            << QStringList{"50,0", "301,1", "25,90", "259,0 mm", "6 mm", "37"};
+        QTest::newRow("no frequency")
+            << QStringList{"", "30", "50", "6", "37"} << MissingData << "txtfrequenza" << QStringList{};
+        QTest::newRow("one negative")
+            << QStringList{"14", "30", "50", "-6", "37"} << MissingData << "txtfrequenza" << QStringList{};
+        QTest::newRow("resistance equals line")
+            << QStringList{"14", "50", "50", "6", "37"} << "RES.RADIAZIONE SEMPRE < IMP.LINEA"
+            << "txtRA" << QStringList{};
+        QTest::newRow("gap typed as spacing")
+            << QStringList{"14", "30", "50", "6", "3"} << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
+            << "txtdistanza" << QStringList{};
+        QTest::newRow("spacing equals diameter")
+            << QStringList{"14", "30", "50", "6", "6"} << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
+            << "txtdistanza" << QStringList{};
         QTest::newRow("negative root") << QStringList{"14", "-50", "-30", "6", "37"} << ImpossibleCalculation
                                        << QString() << QStringList{};
     }

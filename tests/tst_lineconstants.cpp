@@ -32,12 +32,22 @@ class TestLineConstants : public QObject {
         QTest::addColumn<int>("dielectric");
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("impedance");
-        QTest::newRow("polyethylene 2.95/0.9") << "2.95" << "0.9" << 2 << "107,5" << "47,02";
-        QTest::newRow("air 10/1") << "10" << "1" << 0 << "24,2" << "137,96";
-        QTest::newRow("whole after rounding") << "7.25" << "2.2" << 2 << "107" << "47,23";
-        QTest::newRow("teflon 10/1") << "10" << "1" << 5 << "49,4" << "96,60";
+        QTest::newRow("polyethylene 2.95/0.9") << "2.95"
+                                               << "0.9" << 2 << "107,5"
+                                               << "47,02";
+        QTest::newRow("air 10/1") << "10"
+                                  << "1" << 0 << "24,2"
+                                  << "137,96";
+        QTest::newRow("whole after rounding") << "7.25"
+                                              << "2.2" << 2 << "107"
+                                              << "47,23";
+        QTest::newRow("teflon 10/1") << "10"
+                                     << "1" << 5 << "49,4"
+                                     << "96,60";
         // Both negative, outer the larger: a ratio below one, negative results.
-        QTest::newRow("two negatives") << "-1" << "-2" << 0 << "-80,4" << "-41,53";
+        QTest::newRow("two negatives") << "-1"
+                                       << "-2" << 0 << "-80,4"
+                                       << "-41,53";
     }
     void coaxial() {
         QFETCH(QString, outer);
@@ -80,19 +90,32 @@ class TestLineConstants : public QObject {
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("capacitance");
         QTest::addColumn<QString>("inductance");
-        QTest::newRow("2 mm at 10 m") << "2" << "10" << "5,6" << "2";
-        QTest::newRow("1 mm at 5 m, same ratio") << "1" << "5" << "5,6" << "2";
-        QTest::newRow("3 mm at 0.5 m") << "3" << "0.5" << "8,6" << "1,4";
-        QTest::newRow("two negatives") << "-2" << "-10" << "5,6" << "2";
+        QTest::newRow("2 mm at 10 m") << "2"
+                                      << "10"
+                                      << "5,6"
+                                      << "2";
+        QTest::newRow("1 mm at 5 m, same ratio") << "1"
+                                                 << "5"
+                                                 << "5,6"
+                                                 << "2";
+        QTest::newRow("3 mm at 0.5 m") << "3"
+                                       << "0.5"
+                                       << "8,6"
+                                       << "1,4";
+        QTest::newRow("two negatives") << "-2"
+                                       << "-10"
+                                       << "5,6"
+                                       << "2";
     }
     void singleWire() {
         QFETCH(QString, d);
         QFETCH(QString, h);
         QFETCH(QString, capacitance);
         QFETCH(QString, inductance);
-        QCOMPARE(compute("frmlineaunifilare", {"txtd", "txth"}, {d, h}, {"lblcap", "lblind"}),
-                 (QStringList{"LA CAPACITA' DELLA LINEA E'  " + capacitance + " pF PER METRO",
-                              "L'INDUTTANZA DELLA LINEA E'  " + inductance + " " + MicroSign + "H PER METRO"}));
+        QCOMPARE(
+            compute("frmlineaunifilare", {"txtd", "txth"}, {d, h}, {"lblcap", "lblind"}),
+            (QStringList{"LA CAPACITA' DELLA LINEA E'  " + capacitance + " pF PER METRO",
+                         "L'INDUTTANZA DELLA LINEA E'  " + inductance + " " + MicroSign + "H PER METRO"}));
     }
 
     void singleWireWindow() {
@@ -148,22 +171,24 @@ class TestLineConstants : public QObject {
     void twoWire_data() {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("2 mm, 200 mm, 10 m") << QStringList{"2", "200", "10"}
-                                            << QStringList{"5,3", "5,6", "8,1", "2,22"};
-        QTest::newRow("sum of the rounded texts") << QStringList{"3", "300", "2"}
-                                                  << QStringList{"5,3", "7,1", "8,85", "2,22"};
-        QTest::newRow("1 mm, 150 mm, 5 m") << QStringList{"1", "150", "5"}
-                                           << QStringList{"4,9", "5,6", "7,7", "2,38"};
+        QTest::newRow("2 mm, 200 mm, 10 m")
+            << QStringList{"2", "200", "10"} << QStringList{"5,3", "5,6", "8,1", "2,22"};
+        QTest::newRow("sum of the rounded texts")
+            << QStringList{"3", "300", "2"} << QStringList{"5,3", "7,1", "8,85", "2,22"};
+        QTest::newRow("1 mm, 150 mm, 5 m")
+            << QStringList{"1", "150", "5"} << QStringList{"4,9", "5,6", "7,7", "2,38"};
     }
     void twoWire() {
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, results);
         const QString perMetre = " pF PER METRO";
-        QCOMPARE(compute("frmlineabifilare", {"txtd", "txtdistanza", "txth"}, inputs, {"lblcd", "lblct", "lblc", "lblind"}),
-                 (QStringList{"LA CAPACITA' TRA I DUE FILI E'  " + results[0] + perMetre,
-                              "LA CAPACITA' VERSO TERRA E'  " + results[1] + perMetre,
-                              "LA CAPACITA' RISULTANTE E'  " + results[2] + perMetre,
-                              "L'INDUTTANZA TRA I FILI E'  " + results[3] + " " + MicroSign + "H PER METRO"}));
+        QCOMPARE(
+            compute("frmlineabifilare", {"txtd", "txtdistanza", "txth"}, inputs,
+                    {"lblcd", "lblct", "lblc", "lblind"}),
+            (QStringList{"LA CAPACITA' TRA I DUE FILI E'  " + results[0] + perMetre,
+                         "LA CAPACITA' VERSO TERRA E'  " + results[1] + perMetre,
+                         "LA CAPACITA' RISULTANTE E'  " + results[2] + perMetre,
+                         "L'INDUTTANZA TRA I FILI E'  " + results[3] + " " + MicroSign + "H PER METRO"}));
     }
 
     void twoWireWindow() {

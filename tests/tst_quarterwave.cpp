@@ -22,20 +22,20 @@ class TestQuarterWave : public QObject {
         QTest::addColumn<int>("verdict");
         QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("length");
-        QTest::newRow("52, 100 ohm, 14 MHz") << 52 << 0.66 << 100.0 << 14.0 << int(QuarterWaveMatch::Computed)
-                                            << 72.111 << 3.54;
-        QTest::newRow("75, 300 ohm, 7.1 MHz") << 75 << 0.8 << 300.0 << 7.1 << int(QuarterWaveMatch::Computed)
-                                             << 150.0 << 8.45;
-        QTest::newRow("matched, no frequency") << 52 << 0.66 << 52.0 << 0.0
-                                               << int(QuarterWaveMatch::NoMatchNeeded) << 0.0 << 0.0;
-        QTest::newRow("52 on the 75-ohm cable") << 75 << 0.8 << 52.0 << 10.0 << int(QuarterWaveMatch::Computed)
-                                                << 62.450 << 6.0;
-        QTest::newRow("no frequency") << 52 << 0.66 << 100.0 << 0.0 << int(QuarterWaveMatch::MissingData) << 0.0
-                                      << 0.0;
-        QTest::newRow("one negative") << 52 << 0.66 << -100.0 << 14.0 << int(QuarterWaveMatch::Silent) << 0.0
-                                      << 0.0;
-        QTest::newRow("two negatives") << 52 << 0.66 << -100.0 << -14.0 << int(QuarterWaveMatch::Silent) << 0.0
-                                       << 0.0;
+        QTest::newRow("52, 100 ohm, 14 MHz")
+            << 52 << 0.66 << 100.0 << 14.0 << int(QuarterWaveMatch::Computed) << 72.111 << 3.54;
+        QTest::newRow("75, 300 ohm, 7.1 MHz")
+            << 75 << 0.8 << 300.0 << 7.1 << int(QuarterWaveMatch::Computed) << 150.0 << 8.45;
+        QTest::newRow("matched, no frequency")
+            << 52 << 0.66 << 52.0 << 0.0 << int(QuarterWaveMatch::NoMatchNeeded) << 0.0 << 0.0;
+        QTest::newRow("52 on the 75-ohm cable")
+            << 75 << 0.8 << 52.0 << 10.0 << int(QuarterWaveMatch::Computed) << 62.450 << 6.0;
+        QTest::newRow("no frequency")
+            << 52 << 0.66 << 100.0 << 0.0 << int(QuarterWaveMatch::MissingData) << 0.0 << 0.0;
+        QTest::newRow("one negative")
+            << 52 << 0.66 << -100.0 << 14.0 << int(QuarterWaveMatch::Silent) << 0.0 << 0.0;
+        QTest::newRow("two negatives")
+            << 52 << 0.66 << -100.0 << -14.0 << int(QuarterWaveMatch::Silent) << 0.0 << 0.0;
     }
     void matchArithmetic() {
         QFETCH(int, z0);
@@ -111,9 +111,9 @@ class TestQuarterWave : public QObject {
         QTest::addColumn<QString>("length");
         QTest::addColumn<QStringList>("ohms");
         QTest::newRow("52 ohm, 14 MHz") << 0 << "14"
-                                       << "3,54 mt." << QStringList{"13 OHM", "208 OHM", "13 OHM"};
+                                        << "3,54 mt." << QStringList{"13 OHM", "208 OHM", "13 OHM"};
         QTest::newRow("75 ohm, 7.1 MHz") << 1 << "7.1"
-                                        << "8,45 mt." << QStringList{"27 OHM", "432 OHM", "27 OHM"};
+                                         << "8,45 mt." << QStringList{"27 OHM", "432 OHM", "27 OHM"};
     }
     void examples() {
         QFETCH(int, option);

@@ -37,7 +37,8 @@ class TestTubesBaluns : public QObject {
         type(w, "txtzant", "100");
         type(w, "txtfrequenza", "144");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblimprichiesta"), QString(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' 70,7 OHM"));
+        QCOMPARE(labelText(w, "lblimprichiesta"),
+                 QString(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' 70,7 OHM"));
         // The second step goes on with the frequency of the first, not the field's.
         type(w, "txtfrequenza", "432");
         alerts.clear();
@@ -70,11 +71,31 @@ class TestTubesBaluns : public QObject {
         QTest::addColumn<QString>("d1");
         QTest::addColumn<QString>("d2");
         QTest::addColumn<QString>("button");
-        QTest::newRow("empty") << "" << "" << "" << "" << "cmdcalcola";
-        QTest::newRow("one negative") << "-100" << "144" << "" << "" << "cmdcalcola";
-        QTest::newRow("two negatives") << "-100" << "-144" << "" << "" << "cmdcalcola";
-        QTest::newRow("negative diameter after opposite signs") << "-100" << "144" << "20" << "-6" << "cmdcalcola1";
-        QTest::newRow("two negative diameters") << "100" << "144" << "-20" << "-6" << "cmdcalcola1";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "cmdcalcola";
+        QTest::newRow("one negative") << "-100"
+                                      << "144"
+                                      << ""
+                                      << ""
+                                      << "cmdcalcola";
+        QTest::newRow("two negatives") << "-100"
+                                       << "-144"
+                                       << ""
+                                       << ""
+                                       << "cmdcalcola";
+        QTest::newRow("negative diameter after opposite signs") << "-100"
+                                                                << "144"
+                                                                << "20"
+                                                                << "-6"
+                                                                << "cmdcalcola1";
+        QTest::newRow("two negative diameters") << "100"
+                                                << "144"
+                                                << "-20"
+                                                << "-6"
+                                                << "cmdcalcola1";
     }
     void tubeRefusesNegatives() {
         QFETCH(QString, za);

@@ -20,16 +20,22 @@ class TestWavelengths : public QObject {
         QTest::addColumn<QString>("wavelength");
         QTest::addColumn<QString>("electrical");
         QTest::addColumn<QStringList>("row");
-        QTest::newRow("75 ohm, 14.2") << 1 << "14.2" << "21,127" << "16,902"
-                                      << QStringList{"8,451", "16,902", "25,353"};
-        QTest::newRow("50 ohm, 14.2") << 0 << "14.2" << "21,127" << "13,944"
-                                      << QStringList{"6,972", "13,944", "20,916"};
-        QTest::newRow("half of the rounded value") << 0 << "7.05" << "42,553" << "28,085"
-                                                   << QStringList{"14,0425", "28,085", "42,1275"};
+        QTest::newRow("75 ohm, 14.2") << 1 << "14.2"
+                                      << "21,127"
+                                      << "16,902" << QStringList{"8,451", "16,902", "25,353"};
+        QTest::newRow("50 ohm, 14.2") << 0 << "14.2"
+                                      << "21,127"
+                                      << "13,944" << QStringList{"6,972", "13,944", "20,916"};
+        QTest::newRow("half of the rounded value") << 0 << "7.05"
+                                                   << "42,553"
+                                                   << "28,085" << QStringList{"14,0425", "28,085", "42,1275"};
         // Grouped on screen, still read back as 1200.
-        QTest::newRow("0.25 MHz") << 0 << "0.25" << "1.200,000" << "792" << QStringList{"396", "792", "1188"};
-        QTest::newRow("decimal comma") << 0 << "14,2" << "21,429" << "14,143"
-                                       << QStringList{"7,0715", "14,143", "21,2145"};
+        QTest::newRow("0.25 MHz") << 0 << "0.25"
+                                  << "1.200,000"
+                                  << "792" << QStringList{"396", "792", "1188"};
+        QTest::newRow("decimal comma") << 0 << "14,2"
+                                       << "21,429"
+                                       << "14,143" << QStringList{"7,0715", "14,143", "21,2145"};
     }
     void cableLengths() {
         QFETCH(int, option);
@@ -63,12 +69,26 @@ class TestWavelengths : public QObject {
         QTest::addColumn<QString>("frequency");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("radians");
-        QTest::newRow("5 m at 14 MHz") << 0 << "5" << "14" << "CORRISPONDE A GRADI  :  84,0" << "1,47";
-        QTest::newRow("just within a wavelength") << 0 << "21.42" << "14" << "CORRISPONDE A GRADI  :  359,9"
+        QTest::newRow("5 m at 14 MHz") << 0 << "5"
+                                       << "14"
+                                       << "CORRISPONDE A GRADI  :  84,0"
+                                       << "1,47";
+        QTest::newRow("just within a wavelength") << 0 << "21.42"
+                                                  << "14"
+                                                  << "CORRISPONDE A GRADI  :  359,9"
                                                   << "6,28";
-        QTest::newRow("exactly one wavelength") << 0 << "25" << "12" << "CORRISPONDE A GRADI  :  360,0" << "6,28";
-        QTest::newRow("90 degrees at 7 MHz") << 1 << "90" << "7" << "CORRISPONDE A METRI  :  10,71" << "1,57";
-        QTest::newRow("400 degrees taken as 360") << 1 << "400" << "7" << "CORRISPONDE A METRI  :  42,86" << "6,28";
+        QTest::newRow("exactly one wavelength") << 0 << "25"
+                                                << "12"
+                                                << "CORRISPONDE A GRADI  :  360,0"
+                                                << "6,28";
+        QTest::newRow("90 degrees at 7 MHz") << 1 << "90"
+                                             << "7"
+                                             << "CORRISPONDE A METRI  :  10,71"
+                                             << "1,57";
+        QTest::newRow("400 degrees taken as 360") << 1 << "400"
+                                                  << "7"
+                                                  << "CORRISPONDE A METRI  :  42,86"
+                                                  << "6,28";
     }
     void degrees() {
         QFETCH(int, option);
@@ -124,7 +144,8 @@ class TestWavelengths : public QObject {
                            << QStringList{"IMPEDENZA DELL'ANTENNA =  50,0 o 50,0 ohm",
                                           "PERCENTUALE DELL'ENERGIA RIFLESSA =  0,0 %",
                                           "PERCENTUALE DELL'ENERGIA IRRADIATA =  100,00 %",
-                                          "COEFFICIENTE DI RIFLESSIONE = 0,00", "RETURN LOSS TENDENTE A INFINITO"};
+                                          "COEFFICIENTE DI RIFLESSIONE = 0,00",
+                                          "RETURN LOSS TENDENTE A INFINITO"};
         QTest::newRow("2") << "2"
                            << QStringList{"IMPEDENZA DELL'ANTENNA =  100,0 o 25,0 ohm",
                                           "PERCENTUALE DELL'ENERGIA RIFLESSA =  11,1 %",
@@ -140,7 +161,8 @@ class TestWavelengths : public QObject {
                                             "PERCENTUALE DELL'ENERGIA RIFLESSA =  96,1 %",
                                             "PERCENTUALE DELL'ENERGIA IRRADIATA =  3,90 %",
                                             "COEFFICIENTE DI RIFLESSIONE = 0,98", "RETURN LOSS = 0,17"};
-        QTest::newRow("decimal comma reads 1") << "1,5" << QStringList{"IMPEDENZA DELL'ANTENNA =  50,0 o 50,0 ohm"};
+        QTest::newRow("decimal comma reads 1")
+            << "1,5" << QStringList{"IMPEDENZA DELL'ANTENNA =  50,0 o 50,0 ohm"};
     }
     void swr() {
         QFETCH(QString, input);
