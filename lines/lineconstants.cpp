@@ -211,13 +211,18 @@ void frmlineaunifilare::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Vertical conductor
 
-double verticalConductorPicofarads(double d, double lengthM) {
+double verticalConductorPerMetre(double d, double lengthM) {
     const double l = checked::finite(lengthM * 1000);
     const double x = log10Of(checked::div(l * 2, 1.732051 * d));
     // 24.2 pF per metre over the logarithm: the wire's own capacitance in free
     // space is the floor that the nearby ground only raises.
-    const double perMetre = checked::div(24.2, x);
-    return roundThroughMask(checked::finite(l * perMetre) / 1000, QStringLiteral("##0.##"));
+    return checked::div(24.2, x);
+}
+
+double verticalConductorPicofarads(double d, double lengthM) {
+    const double l = checked::finite(lengthM * 1000);
+    return roundThroughMask(checked::finite(l * verticalConductorPerMetre(d, lengthM)) / 1000,
+                            QStringLiteral("##0.##"));
 }
 
 frmfiloverticale::frmfiloverticale(State &state) : st(state) {
@@ -271,7 +276,7 @@ void frmfiloverticale::cmdcalcola_Click() {
     }
     const double pf = verticalConductorPicofarads(d, l / 1000);
     lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + plainText(pf) + QStringLiteral(" pF"));
-    st = {d, l, checked::div(pf * 1000, l), pf};
+    st = {d, l, verticalConductorPerMetre(d, l / 1000), pf};
 }
 
 // ---------------------------------------------------------------------------

@@ -77,7 +77,9 @@ class frmlineaunifilare : public Form {
 
 // --- Vertical conductor near the ground ---
 
-// Total capacitance in pF, rounded through "##0.##"; diameter in mm, length in metres.
+// Diameter in mm, length in metres: the capacitance per metre, and the total in
+// pF rounded through "##0.##".
+double verticalConductorPerMetre(double diameterMm, double lengthM);
 double verticalConductorPicofarads(double diameterMm, double lengthM);
 
 class frmfiloverticale : public Form {

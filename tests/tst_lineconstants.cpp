@@ -161,6 +161,10 @@ class TestLineConstants : public QObject {
         QCOMPARE(compute("frmfiloverticale", {"txtd", "txtl"}, {"2", "10"}, {"lblc"}),
                  QStringList{"LA CAPACITA' DEL CONDUTTORE E'  64,34 pF"});
         auto *w = FormRegistry::instance().openInstance("frmfiloverticale");
+        // Twice the 3.2169 pF per metre of the halved constant.
+        const auto &state = FormRegistry::instance().state<frmfiloverticale>("frmfiloverticale");
+        QVERIFY(std::abs(state.capacitaMetro - 6.4337) < 1e-4);
+        QCOMPARE(state.l, 10000.0);
         type(w, "txtl", "");
         QCOMPARE(labelText(w, "lblc"), QString());
         click(w, "cmdcalcola");
