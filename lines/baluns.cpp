@@ -1,0 +1,258 @@
+#include "lines/baluns.h"
+
+#include "common/controls.h"
+#include "common/schematic.h"
+#include "lines/lines.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace {
+const Look bold{.bold = true};
+const Look drawn{.bold = true, .fore = Colours::blue};
+const QColor copper(184, 115, 51);
+const QColor pvc(230, 230, 230);
+
+struct ToroidalBalun {
+    const char *caption, *turns;
+};
+constexpr std::array<ToroidalBalun, 7> toroids{{
+    {"T 80 - 2", "25 SPIRE BIFILARI   POTENZA 60 WATTS"},
+    {"T106 - 2", "16 SPIRE BIFILARI   POTENZA 100 WATTS"},
+    {"T130 - 2", "18 SPIRE BIFILARI   POTENZA 150 WATTS"},
+    {"T157 - 2", "16 SPIRE BIFILARI   POTENZA 250 WATTS"},
+    {"T200 - 2", "17 SPIRE BIFILARI   POTENZA 400 WATTS"},
+    {"T200A - 2", "13 SPIRE BIFILARI   POTENZA 400 WATTS"},
+    {"T400 - 2", "14 SPIRE BIFILARI   POTENZA 1000 WATTS"},
+}};
+
+// A coaxial socket seen from the front: the shell and the centre pin.
+void socket(Schematic *s, int cx, int cy) {
+    s->pen(Colours::black, 2).circle(cx, cy, 180).fill(Colours::black).circle(cx, cy, 45).fill(QColor());
+}
+} // namespace
+
+QString toroidalBalunCaption(int index) {
+    return index >= 0 && index < int(toroids.size()) ? QLatin1String(toroids[index].caption) : QString();
+}
+
+QString toroidalBalunTurns(int index) {
+    return index >= 0 && index < int(toroids.size()) ? QLatin1String(toroids[index].turns) : QString();
+}
+
+// ---------------------------------------------------------------------------
+// Toroidal balun and un-un
+
+frmBalunUnUn::frmBalunUnUn(State &) {
+    design(QStringLiteral(
+               "BALUN e UN - UN  TOROIDALI PER HF    TIPO \" IN TENSIONE \"    CON RAPPORTO  4 : 1    "
+               "A LARGA BANDA"),
+           11280, 6480, Border::Sizable, true);
+
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TOROIDI "), {240, 240, 1935, 3135}, bold);
+    for (int i = 0; i < int(toroids.size()); ++i)
+        Option1.add(Frame1, i, toroidalBalunCaption(i), {240, 300 + i * 390, 1560, 315}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {240, 3720, 1935, 495}, bold);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {240, 6000, 1095, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true});
+
+    auto *drawing = new Schematic(this);
+    // Balun: two windings in series between the balanced terminals, the
+    // coaxial socket below with its shield to earth.
+    constexpr int bx = 3000;
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("BAL - UN"), {bx, 240, 3600, 255},
+              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BILANCIATA"), {bx, 660, 3600, 255},
+              {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+    drawing->pen(Colours::black).terminal({bx + 1200, 1020}).terminal({bx + 2400, 1020});
+    drawing->pen(copper, 2)
+        .line(bx + 1200, 1065, bx + 1200, 1560)
+        .coil({bx + 1200, 1560}, {bx + 1200, 3120}, 5);
+    drawing->line(bx + 2400, 1065, bx + 2400, 1560).coil({bx + 2400, 1560}, {bx + 2400, 3120}, 5);
+    drawing->pen(Colours::black)
+        .line(bx + 1200, 3120, bx + 1200, 3600)
+        .line(bx + 1200, 3600, bx + 2400, 3600);
+    drawing->line(bx + 2400, 3120, bx + 2400, 3600).line(bx + 1800, 3600, bx + 1800, 4260);
+    socket(drawing, bx + 1800, 4440);
+    drawing->line(bx + 1980, 4440, bx + 2400, 4440).ground({bx + 2400, 4440});
+    drawing->pen(Colours::black, 1, Qt::DashLine)
+        .line(bx + 1200, 1320, bx + 1800, 1320)
+        .line(bx + 1800, 1320, bx + 1800, 3600);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SBILANCIATA"), {bx, 4860, 3600, 255},
+              {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+
+    // Un-un: the antenna above, the tapped winding, the socket below.
+    constexpr int ux = 7200;
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("UN - UN"), {ux, 240, 3600, 255},
+              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SBILANCIATA"), {ux + 2100, 1020, 1800, 255},
+              {.bold = true, .fore = Colours::red});
+    drawing->pen(Colours::black).antenna({ux + 1800, 1560});
+    drawing->pen(copper, 2)
+        .line(ux + 1800, 1320, ux + 1800, 1560)
+        .coil({ux + 1800, 1560}, {ux + 1800, 2400}, 4);
+    drawing->coil({ux + 1800, 2400}, {ux + 1800, 3240}, 4);
+    drawing->pen(Colours::black)
+        .line(ux + 1800, 3240, ux + 1800, 3600)
+        .line(ux + 1800, 2400, ux + 1200, 2400);
+    drawing->line(ux + 1200, 2400, ux + 1200, 4260);
+    socket(drawing, ux + 1200, 4440);
+    drawing->line(ux + 1800, 3600, ux + 1800, 4440)
+        .line(ux + 1380, 4440, ux + 1800, 4440)
+        .ground({ux + 1800, 4440});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SBILANCIATA MASSA COMUNE"),
+              {ux, 4860, 3600, 255}, {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+
+    lblspire = makeLabel(
+        this, QStringLiteral("lblspire"), QString(), {2520, 5400, 8520, 375},
+        {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmBalunUnUn::Option1_Click(int index) {
+    lblspire->setText(toroidalBalunTurns(index));
+}
+
+// ---------------------------------------------------------------------------
+// Choke balun
+
+frmbalunchoke::frmbalunchoke(State &) {
+    design(QStringLiteral("BALUN  CHOKE"), 8400, 7200);
+
+    const Look paragraph{.family = SansSerif, .points = 9.75};
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "Normalmente in un cavo coassiale le correnti dovrebbero scorrere in opposizione di fase "
+                  "lungo il conduttore interno e la superficie esterna della calza. In condizioni di "
+                  "mancato bilanciamento (frequenti in pratica) si viene a creare una corrente che "
+                  "interessa la superficie esterna della calza con irradiazione di segnale e produzione "
+                  "di TVI."),
+              {240, 120, 7920, 1215}, paragraph);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral(
+                  "Il rimedio più semplice per tentare di bloccare questa corrente indesiderata, consiste "
+                  "nel realizzare - nel punto di alimentazione dell'antenna - una bobina avvolgendo "
+                  "strettamente alcune spire costituite dallo stesso cavo coassiale. Premesso che "
+                  "l'efficienza diminuisce nelle bande basse, seguono i dati consigliati."),
+              {240, 1440, 7920, 1215}, paragraph);
+
+    // Columns aligned with blanks, in a font whose characters are all as wide.
+    const auto row = [](const char *band, const char *rg58, const char *turns58, const char *rg213,
+                        const char *turns213) {
+        return QStringLiteral("%1%2%3%4%5")
+            .arg(QLatin1String(band), -10)
+            .arg(QLatin1String(rg58), -14)
+            .arg(QLatin1String(turns58), -8)
+            .arg(QLatin1String(rg213), -15)
+            .arg(QLatin1String(turns213));
+    };
+    const Look table{.family = QStringLiteral("Courier New"), .points = 10, .bold = true};
+    makeLabel(this, QStringLiteral("Label3"), row("BANDA", "RG 58   mt.", "spire", "RG 213   mt.", "spire"),
+              {720, 2880, 6960, 300}, table);
+    const char *rows[][5] = {{"80", "6", "6-8", "6,7", "8"},
+                             {"40", "4,5", "6", "6,7", "10"},
+                             {"20", "2,7", "8", "3", "4"},
+                             {"15", "1,8", "8", "2,7", "6-8"},
+                             {"10", "1,2", "6-8", "1,8", "6-8"}};
+    Look cell = table;
+    cell.bold = false;
+    cell.back = Colours::lightYellow;
+    for (int i = 0; i < 5; ++i)
+        makeLabel(this, QStringLiteral("Label%1").arg(4 + i),
+                  row(rows[i][0], rows[i][1], rows[i][2], rows[i][3], rows[i][4]),
+                  {720, 3300 + i * 360, 6960, 300}, cell);
+    makeLabel(
+        this, QStringLiteral("Label9"),
+        QStringLiteral("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"), {240, 5280, 7920, 300},
+        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {3180, 6240, 2040, 495}, bold);
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+// Balun wound in air
+
+frmbaluninaria::frmbaluninaria(State &) {
+    design(QStringLiteral("BALUN IN ARIA SU SUPPORTO IN PVC    RAPPORTO  4:1  A LARGA BANDA  3.5 - 28 MHz"),
+           11520, 7680, Border::Sizable, true);
+
+    auto *drawing = new Schematic(this);
+    const Look small{.bold = true};
+    const Look redLabel{.bold = true, .fore = Colours::red};
+    auto tag = [this](const QString &name, const QString &text, Tw r, const Look &look) {
+        makeLabel(this, name, text, r, look);
+    };
+
+    // Wiring diagram at the left: A1-A2 above B1-B2, A2 joined to B1.
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BAL - UN"), {1200, 240, 3600, 300},
+              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
+    constexpr int wx = 2880, a1 = 1200, a2 = 2400, b1 = 2760, b2 = 3960;
+    drawing->pen(copper, 2).coil({wx, a1}, {wx, a2}, 5).coil({wx, b1}, {wx, b2}, 5);
+    drawing->pen(Colours::black).line(wx, a2, wx, b1);
+    tag(QStringLiteral("Label2"), QStringLiteral("A1"), {wx + 240, a1 - 120, 480, 255}, small);
+    tag(QStringLiteral("Label3"), QStringLiteral("A2"), {wx + 240, a2 - 240, 480, 255}, small);
+    tag(QStringLiteral("Label4"), QStringLiteral("B1"), {wx + 240, b1, 480, 255}, small);
+    tag(QStringLiteral("Label5"), QStringLiteral("B2"), {wx + 240, b2 - 120, 480, 255}, small);
+    // Balanced side.
+    drawing->terminal({720, a1}).terminal({720, b2});
+    drawing->line(765, a1, wx, a1).line(765, b2, wx, b2);
+    tag(QStringLiteral("Label6"), QStringLiteral("4 Z   BILANCIATA"), {240, (a1 + b2) / 2 - 128, 1920, 255},
+        redLabel);
+    // Unbalanced side: the socket's centre to A1, its shield to A2-B1 and earth.
+    constexpr int sx = 4560, sy = (a2 + b1) / 2;
+    socket(drawing, sx, sy);
+    drawing->polyline({{wx, a1}, {sx, a1}, {sx, sy - 45}});
+    drawing->line(wx, sy, sx - 180, sy).line(sx, sy + 180, sx, sy + 720).ground({sx, sy + 720});
+    tag(QStringLiteral("Label7"), QStringLiteral("SBILANCIATA  Z"), {sx - 600, a1 - 480, 1800, 255},
+        redLabel);
+    tag(QStringLiteral("Label8"), QStringLiteral("14 - 16 SPIRE IN BIFILARE"), {720, 4560, 4200, 300},
+        {.points = 9.75, .bold = true, .align = Qt::AlignHCenter});
+
+    // Construction at the right: the PVC tube with the close bifilar winding.
+    constexpr int tx = 7680, top = 1200, bottom = 5400;
+    drawing->pen(Colours::black).fill(pvc).rect(tx - 480, top - 240, 960, bottom - top + 480).fill(QColor());
+    drawing->pen(copper, 1);
+    for (int y = top; y <= bottom; y += 90)
+        drawing->line(tx - 480, y, tx + 480, y + 45);
+    tag(QStringLiteral("Label9"), QStringLiteral("40 mm PVC"), {tx - 720, bottom + 360, 1440, 255},
+        {.bold = true, .align = Qt::AlignHCenter});
+    drawing->pen(Colours::black)
+        .line(tx - 480, top, tx - 960, top - 480)
+        .line(tx + 480, top, tx + 960, top - 480);
+    drawing->line(tx - 480, bottom, tx - 960, bottom + 480).line(tx + 480, bottom, tx + 960, bottom + 480);
+    tag(QStringLiteral("Label10"), QStringLiteral("A1"), {tx - 1320, top - 780, 480, 255}, small);
+    tag(QStringLiteral("Label11"), QStringLiteral("B1"), {tx + 960, top - 780, 480, 255}, small);
+    tag(QStringLiteral("Label12"), QStringLiteral("A2"), {tx - 1320, bottom + 480, 480, 255}, small);
+    tag(QStringLiteral("Label13"), QStringLiteral("B2"), {tx + 960, bottom + 480, 480, 255}, small);
+    // The socket beside the winding, the balanced output at the right on long leads.
+    constexpr int cx = 5760, cy = (top + bottom) / 2;
+    socket(drawing, cx, cy);
+    drawing->polyline({{tx - 960, top - 480}, {cx, top - 480}, {cx, cy - 45}});
+    drawing->polyline(
+        {{cx, cy + 180}, {cx, bottom + 960}, {tx - 960, bottom + 960}, {tx - 960, bottom + 480}});
+    drawing->line(cx, bottom + 960, tx + 960, bottom + 960)
+        .line(tx + 960, bottom + 960, tx + 960, bottom + 480);
+    tag(QStringLiteral("Label14"), QStringLiteral("SBILANCIATA  Z"), {cx - 900, cy + 300, 1800, 255},
+        redLabel);
+    drawing->terminal({10560, top + 600}).terminal({10560, bottom - 600});
+    drawing->polyline({{tx - 960, top - 480}, {10200, top - 480}, {10200, top + 600}, {10515, top + 600}});
+    drawing->polyline(
+        {{tx + 960, bottom + 480}, {10200, bottom + 480}, {10200, bottom - 600}, {10515, bottom - 600}});
+    tag(QStringLiteral("Label15"), QStringLiteral("BILANCIATA  4 Z"), {9480, cy - 128, 1920, 255}, redLabel);
+
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {9240, 6960, 2040, 495}, bold);
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void registerBalunWindows(FormRegistry &registry) {
+    registry.add<frmBalunUnUn>(QStringLiteral("frmBalunUnUn"));
+    registry.add<frmbalunchoke>(QStringLiteral("frmbalunchoke"));
+    registry.add<frmbaluninaria>(QStringLiteral("frmbaluninaria"));
+}

@@ -1,0 +1,197 @@
+#include "lines/electricallength.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "lines/lines.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const Look bold{.bold = true};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Electrical length of coaxial cable
+
+CableWavelength cableWavelength(double f, double vf) {
+    CableWavelength w;
+    w.freeSpaceM = roundThroughText(checked::div(300, f), 3);
+    w.electricalM = roundThroughText(vf * w.freeSpaceM, 3);
+    return w;
+}
+
+frmlungelettrica::frmlungelettrica(State &) {
+    design(QStringLiteral("Lunghezza elettrica cavi coassiali"), 9480, 6600);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("TIPO DI CAVO COASSIALE"),
+                             {240, 120, 4200, 975}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("50 Ohm FATTORE VELOCITA' 0.66"), {240, 300, 3840, 255}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("75 Ohm FATTORE VELOCITA'  0.8"), {240, 600, 3840, 255}, bold);
+    makeLabel(this, QStringLiteral("lblinputfrequenza"), QStringLiteral("MISURA  EFFETTUATA  A  MHz :"),
+              {4800, 540, 2760, 255}, bold);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {7680, 480, 1560, 375},
+                         withTip(inputLook, QStringLiteral("INSERIRE FREQUENZA DI LAVORO")));
+
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 1320, 9000, 4335});
+    lbllungmetri =
+        makeLabel(Frame2, QStringLiteral("lbllungmetri"), QString(), {240, 240, 8520, 300}, resultLook);
+    lbllungelettrici =
+        makeLabel(Frame2, QStringLiteral("lbllungelettrici"), QString(), {240, 660, 8520, 300}, resultLook);
+    makeLabel(
+        Frame2, QStringLiteral("lbltesto"),
+        QStringLiteral("PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO "
+                       "SIA COLLEGATO ALL'ESTREMITA'  DI UN CAVO CHE SIA PARI A MEZZ'ONDA ELETTRICA ( O "
+                       "MULTIPLI) . SI INDICANO ALCUNE LUNGHEZZE IN CORRISPONDENZA DELLE QUALI SI PRESENTANO "
+                       "CONDIZIONI SIMILI A QUELLE ESISTENTI NEL PUNTO DI ALIMENTAZIONE DELL'ANTENNA"),
+        {240, 1200, 8520, 1455}, {.family = SansSerif, .points = 9.75, .fore = Colours::navy});
+    const Look rowLook{.family = SansSerif,
+                       .points = 12,
+                       .bold = true,
+                       .fore = Colours::red,
+                       .align = Qt::AlignHCenter,
+                       .border = true};
+    lbltrattidilinea =
+        makeLabel(Frame2, QStringLiteral("lbltrattidilinea"), QString(), {480, 3120, 2400, 420}, rowLook);
+    lbltrattidilinea1 =
+        makeLabel(Frame2, QStringLiteral("lbltrattidilinea1"), QString(), {3300, 3120, 2400, 420}, rowLook);
+    lbltrattidilinea2 =
+        makeLabel(Frame2, QStringLiteral("lbltrattidilinea2"), QString(), {6120, 3120, 2400, 420}, rowLook);
+    Frame2->hide();
+
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7200, 5880, 2040, 495}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6120, 1095, 255}, callSign);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmlungelettrica::Option1_Click(int) {
+    txtinput->clear();
+    Frame2->hide();
+}
+
+void frmlungelettrica::txtinput_Change() {
+    const double f = parseLeadingNumber(txtinput->text());
+    if (f <= 0) {
+        Frame2->hide();
+        return;
+    }
+    const CableWavelength w = cableWavelength(f, Option1[1]->isChecked() ? 0.8 : 0.66);
+    const double le = w.electricalM;
+    lbllungmetri->setText(QStringLiteral("CORRISPONDENTI A mt. : ") + formatFixed(w.freeSpaceM, 3));
+    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") + plainText(le));
+    lbltrattidilinea->setText(plainText(le / 2));
+    lbltrattidilinea1->setText(plainText(le));
+    lbltrattidilinea2->setText(plainText(checked::finite(le / 2 * 3)));
+    Frame2->show();
+}
+
+// ---------------------------------------------------------------------------
+// Electrical degrees
+
+double metresToDegrees(double metres, double f) {
+    return checked::finite(1.2 * metres * f);
+}
+
+double degreesToMetres(double degrees, double f) {
+    return checked::div(degrees, 1.2 * f);
+}
+
+float degreesToRadians(double degrees) {
+    const double radians = checked::finite((3.14159 * degrees) / 180);
+    return roundThroughTextSingle(static_cast<float>(radians), 2);
+}
+
+frmgradi::frmgradi(State &state) : st(state) {
+    design(QStringLiteral("CONVERSIONE TRA LUNGHEZZA FISICA DELL'ANTENNA E GRADI ELETTRICI"), 9000, 5400);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" CONVERSIONE "),
+                             {240, 120, 3360, 975}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("DA METRI A GRADI"), {240, 300, 2880, 255}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("DA GRADI A METRI"), {240, 600, 2880, 255}, bold);
+
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3960, 300, 2880, 255}, bold);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {7080, 240, 1680, 375}, inputLook);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"),
+              {3960, 780, 2880, 255}, bold);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7080, 720, 1680, 375}, inputLook);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {3960, 1320, 2280, 495}, bold);
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
+                                 {6480, 1320, 2280, 495}, bold);
+
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 2040, 8520, 1095});
+    lbloutput = makeLabel(Frame2, QStringLiteral("lbloutput"), QString(), {240, 240, 8040, 300}, resultLook);
+    lblradianti =
+        makeLabel(Frame2, QStringLiteral("lblradianti"), QString(), {240, 600, 8040, 300}, resultLook);
+    Frame2->hide();
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA "
+                       "SODDISFACENTE,  NON E' CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"),
+        {240, 3360, 8520, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4920, 1095, 255}, callSign);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void frmgradi::Option1_Click(int index) {
+    Frame2->hide();
+    txtinput->clear();
+    lblinput->setText(index == 0 ? QStringLiteral("LUNGHEZZA IN METRI") : QStringLiteral("GRADI"));
+}
+
+void frmgradi::cmdcalcola_Click() {
+    double x = parseLeadingNumber(txtinput->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double product = f * x;
+    if (product == 0) {
+        alertBox(MissingData, Titles::error);
+        txtinput->setFocus();
+        return;
+    }
+    if (product < 0) return;
+    QString result;
+    float radians = 0;
+    if (Option1[0]->isChecked()) {
+        if (x > checked::div(300, f)) {
+            alertBox(QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"), Titles::error);
+            txtinput->setFocus();
+            return;
+        }
+        result = formatFixed(metresToDegrees(x, f), 1);
+        // The radians follow the degrees as shown, one decimal.
+        radians = degreesToRadians(roundThroughText(metresToDegrees(x, f), 1));
+        lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + result);
+    } else {
+        if (x > 360) {
+            x = 360;
+            txtinput->setText(QStringLiteral("360"));
+        }
+        result = formatFixed(degreesToMetres(x, f), 2);
+        radians = degreesToRadians(x);
+        lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + result);
+    }
+    lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + plainTextSingle(radians));
+    Frame2->show();
+    st = {x, f, result, radians};
+}
+
+void registerElectricalLengthWindows(FormRegistry &registry) {
+    registry.add<frmlungelettrica>(QStringLiteral("frmlungelettrica"));
+    registry.add<frmgradi>(QStringLiteral("frmgradi"));
+}

@@ -1,0 +1,248 @@
+#include "lines/gammahairpin.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "lines/lines.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+namespace {
+const QColor aluminium(176, 176, 176);
+const Look bold{.bold = true};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look drawn{.bold = true, .fore = Colours::red};
+const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Gamma match
+
+GammaMatch gammaMatch(double f) {
+    GammaMatch g;
+    g.lambdaM = checked::div(299.793, f);
+    g.rodCm = checked::finite(g.lambdaM * 6.25);
+    g.spacingCm = checked::finite(g.lambdaM * 0.7);
+    const double pf = checked::div(2100, f);
+    // Held in single precision first, as the window keeps it.
+    if (std::abs(pf) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    g.capacitorPf = toInt16(static_cast<float>(pf));
+    g.cableCm = toInt16(g.capacitorPf / 0.97 + 1);
+    return g;
+}
+
+frmgammamatch::frmgammamatch(State &state) : st(state) {
+    design(QStringLiteral("ADATTATORE A GAMMA MATCH"), 9600, 6240);
+
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA in MHz"), {240, 300, 2040, 255},
+              bold);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 375}, inputLook);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {4080, 180, 1695, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7680, 180, 1695, 495}, bold);
+
+    // The radiator's centre, the gamma rod below its right half joined by the
+    // sliding short, and the coaxial feed through the series capacitor.
+    auto *drawing = new Schematic(this);
+    constexpr int radiatorY = 1440, rodY = 2280, centre = 2760, rodEnd = 7080, shortX = 6480;
+    drawing->pen(Colours::black).fill(aluminium).rect(480, radiatorY - 90, 8640, 180);
+    drawing->rect(centre + 720, rodY - 45, rodEnd - centre - 720, 90).fill(QColor());
+    drawing->pen(Colours::black, 1, Qt::DashDotLine).line(centre, radiatorY - 360, centre, radiatorY + 360);
+    drawing->pen(Colours::black, 3).line(shortX, radiatorY + 90, shortX, rodY - 45);
+    // The insulator that holds the rod's inner end.
+    drawing->pen(Colours::black)
+        .fill(Colours::lightYellow)
+        .rect(centre + 840, radiatorY + 90, 240, rodY - radiatorY - 135)
+        .fill(QColor());
+    drawing->pen(Colours::black).capacitor({centre + 720, rodY}, {centre, rodY});
+    drawing->line(centre, rodY, centre, 3600);
+    drawing->fill(aluminium).rect(centre - 150, 3600, 300, 720).fill(QColor());
+    drawing->line(centre - 150, 3600, centre - 150, radiatorY + 90);
+    drawing->dimension(centre + 720, rodY + 360, rodEnd, rodY + 360);
+    drawing->dimension(rodEnd + 240, radiatorY, rodEnd + 240, rodY);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("centro radiatore"),
+              {centre - 900, radiatorY - 660, 1800, 255}, {.align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
+              {centre + 240, 3840, 1440, 255});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("isolatore"),
+              {centre + 1200, radiatorY + 300, 1200, 255});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("ponticello regolabile"),
+              {shortX - 600, rodY + 480, 2040, 255});
+    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("STUB"),
+                             {(centre + 720 + rodEnd) / 2 - 1080, rodY + 120, 1440, 255}, drawn);
+    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(),
+                            {rodEnd + 360, radiatorY + 300, 2040, 255}, drawn);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {centre + 120, rodY - 540, 1200, 255}, drawn);
+
+    lbllambda = makeLabel(this, QStringLiteral("lbllambda"), QString(), {4080, 3600, 5280, 300}, resultLook);
+    lblpf = makeLabel(this, QStringLiteral("lblpf"), QString(), {4080, 4020, 5280, 300}, resultLook);
+    lblcavo = makeLabel(this, QStringLiteral("lblcavo"), QString(), {240, 4680, 9120, 300}, resultLook);
+    lbldiametri =
+        makeLabel(this, QStringLiteral("lbldiametri"), QString(), {240, 5100, 9120, 300}, resultLook);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {240, 5760, 1095, 255}, callSign);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmgammamatch::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f <= 0) {
+        st.frequenza = f;
+        alertBox(QStringLiteral("MANCA INPUT"), Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    }
+    const GammaMatch g = gammaMatch(f);
+    const QString mask = QStringLiteral("##0.#");
+    lbllunghezza->setText(QStringLiteral("cm. ") + formatMask(g.rodCm, mask));
+    lbldistanza->setText(QStringLiteral("spaziatura cm ") + formatMask(g.spacingCm, mask));
+    lbllambda->setText(QStringLiteral("VALORE DI LAMBDA = mt. ") + formatMask(g.lambdaM, mask));
+    lblpf->setText(QStringLiteral("CONDENSATORE = pF  ") + plainText(g.capacitorPf));
+    lblcavo->setText(QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ") +
+                     plainText(g.cableCm));
+    lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"));
+    lblc->setText(plainText(g.capacitorPf) + QStringLiteral(" pF"));
+    st = {f, g.lambdaM, g.rodCm, g.spacingCm, static_cast<float>(g.capacitorPf)};
+}
+
+// ---------------------------------------------------------------------------
+// Hairpin
+
+Hairpin hairpin(double f, double ra, double rs, double d, double s) {
+    if (!(f * ra * rs * d * s > 0)) return {Hairpin::MissingData};
+    if (ra >= rs) return {Hairpin::ResistanceNotBelowLine};
+    // A spacing at or below the diameter is the gap between the conductors, not
+    // their centre spacing; at half the diameter the hairpin impedance is zero.
+    if (s <= d) return {Hairpin::SpacingTooSmall};
+    Hairpin h;
+    h.reactanceOhms = checked::div(rs, checked::sqrt(checked::div(rs, ra) - 1));
+    h.impedanceOhms = 276 * (checked::log(checked::div(2 * s, d)) / std::log(10.0));
+    h.degrees = checked::div(h.reactanceOhms, h.impedanceOhms) * 55.0;
+    h.lengthM = checked::div(0.97 * h.degrees, 1.2 * f);
+    return h;
+}
+
+frmhairpin::frmhairpin(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO DELLE DIMENSIONI DELL'HAIRPIN PER DIPOLI CON ELEMENTI ISOLATI  DAL BOOM"),
+           11520, 6960);
+
+    struct Input {
+        const char *label, *labelName, *fieldName, *text, *tip;
+    };
+    const Input inputs[] = {
+        {"FREQUENZA DI LAVORO IN MHZ", "lblfrequenza", "txtfrequenza", "", ""},
+        {"RESISTENZA DI RADIAZIONE ANTENNA in OHM", "lblresrad", "txtRA", "30", "SOLITAMENTE DA 25 A 35 OHM"},
+        {"IMPEDENZA DELLA LINEA COASSIALE in OHM", "lblRS", "txtRS", "", ""},
+        {"DIAMETRO CONDUTTORI DELL' HAIRPIN in mm", "lbldiametro", "txtdiametro", "6", ""},
+        {"DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)", "lbldistanza", "txtdistanza",
+         "37", ""},
+    };
+    QLineEdit *fields[5];
+    for (int i = 0; i < 5; ++i) {
+        const int top = 240 + i * 480;
+        makeLabel(this, QLatin1String(inputs[i].labelName), QLatin1String(inputs[i].label),
+                  {240, top + 60, 4560, 375}, bold);
+        fields[i] =
+            makeField(this, QLatin1String(inputs[i].fieldName), {4920, top, 1200, 375},
+                      withTip(inputLook, QLatin1String(inputs[i].tip)), QLatin1String(inputs[i].text));
+    }
+    txtfrequenza = fields[0];
+    txtRA = fields[1];
+    txtRS = fields[2];
+    txtdiametro = fields[3];
+    txtdistanza = fields[4];
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {240, 2700, 5880, 255}, {.bold = true, .fore = Colours::red});
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3120, 2040, 495}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2520, 3120, 2040, 495}, bold);
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3840, 11040, 1815});
+    lblxl = makeLabel(Frame1, QStringLiteral("lblxl"), QString(), {240, 240, 10560, 300}, resultLook);
+    lblz = makeLabel(Frame1, QStringLiteral("lblz"), QString(), {240, 600, 10560, 300}, resultLook);
+    lbllunghezza =
+        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 960, 10560, 300}, resultLook);
+    makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("OCCORRE UN BALUN SIMMETRIZZATORE"),
+              {240, 1380, 10560, 300},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    Frame1->hide();
+
+    // The dipole's two insulated halves and the hairpin across the feed point.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 720, left = 7680, right = 9120, bottom = 2880;
+    drawing->pen(Colours::black)
+        .fill(aluminium)
+        .rect(6360, y - 75, left - 6360 + 75, 150)
+        .rect(right - 75, y - 75, 11280 - right + 75, 150);
+    drawing->fill(QColor())
+        .pen(Colours::black, 3)
+        .polyline({{left, y + 75}, {left, bottom}, {right, bottom}, {right, y + 75}});
+    drawing->pen(Colours::black).line(left, y + 360, 7320, y + 360).line(right, y + 360, 9480, y + 360);
+    drawing->dimension(left, 1320, right, 1320);
+    drawing->dimension(9720, y, 9720, bottom);
+    drawing->pen(Colours::black, 1, Qt::DotLine).line(right + 60, bottom, 9840, bottom);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("dist"),
+                     {left + 120, 1020, right - left - 240, 255},
+                     {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
+    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {left - 1320, 1800, 1200, 255},
+                     {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
+                        {.bold = true, .fore = Colours::blue});
+    drawing->line(left - 120, 1920, left, 1920);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 6480, 1095, 255}, callSign);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmhairpin::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double ra = parseLeadingNumber(txtRA->text());
+    const double rs = parseLeadingNumber(txtRS->text());
+    const double d = parseLeadingNumber(txtdiametro->text());
+    const double s = parseLeadingNumber(txtdistanza->text());
+    const Hairpin h = hairpin(f, ra, rs, d, s);
+    switch (h.verdict) {
+    case Hairpin::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtfrequenza->setFocus();
+        return;
+    case Hairpin::ResistanceNotBelowLine:
+        alertBox(QStringLiteral("RES.RADIAZIONE SEMPRE < IMP.LINEA"), Titles::error);
+        txtRA->setFocus();
+        return;
+    case Hairpin::SpacingTooSmall:
+        alertBox(QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"), Titles::error);
+        txtdistanza->setFocus();
+        return;
+    case Hairpin::Computed:
+        break;
+    }
+    lbld->setText(plainText(d) + QStringLiteral(" mm"));
+    lbls->setText(plainText(s));
+    lbllung->setText(formatFixed(checked::finite(1000 * h.lengthM), 1) + QStringLiteral(" mm"));
+    Frame1->show();
+    lblxl->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") +
+                   formatFixed(h.reactanceOhms, 1));
+    lblz->setText(QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + formatFixed(h.impedanceOhms, 1));
+    lbllunghezza->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") +
+                          formatFixed(checked::finite(100 * h.lengthM), 2));
+    st = {f, ra, rs, d, s, h.reactanceOhms, h.impedanceOhms, h.degrees, h.lengthM};
+}
+
+void registerGammaHairpinWindows(FormRegistry &registry) {
+    registry.add<frmgammamatch>(QStringLiteral("frmgammamatch"));
+    registry.add<frmhairpin>(QStringLiteral("frmhairpin"));
+}

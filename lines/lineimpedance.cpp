@@ -1,0 +1,319 @@
+#include "lines/lineimpedance.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "lines/lines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+const Look bold{.bold = true};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+const QColor copper(184, 115, 51);
+const QColor plane(150, 150, 150);
+const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
+const QString twoDecimals = QStringLiteral("#,##0.##");
+
+double log10Of(double x) {
+    return checked::log(x) / std::log(10.0);
+}
+
+LineImpedance refuse(const QString &message) {
+    return {message};
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The arithmetic of each section
+
+LineImpedance openTwoWireImpedance(double d, double h) {
+    if (!(d * h > 0)) return refuse(MissingData);
+    const float twiceH = 2.0f * static_cast<float>(h);
+    return {{}, 276 * log10Of(checked::div(checked::finite(twiceH), d))};
+}
+
+LineImpedance twoWireOverGroundImpedance(double d, double h, double s) {
+    if (!(d * h * s > 0)) return refuse(MissingData);
+    if (d > h || d > s) return refuse(QStringLiteral("d < s   -   d < h"));
+    const float twiceH = 2.0f * static_cast<float>(h);
+    const double ratio = checked::div(s, checked::finite(twiceH));
+    // The ground plane's image lowers the ratio inside the logarithm.
+    const double argument = checked::div(checked::div(2 * s, d), std::sqrt(1 + ratio * ratio));
+    return {{}, 276 * log10Of(argument)};
+}
+
+LineImpedance balancedBetweenPlanesImpedance(double d, double h) {
+    if (!(d * h > 0)) return refuse(MissingData);
+    if (h < 4 * d) return refuse(QStringLiteral("deve essere : h > 4 d"));
+    return {{}, static_cast<float>(276 * log10Of(checked::div(2 * h, 3.1415 * d)))};
+}
+
+LineImpedance screenedBalancedImpedance(double screen, double d, double h) {
+    if (!(screen * d * h > 0)) return refuse(MissingData);
+    if (h >= screen - 2 * d) return refuse(QStringLiteral("distanza eccessiva"));
+    if (screen <= d || d > h) return refuse(QStringLiteral("deve essere h > di d  e  D > di  h "));
+    const double v = static_cast<float>(checked::div(h, d));
+    const double sigma = checked::div(h, screen);
+    const double squared = sigma * sigma;
+    return {{}, 276 * log10Of(checked::div(2 * v * (1 - squared), 1 + squared))};
+}
+
+LineImpedance squareTroughImpedance(double d, double s) {
+    if (!(s * d > 0)) return refuse(MissingData);
+    if (s < 2 * d) return refuse(QStringLiteral("d \u00e8 sempre < di S/2"));
+    const double x = checked::div(s, d);
+    const auto term = [x](double k, double power) {
+        const double p = k * checked::pow(x, -power);
+        return checked::div(1 + p, 1 - p);
+    };
+    const double z =
+        138 * log10Of(x) + 6.48 - 2.34 * term(0.405, 4) - 0.48 * term(0.163, 8) - 0.12 * term(0.067, 12);
+    return {{}, static_cast<float>(checked::finite(z))};
+}
+
+LineImpedance singleBetweenPlanesImpedance(double d, double h) {
+    // Only the ratio of the sizes counts, so small lines are as valid as large ones.
+    if (!(h * d > 0)) return refuse(QStringLiteral("DATI NON VALIDI"));
+    if (h <= (4.0 / 3.0) * d) return refuse(QStringLiteral("h deve essere > 4/3 d"));
+    return {{}, static_cast<float>(138 * log10Of(checked::div(4 * h / 3.14, d)))};
+}
+
+LineImpedance parallelStripImpedance(double d, double s) {
+    if (!(s * d > 0)) return refuse(MissingData);
+    if (s < 10 * d) return refuse(QStringLiteral("S > =  10 d "));
+    return {{}, static_cast<float>(checked::div(377 * d, s))};
+}
+
+// ---------------------------------------------------------------------------
+// The shared window
+
+LineImpedanceWindow::LineImpedanceWindow(State &state, const Design &d)
+    : st(state), m_mask(d.mask), m_compute(d.compute) {
+    design(d.caption, 9000, 4920);
+
+    for (std::size_t i = 0; i < d.inputs.size(); ++i) {
+        const int top = 240 + int(i) * 480;
+        makeLabel(this, QLatin1String(d.inputs[i].label), QString::fromUtf8(d.inputs[i].caption),
+                  {240, top - 30, 4560, 435}, {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
+        m_fields.push_back(
+            makeField(this, QLatin1String(d.inputs[i].field), {4920, top, 1200, 375}, inputLook));
+    }
+    const int below = 240 + int(d.inputs.size()) * 480 + 120;
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, below, 2760, 495}, bold);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {3360, below, 2760, 495}, bold);
+    makeLabel(this, QStringLiteral("Label2"), d.hint, {240, below + 720, 5880, 255}, {.fore = Colours::red});
+    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 3720, 8520, 375},
+                             {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    if (d.callSign)
+        makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4440, 1095, 255},
+                  {.family = SansSerif, .points = 9.75, .bold = true});
+    drawSection(d.section);
+
+    for (QLineEdit *field : m_fields)
+        onChange(this, field, [this] { txt_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void LineImpedanceWindow::txt_Change() {
+    lblimpedenza->clear();
+}
+
+void LineImpedanceWindow::cmdcalcola_Click() {
+    std::array<double, 3> inputs{};
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        inputs[i] = parseLeadingNumber(m_fields[i]->text());
+    const LineImpedance z = m_compute(std::span<const double>(inputs.data(), m_fields.size()));
+    if (!z.refusal.isEmpty()) {
+        alertBox(z.refusal, Titles::error);
+        m_fields.front()->setFocus();
+        return;
+    }
+    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatMask(z.ohms, m_mask) +
+                          QStringLiteral("  OHM"));
+    st = {inputs, z.ohms};
+}
+
+void LineImpedanceWindow::drawSection(Section section) {
+    auto *s = new Schematic(this);
+    const Look letter{.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter};
+    const auto tag = [this, &letter](const char *name, const char *text, int x, int y) {
+        makeLabel(this, QLatin1String(name), QLatin1String(text), {x - 360, y - 128, 720, 255}, letter);
+    };
+    const auto wire = [s](int x, int y, int r) {
+        s->pen(Colours::black).fill(copper).circle(x, y, r).fill(QColor());
+    };
+    const auto planeAt = [s](int y) { s->pen(plane, 6).line(6480, y, 8760, y).pen(Colours::black); };
+    switch (section) {
+    case Section::OpenPair:
+        wire(6960, 1560, 180);
+        wire(8280, 1560, 180);
+        s->dimension(6960, 1080, 8280, 1080).dimension(6780, 2040, 7140, 2040);
+        tag("Label3", "h", 7620, 840);
+        tag("Label1", "d", 6960, 2280);
+        break;
+    case Section::PairOverGround:
+        wire(6960, 1080, 150);
+        wire(8280, 1080, 150);
+        planeAt(2880);
+        s->dimension(6960, 600, 8280, 600)
+            .dimension(7620, 1080, 7620, 2850)
+            .dimension(6810, 1500, 7110, 1500);
+        tag("Label7", "S", 7620, 360);
+        tag("Label3", "h", 7860, 1980);
+        tag("Label1", "d", 6960, 1740);
+        break;
+    case Section::PairBetweenPlanes:
+        planeAt(480);
+        planeAt(3120);
+        wire(7200, 1800, 150);
+        wire(8040, 1800, 150);
+        s->dimension(7200, 1320, 8040, 1320).dimension(6720, 510, 6720, 3090);
+        s->dimension(7200, 2280, 7620, 2280)
+            .dimension(7620, 2280, 8040, 2280)
+            .dimension(7050, 2700, 7350, 2700);
+        tag("Label7", "h/4", 7410, 2520);
+        tag("Label5", "h/4", 7830, 2520);
+        tag("Label3", "h/2", 7620, 1080);
+        tag("Label8", "h", 6480, 1800);
+        tag("Label1", "d", 7200, 2940);
+        break;
+    case Section::ScreenedPair:
+        s->pen(plane, 6).circle(7620, 1800, 1200).pen(Colours::black);
+        wire(7140, 1800, 150);
+        wire(8100, 1800, 150);
+        s->dimension(7140, 1440, 8100, 1440)
+            .dimension(6420, 3180, 8820, 3180)
+            .dimension(6990, 2160, 7290, 2160);
+        tag("Label4", "D", 7620, 3420);
+        tag("Label3", "h", 7620, 1200);
+        tag("Label1", "d", 7140, 2400);
+        break;
+    case Section::Trough:
+        s->pen(plane, 6).rect(6600, 720, 2040, 2040).pen(Colours::black);
+        wire(7620, 1740, 240);
+        s->dimension(6600, 480, 8640, 480).dimension(8880, 720, 8880, 2760).dimension(7380, 2160, 7860, 2160);
+        tag("Label7", "S", 7620, 240);
+        tag("Label3", "S", 8700, 1200);
+        tag("Label1", "d", 7620, 2400);
+        break;
+    case Section::SingleBetweenPlanes:
+        planeAt(480);
+        planeAt(3120);
+        wire(7620, 1800, 210);
+        s->dimension(8160, 510, 8160, 1800)
+            .dimension(8160, 1800, 8160, 3090)
+            .dimension(6960, 510, 6960, 3090);
+        s->dimension(7410, 2280, 7830, 2280);
+        tag("Label7", "h/2", 8520, 1140);
+        tag("Label5", "h/2", 8520, 2460);
+        tag("Label3", "h", 6600, 1800);
+        tag("Label1", "d", 7620, 2520);
+        break;
+    case Section::Strips:
+        s->pen(copper, 6).line(6720, 1320, 8520, 1320).line(6720, 2280, 8520, 2280).pen(Colours::black);
+        s->dimension(6480, 1320, 6480, 2280).dimension(6720, 2640, 8520, 2640);
+        tag("Label7", "d", 6240, 1800);
+        tag("Label3", "S", 7620, 2880);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The seven windows
+
+frmbifilareaperta::frmbifilareaperta(State &state)
+    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE APERTA"),
+                                  {{"txtd", "lbld2", "DIAMETRO  CONDUTTORI  in mm. (d) :"},
+                                   {"txtdistanza", "Label5", "DISTANZA  in mm (h)  :"}},
+                                  QStringLiteral("#,##0.#"),
+                                  [](std::span<const double> x) { return openTwoWireImpedance(x[0], x[1]); },
+                                  Section::OpenPair,
+                                  true,
+                                  decimalHint}) {}
+
+frmbifilareterra::frmbifilareterra(State &state)
+    : LineImpedanceWindow(
+          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"),
+                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
+                   {"txth", "Label6", "DISTANZA  DAL PIANO DI TERRA in mm :"},
+                   {"txts", "Label5", "DISTANZA  TRA I CONDUTTORI in mm :"}},
+                  twoDecimals,
+                  [](std::span<const double> x) { return twoWireOverGroundImpedance(x[0], x[1], x[2]); },
+                  Section::PairOverGround,
+                  true,
+                  decimalHint}) {}
+
+frmbilanciataduepiani::frmbilanciataduepiani(State &state)
+    : LineImpedanceWindow(
+          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"),
+                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
+                   {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
+                  twoDecimals,
+                  [](std::span<const double> x) { return balancedBetweenPlanesImpedance(x[0], x[1]); },
+                  Section::PairBetweenPlanes,
+                  true,
+                  decimalHint}) {}
+
+frmbilanciataschermata::frmbilanciataschermata(State &state)
+    : LineImpedanceWindow(
+          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"),
+                  {{"txtd1", "lbld1", "DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"},
+                   {"txtd2", "lbld2", "DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"},
+                   {"txtdistanza", "Label5", "DISTANZA  TRA I CONDUTTORI INTERNI in mm"}},
+                  twoDecimals,
+                  [](std::span<const double> x) { return screenedBalancedImpedance(x[0], x[1], x[2]); },
+                  Section::ScreenedPair,
+                  false,
+                  decimalHint}) {}
+
+frmguidachiusa::frmguidachiusa(State &state)
+    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA CHIUSA"),
+                                  {{"txtd", "lbld2", "DIAMETRO  DEL CONDUTTORE  in mm. :"},
+                                   {"txts", "Label5", "LARGHEZZA \" S \" DELLA GUIDA in mm :"}},
+                                  twoDecimals,
+                                  [](std::span<const double> x) { return squareTroughImpedance(x[0], x[1]); },
+                                  Section::Trough,
+                                  true,
+                                  decimalHint}) {}
+
+frmsingoladuepiani::frmsingoladuepiani(State &state)
+    : LineImpedanceWindow(state,
+                          {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA TRA DUE PIANI DI TERRA"),
+                           {{"txtd", "lbld2", "DIAMETRO  DEL CONDUTTORE  in mm. :"},
+                            {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
+                           twoDecimals,
+                           [](std::span<const double> x) { return singleBetweenPlanesImpedance(x[0], x[1]); },
+                           Section::SingleBetweenPlanes,
+                           true,
+                           decimalHint}) {}
+
+frmstrip::frmstrip(State &state)
+    : LineImpedanceWindow(state,
+                          {QStringLiteral(" IMPEDENZA DI UNA LINEA  A STRIP PARALLELI"),
+                           {{"txtd", "lbld2", "DISTANZA DEGLI STRIP  in mm. :"},
+                            {"txts", "Label5", "LUNGHEZZA DEGLI STRIP  in mm :"}},
+                           twoDecimals,
+                           [](std::span<const double> x) { return parallelStripImpedance(x[0], x[1]); },
+                           Section::Strips,
+                           true,
+                           QStringLiteral(" \" S \"  >  10 volte  \" d \"")}) {}
+
+void registerLineImpedanceWindows(FormRegistry &registry) {
+    registry.add<frmbifilareaperta>(QStringLiteral("frmbifilareaperta"));
+    registry.add<frmbifilareterra>(QStringLiteral("frmbifilareterra"));
+    registry.add<frmbilanciataduepiani>(QStringLiteral("frmbilanciataduepiani"));
+    registry.add<frmbilanciataschermata>(QStringLiteral("frmbilanciataschermata"));
+    registry.add<frmguidachiusa>(QStringLiteral("frmguidachiusa"));
+    registry.add<frmsingoladuepiani>(QStringLiteral("frmsingoladuepiani"));
+    registry.add<frmstrip>(QStringLiteral("frmstrip"));
+}

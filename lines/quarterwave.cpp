@@ -1,0 +1,486 @@
+#include "lines/quarterwave.h"
+#include "lines/lines.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QColor shieldGrey(192, 192, 192);
+const QColor copper(184, 115, 51);
+const Look bold{.bold = true};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look drawnRed{.bold = true, .fore = Colours::red};
+const QString cableCatalogue = QStringLiteral("frmcaviRG");
+
+// A coaxial section seen from the side: the shield as a grey tube, the
+// inner conductor as a dashed line along its axis.
+void coaxTube(Schematic *s, int x, int top, int bottom) {
+    s->pen(Colours::black).fill(shieldGrey).rect(x - 120, top, 240, bottom - top).fill(QColor());
+    s->pen(copper, 2, Qt::DashLine).line(x, top, x, bottom);
+    s->pen(Colours::black);
+}
+
+// A length arrow beside a section, with dotted extension lines.
+void lengthArrow(Schematic *s, int x, int top, int bottom, int from) {
+    s->pen(Colours::black, 1, Qt::DotLine).line(from, top, x + 60, top).line(from, bottom, x + 60, bottom);
+    s->pen(Colours::black).dimension(x, top, x, bottom);
+}
+
+// The chosen cable as the option group shows it: 0.66 for the first button.
+struct CableChoice {
+    int ohms;
+    double vf;
+};
+} // namespace
+
+double quarterWaveLengthM(double f, double vf) {
+    return roundThroughText(checked::finite(checked::div(75, f) * vf), 2);
+}
+
+// ---------------------------------------------------------------------------
+// Matching section
+
+QuarterWaveMatch quarterWaveMatch(int z0, double vf, double za, double f) {
+    if (za == z0) return {QuarterWaveMatch::NoMatchNeeded};
+    const double product = z0 * za * f;
+    if (product == 0) return {QuarterWaveMatch::MissingData};
+    if (product < 0 || za < 0) return {QuarterWaveMatch::Silent};
+    QuarterWaveMatch m;
+    m.sectionOhms = checked::sqrt(checked::finite(z0 * za));
+    m.lengthM = quarterWaveLengthM(f, vf);
+    return m;
+}
+
+frmadattatori::frmadattatori(State &) {
+    design(QStringLiteral("ADATTAMENTO D' IMPEDENZA") + QString(11, u' ') +
+               QStringLiteral("TRASFORMATORI A 1/4 D'ONDA"),
+           11400, 6840);
+
+    const Look text{.bold = true, .fore = Colours::navy};
+    makeLabel(
+        this, QStringLiteral("lbltesto"),
+        QStringLiteral("UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON "
+                       "IMPEDENZA CARATTERISTICA DIVERSA DA QUELLA DELL'ANTENNA NEL PUNTO DI COLLEGAMENTO."),
+        {5640, 120, 5520, 795}, text);
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("UN POSSIBILE ADATTATORE E' QUELLO CON LINEA AD UN QUARTO D' ONDA,  COSTITUITO DA UN "
+                       "TRATTO DI LINEA DI LUNGHEZZA PARI ALLA QUARTA PARTE DELLA LUNGHEZZA D'ONDA DI "
+                       "TRASMISSIONE."),
+        {5640, 960, 5520, 795}, text);
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("IL TRATTO AGGIUNTIVO PUO' CONSISTERE IN UNA LINEA BIFILARE O PIU' COMODAMENTE IN UNO "
+                       "SPEZZONE DI CAVO COASSIALE, DI IMPEDENZA CARATTERISTICA NOTA E SEMPRE DI LUNGHEZZA "
+                       "PARI AD UN QUARTO D' ONDA."),
+        {5640, 1800, 5520, 795}, text);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" IMPEDENZA CAVO DI DISCESA "),
+                             {5640, 2700, 5520, 615}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA  52 Ohm"), {240, 270, 2400, 255}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA  75 Ohm"), {2880, 270, 2400, 255}, bold);
+
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA DI UTILIZZO IN  MHz  : "),
+              {5640, 3540, 3600, 255}, bold);
+    txtf = makeField(this, QStringLiteral("txtf"), {9360, 3480, 1800, 375}, inputLook);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("IMPEDENZA ANTENNA IN OHM : "),
+              {5640, 4020, 3600, 255}, bold);
+    txtimpantenna = makeField(this, QStringLiteral("txtimpantenna"), {9360, 3960, 1800, 375}, inputLook);
+
+    // Created in the order the tab key follows.
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5640, 4560, 2640, 495}, bold);
+    auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
+                                     {5640, 5160, 2640, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8520, 4560, 2640, 495}, bold);
+    auto *cmdchiamaesempi = makeButton(this, QStringLiteral("cmdchiamaesempi"),
+                                       QStringLiteral("ESEMPI IN  PRATICA"), {8520, 5160, 2640, 495});
+
+    lblimpadattatore =
+        makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 5880, 5520, 375}, resultLook);
+    lbllunghezza =
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, resultLook);
+
+    // The dipole across the top fed at its centre through the section; the
+    // feed cable leaves the section's lower end.
+    auto *drawing = new Schematic(this);
+    constexpr int centre = 2760, dipoleY = 720, top = 960, bottom = 3960;
+    drawing->pen(Colours::black, 4)
+        .line(360, dipoleY, centre - 120, dipoleY)
+        .line(centre + 120, dipoleY, 5160, dipoleY);
+    drawing->pen(Colours::black)
+        .line(centre - 120, dipoleY, centre - 60, top)
+        .line(centre + 120, dipoleY, centre + 60, top);
+    coaxTube(drawing, centre, top, bottom);
+    lengthArrow(drawing, centre + 720, top, bottom, centre + 150);
+    drawing->pen(Colours::black, 3).line(centre, bottom, centre, 5400);
+    drawing->pen(Colours::black).fill(Colours::black).circle(centre, bottom, 40).fill(QColor());
+
+    lblimpantenna =
+        makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {centre + 240, 840, 1440, 255}, drawnRed);
+    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("1/4 LAMBDA"),
+                        {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, drawnRed);
+    lblimplinea = makeLabel(this, QStringLiteral("lblimplinea"), QString(),
+                            {centre + 240, bottom + 120, 1440, 255}, drawnRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO DISCESA"), {centre - 720, 5520, 1440, 255},
+              {.bold = true, .align = Qt::AlignHCenter});
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtf, [this] { txtf_Change(); });
+    onChange(this, txtimpantenna, [this] { txtimpantenna_Change(); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
+    onClick(this, cmdchiamaesempi, [this] { cmdchiamaesempi_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmadattatori::Option1_Click(int) {
+    lbllunghezza->clear();
+    lblimpadattatore->clear();
+    lblimpantenna->clear();
+    lblimplinea->clear();
+}
+
+void frmadattatori::txtf_Change() {
+    lblimpadattatore->clear();
+    lbllunghezza->clear();
+    lbllung->clear();
+}
+
+void frmadattatori::txtimpantenna_Change() {
+    lblimpadattatore->clear();
+    lbllunghezza->clear();
+    lblimpantenna->clear();
+}
+
+void frmadattatori::cmdcalcola_Click() {
+    const double f = parseLeadingNumber(txtf->text());
+    const double za = parseLeadingNumber(txtimpantenna->text());
+    const CableChoice cable = Option1[1]->isChecked() ? CableChoice{75, 0.8} : CableChoice{52, 0.66};
+    const QuarterWaveMatch m = quarterWaveMatch(cable.ohms, cable.vf, za, f);
+    switch (m.verdict) {
+    case QuarterWaveMatch::NoMatchNeeded:
+        alertBox(QStringLiteral("NON OCCORRE ADATTATORE"), Titles::advice);
+        txtimpantenna->setFocus();
+        return;
+    case QuarterWaveMatch::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtf->setFocus();
+        return;
+    case QuarterWaveMatch::Silent:
+        return;
+    case QuarterWaveMatch::Computed:
+        break;
+    }
+    const QString length = plainText(m.lengthM);
+    lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") +
+                              formatFixed(m.sectionOhms, 1));
+    lbllunghezza->setText(QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + length);
+    lbllung->setText(length + QStringLiteral(" mt."));
+    lblimpantenna->setText(plainText(za) + QStringLiteral(" Ohm"));
+    lblimplinea->setText(plainText(cable.ohms) + QStringLiteral("  Ohm"));
+}
+
+void frmadattatori::cmdchiamacavi_Click() {
+    Forms::open(cableCatalogue, Mode::Modeless);
+}
+
+void frmadattatori::cmdchiamaesempi_Click() {
+    Forms::open(QStringLiteral("frmesempiadattatori"), Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+// Worked examples
+
+ExampleImpedances quarterWaveExampleImpedances(float zc) {
+    const double half = zc / 2.0, twice = 2.0 * zc;
+    return {floorInt(half * half / 52), floorInt(twice * twice / 52), floorInt(half * half / 52)};
+}
+
+frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
+    design(QStringLiteral("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"), 11760,
+           7440, Border::Sizable, true);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"),
+                             {240, 5880, 3000, 975}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("52 OHM fatt.vel. 0.66"), {240, 300, 2640, 255}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2640, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {3480, 6000, 2040, 255},
+              bold);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5520, 5940, 1335, 375},
+                             {.family = SansSerif,
+                              .points = 9.75,
+                              .bold = true,
+                              .fore = Colours::blue,
+                              .back = Colours::lightYellow});
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
+              {3480, 6480, 3720, 495}, {.bold = true, .fore = Colours::red});
+    auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
+                                     {7320, 5940, 2040, 495});
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("C H I U D I"),
+                               {9480, 5940, 2040, 495}, bold);
+
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 60, 11280, 495});
+    // Three examples side by side, each 3760 twips wide.
+    constexpr int width = 3760, antennaY = 1080, top = 1560, bottom = 3960, feedY = 4800;
+    auto *drawing = new Schematic(this);
+    const Look drawn{.bold = true, .align = Qt::AlignHCenter};
+    for (int k = 0; k < 3; ++k) {
+        const int base = 240 + k * width, mid = base + width / 2;
+        const int a = mid - 420, b = mid + 180; // the two sections
+        lblzant[k] = makeLabel(Frame2, QStringLiteral("lblzant%1").arg(k + 1), QString(),
+                               {k * width + 120, 150, width - 240, 255},
+                               {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+        makeLabel(this, QStringLiteral("lblantenna%1").arg(k + 1),
+                  k == 0 ? QStringLiteral("SBILANCIATO") : QStringLiteral("BILANCIATO"),
+                  {mid - 900, 660, 1800, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblfeed%1").arg(k + 1), QStringLiteral("SBILANCIATO"),
+                  {mid - 900, feedY + 420, 1800, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblcavo%1").arg(k + 1), QStringLiteral("CAVO DISCESA 52 OHM"),
+                  {mid - 1200, feedY + 720, 2400, 255}, drawn);
+        // Antenna terminals, the two sections, the feed's inner conductor and shield.
+        drawing->pen(Colours::black, 3)
+            .line(mid - 900, antennaY, mid - 300, antennaY)
+            .line(mid + 300, antennaY, mid + 900, antennaY);
+        drawing->pen(Colours::black).terminal({mid - 300, antennaY}).terminal({mid + 300, antennaY});
+        coaxTube(drawing, a, top, bottom);
+        coaxTube(drawing, b, top, bottom);
+        drawing->pen(Colours::black).line(mid - 60, feedY, mid - 60, feedY + 360);
+        drawing->pen(Colours::black).fill(shieldGrey).rect(mid - 120, feedY, 240, 360).fill(QColor());
+        drawing->pen(copper, 2).line(mid, feedY - 80, mid, feedY);
+        const int live = mid - 300, earth = mid + 300;
+        const QColor shield = Colours::darkGreen;
+        if (k == 0) {
+            // Parallel: inner conductors together, shields together, at both ends.
+            drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
+            drawing->line(b, top, b, top - 180).line(a, top - 180, b, top - 180);
+            drawing->polyline({{a, bottom}, {a, bottom + 240}, {b, bottom + 240}, {b, bottom}});
+            drawing->polyline({{mid, bottom + 240}, {mid, feedY - 80}});
+            drawing->pen(shield, 2).polyline({{a + 120, top + 120}, {earth, top + 120}, {earth, antennaY}});
+            drawing->polyline({{b + 120, bottom - 120},
+                               {b + 360, bottom - 120},
+                               {b + 360, feedY + 180},
+                               {mid + 120, feedY + 180}});
+            drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
+        } else if (k == 1) {
+            // Series: the antenna across the inner conductors, shields joined at both ends.
+            drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
+            drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
+            drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
+            drawing->polyline({{b, bottom},
+                               {b, bottom + 120},
+                               {b + 420, bottom + 120},
+                               {b + 420, feedY + 180},
+                               {mid + 120, feedY + 180}});
+            drawing->pen(shield, 2)
+                .line(a + 120, top + 120, b - 120, top + 120)
+                .line(a + 120, bottom - 120, b - 120, bottom - 120);
+        } else {
+            // Crossed: each terminal takes one inner conductor and the other shield.
+            drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
+            drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
+            drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
+            drawing->polyline({{b, bottom},
+                               {b, bottom + 120},
+                               {b + 420, bottom + 120},
+                               {b + 420, feedY + 180},
+                               {mid + 120, feedY + 180}});
+            drawing->pen(shield, 2).polyline(
+                {{b - 120, top + 120}, {live - 60, top + 120}, {live - 60, top - 180}});
+            drawing->polyline({{a + 120, top + 240}, {earth + 60, top + 240}, {earth + 60, top - 300}});
+            drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 240}});
+            drawing->polyline({{a + 120, bottom - 240}, {b + 300, bottom - 240}, {b + 300, bottom + 120}});
+        }
+        lengthArrow(drawing, base + 360, top, bottom, a - 150);
+        lbllunghezza[k] =
+            makeLabel(this, QStringLiteral("lbllunghezza%1").arg(k + 1), QStringLiteral("1/4 LAMBDA"),
+                      {base + 60, bottom + 360, 1500, 255}, drawnRed);
+    }
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmesempiadattatori::Option1_Click(int) {
+    txtfrequenza->clear();
+    Frame2->hide();
+    if (Option1[0]->isChecked()) {
+        st.zc = 52;
+        st.vf = 0.66;
+    } else {
+        st.zc = 75;
+        st.vf = 0.8;
+    }
+}
+
+void frmesempiadattatori::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f <= 0) {
+        Frame2->hide();
+        for (QLabel *label : lbllunghezza)
+            label->hide();
+        return;
+    }
+    const QString length = plainText(quarterWaveLengthM(f, st.vf)) + QStringLiteral(" mt.");
+    const ExampleImpedances z = quarterWaveExampleImpedances(st.zc);
+    const double ohms[] = {z.parallel, z.series, z.crossed};
+    for (int k = 0; k < 3; ++k) {
+        lbllunghezza[k]->setText(length);
+        lbllunghezza[k]->show();
+        lblzant[k]->setText(plainText(ohms[k]) + QStringLiteral(" OHM"));
+    }
+    Frame2->show();
+}
+
+void frmesempiadattatori::cmdchiamacavi_Click() {
+    Forms::open(cableCatalogue, Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+// Coaxial baluns
+
+CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
+    if (threeQuarter)
+        design(QStringLiteral("BALUN FORMATO DA SPEZZONI DI CAVO COASSIALE DA 1/4 E DA 3/4 LAMBDA"), 9360,
+               7200);
+    else
+        design(QStringLiteral("BALUN FORMATO DA DUE SPEZZONI DI CAVO COASSIALE DA 1/4 LAMBDA"), 9360, 7200,
+               Border::Sizable, true);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"),
+                             {5760, 360, 3360, 975}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("50 OHM fatt.vel. 0.66"), {240, 300, 2880, 255}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2880, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {5760, 1620, 1920, 255},
+              bold);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 1560, 1320, 375},
+                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
+                                     {5760, 2400, 3360, 495});
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("C H I U D I"),
+                               {5760, 3060, 3360, 495}, bold);
+
+    makeLabel(this, QStringLiteral("Label7"),
+              threeQuarter
+                  ? QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1   CAVO DI DISCESA E ANTENNA DEVONO "
+                                   "AVERE LA STESSA IMPEDENZAI")
+                  : QStringLiteral("SIMMETRIZZATORE RAPPORTO 1 : 1    CAVO DI DISCESA E ANTENNA DEVONO "
+                                   "AVERE LA STESSA IMPEDENZA"),
+              {240, 6480, 8880, 495}, {.bold = true, .fore = Colours::navy, .align = Qt::AlignHCenter});
+
+    // The dipole, the two sections hanging from its centre, the feed below.
+    auto *drawing = new Schematic(this);
+    constexpr int mid = 2760, a = mid - 360, b = mid + 360, dipoleY = 840, top = 1440;
+    const int bottom = threeQuarter ? 3600 : 4200; // the quarter-wave section's lower end
+    const int longBottom = 4200;
+    constexpr int feedY = 5100;
+    const Look drawn{.bold = true, .align = Qt::AlignHCenter};
+    drawing->pen(Colours::black, 4)
+        .line(240, dipoleY, mid - 120, dipoleY)
+        .line(mid + 120, dipoleY, 5280, dipoleY);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("D I P O L O"), {mid - 900, 360, 1800, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("BILANCIATO"), {240, 960, 1500, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("CAVO DISCESA"), {mid - 900, 5760, 1800, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SBILANCIATO"), {mid - 900, 6060, 1800, 255},
+              drawn);
+    // In the three-quarter window the left section is the long one.
+    coaxTube(drawing, a, top, threeQuarter ? longBottom : bottom);
+    coaxTube(drawing, b, top, bottom);
+    drawing->pen(copper, 2).polyline({{mid - 120, dipoleY}, {a, dipoleY + 240}, {a, top}});
+    drawing->polyline({{mid + 120, dipoleY}, {b, dipoleY + 240}, {b, top}});
+    drawing->pen(Colours::darkGreen, 2).line(a + 120, top + 120, b - 120, top + 120);
+    // The feed cable.
+    drawing->pen(Colours::black).fill(shieldGrey).rect(mid - 120, feedY, 240, 600).fill(QColor());
+    const int aEnd = threeQuarter ? longBottom : bottom;
+    if (threeQuarter) {
+        // Both inner conductors to the feed's inner conductor, both shields to its shield.
+        drawing->pen(copper, 2).polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
+        drawing->polyline({{b, bottom}, {b, feedY - 240}, {mid, feedY - 240}});
+        drawing->pen(Colours::darkGreen, 2)
+            .polyline({{a + 120, aEnd - 120}, {a + 240, aEnd - 120}, {a + 240, feedY - 60}});
+        drawing->polyline({{b + 120, bottom - 120},
+                           {b + 240, bottom - 120},
+                           {b + 240, feedY + 300},
+                           {mid + 120, feedY + 300}});
+        drawing->line(a + 240, feedY - 60, b + 240, feedY - 60);
+    } else {
+        // Crossed at the feed: left inner with right shield to the inner conductor, and the reverse to the
+        // shield.
+        drawing->pen(copper, 2).polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
+        drawing->polyline({{b, bottom},
+                           {b, bottom + 240},
+                           {b + 480, bottom + 240},
+                           {b + 480, feedY + 300},
+                           {mid + 120, feedY + 300}});
+        drawing->pen(Colours::darkGreen, 2)
+            .polyline({{b - 120, bottom - 120}, {mid, bottom - 120}, {mid, feedY - 240}});
+        drawing->polyline({{a - 120, bottom - 120},
+                           {a - 360, bottom - 120},
+                           {a - 360, feedY + 300},
+                           {mid - 120, feedY + 300}});
+    }
+    const Look redLook{.bold = true, .fore = Colours::red};
+    lengthArrow(drawing, b + 720, top, bottom, b + 150);
+    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("1/4 LAMBDA"),
+                             {b + 840, (top + bottom) / 2 - 128, 1500, 255}, redLook);
+    if (threeQuarter) {
+        // The long section's box and its own length.
+        drawing->pen(Colours::red, 1, Qt::DashLine).rect(a - 360, top - 120, 600, longBottom - top + 240);
+        lengthArrow(drawing, a - 720, top, longBottom, a - 150);
+        lbllunghezza1 = makeLabel(this, QStringLiteral("lbllunghezza1"), QStringLiteral("3/4 LAMBDA"),
+                                  {120, (top + longBottom) / 2 + 200, 1500, 255}, redLook);
+    }
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void CoaxBalun::Option1_Click(int) {
+    txtfrequenza->clear();
+    st.vf = Option1[0]->isChecked() ? 0.66 : 0.8;
+}
+
+void CoaxBalun::txtfrequenza_Change() {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (f <= 0) {
+        lbllunghezza->hide();
+        if (lbllunghezza1) lbllunghezza1->hide();
+        return;
+    }
+    const double length = quarterWaveLengthM(f, st.vf);
+    const QString threeQuarters = lbllunghezza1 ? plainText(checked::finite(3 * length)) : QString();
+    lbllunghezza->setText(plainText(length) + QStringLiteral(" mt."));
+    lbllunghezza->show();
+    if (lbllunghezza1) {
+        lbllunghezza1->setText(threeQuarters + QStringLiteral(" mt."));
+        lbllunghezza1->show();
+    }
+}
+
+void CoaxBalun::cmdchiamacavi_Click() {
+    Forms::open(cableCatalogue, Mode::Modeless);
+}
+
+void registerQuarterWaveWindows(FormRegistry &registry) {
+    registry.add<frmadattatori>(QStringLiteral("frmadattatori"));
+    registry.add<frmesempiadattatori>(QStringLiteral("frmesempiadattatori"));
+    registry.add<frmbaluncoax1quarto>(QStringLiteral("frmbaluncoax1quarto"));
+    registry.add<frmbaluncoax3quarti>(QStringLiteral("frmbaluncoax3quarti"));
+}

@@ -1,0 +1,153 @@
+#include "lines/tubetransformer.h"
+
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+#include "lines/lines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+const Look bold{.bold = true};
+const Look inputLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+} // namespace
+
+double tubeRequiredOhms(double za) {
+    return checked::sqrt(checked::finite(50 * za));
+}
+
+double tubeObtainedOhms(double d1, double d2) {
+    return 138 * (checked::log(checked::div(d1, d2)) / std::log(10.0));
+}
+
+double tubeLengthCm(double f) {
+    return roundThroughText(checked::div(7490, f), 1);
+}
+
+frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
+    design(QStringLiteral("TRASFORMATORE D'IMPEDENZA A TUBI CONCENTRICI") + QString(8, u' ') +
+               QStringLiteral("L' IMPEDENZA DELLA LINEA E'  FISSATA IN 50 OHM"),
+           11520, 7440, Border::Sizable, true);
+
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("UTILIZZATO IN VHF  E  UHF.  E' UN TRASFORMATORE D'IMPEDENZA FORMATO DA DUE TUBI "
+                       "CONCENTRICI LUNGHI ENTRAMBI 1/4 D'ONDA . UN ESTREMO E' COLLEGATO ALL'ANTENNA CHE SI "
+                       "VUOLE ADATTARE, L'ALTRO ALLA LINEA"),
+        {3360, 120, 7920, 615}, {.bold = true, .fore = Colours::navy});
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"),
+        {3360, 840, 7920, 255}, {.bold = true, .fore = Colours::red});
+
+    makeLabel(this, QStringLiteral("lblimpantenna"), QStringLiteral("IMPEDENZA  ANTENNA in OHM"),
+              {3360, 1320, 4800, 255}, bold);
+    txtzant = makeField(this, QStringLiteral("txtzant"), {8400, 1260, 1335, 375}, inputLook);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz"),
+              {3360, 1800, 4800, 255}, bold);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8400, 1740, 1335, 375}, inputLook);
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"),
+                   {3360, 2280, 3600, 495}, bold);
+    lblimprichiesta =
+        makeLabel(this, QStringLiteral("lblimprichiesta"), QString(), {3360, 2880, 7920, 300}, resultLook);
+
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE "
+                             "L'IMPEDENZA OTTENUTA SI AVVICINI IL PIU'  POSSIBILE  ALL'IMPEDENZA  RICHIESTA"),
+              {3360, 3360, 7920, 495}, {.bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"),
+              {3360, 4020, 4800, 255}, bold);
+    txtd1 = makeField(this, QStringLiteral("txtd1"), {8400, 3960, 1335, 375}, inputLook);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"),
+              {3360, 4500, 4800, 255}, bold);
+    txtd2 = makeField(this, QStringLiteral("txtd2"), {8400, 4440, 1335, 375}, inputLook);
+    auto *cmdcalcola1 =
+        makeButton(this, QStringLiteral("cmdcalcola1"), QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"),
+                   {3360, 4980, 3600, 495}, bold);
+    lblimpottenuta =
+        makeLabel(this, QStringLiteral("lblimpottenuta"), QString(), {3360, 5580, 7920, 300}, resultLook);
+    lbllunghezza =
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {3360, 5940, 7920, 300}, resultLook);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
+              {3360, 6480, 5280, 255}, {.bold = true, .fore = Colours::red});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {9240, 6780, 2040, 495}, bold);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("ZORVA"), {240, 7080, 1095, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true});
+
+    // The two tubes side-on: the outer one cut open to show the inner one, a
+    // length arrow beside them, the coaxial line leaving the lower end.
+    auto *drawing = new Schematic(this);
+    constexpr int cx = 1320, top = 1080, bottom = 5400;
+    drawing->pen(Colours::black).fill(QColor(200, 200, 200)).rect(cx - 480, top, 960, bottom - top);
+    drawing->fill(QColor(240, 240, 240)).rect(cx - 360, top + 60, 720, bottom - top - 120);
+    drawing->fill(QColor(184, 115, 51)).rect(cx - 120, top - 240, 240, bottom - top + 240).fill(QColor());
+    drawing->dimension(cx + 840, top, cx + 840, bottom);
+    drawing->dimension(cx - 120, top - 420, cx + 120, top - 420);
+    drawing->dimension(cx - 360, bottom + 180, cx + 360, bottom + 180);
+    drawing->pen(Colours::black, 3).line(cx, bottom, cx, 6600);
+    drawing->pen(Colours::black)
+        .line(cx - 240, bottom, cx - 240, 6600)
+        .line(cx + 240, bottom, cx + 240, 6600);
+    const Look drawn{.bold = true, .fore = Colours::blue};
+    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {cx + 240, top - 600, 1200, 255},
+                      drawn);
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {cx + 480, bottom + 60, 1200, 255},
+                      drawn);
+    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
+                        {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50 OHM"),
+              {cx + 360, 6300, 1800, 495}, bold);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdcalcola1, [this] { cmdcalcola1_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtrasformatubi::cmdcalcola_Click() {
+    st.za = parseLeadingNumber(txtzant->text());
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    // Two negatives would multiply to a positive product and reach the square
+    // root of a negative impedance: each must be above zero.
+    if (!(st.za > 0 && st.f > 0)) {
+        alertBox(MissingData, Titles::error);
+        txtzant->setFocus();
+        return;
+    }
+    lblimprichiesta->setText(QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") +
+                             formatFixed(tubeRequiredOhms(st.za), 1) + QStringLiteral(" OHM"));
+}
+
+void frmtrasformatubi::cmdcalcola1_Click() {
+    const double d1 = parseLeadingNumber(txtd1->text());
+    const double d2 = parseLeadingNumber(txtd2->text());
+    if (!(d1 > 0 && d2 > 0 && st.f > 0 && st.za > 0)) {
+        alertBox(MissingData, Titles::error);
+        txtzant->setFocus();
+        return;
+    }
+    if (d1 <= d2) {
+        alertBox(QStringLiteral("DIAMETRI NON CORRETTI"), Titles::error);
+        txtd1->setFocus();
+        return;
+    }
+    const double length = tubeLengthCm(st.f);
+    lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +
+                            formatFixed(tubeObtainedOhms(d1, d2), 1) + QStringLiteral(" OHM"));
+    lbllunghezza->setText(QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + plainText(length));
+    lbld1->setText(plainText(d1) + QStringLiteral(" mm"));
+    lbld2->setText(plainText(d2) + QStringLiteral(" mm"));
+    lbllung->setText(plainText(length) + QStringLiteral(" cm"));
+}
+
+void registerTubeTransformerWindows(FormRegistry &registry) {
+    registry.add<frmtrasformatubi>(QStringLiteral("frmtrasformatubi"));
+}

@@ -1,0 +1,172 @@
+// The gamma match and the hairpin: arithmetic, refusals and their windows.
+#include "common/faults.h"
+#include "lines/gammahairpin.h"
+#include "testkit.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+class TestGammaHairpin : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void gamma_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<QString>("rod");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<QString>("lambda");
+        QTest::addColumn<int>("pf");
+        QTest::addColumn<int>("cable");
+        QTest::newRow("14.2") << 14.2 << "132,"
+                              << "14,8"
+                              << "21,1" << 148 << 154;
+        QTest::newRow("62.5 pF rounds to even") << 33.6 << "55,8"
+                                                << "6,2"
+                                                << "8,9" << 62 << 65;
+        QTest::newRow("7.05") << 7.05 << "265,8"
+                              << "29,8"
+                              << "42,5" << 298 << 308;
+        QTest::newRow("above 4200 MHz") << 5000.0 << "0,4"
+                                        << "0,"
+                                        << "0,1" << 0 << 1;
+    }
+    void gamma() {
+        QFETCH(double, f);
+        QFETCH(QString, rod);
+        QFETCH(QString, spacing);
+        QFETCH(QString, lambda);
+        QFETCH(int, pf);
+        QFETCH(int, cable);
+        auto *w = openForm<Form>("frmgammamatch");
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("STUB"));
+        type(w, "txtfrequenza", QString::number(f));
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbllunghezza"), "cm. " + rod);
+        QCOMPARE(labelText(w, "lbldistanza"), "spaziatura cm " + spacing);
+        QCOMPARE(labelText(w, "lbllambda"), "VALORE DI LAMBDA = mt. " + lambda);
+        QCOMPARE(labelText(w, "lblpf"), QStringLiteral("CONDENSATORE = pF  %1").arg(pf));
+        QCOMPARE(labelText(w, "lblc"), QStringLiteral("%1 pF").arg(pf));
+        QCOMPARE(labelText(w, "lblcavo"),
+                 QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1").arg(cable));
+        QCOMPARE(FormRegistry::instance().state<frmgammamatch>("frmgammamatch").condensatore, float(pf));
+    }
+
+    void gammaRefusesAndSurvivesLowFrequencies() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmgammamatch");
+        type(w, "txtfrequenza", "14.2");
+        click(w, "cmdcalcola");
+        const QString before = labelText(w, "lblpf");
+        for (const char *text : {"", "-3", "abc"}) {
+            type(w, "txtfrequenza", text);
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCA INPUT"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+            QCOMPARE(labelText(w, "lblpf"), before);
+        }
+        // The capacitor, then only the cable length, leave the 16-bit range.
+        for (const char *text : {"0.05", "0.065", "1e-300"}) {
+            alerts.clear();
+            type(w, "txtfrequenza", text);
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, ImpossibleCalculation);
+            QCOMPARE(labelText(w, "lblpf"), before);
+            QCOMPARE(labelText(w, "lbllambda"), QString("VALORE DI LAMBDA = mt. 21,1"));
+        }
+        QCOMPARE(FormRegistry::instance().state<frmgammamatch>("frmgammamatch").condensatore, 148.0f);
+        // A comma ends the number.
+        type(w, "txtfrequenza", "14,2");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblpf"), QString("CONDENSATORE = pF  150"));
+
+        w = reopen("frmgammamatch");
+        QCOMPARE(labelText(w, "lblpf"), QString());
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("STUB"));
+    }
+
+    void gammaStaysSingleWhenTheMenuOpensItModal() {
+        auto *w = openForm<Form>("frmgammamatch");
+        type(w, "txtfrequenza", "7.05");
+        Forms::open("frmgammamatch", Mode::Modal);
+        QCOMPARE(FormRegistry::instance().openInstance("frmgammamatch"), w);
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString("7.05"));
+    }
+
+    void hairpinArithmetic() {
+        const Hairpin h = hairpin(14.2, 30, 50, 6, 37);
+        QCOMPARE(h.verdict, Hairpin::Computed);
+        QVERIFY(std::abs(h.reactanceOhms - 61.237) < 1e-3);
+        QVERIFY(std::abs(h.impedanceOhms - 301.14) < 1e-2);
+        QVERIFY(std::abs(h.degrees - 11.184) < 1e-3);
+        QVERIFY(std::abs(h.lengthM - 0.63667) < 1e-4);
+        // Two negatives that pass every check leave no real square root.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, hairpin(14.2, -50, -30, 6, 37));
+    }
+
+    void hairpinWindow_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("worked example")
+            << QStringList{"14.2", "30", "50", "6", "37"} << QString() << QString()
+            << QStringList{"61,2", "301,1", "63,67", "636,7 mm", "6 mm", "37"};
+        QTest::newRow("reactance of 50 ohm")
+            << QStringList{"28.5", "25", "50", "6", "37"} << QString() << QString()
+            << QStringList{"50,0", "301,1", "25,90", "259,0 mm", "6 mm", "37"};
+        QTest::newRow("no frequency")
+            << QStringList{"", "30", "50", "6", "37"} << MissingData << "txtfrequenza" << QStringList{};
+        QTest::newRow("one negative")
+            << QStringList{"14", "30", "50", "-6", "37"} << MissingData << "txtfrequenza" << QStringList{};
+        QTest::newRow("resistance equals line")
+            << QStringList{"14", "50", "50", "6", "37"} << "RES.RADIAZIONE SEMPRE < IMP.LINEA"
+            << "txtRA" << QStringList{};
+        QTest::newRow("gap typed as spacing")
+            << QStringList{"14", "30", "50", "6", "3"} << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
+            << "txtdistanza" << QStringList{};
+        QTest::newRow("spacing equals diameter")
+            << QStringList{"14", "30", "50", "6", "6"} << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
+            << "txtdistanza" << QStringList{};
+        QTest::newRow("negative root") << QStringList{"14", "-50", "-30", "6", "37"} << ImpossibleCalculation
+                                       << QString() << QStringList{};
+    }
+    void hairpinWindow() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, results);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmhairpin");
+        QCOMPARE(field(w, "txtRA")->text(), QString("30"));
+        QCOMPARE(field(w, "txtRA")->toolTip(), QString("SOLITAMENTE DA 25 A 35 OHM"));
+        QVERIFY(control<QGroupBox>(w, "Frame1")->isHidden());
+        const char *names[] = {"txtfrequenza", "txtRA", "txtRS", "txtdiametro", "txtdistanza"};
+        for (int i = 0; i < 5; ++i)
+            type(w, names[i], inputs[i]);
+        click(w, "cmdcalcola");
+        if (!message.isEmpty()) {
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            if (!focus.isEmpty()) QCOMPARE(w->focusWidget(), field(w, focus));
+            QVERIFY(control<QGroupBox>(w, "Frame1")->isHidden());
+            QCOMPARE(labelText(w, "lbllung"), QString("lunghezza"));
+            return;
+        }
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(!control<QGroupBox>(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lblxl"), "L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM " + results[0]);
+        QCOMPARE(labelText(w, "lblz"), "L'HAIRPIN HA UNA IMPEDENZA DI OHM " + results[1]);
+        QCOMPARE(labelText(w, "lbllunghezza"), "L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm " + results[2]);
+        QCOMPARE(labelText(w, "lbllung"), results[3]);
+        QCOMPARE(labelText(w, "lbld"), results[4]);
+        QCOMPARE(labelText(w, "lbls"), results[5]);
+    }
+};
+
+QTEST_MAIN(TestGammaHairpin)
+#include "tst_gammahairpin.moc"

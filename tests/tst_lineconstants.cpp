@@ -1,0 +1,224 @@
+// Per-metre constants of coaxial lines, single wires, vertical conductors and two-wire lines.
+#include "common/numbers.h"
+#include "lines/lineconstants.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestLineConstants : public QObject {
+    Q_OBJECT
+
+    // Types the inputs, computes, and gives the texts of the result labels.
+    static QStringList compute(const QString &window, const QStringList &fields, const QStringList &inputs,
+                               const QStringList &results) {
+        auto *w = openForm<Form>(window);
+        for (int i = 0; i < fields.size(); ++i)
+            type(w, fields[i], inputs[i]);
+        click(w, "cmdcalcola");
+        QStringList texts;
+        for (const QString &r : results)
+            texts << labelText(w, r);
+        return texts;
+    }
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void coaxial_data() {
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<int>("dielectric");
+        QTest::addColumn<QString>("capacitance");
+        QTest::addColumn<QString>("impedance");
+        QTest::newRow("polyethylene 2.95/0.9") << "2.95"
+                                               << "0.9" << 2 << "107,5"
+                                               << "47,02";
+        QTest::newRow("air 10/1") << "10"
+                                  << "1" << 0 << "24,2"
+                                  << "137,96";
+        QTest::newRow("whole after rounding") << "7.25"
+                                              << "2.2" << 2 << "107"
+                                              << "47,23";
+        QTest::newRow("teflon 10/1") << "10"
+                                     << "1" << 5 << "49,4"
+                                     << "96,60";
+        // Both negative, outer the larger: a ratio below one, negative results.
+        QTest::newRow("two negatives") << "-1"
+                                       << "-2" << 0 << "-80,4"
+                                       << "-41,53";
+    }
+    void coaxial() {
+        QFETCH(QString, outer);
+        QFETCH(QString, inner);
+        QFETCH(int, dielectric);
+        QFETCH(QString, capacitance);
+        QFETCH(QString, impedance);
+        auto *w = openForm<Form>("frmimpedenza");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        click(w, QStringLiteral("Option1_%1").arg(dielectric));
+        QCOMPARE(compute("frmimpedenza", {"txtd1", "txtd2"}, {outer, inner}, {"lblc", "lblimpedenza"}),
+                 (QStringList{"LA CAPACITA' E' DI  " + capacitance + " pF METRO",
+                              "L'IMPEDENZA E' DI    " + impedance + "  OHM"}));
+        // Another dielectric empties both results.
+        click(w, QStringLiteral("Option1_%1").arg((dielectric + 1) % 6));
+        QCOMPARE(labelText(w, "lblc"), QString());
+        QCOMPARE(labelText(w, "lblimpedenza"), QString());
+    }
+
+    void coaxialRefusals() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmimpedenza");
+        type(w, "txtd1", "5");
+        type(w, "txtd2", "5");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("DIAMETRO ESTERNO TROPPO PICCOLO"));
+        QCOMPARE(w->focusWidget(), field(w, "txtd1"));
+        type(w, "txtd2", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, MissingData);
+        alerts.clear();
+        type(w, "txtd2", "-1");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblc"), QString());
+    }
+
+    void singleWire_data() {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<QString>("capacitance");
+        QTest::addColumn<QString>("inductance");
+        QTest::newRow("2 mm at 10 m") << "2"
+                                      << "10"
+                                      << "5,6"
+                                      << "2";
+        QTest::newRow("1 mm at 5 m, same ratio") << "1"
+                                                 << "5"
+                                                 << "5,6"
+                                                 << "2";
+        QTest::newRow("3 mm at 0.5 m") << "3"
+                                       << "0.5"
+                                       << "8,6"
+                                       << "1,4";
+        QTest::newRow("two negatives") << "-2"
+                                       << "-10"
+                                       << "5,6"
+                                       << "2";
+    }
+    void singleWire() {
+        QFETCH(QString, d);
+        QFETCH(QString, h);
+        QFETCH(QString, capacitance);
+        QFETCH(QString, inductance);
+        QCOMPARE(
+            compute("frmlineaunifilare", {"txtd", "txth"}, {d, h}, {"lblcap", "lblind"}),
+            (QStringList{"LA CAPACITA' DELLA LINEA E'  " + capacitance + " pF PER METRO",
+                         "L'INDUTTANZA DELLA LINEA E'  " + inductance + " " + MicroSign + "H PER METRO"}));
+    }
+
+    void singleWireWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlineaunifilare");
+        type(w, "txtd", "2");
+        type(w, "txth", "10");
+        click(w, "cmdcalcola");
+        QCOMPARE(FormRegistry::instance().state<frmlineaunifilare>("frmlineaunifilare").h, 10000.0);
+        type(w, "txth", "11");
+        QCOMPARE(labelText(w, "lblcap"), QString());
+        QCOMPARE(labelText(w, "lblind"), QString());
+        type(w, "txth", "-1");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("DATI MANCANTI O NEGATIVI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtd"));
+        // A height of a quarter diameter makes the logarithm zero.
+        type(w, "txtd", "4");
+        type(w, "txth", "0.001");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(labelText(w, "lblcap"), QString());
+    }
+
+    void verticalConductor_data() {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("picofarads");
+        QTest::newRow("2 mm, 10 m") << 2.0 << 10.0 << 64.34;
+        QTest::newRow("10 mm, 5 m") << 10.0 << 5.0 << 43.82;
+        QTest::newRow("1 mm, 1 m") << 1.0 << 1.0 << 7.9;
+    }
+    void verticalConductor() {
+        QFETCH(double, d);
+        QFETCH(double, length);
+        QFETCH(double, picofarads);
+        QCOMPARE(verticalConductorPicofarads(d, length), picofarads);
+    }
+
+    void verticalConductorWindow() {
+        AlertRecorder alerts;
+        QCOMPARE(compute("frmfiloverticale", {"txtd", "txtl"}, {"2", "10"}, {"lblc"}),
+                 QStringList{"LA CAPACITA' DEL CONDUTTORE E'  64,34 pF"});
+        auto *w = FormRegistry::instance().openInstance("frmfiloverticale");
+        // Twice the 3.2169 pF per metre of the halved constant.
+        const auto &state = FormRegistry::instance().state<frmfiloverticale>("frmfiloverticale");
+        QVERIFY(std::abs(state.capacitaMetro - 6.4337) < 1e-4);
+        QCOMPARE(state.l, 10000.0);
+        type(w, "txtl", "");
+        QCOMPARE(labelText(w, "lblc"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(w->focusWidget(), field(w, "txtd"));
+    }
+
+    void twoWire_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("2 mm, 200 mm, 10 m")
+            << QStringList{"2", "200", "10"} << QStringList{"5,3", "5,6", "8,1", "2,22"};
+        QTest::newRow("sum of the rounded texts")
+            << QStringList{"3", "300", "2"} << QStringList{"5,3", "7,1", "8,85", "2,22"};
+        QTest::newRow("1 mm, 150 mm, 5 m")
+            << QStringList{"1", "150", "5"} << QStringList{"4,9", "5,6", "7,7", "2,38"};
+    }
+    void twoWire() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        const QString perMetre = " pF PER METRO";
+        QCOMPARE(
+            compute("frmlineabifilare", {"txtd", "txtdistanza", "txth"}, inputs,
+                    {"lblcd", "lblct", "lblc", "lblind"}),
+            (QStringList{"LA CAPACITA' TRA I DUE FILI E'  " + results[0] + perMetre,
+                         "LA CAPACITA' VERSO TERRA E'  " + results[1] + perMetre,
+                         "LA CAPACITA' RISULTANTE E'  " + results[2] + perMetre,
+                         "L'INDUTTANZA TRA I FILI E'  " + results[3] + " " + MicroSign + "H PER METRO"}));
+    }
+
+    void twoWireWindow() {
+        AlertRecorder alerts;
+        compute("frmlineabifilare", {"txtd", "txtdistanza", "txth"}, {"2", "200", "10"}, {});
+        auto *w = FormRegistry::instance().openInstance("frmlineabifilare");
+        type(w, "txth", "12");
+        for (const char *name : {"lblcd", "lblct", "lblc", "lblind"})
+            QCOMPARE(labelText(w, name), QString());
+        type(w, "txth", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(w->focusWidget(), field(w, "txtd"));
+        alerts.clear();
+        type(w, "txth", "-10");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblc"), QString());
+        // Spacing at half the diameter: the logarithm is zero.
+        type(w, "txth", "10");
+        type(w, "txtdistanza", "1");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(labelText(w, "lblcd"), QString());
+    }
+};
+
+QTEST_MAIN(TestLineConstants)
+#include "tst_lineconstants.moc"

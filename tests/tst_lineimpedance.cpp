@@ -1,0 +1,91 @@
+// Characteristic impedance of the two-wire, single-conductor and strip lines.
+#include "lines/lineimpedance.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestLineImpedance : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // Each window: its inputs typed in order, then the impedance line or the refusal.
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("shown");   // the number, or empty for a refusal
+        QTest::addColumn<QString>("message"); // the refusal
+
+        const auto ok = [](const char *row, const char *w, QStringList in, const char *z) {
+            QTest::newRow(row) << QString(w) << in << QString(z) << QString();
+        };
+        const auto no = [](const char *row, const char *w, QStringList in, const QString &message) {
+            QTest::newRow(row) << QString(w) << in << QString() << message;
+        };
+        ok("open, whole number keeps the comma", "frmbifilareaperta", {"2", "100"}, "552,");
+        ok("open, 1.5 at 20", "frmbifilareaperta", {"1.5", "20"}, "393,6");
+        no("open, single negative", "frmbifilareaperta", {"-2", "100"}, MissingData);
+        ok("over ground, h = s / 2", "frmbifilareterra", {"2", "50", "100"}, "510,46");
+        ok("over ground, h = s", "frmbifilareterra", {"2", "100", "100"}, "538,63");
+        ok("over ground, very high", "frmbifilareterra", {"2", "1e9", "100"}, "552,");
+        no("over ground, too low", "frmbifilareterra", {"2", "1.5", "100"}, "d < s   -   d < h");
+        no("over ground, empty", "frmbifilareterra", {"2", "", "100"}, MissingData);
+        ok("between planes, h = 4d", "frmbilanciataduepiani", {"2", "8"}, "112,04");
+        ok("between planes, 20", "frmbilanciataduepiani", {"2", "20"}, "221,87");
+        no("between planes, below 4d", "frmbilanciataduepiani", {"2", "7.9"}, "deve essere : h > 4 d");
+        ok("screened, 50 2 20", "frmbilanciataschermata", {"50", "2", "20"}, "320,39");
+        ok("screened, 30 2 10", "frmbilanciataschermata", {"30", "2", "10"}, "249,25");
+        no("screened, too far apart", "frmbilanciataschermata", {"30", "2", "26"}, "distanza eccessiva");
+        no("screened, closer than d", "frmbilanciataschermata", {"30", "5", "4"},
+           "deve essere h > di d  e  D > di  h ");
+        ok("trough, ratio 10", "frmguidachiusa", {"2", "20"}, "141,54");
+        ok("trough, same ratio", "frmguidachiusa", {"5", "50"}, "141,54");
+        ok("trough, S = 2d", "frmguidachiusa", {"2", "4"}, "44,96");
+        no("trough, below 2d", "frmguidachiusa", {"2", "3.9"}, QString::fromUtf8("d è sempre < di S/2"));
+        ok("single between planes", "frmsingoladuepiani", {"2", "20"}, "152,51");
+        ok("single between planes, same ratio", "frmsingoladuepiani", {"1", "10"}, "152,51");
+        ok("single between planes, 3 and 4.5", "frmsingoladuepiani", {"3", "4.5"}, "38,81");
+        ok("single between planes, small sizes", "frmsingoladuepiani", {"0.5", "1.5"}, "80,35");
+        no("single between planes, too close", "frmsingoladuepiani", {"3", "4"}, "h deve essere > 4/3 d");
+        no("single between planes, empty", "frmsingoladuepiani", {"", "4"}, "DATI NON VALIDI");
+        ok("strips, S = 10d", "frmstrip", {"1", "10"}, "37,7");
+        ok("strips, 2 and 50", "frmstrip", {"2", "50"}, "15,08");
+        no("strips, below 10d", "frmstrip", {"1", "9.9"}, "S > =  10 d ");
+        // Two negatives that pass every check and leave no real logarithm.
+        no("screened, h = -D", "frmbilanciataschermata", {"30", "-40", "-30"}, ImpossibleCalculation);
+    }
+    void windows() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        const auto fields = w->findChildren<QLineEdit *>();
+        QCOMPARE(fields.size(), inputs.size());
+        QCOMPARE(w->focusWidget(), fields.front());
+        for (int i = 0; i < inputs.size(); ++i)
+            fields[i]->setText(inputs[i]);
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        if (shown.isEmpty()) {
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            if (message != ImpossibleCalculation) QCOMPARE(w->focusWidget(), fields.front());
+            QCOMPARE(labelText(w, "lblimpedenza"), QString());
+            return;
+        }
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblimpedenza"), "L'IMPEDENZA E' DI  :  " + shown + "  OHM");
+        // Editing any field empties the result.
+        fields.back()->setText(inputs.back() + "1");
+        QCOMPARE(labelText(w, "lblimpedenza"), QString());
+    }
+};
+
+QTEST_MAIN(TestLineImpedance)
+#include "tst_lineimpedance.moc"

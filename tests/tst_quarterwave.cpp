@@ -1,0 +1,190 @@
+// Quarter-wave coaxial sections: the matching section, the worked examples
+// and the two coaxial baluns.
+#include "lines/quarterwave.h"
+#include "testkit.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+class TestQuarterWave : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void matchArithmetic_data() {
+        QTest::addColumn<int>("z0");
+        QTest::addColumn<double>("vf");
+        QTest::addColumn<double>("za");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("length");
+        QTest::newRow("52, 100 ohm, 14 MHz")
+            << 52 << 0.66 << 100.0 << 14.0 << int(QuarterWaveMatch::Computed) << 72.111 << 3.54;
+        QTest::newRow("75, 300 ohm, 7.1 MHz")
+            << 75 << 0.8 << 300.0 << 7.1 << int(QuarterWaveMatch::Computed) << 150.0 << 8.45;
+        QTest::newRow("matched, no frequency")
+            << 52 << 0.66 << 52.0 << 0.0 << int(QuarterWaveMatch::NoMatchNeeded) << 0.0 << 0.0;
+        QTest::newRow("52 on the 75-ohm cable")
+            << 75 << 0.8 << 52.0 << 10.0 << int(QuarterWaveMatch::Computed) << 62.450 << 6.0;
+        QTest::newRow("no frequency")
+            << 52 << 0.66 << 100.0 << 0.0 << int(QuarterWaveMatch::MissingData) << 0.0 << 0.0;
+        QTest::newRow("one negative")
+            << 52 << 0.66 << -100.0 << 14.0 << int(QuarterWaveMatch::Silent) << 0.0 << 0.0;
+        QTest::newRow("two negatives")
+            << 52 << 0.66 << -100.0 << -14.0 << int(QuarterWaveMatch::Silent) << 0.0 << 0.0;
+    }
+    void matchArithmetic() {
+        QFETCH(int, z0);
+        QFETCH(double, vf);
+        QFETCH(double, za);
+        QFETCH(double, f);
+        QFETCH(int, verdict);
+        QFETCH(double, ohms);
+        QFETCH(double, length);
+        const QuarterWaveMatch m = quarterWaveMatch(z0, vf, za, f);
+        QCOMPARE(int(m.verdict), verdict);
+        if (m.verdict != QuarterWaveMatch::Computed) return;
+        QVERIFY(std::abs(m.sectionOhms - ohms) < 1e-3);
+        QCOMPARE(m.lengthM, length);
+    }
+
+    void matchWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmadattatori");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lbllung"), QString("1/4 LAMBDA"));
+        type(w, "txtf", "14");
+        type(w, "txtimpantenna", "100");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblimpadattatore"), QString("IMPEDENZA DELL'ADATTATORE : OHM  72,1"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("LUNGHEZZA DELLO SPEZZONE : mt.  3,54"));
+        QCOMPARE(labelText(w, "lbllung"), QString("3,54 mt."));
+        QCOMPARE(labelText(w, "lblimpantenna"), QString("100 Ohm"));
+        QCOMPARE(labelText(w, "lblimplinea"), QString("52  Ohm"));
+
+        // An option empties the results and the drawing's impedances, not the length.
+        click(w, "Option1_1");
+        QCOMPARE(labelText(w, "lblimpadattatore"), QString());
+        QCOMPARE(labelText(w, "lblimplinea"), QString());
+        QCOMPARE(labelText(w, "lbllung"), QString("3,54 mt."));
+        type(w, "txtimpantenna", "20000");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblimpadattatore"), QString("IMPEDENZA DELL'ADATTATORE : OHM  1.224,7"));
+        type(w, "txtf", "7.1");
+        QCOMPARE(labelText(w, "lbllung"), QString());
+        QCOMPARE(labelText(w, "lblimpantenna"), QString("20000 Ohm"));
+
+        type(w, "txtimpantenna", "75");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("NON OCCORRE ADATTATORE"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
+        QCOMPARE(w->focusWidget(), field(w, "txtimpantenna"));
+
+        type(w, "txtf", "");
+        type(w, "txtimpantenna", "100");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtf"));
+        QCOMPARE(labelText(w, "lblimpadattatore"), QString());
+
+        // The companions open beside it, unmoved.
+        const QPoint at = w->pos();
+        click(w, "cmdchiamacavi");
+        click(w, "cmdchiamaesempi");
+        QVERIFY(FormRegistry::instance().openInstance("frmcaviRG"));
+        QVERIFY(FormRegistry::instance().openInstance("frmesempiadattatori"));
+        QCOMPARE(w->pos(), at);
+
+        w = reopen("frmadattatori");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+    }
+
+    void examples_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QStringList>("ohms");
+        QTest::newRow("52 ohm, 14 MHz") << 0 << "14"
+                                        << "3,54 mt." << QStringList{"13 OHM", "208 OHM", "13 OHM"};
+        QTest::newRow("75 ohm, 7.1 MHz") << 1 << "7.1"
+                                         << "8,45 mt." << QStringList{"27 OHM", "432 OHM", "27 OHM"};
+    }
+    void examples() {
+        QFETCH(int, option);
+        QFETCH(QString, frequency);
+        QFETCH(QString, length);
+        QFETCH(QStringList, ohms);
+        auto *w = openForm<Form>("frmesempiadattatori");
+        auto *frame = control<QGroupBox>(w, "Frame2");
+        QVERIFY(frame->isHidden());
+        QCOMPARE(labelText(w, "lbllunghezza2"), QString("1/4 LAMBDA"));
+        click(w, QStringLiteral("Option1_%1").arg(option));
+        type(w, "txtfrequenza", frequency);
+        QVERIFY(!frame->isHidden());
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(labelText(w, QStringLiteral("lbllunghezza%1").arg(k)), length);
+            QCOMPARE(labelText(w, QStringLiteral("lblzant%1").arg(k)), ohms[k - 1]);
+        }
+        type(w, "txtfrequenza", "0");
+        QVERIFY(frame->isHidden());
+        QVERIFY(control<QLabel>(w, "lbllunghezza3")->isHidden());
+        type(w, "txtfrequenza", "21");
+        QVERIFY(!frame->isHidden());
+        QVERIFY(!control<QLabel>(w, "lbllunghezza3")->isHidden());
+        // Another option empties the field and hides everything.
+        click(w, QStringLiteral("Option1_%1").arg(1 - option));
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString());
+        QVERIFY(frame->isHidden());
+        QVERIFY(control<QLabel>(w, "lbllunghezza1")->isHidden());
+    }
+
+    void baluns_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("quarter");
+        QTest::addColumn<QString>("threeQuarters");
+        QTest::newRow("1/4, 50 ohm, 14") << "frmbaluncoax1quarto" << 0 << "14"
+                                         << "3,54 mt." << QString();
+        QTest::newRow("3/4, 75 ohm, 7.1") << "frmbaluncoax3quarti" << 1 << "7.1"
+                                          << "8,45 mt."
+                                          << "25,35 mt.";
+        QTest::newRow("3/4, 50 ohm, 28.5") << "frmbaluncoax3quarti" << 0 << "28.5"
+                                           << "1,74 mt."
+                                           << "5,22 mt.";
+    }
+    void baluns() {
+        QFETCH(QString, window);
+        QFETCH(int, option);
+        QFETCH(QString, frequency);
+        QFETCH(QString, quarter);
+        QFETCH(QString, threeQuarters);
+        auto *w = openForm<Form>(window);
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("1/4 LAMBDA"));
+        // Choosing a button before any frequency changes nothing on the screen.
+        click(w, "Option1_1");
+        click(w, QStringLiteral("Option1_%1").arg(option));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("1/4 LAMBDA"));
+        type(w, "txtfrequenza", frequency);
+        QCOMPARE(labelText(w, "lbllunghezza"), quarter);
+        if (!threeQuarters.isEmpty()) QCOMPARE(labelText(w, "lbllunghezza1"), threeQuarters);
+        type(w, "txtfrequenza", "");
+        QVERIFY(control<QLabel>(w, "lbllunghezza")->isHidden());
+        type(w, "txtfrequenza", frequency);
+        QVERIFY(!control<QLabel>(w, "lbllunghezza")->isHidden());
+        click(w, QStringLiteral("Option1_%1").arg(1 - option));
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString());
+        QVERIFY(control<QLabel>(w, "lbllunghezza")->isHidden());
+        click(w, "cmdchiamacavi");
+        QVERIFY(FormRegistry::instance().openInstance("frmcaviRG"));
+    }
+};
+
+QTEST_MAIN(TestQuarterWave)
+#include "tst_quarterwave.moc"

@@ -1,0 +1,149 @@
+// The concentric-tube transformer and the balun pages.
+#include "lines/baluns.h"
+#include "lines/tubetransformer.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestTubesBaluns : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void tubeArithmetic() {
+        QVERIFY(std::abs(tubeRequiredOhms(100) - 70.7107) < 1e-4);
+        QVERIFY(std::abs(tubeObtainedOhms(20, 6) - 72.157) < 1e-3);
+        QCOMPARE(tubeLengthCm(144), 52.0);
+        QCOMPARE(tubeLengthCm(432), 17.3);
+    }
+
+    void tubeWindow() {
+        AlertRecorder alerts;
+        auto &state = FormRegistry::instance().state<frmtrasformatubi>("frmtrasformatubi");
+        state = {};
+        auto *w = openForm<Form>("frmtrasformatubi");
+        QCOMPARE(w->focusWidget(), field(w, "txtzant"));
+
+        // Before any first step the second always refuses.
+        type(w, "txtd1", "20");
+        type(w, "txtd2", "6");
+        click(w, "cmdcalcola1");
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(w->focusWidget(), field(w, "txtzant"));
+
+        type(w, "txtzant", "100");
+        type(w, "txtfrequenza", "144");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblimprichiesta"),
+                 QString(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' 70,7 OHM"));
+        // The second step goes on with the frequency of the first, not the field's.
+        type(w, "txtfrequenza", "432");
+        alerts.clear();
+        click(w, "cmdcalcola1");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblimpottenuta"), QString("L'IMPEDENZA OTTENUTA E' 72,2 OHM"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("IL TRASFORMATORE E' LUNGO cm. 52"));
+        QCOMPARE(labelText(w, "lbllung"), QString("52 cm"));
+        QCOMPARE(labelText(w, "lbld1"), QString("20 mm"));
+        QCOMPARE(labelText(w, "lbld2"), QString("6 mm"));
+
+        type(w, "txtd1", "6");
+        click(w, "cmdcalcola1");
+        QCOMPARE(alerts.last().text, QString("DIAMETRI NON CORRETTI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtd1"));
+        QCOMPARE(labelText(w, "lbld1"), QString("20 mm"));
+
+        // The first step's values survive a reopening.
+        w = reopen("frmtrasformatubi");
+        type(w, "txtd1", "20");
+        type(w, "txtd2", "6");
+        click(w, "cmdcalcola1");
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("IL TRASFORMATORE E' LUNGO cm. 52"));
+    }
+
+    void tubeRefusesNegatives_data() {
+        QTest::addColumn<QString>("za");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("d1");
+        QTest::addColumn<QString>("d2");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "cmdcalcola";
+        QTest::newRow("one negative") << "-100"
+                                      << "144"
+                                      << ""
+                                      << ""
+                                      << "cmdcalcola";
+        QTest::newRow("two negatives") << "-100"
+                                       << "-144"
+                                       << ""
+                                       << ""
+                                       << "cmdcalcola";
+        QTest::newRow("negative diameter after opposite signs") << "-100"
+                                                                << "144"
+                                                                << "20"
+                                                                << "-6"
+                                                                << "cmdcalcola1";
+        QTest::newRow("two negative diameters") << "100"
+                                                << "144"
+                                                << "-20"
+                                                << "-6"
+                                                << "cmdcalcola1";
+    }
+    void tubeRefusesNegatives() {
+        QFETCH(QString, za);
+        QFETCH(QString, f);
+        QFETCH(QString, d1);
+        QFETCH(QString, d2);
+        QFETCH(QString, button);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmtrasformatubi");
+        type(w, "txtzant", za);
+        type(w, "txtfrequenza", f);
+        click(w, "cmdcalcola");
+        type(w, "txtd1", d1);
+        type(w, "txtd2", d2);
+        if (button == "cmdcalcola1") click(w, button);
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(labelText(w, "lblimpottenuta"), QString());
+        QCOMPARE(labelText(w, "lbld1"), QString("d1"));
+    }
+
+    void toroidalBalun() {
+        auto *w = openForm<Form>("frmBalunUnUn");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lblspire"), QString("25 SPIRE BIFILARI   POTENZA 60 WATTS"));
+        QCOMPARE(control<QRadioButton>(w, "Option1_5")->text(), QString("T200A - 2"));
+        click(w, "Option1_5");
+        QCOMPARE(labelText(w, "lblspire"), QString("13 SPIRE BIFILARI   POTENZA 400 WATTS"));
+        click(w, "Option1_4");
+        QCOMPARE(labelText(w, "lblspire"), QString("17 SPIRE BIFILARI   POTENZA 400 WATTS"));
+        click(w, "Option1_6");
+        QCOMPARE(labelText(w, "lblspire"), QString("14 SPIRE BIFILARI   POTENZA 1000 WATTS"));
+        w = reopen("frmBalunUnUn");
+        QCOMPARE(labelText(w, "lblspire"), QString("25 SPIRE BIFILARI   POTENZA 60 WATTS"));
+    }
+
+    void chokeTableKeepsItsColumns() {
+        auto *w = openForm<Form>("frmbalunchoke");
+        const QString header = labelText(w, "Label3");
+        const QString forty = labelText(w, "Label5");
+        QVERIFY(header.startsWith("BANDA"));
+        QVERIFY(forty.startsWith("40"));
+        // Each value starts under its column title.
+        QCOMPARE(forty.indexOf("4,5"), header.indexOf("RG 58"));
+        QCOMPARE(forty.indexOf("6,7"), header.indexOf("RG 213"));
+        QCOMPARE(forty.lastIndexOf("10"), header.lastIndexOf("spire"));
+        QCOMPARE(labelText(w, "Label9"), QString("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"));
+    }
+};
+
+QTEST_MAIN(TestTubesBaluns)
+#include "tst_tubesbaluns.moc"

@@ -1,0 +1,186 @@
+// Electrical length of coaxial cable, electrical degrees, and SWR with return loss.
+#include "lines/electricallength.h"
+#include "lines/swr.h"
+#include "testkit.h"
+
+#include <QGroupBox>
+#include <QtTest>
+
+class TestWavelengths : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void cableLengths_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("wavelength");
+        QTest::addColumn<QString>("electrical");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("75 ohm, 14.2") << 1 << "14.2"
+                                      << "21,127"
+                                      << "16,902" << QStringList{"8,451", "16,902", "25,353"};
+        QTest::newRow("50 ohm, 14.2") << 0 << "14.2"
+                                      << "21,127"
+                                      << "13,944" << QStringList{"6,972", "13,944", "20,916"};
+        QTest::newRow("half of the rounded value") << 0 << "7.05"
+                                                   << "42,553"
+                                                   << "28,085" << QStringList{"14,0425", "28,085", "42,1275"};
+        // Grouped on screen, still read back as 1200.
+        QTest::newRow("0.25 MHz") << 0 << "0.25"
+                                  << "1.200,000"
+                                  << "792" << QStringList{"396", "792", "1188"};
+        QTest::newRow("decimal comma") << 0 << "14,2"
+                                       << "21,429"
+                                       << "14,143" << QStringList{"7,0715", "14,143", "21,2145"};
+    }
+    void cableLengths() {
+        QFETCH(int, option);
+        QFETCH(QString, frequency);
+        QFETCH(QString, wavelength);
+        QFETCH(QString, electrical);
+        QFETCH(QStringList, row);
+        auto *w = openForm<Form>("frmlungelettrica");
+        auto *frame = control<QGroupBox>(w, "Frame2");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QVERIFY(frame->isHidden());
+        click(w, QStringLiteral("Option1_%1").arg(option));
+        type(w, "txtinput", frequency);
+        QVERIFY(!frame->isHidden());
+        QCOMPARE(labelText(w, "lbllungmetri"), "CORRISPONDENTI A mt. : " + wavelength);
+        QCOMPARE(labelText(w, "lbllungelettrici"), "PARI A ONDA ELETTRICA  : " + electrical);
+        QCOMPARE((QStringList{labelText(w, "lbltrattidilinea"), labelText(w, "lbltrattidilinea1"),
+                              labelText(w, "lbltrattidilinea2")}),
+                 row);
+        type(w, "txtinput", "-1");
+        QVERIFY(frame->isHidden());
+        type(w, "txtinput", frequency);
+        click(w, QStringLiteral("Option1_%1").arg(1 - option));
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QVERIFY(frame->isHidden());
+    }
+
+    void degrees_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("radians");
+        QTest::newRow("5 m at 14 MHz") << 0 << "5"
+                                       << "14"
+                                       << "CORRISPONDE A GRADI  :  84,0"
+                                       << "1,47";
+        QTest::newRow("just within a wavelength") << 0 << "21.42"
+                                                  << "14"
+                                                  << "CORRISPONDE A GRADI  :  359,9"
+                                                  << "6,28";
+        QTest::newRow("exactly one wavelength") << 0 << "25"
+                                                << "12"
+                                                << "CORRISPONDE A GRADI  :  360,0"
+                                                << "6,28";
+        QTest::newRow("90 degrees at 7 MHz") << 1 << "90"
+                                             << "7"
+                                             << "CORRISPONDE A METRI  :  10,71"
+                                             << "1,57";
+        QTest::newRow("400 degrees taken as 360") << 1 << "400"
+                                                  << "7"
+                                                  << "CORRISPONDE A METRI  :  42,86"
+                                                  << "6,28";
+    }
+    void degrees() {
+        QFETCH(int, option);
+        QFETCH(QString, input);
+        QFETCH(QString, frequency);
+        QFETCH(QString, output);
+        QFETCH(QString, radians);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmgradi");
+        QCOMPARE(labelText(w, "lblinput"), QString("LUNGHEZZA IN METRI"));
+        click(w, QStringLiteral("Option1_%1").arg(option));
+        type(w, "txtinput", input);
+        type(w, "txtfrequenza", frequency);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbloutput"), output);
+        QCOMPARE(labelText(w, "lblradianti"), "CORRISPONDE A RADIANTI : " + radians);
+        QVERIFY(!control<QGroupBox>(w, "Frame2")->isHidden());
+        if (input == "400") QCOMPARE(field(w, "txtinput")->text(), QString("360"));
+    }
+
+    void degreesRefusals() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmgradi");
+        type(w, "txtinput", "21.4286");
+        type(w, "txtfrequenza", "14");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"));
+        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        type(w, "txtfrequenza", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        alerts.clear();
+        type(w, "txtfrequenza", "-14");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(control<QGroupBox>(w, "Frame2")->isHidden());
+        // Choosing the other direction empties the input and hides the results.
+        type(w, "txtinput", "5");
+        type(w, "txtfrequenza", "14");
+        click(w, "cmdcalcola");
+        click(w, "Option1_1");
+        QCOMPARE(labelText(w, "lblinput"), QString("GRADI"));
+        QCOMPARE(field(w, "txtinput")->text(), QString());
+        QVERIFY(control<QGroupBox>(w, "Frame2")->isHidden());
+    }
+
+    void swr_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("1") << "1"
+                           << QStringList{"IMPEDENZA DELL'ANTENNA =  50,0 o 50,0 ohm",
+                                          "PERCENTUALE DELL'ENERGIA RIFLESSA =  0,0 %",
+                                          "PERCENTUALE DELL'ENERGIA IRRADIATA =  100,00 %",
+                                          "COEFFICIENTE DI RIFLESSIONE = 0,00",
+                                          "RETURN LOSS TENDENTE A INFINITO"};
+        QTest::newRow("2") << "2"
+                           << QStringList{"IMPEDENZA DELL'ANTENNA =  100,0 o 25,0 ohm",
+                                          "PERCENTUALE DELL'ENERGIA RIFLESSA =  11,1 %",
+                                          "PERCENTUALE DELL'ENERGIA IRRADIATA =  88,90 %",
+                                          "COEFFICIENTE DI RIFLESSIONE = 0,33", "RETURN LOSS = 9,54"};
+        QTest::newRow("1.5") << "1.5"
+                             << QStringList{"IMPEDENZA DELL'ANTENNA =  75,0 o 33,3 ohm",
+                                            "PERCENTUALE DELL'ENERGIA RIFLESSA =  4,0 %",
+                                            "PERCENTUALE DELL'ENERGIA IRRADIATA =  96,00 %",
+                                            "COEFFICIENTE DI RIFLESSIONE = 0,20", "RETURN LOSS = 13,98"};
+        QTest::newRow("100") << "100"
+                             << QStringList{"IMPEDENZA DELL'ANTENNA =  5.000,0 o 0,5 ohm",
+                                            "PERCENTUALE DELL'ENERGIA RIFLESSA =  96,1 %",
+                                            "PERCENTUALE DELL'ENERGIA IRRADIATA =  3,90 %",
+                                            "COEFFICIENTE DI RIFLESSIONE = 0,98", "RETURN LOSS = 0,17"};
+        QTest::newRow("decimal comma reads 1")
+            << "1,5" << QStringList{"IMPEDENZA DELL'ANTENNA =  50,0 o 50,0 ohm"};
+    }
+    void swr() {
+        QFETCH(QString, input);
+        QFETCH(QStringList, lines);
+        auto *w = openForm<Form>("frmros");
+        auto *frame = control<QGroupBox>(w, "Frame1");
+        QVERIFY(frame->isHidden());
+        type(w, "txtros", input);
+        QVERIFY(!frame->isHidden());
+        const char *names[] = {"lblimpedenza", "lblwattriflessi", "lblwattirradiati", "lblcoeffriflessione",
+                               "lblreturnloss"};
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(labelText(w, names[i]), lines[i]);
+        type(w, "txtros", "0.9");
+        QVERIFY(frame->isHidden());
+        QCOMPARE(FormRegistry::instance().state<frmros>("frmros").ros, 1.0);
+    }
+};
+
+QTEST_MAIN(TestWavelengths)
+#include "tst_wavelengths.moc"
