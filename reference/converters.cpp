@@ -37,12 +37,12 @@ TwoWayLayout layTwoWayConverter(Form *form, OptionArray &options, const QString 
 }
 } // namespace
 
-std::optional<double> degreesToRadians(double degrees) {
+std::optional<double> radiansFromDegrees(double degrees) {
     if (degrees < 0 || degrees > 180) return std::nullopt;
     return roundThroughText((degrees * 3.14159) / 180, 4);
 }
 
-std::optional<double> radiansToDegrees(double radians) {
+std::optional<double> degreesFromRadians(double radians) {
     if (radians < 0 || radians > 3.14159) return std::nullopt;
     return roundThroughMask((radians * 180) / 3.14159, QStringLiteral("#0.###"));
 }
@@ -96,7 +96,7 @@ void frmradianti::Option1_Click(int index) {
 void frmradianti::txtinput_Change() {
     st.x = parseLeadingNumber(txtinput->text());
     if (Option1.chosen() == 0) {
-        if (const auto radians = degreesToRadians(st.x)) {
+        if (const auto radians = radiansFromDegrees(st.x)) {
             st.risultato = *radians;
             lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + plainText(st.risultato));
         } else {
@@ -104,7 +104,7 @@ void frmradianti::txtinput_Change() {
             txtinput->setFocus();
         }
     } else if (Option1.chosen() == 1) {
-        if (const auto degrees = radiansToDegrees(st.x)) {
+        if (const auto degrees = degreesFromRadians(st.x)) {
             st.risultato = *degrees;
             lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + plainText(st.risultato));
         } else {

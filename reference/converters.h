@@ -11,9 +11,9 @@ class QLabel;
 class QLineEdit;
 
 // Degrees from 0 to 180 to radians (four decimals, pi as 3.14159); none outside.
-std::optional<double> degreesToRadians(double degrees);
+std::optional<double> radiansFromDegrees(double degrees);
 // Radians from 0 to 3.14159 to degrees (through the mask "#0.###"); none outside.
-std::optional<double> radiansToDegrees(double radians);
+std::optional<double> degreesFromRadians(double radians);
 
 struct Temperatures {
     double fahrenheit = 0, reaumur = 0; // before their mask

@@ -96,14 +96,14 @@ class TestConversions : public QObject {
     // --- angles, temperature, mils, wavelength, skin depth ---
 
     void angles() {
-        QCOMPARE(plainText(*degreesToRadians(90)), QString("1,5708"));
-        QCOMPARE(plainText(*degreesToRadians(180)), QString("3,1416"));
-        QCOMPARE(plainText(*degreesToRadians(0)), QString("0"));
-        QVERIFY(!degreesToRadians(181));
-        QVERIFY(!degreesToRadians(-0.1));
-        QCOMPARE(plainText(*radiansToDegrees(1)), QString("57,296"));
-        QCOMPARE(plainText(*radiansToDegrees(3.14159)), QString("180"));
-        QVERIFY(!radiansToDegrees(3.1416));
+        QCOMPARE(plainText(*radiansFromDegrees(90)), QString("1,5708"));
+        QCOMPARE(plainText(*radiansFromDegrees(180)), QString("3,1416"));
+        QCOMPARE(plainText(*radiansFromDegrees(0)), QString("0"));
+        QVERIFY(!radiansFromDegrees(181));
+        QVERIFY(!radiansFromDegrees(-0.1));
+        QCOMPARE(plainText(*degreesFromRadians(1)), QString("57,296"));
+        QCOMPARE(plainText(*degreesFromRadians(3.14159)), QString("180"));
+        QVERIFY(!degreesFromRadians(3.1416));
     }
 
     void angleWindow() {
