@@ -1,5 +1,6 @@
 #include "active/active.h"
 
 void registerActiveWindows(FormRegistry &registry) {
-    (void)registry;
+    registerTransformerWindows(registry);
+    registerValvePiWindows(registry);
 }

@@ -3,3 +3,7 @@
 
 // The transistor-stage, regulator and valve-era windows.
 void registerActiveWindows(FormRegistry &registry);
+
+// Each topic file registers its own windows.
+void registerTransformerWindows(FormRegistry &registry); // transformers.cpp
+void registerValvePiWindows(FormRegistry &registry);     // valvepi.cpp

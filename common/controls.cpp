@@ -3,6 +3,7 @@
 #include "common/forms.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 
 void setTextColour(QWidget *w, const QColor &colour) {
     QPalette p = w->palette();
@@ -154,4 +155,32 @@ void onChange(Form *form, QLineEdit *field, std::function<void()> handler) {
 void onSelect(Form *form, QComboBox *list, std::function<void()> handler) {
     QObject::connect(list, &QComboBox::activated, form,
                      [form, handler = std::move(handler)] { form->guarded(handler); });
+}
+
+namespace {
+class WordColumn : public QLabel {
+  public:
+    WordColumn(QWidget *parent, int rowPixels) : QLabel(parent), m_row(rowPixels) {}
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 0; i < words.size(); ++i)
+            p.drawText(QRect(0, i * m_row, width(), m_row), Qt::AlignLeft | Qt::AlignVCenter, words[i]);
+    }
+
+  private:
+    int m_row;
+};
+} // namespace
+
+QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text, Tw r, int rowTwips,
+                       const Look &look) {
+    auto *label = place(new WordColumn(parent, px(rowTwips)), name, r, look);
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }

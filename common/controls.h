@@ -103,6 +103,12 @@ class OptionArray {
     std::vector<OptionButton *> m_members; // by index; gaps are nullptr
 };
 
+// A narrow label whose text, words apart by blanks, shows one word a row,
+// as the table columns of the reference pages do: the text stays as written,
+// only the painting breaks it, every row `rowTwips` high from the top.
+QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text, Tw r, int rowTwips,
+                       const Look &look = {});
+
 void onClick(Form *form, QAbstractButton *button, std::function<void()> handler);
 // Runs on every real change of the field's text, typed or written by code.
 void onChange(Form *form, QLineEdit *field, std::function<void()> handler);

@@ -3,8 +3,6 @@
 #include "common/numbers.h"
 #include "reference/reference.h"
 
-#include <algorithm>
-
 namespace {
 const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const Look blueBold{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
@@ -108,23 +106,13 @@ frmmisureinglesi::frmmisureinglesi(State &state) : st(state) {
     makeLabel(Frame1, QStringLiteral("Label2"), QStringLiteral("in mm"), {2160, 300, 1335, 255}, bold);
     // Two narrow columns whose texts wrap one fraction and one length to a row.
     const Look column{.family = SansSerif, .points = 8.25, .fore = Colours::blue};
-    auto *Label3 = makeLabel(
-        Frame1, QStringLiteral("Label3"),
-        QStringLiteral("1/16  1/8  3/16  1/4  5/16  3/8  7/16  1/2  9/16  5/8  11/16 3/4  13/16 7/8  15/16"),
-        {480, 600, 705, 4335}, column);
-    auto *Label4 = makeLabel(Frame1, QStringLiteral("Label4"),
-                             QStringLiteral("1.588  3.175  4.763  6.350  7.937  9.525 11.112  12.70  14.288  "
-                                            "15.875 17.463  19.050  20.638  22.225 23.813"),
-                             {2160, 600, 705, 4335}, column);
-    // Each column is as wide as its widest entry, so the wrap puts one entry on a row.
-    for (QLabel *l : {Label3, Label4}) {
-        int widest = 0;
-        for (const QString &entry : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, l->fontMetrics().horizontalAdvance(entry));
-        l->resize(widest + 6, l->height());
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    makeWordColumn(Frame1, QStringLiteral("Label3"),
+                   QStringLiteral("1/16  1/8  3/16  1/4  5/16  3/8  7/16  1/2  9/16  5/8  11/16 3/4  13/16 7/8  15/16"),
+                   {480, 600, 705, 3000}, 195, column);
+    makeWordColumn(Frame1, QStringLiteral("Label4"),
+                   QStringLiteral("1.588  3.175  4.763  6.350  7.937  9.525 11.112  12.70  14.288  15.875 17.463  "
+                                  "19.050  20.638  22.225 23.813"),
+                   {2160, 600, 705, 3000}, 195, column);
 
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("1 POLLICE (1'') = 2,540005 cm"), {240, 5340, 4575, 255},
               bold);

@@ -1,0 +1,461 @@
+#include "active/transformers.h"
+
+#include "active/active.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <QComboBox>
+#include <cmath>
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const QString mask = QStringLiteral("##0.##");
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Lamination table
+
+frmuniel::frmuniel(State &) {
+    design(QStringLiteral("   DIMENSIONI LAMIERINI UNIFICATI  -  U N I E L"), 8295, 5655);
+
+    // An E lamination: left leg, wider centre leg and right leg on the yoke.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black).fill(QColor(200, 200, 200));
+    constexpr int x0 = 840, top = 840, a = 2880, unit = 480; // A = 6 units, B = 7.2 units
+    constexpr int legW = unit, centreW = 2 * unit, windowW = unit, legH = 3 * unit, width = 7 * unit + unit / 5;
+    drawing->rect(x0, top, legW, legH);
+    drawing->rect(x0 + legW + windowW, top, centreW, legH);
+    drawing->rect(x0 + legW + windowW + centreW + windowW, top, width - (legW + windowW + centreW + windowW), legH);
+    drawing->rect(x0, top + legH, width, a - legH);
+    drawing->fill(QColor());
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(x0 - 480, top, x0, top)
+        .line(x0 - 480, top + a, x0, top + a)
+        .line(x0, top + a, x0, top + a + 480)
+        .line(x0 + width, top + a, x0 + width, top + a + 480)
+        .line(x0 + legW + windowW, top, x0 + legW + windowW, top - 480)
+        .line(x0 + legW + windowW + centreW, top, x0 + legW + windowW + centreW, top - 480)
+        .line(x0 + legW + 2 * windowW + centreW, top, x0 + legW + 2 * windowW + centreW, top - 480)
+        .line(x0 + width, top, x0 + width + 480, top)
+        .line(x0 + width, top + legH, x0 + width + 480, top + legH);
+    drawing->pen(Colours::black)
+        .dimension(x0 - 360, top, x0 - 360, top + a)
+        .dimension(x0, top + a + 360, x0 + width, top + a + 360)
+        .dimension(x0 + legW + windowW, top - 360, x0 + legW + windowW + centreW, top - 360)
+        .dimension(x0 + legW + windowW + centreW, top - 240, x0 + legW + 2 * windowW + centreW, top - 240)
+        .dimension(x0 + width + 360, top, x0 + width + 360, top + legH);
+    const Look letter{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("A"), {x0 - 720, top + a / 2 - 120, 255, 255}, letter);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("B"), {x0 + width / 2 - 120, top + a + 420, 255, 255},
+              letter);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"),
+              {x0 + legW + windowW + centreW / 2 - 120, top - 720, 255, 255}, letter);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"),
+              {x0 + legW + windowW + centreW + windowW / 2 - 60, top - 720, 255, 255}, letter);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("E"), {x0 + width + 480, top + legH / 2 - 120, 255, 255},
+              letter);
+
+    // The size table: a header box with the letters, a body box of five
+    // columns, one lamination size a row.
+    constexpr int tableLeft = 5160, columnW = 600, headerTop = 240, row = 240, bodyTop = headerTop + row;
+    constexpr int bodyH = 13 * row + 120;
+    drawing->rect(tableLeft, headerTop, 5 * columnW, row);
+    drawing->rect(tableLeft, bodyTop, 5 * columnW, bodyH);
+    for (int i = 1; i < 5; ++i)
+        drawing->line(tableLeft + i * columnW, headerTop, tableLeft + i * columnW, bodyTop + bodyH);
+    const char *columns[] = {
+        "A 30 35 40 45 50 55 62,5 70 80 90 100 112,5 125", "B 36 42 48 54 60 66 75 84 96 108 120 135 150",
+        "C 12 14 16 18 20 22 25 28 32 36 40 45 50",        "D 6 7 8 9 10 11 12,5 14 16 18 20 22,5 25",
+        "E 18 21 24 27 30 33 37,5 42 48 54 60 67,5 75"};
+    for (int i = 0; i < 5; ++i)
+        makeWordColumn(this, QStringLiteral("Label%1").arg(6 + i), QString::fromLatin1(columns[i]),
+                       {tableLeft + i * columnW + 75, headerTop, columnW - 105, 14 * row}, row,
+                       {.family = SansSerif, .points = 8.25, .bold = true});
+
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("TUTTE LE MISURE SONO IN  mm"), {240, 4560, 5000, 255},
+              bold);
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("PERMEABILITA'  MAGNETICA"), {240, 4920, 5000, 255},
+              bold);
+    makeLabel(this, QStringLiteral("Label13"),
+              QStringLiteral("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"),
+              {240, 5280, 6000, 255}, bold);
+    auto *Command1 =
+        makeButton(this, QStringLiteral("Command1"), QStringLiteral("E S C I"), {6600, 4800, 1455, 495});
+    onClick(this, Command1, [this] { Command1_Click(); });
+}
+
+void openLaminationTable(Form *caller) {
+    caller->openCompanion(QStringLiteral("frmuniel"), {180, 300}, {6100, 6000}, Form::Placing::BeforeShowing);
+}
+
+// ---------------------------------------------------------------------------
+// Mains transformer
+
+MainsTransformer mainsTransformer(double widthMm, double heightMm, double primaryVolts, double secondaryVolts,
+                                  float k, int16_t c) {
+    MainsTransformer t;
+    if (!(((widthMm * heightMm) * primaryVolts) * secondaryVolts > 0)) return {MainsTransformer::MissingData};
+    t.grossSection = widthMm * heightMm;
+    t.netSection = t.grossSection * 0.95;
+    if (t.grossSection < 160) return {MainsTransformer::SectionTooSmall};
+    if (t.grossSection > 20000) return {MainsTransformer::SectionTooLarge};
+
+    t.watts = toInt16(((t.grossSection * t.grossSection) / 13500) * k);
+    t.turnsPerVoltPrimary = formatMask(c / t.netSection, mask);
+    const double tp = roundThroughMask(c / t.netSection, mask);
+    t.turnsPerVoltSecondary = formatMask(tp * 1.06, mask);
+    const double ts = roundThroughMask(tp * 1.06, mask);
+    t.turnsPrimary = toInt16(tp * primaryVolts);
+    t.turnsSecondary = toInt16(ts * secondaryVolts);
+    t.ampsPrimary = formatMask(t.watts / primaryVolts, mask);
+    t.ampsSecondary = formatMask(t.watts / secondaryVolts, mask);
+    const double ip = roundThroughMask(t.watts / primaryVolts, mask);
+    const double is = roundThroughMask(t.watts / secondaryVolts, mask);
+    t.wirePrimary = formatMask(checked::sqrt(ip) * 0.72, mask);
+    t.wireSecondary = formatMask(checked::sqrt(is) * 0.72, mask);
+    return t;
+}
+
+frmtrasformatori::frmtrasformatori(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO TRASFORMATORI DI ALIMENTAZIONE"), 10575, 7455);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("QUALITA'  DEI  LAMIERINI"),
+                             {240, 3000, 4455, 1455}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("Qualit\u00e0 bassa"), {240, 300, 3975, 315}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("Qualit\u00e0 media"), {240, 660, 3975, 315}, bold);
+    Option1.add(Frame1, 2, QStringLiteral("A granuli orientati"), {240, 1020, 3975, 315}, bold);
+
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che "
+                             "\u00e8 proporzionale alla sezione del nucleo,  la tensione dell'avvolgimento primario e "
+                             "quella dell'avvolgimento secondario o dei secondari. La potenza \u00e8 inoltre "
+                             "dipendente dalla qualit\u00e0 dei lamierini."),
+              {240, 120, 10095, 735}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
+        ->setWordWrap(true);
+    const char *prompts[][2] = {{"txtlarghezza", "larghezza del nucleo in mm"},
+                                {"Label3", "altezza del nucleo in mm"},
+                                {"Label4", "Tensione primario in Volt"},
+                                {"Label5", "Tensione secondario in Volt"}};
+    const char *fields[] = {"txtlunghezza", "txtaltezza", "txtvp", "txtvs"};
+    QLineEdit *made[4];
+    for (int i = 0; i < 4; ++i) {
+        makeLabel(this, QString::fromLatin1(prompts[i][0]), QString::fromLatin1(prompts[i][1]),
+                  {240, 1020 + i * 480, 2895, 255}, bold);
+        made[i] = makeField(this, QString::fromLatin1(fields[i]), {3240, 960 + i * 480, 1455, 375}, field,
+                            i == 2 ? QStringLiteral("230") : QString());
+    }
+    txtlunghezza = made[0];
+    txtaltezza = made[1];
+    txtvp = made[2];
+    txtvs = made[3];
+
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 4680, 2115, 495});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2580, 4680, 2115, 495});
+    auto *cmdchiamatabella = makeButton(this, QStringLiteral("cmdchiamatabella"),
+                                        QStringLiteral("TABELLA DIMENSIONE LAMIERINI"), {240, 5400, 4455, 495});
+    auto *cmdchiamalunghezza = makeButton(this, QStringLiteral("cmdchiamalunghezza"),
+                                          QStringLiteral("PESO/LUNGHEZZA"), {240, 6120, 4455, 495});
+
+    const std::pair<QLabel **, const char *> results[] = {
+        {&lblSL, "SEZIONE LORDA  mmq"},          {&lblSN, "SEZIONE NETTA  mmq"},
+        {&lblSP, "SPIRE PER VOLT PRIMARIO"},      {&lblSS, "SPIRE PER VOLT SECONDARIO"},
+        {&lbltotSP, "TOTALE SPIRE PRIMARIO"},     {&lbltotSS, "TOTALE SPIRE SECONDARIO"},
+        {&lbldiamP, "DIAMETRO DEL FILO PRIM.  mm"}, {&lbldiamS, "DIAMETRO DEL FILO SEC.   mm"},
+        {&lblampprim, "AMPER PRIMARIO"},          {&lblampsec, "AMPER  SECONDARIO"},
+        {&lblWATT, "POTENZA IN WATT"}};
+    const char *names[] = {"lblSL",     "lblSN",     "lblSP",      "lblSS",     "lbltotSP", "lbltotSS",
+                           "lbldiamP",  "lbldiamS",  "lblampprim", "lblampsec", "lblWATT"};
+    for (int i = 0; i < 11; ++i)
+        *results[i].first = makeLabel(this, QString::fromLatin1(names[i]), QString::fromLatin1(results[i].second),
+                                      {5040, 960 + i * 480, 5295, 315}, result);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {9000, 6960, 1335, 255},
+              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+
+    // The order the Tab key follows; the first quality option comes first.
+    QWidget *order[] = {Option1[0], txtlunghezza, txtaltezza, txtvp,      txtvs,           cmdcalcola,
+                        cmdesci,    Option1[1],   Option1[2], cmdchiamatabella, cmdchiamalunghezza};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamatabella, [this] { cmdchiamatabella_Click(); });
+    onClick(this, cmdchiamalunghezza, [this] { cmdchiamalunghezza_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtrasformatori::Option1_Click(int index) {
+    static constexpr float k[] = {0.8f, 0.83f, 0.86f};
+    static constexpr int16_t c[] = {4100, 3750, 3600};
+    st.k = k[index];
+    st.c = c[index];
+}
+
+void frmtrasformatori::cmdchiamalunghezza_Click() {
+    Forms::open(QStringLiteral("frmlunghezzafilo"), Mode::Modeless);
+}
+
+void frmtrasformatori::cmdcalcola_Click() {
+    const MainsTransformer t =
+        mainsTransformer(parseLeadingNumber(txtlunghezza->text()), parseLeadingNumber(txtaltezza->text()),
+                         parseLeadingNumber(txtvp->text()), parseLeadingNumber(txtvs->text()), st.k, st.c);
+    auto refuse = [this](const QString &text) {
+        alertBox(text, Titles::error);
+        txtlunghezza->setFocus();
+    };
+    switch (t.verdict) {
+    case MainsTransformer::MissingData:
+        return refuse(MissingData);
+    case MainsTransformer::SectionTooSmall:
+        return refuse(QStringLiteral("SEZIONE TROPPO PICCOLA"));
+    case MainsTransformer::SectionTooLarge:
+        return refuse(QStringLiteral("SEZIONE TROPPO GROSSA"));
+    case MainsTransformer::Computed:
+        break;
+    }
+    lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + plainText(t.grossSection));
+    lblSN->setText(QStringLiteral("SEZIONE NETTA mmq: ") + plainText(t.netSection));
+    lblSP->setText(QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") + t.turnsPerVoltPrimary);
+    lblSS->setText(QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") + t.turnsPerVoltSecondary);
+    lbltotSP->setText(QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + plainText(t.turnsPrimary));
+    lbltotSS->setText(QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + plainText(t.turnsSecondary));
+    lbldiamP->setText(QStringLiteral("DIAMETRO FILO PRIM. mm. ") + t.wirePrimary);
+    lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") + t.wireSecondary);
+    lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") + t.ampsPrimary);
+    lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") + t.ampsSecondary);
+    lblWATT->setText(QStringLiteral("POTENZA IN WATT : ") + plainText(t.watts));
+}
+
+// ---------------------------------------------------------------------------
+// Output transformer
+
+const std::vector<OutputValve> &outputValves() {
+    static const std::vector<OutputValve> valves = {
+        {QStringLiteral(" AL 1"), 7000, 3.1},    {QStringLiteral(" AL 4"), 7000, 4.5},
+        {QStringLiteral(" ECL 80"), 11000, 1.0}, {QStringLiteral(" ECL 82"), 3800, 3.3},
+        {QStringLiteral(" ECL 86"), 5600, 4.0},  {QStringLiteral(" EL 3"), 7000, 4.5},
+        {QStringLiteral(" EL 34"), 2500, 12.0},  {QStringLiteral(" EL 41"), 7000, 3.9},
+        {QStringLiteral(" EL 42"), 9000, 2.5},   {QStringLiteral(" EL 84"), 5200, 5.0},
+        {QStringLiteral(" EL 85"), 2400, 5.0},   {QStringLiteral(" EL 86"), 2400, 5.6},
+        {QStringLiteral(" EL 90"), 5000, 4.5},   {QStringLiteral(" EL 95"), 10000, 3.0},
+        {QStringLiteral(" UCL 82"), 3800, 3.0},  {QStringLiteral(" UL 41"), 3000, 4.0},
+        {QStringLiteral(" UL 48"), 2400, 5.6},   {QStringLiteral(" 1A5"), 25000, 0.115},
+        {QStringLiteral(" 1Q5"), 8000, 0.27},    {QStringLiteral(" 6F6"), 7000, 4.5},
+        {QStringLiteral(" 6K6"), 7800, 3.0},     {QStringLiteral(" 6L6"), 5000, 6.5},
+        {QStringLiteral(" 6V6"), 5000, 4.5},     {QStringLiteral(" 6AQ5"), 5500, 6.5},
+    };
+    return valves;
+}
+
+OutputTransformer outputTransformer(double loadOhms, double watts, int16_t speakerOhms) {
+    OutputTransformer t;
+    const double s = 2 * checked::sqrt(watts) + 0.5;
+    const double vp = checked::sqrt(loadOhms * watts);
+    const double np = checked::div(vp * 10000, 25 * 4.44 * s);
+    const double n = checked::sqrt(checked::div(loadOhms, speakerOhms));
+    const double ns = checked::div(np, n);
+    const double ip = checked::sqrt(checked::div(watts, loadOhms));
+    const double is = checked::sqrt(checked::div(watts, speakerOhms));
+    t.sectionCm2 = toInt16(s);
+    t.turnsPrimary = floorInt(np);
+    t.turnsSecondary = floorInt(ns);
+    t.wirePrimary = formatFixed(checked::sqrt(ip) * 0.75, 2);
+    t.wireSecondary = roundThroughText(checked::sqrt(is) * 0.7, 2);
+    return t;
+}
+
+frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
+    design(QStringLiteral("VALVOLE FINALI  -  CALCOLO TRASFORMATORE D'USCITA "), 10095, 6615);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("IMPEDENZA ALTOPARLANTE"),
+                             {240, 1080, 3255, 1095}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA 8 Ohm"), {240, 300, 2775, 315}, bold);
+    cmbvalvole = makeCombo(this, QStringLiteral("cmbvalvole"), {240, 240, 2055, 315},
+                           {.family = SansSerif, .points = 9.75, .bold = true});
+    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 4 Ohm"), {240, 660, 2775, 315}, bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SELEZIONARE UNA VALVOLA"), {2520, 300, 2775, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2400, 1575, 495});
+    cmdcalcola->hide();
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {1920, 2400, 1575, 495});
+    auto *cmdchiamatabella = makeButton(this, QStringLiteral("cmdchiamatabella"),
+                                        QStringLiteral("TABELLA DIMENSIONE LAMIERINI"), {240, 3000, 3255, 495});
+
+    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4680, 9615, 1695});
+    lblnucleo = makeLabel(Frame2, QStringLiteral("lblnucleo"), QString(), {240, 180, 9135, 375}, result);
+    lblspireprim = makeLabel(Frame2, QStringLiteral("lblspireprim"), QString(), {240, 660, 9135, 375}, result);
+    lblspiresec = makeLabel(Frame2, QStringLiteral("lblspiresec"), QString(), {240, 1140, 9135, 375}, result);
+    Frame2->hide();
+
+    // Valve, output transformer and loudspeaker.
+    auto *drawing = new Schematic(this);
+    drawing->pen(Colours::black, 2).circle(4680, 2160, 600);
+    drawing->pen(Colours::black).line(4380, 2640, 4980, 2640).line(4440, 1800, 4920, 1800);
+    drawing->pen(Colours::black, 1, Qt::DashLine).line(4380, 2220, 4980, 2220);
+    drawing->pen(Colours::black).line(4680, 1800, 4680, 960).line(4680, 960, 6360, 960).line(4680, 2640, 4680, 3360);
+    drawing->ground({4680, 3360});
+    // Primary and secondary as rows of small circles either side of a bar core.
+    for (int i = 0; i < 8; ++i)
+        drawing->circle(6360, 1080 + i * 240, 110);
+    for (int i = 0; i < 4; ++i)
+        drawing->circle(7200, 1560 + i * 240, 110);
+    drawing->fill(Colours::black).rect(6720, 960, 90, 2040).fill(QColor());
+    drawing->line(6360, 2880, 6360, 3240).line(6360, 3240, 5760, 3240).terminal({5715, 3240});
+    drawing->line(7200, 1440, 8400, 1440).line(7200, 2400, 8400, 2400);
+    // The loudspeaker: magnet and cone.
+    drawing->rect(8400, 1680, 240, 480).polyline({{8640, 1680}, {9120, 1320}, {9120, 2520}, {8640, 2160}});
+    drawing->line(8400, 1440, 8400, 1680).line(8400, 2400, 8400, 2160);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {5040, 3360, 735, 255}, bold);
+    lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 2040, 975, 255},
+                           {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {5280, 3600, 1335, 255}, {.fore = Colours::blue});
+    lblsec = makeLabel(this, QStringLiteral("lblsec"), QString(), {7320, 2640, 1335, 255}, {.fore = Colours::blue});
+
+    QWidget *order[] = {Option1[0], cmbvalvole, Option1[1], cmdcalcola, cmdesci, cmdchiamatabella};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    onSelect(this, cmbvalvole, [this] { cmbvalvole_Click(); });
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiamatabella, [this] { cmdchiamatabella_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmtrasfuscita::Form_Load() {
+    for (const OutputValve &v : outputValves())
+        cmbvalvole->addItem(v.name);
+    cmbvalvole->setCurrentIndex(-1);
+    cmbvalvole->setEditText(QStringLiteral("VALVOLE"));
+}
+
+void frmtrasfuscita::cmbvalvole_Click() {
+    Frame2->hide();
+    lblpri->clear();
+    lblsec->clear();
+    cmdcalcola->show();
+    const QString chosen = cmbvalvole->currentText();
+    for (const OutputValve &v : outputValves())
+        if (v.name == chosen) {
+            st.ra = v.loadOhms;
+            st.p = v.watts;
+        }
+    lblvalvola->setText(chosen);
+}
+
+void frmtrasfuscita::Option1_Click(int index) {
+    Frame2->hide();
+    lblpri->clear();
+    lblsec->clear();
+    st.z = index == 0 ? 8 : 4;
+}
+
+void frmtrasfuscita::cmdcalcola_Click() {
+    const OutputTransformer t = outputTransformer(st.ra, st.p, st.z);
+    lblnucleo->setText(QStringLiteral("IL NUCLEO MISURA ") + plainText(t.sectionCm2) + QStringLiteral(" cm. QUADRATI"));
+    lblspireprim->setText(QStringLiteral("IL PRIMARIO E' FORMATO DA ") + plainText(t.turnsPrimary) +
+                          QStringLiteral(" SPIRE CON DIAMETRO ") + t.wirePrimary + QStringLiteral(" mm"));
+    lblspiresec->setText(QStringLiteral("IL SECONDARIO E' FORMATO DA ") + plainText(t.turnsSecondary) +
+                         QStringLiteral(" SPIRE CON DIAMETRO ") + plainText(t.wireSecondary) + QStringLiteral(" mm"));
+    lblpri->setText(plainText(t.turnsPrimary) + QStringLiteral(" SPIRE"));
+    lblsec->setText(plainText(t.turnsSecondary) + QStringLiteral(" SPIRE"));
+    Frame2->show();
+}
+
+// ---------------------------------------------------------------------------
+// Filter choke
+
+FilterChoke filterChoke(double henry, double milliamps, double gapMm) {
+    if (!((gapMm * milliamps) * henry > 0)) return {FilterChoke::MissingData};
+    if (gapMm > 0.6) return {FilterChoke::GapTooWide};
+    FilterChoke c;
+    c.wireMm = checked::sqrt(milliamps / 1000) * 0.7;
+    c.sectionCm2 = checked::div(henry * (milliamps * milliamps), 40000 * gapMm);
+    c.turns = checked::div(800000 * gapMm, milliamps);
+    c.windingAreaCm2 = checked::finite((c.wireMm * c.wireMm) * (0.015 * c.turns));
+    return c;
+}
+
+frmimpedenzefiltro::frmimpedenzefiltro(State &) {
+    design(QStringLiteral("IMPEDENZE DI FILTRO       PER ALIMENTAZIONE APPARATI VALVOLARI"), 9495, 5415);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELL'INDUTTANZA IN Henry"), {240, 300, 3375, 255},
+              bold);
+    txthenry = makeField(this, QStringLiteral("txthenry"), {3720, 240, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("VALORE DELLA CORRENTE IN mA"), {240, 840, 3375, 255},
+              bold);
+    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3720, 780, 1215, 375}, field);
+    makeLabel(this, QStringLiteral("lbltraferro"), QStringLiteral("VALORE DEL TRAFERRO IN mm"), {240, 1380, 3375, 255},
+              bold);
+    txttraferro = makeField(this, QStringLiteral("txttraferro"), {3720, 1320, 1215, 375},
+                            withTip(field, QStringLiteral("da mm 0.1 a mm 0.7")), QStringLiteral("0.3"));
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2175, 495});
+    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {2760, 2040, 2175, 495});
+    auto *cmdchiamatabella = makeButton(this, QStringLiteral("cmdchiamatabella"),
+                                        QStringLiteral("TABELLA DIMENSIONE LAMIERINI"), {240, 2640, 4695, 495});
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {240, 3360, 9015, 375}, result);
+    lbln = makeLabel(this, QStringLiteral("lbln"), QString(), {240, 3840, 9015, 375}, result);
+    lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 4320, 9015, 375}, result);
+    lblsa = makeLabel(this, QStringLiteral("lblsa"), QString(), {240, 4800, 9015, 375}, result);
+
+    // An I piece resting above an E piece, seen in perspective.
+    auto *drawing = new Schematic(this);
+    const QColor face(150, 150, 170), side(110, 110, 130), top(190, 190, 210);
+    constexpr int x = 5760, y = 480, w = 3000, depth = 360;
+    auto block = [&](int left, int topY, int width, int height) {
+        drawing->pen(Colours::black).fill(face).rect(left, topY, width, height);
+        drawing->fill(side).polyline({{left + width, topY},
+                                      {left + width + depth, topY - depth},
+                                      {left + width + depth, topY + height - depth},
+                                      {left + width, topY + height}});
+        drawing->fill(top).polyline(
+            {{left, topY}, {left + depth, topY - depth}, {left + width + depth, topY - depth}, {left + width, topY}});
+    };
+    block(x, y + depth, w, 360);                      // I piece
+    block(x, y + depth + 480, 500, 1500);             // left leg
+    block(x + 1000, y + depth + 480, 1000, 1500);     // centre leg
+    block(x + w - 500, y + depth + 480, 500, 1500);   // right leg
+    block(x, y + depth + 1980, w, 500);               // yoke
+    drawing->fill(QColor());
+
+    QWidget *order[] = {txthenry, txtcorrente, txttraferro, cmdcalcola, cdmesci, cmdchiamatabella};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cdmesci, [this] { cdmesci_Click(); });
+    onClick(this, cmdchiamatabella, [this] { cmdchiamatabella_Click(); });
+}
+
+void frmimpedenzefiltro::cmdcalcola_Click() {
+    const FilterChoke c = filterChoke(parseLeadingNumber(txthenry->text()), parseLeadingNumber(txtcorrente->text()),
+                                      parseLeadingNumber(txttraferro->text()));
+    if (c.verdict == FilterChoke::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txthenry->setFocus();
+        return;
+    }
+    if (c.verdict == FilterChoke::GapTooWide) {
+        alertBox(QStringLiteral("VALORE MAX 0.6 mm"), Titles::error);
+        txttraferro->setFocus();
+        return;
+    }
+    lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatFixed(c.wireMm, 2) + QStringLiteral(" mm"));
+    lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatFixed(c.sectionCm2, 2) + QStringLiteral(" cmq"));
+    lbln->setText(QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatFixed(c.turns, 0));
+    lblsa->setText(QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") + plainText(roundThroughText(c.windingAreaCm2, 2)) +
+                   QStringLiteral(" cmq"));
+}
+
+void registerTransformerWindows(FormRegistry &registry) {
+    registry.add<frmuniel>(QStringLiteral("frmuniel"));
+    registry.add<frmtrasformatori>(QStringLiteral("frmtrasformatori"));
+    registry.add<frmtrasfuscita>(QStringLiteral("frmtrasfuscita"));
+    registry.add<frmimpedenzefiltro>(QStringLiteral("frmimpedenzefiltro"));
+}

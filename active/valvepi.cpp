@@ -1,0 +1,236 @@
+#include "active/valvepi.h"
+
+#include "active/active.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
+const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look callSign{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+} // namespace
+
+std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor) {
+    if (!(volts * milliamps > 0)) return std::nullopt;
+    return floorInt(checked::div(volts, (milliamps / 1000) * classFactor));
+}
+
+PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
+    PiNetwork p;
+    if (!(((zin * zout) * q) * megahertz > 0)) {
+        p.verdict = PiNetwork::MissingData;
+        return p;
+    }
+    if (zin > 6000) zin = 6000;
+    if (zin <= zout) {
+        p.verdict = PiNetwork::InputNotAboveOutput;
+        return p;
+    }
+    const double r = zin / zout;
+    // A ratio that reaches Q squared plus one has no network of this kind.
+    if (q * q + 1 <= r) {
+        p.verdict = PiNetwork::QTooLow;
+        return p;
+    }
+    p.zin = zin;
+    const double xc1 = checked::div(zin, q);
+    const double xc2 = zout * checked::sqrt(r / ((q * q + 1) - r));
+    const double xl = checked::div(q * zin + checked::div(zin * zout, xc2), q * q + 1);
+    p.c1 = formatFixed(checked::div(159000, megahertz * xc1), 2);
+    p.c2 = roundThroughText(checked::div(159000, megahertz * xc2), 2);
+    const double l = checked::div(xl, megahertz * 6.28318);
+    p.microhenries = formatFixed(l, 1);
+    p.roundedMicrohenries = roundThroughText(l, 1);
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+
+frmimpanodica::frmimpanodica(State &state) : st(state) {
+    design(QStringLiteral("CALCOLO DELL'IMPEDENZA DEL CIRCUITO ANODICO IN FUNZIONE DELLA CLASSE DI LAVORO"), 8655,
+           4455);
+
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("scelta classe di lavoro"),
+                             {240, 240, 2775, 1575}, bold);
+    Option1.add(Frame1, 0, QStringLiteral("CLASSE \" A \""), {240, 300, 2295, 315}, bold);
+    Option1.add(Frame1, 1, QStringLiteral("CLASSE \" B \""), {240, 720, 2295, 315}, bold);
+    Option1.add(Frame1, 2, QStringLiteral("CLASSE \" C \""), {240, 1140, 2295, 315}, bold);
+    makeLabel(this, QStringLiteral("lbltensioneanodica"), QStringLiteral("TENSIONE ANODICA in Volt"),
+              {3360, 420, 3135, 255}, bold);
+    txtvolt = makeField(this, QStringLiteral("txtvolt"), {6600, 360, 1575, 375}, field);
+    makeLabel(this, QStringLiteral("lblcorrenteanodica"), QStringLiteral("CORRENTE ANODICA in milliAmp"),
+              {3360, 1020, 3135, 255}, bold);
+    txtamp = makeField(this, QStringLiteral("txtamp"), {6600, 960, 1575, 375}, field);
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2775, 495});
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3360, 2040, 2175, 495});
+    auto *cmdchiamapigreco =
+        makeButton(this, QStringLiteral("cmdchiamapigreco"),
+                   QStringLiteral("CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA"), {240, 3600, 5295, 495});
+    lblza = makeLabel(this, QStringLiteral("lblza"), QString(), {240, 2760, 8175, 375}, result);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"),
+              {3360, 1560, 5055, 375}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7200, 3720, 1215, 255}, callSign);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    onClick(this, cmdchiamapigreco, [this] { cmdchiamapigreco_Click(); });
+    onChange(this, txtvolt, [this] { txtvolt_Change(); });
+    onChange(this, txtamp, [this] { txtamp_Change(); });
+}
+
+void frmimpanodica::Option1_Click(int index) {
+    static constexpr double k[] = {1.3, 1.57, 2};
+    lblza->clear();
+    st.k = k[index];
+}
+
+void frmimpanodica::cmdcalcola_Click() {
+    const auto za = anodeImpedance(parseLeadingNumber(txtvolt->text()), parseLeadingNumber(txtamp->text()), st.k);
+    if (!za) {
+        alertBox(MissingData, Titles::error);
+        txtvolt->setFocus();
+        return;
+    }
+    lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + plainText(*za) + QStringLiteral(" OHM"));
+}
+
+void frmimpanodica::cmdchiamapigreco_Click() {
+    moveTwips(180, 180);
+    Forms::open(QStringLiteral("frmadattimppassabasso"), Mode::Modeless);
+}
+
+// ---------------------------------------------------------------------------
+
+frmadattimppassabasso::frmadattimppassabasso(State &) {
+    design(QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA A VALVOLA"),
+           10455, 7215);
+
+    makeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA DEL CARICO "
+                             "( ANT.)"),
+              {240, 120, 9975, 255}, bold);
+    const char *prompts[][2] = {{"Label2", "IMPEDENZA IN ENTRATA in OHM"},
+                                {"Label3", " IMPEDENZA D'USCITA  in OHM"},
+                                {"Label6", "FREQUENZA DI LAVORO in MHz"},
+                                {"Label5", "FATTORE DI MERITO  \" Q \" da 12 a 14"}};
+    for (int i = 0; i < 4; ++i)
+        makeLabel(this, QString::fromLatin1(prompts[i][0]), QString::fromLatin1(prompts[i][1]),
+                  {240, 660 + i * 540, 3495, 255}, bold);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 600, 1335, 375},
+                         withTip(field, QStringLiteral("Zin > Zout  e < 6000")));
+    txtout = makeField(this, QStringLiteral("txtout"), {3840, 1140, 1335, 375}, withTip(field, QStringLiteral("Zin > Zout")),
+                       QStringLiteral("50"));
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 1680, 1335, 375}, field);
+    txtq = makeField(this, QStringLiteral("txtq"), {3840, 2220, 1335, 375}, field, QStringLiteral("12.3"));
+    auto *cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2880, 2415, 495});
+    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {2760, 2880, 2415, 495});
+    auto *cmdchiamaimpanodica =
+        makeButton(this, QStringLiteral("cmdchiamaimpanodica"),
+                   QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"), {240, 3480, 4935, 495});
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTRUZIONE BOBINA"),
+                                       {240, 4080, 4935, 495});
+
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4800, 9975, 1575});
+    lblprimoc = makeLabel(Frame1, QStringLiteral("lblprimoc"), QString(), {240, 180, 9495, 375}, result);
+    lblsecondoc = makeLabel(Frame1, QStringLiteral("lblsecondoc"), QString(), {240, 600, 9495, 375}, result);
+    lblbobina = makeLabel(Frame1, QStringLiteral("lblbobina"), QString(), {240, 1020, 9495, 375}, result);
+    Frame1->hide();
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("PER IL FATTORE \" Q \" CONVIENE ADOTTARE PER I 28 MHz UN VALORE DI 12 CHE SALE IN "
+                             "PROPORZIONE FINO A 12,5 PER I 7 MHz. SOLO PER GLI 80 METRI SARA'  = 14"),
+              {240, 6480, 8655, 495}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
+        ->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {9000, 6720, 1215, 255}, callSign);
+
+    // Input, C1 to ground, the coil as a row of circles, C2 to ground, output.
+    auto *drawing = new Schematic(this);
+    constexpr int y = 1560, xin = 5640, xc1 = 6360, xc2 = 9000, xout = 9840, ground = 3480;
+    drawing->pen(Colours::black).terminal({xin, y}).line(xin + 45, y, 6840, y);
+    for (int i = 0; i < 5; ++i)
+        drawing->circle(7020 + i * 360, y, 180);
+    drawing->line(8640, y, xout - 45, y).terminal({xout, y});
+    drawing->line(xc1, y, xc1, 2160).capacitor({xc1, 2160}, {xc1, 2880}).line(xc1, 2880, xc1, ground);
+    drawing->line(xc2, y, xc2, 2160).capacitor({xc2, 2160}, {xc2, 2880}).line(xc2, 2880, xc2, ground);
+    drawing->ground({xc1, ground}).ground({xc2, ground});
+    const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255}, drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255}, drawn);
+    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {9240, 1080, 1095, 255}, drawn);
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6480, 2400, 1335, 255}, drawn);
+    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C2"), {9120, 2400, 1215, 255}, drawn);
+
+    QWidget *order[] = {txtinput, txtout, txtfrequenza, txtq, cmdcalcola, cmdchiudi, cmdchiamaimpanodica,
+                        cmdchiamabobine};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+    onClick(this, cmdchiamaimpanodica, [this] { cmdchiamaimpanodica_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+}
+
+void frmadattimppassabasso::cmdcalcola_Click() {
+    const double zin = parseLeadingNumber(txtinput->text());
+    const double zout = parseLeadingNumber(txtout->text());
+    const double q = parseLeadingNumber(txtq->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const PiNetwork p = piNetwork(zin, zout, q, f);
+    switch (p.verdict) {
+    case PiNetwork::MissingData:
+        alertBox(MissingData, Titles::error);
+        txtinput->setFocus();
+        return;
+    case PiNetwork::InputNotAboveOutput:
+        alertBox(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT"), Titles::error);
+        txtinput->setFocus();
+        return;
+    case PiNetwork::QTooLow:
+        alertBox(QStringLiteral("FATTORE Q TROPPO BASSO"), Titles::error);
+        txtq->setFocus();
+        return;
+    case PiNetwork::Computed:
+        break;
+    }
+    if (p.roundedMicrohenries < 1) {
+        const double nano = 1000 * p.roundedMicrohenries;
+        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + plainText(nano) + QStringLiteral(" nanoHENRY"));
+        lbll->setText(plainText(nano) + QStringLiteral(" nanoH"));
+    } else {
+        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + p.microhenries + QStringLiteral("  ") + MicroSign +
+                           QStringLiteral("HENRY"));
+        lbll->setText(p.microhenries + MicroSign + QStringLiteral("H"));
+    }
+    Frame1->show();
+    lblprimoc->setText(QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + p.c1);
+    lblsecondoc->setText(QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + plainText(p.c2));
+    lblc1->setText(p.c1 + QStringLiteral(" pF"));
+    lblc2->setText(plainText(p.c2) + QStringLiteral(" pF"));
+    lblzin->setText(plainText(p.zin) + QStringLiteral(" OHM"));
+    lblzout->setText(plainText(zout) + QStringLiteral(" OHM"));
+}
+
+void frmadattimppassabasso::cmdchiamaimpanodica_Click() {
+    moveTwips(180, 180);
+    Forms::open(QStringLiteral("frmimpanodica"), Mode::Modeless);
+}
+
+void frmadattimppassabasso::cmdchiamabobine_Click() {
+    moveTwips(180, 180);
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+}
+
+void registerValvePiWindows(FormRegistry &registry) {
+    registry.add<frmimpanodica>(QStringLiteral("frmimpanodica"));
+    registry.add<frmadattimppassabasso>(QStringLiteral("frmadattimppassabasso"));
+}

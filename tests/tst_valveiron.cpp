@@ -1,0 +1,358 @@
+// Valve-era iron and the valve output stage: lamination table, mains and
+// output transformers, filter choke, anode impedance and pi network.
+#include "active/transformers.h"
+#include "active/valvepi.h"
+#include "common/faults.h"
+#include "common/numbers.h"
+#include "testkit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QtTest>
+
+class TestValveIron : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    // --- lamination table ---
+
+    void laminationTableIsPlacedByEachCaller() {
+        for (const char *caller : {"frmtrasformatori", "frmtrasfuscita", "frmimpedenzefiltro"}) {
+            auto *w = openForm<Form>(caller);
+            click(w, "cmdchiamatabella");
+            Form *table = FormRegistry::instance().openInstance("frmuniel");
+            QVERIFY(table && table->isVisible());
+            QCOMPARE(w->leftTwips(), 180);
+            QCOMPARE(w->topTwips(), 300);
+            QCOMPARE(table->leftTwips(), 6105); // 6100 twips, to the pixel
+            QCOMPARE(table->topTwips(), 6000);
+            // Pressed again with the table moved away: one table, back in its place.
+            table->moveTwips(0, 0);
+            click(w, "cmdchiamatabella");
+            QCOMPARE(FormRegistry::instance().openInstance("frmuniel"), table);
+            QCOMPARE(table->topTwips(), 6000);
+            closeAllForms();
+        }
+    }
+
+    void laminationColumnsKeepTheirCommas() {
+        auto *w = openForm<Form>("frmuniel");
+        QCOMPARE(labelText(w, "Label6"), QString("A 30 35 40 45 50 55 62,5 70 80 90 100 112,5 125"));
+        QCOMPARE(labelText(w, "Label9"), QString("D 6 7 8 9 10 11 12,5 14 16 18 20 22,5 25"));
+        QCOMPARE(labelText(w, "Label13"), QString("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"));
+    }
+
+    // --- mains transformer ---
+
+    void mainsTransformer30by30() {
+        const MainsTransformer t = mainsTransformer(30, 30, 230, 12, 0.8f, 4100);
+        QCOMPARE(t.verdict, MainsTransformer::Computed);
+        QCOMPARE(plainText(t.grossSection), QString("900"));
+        QCOMPARE(plainText(t.netSection), QString("855"));
+        QCOMPARE(int(t.watts), 48);
+        QCOMPARE(t.turnsPerVoltPrimary, QString("4,8"));
+        QCOMPARE(t.turnsPerVoltSecondary, QString("5,09"));
+        QCOMPARE(int(t.turnsPrimary), 1104);
+        QCOMPARE(int(t.turnsSecondary), 61);
+        QCOMPARE(t.ampsPrimary, QString("0,21"));
+        QCOMPARE(t.ampsSecondary, QString("4,"));
+        QCOMPARE(t.wirePrimary, QString("0,33"));
+        QCOMPARE(t.wireSecondary, QString("1,44"));
+    }
+
+    void mainsTransformerRefusals_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("vs");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no secondary") << 30.0 << 30.0 << 0.0 << int(MainsTransformer::MissingData);
+        QTest::newRow("negative width") << -30.0 << 30.0 << 12.0 << int(MainsTransformer::MissingData);
+        QTest::newRow("just below 160") << 10.0 << 15.99 << 12.0 << int(MainsTransformer::SectionTooSmall);
+        QTest::newRow("exactly 160") << 10.0 << 16.0 << 12.0 << int(MainsTransformer::Computed);
+        QTest::newRow("exactly 20000") << 100.0 << 200.0 << 12.0 << int(MainsTransformer::Computed);
+        QTest::newRow("just above 20000") << 100.0 << 200.01 << 12.0 << int(MainsTransformer::SectionTooLarge);
+        QTest::newRow("two negatives") << -30.0 << 30.0 << -12.0 << int(MainsTransformer::SectionTooSmall);
+    }
+    void mainsTransformerRefusals() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(double, vs);
+        QTEST(int(mainsTransformer(width, height, 230, vs, 0.8f, 4100).verdict), "verdict");
+    }
+
+    void mainsTransformerFaults() {
+        // Totals beyond a 16-bit integer, and negative currents under a root.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, mainsTransformer(10, 16, 2000, 12, 0.8f, 4100));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, mainsTransformer(30, 30, -230, -12, 0.8f, 4100));
+    }
+
+    void mainsTransformerWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmtrasformatori");
+        // The opening focus chooses the low quality.
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(field(w, "txtvp")->text(), QString("230"));
+        QCOMPARE(labelText(w, "lblSL"), QString("SEZIONE LORDA  mmq"));
+        type(w, "txtlunghezza", "30");
+        type(w, "txtaltezza", "30");
+        type(w, "txtvs", "12");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblSL"), QString("SEZIONE LORDA mmq: 900"));
+        QCOMPARE(labelText(w, "lblSS"), QString("SPIRE PER VOLT SECONDARIO N. 5,09"));
+        QCOMPARE(labelText(w, "lbltotSP"), QString("TOTALE SPIRE PRIMARIO N. 1104"));
+        QCOMPARE(labelText(w, "lbldiamS"), QString("DIAMETRO FILO SEC.  mm. 1,44"));
+        QCOMPARE(labelText(w, "lblampsec"), QString("AMPER SECONDARIO : 4,"));
+        QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 48"));
+        // Another quality changes nothing until the next computation.
+        click(w, "Option1_2");
+        QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 48"));
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 52"));
+        QCOMPARE(labelText(w, "lblSP"), QString("SPIRE PER VOLT PRIMARIO N. 4,21"));
+
+        type(w, "txtaltezza", "5");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("SEZIONE TROPPO PICCOLA"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 52"));
+
+        // Reopening starts with the low quality again.
+        w = reopen("frmtrasformatori");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(FormRegistry::instance().state<frmtrasformatori>("frmtrasformatori").c, int16_t(4100));
+    }
+
+    void weightAndLengthButtonOpensTheCopperWireWindowInPlace() {
+        auto *w = openForm<Form>("frmtrasformatori");
+        const QPoint before = w->pos();
+        click(w, "cmdchiamalunghezza");
+        Form *wire = FormRegistry::instance().openInstance("frmlunghezzafilo");
+        QVERIFY(wire && wire->isVisible());
+        QCOMPARE(w->pos(), before);
+    }
+
+    // --- output transformer ---
+
+    void outputTransformer_data() {
+        QTest::addColumn<QString>("valve");
+        QTest::addColumn<int>("speaker");
+        QTest::addColumn<QString>("core");
+        QTest::addColumn<QString>("primary");
+        QTest::addColumn<QString>("secondary");
+        QTest::newRow("EL 84, 8 ohm") << " EL 84" << 8 << "5" << "2921 / 0,13" << "114 / 0,62";
+        QTest::newRow("EL 84, 4 ohm") << " EL 84" << 4 << "5" << "2921 / 0,13" << "81 / 0,74";
+        QTest::newRow("EL 34, 8 ohm") << " EL 34" << 8 << "7" << "2100 / 0,20" << "118 / 0,77";
+        QTest::newRow("ECL 86: 4.5 to even") << " ECL 86" << 8 << "4" << "" << "";
+        QTest::newRow("ECL 80: 2.5 to even") << " ECL 80" << 8 << "2" << "" << "";
+    }
+    void outputTransformer() {
+        QFETCH(QString, valve);
+        QFETCH(int, speaker);
+        QFETCH(QString, primary);
+        QFETCH(QString, secondary);
+        const auto &valves = outputValves();
+        const auto v = std::find_if(valves.begin(), valves.end(), [&](auto &x) { return x.name == valve; });
+        QVERIFY(v != valves.end());
+        const OutputTransformer t = ::outputTransformer(v->loadOhms, v->watts, int16_t(speaker));
+        QTEST(plainText(t.sectionCm2), "core");
+        if (!primary.isEmpty()) QCOMPARE(plainText(t.turnsPrimary) + " / " + t.wirePrimary, primary);
+        if (!secondary.isEmpty()) QCOMPARE(plainText(t.turnsSecondary) + " / " + plainText(t.wireSecondary), secondary);
+    }
+
+    void outputTransformerWindow() {
+        auto *w = openForm<Form>("frmtrasfuscita");
+        auto *list = control<QComboBox>(w, "cmbvalvole");
+        QCOMPARE(list->count(), 24);
+        QCOMPARE(list->currentText(), QString("VALVOLE"));
+        QVERIFY(!button(w, "cmdcalcola")->isVisible());
+        QVERIFY(!child(w, "Frame2")->isVisible());
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+
+        list->setCurrentIndex(list->findText(" EL 84"));
+        emit list->activated(list->currentIndex());
+        QVERIFY(button(w, "cmdcalcola")->isVisible());
+        QCOMPARE(labelText(w, "lblvalvola"), QString(" EL 84"));
+        click(w, "cmdcalcola");
+        QVERIFY(child(w, "Frame2")->isVisible());
+        QCOMPARE(labelText(w, "lblnucleo"), QString("IL NUCLEO MISURA 5 cm. QUADRATI"));
+        QCOMPARE(labelText(w, "lblspireprim"), QString("IL PRIMARIO E' FORMATO DA 2921 SPIRE CON DIAMETRO 0,13 mm"));
+        QCOMPARE(labelText(w, "lblspiresec"), QString("IL SECONDARIO E' FORMATO DA 114 SPIRE CON DIAMETRO 0,62 mm"));
+        QCOMPARE(labelText(w, "lblpri"), QString("2921 SPIRE"));
+        // The other speaker hides the results and empties the turns.
+        click(w, "Option1_1");
+        QVERIFY(!child(w, "Frame2")->isVisible());
+        QCOMPARE(labelText(w, "lblsec"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblsec"), QString("81 SPIRE"));
+        // Reopened: the list is filled once and the button hidden again.
+        w = reopen("frmtrasfuscita");
+        QCOMPARE(control<QComboBox>(w, "cmbvalvole")->count(), 24);
+        QVERIFY(!button(w, "cmdcalcola")->isVisible());
+    }
+
+    // --- filter choke ---
+
+    void filterChoke_data() {
+        QTest::addColumn<double>("henry");
+        QTest::addColumn<double>("milliamps");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("10 H, 100 mA, 0.3 mm") << 10.0 << 100.0 << 0.3 << "0,22 8,33 2.400 1,76";
+        QTest::newRow("5 H, 200 mA, 0.6 mm") << 5.0 << 200.0 << 0.6 << "0,31 8,33 2.400 3,53";
+    }
+    void filterChoke() {
+        QFETCH(double, henry);
+        QFETCH(double, milliamps);
+        QFETCH(double, gap);
+        const FilterChoke c = ::filterChoke(henry, milliamps, gap);
+        QCOMPARE(c.verdict, FilterChoke::Computed);
+        QTEST(formatFixed(c.wireMm, 2) + " " + formatFixed(c.sectionCm2, 2) + " " + formatFixed(c.turns, 0) + " " +
+                  plainText(roundThroughText(c.windingAreaCm2, 2)),
+              "shown");
+    }
+
+    void filterChokeWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmimpedenzefiltro");
+        QCOMPARE(w->focusWidget(), field(w, "txthenry"));
+        type(w, "txthenry", "10");
+        type(w, "txtcorrente", "100");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lbln"), QString("IL NUMERO DELLE SPIRE E'   2.400"));
+        QCOMPARE(labelText(w, "lblsa"), QString("AREA OCCUPATA DALL'AVVOLGIMENTO 1,76 cmq"));
+        type(w, "txttraferro", "0.61");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("VALORE MAX 0.6 mm"));
+        QCOMPARE(w->focusWidget(), field(w, "txttraferro"));
+        QCOMPARE(labelText(w, "lbld"), QString("DIAMETRO DEL FILO 0,22 mm"));
+        type(w, "txtcorrente", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txthenry"));
+    }
+
+    // --- anode impedance and pi network ---
+
+    void anodeImpedance_data() {
+        QTest::addColumn<double>("k");
+        QTest::addColumn<double>("ohms");
+        QTest::newRow("class A") << 1.3 << 4273.0;
+        QTest::newRow("class B") << 1.57 << 3538.0;
+        QTest::newRow("class C") << 2.0 << 2777.0;
+    }
+    void anodeImpedance() {
+        QFETCH(double, k);
+        QTEST(*::anodeImpedance(250, 45, k), "ohms");
+    }
+
+    void anodeWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmimpanodica");
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        type(w, "txtvolt", "250");
+        type(w, "txtamp", "45");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblza"), QString("L'IMPEDENZA ANODICA DELLA VALVOLA E' 4273 OHM"));
+        click(w, "Option1_2");
+        QCOMPARE(labelText(w, "lblza"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblza"), QString("L'IMPEDENZA ANODICA DELLA VALVOLA E' 2777 OHM"));
+        type(w, "txtamp", "");
+        QCOMPARE(labelText(w, "lblza"), QString());
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtvolt"));
+    }
+
+    void piNetwork_data() {
+        QTest::addColumn<double>("zin");
+        QTest::addColumn<double>("zout");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<QString>("c1");
+        QTest::addColumn<QString>("c2");
+        QTest::addColumn<double>("microhenries");
+        QTest::newRow("5000 to 50 at 7 MHz") << 5000.0 << 50.0 << 12.3 << 7.0 << "55,88" << "328,5" << 9.7;
+        QTest::newRow("8000 taken as 6000") << 8000.0 << 50.0 << 12.3 << 7.0 << "46,56" << "235,65" << 11.5;
+        QTest::newRow("2000 to 50 at 144 MHz") << 2000.0 << 50.0 << 12.0 << 144.0 << "" << "" << 0.2;
+    }
+    void piNetwork() {
+        QFETCH(double, zin);
+        QFETCH(double, zout);
+        QFETCH(double, q);
+        QFETCH(double, f);
+        QFETCH(QString, c1);
+        QFETCH(QString, c2);
+        const PiNetwork p = ::piNetwork(zin, zout, q, f);
+        QCOMPARE(p.verdict, PiNetwork::Computed);
+        if (!c1.isEmpty()) QCOMPARE(p.c1, c1);
+        if (!c2.isEmpty()) QCOMPARE(plainText(p.c2), c2);
+        QTEST(p.roundedMicrohenries, "microhenries");
+    }
+
+    void piNetworkRefusals_data() {
+        QTest::addColumn<double>("zin");
+        QTest::addColumn<double>("zout");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no Q") << 5000.0 << 50.0 << 0.0 << int(PiNetwork::MissingData);
+        QTest::newRow("equal impedances") << 50.0 << 50.0 << 12.0 << int(PiNetwork::InputNotAboveOutput);
+        QTest::newRow("ratio beyond Q squared") << 6000.0 << 20.0 << 12.0 << int(PiNetwork::QTooLow);
+        QTest::newRow("ratio equal to Q squared + 1") << 5000.0 << 50.0 << std::sqrt(99.0) << int(PiNetwork::QTooLow);
+    }
+    void piNetworkRefusals() {
+        QFETCH(double, zin);
+        QFETCH(double, zout);
+        QFETCH(double, q);
+        QTEST(int(::piNetwork(zin, zout, q, 7).verdict), "verdict");
+    }
+
+    void piNetworkWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmadattimppassabasso");
+        QCOMPARE(field(w, "txtout")->text(), QString("50"));
+        QCOMPARE(field(w, "txtq")->text(), QString("12.3"));
+        QVERIFY(!child(w, "Frame1")->isVisible());
+        type(w, "txtinput", "8000");
+        type(w, "txtfrequenza", "7");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblprimoc"), QString("IL PRIMO CONDENSATORE E' pF 46,56"));
+        QCOMPARE(labelText(w, "lblsecondoc"), QString("IL SECONDO CONDENSATORE E' pF 235,65"));
+        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 11,5  ") + MicroSign + "HENRY");
+        QCOMPARE(labelText(w, "lbll"), QString("11,5") + MicroSign + "H");
+        QCOMPARE(labelText(w, "lblzin"), QString("6000 OHM"));
+        QCOMPARE(field(w, "txtinput")->text(), QString("8000"));
+        type(w, "txtinput", "2000");
+        type(w, "txtq", "12");
+        type(w, "txtfrequenza", "144");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 200 nanoHENRY"));
+        QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
+        type(w, "txtinput", "6000");
+        type(w, "txtout", "20");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("FATTORE Q TROPPO BASSO"));
+        QCOMPARE(w->focusWidget(), field(w, "txtq"));
+        QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
+    }
+
+    void stageWindowsOpenEachOther() {
+        auto *a = openForm<Form>("frmimpanodica");
+        click(a, "cmdchiamapigreco");
+        QCOMPARE(a->leftTwips(), 180);
+        Form *pi = FormRegistry::instance().openInstance("frmadattimppassabasso");
+        QVERIFY(pi && pi->isVisible());
+        click(pi, "cmdchiamabobine");
+        QCOMPARE(pi->topTwips(), 180);
+        QVERIFY(FormRegistry::instance().openInstance("frmbobine"));
+    }
+};
+
+QTEST_MAIN(TestValveIron)
+#include "tst_valveiron.moc"
