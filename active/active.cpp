@@ -1,5 +1,9 @@
 #include "active/active.h"
 
 void registerActiveWindows(FormRegistry &registry) {
-    (void)registry;
+    registerTransistorStageWindows(registry);
+    registerOscillatorCouplingWindows(registry);
+    registerBiasWindows(registry);
+    registerRegulatorWindows(registry);
+    registerValvePageWindows(registry);
 }

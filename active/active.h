@@ -3,3 +3,9 @@
 
 // The transistor-stage, regulator and valve-era windows.
 void registerActiveWindows(FormRegistry &registry);
+
+void registerTransistorStageWindows(FormRegistry &registry);
+void registerOscillatorCouplingWindows(FormRegistry &registry);
+void registerBiasWindows(FormRegistry &registry);
+void registerRegulatorWindows(FormRegistry &registry);
+void registerValvePageWindows(FormRegistry &registry);

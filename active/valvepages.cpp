@@ -1,0 +1,5 @@
+#include "active/active.h"
+
+void registerValvePageWindows(FormRegistry &registry) {
+    (void)registry;
+}
