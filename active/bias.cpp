@@ -63,12 +63,13 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     const Look drawn{.family = SansSerif, .points = 8.25, .bold = true};
 
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON "
-                             "EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo "
-                             "alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di "
-                             "circa 10 volte."),
-              {240, 120, 10320, 735}, prompt);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON "
+                       "EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo "
+                       "alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di "
+                       "circa 10 volte."),
+        {240, 120, 10320, 735}, prompt);
 
     const struct {
         const char *label, *caption, *field, *text;
@@ -91,10 +92,10 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     txtguadagno = fields[2];
     txtbeta = fields[3];
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3120, 2415, 495}, prompt);
-    auto *CMDESCI =
-        makeButton(this, QStringLiteral("CMDESCI"), QStringLiteral("E S C I"), {2760, 3120, 2415, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3120, 2415, 495}, prompt);
+    auto *CMDESCI = makeButton(this, QStringLiteral("CMDESCI"), QStringLiteral("E S C I"),
+                               {2760, 3120, 2415, 495}, prompt);
 
     auto resultLine = [this, &result](const char *name, int left, int top, int width) {
         return makeLabel(this, QString::fromLatin1(name), QString(), {left, top, width, 255}, result);
@@ -123,7 +124,11 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     d->ground({7200, 3960});
     d->terminal({6240, 2520}).line(6285, 2520, 6360, 2520).capacitor({6360, 2520}, {6960, 2520});
     d->line(6960, 2520, 7650, 2520);
-    d->fill(Colours::black).circle(7200, 2520, 35).circle(7200, 1320, 35).circle(8100, 1860, 35).fill(QColor());
+    d->fill(Colours::black)
+        .circle(7200, 2520, 35)
+        .circle(7200, 1320, 35)
+        .circle(8100, 1860, 35)
+        .fill(QColor());
     d->transistor({7800, 2520});
     d->line(8100, 1320, 8100, 1380).resistor({8100, 1380}, {8100, 1980}).line(8100, 1980, 8100, 2190);
     d->line(8100, 1860, 8520, 1860).capacitor({8520, 1860}, {9120, 1860}).line(9120, 1860, 9435, 1860);
@@ -168,12 +173,16 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     Label8->setText(plainText(vcc) + QStringLiteral(" V"));
     const QString volt = QStringLiteral(" Volt");
     const QString mA = QStringLiteral(" mA");
-    lblIc->setText(QStringLiteral("Corrente di collettore ") + formatMask(b.collectorMilliamps, QStringLiteral("#0.###")) +
-                   mA);
-    lblVc->setText(QStringLiteral("Tensione collettore ") + formatMask(b.acrossR3, QStringLiteral("#0.##")) + volt);
-    lblVe->setText(QStringLiteral("Tensione emettitore ") + formatMask(b.emitterVolts, QStringLiteral("#0.##")) + volt);
-    lblVb->setText(QStringLiteral("Tensione di base ") + formatMask(b.baseVolts, QStringLiteral("#0.##")) + volt);
-    lblIb->setText(QStringLiteral("Corrente di base ") + formatMask(b.baseMilliamps, QStringLiteral("#0.####")) + mA);
+    lblIc->setText(QStringLiteral("Corrente di collettore ") +
+                   formatMask(b.collectorMilliamps, QStringLiteral("#0.###")) + mA);
+    lblVc->setText(QStringLiteral("Tensione collettore ") + formatMask(b.acrossR3, QStringLiteral("#0.##")) +
+                   volt);
+    lblVe->setText(QStringLiteral("Tensione emettitore ") +
+                   formatMask(b.emitterVolts, QStringLiteral("#0.##")) + volt);
+    lblVb->setText(QStringLiteral("Tensione di base ") + formatMask(b.baseVolts, QStringLiteral("#0.##")) +
+                   volt);
+    lblIb->setText(QStringLiteral("Corrente di base ") +
+                   formatMask(b.baseMilliamps, QStringLiteral("#0.####")) + mA);
     lblIp->setText(QStringLiteral("Corrente di polarizzazione ") +
                    formatMask(b.dividerMilliamps, QStringLiteral("#0.##")) + mA);
     lblVbase->setText(QStringLiteral("max segnale applicabile ") +

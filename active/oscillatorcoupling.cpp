@@ -34,18 +34,19 @@ struct CouplingLayout {
 };
 
 CouplingLayout layOutCoupling(Form *w, const QString &powerRange, const QString &frequencyRangeName,
-                              const QString &frequencyRange, const QString &initialC1, const QString &initialC2,
-                              const QString &initialCoil) {
+                              const QString &frequencyRange, const QString &initialC1,
+                              const QString &initialC2, const QString &initialCoil) {
     CouplingLayout l{};
-    makeLabel(w, QStringLiteral("Label4"), QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"), {240, 300, 4095, 255},
-              prompt);
+    makeLabel(w, QStringLiteral("Label4"), QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"),
+              {240, 300, 4095, 255}, prompt);
     l.txtwatt = makeField(w, QStringLiteral("txtwatt"), {4440, 240, 1335, 375}, inputField);
     makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, range);
     makeLabel(w, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz"), {240, 840, 4095, 255}, prompt);
     l.txtfrequenza = makeField(w, QStringLiteral("txtfrequenza"), {4440, 780, 1335, 375}, inputField);
     makeLabel(w, frequencyRangeName, frequencyRange, {5880, 840, 1815, 255}, range);
 
-    l.cmdcalcola = makeButton(w, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1380, 2415, 495}, prompt);
+    l.cmdcalcola = makeButton(w, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                              {240, 1380, 2415, 495}, prompt);
     l.cmdesci = makeButton(w, QStringLiteral("cmdesci"), QString(), {6960, 1380, 2415, 495}, prompt);
     giveExitPicture(l.cmdesci);
     l.cmdchiamabobine = makeButton(w, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
@@ -104,7 +105,8 @@ std::span<const PowerClass> linearAmplifierTable() {
 // Oscillator into a preamplifier
 
 frmoscill_preampl::frmoscill_preampl(State &) {
-    design(QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"), 9600, 5160);
+    design(QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"), 9600,
+           5160);
     const CouplingLayout l =
         layOutCoupling(this, QStringLiteral("da 0.4 a 3 Watt"), QStringLiteral("Label8"),
                        QStringLiteral("da 1.6 a 500 MHz"), QString(), QString(), QString());
@@ -119,11 +121,14 @@ frmoscill_preampl::frmoscill_preampl(State &) {
     auto *d = l.drawing;
     d->line(1200, 3600, 1200, 3720).coil({1200, 3720}, {1200, 4440}, 4).line(1200, 4440, 1200, 4680);
     d->ground({1200, 4680});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("bobina oscillatore"), {240, 2880, 1815, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"), {6720, 4440, 2775, 255},
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("bobina oscillatore"), {240, 2880, 1815, 255},
               prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
+              {6720, 4440, 2775, 255}, prompt);
 
-    hookUp(this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); }, [this] { cmdchiamabobine_Click(); });
+    hookUp(
+        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); },
+        [this] { cmdchiamabobine_Click(); });
 }
 
 void frmoscill_preampl::cmdcalcola_Click() {
@@ -160,7 +165,8 @@ void frmoscill_preampl::cmdcalcola_Click() {
     // Low in the band a strong stage leaves A / R2 below 1: no network fits.
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, oscillatorConstants);
     if (n.verdict != CouplingNetwork::Computed) return refuse(notValid, txtwatt);
-    lblbobina->setText(formatFixed(n.microhenries, 4) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
+    lblbobina->setText(formatFixed(n.microhenries, 4) + QStringLiteral(" ") + MicroSign +
+                       QStringLiteral("H"));
     lblc1->setText(formatFixedDefault(n.c1Pf) + QStringLiteral(" pF"));
     lblc2->setText(formatFixedDefault(n.c2Pf) + QStringLiteral(" pF"));
 }
@@ -170,9 +176,9 @@ void frmoscill_preampl::cmdcalcola_Click() {
 
 frmtrasm_lineare::frmtrasm_lineare(State &) {
     design(QStringLiteral("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"), 9600, 6840);
-    const CouplingLayout l =
-        layOutCoupling(this, QStringLiteral("max 65 Watt"), QStringLiteral("Label9"), QStringLiteral("max 80MHz"),
-                       QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("bobina"));
+    const CouplingLayout l = layOutCoupling(this, QStringLiteral("max 65 Watt"), QStringLiteral("Label9"),
+                                            QStringLiteral("max 80MHz"), QStringLiteral("C1"),
+                                            QStringLiteral("C2"), QStringLiteral("bobina"));
     txtwatt = l.txtwatt;
     txtfrequenza = l.txtfrequenza;
     lblc1 = l.lblc1;
@@ -183,7 +189,8 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
     auto *d = l.drawing;
     d->circle(1020, 3600, 180).terminal({1020, 3600});
     d->line(1020, 3780, 1020, 4020).ground({1020, 4020});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax 50 ohm"), {240, 3060, 1695, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax 50 ohm"), {240, 3060, 1695, 255},
+              prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor dell'ampl. lineare"),
               {6720, 4440, 2775, 255}, prompt);
     makeLabel(this, QStringLiteral("Label8"),
@@ -195,7 +202,9 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
               {240, 5040, 9120, 1575}, range);
 
-    hookUp(this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); }, [this] { cmdchiamabobine_Click(); });
+    hookUp(
+        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); },
+        [this] { cmdchiamabobine_Click(); });
 }
 
 void frmtrasm_lineare::cmdcalcola_Click() {

@@ -56,7 +56,8 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     }
     d->line(R::common, R::boxTop + 900, R::common, 4080);
 
-    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("E"), {R::boxLeft + 60, R::boxTop + 60, 255, 255}, prompt);
+    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("E"), {R::boxLeft + 60, R::boxTop + 60, 255, 255},
+              prompt);
     makeLabel(w, QStringLiteral("Label4"), pin, {R::common - 120, R::boxTop + 600, 255, 255}, prompt);
     makeLabel(w, QStringLiteral("Label5"), QStringLiteral("U"),
               {R::boxLeft + R::boxWidth - 300, R::boxTop + 60, 255, 255}, prompt);
@@ -90,13 +91,15 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     : st(state), m_lowCurrent(lowCurrent) {
     design(QStringLiteral("INTEGRATI STABILIZZATORI DELLA SERIE 78xx"), 10320, lowCurrent ? 7680 : 6960);
 
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("ANCHE SE GLI INTEGRATI STABILIZZATORI DELLA SERIE 78xx SONO PREDISPOSTI PER FORNIRE "
-                             "IN USCITA VALORI STANDARD DI TENSIONE E' POSSIBILE OTTENERE VALORI  MAGGIORI DI "
-                             "QUELLI PREFISSATI"),
-              {240, 120, 9600, 735}, note);
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("ANCHE SE GLI INTEGRATI STABILIZZATORI DELLA SERIE 78xx SONO PREDISPOSTI PER FORNIRE "
+                       "IN USCITA VALORI STANDARD DI TENSIONE E' POSSIBILE OTTENERE VALORI  MAGGIORI DI "
+                       "QUELLI PREFISSATI"),
+        {240, 120, 9600, 735}, note);
 
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SIGLA "), {240, 960, 1935, 2415}, prompt);
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SIGLA "), {240, 960, 1935, 2415}, prompt);
     const char *types[] = {"7805", "7808", "7812", "7815", "7818", "7824"};
     for (int i = 0; i < 6; ++i)
         Option1.add(Frame1, i, QString::fromLatin1(types[i]), {240, 300 + i * 340, 1455, 300}, prompt);
@@ -104,16 +107,16 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
               {2640, 1020, 3255, 255}, prompt);
     txtvu = makeField(this, QStringLiteral("txtvu"), {5955, 960, 1095, 375}, inputField);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {7440, 960, 2400, 495}, prompt);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7440, 1560, 2400, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7440, 960, 2400, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7440, 1560, 2400, 495}, prompt);
 
     // R1 from the output to the common terminal, R2 (with its 10 uF) from
     // there to ground.
     using R = RegulatorDrawing;
-    auto *d = drawRegulator(this, QStringLiteral("2.000 uF"), QStringLiteral("200 uF"), QStringLiteral("Label8"),
-                            QStringLiteral("Label9"), QStringLiteral("M"))
+    auto *d = drawRegulator(this, QStringLiteral("2.000 uF"), QStringLiteral("200 uF"),
+                            QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("M"))
                   .d;
     dot(*d, 7920, R::rail);
     d->line(7920, R::rail, 7920, 3120).resistor({7920, 3120}, {7920, 3840}).line(7920, 3840, 7920, 4080);
@@ -128,26 +131,31 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
                         {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter});
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), {4320, 3780, 615, 255}, small);
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), {6840, 4380, 615, 255}, small);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), {6240, 4860, 1095, 255}, small);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), {6240, 4860, 1095, 255},
+                       small);
     Label7->hide();
     lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {8040, 3360, 1215, 255}, drawn);
     lblr2 = makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R2"), {4440, 4440, 1035, 255}, drawn);
-    lblvin = makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255}, drawn);
-    lblvout = makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2055, 255}, drawn);
+    lblvin =
+        makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255}, drawn);
+    lblvout =
+        makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2055, 255}, drawn);
 
     makeLabel(this, QStringLiteral("Label12"),
-              QStringLiteral("IN PRATICA CONVIENE EVITARE VARIAZIONI ECCESSIVAMENTE AMPIE RIMANENDO NELL'AMBITO DI "
-                             "UNA TENSIONE STANDARD E L'ALTRA. INOLTRE IL VALORE DI R2 NON DOVREBBE SUPERARE QUELLO "
-                             "DI R1"),
+              QStringLiteral(
+                  "IN PRATICA CONVIENE EVITARE VARIAZIONI ECCESSIVAMENTE AMPIE RIMANENDO NELL'AMBITO DI "
+                  "UNA TENSIONE STANDARD E L'ALTRA. INOLTRE IL VALORE DI R2 NON DOVREBBE SUPERARE QUELLO "
+                  "DI R1"),
               {240, 5520, 9600, 735}, prompt);
     if (lowCurrent)
         makeLabel(this, QStringLiteral("Label13"),
-                  QStringLiteral("SONO STATE USATE FORMULE  DIVERSE, CHE PREVEDONO MINORE CORRENTE SUL TERMINALE M, "
-                                 "RISPETTO A QUELLE PROPOSTE NELLA MASCHERA PRECEDENTE  E PERTANTO ANCHE I VALORI "
-                                 "OTTENUTI RISULTANO DIVERSI"),
+                  QStringLiteral(
+                      "SONO STATE USATE FORMULE  DIVERSE, CHE PREVEDONO MINORE CORRENTE SUL TERMINALE M, "
+                      "RISPETTO A QUELLE PROPOSTE NELLA MASCHERA PRECEDENTE  E PERTANTO ANCHE I VALORI "
+                      "OTTENUTI RISULTANO DIVERSI"),
                   {240, 6300, 9600, 735}, advice);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, lowCurrent ? 7200 : 6480, 1095, 255},
-              callSign);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"),
+              {240, lowCurrent ? 7200 : 6480, 1095, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -203,14 +211,16 @@ AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
 }
 
 namespace {
-const QString lm317Limits = QStringLiteral(
-    "MASSIMA DIFFERENZA DI TENSIONE TRA ENTRATA/USCITA : 40 Volt MINIMA TENSIONE STABILIZZABILE IN USCITA : 1,25 "
-    "Volt          MASSIMA CORRENTE PRELEVABILE IN USCITA  : 1,3 Amp             MASSIMA POTENZA DISSIPABILE CON "
-    "RADIATORE : 15 Watt ");
+const QString lm317Limits = QStringLiteral("MASSIMA DIFFERENZA DI TENSIONE TRA ENTRATA/USCITA : 40 Volt "
+                                           "MINIMA TENSIONE STABILIZZABILE IN USCITA : 1,25 "
+                                           "Volt          MASSIMA CORRENTE PRELEVABILE IN USCITA  : 1,3 Amp  "
+                                           "           MASSIMA POTENZA DISSIPABILE CON "
+                                           "RADIATORE : 15 Watt ");
 
 QString inputAdvice(double optimal, double largest) {
     return QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' ") + plainText(optimal) +
-           QStringLiteral(" VOLT   -  LA MASSIMA APPLICABILE E' ") + plainText(largest) + QStringLiteral(" VOLT");
+           QStringLiteral(" VOLT   -  LA MASSIMA APPLICABILE E' ") + plainText(largest) +
+           QStringLiteral(" VOLT");
 }
 
 struct Lm317Labels {
@@ -232,7 +242,8 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
                         .d;
     d->text(R::boxLeft + 360, R::boxTop + 300, QStringLiteral("LM 317"), 9.75, true);
     // Diode from output back to input, above the body.
-    d->line(R::boxLeft - 240, R::rail, R::boxLeft - 240, 2280).line(R::boxLeft - 240, 2280, R::boxLeft + 360, 2280);
+    d->line(R::boxLeft - 240, R::rail, R::boxLeft - 240, 2280)
+        .line(R::boxLeft - 240, 2280, R::boxLeft + 360, 2280);
     d->diode({R::boxLeft + R::boxWidth - 360, 2280}, {R::boxLeft + 360, 2280});
     d->line(R::boxLeft + R::boxWidth - 360, 2280, R::boxLeft + R::boxWidth + 240, 2280)
         .line(R::boxLeft + R::boxWidth + 240, 2280, R::boxLeft + R::boxWidth + 240, R::rail);
@@ -248,7 +259,8 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
         d->resistor({R::common, 4080}, {R::common, 4560}).resistor({R::common, 4620}, {R::common, 5040});
         d->line(R::common, 4560, R::common, 4620).line(R::common, 5040, R::common, R::ground);
         d->line(R::common - 360, 5040, R::common + 240, 4500)
-            .polyline({QPoint(R::common + 120, 4500), QPoint(R::common + 240, 4500), QPoint(R::common + 240, 4620)});
+            .polyline({QPoint(R::common + 120, 4500), QPoint(R::common + 240, 4500),
+                       QPoint(R::common + 240, 4620)});
     } else {
         d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
     }
@@ -261,12 +273,15 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), {6840, 4380, 615, 255}, small);
     l.lblr1 = makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), {8040, 3360, 1095, 255}, drawn);
     l.lblr2 = makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4440, 4200, 1035, 255}, drawn);
-    l.lblvin = makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255}, drawn);
-    l.lblvout = makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255}, drawn);
+    l.lblvin =
+        makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255}, drawn);
+    l.lblvout =
+        makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255}, drawn);
 
     makeLabel(w, QStringLiteral("Label12"),
-              QStringLiteral("UTILIZZANDO L' INTEGRATO LM 337,    -  PER  TENSIONI NEGATIVE -  SI DOVRA'  INVERTIRE "
-                             "LA POLARITA'  DEI DIODI E DEGLI ELETTROLITICI"),
+              QStringLiteral(
+                  "UTILIZZANDO L' INTEGRATO LM 337,    -  PER  TENSIONI NEGATIVE -  SI DOVRA'  INVERTIRE "
+                  "LA POLARITA'  DEI DIODI E DEGLI ELETTROLITICI"),
               {240, notesTop, 9600, 495}, prompt);
     return l;
 }
@@ -277,10 +292,10 @@ frmlm317::frmlm317(State &) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
               {240, 1080, 3255, 255}, prompt);
     txtvu = makeField(this, QStringLiteral("txtvu"), {3600, 1020, 1095, 375}, inputField);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 960, 2295, 495}, prompt);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7560, 960, 2295, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5040, 960, 2295, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7560, 960, 2295, 495}, prompt);
     const Lm317Labels l = layOutLm317(this, 5520, false);
     lblr1 = l.lblr1;
     lblr2 = l.lblr2;
@@ -307,25 +322,26 @@ void frmlm317::cmdcalcola_Click() {
 
 frmlm317variab::frmlm317variab(State &) {
     design(QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), 10320, 6960);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MASSIMA TENSIONE IN USCITA :"), {240, 1020, 3015, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MASSIMA TENSIONE IN USCITA :"),
+              {240, 1020, 3015, 255}, prompt);
     txtvumax = makeField(this, QStringLiteral("txtvumax"), {3360, 960, 1095, 375},
                          withTip(inputField, QStringLiteral("da 1.25 a 100 volt")));
-    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("MINIMA TENSIONE IN USCITA"), {240, 1500, 3015, 255},
-              prompt);
+    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("MINIMA TENSIONE IN USCITA"),
+              {240, 1500, 3015, 255}, prompt);
     txtvumin = makeField(this, QStringLiteral("txtvumin"), {3360, 1440, 1095, 375},
                          withTip(inputField, QStringLiteral("maggiore di 1.25 volt")));
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 960, 2295, 495}, prompt);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7560, 960, 2295, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5040, 960, 2295, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7560, 960, 2295, 495}, prompt);
     const Lm317Labels l = layOutLm317(this, 5520, true);
     lblr1 = l.lblr1;
     lblr2 = l.lblr2;
     lblvin = l.lblvin;
     lblvout = l.lblvout;
     lblvmax = l.lblvmax;
-    lbltrimmer = makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"), {4440, 4680, 1035, 255}, drawn);
+    lbltrimmer = makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"),
+                           {4440, 4680, 1035, 255}, drawn);
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"),
               {240, 6060, 9600, 255}, prompt);
@@ -363,8 +379,8 @@ frmlm317correntecost::frmlm317correntecost(State &) {
               QStringLiteral("CORRENTE STABILIZZATA CHE SI DESIDERA PRELEVARE       in  mA :"),
               {240, 300, 6255, 255}, prompt);
     txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {6480, 240, 1095, 375}, inputField);
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {7800, 240, 1335, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7800, 240, 1335, 495}, prompt);
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {7800, 840, 1335, 495}, prompt);
     giveExitPicture(cmdesci);
     lblrisultato = makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, advice);
@@ -380,18 +396,24 @@ frmlm317correntecost::frmlm317correntecost(State &) {
         dot(*d, x, rail);
         d->line(x, rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, ground);
     }
-    d->line(boxLeft + 1440, rail, 5400, rail).resistor({5400, rail}, {6360, rail}).line(6360, rail, 6840, rail);
+    d->line(boxLeft + 1440, rail, 5400, rail)
+        .resistor({5400, rail}, {6360, rail})
+        .line(6360, rail, 6840, rail);
     dot(*d, 6840, rail);
-    d->line(6840, rail, 6840, 3720).line(6840, 3720, boxLeft + 720, 3720).line(boxLeft + 720, boxTop + 900,
-                                                                              boxLeft + 720, 3720);
+    d->line(6840, rail, 6840, 3720)
+        .line(6840, 3720, boxLeft + 720, 3720)
+        .line(boxLeft + 720, boxTop + 900, boxLeft + 720, 3720);
     d->line(6840, rail, 7440, rail).line(7440, rail, 7440, 3360).rect(7200, 3360, 480, 960);
     d->line(7440, 4320, 7440, ground);
 
-    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("LM 317"), {boxLeft + 240, boxTop + 300, 975, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("E"), {boxLeft + 60, boxTop + 60, 255, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {boxLeft + 600, boxTop + 600, 255, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("U"), {boxLeft + 1140, boxTop + 60, 255, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("LM 317"),
+              {boxLeft + 240, boxTop + 300, 975, 255}, {.family = SansSerif, .points = 9.75, .bold = true});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("E"), {boxLeft + 60, boxTop + 60, 255, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {boxLeft + 600, boxTop + 600, 255, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("U"), {boxLeft + 1140, boxTop + 60, 255, 255},
+              prompt);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("2.200 microF"), {600, 4380, 1095, 255}, small);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("100 nF"), {2760, 4380, 615, 255}, small);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("carico"), {7800, 3720, 855, 255}, prompt);
@@ -408,7 +430,8 @@ void frmlm317correntecost::cmdcalcola_Click() {
     if (!r.accepted) return refuse(txtcorrente);
     lblr1->setText(r.ohms + ohm);
     lblrisultato->setText(QStringLiteral("PER OTTENERE ") + plainText(ma) +
-                          QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + r.ohms + QStringLiteral(" OHM"));
+                          QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + r.ohms +
+                          QStringLiteral(" OHM"));
 }
 
 void registerRegulatorWindows(FormRegistry &registry) {

@@ -14,8 +14,8 @@ class QLineEdit;
 
 struct RaisedRegulator {
     enum Verdict { Computed, NotSuitable } verdict = Computed;
-    QString r1;       // whole ohms, grouped
-    double r2 = 0;    // whole ohms
+    QString r1;    // whole ohms, grouped
+    double r2 = 0; // whole ohms
     double inputVolts = 0;
 };
 // `lowCurrent`: 15 mA through R1 and 5 mA from the common terminal, instead

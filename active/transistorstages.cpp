@@ -11,12 +11,13 @@
 
 namespace {
 constexpr std::array<PowerClass, 21> stageTable{{
-    {91, 100, 0, 0, 900},     {85.1, 90, 0, 0, 800},    {75.1, 85, 0, 0, 700},    {65.1, 75, 0, 0, 650},
-    {55.1, 65, 1.3, 1000, 600}, {47.6, 55, 1.4, 950, 550}, {42.6, 47.5, 1.5, 900, 500}, {37.5, 42.5, 1.6, 850, 450},
-    {32.6, 37.5, 1.7, 800, 400}, {27.6, 32.5, 1.8, 750, 350}, {22.6, 27.5, 2, 700, 320}, {17.6, 22.5, 2.5, 650, 300},
-    {12.6, 17.5, 3, 600, 280},  {9.6, 12.5, 4, 550, 250},   {8.6, 9.5, 5, 500, 220},   {7.6, 8.5, 7, 450, 200},
-    {6.6, 7.5, 8, 400, 180},    {5.6, 6.5, 9, 350, 150},    {4.6, 5.5, 10, 300, 120},  {3.6, 4.5, 15, 250, 100},
-    {3, 3.5, 20, 200, 80},
+    {91, 100, 0, 0, 900},        {85.1, 90, 0, 0, 800},       {75.1, 85, 0, 0, 700},
+    {65.1, 75, 0, 0, 650},       {55.1, 65, 1.3, 1000, 600},  {47.6, 55, 1.4, 950, 550},
+    {42.6, 47.5, 1.5, 900, 500}, {37.5, 42.5, 1.6, 850, 450}, {32.6, 37.5, 1.7, 800, 400},
+    {27.6, 32.5, 1.8, 750, 350}, {22.6, 27.5, 2, 700, 320},   {17.6, 22.5, 2.5, 650, 300},
+    {12.6, 17.5, 3, 600, 280},   {9.6, 12.5, 4, 550, 250},    {8.6, 9.5, 5, 500, 220},
+    {7.6, 8.5, 7, 450, 200},     {6.6, 7.5, 8, 400, 180},     {5.6, 6.5, 9, 350, 150},
+    {4.6, 5.5, 10, 300, 120},    {3.6, 4.5, 15, 250, 100},    {3, 3.5, 20, 200, 80},
 }};
 
 const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
@@ -44,7 +45,8 @@ std::optional<PowerClass> powerClassFor(std::span<const PowerClass> table, doubl
     return found;
 }
 
-CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz, const CouplingConstants &k) {
+CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz,
+                                const CouplingConstants &k) {
     CouplingNetwork n;
     const double omega = 6.28 * megahertz;
     const double xc = checked::div(1000000, picofarads * omega);
@@ -109,7 +111,8 @@ void dot(Schematic &d, int x, int y) {
 const QString frmfinale_antenna::notValid = QStringLiteral("VALORE NON VALIDO");
 
 frmfinale_antenna::frmfinale_antenna(State &) {
-    design(QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DA OLTRE 3 WATT AD UN CAVO COASSIALE"), 10320, 6840);
+    design(QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DA OLTRE 3 WATT AD UN CAVO COASSIALE"), 10320,
+           6840);
 
     const struct {
         const char *label, *caption, *field;
@@ -131,13 +134,13 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     txtvceo = fields[2];
     txtcorrente = fields[3];
 
-    auto *cmdcalcola =
-        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {7080, 240, 2895, 495}, prompt);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"), {7080, 900, 2895, 495}, prompt);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7080, 240, 2895, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
+                               {7080, 900, 2895, 495}, prompt);
     giveExitPicture(cmdesci);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
-                                       {7080, 1560, 2895, 495}, prompt);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("Costruzione bobine"), {7080, 1560, 2895, 495}, prompt);
 
     // Choke from the supply to the collector, then coil, capacitor to ground,
     // series capacitor and the coaxial socket.
@@ -157,13 +160,15 @@ frmfinale_antenna::frmfinale_antenna(State &) {
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {600, 2400, 975, 255}, prompt);
     lbljaf = makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255}, drawn);
-    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"), {1920, 3600, 1815, 255}, drawn);
+    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
+                          {1920, 3600, 1815, 255}, drawn);
     lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4680, 4500, 1575, 255}, drawn);
     lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5040, 3540, 1575, 255}, drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7680, 3960, 1575, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"),
-              {240, 6000, 9840, 495}, note);
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"),
+        {240, 6000, 9840, 495}, note);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
@@ -217,15 +222,17 @@ void frmfinale_antenna::cmdchiamabobine_Click() {
 // QRP final stage
 
 frmminifinale_antenna::frmminifinale_antenna(State &) {
-    design(QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DI POTENZA INFERIORE A 1,5  WATT AD UN CAVO COASSIALE"),
+    design(QStringLiteral(
+               "COLLEGAMENTO DI UNO STADIO FINALE DI POTENZA INFERIORE A 1,5  WATT AD UN CAVO COASSIALE"),
            10320, 7320);
 
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz :"), {240, 300, 2295, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz :"), {240, 300, 2295, 255},
+              prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2640, 240, 1335, 375}, inputField);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
-                                       {4560, 180, 2535, 495}, prompt);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7440, 180, 2535, 495}, prompt);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("Costruzione bobine"), {4560, 180, 2535, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7440, 180, 2535, 495}, prompt);
     giveExitPicture(cmdesci);
 
     makeLabel(this, QStringLiteral("Label3"),
@@ -257,19 +264,21 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
     coaxSocket(*d, {7560, 2400});
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {1560, 1440, 975, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("stesso nr.spire bobina oscill."), {1620, 3000, 2775, 255},
-              drawn);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("presa 1/3 spire lato freddo"), {1620, 3300, 2775, 255},
-              drawn);
-    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"), {2280, 1920, 1815, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("stesso nr.spire bobina oscill."),
+              {1620, 3000, 2775, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("presa 1/3 spire lato freddo"),
+              {1620, 3300, 2775, 255}, drawn);
+    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
+                          {2280, 1920, 1815, 255}, drawn);
     lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4920, 2820, 1575, 255}, drawn);
     lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5280, 1860, 1575, 255}, drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7920, 2280, 1575, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  "
-                             "PERTANTO LE RISULTANZE SONO NECESSARIAMENTE INDICATIVE. SI ADOTTERANNO COMPENSATORI "
-                             "CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"),
-              {240, 6120, 9840, 735}, prompt);
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  "
+                       "PERTANTO LE RISULTANZE SONO NECESSARIAMENTE INDICATIVE. SI ADOTTERANNO COMPENSATORI "
+                       "CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"),
+        {240, 6120, 9840, 735}, prompt);
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });

@@ -30,10 +30,10 @@ std::optional<PowerClass> powerClassFor(std::span<const PowerClass> table, doubl
 
 // The constants with which a window runs the coupling network.
 struct CouplingConstants {
-    double q;               // quality factor of the coil
-    double aFactor;         // A = aFactor x Rs, or x Xs where aFromXs
+    double q;       // quality factor of the coil
+    double aFactor; // A = aFactor x Rs, or x Xs where aFromXs
     bool aFromXs;
-    double r2;              // resistance on the far side
+    double r2;               // resistance on the far side
     std::optional<double> n; // numerator of the capacitor to ground; A when absent
 };
 
@@ -42,8 +42,8 @@ struct CouplingNetwork {
         Computed,
         NoSolution, // A / R2 below 1, or B at or above 5: no network of this shape
     } verdict = Computed;
-    double rs = 0, xs = 0;    // series equivalent of R parallel to C
-    double microhenries = 0;  // the coil
+    double rs = 0, xs = 0;   // series equivalent of R parallel to C
+    double microhenries = 0; // the coil
     double a = 0, b = 0;
     double c1Pf = 0, c2Pf = 0; // series capacitor, capacitor to ground
 };

@@ -64,8 +64,9 @@ void drawCore(Schematic &d, int x, int top, int bottom) {
 // RMA colour code
 
 frmcodextrasfusa::frmcodextrasfusa(State &) {
-    design(QStringLiteral("CODIFICAZIONE STANDARD TRASFORMATORI U.S.A.                COLOR CODE STANDARD RMA"),
-           15360, 9840, Border::Sizable);
+    design(
+        QStringLiteral("CODIFICAZIONE STANDARD TRASFORMATORI U.S.A.                COLOR CODE STANDARD RMA"),
+        15360, 9840, Border::Sizable);
     CaptionNames names({1, 35, 41, 43});
     auto *d = new Schematic(this);
     d->pen(Colours::black);
@@ -79,8 +80,10 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
               {240, 960, 3000, 495}, winding);
     drawWinding(this, *d, names, {3180, 1680, 2880}, 1560, 240, 1320,
                 {QStringLiteral("NERO"), QStringLiteral("NERO e GIALLO"), QStringLiteral("NERO e ROSSO")});
-    makeLabel(this, names.next(), QStringLiteral("PRIMARIO SENZA PRESA CENTRALE"), {240, 3720, 3000, 495}, winding);
-    drawWinding(this, *d, names, {3180, 4440, 5160}, 1560, 240, 1320, {QStringLiteral("NERO"), QStringLiteral("NERO")});
+    makeLabel(this, names.next(), QStringLiteral("PRIMARIO SENZA PRESA CENTRALE"), {240, 3720, 3000, 495},
+              winding);
+    drawWinding(this, *d, names, {3180, 4440, 5160}, 1560, 240, 1320,
+                {QStringLiteral("NERO"), QStringLiteral("NERO")});
 
     const struct {
         const char *name;
@@ -94,21 +97,24 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     };
     for (int i = 0; i < 5; ++i) {
         const int top = 1320 + i * 1500;
-        makeLabel(this, names.next(), QString::fromLatin1(secondaries[i].name), {4080, top - 360, 3240, 255}, winding);
+        makeLabel(this, names.next(), QString::fromLatin1(secondaries[i].name), {4080, top - 360, 3240, 255},
+                  winding);
         const QString colour = QString::fromLatin1(secondaries[i].colour);
         drawWinding(this, *d, names, {3960, top, top + 720}, 5400, 5520, 1800,
                     {colour, QString::fromLatin1(secondaries[i].tap), colour});
     }
 
     // IF transformer.
-    makeLabel(this, QStringLiteral("Label35"), QStringLiteral("CODICE COLORI TRASFORMATORI DI MEDIA FREQUENZA"),
-              {7920, 120, 7200, 255}, title);
+    makeLabel(this, QStringLiteral("Label35"),
+              QStringLiteral("CODICE COLORI TRASFORMATORI DI MEDIA FREQUENZA"), {7920, 120, 7200, 255},
+              title);
     drawCore(*d, 11160, 720, 3240);
     drawWinding(this, *d, names, {10920, 1200, 2640}, 9720, 9000, 720,
                 {QStringLiteral("BLU"), QStringLiteral("ROSSO")});
     makeLabel(this, names.next(), QStringLiteral("ALLA PLACCA"), {7920, 1800, 1575, 255}, winding);
     drawWinding(this, *d, names, {11640, 1200, 2640}, 12720, 12840, 2400,
-                {QStringLiteral("VERDE  ALLA GRIGLIA O DIODO"), QStringLiteral("VERDE e NERO RETT. ONDA INTERA"),
+                {QStringLiteral("VERDE  ALLA GRIGLIA O DIODO"),
+                 QStringLiteral("VERDE e NERO RETT. ONDA INTERA"),
                  QStringLiteral("NERO  ALLA GRIGLIA O DIODO")});
 
     // Interstage or output transformer.
@@ -125,8 +131,8 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     makeLabel(this, QStringLiteral("Label43"), QStringLiteral("nota :USATO IN CIRCUITO  PUSH-PULL"),
               {7920, 8280, 5175, 255}, lead);
 
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {13080, 9120, 2040, 495}, lead);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {13080, 9120, 2040, 495}, lead);
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -142,10 +148,11 @@ void frmcodextrasfusa::Form_Load() {
 frmautotraserieu::frmautotraserieu(State &) {
     design(QStringLiteral("SCHEMA DI UTILIZZAZIONE AUTOTRASFORMATORE "), 15000, 9360);
     CaptionNames names({1});
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("SCHEMA DI UTILIZZO AUTOTRASFORMATORE STANDARD IN ABBINAMENTO CON PICCOLI RICEVITORI "
-                             "ECONOMICI"),
-              {240, 120, 14520, 255}, title);
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("SCHEMA DI UTILIZZO AUTOTRASFORMATORE STANDARD IN ABBINAMENTO CON PICCOLI RICEVITORI "
+                       "ECONOMICI"),
+        {240, 120, 14520, 255}, title);
 
     auto *d = new Schematic(this);
     constexpr int coilX = 4800, top = 1200, bottom = 7800, chassis = 8520, leadEnd = 5520;
@@ -182,16 +189,16 @@ frmautotraserieu::frmautotraserieu(State &) {
     makeLabel(this, names.next(), QStringLiteral("SERIE U 80"), {7200, 2160, 1575, 255}, winding);
     d->line(leadEnd, 2880, 7200, 2880);
     int end = row(2880, 7200,
-                  {QStringLiteral("UL84"), QStringLiteral("UY85"), QStringLiteral("UCH81"), QStringLiteral("UBC81"),
-                   QStringLiteral("UF89")});
+                  {QStringLiteral("UL84"), QStringLiteral("UY85"), QStringLiteral("UCH81"),
+                   QStringLiteral("UBC81"), QStringLiteral("UF89")});
     d->line(end, 2880, 13800, 2880).line(13800, 2880, 13800, chassis);
 
     tap(3720, QStringLiteral("115V  100 mA"));
     makeLabel(this, names.next(), QStringLiteral("SERIE U 40"), {7200, 3120, 1575, 255}, winding);
     d->line(leadEnd, 3720, 7200, 3720);
     end = row(3720, 7200,
-              {QStringLiteral("UY41"), QStringLiteral("UCH42"), QStringLiteral("UL41"), QStringLiteral("UAF42"),
-               QStringLiteral("UAF42")});
+              {QStringLiteral("UY41"), QStringLiteral("UCH42"), QStringLiteral("UL41"),
+               QStringLiteral("UAF42"), QStringLiteral("UAF42")});
     d->line(end, 3720, 13200, 3720).line(13200, 3720, 13200, chassis);
     // The same tap feeds a string drawn on the left of the winding.
     d->line(coilX - 120, 3720, 2400, 3720);
@@ -224,8 +231,8 @@ frmautotraserieu::frmautotraserieu(State &) {
     makeLabel(this, names.next(), QStringLiteral("LAMP"), {11700, 7560, 735, 255}, lead);
     makeLabel(this, names.next(), QStringLiteral("TELAIO"), {3120, chassis - 300, 1095, 255}, winding);
 
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {12720, 8760, 2040, 495}, lead);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
+                               {12720, 8760, 2040, 495}, lead);
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -254,7 +261,8 @@ void output(Schematic &d, QPoint at, const QString &sign, const QString &marking
     if (!marking.isEmpty()) d.text(at.x() - 240, at.y() + 120, marking, 9, true);
 }
 void groundAt(Schematic &d, QPoint from) {
-    d.line(from.x(), from.y(), from.x() + 420, from.y()).line(from.x() + 420, from.y(), from.x() + 420, from.y() + 300);
+    d.line(from.x(), from.y(), from.x() + 420, from.y())
+        .line(from.x() + 420, from.y(), from.x() + 420, from.y() + 300);
     d.ground({from.x() + 420, from.y() + 300});
 }
 // A bridge of four diodes: alternating current into `top` and `bottom`, the
@@ -263,14 +271,16 @@ struct Bridge {
     QPoint left, top, right, bottom;
 };
 Bridge bridge(Schematic &d, QPoint centre) {
-    const Bridge b{centre + QPoint(-600, 0), centre + QPoint(0, -600), centre + QPoint(600, 0), centre + QPoint(0, 600)};
+    const Bridge b{centre + QPoint(-600, 0), centre + QPoint(0, -600), centre + QPoint(600, 0),
+                   centre + QPoint(0, 600)};
     d.diode(b.top, b.right).diode(b.bottom, b.right).diode(b.left, b.top).diode(b.left, b.bottom);
     return b;
 }
 } // namespace
 
 frmrettificatori::frmrettificatori(State &) {
-    design(QStringLiteral("POSSIBILI ESEMPI DI CIRCUITI RETTIFICATORI  PER CORRENTE ALTERNATA"), 15525, 11070);
+    design(QStringLiteral("POSSIBILI ESEMPI DI CIRCUITI RETTIFICATORI  PER CORRENTE ALTERNATA"), 15525,
+           11070);
     auto *Picture1 = makeLabel(this, QStringLiteral("Picture1"), QString(), {0, 0, 15525, 11070},
                                {.back = Colours::white});
     Picture1->setAutoFillBackground(true);
@@ -281,8 +291,10 @@ frmrettificatori::frmrettificatori(State &) {
     {
         const int ox = 240, oy = 240;
         const Secondary s = transformer(*d, ox, oy);
-        d->line(s.top.x(), s.top.y(), ox + 1800, s.top.y()).diode({ox + 1800, s.top.y()}, {ox + 2640, s.top.y()});
-        d->line(ox + 2640, s.top.y(), ox + 4200, s.top.y()).line(s.bottom.x(), s.bottom.y(), ox + 4200, s.bottom.y());
+        d->line(s.top.x(), s.top.y(), ox + 1800, s.top.y())
+            .diode({ox + 1800, s.top.y()}, {ox + 2640, s.top.y()});
+        d->line(ox + 2640, s.top.y(), ox + 4200, s.top.y())
+            .line(s.bottom.x(), s.bottom.y(), ox + 4200, s.bottom.y());
         d->capacitor({ox + 3240, s.top.y()}, {ox + 3240, s.bottom.y()});
         dot(*d, ox + 3240, s.top.y());
         dot(*d, ox + 3240, s.bottom.y());
@@ -292,14 +304,17 @@ frmrettificatori::frmrettificatori(State &) {
     {
         const int ox = 5400, oy = 240;
         const Secondary s = transformer(*d, ox, oy);
-        d->line(s.top.x(), s.top.y(), ox + 1800, s.top.y()).diode({ox + 1800, s.top.y()}, {ox + 2640, s.top.y()});
+        d->line(s.top.x(), s.top.y(), ox + 1800, s.top.y())
+            .diode({ox + 1800, s.top.y()}, {ox + 2640, s.top.y()});
         d->line(s.bottom.x(), s.bottom.y(), ox + 1800, s.bottom.y())
             .diode({ox + 1800, s.bottom.y()}, {ox + 2640, s.bottom.y()});
-        d->line(ox + 2640, s.bottom.y(), ox + 2880, s.bottom.y()).line(ox + 2880, s.bottom.y(), ox + 2880, s.top.y());
+        d->line(ox + 2640, s.bottom.y(), ox + 2880, s.bottom.y())
+            .line(ox + 2880, s.bottom.y(), ox + 2880, s.top.y());
         d->line(ox + 2640, s.top.y(), ox + 4200, s.top.y());
         dot(*d, ox + 2880, s.top.y());
         groundAt(*d, s.centre);
-        d->line(ox + 3480, s.top.y(), ox + 3480, oy + 1200).capacitor({ox + 3480, oy + 1200}, {ox + 3480, oy + 1800});
+        d->line(ox + 3480, s.top.y(), ox + 3480, oy + 1200)
+            .capacitor({ox + 3480, oy + 1200}, {ox + 3480, oy + 1800});
         d->ground({ox + 3480, oy + 1800});
         dot(*d, ox + 3480, s.top.y());
         output(*d, {ox + 4245, s.top.y()}, QStringLiteral("+"), QStringLiteral("10 V"));
@@ -312,8 +327,10 @@ frmrettificatori::frmrettificatori(State &) {
         d->line(s.bottom.x(), s.bottom.y(), b.bottom.x(), s.bottom.y())
             .line(b.bottom.x(), s.bottom.y(), b.bottom.x(), b.bottom.y());
         d->line(b.right.x(), b.right.y(), ox + 4200, b.right.y());
-        d->line(b.left.x(), b.left.y(), b.left.x(), oy + 2880).line(b.left.x(), oy + 2880, ox + 4200, oy + 2880);
-        d->line(ox + 3600, b.right.y(), ox + 3600, oy + 1920).capacitor({ox + 3600, oy + 1920}, {ox + 3600, oy + 2520});
+        d->line(b.left.x(), b.left.y(), b.left.x(), oy + 2880)
+            .line(b.left.x(), oy + 2880, ox + 4200, oy + 2880);
+        d->line(ox + 3600, b.right.y(), ox + 3600, oy + 1920)
+            .capacitor({ox + 3600, oy + 1920}, {ox + 3600, oy + 2520});
         d->line(ox + 3600, oy + 2520, ox + 3600, oy + 2880);
         dot(*d, ox + 3600, b.right.y());
         dot(*d, ox + 3600, oy + 2880);
@@ -331,13 +348,16 @@ frmrettificatori::frmrettificatori(State &) {
             .line(b.bottom.x(), s.bottom.y(), b.bottom.x(), b.bottom.y());
         groundAt(*d, s.centre);
         d->line(b.right.x(), b.right.y(), ox + 4800, b.right.y());
-        d->line(b.left.x(), b.left.y(), b.left.x(), oy + 3300).line(b.left.x(), oy + 3300, ox + 4800, oy + 3300);
+        d->line(b.left.x(), b.left.y(), b.left.x(), oy + 3300)
+            .line(b.left.x(), oy + 3300, ox + 4800, oy + 3300);
         constexpr int capX = 4080;
         d->capacitor({ox + capX, b.right.y()}, {ox + capX, oy + 2400});
         d->capacitor({ox + capX, oy + 2400}, {ox + capX, oy + 3300});
-        d->line(ox + capX, oy + 2400, ox + capX - 480, oy + 2400).line(ox + capX - 480, oy + 2400, ox + capX - 480, oy + 2640);
+        d->line(ox + capX, oy + 2400, ox + capX - 480, oy + 2400)
+            .line(ox + capX - 480, oy + 2400, ox + capX - 480, oy + 2640);
         d->ground({ox + capX - 480, oy + 2640});
-        for (const QPoint p : {QPoint(ox + capX, b.right.y()), QPoint(ox + capX, oy + 2400), QPoint(ox + capX, oy + 3300)})
+        for (const QPoint p :
+             {QPoint(ox + capX, b.right.y()), QPoint(ox + capX, oy + 2400), QPoint(ox + capX, oy + 3300)})
             dot(*d, p.x(), p.y());
         if (split) {
             output(*d, {ox + 4845, b.right.y()}, QStringLiteral("+"), QStringLiteral("20 V"));
@@ -354,10 +374,13 @@ frmrettificatori::frmrettificatori(State &) {
     {
         const int ox = 240, oy = 7440;
         const Secondary s = transformer(*d, ox, oy);
-        d->line(s.top.x(), s.top.y(), ox + 1320, s.top.y()).capacitor({ox + 1320, s.top.y()}, {ox + 2040, s.top.y()});
-        d->line(ox + 2040, s.top.y(), ox + 2400, s.top.y()).diode({ox + 2400, s.bottom.y()}, {ox + 2400, s.top.y()});
+        d->line(s.top.x(), s.top.y(), ox + 1320, s.top.y())
+            .capacitor({ox + 1320, s.top.y()}, {ox + 2040, s.top.y()});
+        d->line(ox + 2040, s.top.y(), ox + 2400, s.top.y())
+            .diode({ox + 2400, s.bottom.y()}, {ox + 2400, s.top.y()});
         d->line(s.bottom.x(), s.bottom.y(), ox + 4200, s.bottom.y());
-        d->line(ox + 2400, s.top.y(), ox + 2760, s.top.y()).diode({ox + 2760, s.top.y()}, {ox + 3480, s.top.y()});
+        d->line(ox + 2400, s.top.y(), ox + 2760, s.top.y())
+            .diode({ox + 2760, s.top.y()}, {ox + 3480, s.top.y()});
         d->line(ox + 3480, s.top.y(), ox + 4200, s.top.y());
         d->capacitor({ox + 3840, s.top.y()}, {ox + 3840, s.bottom.y()});
         for (const QPoint p : {QPoint(ox + 2400, s.top.y()), QPoint(ox + 2400, s.bottom.y()),
@@ -372,12 +395,15 @@ frmrettificatori::frmrettificatori(State &) {
         const Secondary s = transformer(*d, ox, oy);
         const QPoint a(ox + 1800, s.top.y()), middle(ox + 2880, s.centre.y());
         const int negative = oy + 120;
-        d->line(s.top.x(), s.top.y(), a.x(), a.y()).diode(a, {ox + 2640, a.y()}).line(ox + 2640, a.y(), ox + 3600, a.y());
+        d->line(s.top.x(), s.top.y(), a.x(), a.y())
+            .diode(a, {ox + 2640, a.y()})
+            .line(ox + 2640, a.y(), ox + 3600, a.y());
         d->diode({a.x(), negative}, a);
         d->line(a.x(), negative, ox + 4680, negative).line(ox + 4440, negative, ox + 4440, middle.y());
         d->capacitor({ox + 2880, a.y()}, middle);
         d->capacitor(middle, {ox + 4440, middle.y()});
-        d->line(s.bottom.x(), s.bottom.y(), middle.x(), s.bottom.y()).line(middle.x(), s.bottom.y(), middle.x(), middle.y());
+        d->line(s.bottom.x(), s.bottom.y(), middle.x(), s.bottom.y())
+            .line(middle.x(), s.bottom.y(), middle.x(), middle.y());
         for (const QPoint p : {a, QPoint(ox + 2880, a.y()), middle, QPoint(ox + 4440, negative)})
             dot(*d, p.x(), p.y());
         output(*d, {ox + 3645, a.y()}, QStringLiteral("+"), QStringLiteral("40 V"));

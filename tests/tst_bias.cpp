@@ -59,10 +59,14 @@ class TestBias : public QObject {
         QTest::addColumn<double>("beta");
         QTest::addColumn<int>("verdict");
         QTest::newRow("no beta") << 12.0 << 47000.0 << 10.0 << 0.0 << int(CommonEmitterBias::MissingData);
-        QTest::newRow("negative supply") << -12.0 << 47000.0 << 10.0 << 100.0 << int(CommonEmitterBias::MissingData);
-        QTest::newRow("R4 beyond 16 bits") << 12.0 << 700000.0 << 10.0 << 100.0 << int(CommonEmitterBias::NoResistor);
-        QTest::newRow("R3 rounds to nothing") << 12.0 << 0.8 << 1.0 << 100.0 << int(CommonEmitterBias::NoResistor);
-        QTest::newRow("R2 rounds to nothing") << 12.0 << 10.0 << 20.0 << 1.0 << int(CommonEmitterBias::NoResistor);
+        QTest::newRow("negative supply")
+            << -12.0 << 47000.0 << 10.0 << 100.0 << int(CommonEmitterBias::MissingData);
+        QTest::newRow("R4 beyond 16 bits")
+            << 12.0 << 700000.0 << 10.0 << 100.0 << int(CommonEmitterBias::NoResistor);
+        QTest::newRow("R3 rounds to nothing")
+            << 12.0 << 0.8 << 1.0 << 100.0 << int(CommonEmitterBias::NoResistor);
+        QTest::newRow("R2 rounds to nothing")
+            << 12.0 << 10.0 << 20.0 << 1.0 << int(CommonEmitterBias::NoResistor);
     }
     void refusals() {
         QFETCH(double, vcc);

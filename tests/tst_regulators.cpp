@@ -140,8 +140,9 @@ class TestRegulators : public QObject {
         QCOMPARE(labelText(w, "lblr2"), QString("1892 Ohm"));
         QCOMPARE(labelText(w, "lblvout"), QString("12 Volt Out"));
         QCOMPARE(labelText(w, "lblvin"), QString("15,6 Volt Input"));
-        QCOMPARE(labelText(w, "lblvmax"),
-                 QString("LA TENSIONE OTTIMALE IN ENTRATA E' 15,6 VOLT   -  LA MASSIMA APPLICABILE E' 42 VOLT"));
+        QCOMPARE(
+            labelText(w, "lblvmax"),
+            QString("LA TENSIONE OTTIMALE IN ENTRATA E' 15,6 VOLT   -  LA MASSIMA APPLICABILE E' 42 VOLT"));
         QVERIFY(control<QLabel>(w, "lblvmax")->isVisibleTo(w));
 
         type(w, "txtvu", "1.25");
@@ -192,8 +193,9 @@ class TestRegulators : public QObject {
         QCOMPARE(labelText(w, "lbltrimmer"), QString("1760 Ohm"));
         QCOMPARE(labelText(w, "lblvout"), QString("5/15 Volt Out"));
         QCOMPARE(labelText(w, "lblvin"), QString("18 Volt Input"));
-        QCOMPARE(labelText(w, "lblvmax"),
-                 QString("LA TENSIONE OTTIMALE IN ENTRATA E' 18 VOLT   -  LA MASSIMA APPLICABILE E' 35 VOLT"));
+        QCOMPARE(
+            labelText(w, "lblvmax"),
+            QString("LA TENSIONE OTTIMALE IN ENTRATA E' 18 VOLT   -  LA MASSIMA APPLICABILE E' 35 VOLT"));
 
         type(w, "txtvumin", "20");
         field(w, "txtvumin")->setFocus();

@@ -27,7 +27,7 @@ class TestTransistorStages : public QObject {
     void powerClasses_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<double>("watts");
-        QTest::addColumn<double>("ohms");    // -1: no class
+        QTest::addColumn<double>("ohms"); // -1: no class
         QTest::addColumn<double>("picofarads");
         QTest::newRow("top bound") << "stage" << 100.0 << 0.0 << 900.0;
         QTest::newRow("37.5 in the earlier class") << "stage" << 37.5 << 1.6 << 450.0;
@@ -75,7 +75,8 @@ class TestTransistorStages : public QObject {
         QTest::newRow("final 50 W 7 MHz") << "final" << 10.0 << 550.0 << 7.0 << 2.201 << 139.03 << 74.38;
         QTest::newRow("linear 10 W 14 MHz") << "linear" << 4.0 << 550.0 << 14.0 << 0.228 << 117.78 << 26.44;
         QTest::newRow("linear 60 W 80 MHz") << "linear" << 1.3 << 1000.0 << 80.0 << 0.010 << 168.71 << 7.03;
-        QTest::newRow("oscillator 1 W 14 MHz") << "oscillator" << 40.0 << 100.0 << 14.0 << 1.3570 << 112.80 << 26.49;
+        QTest::newRow("oscillator 1 W 14 MHz")
+            << "oscillator" << 40.0 << 100.0 << 14.0 << 1.3570 << 112.80 << 26.49;
     }
     void networks() {
         QFETCH(QString, window);
@@ -108,7 +109,8 @@ class TestTransistorStages : public QObject {
 
     void qrpFollowsEveryKeystroke() {
         const QrpNetwork n = qrpNetwork(7);
-        QVERIFY(near(n.c1Pf, 119.73, 0.005) && near(n.c2Pf, 239.45, 0.005) && near(n.microhenries, 1.820, 0.0005));
+        QVERIFY(near(n.c1Pf, 119.73, 0.005) && near(n.c2Pf, 239.45, 0.005) &&
+                near(n.microhenries, 1.820, 0.0005));
 
         auto *w = openForm<Form>("frmminifinale_antenna");
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));

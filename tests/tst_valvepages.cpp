@@ -16,10 +16,11 @@ class TestValvePages : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("closeButton");
         QTest::addColumn<bool>("maximised");
-        QTest::newRow("colour code") << "frmcodextrasfusa"
-                                     << "CODIFICAZIONE STANDARD TRASFORMATORI U.S.A.                COLOR CODE "
-                                        "STANDARD RMA"
-                                     << "cmdesci" << true;
+        QTest::newRow("colour code")
+            << "frmcodextrasfusa"
+            << "CODIFICAZIONE STANDARD TRASFORMATORI U.S.A.                COLOR CODE "
+               "STANDARD RMA"
+            << "cmdesci" << true;
         QTest::newRow("autotransformer") << "frmautotraserieu"
                                          << "SCHEMA DI UTILIZZAZIONE AUTOTRASFORMATORE "
                                          << "cmdesci" << false;
@@ -47,7 +48,8 @@ class TestValvePages : public QObject {
 
     void colourCodeLabels() {
         auto *w = openForm<Form>("frmcodextrasfusa");
-        QCOMPARE(labelText(w, "Label1"), QString("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI DI ALIMENTAZIONE"));
+        QCOMPARE(labelText(w, "Label1"),
+                 QString("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI DI ALIMENTAZIONE"));
         QCOMPARE(labelText(w, "Label35"), QString("CODICE COLORI TRASFORMATORI DI MEDIA FREQUENZA"));
         QCOMPARE(labelText(w, "Label41"),
                  QString("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI INTERSTADIO O USCITA"));
