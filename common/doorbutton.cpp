@@ -30,3 +30,8 @@ QPushButton *makeDoorButton(QWidget *parent, const QString &name, Tw r, const QS
     button->setIconSize(doorPicture().size());
     return button;
 }
+
+void giveDoorPicture(QPushButton *button) {
+    button->setIcon(QIcon(doorPicture()));
+    button->setIconSize(QSize(24, 24));
+}

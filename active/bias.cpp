@@ -1,0 +1,197 @@
+#include "active/bias.h"
+
+#include "active/active.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <cmath>
+
+namespace {
+// Whole ohms with grouping; a value read back from it is the rounded one.
+const QString wholeOhms = QStringLiteral("####,###");
+} // namespace
+
+namespace {
+CommonEmitterBias refusal(CommonEmitterBias::Verdict verdict) {
+    CommonEmitterBias b;
+    b.verdict = verdict;
+    return b;
+}
+} // namespace
+
+CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, double beta) {
+    CommonEmitterBias b;
+    if (!(beta * gain * loadOhms * vcc > 0)) return refusal(CommonEmitterBias::MissingData);
+    b.excessiveGain = gain > 20;
+
+    b.r3 = formatMask(loadOhms / 2, wholeOhms);
+    const double r3 = roundThroughMask(loadOhms / 2, wholeOhms);
+    // A resistor that rounds to nothing has no text to go on with, and R4 is
+    // held in 16 bits.
+    if (r3 == 0) return refusal(CommonEmitterBias::NoResistor);
+    const double r4Exact = checked::div(r3, gain);
+    if (std::abs(std::nearbyint(r4Exact)) > 32767) return refusal(CommonEmitterBias::NoResistor);
+    b.r4 = toInt16(r4Exact);
+
+    b.collectorAmps = static_cast<float>(checked::div(vcc / 2, r3 + b.r4));
+    b.acrossR3 = checked::finite(double(b.collectorAmps) * r3);
+    b.emitterVolts = checked::finite(b.r4 * double(b.collectorAmps));
+    b.baseVolts = b.emitterVolts + 0.7;
+    b.collectorMilliamps = static_cast<float>(double(b.collectorAmps) * 1000);
+    b.baseMilliamps = checked::div(b.collectorMilliamps, beta);
+    b.dividerMilliamps = static_cast<float>(10 * b.baseMilliamps);
+
+    const double r2Exact = checked::finite((b.r4 * beta) / 10);
+    const double r2 = roundThroughMask(r2Exact, wholeOhms);
+    if (r2 == 0) return refusal(CommonEmitterBias::NoResistor);
+    b.r2 = formatMask(r2Exact, wholeOhms);
+    // The divider sees 0.65 V across the base junction here, 0.7 V above.
+    b.r1 = formatMask(checked::div(vcc * r2, b.emitterVolts + 0.65), QStringLiteral("####,### "));
+    b.largestInputVolts = checked::div(0.8 * vcc, gain);
+    b.inputImpedance = formatMask(0.7 * r2, QStringLiteral("###,###"));
+    return b;
+}
+
+frmpolarizztransistor::frmpolarizztransistor(State &) {
+    design(QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), 10800, 7320);
+
+    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+    const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+    const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+    const Look drawn{.family = SansSerif, .points = 8.25, .bold = true};
+
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON "
+                       "EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo "
+                       "alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di "
+                       "circa 10 volte."),
+        {240, 120, 10320, 735}, prompt);
+
+    const struct {
+        const char *label, *caption, *field, *text;
+    } rows[] = {
+        {"Label12", "TENSIONE DI ALIMENTAZIONE Volt", "txtVcc", "12"},
+        {"Label9", "RESISTENZA DI CARICO in Ohm", "txtZC", "47000"},
+        {"Label10", "GUADAGNO PREVISTO", "txtguadagno", "10"},
+        {"Label11", "BETA MEDIO DEL TRANSISTOR", "txtbeta", ""},
+    };
+    QLineEdit *fields[4];
+    for (int i = 0; i < 4; ++i) {
+        const int top = 1080 + i * 480;
+        makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
+                  {240, top + 60, 3495, 255}, prompt);
+        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, inputField,
+                              QString::fromLatin1(rows[i].text));
+    }
+    txtVcc = fields[0];
+    txtZC = fields[1];
+    txtguadagno = fields[2];
+    txtbeta = fields[3];
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, 3120, 2415, 495}, prompt);
+    auto *CMDESCI = makeButton(this, QStringLiteral("CMDESCI"), QStringLiteral("E S C I"),
+                               {2760, 3120, 2415, 495}, prompt);
+
+    auto resultLine = [this, &result](const char *name, int left, int top, int width) {
+        return makeLabel(this, QString::fromLatin1(name), QString(), {left, top, width, 255}, result);
+    };
+    lblR1 = resultLine("lblR1", 240, 3900, 5175);
+    lblR2 = resultLine("lblR2", 240, 4260, 5175);
+    lblR3 = resultLine("lblR3", 240, 4620, 5175);
+    lblR4 = resultLine("lblR4", 240, 4980, 5175);
+    lblstabilita = makeLabel(this, QStringLiteral("lblstabilita"), QString(), {240, 5520, 5175, 255},
+                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    lblIc = resultLine("lblIc", 5640, 4560, 4935);
+    lblVc = resultLine("lblVc", 5640, 4890, 4935);
+    lblVe = resultLine("lblVe", 5640, 5220, 4935);
+    lblVb = resultLine("lblVb", 5640, 5550, 4935);
+    lblIb = resultLine("lblIb", 5640, 5880, 4935);
+    lblIp = resultLine("lblIp", 5640, 6210, 4935);
+    lblVbase = resultLine("lblVbase", 5640, 6540, 4935);
+    lblZi = resultLine("lblZi", 5640, 6870, 4935);
+
+    // The stage: divider R1-R2 on the base, R3 to the collector, R4 in the
+    // emitter, C1 in and C2 out.
+    auto *d = new Schematic(this);
+    d->pen(Colours::black).line(6600, 1320, 9000, 1320);
+    d->line(7200, 1320, 7200, 1560).resistor({7200, 1560}, {7200, 2280}).line(7200, 2280, 7200, 2760);
+    d->line(7200, 2760, 7200, 3000).resistor({7200, 3000}, {7200, 3720}).line(7200, 3720, 7200, 3960);
+    d->ground({7200, 3960});
+    d->terminal({6240, 2520}).line(6285, 2520, 6360, 2520).capacitor({6360, 2520}, {6960, 2520});
+    d->line(6960, 2520, 7650, 2520);
+    d->fill(Colours::black)
+        .circle(7200, 2520, 35)
+        .circle(7200, 1320, 35)
+        .circle(8100, 1860, 35)
+        .fill(QColor());
+    d->transistor({7800, 2520});
+    d->line(8100, 1320, 8100, 1380).resistor({8100, 1380}, {8100, 1980}).line(8100, 1980, 8100, 2190);
+    d->line(8100, 1860, 8520, 1860).capacitor({8520, 1860}, {9120, 1860}).line(9120, 1860, 9435, 1860);
+    d->terminal({9480, 1860});
+    d->line(8100, 2850, 8100, 3000).resistor({8100, 3000}, {8100, 3720}).line(8100, 3720, 8100, 3960);
+    d->ground({8100, 3960});
+
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {6780, 1800, 375, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("R2"), {6780, 3240, 375, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R3"), {8280, 1560, 375, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("R4"), {8280, 3240, 375, 255}, drawn);
+    Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("C1"), {6240, 2100, 735, 255}, drawn);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C2"), {8520, 1440, 735, 255}, drawn);
+    Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Vcc"), {5640, 1200, 915, 255}, drawn);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, CMDESCI, [this] { cmdesci_Click(); });
+}
+
+void frmpolarizztransistor::cmdcalcola_Click() {
+    const double vcc = parseLeadingNumber(txtVcc->text());
+    const double load = parseLeadingNumber(txtZC->text());
+    const double gain = parseLeadingNumber(txtguadagno->text());
+    const double beta = parseLeadingNumber(txtbeta->text());
+    const CommonEmitterBias b = commonEmitterBias(vcc, load, gain, beta);
+    if (b.verdict == CommonEmitterBias::MissingData) {
+        alertBox(MissingData, Titles::error);
+        txtVcc->setFocus();
+        return;
+    }
+    if (b.verdict == CommonEmitterBias::NoResistor) {
+        alertBox(ImpossibleCalculation, Titles::error);
+        txtZC->setFocus();
+        return;
+    }
+    lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
+    const QString ohm = QStringLiteral(" OHM");
+    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + b.r1 + ohm);
+    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + b.r2 + ohm);
+    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + b.r3 + ohm);
+    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + plainText(int(b.r4)) + ohm);
+    Label8->setText(plainText(vcc) + QStringLiteral(" V"));
+    const QString volt = QStringLiteral(" Volt");
+    const QString mA = QStringLiteral(" mA");
+    lblIc->setText(QStringLiteral("Corrente di collettore ") +
+                   formatMask(b.collectorMilliamps, QStringLiteral("#0.###")) + mA);
+    lblVc->setText(QStringLiteral("Tensione collettore ") + formatMask(b.acrossR3, QStringLiteral("#0.##")) +
+                   volt);
+    lblVe->setText(QStringLiteral("Tensione emettitore ") +
+                   formatMask(b.emitterVolts, QStringLiteral("#0.##")) + volt);
+    lblVb->setText(QStringLiteral("Tensione di base ") + formatMask(b.baseVolts, QStringLiteral("#0.##")) +
+                   volt);
+    lblIb->setText(QStringLiteral("Corrente di base ") +
+                   formatMask(b.baseMilliamps, QStringLiteral("#0.####")) + mA);
+    lblIp->setText(QStringLiteral("Corrente di polarizzazione ") +
+                   formatMask(b.dividerMilliamps, QStringLiteral("#0.##")) + mA);
+    lblVbase->setText(QStringLiteral("max segnale applicabile ") +
+                      formatMask(b.largestInputVolts, QStringLiteral("#0.##")) + volt);
+    lblZi->setText(QStringLiteral("Impedenza di ingresso ") + b.inputImpedance + QStringLiteral(" Ohm"));
+    Label6->setText(QStringLiteral("1 uF"));
+    Label7->setText(QStringLiteral("1 uF"));
+}
+
+void registerBiasWindows(FormRegistry &registry) {
+    registry.add<frmpolarizztransistor>(QStringLiteral("frmpolarizztransistor"));
+}

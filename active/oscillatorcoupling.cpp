@@ -1,0 +1,248 @@
+#include "active/oscillatorcoupling.h"
+
+#include "active/active.h"
+#include "common/doorbutton.h"
+#include "common/controls.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+constexpr std::array<PowerClass, 4> preamplifierClasses{{
+    {2.51, 3, 20, 200, 0},
+    {1.51, 2.5, 30, 150, 0},
+    {0.51, 1.5, 40, 100, 0},
+    {0.4, 0.5, 50, 60, 0},
+}};
+
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+const Look range{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const QString notValid = QStringLiteral("VALORE NON VALIDO");
+
+// The inputs, the buttons and the drawing both windows share; `source`
+// draws what feeds the network at its left end.
+struct CouplingLayout {
+    QLineEdit *txtwatt, *txtfrequenza;
+    QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
+    QLabel *lblc1, *lblc2, *lblbobina;
+    Schematic *drawing;
+};
+
+CouplingLayout layOutCoupling(Form *w, const QString &powerRange, const QString &frequencyRangeName,
+                              const QString &frequencyRange, const QString &initialC1,
+                              const QString &initialC2, const QString &initialCoil) {
+    CouplingLayout l{};
+    makeLabel(w, QStringLiteral("Label4"), QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"),
+              {240, 300, 4095, 255}, prompt);
+    l.txtwatt = makeField(w, QStringLiteral("txtwatt"), {4440, 240, 1335, 375}, inputField);
+    makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, range);
+    makeLabel(w, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz"), {240, 840, 4095, 255}, prompt);
+    l.txtfrequenza = makeField(w, QStringLiteral("txtfrequenza"), {4440, 780, 1335, 375}, inputField);
+    makeLabel(w, frequencyRangeName, frequencyRange, {5880, 840, 1815, 255}, range);
+
+    l.cmdcalcola = makeButton(w, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                              {240, 1380, 2415, 495}, prompt);
+    l.cmdesci = makeButton(w, QStringLiteral("cmdesci"), QString(), {6960, 1380, 2415, 495}, prompt);
+    giveDoorPicture(l.cmdesci);
+    l.cmdchiamabobine = makeButton(w, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
+                                   {2880, 1380, 2415, 495}, prompt);
+
+    // Series capacitor, capacitor to ground, coil, and the transistor fed
+    // through its choke.
+    auto *d = l.drawing = new Schematic(w);
+    d->pen(Colours::black).line(1200, 3600, 2160, 3600);
+    d->capacitor({2160, 3600}, {3240, 3600}).line(3240, 3600, 5040, 3600);
+    d->fill(Colours::black).circle(4080, 3600, 35).fill(QColor());
+    d->line(4080, 3600, 4080, 3840).capacitor({4080, 3840}, {4080, 4440}).line(4080, 4440, 4080, 4680);
+    d->ground({4080, 4680});
+    d->coil({5040, 3600}, {6720, 3600}, 5).line(6720, 3600, 7350, 3600);
+    d->transistor({7500, 3600});
+    d->line(7800, 3270, 7800, 3120).coil({7800, 3120}, {7800, 2400}, 3).line(7800, 2400, 7800, 2265);
+    d->terminal({7800, 2220});
+    d->line(7800, 3930, 7800, 4200).ground({7800, 4200});
+
+    l.lblc1 = makeLabel(w, QStringLiteral("lblc1"), initialC1, {1920, 3060, 1575, 255}, drawn);
+    l.lblc2 = makeLabel(w, QStringLiteral("lblc2"), initialC2, {4320, 4020, 1575, 255}, drawn);
+    l.lblbobina = makeLabel(w, QStringLiteral("lblbobina"), initialCoil, {5040, 3120, 1815, 255}, drawn);
+    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("JAF"), {8100, 2640, 615, 255}, prompt);
+    makeLabel(w, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {8040, 2100, 855, 255}, prompt);
+    return l;
+}
+
+void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std::function<void()> esci,
+            std::function<void()> bobine) {
+    onClick(w, l.cmdcalcola, std::move(calcola));
+    onClick(w, l.cmdesci, std::move(esci));
+    onClick(w, l.cmdchiamabobine, std::move(bobine));
+}
+
+void refuse(const QString &text, QLineEdit *cursorTo) {
+    alertBox(text, Titles::error);
+    cursorTo->setFocus();
+}
+} // namespace
+
+std::span<const PowerClass> preamplifierTable() {
+    return preamplifierClasses;
+}
+
+std::span<const PowerClass> linearAmplifierTable() {
+    static const std::vector<PowerClass> classes = [] {
+        const auto all = transistorStageTable();
+        std::vector<PowerClass> from65(all.begin() + 4, all.end());
+        from65.back().from = 2.5;
+        return from65;
+    }();
+    return classes;
+}
+
+// ---------------------------------------------------------------------------
+// Oscillator into a preamplifier
+
+frmoscill_preampl::frmoscill_preampl(State &) {
+    design(QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"), 9600,
+           5160);
+    const CouplingLayout l =
+        layOutCoupling(this, QStringLiteral("da 0.4 a 3 Watt"), QStringLiteral("Label8"),
+                       QStringLiteral("da 1.6 a 500 MHz"), QString(), QString(), QString());
+    l.cmdesci->setText(QStringLiteral("E X I T"));
+    txtwatt = l.txtwatt;
+    txtfrequenza = l.txtfrequenza;
+    lblc1 = l.lblc1;
+    lblc2 = l.lblc2;
+    lblbobina = l.lblbobina;
+
+    // The oscillator coil, cold end to ground, hot end to the network.
+    auto *d = l.drawing;
+    d->line(1200, 3600, 1200, 3720).coil({1200, 3720}, {1200, 4440}, 4).line(1200, 4440, 1200, 4680);
+    d->ground({1200, 4680});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("bobina oscillatore"), {240, 2880, 1815, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
+              {6720, 4440, 2775, 255}, prompt);
+
+    hookUp(
+        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); },
+        [this] { cmdchiamabobine_Click(); });
+}
+
+void frmoscill_preampl::cmdcalcola_Click() {
+    const double p = parseLeadingNumber(txtwatt->text());
+    double f = parseLeadingNumber(txtfrequenza->text());
+    if (!(f * p > 0)) return refuse(MissingData, txtwatt);
+
+    if (f < 1.6) {
+        alertBox(QStringLiteral("minima frequenza 1.6 MHz"), Titles::error);
+        f = 1.6;
+        txtfrequenza->setText(QStringLiteral("1.6"));
+        txtfrequenza->setFocus();
+    } else if (f > 500) {
+        alertBox(QStringLiteral("massima frequenza 500 MHz"), Titles::error);
+        f = 500;
+        txtfrequenza->setText(QStringLiteral("500"));
+        txtfrequenza->setFocus();
+    }
+
+    PowerClass c = preamplifierClasses.back();
+    if (p < 0.4) {
+        alertBox(QStringLiteral("VALORE MINIMO 0.4 WATT"), Titles::error);
+        txtwatt->clear();
+        txtwatt->setFocus();
+    } else if (p > 3) {
+        alertBox(QStringLiteral("MASSIMA POTENZA 3 W"), Titles::error);
+        c = preamplifierClasses.front();
+        txtwatt->setText(QStringLiteral("3"));
+        txtwatt->setFocus();
+    } else {
+        c = *powerClassFor(preamplifierClasses, p);
+    }
+
+    // Low in the band a strong stage leaves A / R2 below 1: no network fits.
+    const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, oscillatorConstants);
+    if (n.verdict != CouplingNetwork::Computed) return refuse(notValid, txtwatt);
+    lblbobina->setText(formatFixed(n.microhenries, 4) + QStringLiteral(" ") + MicroSign +
+                       QStringLiteral("H"));
+    lblc1->setText(formatFixedDefault(n.c1Pf) + QStringLiteral(" pF"));
+    lblc2->setText(formatFixedDefault(n.c2Pf) + QStringLiteral(" pF"));
+}
+
+// ---------------------------------------------------------------------------
+// Exciter into a linear amplifier
+
+frmtrasm_lineare::frmtrasm_lineare(State &) {
+    design(QStringLiteral("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"), 9600, 6840);
+    const CouplingLayout l = layOutCoupling(this, QStringLiteral("max 65 Watt"), QStringLiteral("Label9"),
+                                            QStringLiteral("max 80MHz"), QStringLiteral("C1"),
+                                            QStringLiteral("C2"), QStringLiteral("bobina"));
+    txtwatt = l.txtwatt;
+    txtfrequenza = l.txtfrequenza;
+    lblc1 = l.lblc1;
+    lblc2 = l.lblc2;
+    lblbobina = l.lblbobina;
+
+    // The exciter's coaxial cable arriving at a socket.
+    auto *d = l.drawing;
+    d->circle(1020, 3600, 180).terminal({1020, 3600});
+    d->line(1020, 3780, 1020, 4020).ground({1020, 4020});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax 50 ohm"), {240, 3060, 1695, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor dell'ampl. lineare"),
+              {6720, 4440, 2775, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label8"),
+              QStringLiteral("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON "
+                             "ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO "
+                             "NECESSARIAMENTE INDICATIVI. INOLTRE ALTRI FATTORI COME LE CAPACITA' PARASSITE "
+                             "INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON "
+                             "CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE "
+                             "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
+              {240, 5040, 9120, 1575}, range);
+
+    hookUp(
+        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); },
+        [this] { cmdchiamabobine_Click(); });
+}
+
+void frmtrasm_lineare::cmdcalcola_Click() {
+    const double p = parseLeadingNumber(txtwatt->text());
+    double f = parseLeadingNumber(txtfrequenza->text());
+    if (f < 1.6) {
+        f = 1.6;
+        txtfrequenza->setText(plainText(1.6));
+    } else if (f > 80) {
+        alertBox(QStringLiteral("massima frequenza 80 MHz"), Titles::error);
+        f = 80;
+        txtfrequenza->setText(QStringLiteral("80"));
+        txtfrequenza->setFocus();
+    }
+
+    const auto table = linearAmplifierTable();
+    PowerClass c = table.front();
+    if (p > 65) {
+        alertBox(QStringLiteral("massima potenza 65 W"), Titles::error);
+        txtwatt->clear();
+        txtwatt->setFocus();
+    } else if (const auto found = powerClassFor(table, p)) {
+        c = *found;
+    } else {
+        alertBox(QStringLiteral("VALORE MINIMO 2.5 WATT"), Titles::error);
+        c = table.back();
+        txtwatt->clear();
+        txtwatt->setFocus();
+    }
+
+    const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, exciterConstants);
+    if (n.verdict != CouplingNetwork::Computed) return refuse(notValid, txtwatt);
+    lblbobina->setText(formatFixed(n.microhenries, 3) + QStringLiteral(" uH"));
+    lblc1->setText(formatFixedDefault(n.c1Pf) + QStringLiteral(" pF"));
+    lblc2->setText(formatFixedDefault(n.c2Pf) + QStringLiteral(" pF"));
+}
+
+void registerOscillatorCouplingWindows(FormRegistry &registry) {
+    registry.add<frmoscill_preampl>(QStringLiteral("frmoscill_preampl"));
+    registry.add<frmtrasm_lineare>(QStringLiteral("frmtrasm_lineare"));
+}

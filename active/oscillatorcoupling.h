@@ -1,0 +1,38 @@
+#pragma once
+// Coupling into the input of a transistor stage: an oscillator into an RF
+// preamplifier, and a 52-ohm exciter into a linear power amplifier. Both use
+// the coupling network of the stage windows with their own constants.
+#include "active/transistorstages.h"
+
+#include <span>
+
+// The oscillator window's classes: 0.4 to 3 W, input resistance and capacitance.
+std::span<const PowerClass> preamplifierTable();
+// The linear amplifier's classes: those from 65 W down, the last reaching 2.5 W.
+std::span<const PowerClass> linearAmplifierTable();
+
+class frmoscill_preampl : public Form {
+  public:
+    explicit frmoscill_preampl(State &);
+
+    void cmdcalcola_Click();
+    void cmdchiamabobine_Click() { openCoilDesignerBeside(); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    QLineEdit *txtwatt, *txtfrequenza;
+    QLabel *lblc1, *lblc2, *lblbobina;
+};
+
+class frmtrasm_lineare : public Form {
+  public:
+    explicit frmtrasm_lineare(State &);
+
+    void cmdcalcola_Click();
+    void cmdchiamabobine_Click() { openCoilDesignerBeside(); }
+    void cmdesci_Click() { close(); }
+
+  private:
+    QLineEdit *txtwatt, *txtfrequenza;
+    QLabel *lblc1, *lblc2, *lblbobina;
+};

@@ -1,0 +1,443 @@
+#include "active/regulators.h"
+
+#include "active/active.h"
+#include "common/doorbutton.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+namespace {
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look note{.family = SansSerif, .points = 9.75, .bold = true};
+const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+const Look small{.family = SansSerif, .points = 8.25};
+const Look advice{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
+const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
+const QString notSuitable = QStringLiteral("DATO NON CONGRUO");
+const QString ohm = QStringLiteral(" Ohm");
+
+void refuse(QLineEdit *cursorTo) {
+    alertBox(notSuitable, Titles::error);
+    cursorTo->setFocus();
+}
+
+void dot(Schematic &d, int x, int y) {
+    d.fill(Colours::black).circle(x, y, 35).fill(QColor());
+}
+
+// The regulator's body with its three pins, the input reservoir and
+// decoupling capacitors on the left and the output ones on the right,
+// between the input and output terminals and above the ground rail.
+// Returns the x of the output node where the divider starts.
+struct RegulatorDrawing {
+    Schematic *d;
+    static constexpr int rail = 2760, ground = 5160, boxLeft = 4800, boxWidth = 1440, boxTop = 2400;
+    static constexpr int common = boxLeft + boxWidth / 2; // the common or adjust pin
+};
+
+RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QString &outputCapacitor,
+                               const QString &inputName, const QString &outputName, const QString &pin) {
+    using R = RegulatorDrawing;
+    auto *d = new Schematic(w);
+    d->pen(Colours::black, 2).rect(R::boxLeft, R::boxTop, R::boxWidth, 900);
+    d->pen(Colours::black);
+    d->terminal({2880, R::rail}).line(2925, R::rail, R::boxLeft, R::rail);
+    d->line(R::boxLeft + R::boxWidth, R::rail, 9555, R::rail).terminal({9600, R::rail});
+    d->line(3000, R::ground, 9600, R::ground).ground({3000, R::ground});
+    for (int x : {3480, 4200}) {
+        dot(*d, x, R::rail);
+        d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
+    }
+    for (int x : {6720, 9000}) {
+        dot(*d, x, R::rail);
+        d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
+    }
+    d->line(R::common, R::boxTop + 900, R::common, 4080);
+
+    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("E"), {R::boxLeft + 60, R::boxTop + 60, 255, 255},
+              prompt);
+    makeLabel(w, QStringLiteral("Label4"), pin, {R::common - 120, R::boxTop + 600, 255, 255}, prompt);
+    makeLabel(w, QStringLiteral("Label5"), QStringLiteral("U"),
+              {R::boxLeft + R::boxWidth - 300, R::boxTop + 60, 255, 255}, prompt);
+    makeLabel(w, inputName, inputCapacitor, {2400, 4440, 1155, 255}, small);
+    makeLabel(w, outputName, outputCapacitor, {9120, 4440, 1155, 255}, small);
+    return {d};
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// 78xx raised above its nominal voltage
+
+RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool lowCurrent) {
+    const double vreg = nominalVolts;
+    RaisedRegulator r;
+    if (outputVolts <= vreg || outputVolts > 35) {
+        r.verdict = RaisedRegulator::NotSuitable;
+        return r;
+    }
+    const double r1Exact = lowCurrent ? vreg / (0.001 * 15) : vreg / 0.025;
+    r.r1 = formatFixed(r1Exact, 0);
+    const double r1 = roundThroughText(r1Exact, 0);
+    const double r2Exact = lowCurrent ? checked::div((outputVolts - vreg) * r1, vreg + 0.001 * 5 * r1)
+                                      : (outputVolts - vreg) / 0.025;
+    r.r2 = roundThroughText(r2Exact, 0);
+    r.inputVolts = outputVolts * 1.4;
+    return r;
+}
+
+RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
+    : st(state), m_lowCurrent(lowCurrent) {
+    design(QStringLiteral("INTEGRATI STABILIZZATORI DELLA SERIE 78xx"), 10320, lowCurrent ? 7680 : 6960);
+
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("ANCHE SE GLI INTEGRATI STABILIZZATORI DELLA SERIE 78xx SONO PREDISPOSTI PER FORNIRE "
+                       "IN USCITA VALORI STANDARD DI TENSIONE E' POSSIBILE OTTENERE VALORI  MAGGIORI DI "
+                       "QUELLI PREFISSATI"),
+        {240, 120, 9600, 735}, note);
+
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SIGLA "), {240, 960, 1935, 2415}, prompt);
+    const char *types[] = {"7805", "7808", "7812", "7815", "7818", "7824"};
+    for (int i = 0; i < 6; ++i)
+        Option1.add(Frame1, i, QString::fromLatin1(types[i]), {240, 300 + i * 340, 1455, 300}, prompt);
+
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
+              {2640, 1020, 3255, 255}, prompt);
+    txtvu = makeField(this, QStringLiteral("txtvu"), {5955, 960, 1095, 375}, inputField);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7440, 960, 2400, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7440, 1560, 2400, 495}, prompt);
+
+    // R1 from the output to the common terminal, R2 (with its 10 uF) from
+    // there to ground.
+    using R = RegulatorDrawing;
+    auto *d = drawRegulator(this, QStringLiteral("2.000 uF"), QStringLiteral("200 uF"),
+                            QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("M"))
+                  .d;
+    dot(*d, 7920, R::rail);
+    d->line(7920, R::rail, 7920, 3120).resistor({7920, 3120}, {7920, 3840}).line(7920, 3840, 7920, 4080);
+    d->line(7920, 4080, R::common, 4080);
+    dot(*d, R::common, 4080);
+    d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
+    d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
+    d->line(6120, 4800, 6120, R::ground);
+
+    lbl78xx = makeLabel(this, QStringLiteral("lbl78xx"), QStringLiteral("78xx"),
+                        {R::boxLeft + 240, R::boxTop + 300, R::boxWidth - 480, 255},
+                        {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter});
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), {4320, 3780, 615, 255}, small);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), {6840, 4380, 615, 255}, small);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), {6240, 4860, 1095, 255},
+                       small);
+    Label7->hide();
+    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {8040, 3360, 1215, 255}, drawn);
+    lblr2 = makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R2"), {4440, 4440, 1035, 255}, drawn);
+    lblvin =
+        makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255}, drawn);
+    lblvout =
+        makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2055, 255}, drawn);
+
+    makeLabel(this, QStringLiteral("Label12"),
+              QStringLiteral(
+                  "IN PRATICA CONVIENE EVITARE VARIAZIONI ECCESSIVAMENTE AMPIE RIMANENDO NELL'AMBITO DI "
+                  "UNA TENSIONE STANDARD E L'ALTRA. INOLTRE IL VALORE DI R2 NON DOVREBBE SUPERARE QUELLO "
+                  "DI R1"),
+              {240, 5520, 9600, 735}, prompt);
+    if (lowCurrent)
+        makeLabel(this, QStringLiteral("Label13"),
+                  QStringLiteral(
+                      "SONO STATE USATE FORMULE  DIVERSE, CHE PREVEDONO MINORE CORRENTE SUL TERMINALE M, "
+                      "RISPETTO A QUELLE PROPOSTE NELLA MASCHERA PRECEDENTE  E PERTANTO ANCHE I VALORI "
+                      "OTTENUTI RISULTANO DIVERSI"),
+                  {240, 6300, 9600, 735}, advice);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"),
+              {240, lowCurrent ? 7200 : 6480, 1095, 255}, callSign);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void RaisedRegulatorWindow::Option1_Click(int index) {
+    static constexpr int types[] = {7805, 7808, 7812, 7815, 7818, 7824};
+    static constexpr float nominal[] = {5, 8, 12, 15, 18, 24};
+    lblr1->setText(QStringLiteral("R1"));
+    lblr2->setText(QStringLiteral("R2"));
+    txtvu->clear();
+    lbl78xx->setText(plainText(types[index]));
+    st.vreg = nominal[index];
+}
+
+void RaisedRegulatorWindow::cmdcalcola_Click() {
+    const double vout = parseLeadingNumber(txtvu->text());
+    const RaisedRegulator r = raisedRegulator(st.vreg, vout, m_lowCurrent);
+    if (r.verdict == RaisedRegulator::NotSuitable) return refuse(txtvu);
+    lblr1->setText(r.r1 + ohm);
+    lblr2->setText(plainText(r.r2) + ohm);
+    lblvout->setText(plainText(vout) + QStringLiteral(" Volt Out"));
+    lblvin->setText(plainText(r.inputVolts) + QStringLiteral(" Volt Input"));
+    Label7->show();
+}
+
+// ---------------------------------------------------------------------------
+// LM317 for one voltage and for a range
+
+AdjustableRegulator lm317(double outputVolts) {
+    if (!(outputVolts > 1.25 && outputVolts <= 100)) return {};
+    AdjustableRegulator r;
+    r.accepted = true;
+    r.r2 = floorInt((outputVolts / 1.25 - 1) * 220);
+    r.optimalInput = outputVolts * 1.3;
+    r.largestInput = outputVolts + 30;
+    return r;
+}
+
+AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
+    if (highestVolts <= 1.25 || highestVolts > 100) return {};
+    if (lowestVolts < 1.25 || highestVolts < lowestVolts) return {};
+    AdjustableRegulator r;
+    r.accepted = true;
+    const double top = floorInt(220 * (highestVolts / 1.25 - 1));
+    r.r2 = floorInt(220 * (lowestVolts / 1.25 - 1));
+    r.trimmer = floorInt(top - r.r2);
+    r.optimalInput = highestVolts * 1.2;
+    // The most the regulator may drop is reached at the lowest setting.
+    r.largestInput = lowestVolts + 30;
+    return r;
+}
+
+namespace {
+const QString lm317Limits = QStringLiteral("MASSIMA DIFFERENZA DI TENSIONE TRA ENTRATA/USCITA : 40 Volt "
+                                           "MINIMA TENSIONE STABILIZZABILE IN USCITA : 1,25 "
+                                           "Volt          MASSIMA CORRENTE PRELEVABILE IN USCITA  : 1,3 Amp  "
+                                           "           MASSIMA POTENZA DISSIPABILE CON "
+                                           "RADIATORE : 15 Watt ");
+
+QString inputAdvice(double optimal, double largest) {
+    return QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' ") + plainText(optimal) +
+           QStringLiteral(" VOLT   -  LA MASSIMA APPLICABILE E' ") + plainText(largest) +
+           QStringLiteral(" VOLT");
+}
+
+struct Lm317Labels {
+    QLabel *lblr1, *lblr2, *lblvin, *lblvout, *lblvmax;
+    Schematic *d;
+};
+
+// The adjustable regulator between its capacitors, R1 from the output to
+// the adjust pin, and below it R2 to ground (in series with a trimmer when
+// the window has one); protection diodes across the regulator and R1.
+Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
+    using R = RegulatorDrawing;
+    makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, prompt);
+    Lm317Labels l{};
+    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9600, 255}, advice);
+    l.lblvmax->hide();
+    auto *d = l.d = drawRegulator(w, QStringLiteral("2.200 microF"), QStringLiteral("220 microF"),
+                                  QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"))
+                        .d;
+    d->text(R::boxLeft + 360, R::boxTop + 300, QStringLiteral("LM 317"), 9.75, true);
+    // Diode from output back to input, above the body.
+    d->line(R::boxLeft - 240, R::rail, R::boxLeft - 240, 2280)
+        .line(R::boxLeft - 240, 2280, R::boxLeft + 360, 2280);
+    d->diode({R::boxLeft + R::boxWidth - 360, 2280}, {R::boxLeft + 360, 2280});
+    d->line(R::boxLeft + R::boxWidth - 360, 2280, R::boxLeft + R::boxWidth + 240, 2280)
+        .line(R::boxLeft + R::boxWidth + 240, 2280, R::boxLeft + R::boxWidth + 240, R::rail);
+    dot(*d, R::boxLeft - 240, R::rail);
+    dot(*d, R::boxLeft + R::boxWidth + 240, R::rail);
+    // R1 from the output node down to the adjust node, its diode beside it.
+    dot(*d, 7920, R::rail);
+    d->line(7920, R::rail, 7920, 3120).resistor({7920, 3120}, {7920, 3840}).line(7920, 3840, 7920, 4080);
+    d->line(7920, 4080, R::common, 4080);
+    d->line(7920, 3000, 7440, 3000).diode({7440, 3960}, {7440, 3000}).line(7440, 3960, 7920, 3960);
+    dot(*d, R::common, 4080);
+    if (withTrimmer) {
+        d->resistor({R::common, 4080}, {R::common, 4560}).resistor({R::common, 4620}, {R::common, 5040});
+        d->line(R::common, 4560, R::common, 4620).line(R::common, 5040, R::common, R::ground);
+        d->line(R::common - 360, 5040, R::common + 240, 4500)
+            .polyline({QPoint(R::common + 120, 4500), QPoint(R::common + 240, 4500),
+                       QPoint(R::common + 240, 4620)});
+    } else {
+        d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
+    }
+    // The adjust pin's electrolytic.
+    d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
+    d->line(6120, 4800, 6120, R::ground);
+
+    makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), {6240, 4860, 1095, 255}, small);
+    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), {4320, 3780, 615, 255}, small);
+    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), {6840, 4380, 615, 255}, small);
+    l.lblr1 = makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), {8040, 3360, 1095, 255}, drawn);
+    l.lblr2 = makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4440, 4200, 1035, 255}, drawn);
+    l.lblvin =
+        makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255}, drawn);
+    l.lblvout =
+        makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255}, drawn);
+
+    makeLabel(w, QStringLiteral("Label12"),
+              QStringLiteral(
+                  "UTILIZZANDO L' INTEGRATO LM 337,    -  PER  TENSIONI NEGATIVE -  SI DOVRA'  INVERTIRE "
+                  "LA POLARITA'  DEI DIODI E DEGLI ELETTROLITICI"),
+              {240, notesTop, 9600, 495}, prompt);
+    return l;
+}
+} // namespace
+
+frmlm317::frmlm317(State &) {
+    design(QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337"), 10320, 6600);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
+              {240, 1080, 3255, 255}, prompt);
+    txtvu = makeField(this, QStringLiteral("txtvu"), {3600, 1020, 1095, 375}, inputField);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5040, 960, 2295, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7560, 960, 2295, 495}, prompt);
+    const Lm317Labels l = layOutLm317(this, 5520, false);
+    lblr1 = l.lblr1;
+    lblr2 = l.lblr2;
+    lblvin = l.lblvin;
+    lblvout = l.lblvout;
+    lblvmax = l.lblvmax;
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 6180, 1095, 255}, callSign);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmlm317::cmdcalcola_Click() {
+    const double v = parseLeadingNumber(txtvu->text());
+    const AdjustableRegulator r = lm317(v);
+    if (!r.accepted) return refuse(txtvu);
+    lblr1->setText(QStringLiteral("220") + ohm);
+    lblr2->setText(plainText(r.r2) + ohm);
+    lblvout->setText(plainText(v) + QStringLiteral(" Volt Out"));
+    lblvin->setText(plainText(r.optimalInput) + QStringLiteral(" Volt Input"));
+    lblvmax->setText(inputAdvice(r.optimalInput, r.largestInput));
+    lblvmax->show();
+}
+
+frmlm317variab::frmlm317variab(State &) {
+    design(QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), 10320, 6960);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MASSIMA TENSIONE IN USCITA :"),
+              {240, 1020, 3015, 255}, prompt);
+    txtvumax = makeField(this, QStringLiteral("txtvumax"), {3360, 960, 1095, 375},
+                         withTip(inputField, QStringLiteral("da 1.25 a 100 volt")));
+    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("MINIMA TENSIONE IN USCITA"),
+              {240, 1500, 3015, 255}, prompt);
+    txtvumin = makeField(this, QStringLiteral("txtvumin"), {3360, 1440, 1095, 375},
+                         withTip(inputField, QStringLiteral("maggiore di 1.25 volt")));
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {5040, 960, 2295, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7560, 960, 2295, 495}, prompt);
+    const Lm317Labels l = layOutLm317(this, 5520, true);
+    lblr1 = l.lblr1;
+    lblr2 = l.lblr2;
+    lblvin = l.lblvin;
+    lblvout = l.lblvout;
+    lblvmax = l.lblvmax;
+    lbltrimmer = makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"),
+                           {4440, 4680, 1035, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label14"),
+              QStringLiteral("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"),
+              {240, 6060, 9600, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 6540, 1095, 255}, callSign);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmlm317variab::cmdcalcola_Click() {
+    const double vmax = parseLeadingNumber(txtvumax->text());
+    const double vmin = parseLeadingNumber(txtvumin->text());
+    const AdjustableRegulator r = lm317Range(vmin, vmax);
+    if (!r.accepted) return refuse(txtvumax);
+    lblr1->setText(QStringLiteral("220") + ohm);
+    lblr2->setText(plainText(r.r2) + ohm);
+    lbltrimmer->setText(plainText(r.trimmer) + ohm);
+    lblvout->setText(plainText(vmin) + QStringLiteral("/") + plainText(vmax) + QStringLiteral(" Volt Out"));
+    lblvin->setText(plainText(r.optimalInput) + QStringLiteral(" Volt Input"));
+    lblvmax->setText(inputAdvice(r.optimalInput, r.largestInput));
+    lblvmax->show();
+}
+
+// ---------------------------------------------------------------------------
+// LM317 as a constant-current source
+
+CurrentSource lm317CurrentSource(double milliamps) {
+    if (!(milliamps > 0 && milliamps <= 1000)) return {};
+    return {true, formatFixed(1250 / milliamps, 1)};
+}
+
+frmlm317correntecost::frmlm317correntecost(State &) {
+    design(QStringLiteral(" LM 317  COME GENERATORE DI CORRENTE COSTANTE"), 9360, 5520);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("CORRENTE STABILIZZATA CHE SI DESIDERA PRELEVARE       in  mA :"),
+              {240, 300, 6255, 255}, prompt);
+    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {6480, 240, 1095, 375}, inputField);
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7800, 240, 1335, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {7800, 840, 1335, 495}, prompt);
+    giveDoorPicture(cmdesci);
+    lblrisultato = makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, advice);
+
+    // Input with its capacitors, the regulator, R1 from its output to the
+    // adjust pin, and the load from there to ground.
+    auto *d = new Schematic(this);
+    constexpr int rail = 2880, ground = 4920, boxLeft = 3360, boxTop = 2520;
+    d->pen(Colours::black, 2).rect(boxLeft, boxTop, 1440, 900);
+    d->pen(Colours::black).terminal({960, rail}).line(1005, rail, boxLeft, rail);
+    d->line(1440, ground, 7440, ground).ground({1440, ground});
+    for (int x : {1680, 2640}) {
+        dot(*d, x, rail);
+        d->line(x, rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, ground);
+    }
+    d->line(boxLeft + 1440, rail, 5400, rail)
+        .resistor({5400, rail}, {6360, rail})
+        .line(6360, rail, 6840, rail);
+    dot(*d, 6840, rail);
+    d->line(6840, rail, 6840, 3720)
+        .line(6840, 3720, boxLeft + 720, 3720)
+        .line(boxLeft + 720, boxTop + 900, boxLeft + 720, 3720);
+    d->line(6840, rail, 7440, rail).line(7440, rail, 7440, 3360).rect(7200, 3360, 480, 960);
+    d->line(7440, 4320, 7440, ground);
+
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("LM 317"),
+              {boxLeft + 240, boxTop + 300, 975, 255}, {.family = SansSerif, .points = 9.75, .bold = true});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("E"), {boxLeft + 60, boxTop + 60, 255, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {boxLeft + 600, boxTop + 600, 255, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("U"), {boxLeft + 1140, boxTop + 60, 255, 255},
+              prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("2.200 microF"), {600, 4380, 1095, 255}, small);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("100 nF"), {2760, 4380, 615, 255}, small);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("carico"), {7800, 3720, 855, 255}, prompt);
+    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1335, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 5160, 1095, 255}, callSign);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmlm317correntecost::cmdcalcola_Click() {
+    const double ma = parseLeadingNumber(txtcorrente->text());
+    const CurrentSource r = lm317CurrentSource(ma);
+    if (!r.accepted) return refuse(txtcorrente);
+    lblr1->setText(r.ohms + ohm);
+    lblrisultato->setText(QStringLiteral("PER OTTENERE ") + plainText(ma) +
+                          QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + r.ohms +
+                          QStringLiteral(" OHM"));
+}
+
+void registerRegulatorWindows(FormRegistry &registry) {
+    registry.add<frm78xx>(QStringLiteral("frm78xx"));
+    registry.add<frm78xxbis>(QStringLiteral("frm78xxbis"));
+    registry.add<frmlm317>(QStringLiteral("frmlm317"));
+    registry.add<frmlm317variab>(QStringLiteral("frmlm317variab"));
+    registry.add<frmlm317correntecost>(QStringLiteral("frmlm317correntecost"));
+}

@@ -1,0 +1,302 @@
+#include "active/transistorstages.h"
+
+#include "common/doorbutton.h"
+#include "common/controls.h"
+#include "common/faults.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/schematic.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<PowerClass, 21> stageTable{{
+    {91, 100, 0, 0, 900},        {85.1, 90, 0, 0, 800},       {75.1, 85, 0, 0, 700},
+    {65.1, 75, 0, 0, 650},       {55.1, 65, 1.3, 1000, 600},  {47.6, 55, 1.4, 950, 550},
+    {42.6, 47.5, 1.5, 900, 500}, {37.5, 42.5, 1.6, 850, 450}, {32.6, 37.5, 1.7, 800, 400},
+    {27.6, 32.5, 1.8, 750, 350}, {22.6, 27.5, 2, 700, 320},   {17.6, 22.5, 2.5, 650, 300},
+    {12.6, 17.5, 3, 600, 280},   {9.6, 12.5, 4, 550, 250},    {8.6, 9.5, 5, 500, 220},
+    {7.6, 8.5, 7, 450, 200},     {6.6, 7.5, 8, 400, 180},     {5.6, 6.5, 9, 350, 150},
+    {4.6, 5.5, 10, 300, 120},    {3.6, 4.5, 15, 250, 100},    {3, 3.5, 20, 200, 80},
+}};
+
+const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+const QString uH = QStringLiteral(" uH");
+const QString pF = QStringLiteral(" pF");
+} // namespace
+
+std::span<const PowerClass> transistorStageTable() {
+    return stageTable;
+}
+
+std::optional<PowerClass> powerClassFor(std::span<const PowerClass> table, double watts) {
+    std::optional<PowerClass> found;
+    double highest = 0;
+    for (const PowerClass &c : table) {
+        if (watts >= c.from && watts <= c.to) return c;
+        if (c.to > highest) highest = c.to;
+    }
+    if (!(watts <= highest)) return std::nullopt;
+    for (const PowerClass &c : table)
+        if (c.from <= watts && (!found || c.from > found->from)) found = c;
+    return found;
+}
+
+CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz,
+                                const CouplingConstants &k) {
+    CouplingNetwork n;
+    const double omega = 6.28 * megahertz;
+    const double xc = checked::div(1000000, picofarads * omega);
+    const double ratio = checked::div(ohms, xc);
+    n.rs = checked::div(ohms, 1 + ratio * ratio);
+    n.xs = checked::div(n.rs * ohms, xc);
+    n.microhenries = checked::div(n.xs + k.q * n.rs, omega);
+    n.a = checked::finite(k.aFactor * (k.aFromXs ? n.xs : n.rs));
+
+    const double underRoot = n.a / k.r2 - 1;
+    if (!(underRoot >= 0)) return {CouplingNetwork::NoSolution, n.rs, n.xs, n.microhenries, n.a};
+    n.b = checked::sqrt(underRoot);
+    // At B = 5 the capacitor to ground has no reactance to give, above it a
+    // negative one: neither is a part anyone can fit.
+    if (!(n.b < 5)) return {CouplingNetwork::NoSolution, n.rs, n.xs, n.microhenries, n.a, n.b};
+    const double x1 = k.r2 * n.b;
+    n.c1Pf = checked::div(1000000, x1 * omega);
+    const double x2 = checked::div(k.n.value_or(n.a), 5 - n.b);
+    n.c2Pf = checked::div(1000000, x2 * omega);
+    return n;
+}
+
+QrpNetwork qrpNetwork(double megahertz) {
+    if (megahertz == 0) return {};
+    QrpNetwork n;
+    n.c1Pf = checked::div(1000000, megahertz * 1193.2);
+    n.c2Pf = checked::finite(2 * n.c1Pf);
+    n.microhenries = checked::div(80, megahertz * 6.28);
+    return n;
+}
+
+void openCoilDesignerBeside() {
+    Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
+    Forms::place(QStringLiteral("frmbobine"), 4100, 2800);
+}
+
+// ---------------------------------------------------------------------------
+// Drawing pieces the coupling windows share
+
+namespace {
+// A capacitor with the arrow of a variable one across it.
+void variableCapacitor(Schematic &d, QPoint a, QPoint b) {
+    d.capacitor(a, b);
+    const QPoint mid = (a + b) / 2;
+    d.line(mid.x() - 240, mid.y() + 240, mid.x() + 240, mid.y() - 240);
+    d.polyline({QPoint(mid.x() + 120, mid.y() - 240), QPoint(mid.x() + 240, mid.y() - 240),
+                QPoint(mid.x() + 240, mid.y() - 120)});
+}
+// A coaxial socket seen from the front, the line arriving from the left.
+void coaxSocket(Schematic &d, QPoint at) {
+    d.circle(at.x(), at.y(), 180).terminal(at);
+    d.line(at.x(), at.y() + 180, at.x(), at.y() + 420).ground({at.x(), at.y() + 420});
+}
+void dot(Schematic &d, int x, int y) {
+    d.fill(Colours::black).circle(x, y, 35).fill(QColor());
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Final stage of more than 3 W
+
+const QString frmfinale_antenna::notValid = QStringLiteral("VALORE NON VALIDO");
+
+frmfinale_antenna::frmfinale_antenna(State &) {
+    design(QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DA OLTRE 3 WATT AD UN CAVO COASSIALE"), 10320,
+           6840);
+
+    const struct {
+        const char *label, *caption, *field;
+    } rows[] = {
+        {"Label4", "POTENZA MAX DEL TRANSISTOR in WATT", "txtwatt"},
+        {"Label6", "FREQUENZA IN MHz", "txtfrequenza"},
+        {"Label2", "VCEO TENS.MAX COLLETTORE-EMETTITORE", "txtvceo"},
+        {"Label8", "MAX CORRENTE CONTINUA DI COLLETTORE", "txtcorrente"},
+    };
+    QLineEdit *fields[4];
+    for (int i = 0; i < 4; ++i) {
+        const int top = 240 + i * 540;
+        makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
+                  {240, top + 60, 4440, 255}, prompt);
+        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {4800, top, 1335, 375}, inputField);
+    }
+    txtwatt = fields[0];
+    txtfrequenza = fields[1];
+    txtvceo = fields[2];
+    txtcorrente = fields[3];
+
+    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {7080, 240, 2895, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
+                               {7080, 900, 2895, 495}, prompt);
+    giveDoorPicture(cmdesci);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("Costruzione bobine"), {7080, 1560, 2895, 495}, prompt);
+
+    // Choke from the supply to the collector, then coil, capacitor to ground,
+    // series capacitor and the coaxial socket.
+    auto *d = new Schematic(this);
+    d->pen(Colours::black).terminal({1080, 2760});
+    d->line(1080, 2805, 1080, 3000).coil({1080, 3000}, {1080, 3840}, 4).line(1080, 3840, 1080, 4320);
+    d->transistor({780, 4650}).line(360, 4650, 630, 4650).line(1080, 4980, 1080, 5280).ground({1080, 5280});
+    dot(*d, 1080, 4080);
+    d->line(1080, 4080, 1920, 4080).coil({1920, 4080}, {3600, 4080}, 5).line(3600, 4080, 5160, 4080);
+    dot(*d, 4320, 4080);
+    d->line(4320, 4080, 4320, 4320);
+    variableCapacitor(*d, {4320, 4320}, {4320, 4920});
+    d->line(4320, 4920, 4320, 5280).ground({4320, 5280});
+    variableCapacitor(*d, {5160, 4080}, {6360, 4080});
+    d->line(6360, 4080, 7140, 4080);
+    coaxSocket(*d, {7320, 4080});
+
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {600, 2400, 975, 255}, prompt);
+    lbljaf = makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255}, drawn);
+    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
+                          {1920, 3600, 1815, 255}, drawn);
+    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4680, 4500, 1575, 255}, drawn);
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5040, 3540, 1575, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7680, 3960, 1575, 255}, prompt);
+    makeLabel(
+        this, QStringLiteral("Label3"),
+        QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"),
+        {240, 6000, 9840, 495}, note);
+
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+}
+
+void frmfinale_antenna::cmdcalcola_Click() {
+    const double p = parseLeadingNumber(txtwatt->text());
+    double f = parseLeadingNumber(txtfrequenza->text());
+    const double v = parseLeadingNumber(txtvceo->text());
+    const double ic = parseLeadingNumber(txtcorrente->text());
+    if (f < 1.6) f = 1.6;
+
+    double cout = 900;
+    if (p > 100) {
+        alertBox(QStringLiteral("massima potenza 100 W"), Titles::error);
+        txtwatt->setText(QStringLiteral("100"));
+        txtwatt->setFocus();
+    } else if (const auto found = powerClassFor(transistorStageTable(), p)) {
+        cout = found->outputPf;
+    } else {
+        alertBox(QStringLiteral("minima potenza 3 WATT"), Titles::error);
+        txtwatt->setText(QStringLiteral("3"));
+        txtwatt->setFocus();
+        cout = 80;
+    }
+
+    // Without a collector current the collector has no resistance to match.
+    if (ic == 0) {
+        alertBox(notValid, Titles::error);
+        txtcorrente->setFocus();
+        return;
+    }
+    const CouplingNetwork n = couplingNetwork(checked::div(v, ic), cout, f, finalStageConstants);
+    if (n.a < 53 || n.verdict != CouplingNetwork::Computed) {
+        alertBox(notValid, Titles::error);
+        txtwatt->setFocus();
+        return;
+    }
+    lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
+    lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
+    lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
+    lbljaf->setText(QStringLiteral("VK 200"));
+}
+
+void frmfinale_antenna::cmdchiamabobine_Click() {
+    openCoilDesignerBeside();
+}
+
+// ---------------------------------------------------------------------------
+// QRP final stage
+
+frmminifinale_antenna::frmminifinale_antenna(State &) {
+    design(QStringLiteral(
+               "COLLEGAMENTO DI UNO STADIO FINALE DI POTENZA INFERIORE A 1,5  WATT AD UN CAVO COASSIALE"),
+           10320, 7320);
+
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz :"), {240, 300, 2295, 255},
+              prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2640, 240, 1335, 375}, inputField);
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("Costruzione bobine"), {4560, 180, 2535, 495}, prompt);
+    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
+                               {7440, 180, 2535, 495}, prompt);
+    giveDoorPicture(cmdesci);
+
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("IN UN TRANSISTOR DI PICCOLA POTENZA L'IMPEDENZA DEL COLLETTORE E' NORMALMENTE "
+                             "SUPERIORE A 50 OHM"),
+              {240, 900, 9840, 255}, note);
+
+    // The collector tank is wound like the oscillator coil and tuned with a
+    // trimmer; a tap a third of the way up from its cold end feeds the network.
+    auto *d = new Schematic(this);
+    d->pen(Colours::black).terminal({1320, 1560});
+    d->line(1320, 1605, 1320, 1800).coil({1320, 1800}, {1320, 3600}, 6).line(1320, 3600, 1320, 4200);
+    dot(*d, 1320, 1700);
+    d->line(1320, 1700, 600, 1700);
+    variableCapacitor(*d, {600, 1700}, {600, 3240});
+    d->line(600, 3240, 600, 4200).line(600, 4200, 1320, 4200);
+    dot(*d, 1320, 4200);
+    d->transistor({1020, 4860}).line(600, 4860, 870, 4860).line(1320, 5190, 1320, 5520).ground({1320, 5520});
+    d->line(1320, 4200, 1320, 4530);
+    // The tap, a third of the turns from the cold (supply) end.
+    dot(*d, 1320, 2400);
+    d->line(1320, 2400, 2280, 2400).coil({2280, 2400}, {3960, 2400}, 5).line(3960, 2400, 5400, 2400);
+    dot(*d, 4560, 2400);
+    d->line(4560, 2400, 4560, 2640);
+    variableCapacitor(*d, {4560, 2640}, {4560, 3240});
+    d->line(4560, 3240, 4560, 3600).ground({4560, 3600});
+    variableCapacitor(*d, {5400, 2400}, {6600, 2400});
+    d->line(6600, 2400, 7380, 2400);
+    coaxSocket(*d, {7560, 2400});
+
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {1560, 1440, 975, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("stesso nr.spire bobina oscill."),
+              {1620, 3000, 2775, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("presa 1/3 spire lato freddo"),
+              {1620, 3300, 2775, 255}, drawn);
+    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
+                          {2280, 1920, 1815, 255}, drawn);
+    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4920, 2820, 1575, 255}, drawn);
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5280, 1860, 1575, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7920, 2280, 1575, 255}, prompt);
+    makeLabel(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  "
+                       "PERTANTO LE RISULTANZE SONO NECESSARIAMENTE INDICATIVE. SI ADOTTERANNO COMPENSATORI "
+                       "CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"),
+        {240, 6120, 9840, 735}, prompt);
+
+    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmminifinale_antenna::txtfrequenza_Change() {
+    const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
+    lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
+    lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
+    lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
+}
+
+void frmminifinale_antenna::cmdchiamabobine_Click() {
+    openCoilDesignerBeside();
+}
+
+void registerTransistorStageWindows(FormRegistry &registry) {
+    registry.add<frmfinale_antenna>(QStringLiteral("frmfinale_antenna"));
+    registry.add<frmminifinale_antenna>(QStringLiteral("frmminifinale_antenna"));
+}

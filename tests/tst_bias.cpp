@@ -1,0 +1,155 @@
+// Bias of a common-emitter stage: the resistors, the operating point and the window.
+#include "active/bias.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestBias : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void worked() {
+        const CommonEmitterBias b = commonEmitterBias(12, 47000, 10, 100);
+        QCOMPARE(b.verdict, CommonEmitterBias::Computed);
+        QCOMPARE(b.r3, QString("23.500"));
+        QCOMPARE(b.r4, int16_t(2350));
+        QCOMPARE(b.r2, QString("23.500"));
+        QCOMPARE(b.r1, QString("235.894 "));
+        QCOMPARE(b.inputImpedance, QString("16.450"));
+        QVERIFY(!b.excessiveGain);
+        // 6 V over 25850 ohm, held in single precision.
+        QCOMPARE(b.collectorAmps, float(6.0 / 25850));
+        // English settings group with commas, and the read-back still works.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(commonEmitterBias(12, 47000, 10, 100).r1, QString("235,894 "));
+    }
+
+    void gainAndRounding_data() {
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<int>("r4");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("gain 25 warns") << 47000.0 << 25.0 << 940 << true;
+        QTest::newRow("gain 20 does not") << 47000.0 << 20.0 << 1175 << false;
+        // 25 / 2 = 12.5 goes to the even 12; 35 / 2 = 17.5 to 18.
+        QTest::newRow("half to even down") << 50.0 << 2.0 << 12 << false;
+        QTest::newRow("half to even up") << 70.0 << 2.0 << 18 << false;
+        // R3 is the whole number of its text: 50.5 is shown 51, and 51 goes on.
+        QTest::newRow("R3 rounded through its text") << 101.0 << 1.0 << 51 << false;
+    }
+    void gainAndRounding() {
+        QFETCH(double, load);
+        QFETCH(double, gain);
+        QFETCH(int, r4);
+        QFETCH(bool, warning);
+        const CommonEmitterBias b = commonEmitterBias(12, load, gain, 100);
+        QCOMPARE(b.verdict, CommonEmitterBias::Computed);
+        QCOMPARE(int(b.r4), r4);
+        QCOMPARE(b.excessiveGain, warning);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<double>("vcc");
+        QTest::addColumn<double>("load");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("beta");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no beta") << 12.0 << 47000.0 << 10.0 << 0.0 << int(CommonEmitterBias::MissingData);
+        QTest::newRow("negative supply")
+            << -12.0 << 47000.0 << 10.0 << 100.0 << int(CommonEmitterBias::MissingData);
+        QTest::newRow("R4 beyond 16 bits")
+            << 12.0 << 700000.0 << 10.0 << 100.0 << int(CommonEmitterBias::NoResistor);
+        QTest::newRow("R3 rounds to nothing")
+            << 12.0 << 0.8 << 1.0 << 100.0 << int(CommonEmitterBias::NoResistor);
+        QTest::newRow("R2 rounds to nothing")
+            << 12.0 << 10.0 << 20.0 << 1.0 << int(CommonEmitterBias::NoResistor);
+    }
+    void refusals() {
+        QFETCH(double, vcc);
+        QFETCH(double, load);
+        QFETCH(double, gain);
+        QFETCH(double, beta);
+        QFETCH(int, verdict);
+        QCOMPARE(int(commonEmitterBias(vcc, load, gain, beta).verdict), verdict);
+    }
+
+    void windowShowsEveryLine() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmpolarizztransistor");
+        QCOMPARE(w->focusWidget(), field(w, "txtVcc"));
+        QCOMPARE(field(w, "txtZC")->text(), QString("47000"));
+        type(w, "txtbeta", "100");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        const std::pair<const char *, QString> lines[] = {
+            {"lblR1", "IL VALORE DI R1 E' 235.894  OHM"},
+            {"lblR2", "IL VALORE DI R2 E' 23.500 OHM"},
+            {"lblR3", "IL VALORE DI R3 E' 23.500 OHM"},
+            {"lblR4", "IL VALORE DI R4 E' 2350 OHM"},
+            {"Label8", "12 V"},
+            {"lblIc", "Corrente di collettore 0,232 mA"},
+            {"lblVc", "Tensione collettore 5,45 Volt"},
+            {"lblVe", "Tensione emettitore 0,55 Volt"},
+            {"lblVb", "Tensione di base 1,25 Volt"},
+            {"lblIb", "Corrente di base 0,0023 mA"},
+            {"lblIp", "Corrente di polarizzazione 0,02 mA"},
+            {"lblVbase", "max segnale applicabile 0,96 Volt"},
+            {"lblZi", "Impedenza di ingresso 16.450 Ohm"},
+            {"Label6", "1 uF"},
+            {"Label7", "1 uF"},
+            {"lblstabilita", ""},
+        };
+        for (const auto &[name, text] : lines)
+            QCOMPARE(labelText(w, name), text);
+
+        type(w, "txtguadagno", "25");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblstabilita"), QString("GUADAGNO ECCESSIVO"));
+        QCOMPARE(labelText(w, "lblR4"), QString("IL VALORE DI R4 E' 940 OHM"));
+        type(w, "txtguadagno", "10");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblstabilita"), QString());
+    }
+
+    void windowRefusesAndKeepsResults_data() {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QString>("beta");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("missing beta") << "47000"
+                                      << ""
+                                      << "MANCANO DATI"
+                                      << "txtVcc";
+        QTest::newRow("load too high") << "2000000"
+                                       << "100"
+                                       << "CALCOLO IMPOSSIBILE CON I DATI INSERITI"
+                                       << "txtZC";
+    }
+    void windowRefusesAndKeepsResults() {
+        QFETCH(QString, load);
+        QFETCH(QString, beta);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmpolarizztransistor");
+        type(w, "txtbeta", "100");
+        click(w, "cmdcalcola");
+        type(w, "txtZC", load);
+        type(w, "txtbeta", beta);
+        type(w, "txtguadagno", "25");
+        button(w, "CMDESCI")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(labelText(w, "lblR4"), QString("IL VALORE DI R4 E' 2350 OHM"));
+        QCOMPARE(labelText(w, "lblstabilita"), QString());
+    }
+};
+
+QTEST_MAIN(TestBias)
+#include "tst_bias.moc"

@@ -1,0 +1,248 @@
+// Three-terminal regulators: raised 78xx, LM317 for a voltage and a range,
+// and the LM317 current source.
+#include "active/regulators.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+class TestRegulators : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void raised_data() {
+        QTest::addColumn<float>("nominal");
+        QTest::addColumn<double>("output");
+        QTest::addColumn<bool>("lowCurrent");
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<double>("r2");
+        QTest::newRow("7805 to 9 V") << 5.0f << 9.0 << false << "200" << 160.0;
+        QTest::newRow("7805 to 9 V, bis") << 5.0f << 9.0 << true << "333" << 200.0;
+        QTest::newRow("7812 to 15 V") << 12.0f << 15.0 << false << "480" << 120.0;
+        QTest::newRow("7812 to 15 V, bis") << 12.0f << 15.0 << true << "800" << 150.0;
+        QTest::newRow("7824 to 30 V, bis") << 24.0f << 30.0 << true << "1.600" << 300.0;
+        QTest::newRow("7815 to 35 V") << 15.0f << 35.0 << false << "600" << 800.0;
+    }
+    void raised() {
+        QFETCH(float, nominal);
+        QFETCH(double, output);
+        QFETCH(bool, lowCurrent);
+        QFETCH(QString, r1);
+        QFETCH(double, r2);
+        const RaisedRegulator r = raisedRegulator(nominal, output, lowCurrent);
+        QCOMPARE(r.verdict, RaisedRegulator::Computed);
+        QCOMPARE(r.r1, r1);
+        QCOMPARE(r.r2, r2);
+    }
+
+    void raisedRefusals_data() {
+        QTest::addColumn<float>("nominal");
+        QTest::addColumn<double>("output");
+        QTest::newRow("above 35 V") << 15.0f << 35.1;
+        QTest::newRow("equal to nominal") << 12.0f << 12.0;
+        QTest::newRow("below nominal") << 12.0f << 9.0;
+        QTest::newRow("empty") << 5.0f << 0.0;
+    }
+    void raisedRefusals() {
+        QFETCH(float, nominal);
+        QFETCH(double, output);
+        QCOMPARE(raisedRegulator(nominal, output, false).verdict, RaisedRegulator::NotSuitable);
+        QCOMPARE(raisedRegulator(nominal, output, true).verdict, RaisedRegulator::NotSuitable);
+    }
+
+    void raisedWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::newRow("25 mA") << "frm78xx"
+                               << "200 Ohm"
+                               << "160 Ohm";
+        QTest::newRow("15 mA") << "frm78xxbis"
+                               << "333 Ohm"
+                               << "200 Ohm";
+    }
+    void raisedWindow() {
+        QFETCH(QString, window);
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        // Every opening starts with the 7805 chosen through the opening focus.
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(labelText(w, "lbl78xx"), QString("7805"));
+        QVERIFY(!control<QLabel>(w, "Label7")->isVisibleTo(w));
+        type(w, "txtvu", "9");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblr1"), r1);
+        QCOMPARE(labelText(w, "lblr2"), r2);
+        QCOMPARE(labelText(w, "lblvout"), QString("9 Volt Out"));
+        QCOMPARE(labelText(w, "lblvin"), QString("12,6 Volt Input"));
+        QVERIFY(control<QLabel>(w, "Label7")->isVisibleTo(w));
+
+        // Another regulator resets the resistors and the input, not the voltages.
+        control<QRadioButton>(w, "Option1_2")->click();
+        QCOMPARE(labelText(w, "lbl78xx"), QString("7812"));
+        QCOMPARE(labelText(w, "lblr1"), QString("R1"));
+        QCOMPARE(labelText(w, "lblr2"), QString("R2"));
+        QCOMPARE(field(w, "txtvu")->text(), QString());
+        QCOMPARE(labelText(w, "lblvout"), QString("9 Volt Out"));
+        QVERIFY(control<QLabel>(w, "Label7")->isVisibleTo(w));
+
+        // 9 V is now below the nominal 12 V.
+        type(w, "txtvu", "9");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("DATO NON CONGRUO"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtvu"));
+        QCOMPARE(labelText(w, "lblr1"), QString("R1"));
+
+        w = reopen(window);
+        QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+        QCOMPARE(FormRegistry::instance().state<frm78xx>(window).vreg, 5.0f);
+    }
+
+    void lm317_data() {
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<double>("optimal");
+        QTest::addColumn<double>("largest");
+        QTest::newRow("12 V") << 12.0 << 1892.0 << 15.6 << 42.0;
+        QTest::newRow("5 V") << 5.0 << 660.0 << 6.5 << 35.0;
+        QTest::newRow("100 V") << 100.0 << 17380.0 << 130.0 << 130.0;
+    }
+    void lm317() {
+        QFETCH(double, volts);
+        QFETCH(double, r2);
+        QFETCH(double, optimal);
+        QFETCH(double, largest);
+        const AdjustableRegulator r = ::lm317(volts);
+        QVERIFY(r.accepted);
+        QCOMPARE(r.r2, r2);
+        QCOMPARE(r.optimalInput, optimal);
+        QCOMPARE(r.largestInput, largest);
+        QVERIFY(!::lm317(1.25).accepted);
+        QVERIFY(!::lm317(100.01).accepted);
+    }
+
+    void lm317Window() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlm317");
+        QCOMPARE(w->focusWidget(), field(w, "txtvu"));
+        QVERIFY(!control<QLabel>(w, "lblvmax")->isVisibleTo(w));
+        type(w, "txtvu", "12");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblr1"), QString("220 Ohm"));
+        QCOMPARE(labelText(w, "lblr2"), QString("1892 Ohm"));
+        QCOMPARE(labelText(w, "lblvout"), QString("12 Volt Out"));
+        QCOMPARE(labelText(w, "lblvin"), QString("15,6 Volt Input"));
+        QCOMPARE(
+            labelText(w, "lblvmax"),
+            QString("LA TENSIONE OTTIMALE IN ENTRATA E' 15,6 VOLT   -  LA MASSIMA APPLICABILE E' 42 VOLT"));
+        QVERIFY(control<QLabel>(w, "lblvmax")->isVisibleTo(w));
+
+        type(w, "txtvu", "1.25");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("DATO NON CONGRUO"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtvu"));
+        QCOMPARE(labelText(w, "lblr2"), QString("1892 Ohm"));
+    }
+
+    void range_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<double>("trimmer");
+        QTest::newRow("5 to 15 V") << 5.0 << 15.0 << true << 660.0 << 1760.0;
+        QTest::newRow("from 1.25 V") << 1.25 << 15.0 << true << 0.0 << 2420.0;
+        QTest::newRow("equal ends") << 5.0 << 5.0 << true << 660.0 << 0.0;
+        QTest::newRow("low above high") << 15.0 << 5.0 << false << 0.0 << 0.0;
+        QTest::newRow("low below 1.25") << 1.2 << 15.0 << false << 0.0 << 0.0;
+        QTest::newRow("high at 1.25") << 1.25 << 1.25 << false << 0.0 << 0.0;
+        QTest::newRow("high above 100") << 5.0 << 100.5 << false << 0.0 << 0.0;
+    }
+    void range() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, accepted);
+        QFETCH(double, r2);
+        QFETCH(double, trimmer);
+        const AdjustableRegulator r = lm317Range(low, high);
+        QCOMPARE(r.accepted, accepted);
+        if (!accepted) return;
+        QCOMPARE(r.r2, r2);
+        QCOMPARE(r.trimmer, trimmer);
+    }
+
+    void rangeWindow() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlm317variab");
+        QCOMPARE(w->focusWidget(), field(w, "txtvumax"));
+        type(w, "txtvumax", "15");
+        type(w, "txtvumin", "5");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblr2"), QString("660 Ohm"));
+        QCOMPARE(labelText(w, "lbltrimmer"), QString("1760 Ohm"));
+        QCOMPARE(labelText(w, "lblvout"), QString("5/15 Volt Out"));
+        QCOMPARE(labelText(w, "lblvin"), QString("18 Volt Input"));
+        QCOMPARE(
+            labelText(w, "lblvmax"),
+            QString("LA TENSIONE OTTIMALE IN ENTRATA E' 18 VOLT   -  LA MASSIMA APPLICABILE E' 35 VOLT"));
+
+        type(w, "txtvumin", "20");
+        field(w, "txtvumin")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("DATO NON CONGRUO"));
+        QCOMPARE(w->focusWidget(), field(w, "txtvumax"));
+        QCOMPARE(labelText(w, "lbltrimmer"), QString("1760 Ohm"));
+    }
+
+    void currentSource_data() {
+        QTest::addColumn<QString>("milliamps");
+        QTest::addColumn<QString>("ohms"); // empty: refused
+        QTest::newRow("100 mA") << "100"
+                                << "12,5";
+        QTest::newRow("300 mA") << "300"
+                                << "4,2";
+        QTest::newRow("1000 mA") << "1000"
+                                 << "1,3";
+        QTest::newRow("0 mA") << "0"
+                              << "";
+        QTest::newRow("1000.5 mA") << "1000.5"
+                                   << "";
+        QTest::newRow("negative") << "-5"
+                                  << "";
+    }
+    void currentSource() {
+        QFETCH(QString, milliamps);
+        QFETCH(QString, ohms);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlm317correntecost");
+        QVERIFY(button(w, "cmdesci")->text().isEmpty());
+        type(w, "txtcorrente", milliamps);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        if (ohms.isEmpty()) {
+            QCOMPARE(alerts.last().text, QString("DATO NON CONGRUO"));
+            QCOMPARE(w->focusWidget(), field(w, "txtcorrente"));
+            QCOMPARE(labelText(w, "lblr1"), QString("R1"));
+            QCOMPARE(labelText(w, "lblrisultato"), QString());
+            return;
+        }
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblr1"), ohms + " Ohm");
+        QCOMPARE(labelText(w, "lblrisultato"),
+                 "PER OTTENERE " + milliamps + " mA LA RESISTENZA DEVE ESSERE  " + ohms + " OHM");
+    }
+};
+
+QTEST_MAIN(TestRegulators)
+#include "tst_regulators.moc"

@@ -1,0 +1,453 @@
+// Coupling networks of transistor stages: the power classes, the network
+// arithmetic and the four windows that use them.
+#include "active/oscillatorcoupling.h"
+#include "active/transistorstages.h"
+#include "common/numbers.h"
+#include "testkit.h"
+
+#include <QtTest>
+
+namespace {
+bool near(double value, double expected, double tolerance) {
+    return std::abs(value - expected) <= tolerance;
+}
+QPoint placed(int leftTwips, int topTwips) {
+    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
+}
+} // namespace
+
+class TestTransistorStages : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { setUpProgram(); }
+    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+    void cleanup() { closeAllForms(); }
+
+    void powerClasses_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<double>("ohms"); // -1: no class
+        QTest::addColumn<double>("picofarads");
+        QTest::newRow("top bound") << "stage" << 100.0 << 0.0 << 900.0;
+        QTest::newRow("37.5 in the earlier class") << "stage" << 37.5 << 1.6 << 450.0;
+        QTest::newRow("between 90 and 91") << "stage" << 90.5 << 0.0 << 800.0;
+        QTest::newRow("between 12.5 and 12.6") << "stage" << 12.55 << 4.0 << 250.0;
+        QTest::newRow("between 85 and 85.1") << "stage" << 85.05 << 0.0 << 700.0;
+        QTest::newRow("bottom bound") << "stage" << 3.0 << 20.0 << 80.0;
+        QTest::newRow("below the table") << "stage" << 2.99 << -1.0 << 0.0;
+        QTest::newRow("above the table") << "stage" << 100.01 << -1.0 << 0.0;
+        QTest::newRow("linear reaches 2.5") << "linear" << 2.7 << 20.0 << 200.0;
+        QTest::newRow("linear gap above 3.5") << "linear" << 3.55 << 20.0 << 200.0;
+        QTest::newRow("linear stops at 65") << "linear" << 65.5 << -1.0 << 0.0;
+        QTest::newRow("preamplifier 2.5") << "preamplifier" << 2.5 << 30.0 << 150.0;
+        QTest::newRow("preamplifier 2.505 in the gap") << "preamplifier" << 2.505 << 30.0 << 150.0;
+        QTest::newRow("preamplifier 2.51") << "preamplifier" << 2.51 << 20.0 << 200.0;
+        QTest::newRow("preamplifier 0.4") << "preamplifier" << 0.4 << 50.0 << 60.0;
+    }
+    void powerClasses() {
+        QFETCH(QString, table);
+        QFETCH(double, watts);
+        QFETCH(double, ohms);
+        QFETCH(double, picofarads);
+        const auto classes = table == "stage"    ? transistorStageTable()
+                             : table == "linear" ? linearAmplifierTable()
+                                                 : preamplifierTable();
+        const auto found = powerClassFor(classes, watts);
+        if (ohms < 0) {
+            QVERIFY(!found);
+            return;
+        }
+        QVERIFY(found);
+        QCOMPARE(found->ohms, ohms);
+        QCOMPARE(table == "stage" ? found->outputPf : found->inputPf, picofarads);
+    }
+
+    void networks_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("picofarads");
+        QTest::addColumn<double>("megahertz");
+        QTest::addColumn<double>("microhenries");
+        QTest::addColumn<double>("c1");
+        QTest::addColumn<double>("c2");
+        QTest::newRow("final 10 W 14 MHz") << "final" << 18.0 << 250.0 << 14.0 << 1.840 << 53.12 << 10.74;
+        QTest::newRow("final 50 W 7 MHz") << "final" << 10.0 << 550.0 << 7.0 << 2.201 << 139.03 << 74.38;
+        QTest::newRow("linear 10 W 14 MHz") << "linear" << 4.0 << 550.0 << 14.0 << 0.228 << 117.78 << 26.44;
+        QTest::newRow("linear 60 W 80 MHz") << "linear" << 1.3 << 1000.0 << 80.0 << 0.010 << 168.71 << 7.03;
+        QTest::newRow("oscillator 1 W 14 MHz")
+            << "oscillator" << 40.0 << 100.0 << 14.0 << 1.3570 << 112.80 << 26.49;
+    }
+    void networks() {
+        QFETCH(QString, window);
+        QFETCH(double, ohms);
+        QFETCH(double, picofarads);
+        QFETCH(double, megahertz);
+        QFETCH(double, microhenries);
+        QFETCH(double, c1);
+        QFETCH(double, c2);
+        const CouplingConstants &k = window == "final"    ? finalStageConstants
+                                     : window == "linear" ? exciterConstants
+                                                          : oscillatorConstants;
+        const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
+        QCOMPARE(n.verdict, CouplingNetwork::Computed);
+        QVERIFY2(near(n.microhenries, microhenries, 0.0005), qPrintable(QString::number(n.microhenries)));
+        QVERIFY2(near(n.c1Pf, c1, 0.005), qPrintable(QString::number(n.c1Pf)));
+        QVERIFY2(near(n.c2Pf, c2, 0.005), qPrintable(QString::number(n.c2Pf)));
+    }
+
+    void networksWithoutSolution() {
+        // B above 5: the capacitor to ground would come out negative.
+        const CouplingNetwork high = couplingNetwork(48, 80, 28, finalStageConstants);
+        QCOMPARE(high.verdict, CouplingNetwork::NoSolution);
+        QVERIFY(high.b > 5);
+        // A / R2 below 1 at the low end of the oscillator's range.
+        const CouplingNetwork low = couplingNetwork(20, 200, 1.6, oscillatorConstants);
+        QCOMPARE(low.verdict, CouplingNetwork::NoSolution);
+        QVERIFY(low.a < 35);
+    }
+
+    void qrpFollowsEveryKeystroke() {
+        const QrpNetwork n = qrpNetwork(7);
+        QVERIFY(near(n.c1Pf, 119.73, 0.005) && near(n.c2Pf, 239.45, 0.005) &&
+                near(n.microhenries, 1.820, 0.0005));
+
+        auto *w = openForm<Form>("frmminifinale_antenna");
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QCOMPARE(labelText(w, "lblbobina"), QString("bobina"));
+        type(w, "txtfrequenza", "7");
+        QCOMPARE(labelText(w, "lblbobina"), QString("1,820 uH"));
+        QCOMPARE(labelText(w, "lblc1"), QString("119,73 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("239,45 pF"));
+        type(w, "txtfrequenza", "");
+        QCOMPARE(labelText(w, "lblbobina"), QString("0,000 uH"));
+        QCOMPARE(labelText(w, "lblc1"), QString("0,00 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("0,00 pF"));
+        type(w, "txtfrequenza", "-7");
+        QCOMPARE(labelText(w, "lblc1"), QString("-119,73 pF"));
+    }
+
+    void finalStageComputes() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmfinale_antenna");
+        QCOMPARE(w->focusWidget(), field(w, "txtwatt"));
+        type(w, "txtwatt", "10");
+        type(w, "txtfrequenza", "14");
+        type(w, "txtvceo", "36");
+        type(w, "txtcorrente", "2");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblbobina"), QString("1,840 uH"));
+        QCOMPARE(labelText(w, "lblc1"), QString("53,12 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("10,74 pF"));
+        QCOMPARE(labelText(w, "lbljaf"), QString("VK 200"));
+
+        // Below 1.6 MHz it computes at 1.6 and leaves the field as typed.
+        type(w, "txtfrequenza", "1");
+        click(w, "cmdcalcola");
+        type(w, "txtfrequenza", "1.6");
+        const QString atLowest = labelText(w, "lblc1");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblc1"), atLowest);
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    void finalStagePowerLimits_data() {
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("sameAs"); // the power whose results follow
+        QTest::newRow("above 100 W") << "120"
+                                     << "massima potenza 100 W"
+                                     << "100"
+                                     << "95";
+        QTest::newRow("below 3 W") << "2"
+                                   << "minima potenza 3 WATT"
+                                   << "3"
+                                   << "3.2";
+        QTest::newRow("empty") << ""
+                               << "minima potenza 3 WATT"
+                               << "3"
+                               << "3.2";
+    }
+    void finalStagePowerLimits() {
+        QFETCH(QString, watts);
+        QFETCH(QString, message);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, sameAs);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmfinale_antenna");
+        type(w, "txtfrequenza", "7");
+        type(w, "txtvceo", "50");
+        type(w, "txtcorrente", "5");
+        type(w, "txtwatt", sameAs);
+        click(w, "cmdcalcola");
+        const QString expected = labelText(w, "lblc2");
+        type(w, "txtwatt", "55");
+        click(w, "cmdcalcola");
+        QVERIFY(labelText(w, "lblc2") != expected);
+
+        type(w, "txtwatt", watts);
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(field(w, "txtwatt")->text(), fieldAfter);
+        QCOMPARE(w->focusWidget(), field(w, "txtwatt"));
+        QCOMPARE(labelText(w, "lblc2"), expected);
+    }
+
+    void finalStageRefusals_data() {
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>("megahertz");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("amps");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("no collector voltage") << "10"
+                                              << "14"
+                                              << "0"
+                                              << "2"
+                                              << "txtwatt";
+        QTest::newRow("no collector current") << "10"
+                                              << "14"
+                                              << "36"
+                                              << ""
+                                              << "txtcorrente";
+        QTest::newRow("B above 5") << "3"
+                                   << "28"
+                                   << "12"
+                                   << "0.25"
+                                   << "txtwatt";
+        QTest::newRow("B above 5, second case") << "3"
+                                                << "28"
+                                                << "36"
+                                                << "0.5"
+                                                << "txtwatt";
+    }
+    void finalStageRefusals() {
+        QFETCH(QString, watts);
+        QFETCH(QString, megahertz);
+        QFETCH(QString, volts);
+        QFETCH(QString, amps);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmfinale_antenna");
+        type(w, "txtwatt", watts);
+        type(w, "txtfrequenza", megahertz);
+        type(w, "txtvceo", volts);
+        type(w, "txtcorrente", amps);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("VALORE NON VALIDO"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(labelText(w, "lblbobina"), QString("bobina"));
+        QCOMPARE(labelText(w, "lblc1"), QString("C 1"));
+        QCOMPARE(labelText(w, "lblc2"), QString("C 2"));
+        QCOMPARE(labelText(w, "lbljaf"), QString("JAF"));
+    }
+
+    void oscillatorComputes() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmoscill_preampl");
+        QCOMPARE(labelText(w, "lblbobina"), QString());
+        type(w, "txtwatt", "1");
+        type(w, "txtfrequenza", "14");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblbobina"), QString("1,3570 ") + MicroSign + "H");
+        QCOMPARE(labelText(w, "lblc1"), QString("112,80 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("26,49 pF"));
+    }
+
+    void oscillatorChecks_data() {
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>("megahertz");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("wattsAfter");
+        QTest::addColumn<QString>("megahertzAfter");
+        QTest::addColumn<bool>("computed");
+        QTest::newRow("missing") << ""
+                                 << "14"
+                                 << "MANCANO DATI"
+                                 << "txtwatt"
+                                 << ""
+                                 << "14" << false;
+        QTest::newRow("negative") << "-1"
+                                  << "14"
+                                  << "MANCANO DATI"
+                                  << "txtwatt"
+                                  << "-1"
+                                  << "14" << false;
+        QTest::newRow("above 3 W") << "5"
+                                   << "14"
+                                   << "MASSIMA POTENZA 3 W"
+                                   << "txtwatt"
+                                   << "3"
+                                   << "14" << true;
+        QTest::newRow("below 0.4 W") << "0.3"
+                                     << "14"
+                                     << "VALORE MINIMO 0.4 WATT"
+                                     << "txtwatt"
+                                     << ""
+                                     << "14" << true;
+        QTest::newRow("below 1.6 MHz") << "1"
+                                       << "1"
+                                       << "minima frequenza 1.6 MHz"
+                                       << "txtfrequenza"
+                                       << "1"
+                                       << "1.6" << true;
+        QTest::newRow("above 500 MHz") << "1"
+                                       << "600"
+                                       << "massima frequenza 500 MHz"
+                                       << "txtfrequenza"
+                                       << "1"
+                                       << "500" << true;
+        QTest::newRow("no network at 2.8 W 1.6 MHz") << "2.8"
+                                                     << "1.6"
+                                                     << "VALORE NON VALIDO"
+                                                     << "txtwatt"
+                                                     << "2.8"
+                                                     << "1.6" << false;
+    }
+    void oscillatorChecks() {
+        QFETCH(QString, watts);
+        QFETCH(QString, megahertz);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        QFETCH(QString, wattsAfter);
+        QFETCH(QString, megahertzAfter);
+        QFETCH(bool, computed);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmoscill_preampl");
+        type(w, "txtwatt", watts);
+        type(w, "txtfrequenza", megahertz);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(field(w, "txtwatt")->text(), wattsAfter);
+        QCOMPARE(field(w, "txtfrequenza")->text(), megahertzAfter);
+        QCOMPARE(!labelText(w, "lblc1").isEmpty(), computed);
+    }
+
+    void oscillatorClassesChangeAt251() {
+        auto *w = openForm<Form>("frmoscill_preampl");
+        type(w, "txtfrequenza", "7");
+        type(w, "txtwatt", "2.5");
+        click(w, "cmdcalcola");
+        const QString at25 = labelText(w, "lblc2");
+        type(w, "txtwatt", "2.51");
+        click(w, "cmdcalcola");
+        QVERIFY(labelText(w, "lblc2") != at25);
+        // 5 W is taken as the top class.
+        const QString at251 = labelText(w, "lblc2");
+        AlertRecorder alerts;
+        type(w, "txtwatt", "5");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblc2"), at251);
+    }
+
+    void linearComputes() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmtrasm_lineare");
+        QCOMPARE(labelText(w, "lblc1"), QString("C1"));
+        QVERIFY(button(w, "cmdesci")->text().isEmpty());
+        type(w, "txtwatt", "10");
+        type(w, "txtfrequenza", "14");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblbobina"), QString("0,228 uH"));
+        QCOMPARE(labelText(w, "lblc1"), QString("117,78 pF"));
+        QCOMPARE(labelText(w, "lblc2"), QString("26,44 pF"));
+
+        // An empty frequency is computed at 1.6 MHz, shown the regional way.
+        type(w, "txtfrequenza", "");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(field(w, "txtfrequenza")->text(), QString("1,6"));
+    }
+
+    void linearLimits_data() {
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>("megahertz");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("fieldAfter");
+        // The power and frequency that give the same results without a message.
+        QTest::addColumn<QString>("sameWatts");
+        QTest::addColumn<QString>("sameMegahertz");
+        QTest::newRow("above 65 W") << "100"
+                                    << "80"
+                                    << "massima potenza 65 W"
+                                    << "txtwatt"
+                                    << ""
+                                    << "60"
+                                    << "80";
+        QTest::newRow("below 2.5 W") << "2"
+                                     << "14"
+                                     << "VALORE MINIMO 2.5 WATT"
+                                     << "txtwatt"
+                                     << ""
+                                     << "2.7"
+                                     << "14";
+        QTest::newRow("above 80 MHz") << "10"
+                                      << "90"
+                                      << "massima frequenza 80 MHz"
+                                      << "txtfrequenza"
+                                      << "80"
+                                      << "10"
+                                      << "80";
+    }
+    void linearLimits() {
+        QFETCH(QString, watts);
+        QFETCH(QString, megahertz);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, sameWatts);
+        QFETCH(QString, sameMegahertz);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmtrasm_lineare");
+        type(w, "txtwatt", sameWatts);
+        type(w, "txtfrequenza", sameMegahertz);
+        click(w, "cmdcalcola");
+        const QString expected = labelText(w, "lblc1") + labelText(w, "lblc2") + labelText(w, "lblbobina");
+        QVERIFY(alerts.alerts.empty());
+
+        type(w, "txtwatt", watts);
+        type(w, "txtfrequenza", megahertz);
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(field(w, cursor)->text(), fieldAfter);
+        QCOMPARE(labelText(w, "lblc1") + labelText(w, "lblc2") + labelText(w, "lblbobina"), expected);
+    }
+
+    void coilDesignerOpensBeside_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("final") << "frmfinale_antenna";
+        QTest::newRow("QRP") << "frmminifinale_antenna";
+        QTest::newRow("oscillator") << "frmoscill_preampl";
+        QTest::newRow("linear") << "frmtrasm_lineare";
+    }
+    void coilDesignerOpensBeside() {
+        QFETCH(QString, window);
+        auto *w = openForm<Form>(window);
+        w->moveTwips(900, 900);
+        const QPoint before(w->leftTwips(), w->topTwips());
+        click(w, "cmdchiamabobine");
+        Form *coils = FormRegistry::instance().openInstance("frmbobine");
+        QVERIFY(coils && coils->isVisible());
+        QCOMPARE(QPoint(coils->leftTwips(), coils->topTwips()), placed(4100, 2800));
+        QCOMPARE(QPoint(w->leftTwips(), w->topTwips()), before);
+    }
+};
+
+QTEST_MAIN(TestTransistorStages)
+#include "tst_transistorstages.moc"
