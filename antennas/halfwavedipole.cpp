@@ -2,13 +2,12 @@
 
 #include "antennas/antennas.h"
 #include "antennas/wirelooks.h"
+#include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
-#include <QApplication>
-#include <QStyle>
 #include <cmath>
 #include <limits>
 
@@ -118,9 +117,8 @@ frmlungharmonica::frmlungharmonica(State &state) : st(state) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5160, 240, 2295, 495},
                    withTip(button, QStringLiteral("abilita il calcolo")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {5160, 840, 2295, 495},
-                               withTip(button, QStringLiteral("chiude l'applicazione")));
-    cmdesci->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
+    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5160, 840, 2295, 615},
+                                   QStringLiteral("chiude l'applicazione"));
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {240, 1560, 7215, 375},
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
     auto *Label2 = makeLabel(

@@ -7,6 +7,7 @@
 #include "antennas/resizing.h"
 #include "antennas/trapdipoles.h"
 #include "antennas/wirelooks.h"
+#include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/numbers.h"
 #include "testkit.h"
@@ -105,6 +106,15 @@ class TestDipoles : public QObject {
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(w->focusWidget(), field(w, "txtf"));
         QCOMPARE(labelText(w, "lbllunghezza"), QString("L'ANTENNA E' LUNGA  20,60 METRI"));
+    }
+
+    // Its exit button is a picture without text: the program's one door.
+    void harmonicExitIsTheDoor() {
+        auto *w = openForm<Form>("frmlungharmonica");
+        QPushButton *exit = button(w, "cmdesci");
+        QVERIFY(exit->text().isEmpty());
+        const QImage door = doorPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(exit->icon().pixmap(door.size()).toImage().convertToFormat(QImage::Format_ARGB32), door);
     }
 
     // --- trap dipole with a known component ---
