@@ -229,7 +229,7 @@ frmbaluninaria::frmbaluninaria(State &) {
     tag(QStringLiteral("Label10"), QStringLiteral("A1"), {tx - 1320, top - 780, 480, 255}, small);
     tag(QStringLiteral("Label11"), QStringLiteral("B1"), {tx + 960, top - 780, 480, 255}, small);
     tag(QStringLiteral("Label12"), QStringLiteral("A2"), {tx - 1320, bottom + 480, 480, 255}, small);
-    tag(QStringLiteral("Label13"), QStringLiteral("B2"), {tx + 960, bottom + 480, 480, 255}, small);
+    tag(QStringLiteral("Label13"), QStringLiteral("B2"), {tx + 1020, bottom + 540, 480, 255}, small);
     // The socket beside the winding, the balanced output at the right on long leads.
     constexpr int cx = 5760, cy = (top + bottom) / 2;
     socket(drawing, cx, cy);
@@ -238,7 +238,8 @@ frmbaluninaria::frmbaluninaria(State &) {
         {{cx, cy + 180}, {cx, bottom + 960}, {tx - 960, bottom + 960}, {tx - 960, bottom + 480}});
     drawing->line(cx, bottom + 960, tx + 960, bottom + 960)
         .line(tx + 960, bottom + 960, tx + 960, bottom + 480);
-    tag(QStringLiteral("Label14"), QStringLiteral("SBILANCIATA  Z"), {cx - 900, cy + 300, 1800, 255},
+    // Beside the socket, clear of the leads above and below it.
+    tag(QStringLiteral("Label14"), QStringLiteral("SBILANCIATA  Z"), {cx + 90, cy + 240, 1320, 255},
         redLabel);
     drawing->terminal({10560, top + 600}).terminal({10560, bottom - 600});
     drawing->polyline({{tx - 960, top - 480}, {10200, top - 480}, {10200, top + 600}, {10515, top + 600}});

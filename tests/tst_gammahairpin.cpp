@@ -97,6 +97,31 @@ class TestGammaHairpin : public QObject {
         QCOMPARE(field(w, "txtfrequenza")->text(), QString("7.05"));
     }
 
+    // The Yagi windows step aside and set the gamma match beside them, modeless.
+    void yagiOpensTheGammaMatchBesideItself_data() {
+        QTest::addColumn<QString>("yagi");
+        QTest::addColumn<int>("moved");
+        QTest::newRow("three elements") << "frmyagi3" << 350;
+        QTest::newRow("five elements") << "frmyagi5" << 200;
+    }
+    void yagiOpensTheGammaMatchBesideItself() {
+        QFETCH(QString, yagi);
+        QFETCH(int, moved);
+        auto *w = openForm<Form>(yagi);
+        click(w, "cmdgamma");
+        Form *gamma = FormRegistry::instance().openInstance("frmgammamatch");
+        QVERIFY(gamma);
+        QVERIFY(gamma->isVisible());
+        QVERIFY(!gamma->isModal());
+        QCOMPARE(QPoint(w->leftTwips(), w->topTwips()), QPoint(toTwips(px(moved)), toTwips(px(moved))));
+        QCOMPARE(QPoint(gamma->leftTwips(), gamma->topTwips()), QPoint(toTwips(px(8000)), toTwips(px(8000))));
+        // Moved away and asked for again, it comes back to the same place.
+        gamma->moveTwips(1500, 1500);
+        click(w, "cmdgamma");
+        QCOMPARE(FormRegistry::instance().openInstance("frmgammamatch"), gamma);
+        QCOMPARE(QPoint(gamma->leftTwips(), gamma->topTwips()), QPoint(toTwips(px(8000)), toTwips(px(8000))));
+    }
+
     void hairpinArithmetic() {
         const Hairpin h = hairpin(14.2, 30, 50, 6, 37);
         QCOMPARE(h.verdict, Hairpin::Computed);

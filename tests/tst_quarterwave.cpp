@@ -4,6 +4,7 @@
 #include "testkit.h"
 
 #include <QGroupBox>
+#include <QScreen>
 #include <QtTest>
 
 class TestQuarterWave : public QObject {
@@ -103,6 +104,20 @@ class TestQuarterWave : public QObject {
 
         w = reopen("frmadattatori");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
+    }
+
+    // The quad loop steps aside and leaves the matching section where it opens by itself.
+    void quadLoopOpensTheMatchingSectionCentred() {
+        auto *quad = openForm<Form>("frmloopquadrato");
+        click(quad, "cmdadattatori");
+        Form *match = FormRegistry::instance().openInstance("frmadattatori");
+        QVERIFY(match);
+        QVERIFY(match->isVisible());
+        QVERIFY(!match->isModal());
+        QCOMPARE(quad->pos(), QPoint(px(200), px(200)));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(qAbs(match->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(match->frameGeometry().center().y() - screen.center().y()) <= 1);
     }
 
     void examples_data() {
