@@ -23,8 +23,13 @@ const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 const QColor copper(184, 115, 51);
 const QColor earthBrown(150, 110, 60);
 
+// Every capacitance here divides by this logarithm of a ratio of sizes. At
+// or below zero the conductor is thicker than the space around it: there is
+// no line to speak of, and a negative capacitance would be a wrong result.
 double log10Of(double x) {
-    return checked::log(x) / std::log(10.0);
+    const double v = checked::log(x) / std::log(10.0);
+    if (!(v > 0)) throw ArithmeticFault();
+    return v;
 }
 
 // The earth as a hatched band.

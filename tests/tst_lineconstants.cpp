@@ -44,10 +44,6 @@ class TestLineConstants : public QObject {
         QTest::newRow("teflon 10/1") << "10"
                                      << "1" << 5 << "49,4"
                                      << "96,60";
-        // Both negative, outer the larger: a ratio below one, negative results.
-        QTest::newRow("two negatives") << "-1"
-                                       << "-2" << 0 << "-80,4"
-                                       << "-41,53";
     }
     void coaxial() {
         QFETCH(QString, outer);
@@ -65,6 +61,37 @@ class TestLineConstants : public QObject {
         click(w, QStringLiteral("Option1_%1").arg((dielectric + 1) % 6));
         QCOMPARE(labelText(w, "lblc"), QString());
         QCOMPARE(labelText(w, "lblimpedenza"), QString());
+    }
+
+    void conductorsThickerThanTheirSpaceHaveNoCapacitance_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("inputs");
+        // Both negative, outer the larger: a ratio below one.
+        QTest::newRow("coaxial, two negatives") << "frmimpedenza" << QStringList{"txtd1", "txtd2"}
+                                                << QStringList{"-1", "-2"};
+        // A wire thicker than four times its height.
+        QTest::newRow("single wire") << "frmlineaunifilare" << QStringList{"txtd", "txth"}
+                                     << QStringList{"50", "0.01"};
+    }
+    void conductorsThickerThanTheirSpaceHaveNoCapacitance() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, inputs);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        for (int i = 0; i < fields.size(); ++i)
+            type(w, fields[i], inputs[i]);
+        const QList<QLabel *> labels = w->findChildren<QLabel *>();
+        QStringList before;
+        for (QLabel *l : labels)
+            before << l->text();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QStringList after;
+        for (QLabel *l : labels)
+            after << l->text();
+        QCOMPARE(after, before);
     }
 
     void coaxialRefusals() {
