@@ -56,7 +56,8 @@ std::optional<LcProportion> lcProportion(double f) {
 }
 
 std::optional<double> minimumWorkingVolts(double p) {
-    if (!(p > 0)) return std::nullopt;
+    if (p == 0) return std::nullopt;
+    if (p < 0) throw ArithmeticFault();
     const double v = std::sqrt(p * 50) * 2.828;
     if (!std::isfinite(v)) return std::nullopt;
     return v;

@@ -20,7 +20,8 @@ struct LcProportion {
 std::optional<LcProportion> lcProportion(double megahertz);
 
 // 2.828 times the rms voltage of the power on 50 ohm, rounded down to whole
-// volts. Nothing for a power of 0, a negative one (no real root) or one too large.
+// volts. Nothing for a power of 0 or one too large; a negative power has no
+// real root and raises ArithmeticFault, which the window answers with its message.
 std::optional<double> minimumWorkingVolts(double watts);
 
 class frmdimcirclc : public Form {

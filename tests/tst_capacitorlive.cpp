@@ -172,33 +172,42 @@ class TestCapacitorLive : public QObject {
     void workingVoltageLive_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("alert");
         const QString v = "LA TENSIONE DI LAVORO MINIMA E' VOLT ";
         // Rounded down, never to the nearest: 199.97, 632.36, 399.94.
-        QTest::newRow("100 W") << "100" << v + "199";
-        QTest::newRow("1000 W") << "1000" << v + "632";
-        QTest::newRow("400 W") << "400" << v + "399";
-        QTest::newRow("half a watt") << "0.5" << v + "14";
-        QTest::newRow("a minus sign alone") << "-" << QString();
-        QTest::newRow("negative power") << "-5" << QString();
-        QTest::newRow("empty") << "" << QString();
-        QTest::newRow("too large") << "1e308" << QString();
+        QTest::newRow("100 W") << "100" << v + "199" << QString();
+        QTest::newRow("1000 W") << "1000" << v + "632" << QString();
+        QTest::newRow("400 W") << "400" << v + "399" << QString();
+        QTest::newRow("half a watt") << "0.5" << v + "14" << QString();
+        QTest::newRow("a minus sign alone") << "-" << QString() << QString();
+        // No root of a negative power: the fault message, the 50 W line put back.
+        QTest::newRow("negative power") << "-5" << v + "141" << ImpossibleCalculation;
+        QTest::newRow("empty") << "" << QString() << QString();
+        QTest::newRow("too large") << "1e308" << QString() << QString();
     }
     void workingVoltageLive() {
         QFETCH(QString, typed);
         QFETCH(QString, line);
+        QFETCH(QString, alert);
         AlertRecorder alerts;
         auto *w = openForm<frmtensmincond>("frmtensmincond");
         type(w, "txtpotenza", "50");
         type(w, "txtpotenza", typed);
         QCOMPARE(labelText(w, "lbltensione"), line);
-        QVERIFY(alerts.alerts.empty());
+        if (alert.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+        } else {
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, alert);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        }
     }
 
     void liveArithmetic() {
         QVERIFY(!lcProportion(0));
         QCOMPARE(lcProportion(7)->microhenries, 9.0);
         QVERIFY(!minimumWorkingVolts(0));
-        QVERIFY(!minimumWorkingVolts(-1));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, minimumWorkingVolts(-1));
         QVERIFY(std::abs(*minimumWorkingVolts(100) - 199.97) < 0.005);
     }
 
