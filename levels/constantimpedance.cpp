@@ -1,15 +1,12 @@
 #include "levels/constantimpedance.h"
 
 #include "common/controls.h"
+#include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 
 AttenuatorCell attenuatorCell(double z, double lossDb) {
     const double k = checked::pow(10.0, lossDb / 20);
@@ -33,22 +30,6 @@ StepAttenuator stepAttenuator(double z, const std::array<double, 4> &a) {
 namespace {
 const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue};
-
-// The exit button's picture: an open door.
-QIcon openDoor() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(64, 32, 0), 2));
-    p.setBrush(QColor(255, 255, 224));
-    p.drawRect(6, 3, 18, 26);
-    p.setBrush(QColor(160, 82, 45));
-    p.drawPolygon(QPolygon({QPoint(6, 3), QPoint(16, 7), QPoint(16, 31), QPoint(6, 29)}));
-    p.setBrush(Qt::black);
-    p.drawEllipse(QPoint(13, 18), 1, 1);
-    return QIcon(pixmap);
-}
 
 constexpr int CellWidth = 2760, FirstCell = 240;
 } // namespace
@@ -75,9 +56,7 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
     }
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3600, 180, 1695, 435}, bold);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {10560, 6480, 735, 735});
-    cmdesci->setIcon(openDoor());
-    cmdesci->setIconSize(QSize(32, 32));
+    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {10560, 6480, 735, 735});
 
     const Look title{
         .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
