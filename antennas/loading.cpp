@@ -72,17 +72,18 @@ frmcappello::frmcappello(State &state) : st(state) {
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
                                {4380, 2280, 1860, 495}, prompt);
 
-    const char *names[] = {"lblgradi",    "lblreattanza", "lblresradiazione",
-                           "lblcapacita", "lblimpedenza", "lbldiamcappello"};
+    // Top to bottom in the order they are worked out.
+    const char *names[] = {"lblgradi",     "lblresradiazione", "lblimpedenza",
+                           "lblreattanza", "lblcapacita",      "lbldiamcappello"};
     QLabel *made[6];
     for (int i = 0; i < 6; ++i)
         made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3000 + i * 360, 6000, 300},
                             result);
     lblgradi = made[0];
-    lblreattanza = made[1];
-    lblresradiazione = made[2];
-    lblcapacita = made[3];
-    lblimpedenza = made[4];
+    lblresradiazione = made[1];
+    lblimpedenza = made[2];
+    lblreattanza = made[3];
+    lblcapacita = made[4];
     lbldiamcappello = made[5];
     makeLabel(this, QStringLiteral("Label1"),
               QString::fromUtf8(

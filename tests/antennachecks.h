@@ -5,6 +5,8 @@
 #include "testkit.h"
 
 #include <QFile>
+#include <QLabel>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -37,6 +39,35 @@ inline int printedPages(QWidget *form, const QString &button) {
     const QByteArray bytes = file.readAll();
     if (!bytes.startsWith("%PDF") || !bytes.contains("/Subtype /Image")) return 0;
     return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"));
+}
+
+// Clicks the print button with prints going to a file and tells which of the
+// watched controls were drawn on the page, a label as "name=text", anything
+// else by its name, in sorted order; "no page" when nothing was printed.
+class PaintSpy : public QObject {
+  public:
+    QStringList drawn;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            auto *label = qobject_cast<QLabel *>(watched);
+            const QString seen = label ? watched->objectName() + QLatin1Char('=') + label->text()
+                                       : watched->objectName();
+            if (!drawn.contains(seen)) drawn.append(seen);
+        }
+        return false;
+    }
+};
+inline QStringList drawnOnPrint(QWidget *form, const QString &button, const QStringList &watched) {
+    QApplication::processEvents();
+    PaintSpy spy;
+    for (const QString &name : watched)
+        control<QWidget>(form, name)->installEventFilter(&spy);
+    const int pages = printedPages(form, button);
+    for (const QString &name : watched)
+        control<QWidget>(form, name)->removeEventFilter(&spy);
+    if (pages != 1) return {QStringLiteral("no page")};
+    std::sort(spy.drawn.begin(), spy.drawn.end());
+    return spy.drawn;
 }
 
 // Clicks the button and reports the name of the modal window it opened

@@ -122,7 +122,9 @@ class TestEhAntenna : public QObject {
 
     void standardPrintKeepsTheButtons() {
         Form *w = standard("7.05", "5", "3");
-        QCOMPARE(printedPages(w, "cmdstampa"), 1);
+        // The page shows the results without the command buttons.
+        QCOMPARE(drawnOnPrint(w, "cmdstampa", {"cmdcalcola", "cmdesci", "cmdstampa", "lblcorrente"}),
+                 QStringList{"lblcorrente=APPLICANDO 100 WATT LA CORRENTE E' = 3,69 Amp."});
         for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa"})
             QVERIFY2(!button(w, b)->isHidden(), b);
     }
@@ -227,7 +229,9 @@ class TestEhAntenna : public QObject {
 
     void starPrintKeepsTheButtons() {
         Form *w = star({"7.05", "50", "6", "2", "4", "50"});
-        QCOMPARE(printedPages(w, "cmdstampa"), 1);
+        // Only the wire-gauge button is on the page.
+        QCOMPARE(drawnOnPrint(w, "cmdstampa", {"cmdcalcola", "cmdesci", "cmdstampa", "cmdawg"}),
+                 QStringList{"cmdawg"});
         for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa", "cmdawg"})
             QVERIFY2(!button(w, b)->isHidden(), b);
     }

@@ -145,12 +145,17 @@ class TestMagneticLoop : public QObject {
     void printShowsTheDateInsteadOfTheButtons() {
         AlertRecorder alerts;
         auto *w = computed(0, "100");
-        QCOMPARE(printedPages(w, "cmdstampa"), 1);
-        QVERIFY(alerts.alerts.empty());
-        // The date line was set for the print and is hidden again, the buttons back.
         auto *date = control<QLabel>(w, "lbldata");
-        QCOMPARE(date->text(),
-                 "STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QVERIFY(date->isHidden());
+        const QString printedDate =
+            "lbldata=STAMPA DEL " + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        // On the page: the date line and the results, no button.
+        QCOMPARE(drawnOnPrint(w, "cmdstampa",
+                              {"lbldata", "lblCT", "cmdcalcola", "cmdinfo", "cmdExit", "cmdstampa",
+                               "cmdcondensatore"}),
+                 (QStringList{"lblCT=209,5", printedDate}));
+        QVERIFY(alerts.alerts.empty());
+        // On screen afterwards: no date, the buttons back.
         QVERIFY(date->isHidden());
         for (const char *b : {"cmdcalcola", "cmdinfo", "cmdExit", "cmdstampa", "cmdcondensatore"})
             QVERIFY2(!button(w, b)->isHidden(), b);

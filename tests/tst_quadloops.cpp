@@ -124,9 +124,16 @@ class TestQuadLoops : public QObject {
     }
 
     void quadLoopOpensTheMatchingSectionBesideItself() {
+        // Where the matching section opens by itself.
+        Forms::open("frmadattatori", Mode::Modeless);
+        const QPoint ownPlace = FormRegistry::instance().openInstance("frmadattatori")->pos();
+        closeAllForms();
         auto *w = openForm<Form>("frmloopquadrato");
         click(w, "cmdadattatori");
         QCOMPARE(w->pos(), QPoint(px(200), px(200)));
+        Form *section = FormRegistry::instance().openInstance("frmadattatori");
+        QVERIFY(section && section->isVisible() && !section->isModal());
+        QCOMPARE(section->pos(), ownPlace);
     }
 
     void twoElementQuadTooLowShowsNothing() {

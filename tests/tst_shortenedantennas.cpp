@@ -185,7 +185,9 @@ class TestShortenedAntennas : public QObject {
 
     void baseLoadedPrintsAndWarns() {
         auto *w = openForm<Form>("frmAntAcc");
-        QCOMPARE(printedPages(w, "cmdstampa"), 1);
+        // Printed at once, every button on the page.
+        const QStringList buttons{"cmdavviso", "cmdcalcola", "cmdchiudi", "cmdstampa"};
+        QCOMPARE(drawnOnPrint(w, "cmdstampa", buttons), buttons);
         QCOMPARE(modalOpenedBy(w, "cmdavviso"), QString("frmavvertenza"));
     }
 

@@ -76,6 +76,10 @@ class TestBeams : public QObject {
             auto *w = openForm<Form>(window);
             click(w, "cmdgamma");
             QCOMPARE(w->pos(), QPoint(px(place), px(place)));
+            Form *gamma = FormRegistry::instance().openInstance("frmgammamatch");
+            QVERIFY(gamma && gamma->isVisible() && !gamma->isModal());
+            QCOMPARE(gamma->pos(), QPoint(px(8000), px(8000)));
+            closeAllForms();
         }
     }
 
