@@ -145,9 +145,8 @@ class TestMainWindow : public QObject {
             QCOMPARE(action->isEnabled(), FormRegistry::instance().has(QString::fromUtf8(e.window)));
             enabled += action->isEnabled();
         }
-        QVERIFY(w.findChild<QAction *>("mnureszener")->isEnabled());
-        QVERIFY(w.findChild<QAction *>("mnuinfo")->isEnabled());
-        QVERIFY(enabled >= 2);
+        // Every window behind the menu is built: no leaf is left disabled.
+        QCOMPARE(enabled, 206);
     }
 
     void oneWindowForEveryItemThatReachesIt() {
