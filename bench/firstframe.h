@@ -14,7 +14,9 @@
 
 class FirstFrameReport : public QObject {
   public:
-    explicit FirstFrameReport(QString window) : m_window(std::move(window)) { qApp->installEventFilter(this); }
+    explicit FirstFrameReport(QString window) : m_window(std::move(window)) {
+        qApp->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
