@@ -26,7 +26,7 @@ class Backdrop : public QWidget {
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), Colours::white);
-        p.drawPixmap(0, 0, receiverPicture());
+        p.drawImage(0, 0, receiverPicture());
     }
 };
 

@@ -2,6 +2,8 @@
 // topic menu built from its table.
 #include "app/mainwindow.h"
 #include "app/menutable.h"
+#include "app/picturedrawing.h"
+#include "app/pictures.h"
 #include "testkit.h"
 
 #include <QMenuBar>
@@ -194,6 +196,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(warning->windowTitle(), QString("AVVERTENZA"));
         QVERIFY(labelText(warning, "Label1").contains("dal calcolo teorico.  Esso rimane"));
         QCOMPARE(warning->findChild<QPushButton *>("cmdchiudi")->text(), QString("CHIUDI"));
+    }
+
+    void receiverPictureIsTheDrawingBakedAtBuildTime() {
+        // A stale or mis-read bake would show a different picture from the drawing code.
+        const QImage drawn = drawReceiver();
+        QCOMPARE(drawn.size(), QSize(568, 386));
+        QCOMPARE(receiverPicture(), drawn);
     }
 };
 
