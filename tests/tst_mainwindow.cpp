@@ -123,6 +123,23 @@ class TestMainWindow : public QObject {
         QCOMPARE(topLevel, 10);
     }
 
+    void allTenMenuTitlesFitTheMenuBar() {
+        FRMBANCOTECNICO w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMenuBar *bar = w.menuBar();
+        QCOMPARE(bar->actions().size(), 10);
+        for (QAction *a : bar->actions()) {
+            const QRect item = bar->actionGeometry(a);
+            QVERIFY2(!item.isEmpty() && bar->rect().contains(item), qPrintable(a->text()));
+        }
+        // Packed edge to edge, with the text padded inside each item.
+        const QRect first = bar->actionGeometry(bar->actions().at(0));
+        const QRect second = bar->actionGeometry(bar->actions().at(1));
+        QCOMPARE(second.left(), first.right() + 1);
+        QCOMPARE(first.width(), bar->fontMetrics().size(Qt::TextShowMnemonic, "Volt").width() + 10);
+    }
+
     void captionsKeepTheirBlanks() {
         FRMBANCOTECNICO w;
         QCOMPARE(w.findChild<QAction *>("mnuEH")->text(), QString("Antenna E H ")); // trailing blank
