@@ -29,7 +29,14 @@ class Backdrop : public QWidget {
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), Colours::white);
-        p.drawImage(0, 0, receiverPicture());
+        // In bands of at most 16384 pixels: Qt copies a larger image on a pool
+        // of threads, and starting them costs more than the copy itself.
+        const QImage &picture = receiverPicture();
+        const int rows = std::max(1, 16384 / picture.width());
+        for (int top = 0; top < picture.height(); top += rows) {
+            const QRect band(0, top, picture.width(), std::min(rows, picture.height() - top));
+            p.drawImage(band.topLeft(), picture, band);
+        }
     }
 };
 
