@@ -1,17 +1,9 @@
-#include "app/mainwindow.h"
-#include "app/pictures.h"
-#include "app/windows.h"
-#include "common/kit.h"
+#include "app/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    initKit();
-    registerAllWindows();
-    QApplication::setWindowIcon(oscilloscopeIcon());
-    FRMBANCOTECNICO mainWindow;
-    mainWindow.show();
-    mainWindow.centreOnScreen();
+    const auto mainWindow = startProgram();
     return app.exec();
 }

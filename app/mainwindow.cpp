@@ -6,13 +6,16 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 
 namespace {
@@ -26,7 +29,14 @@ class Backdrop : public QWidget {
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), Colours::white);
-        p.drawPixmap(0, 0, receiverPicture());
+        // In bands of at most 16384 pixels: Qt copies a larger image on a pool
+        // of threads, and starting them costs more than the copy itself.
+        const QImage &picture = receiverPicture();
+        const int rows = std::max(1, 16384 / picture.width());
+        for (int top = 0; top < picture.height(); top += rows) {
+            const QRect band(0, top, picture.width(), std::min(rows, picture.height() - top));
+            p.drawImage(band.topLeft(), picture, band);
+        }
     }
 };
 
@@ -44,6 +54,44 @@ class ClickLabel : public QLabel {
 
   private:
     std::function<void()> m_onClick;
+};
+
+// Menu bar items with 5 pixels of padding beside the text and 2 above and
+// below, and no spacing between them, so that ten entries fit the window's
+// width. A style sheet saying so sent the menu bar and every menu under it
+// through style sheet rules, which cost a tenth of the start-up.
+class TightMenuBarStyle : public QProxyStyle {
+  public:
+    explicit TightMenuBarStyle(QObject *owner) : QProxyStyle(QApplication::style()->name()) {
+        setParent(owner);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
+        if (metric == PM_MenuBarItemSpacing) return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override {
+        if (type == CT_MenuBarItem) return contents + QSize(2 * across, 2 * down);
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        if (element == CE_MenuBarItem) {
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+                QStyleOptionMenuItem inner(*item);
+                inner.rect = item->rect.adjusted(across, down, -across, -down);
+                QProxyStyle::drawControl(element, &inner, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+  private:
+    static constexpr int across = 5, down = 2;
 };
 
 void transparent(QLabel *label) {
@@ -112,10 +160,9 @@ FRMBANCOTECNICO::FRMBANCOTECNICO() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    buildMenu();
     // Ten top-level entries must fit the window's width, "Leggimi" included.
-    menuBar()->setStyleSheet(
-        QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 5px; }"));
+    menuBar()->setStyle(new TightMenuBarStyle(menuBar()));
+    buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Form_Load();

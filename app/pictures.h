@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 // An antique crystal receiver with a pair of headphones, 568 x 386.
-const QPixmap &receiverPicture();
+const QImage &receiverPicture();
 // An oscilloscope screen with a sine wave on a green grid, 32 x 32 and 16 x 16.
 const QIcon &oscilloscopeIcon();
 // A hammer, 32 x 32.

@@ -1,27 +1,33 @@
 // Start-up and window-opening times, run by hand (see README).
 //
-//   bench_open            the whole report
-//   bench_open --child X  one start-up, used by the report: X is "bare" (a
-//                         plain Qt window with a menu bar) or "program"
+//   bench_open                 the whole report
+//   bench_open --startup N     start-up only, N runs of each kind
+//   bench_open --child         one start-up of the program, used by the report
 //
-// Start-up is measured from launching the process to the first paint of its
-// main window, both kinds side by side in the same run. Opening a window is
+// Start-up is the whole process as a user launches it: the clock starts
+// before the child is forked and executed, and stops when the child reports
+// its first frame complete; the child adds the CPU time and peak memory of
+// its process up to that point. The yardstick is bench_bare, a separate
+// least Qt program, run alternately with the program. Opening a window is
 // measured from triggering its menu item to the first paint of the window.
 #include "app/mainwindow.h"
 #include "app/menutable.h"
+#include "app/startup.h"
 #include "app/windows.h"
+#include "bench/firstframe.h"
 #include "common/forms.h"
 #include "common/kit.h"
 #include "common/messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QMainWindow>
-#include <QMenuBar>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -51,25 +57,10 @@ class FirstPaint : public QObject {
     bool m_done = false;
 };
 
-int child(int argc, char **argv, const QString &kind) {
+int child(int argc, char **argv) {
     QApplication app(argc, argv);
-    QMainWindow *window;
-    if (kind == QLatin1String("bare")) {
-        window = new QMainWindow;
-        window->setObjectName(QStringLiteral("bare"));
-        window->menuBar()->addMenu(QStringLiteral("Menu"))->addAction(QStringLiteral("Voce"));
-        window->resize(567, 420);
-    } else {
-        initKit();
-        registerAllWindows();
-        window = new FRMBANCOTECNICO;
-    }
-    FirstPaint painted(window->objectName(), [] {
-        std::printf("painted\n");
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    });
-    window->show();
+    FirstFrameReport report(QStringLiteral("FRMBANCOTECNICO"));
+    const auto mainWindow = startProgram();
     return app.exec();
 }
 
@@ -85,32 +76,56 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-double startupOnce(const QString &program, const QString &kind) {
+struct Startup {
+    double wallMs = 0, cpuMs = 0, peakMiB = 0;
+};
+
+// One launch, timed from before the fork to the child's report of its first frame.
+Startup startupOnce(const QString &program, const QStringList &arguments) {
     QProcess process;
+    process.setStandardErrorFile(QProcess::nullDevice()); // Qt's warnings about the session
     QElapsedTimer clock;
     clock.start();
-    process.start(program, {QStringLiteral("--child"), kind});
-    while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
-        process.waitForReadyRead(5000);
-        if (process.readAll().contains("painted")) break;
+    process.start(program, arguments);
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(10000))
+        out += process.readAllStandardOutput();
+    Startup s;
+    s.wallMs = clock.nsecsElapsed() / 1e6;
+    process.waitForFinished(10000);
+    out += process.readAllStandardOutput();
+    long cpuUs = 0, peakKiB = 0;
+    if (std::sscanf(out.constData(), "painted %ld %ld", &cpuUs, &peakKiB) != 2) {
+        std::fprintf(stderr, "%s did not report its first frame\n", qPrintable(program));
+        std::exit(1);
     }
-    const double ms = clock.nsecsElapsed() / 1e6;
-    process.waitForFinished(5000);
-    return ms;
+    s.cpuMs = cpuUs / 1000.0;
+    s.peakMiB = peakKiB / 1024.0;
+    return s;
 }
 
-void startupReport(const QString &program) {
-    std::vector<double> bare, own;
-    for (int i = 0; i < 15; ++i) {
-        bare.push_back(startupOnce(program, QStringLiteral("bare")));
-        own.push_back(startupOnce(program, QStringLiteral("program")));
+void startupReport(int runs) {
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_bare"));
+    std::vector<double> cpu[2], wall[2], peak[2];
+    for (int i = 0; i < runs; ++i) {
+        // Alternate, so that a change in the machine's load falls on both alike.
+        for (int k = 0; k < 2; ++k) {
+            const Startup s = k == 0 ? startupOnce(bare, {}) : startupOnce(self, {QStringLiteral("--child")});
+            cpu[k].push_back(s.cpuMs);
+            wall[k].push_back(s.wallMs);
+            peak[k].push_back(s.peakMiB);
+        }
     }
-    std::printf("Start-up to first paint (15 runs each, alternating)\n");
-    std::printf("  %-28s median %7.1f ms   worst %7.1f ms\n", "bare Qt window with menu", median(bare),
-                *std::max_element(bare.begin(), bare.end()));
-    std::printf("  %-28s median %7.1f ms   worst %7.1f ms\n", "Bancotecnico main window", median(own),
-                *std::max_element(own.begin(), own.end()));
-    std::printf("  ratio of medians %.2f (goal: 1.5 at most)\n\n", median(own) / median(bare));
+    std::printf("Start-up, launch to first frame (%d runs each, alternating; medians)\n", runs);
+    std::printf("  %-28s %10s %10s %10s\n", "", "CPU", "wall", "peak mem");
+    const char *names[2] = {"bare Qt window, menu, label", "Bancotecnico main window"};
+    for (int k = 0; k < 2; ++k)
+        std::printf("  %-28s %7.1f ms %7.1f ms %6.1f MiB\n", names[k], median(cpu[k]), median(wall[k]),
+                    median(peak[k]));
+    std::printf("  ratio to the bare window    %7.2f    %7.2f    %7.2f\n", median(cpu[1]) / median(cpu[0]),
+                median(wall[1]) / median(wall[0]), median(peak[1]) / median(peak[0]));
+    std::printf("  (goal: CPU ratio 1.2 at most)\n\n");
 }
 
 void openingReport() {
@@ -170,10 +185,16 @@ void openingReport() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc >= 3 && QByteArray(argv[1]) == "--child") return child(argc, argv, QString::fromUtf8(argv[2]));
+    if (argc >= 2 && QByteArray(argv[1]) == "--child") return child(argc, argv);
+    int runs = 21;
+    bool openings = true;
+    if (argc >= 3 && QByteArray(argv[1]) == "--startup") {
+        runs = std::max(1, std::atoi(argv[2]));
+        openings = false;
+    }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    startupReport(QCoreApplication::applicationFilePath());
-    openingReport();
+    startupReport(runs);
+    if (openings) openingReport();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/forms.h"
+#include "common/kit.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -25,7 +26,7 @@ void setBackColour(QWidget *w, const QColor &colour) {
 void applyLook(QWidget *w, const Look &look) {
     if (!look.family.isEmpty() || look.points > 0 || look.bold || look.italic || look.underline) {
         QFont f = w->font();
-        if (!look.family.isEmpty()) f.setFamily(look.family);
+        if (!look.family.isEmpty()) f.setFamilies(fontFamiliesFor(look.family));
         if (look.points > 0) f.setPointSizeF(look.points);
         f.setBold(look.bold);
         f.setItalic(look.italic);

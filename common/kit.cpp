@@ -5,14 +5,32 @@
 #include <QApplication>
 #include <QFont>
 
+namespace {
+// The windows are laid out for these two families; these keep the metrics close.
+const QStringList &sansSubstitutes() {
+    static const QStringList families{QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                      QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")};
+    return families;
+}
+const QStringList &serifSubstitutes() {
+    static const QStringList families{QStringLiteral("Liberation Serif"), QStringLiteral("Times"),
+                                      QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")};
+    return families;
+}
+} // namespace
+
+QStringList fontFamiliesFor(const QString &family) {
+    if (family.compare(SansSerif, Qt::CaseInsensitive) == 0) return sansSubstitutes();
+    if (family.compare(Serif, Qt::CaseInsensitive) == 0) return serifSubstitutes();
+    return {family};
+}
+
 void initKit() {
-    // The windows are laid out for these two families; map them to what a
-    // Linux desktop has, keeping the metrics close.
-    QFont::insertSubstitutions(SansSerif, {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                           QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    QFont::insertSubstitutions(Serif, {QStringLiteral("Liberation Serif"), QStringLiteral("Times"),
-                                       QStringLiteral("DejaVu Serif"), QStringLiteral("Serif")});
+    // Code that names the families itself still reaches the same faces.
+    QFont::insertSubstitutions(SansSerif, sansSubstitutes());
+    QFont::insertSubstitutions(Serif, serifSubstitutes());
     QFont font(SansSerif);
+    font.setFamilies(fontFamiliesFor(SansSerif));
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 }

@@ -305,6 +305,23 @@ class TestForms : public QObject {
         QCOMPARE(px(-15), -1);
     }
 
+    void namedFamiliesGetTheirMetricCompatibleFaces() {
+        // The windows are laid out for these faces; any other would move text.
+        QWidget host;
+        QLabel *sans =
+            makeLabel(&host, "lblsans", "Volt", {0, 0, 1500, 255}, {.family = SansSerif, .points = 9.75});
+        QLabel *serif = makeLabel(&host, "lblserif", "ZORVA", {0, 300, 1500, 500},
+                                  {.family = Serif, .points = 20.25, .bold = true, .italic = true});
+        QCOMPARE(QFontInfo(sans->font()).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontInfo(serif->font()).family(), QString("Liberation Serif"));
+        QVERIFY(QFontInfo(serif->font()).bold() && QFontInfo(serif->font()).italic());
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QString("Liberation Sans"));
+        QCOMPARE(QApplication::font().pointSizeF(), 8.25);
+        // Code that names a family itself reaches the same face.
+        QCOMPARE(QFontInfo(QFont(SansSerif)).family(), QString("Liberation Sans"));
+        QCOMPARE(QFontInfo(QFont(Serif)).family(), QString("Liberation Serif"));
+    }
+
     void alertBoxAnswersOkToEscape() {
         int result = -1;
         soon([&] {

@@ -2,6 +2,8 @@
 // topic menu built from its table.
 #include "app/mainwindow.h"
 #include "app/menutable.h"
+#include "app/picturedrawing.h"
+#include "app/pictures.h"
 #include "testkit.h"
 
 #include <QMenuBar>
@@ -121,6 +123,23 @@ class TestMainWindow : public QObject {
         QCOMPARE(topLevel, 10);
     }
 
+    void allTenMenuTitlesFitTheMenuBar() {
+        FRMBANCOTECNICO w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMenuBar *bar = w.menuBar();
+        QCOMPARE(bar->actions().size(), 10);
+        for (QAction *a : bar->actions()) {
+            const QRect item = bar->actionGeometry(a);
+            QVERIFY2(!item.isEmpty() && bar->rect().contains(item), qPrintable(a->text()));
+        }
+        // Packed edge to edge, with the text padded inside each item.
+        const QRect first = bar->actionGeometry(bar->actions().at(0));
+        const QRect second = bar->actionGeometry(bar->actions().at(1));
+        QCOMPARE(second.left(), first.right() + 1);
+        QCOMPARE(first.width(), bar->fontMetrics().size(Qt::TextShowMnemonic, "Volt").width() + 10);
+    }
+
     void captionsKeepTheirBlanks() {
         FRMBANCOTECNICO w;
         QCOMPARE(w.findChild<QAction *>("mnuEH")->text(), QString("Antenna E H ")); // trailing blank
@@ -193,6 +212,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(warning->windowTitle(), QString("AVVERTENZA"));
         QVERIFY(labelText(warning, "Label1").contains("dal calcolo teorico.  Esso rimane"));
         QCOMPARE(warning->findChild<QPushButton *>("cmdchiudi")->text(), QString("CHIUDI"));
+    }
+
+    void receiverPictureIsTheDrawingBakedAtBuildTime() {
+        // A stale or mis-read bake would show a different picture from the drawing code.
+        const QImage drawn = drawReceiver();
+        QCOMPARE(drawn.size(), QSize(568, 386));
+        QCOMPARE(receiverPicture(), drawn);
     }
 };
 
