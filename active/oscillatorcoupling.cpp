@@ -1,8 +1,8 @@
 #include "active/oscillatorcoupling.h"
 
 #include "active/active.h"
-#include "common/doorbutton.h"
 #include "common/controls.h"
+#include "common/doorbutton.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"

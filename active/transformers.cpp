@@ -26,10 +26,12 @@ frmuniel::frmuniel(State &) {
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::black).fill(QColor(200, 200, 200));
     constexpr int x0 = 840, top = 840, a = 2880, unit = 480; // A = 6 units, B = 7.2 units
-    constexpr int legW = unit, centreW = 2 * unit, windowW = unit, legH = 3 * unit, width = 7 * unit + unit / 5;
+    constexpr int legW = unit, centreW = 2 * unit, windowW = unit, legH = 3 * unit,
+                  width = 7 * unit + unit / 5;
     drawing->rect(x0, top, legW, legH);
     drawing->rect(x0 + legW + windowW, top, centreW, legH);
-    drawing->rect(x0 + legW + windowW + centreW + windowW, top, width - (legW + windowW + centreW + windowW), legH);
+    drawing->rect(x0 + legW + windowW + centreW + windowW, top, width - (legW + windowW + centreW + windowW),
+                  legH);
     drawing->rect(x0, top + legH, width, a - legH);
     drawing->fill(QColor());
     drawing->pen(Colours::black, 1, Qt::DotLine)
@@ -49,15 +51,16 @@ frmuniel::frmuniel(State &) {
         .dimension(x0 + legW + windowW + centreW, top - 240, x0 + legW + 2 * windowW + centreW, top - 240)
         .dimension(x0 + width + 360, top, x0 + width + 360, top + legH);
     const Look letter{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("A"), {x0 - 720, top + a / 2 - 120, 255, 255}, letter);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("B"), {x0 + width / 2 - 120, top + a + 420, 255, 255},
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("A"), {x0 - 720, top + a / 2 - 120, 255, 255},
               letter);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("B"),
+              {x0 + width / 2 - 120, top + a + 420, 255, 255}, letter);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"),
               {x0 + legW + windowW + centreW / 2 - 120, top - 720, 255, 255}, letter);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"),
               {x0 + legW + windowW + centreW + windowW / 2 - 60, top - 720, 255, 255}, letter);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("E"), {x0 + width + 480, top + legH / 2 - 120, 255, 255},
-              letter);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("E"),
+              {x0 + width + 480, top + legH / 2 - 120, 255, 255}, letter);
 
     // The size table: a header box with the letters, a body box of five
     // columns, one lamination size a row.
@@ -69,17 +72,17 @@ frmuniel::frmuniel(State &) {
         drawing->line(tableLeft + i * columnW, headerTop, tableLeft + i * columnW, bodyTop + bodyH);
     const char *columns[] = {
         "A 30 35 40 45 50 55 62,5 70 80 90 100 112,5 125", "B 36 42 48 54 60 66 75 84 96 108 120 135 150",
-        "C 12 14 16 18 20 22 25 28 32 36 40 45 50",        "D 6 7 8 9 10 11 12,5 14 16 18 20 22,5 25",
+        "C 12 14 16 18 20 22 25 28 32 36 40 45 50", "D 6 7 8 9 10 11 12,5 14 16 18 20 22,5 25",
         "E 18 21 24 27 30 33 37,5 42 48 54 60 67,5 75"};
     for (int i = 0; i < 5; ++i)
         makeWordColumn(this, QStringLiteral("Label%1").arg(6 + i), QString::fromLatin1(columns[i]),
                        {tableLeft + i * columnW + 75, headerTop, columnW - 105, 14 * row}, row,
                        {.family = SansSerif, .points = 8.25, .bold = true});
 
-    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("TUTTE LE MISURE SONO IN  mm"), {240, 4560, 5000, 255},
-              bold);
-    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("PERMEABILITA'  MAGNETICA"), {240, 4920, 5000, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("TUTTE LE MISURE SONO IN  mm"),
+              {240, 4560, 5000, 255}, bold);
+    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("PERMEABILITA'  MAGNETICA"),
+              {240, 4920, 5000, 255}, bold);
     makeLabel(this, QStringLiteral("Label13"),
               QStringLiteral("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"),
               {240, 5280, 6000, 255}, bold);
@@ -130,10 +133,11 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     Option1.add(Frame1, 2, QStringLiteral("A granuli orientati"), {240, 1020, 3975, 315}, bold);
 
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che "
-                             "\u00e8 proporzionale alla sezione del nucleo,  la tensione dell'avvolgimento primario e "
-                             "quella dell'avvolgimento secondario o dei secondari. La potenza \u00e8 inoltre "
-                             "dipendente dalla qualit\u00e0 dei lamierini."),
+              QStringLiteral(
+                  "Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che "
+                  "\u00e8 proporzionale alla sezione del nucleo,  la tensione dell'avvolgimento primario e "
+                  "quella dell'avvolgimento secondario o dei secondari. La potenza \u00e8 inoltre "
+                  "dipendente dalla qualit\u00e0 dei lamierini."),
               {240, 120, 10095, 735}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
         ->setWordWrap(true);
     const char *prompts[][2] = {{"txtlarghezza", "larghezza del nucleo in mm"},
@@ -155,30 +159,38 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 4680, 2115, 495});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2580, 4680, 2115, 495});
-    auto *cmdchiamatabella = makeButton(this, QStringLiteral("cmdchiamatabella"),
-                                        QStringLiteral("TABELLA DIMENSIONE LAMIERINI"), {240, 5400, 4455, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2580, 4680, 2115, 495});
+    auto *cmdchiamatabella =
+        makeButton(this, QStringLiteral("cmdchiamatabella"), QStringLiteral("TABELLA DIMENSIONE LAMIERINI"),
+                   {240, 5400, 4455, 495});
     auto *cmdchiamalunghezza = makeButton(this, QStringLiteral("cmdchiamalunghezza"),
                                           QStringLiteral("PESO/LUNGHEZZA"), {240, 6120, 4455, 495});
 
-    const std::pair<QLabel **, const char *> results[] = {
-        {&lblSL, "SEZIONE LORDA  mmq"},          {&lblSN, "SEZIONE NETTA  mmq"},
-        {&lblSP, "SPIRE PER VOLT PRIMARIO"},      {&lblSS, "SPIRE PER VOLT SECONDARIO"},
-        {&lbltotSP, "TOTALE SPIRE PRIMARIO"},     {&lbltotSS, "TOTALE SPIRE SECONDARIO"},
-        {&lbldiamP, "DIAMETRO DEL FILO PRIM.  mm"}, {&lbldiamS, "DIAMETRO DEL FILO SEC.   mm"},
-        {&lblampprim, "AMPER PRIMARIO"},          {&lblampsec, "AMPER  SECONDARIO"},
-        {&lblWATT, "POTENZA IN WATT"}};
-    const char *names[] = {"lblSL",     "lblSN",     "lblSP",      "lblSS",     "lbltotSP", "lbltotSS",
-                           "lbldiamP",  "lbldiamS",  "lblampprim", "lblampsec", "lblWATT"};
+    const std::pair<QLabel **, const char *> results[] = {{&lblSL, "SEZIONE LORDA  mmq"},
+                                                          {&lblSN, "SEZIONE NETTA  mmq"},
+                                                          {&lblSP, "SPIRE PER VOLT PRIMARIO"},
+                                                          {&lblSS, "SPIRE PER VOLT SECONDARIO"},
+                                                          {&lbltotSP, "TOTALE SPIRE PRIMARIO"},
+                                                          {&lbltotSS, "TOTALE SPIRE SECONDARIO"},
+                                                          {&lbldiamP, "DIAMETRO DEL FILO PRIM.  mm"},
+                                                          {&lbldiamS, "DIAMETRO DEL FILO SEC.   mm"},
+                                                          {&lblampprim, "AMPER PRIMARIO"},
+                                                          {&lblampsec, "AMPER  SECONDARIO"},
+                                                          {&lblWATT, "POTENZA IN WATT"}};
+    const char *names[] = {"lblSL",    "lblSN",    "lblSP",      "lblSS",     "lbltotSP", "lbltotSS",
+                           "lbldiamP", "lbldiamS", "lblampprim", "lblampsec", "lblWATT"};
     for (int i = 0; i < 11; ++i)
-        *results[i].first = makeLabel(this, QString::fromLatin1(names[i]), QString::fromLatin1(results[i].second),
-                                      {5040, 960 + i * 480, 5295, 315}, result);
+        *results[i].first =
+            makeLabel(this, QString::fromLatin1(names[i]), QString::fromLatin1(results[i].second),
+                      {5040, 960 + i * 480, 5295, 315}, result);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {9000, 6960, 1335, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
 
     // The order the Tab key follows; the first quality option comes first.
-    QWidget *order[] = {Option1[0], txtlunghezza, txtaltezza, txtvp,      txtvs,           cmdcalcola,
-                        cmdesci,    Option1[1],   Option1[2], cmdchiamatabella, cmdchiamalunghezza};
+    QWidget *order[] = {Option1[0], txtlunghezza,     txtaltezza,        txtvp,
+                        txtvs,      cmdcalcola,       cmdesci,           Option1[1],
+                        Option1[2], cmdchiamatabella, cmdchiamalunghezza};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -278,17 +290,22 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     cmbvalvole = makeCombo(this, QStringLiteral("cmbvalvole"), {240, 240, 2055, 315},
                            {.family = SansSerif, .points = 9.75, .bold = true});
     Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 4 Ohm"), {240, 660, 2775, 315}, bold);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SELEZIONARE UNA VALVOLA"), {2520, 300, 2775, 255},
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SELEZIONARE UNA VALVOLA"),
+              {2520, 300, 2775, 255},
               {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
-    cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2400, 1575, 495});
+    cmdcalcola =
+        makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2400, 1575, 495});
     cmdcalcola->hide();
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {1920, 2400, 1575, 495});
-    auto *cmdchiamatabella = makeButton(this, QStringLiteral("cmdchiamatabella"),
-                                        QStringLiteral("TABELLA DIMENSIONE LAMIERINI"), {240, 3000, 3255, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {1920, 2400, 1575, 495});
+    auto *cmdchiamatabella =
+        makeButton(this, QStringLiteral("cmdchiamatabella"), QStringLiteral("TABELLA DIMENSIONE LAMIERINI"),
+                   {240, 3000, 3255, 495});
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4680, 9615, 1695});
     lblnucleo = makeLabel(Frame2, QStringLiteral("lblnucleo"), QString(), {240, 180, 9135, 375}, result);
-    lblspireprim = makeLabel(Frame2, QStringLiteral("lblspireprim"), QString(), {240, 660, 9135, 375}, result);
+    lblspireprim =
+        makeLabel(Frame2, QStringLiteral("lblspireprim"), QString(), {240, 660, 9135, 375}, result);
     lblspiresec = makeLabel(Frame2, QStringLiteral("lblspiresec"), QString(), {240, 1140, 9135, 375}, result);
     Frame2->hide();
 
@@ -297,7 +314,10 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     drawing->pen(Colours::black, 2).circle(4680, 2160, 600);
     drawing->pen(Colours::black).line(4380, 2640, 4980, 2640).line(4440, 1800, 4920, 1800);
     drawing->pen(Colours::black, 1, Qt::DashLine).line(4380, 2220, 4980, 2220);
-    drawing->pen(Colours::black).line(4680, 1800, 4680, 960).line(4680, 960, 6360, 960).line(4680, 2640, 4680, 3360);
+    drawing->pen(Colours::black)
+        .line(4680, 1800, 4680, 960)
+        .line(4680, 960, 6360, 960)
+        .line(4680, 2640, 4680, 3360);
     drawing->ground({4680, 3360});
     // Primary and secondary as rows of small circles either side of a bar core.
     for (int i = 0; i < 8; ++i)
@@ -313,8 +333,10 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {5040, 3360, 735, 255}, bold);
     lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 2040, 975, 255},
                            {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
-    lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {5280, 3600, 1335, 255}, {.fore = Colours::blue});
-    lblsec = makeLabel(this, QStringLiteral("lblsec"), QString(), {7320, 2640, 1335, 255}, {.fore = Colours::blue});
+    lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {5280, 3600, 1335, 255},
+                       {.fore = Colours::blue});
+    lblsec = makeLabel(this, QStringLiteral("lblsec"), QString(), {7320, 2640, 1335, 255},
+                       {.fore = Colours::blue});
 
     QWidget *order[] = {Option1[0], cmbvalvole, Option1[1], cmdcalcola, cmdesci, cmdchiamatabella};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -357,11 +379,13 @@ void frmtrasfuscita::Option1_Click(int index) {
 
 void frmtrasfuscita::cmdcalcola_Click() {
     const OutputTransformer t = outputTransformer(st.ra, st.p, st.z);
-    lblnucleo->setText(QStringLiteral("IL NUCLEO MISURA ") + plainText(t.sectionCm2) + QStringLiteral(" cm. QUADRATI"));
+    lblnucleo->setText(QStringLiteral("IL NUCLEO MISURA ") + plainText(t.sectionCm2) +
+                       QStringLiteral(" cm. QUADRATI"));
     lblspireprim->setText(QStringLiteral("IL PRIMARIO E' FORMATO DA ") + plainText(t.turnsPrimary) +
                           QStringLiteral(" SPIRE CON DIAMETRO ") + t.wirePrimary + QStringLiteral(" mm"));
     lblspiresec->setText(QStringLiteral("IL SECONDARIO E' FORMATO DA ") + plainText(t.turnsSecondary) +
-                         QStringLiteral(" SPIRE CON DIAMETRO ") + plainText(t.wireSecondary) + QStringLiteral(" mm"));
+                         QStringLiteral(" SPIRE CON DIAMETRO ") + plainText(t.wireSecondary) +
+                         QStringLiteral(" mm"));
     lblpri->setText(plainText(t.turnsPrimary) + QStringLiteral(" SPIRE"));
     lblsec->setText(plainText(t.turnsSecondary) + QStringLiteral(" SPIRE"));
     Frame2->show();
@@ -384,21 +408,23 @@ FilterChoke filterChoke(double henry, double milliamps, double gapMm) {
 frmimpedenzefiltro::frmimpedenzefiltro(State &) {
     design(QStringLiteral("IMPEDENZE DI FILTRO       PER ALIMENTAZIONE APPARATI VALVOLARI"), 9495, 5415);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELL'INDUTTANZA IN Henry"), {240, 300, 3375, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELL'INDUTTANZA IN Henry"),
+              {240, 300, 3375, 255}, bold);
     txthenry = makeField(this, QStringLiteral("txthenry"), {3720, 240, 1215, 375}, field);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("VALORE DELLA CORRENTE IN mA"), {240, 840, 3375, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("VALORE DELLA CORRENTE IN mA"),
+              {240, 840, 3375, 255}, bold);
     txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3720, 780, 1215, 375}, field);
-    makeLabel(this, QStringLiteral("lbltraferro"), QStringLiteral("VALORE DEL TRAFERRO IN mm"), {240, 1380, 3375, 255},
-              bold);
+    makeLabel(this, QStringLiteral("lbltraferro"), QStringLiteral("VALORE DEL TRAFERRO IN mm"),
+              {240, 1380, 3375, 255}, bold);
     txttraferro = makeField(this, QStringLiteral("txttraferro"), {3720, 1320, 1215, 375},
                             withTip(field, QStringLiteral("da mm 0.1 a mm 0.7")), QStringLiteral("0.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2175, 495});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {2760, 2040, 2175, 495});
-    auto *cmdchiamatabella = makeButton(this, QStringLiteral("cmdchiamatabella"),
-                                        QStringLiteral("TABELLA DIMENSIONE LAMIERINI"), {240, 2640, 4695, 495});
+    auto *cdmesci =
+        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {2760, 2040, 2175, 495});
+    auto *cmdchiamatabella =
+        makeButton(this, QStringLiteral("cmdchiamatabella"), QStringLiteral("TABELLA DIMENSIONE LAMIERINI"),
+                   {240, 2640, 4695, 495});
     lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {240, 3360, 9015, 375}, result);
     lbln = makeLabel(this, QStringLiteral("lbln"), QString(), {240, 3840, 9015, 375}, result);
     lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 4320, 9015, 375}, result);
@@ -414,14 +440,16 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
                                       {left + width + depth, topY - depth},
                                       {left + width + depth, topY + height - depth},
                                       {left + width, topY + height}});
-        drawing->fill(top).polyline(
-            {{left, topY}, {left + depth, topY - depth}, {left + width + depth, topY - depth}, {left + width, topY}});
+        drawing->fill(top).polyline({{left, topY},
+                                     {left + depth, topY - depth},
+                                     {left + width + depth, topY - depth},
+                                     {left + width, topY}});
     };
-    block(x, y + depth, w, 360);                      // I piece
-    block(x, y + depth + 480, 500, 1500);             // left leg
-    block(x + 1000, y + depth + 480, 1000, 1500);     // centre leg
-    block(x + w - 500, y + depth + 480, 500, 1500);   // right leg
-    block(x, y + depth + 1980, w, 500);               // yoke
+    block(x, y + depth, w, 360);                    // I piece
+    block(x, y + depth + 480, 500, 1500);           // left leg
+    block(x + 1000, y + depth + 480, 1000, 1500);   // centre leg
+    block(x + w - 500, y + depth + 480, 500, 1500); // right leg
+    block(x, y + depth + 1980, w, 500);             // yoke
     drawing->fill(QColor());
 
     QWidget *order[] = {txthenry, txtcorrente, txttraferro, cmdcalcola, cdmesci, cmdchiamatabella};
@@ -434,8 +462,9 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
 }
 
 void frmimpedenzefiltro::cmdcalcola_Click() {
-    const FilterChoke c = filterChoke(parseLeadingNumber(txthenry->text()), parseLeadingNumber(txtcorrente->text()),
-                                      parseLeadingNumber(txttraferro->text()));
+    const FilterChoke c =
+        filterChoke(parseLeadingNumber(txthenry->text()), parseLeadingNumber(txtcorrente->text()),
+                    parseLeadingNumber(txttraferro->text()));
     if (c.verdict == FilterChoke::MissingData) {
         alertBox(MissingData, Titles::error);
         txthenry->setFocus();
@@ -447,10 +476,11 @@ void frmimpedenzefiltro::cmdcalcola_Click() {
         return;
     }
     lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatFixed(c.wireMm, 2) + QStringLiteral(" mm"));
-    lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatFixed(c.sectionCm2, 2) + QStringLiteral(" cmq"));
+    lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatFixed(c.sectionCm2, 2) +
+                        QStringLiteral(" cmq"));
     lbln->setText(QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatFixed(c.turns, 0));
-    lblsa->setText(QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") + plainText(roundThroughText(c.windingAreaCm2, 2)) +
-                   QStringLiteral(" cmq"));
+    lblsa->setText(QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") +
+                   plainText(roundThroughText(c.windingAreaCm2, 2)) + QStringLiteral(" cmq"));
 }
 
 void registerTransformerWindows(FormRegistry &registry) {

@@ -59,8 +59,8 @@ class frmtrasformatori : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtlunghezza, *txtaltezza, *txtvp, *txtvs;
-    QLabel *lblSL, *lblSN, *lblSP, *lblSS, *lbltotSP, *lbltotSS, *lbldiamP, *lbldiamS, *lblampprim, *lblampsec,
-        *lblWATT;
+    QLabel *lblSL, *lblSN, *lblSP, *lblSS, *lbltotSP, *lbltotSS, *lbldiamP, *lbldiamS, *lblampprim,
+        *lblampsec, *lblWATT;
 };
 
 // --- Output transformer ---
@@ -76,8 +76,8 @@ const std::vector<OutputValve> &outputValves();
 struct OutputTransformer {
     int16_t sectionCm2 = 0;
     double turnsPrimary = 0, turnsSecondary = 0; // whole turns, rounded down
-    QString wirePrimary;                          // two decimals
-    double wireSecondary = 0;                     // rounded to two decimals
+    QString wirePrimary;                         // two decimals
+    double wireSecondary = 0;                    // rounded to two decimals
 };
 OutputTransformer outputTransformer(double loadOhms, double watts, int16_t speakerOhms);
 

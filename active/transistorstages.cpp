@@ -1,7 +1,7 @@
 #include "active/transistorstages.h"
 
-#include "common/doorbutton.h"
 #include "common/controls.h"
+#include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"

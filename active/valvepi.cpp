@@ -52,8 +52,8 @@ PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
 // ---------------------------------------------------------------------------
 
 frmimpanodica::frmimpanodica(State &state) : st(state) {
-    design(QStringLiteral("CALCOLO DELL'IMPEDENZA DEL CIRCUITO ANODICO IN FUNZIONE DELLA CLASSE DI LAVORO"), 8655,
-           4455);
+    design(QStringLiteral("CALCOLO DELL'IMPEDENZA DEL CIRCUITO ANODICO IN FUNZIONE DELLA CLASSE DI LAVORO"),
+           8655, 4455);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("scelta classe di lavoro"),
                              {240, 240, 2775, 1575}, bold);
@@ -68,14 +68,16 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
     txtamp = makeField(this, QStringLiteral("txtamp"), {6600, 960, 1575, 375}, field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2775, 495});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3360, 2040, 2175, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3360, 2040, 2175, 495});
     auto *cmdchiamapigreco =
         makeButton(this, QStringLiteral("cmdchiamapigreco"),
                    QStringLiteral("CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA"), {240, 3600, 5295, 495});
     lblza = makeLabel(this, QStringLiteral("lblza"), QString(), {240, 2760, 8175, 375}, result);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"),
-              {3360, 1560, 5055, 375}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"),
+        {3360, 1560, 5055, 375}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7200, 3720, 1215, 255}, callSign);
 
@@ -94,13 +96,15 @@ void frmimpanodica::Option1_Click(int index) {
 }
 
 void frmimpanodica::cmdcalcola_Click() {
-    const auto za = anodeImpedance(parseLeadingNumber(txtvolt->text()), parseLeadingNumber(txtamp->text()), st.k);
+    const auto za =
+        anodeImpedance(parseLeadingNumber(txtvolt->text()), parseLeadingNumber(txtamp->text()), st.k);
     if (!za) {
         alertBox(MissingData, Titles::error);
         txtvolt->setFocus();
         return;
     }
-    lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + plainText(*za) + QStringLiteral(" OHM"));
+    lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + plainText(*za) +
+                   QStringLiteral(" OHM"));
 }
 
 void frmimpanodica::cmdchiamapigreco_Click() {
@@ -111,13 +115,15 @@ void frmimpanodica::cmdchiamapigreco_Click() {
 // ---------------------------------------------------------------------------
 
 frmadattimppassabasso::frmadattimppassabasso(State &) {
-    design(QStringLiteral("RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA A VALVOLA"),
+    design(QStringLiteral(
+               "RETE PASSA BASSO A PI GRECO COME ADATTATORE D' IMPEDENZA PER STADIO D'USCITA A VALVOLA"),
            10455, 7215);
 
-    makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA DEL CARICO "
-                             "( ANT.)"),
-              {240, 120, 9975, 255}, bold);
+    makeLabel(
+        this, QStringLiteral("Label4"),
+        QStringLiteral("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA DEL CARICO "
+                       "( ANT.)"),
+        {240, 120, 9975, 255}, bold);
     const char *prompts[][2] = {{"Label2", "IMPEDENZA IN ENTRATA in OHM"},
                                 {"Label3", " IMPEDENZA D'USCITA  in OHM"},
                                 {"Label6", "FREQUENZA DI LAVORO in MHz"},
@@ -127,28 +133,30 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
                   {240, 660 + i * 540, 3495, 255}, bold);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 600, 1335, 375},
                          withTip(field, QStringLiteral("Zin > Zout  e < 6000")));
-    txtout = makeField(this, QStringLiteral("txtout"), {3840, 1140, 1335, 375}, withTip(field, QStringLiteral("Zin > Zout")),
-                       QStringLiteral("50"));
+    txtout = makeField(this, QStringLiteral("txtout"), {3840, 1140, 1335, 375},
+                       withTip(field, QStringLiteral("Zin > Zout")), QStringLiteral("50"));
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 1680, 1335, 375}, field);
     txtq = makeField(this, QStringLiteral("txtq"), {3840, 2220, 1335, 375}, field, QStringLiteral("12.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2880, 2415, 495});
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {2760, 2880, 2415, 495});
-    auto *cmdchiamaimpanodica =
-        makeButton(this, QStringLiteral("cmdchiamaimpanodica"),
-                   QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"), {240, 3480, 4935, 495});
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTRUZIONE BOBINA"),
-                                       {240, 4080, 4935, 495});
+    auto *cmdchiudi =
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {2760, 2880, 2415, 495});
+    auto *cmdchiamaimpanodica = makeButton(this, QStringLiteral("cmdchiamaimpanodica"),
+                                           QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"),
+                                           {240, 3480, 4935, 495});
+    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
+                                       QStringLiteral("COSTRUZIONE BOBINA"), {240, 4080, 4935, 495});
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4800, 9975, 1575});
     lblprimoc = makeLabel(Frame1, QStringLiteral("lblprimoc"), QString(), {240, 180, 9495, 375}, result);
     lblsecondoc = makeLabel(Frame1, QStringLiteral("lblsecondoc"), QString(), {240, 600, 9495, 375}, result);
     lblbobina = makeLabel(Frame1, QStringLiteral("lblbobina"), QString(), {240, 1020, 9495, 375}, result);
     Frame1->hide();
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("PER IL FATTORE \" Q \" CONVIENE ADOTTARE PER I 28 MHz UN VALORE DI 12 CHE SALE IN "
-                             "PROPORZIONE FINO A 12,5 PER I 7 MHz. SOLO PER GLI 80 METRI SARA'  = 14"),
-              {240, 6480, 8655, 495}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("PER IL FATTORE \" Q \" CONVIENE ADOTTARE PER I 28 MHz UN VALORE DI 12 CHE SALE IN "
+                       "PROPORZIONE FINO A 12,5 PER I 7 MHz. SOLO PER GLI 80 METRI SARA'  = 14"),
+        {240, 6480, 8655, 495}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {9000, 6720, 1215, 255}, callSign);
 
@@ -163,14 +171,17 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
     drawing->line(xc2, y, xc2, 2160).capacitor({xc2, 2160}, {xc2, 2880}).line(xc2, 2880, xc2, ground);
     drawing->ground({xc1, ground}).ground({xc2, ground});
     const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255}, drawn);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255}, drawn);
-    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {9240, 1080, 1095, 255}, drawn);
+    lblzin =
+        makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255}, drawn);
+    lbll =
+        makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255}, drawn);
+    lblzout =
+        makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {9240, 1080, 1095, 255}, drawn);
     lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6480, 2400, 1335, 255}, drawn);
     lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C2"), {9120, 2400, 1215, 255}, drawn);
 
-    QWidget *order[] = {txtinput, txtout, txtfrequenza, txtq, cmdcalcola, cmdchiudi, cmdchiamaimpanodica,
-                        cmdchiamabobine};
+    QWidget *order[] = {txtinput,   txtout,    txtfrequenza,        txtq,
+                        cmdcalcola, cmdchiudi, cmdchiamaimpanodica, cmdchiamabobine};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -204,11 +215,12 @@ void frmadattimppassabasso::cmdcalcola_Click() {
     }
     if (p.roundedMicrohenries < 1) {
         const double nano = 1000 * p.roundedMicrohenries;
-        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + plainText(nano) + QStringLiteral(" nanoHENRY"));
+        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + plainText(nano) +
+                           QStringLiteral(" nanoHENRY"));
         lbll->setText(plainText(nano) + QStringLiteral(" nanoH"));
     } else {
-        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + p.microhenries + QStringLiteral("  ") + MicroSign +
-                           QStringLiteral("HENRY"));
+        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + p.microhenries + QStringLiteral("  ") +
+                           MicroSign + QStringLiteral("HENRY"));
         lbll->setText(p.microhenries + MicroSign + QStringLiteral("H"));
     }
     Frame1->show();

@@ -17,10 +17,10 @@ std::optional<double> anodeImpedance(double volts, double milliamps, double clas
 
 struct PiNetwork {
     enum Verdict { Computed, MissingData, InputNotAboveOutput, QTooLow } verdict = Computed;
-    double zin = 0;             // after the limit of 6000 ohm
-    QString c1{};               // pF, two decimals
-    double c2 = 0;              // pF, rounded to two decimals
-    QString microhenries{};     // one decimal
+    double zin = 0;         // after the limit of 6000 ohm
+    QString c1{};           // pF, two decimals
+    double c2 = 0;          // pF, rounded to two decimals
+    QString microhenries{}; // one decimal
     double roundedMicrohenries = 0;
 };
 PiNetwork piNetwork(double zin, double zout, double q, double megahertz);

@@ -1,8 +1,8 @@
 #include "antennas/loading.h"
 
 #include "antennas/antennas.h"
-#include "common/doorbutton.h"
 #include "common/controls.h"
+#include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"

@@ -2,8 +2,8 @@
 
 #include "app/menutable.h"
 #include "app/pictures.h"
-#include "common/doorbutton.h"
 #include "common/controls.h"
+#include "common/doorbutton.h"
 #include "common/forms.h"
 
 #include <QApplication>

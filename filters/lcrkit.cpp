@@ -1,7 +1,7 @@
 #include "filters/lcrkit.h"
 
-#include "common/doorbutton.h"
 #include "common/controls.h"
+#include "common/doorbutton.h"
 #include "common/forms.h"
 #include "common/schematic.h"
 

@@ -21,7 +21,8 @@ struct TwoWayLayout {
 };
 TwoWayLayout layTwoWayConverter(Form *form, OptionArray &options, const QString &first, const QString &second,
                                 int top) {
-    auto *Frame1 = makeFrame(form, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {240, top, 3615, 1095}, bold);
+    auto *Frame1 =
+        makeFrame(form, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {240, top, 3615, 1095}, bold);
     options.add(Frame1, 0, first, {240, 300, 3255, 315}, bold);
     options.add(Frame1, 1, second, {240, 660, 3255, 315}, bold);
     TwoWayLayout l;
@@ -31,8 +32,10 @@ TwoWayLayout layTwoWayConverter(Form *form, OptionArray &options, const QString 
     l.lblout = makeLabel(form, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 375}, result);
     makeLabel(form, QStringLiteral("Label3"), QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"),
               {240, top + 1920, 4815, 255}, bold);
-    l.cmdesci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, top + 1800, 1935, 495});
-    makeLabel(form, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6000, top + 2400, 1335, 255}, callSignLook);
+    l.cmdesci =
+        makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, top + 1800, 1935, 495});
+    makeLabel(form, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6000, top + 2400, 1335, 255},
+              callSignLook);
     return l;
 }
 } // namespace
@@ -68,15 +71,15 @@ double skinDepthTenths(double megahertz) {
 
 frmradianti::frmradianti(State &state) : st(state) {
     design(QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"), 7590, 4200);
-    const TwoWayLayout l =
-        layTwoWayConverter(this, Option1, QStringLiteral("DA GRADI A RADIANTI"), QStringLiteral("DA RADIANTI A GRADI"),
-                           1200);
+    const TwoWayLayout l = layTwoWayConverter(this, Option1, QStringLiteral("DA GRADI A RADIANTI"),
+                                              QStringLiteral("DA RADIANTI A GRADI"), 1200);
     txtinput = l.txtinput;
     lblinput = l.lblinput;
     lblout = l.lblout;
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("NEL CALCOLO DELLE ANTENNE E'  SPESSO NECESSARIO EFFETTUARE LA TRASFORMAZIONE DA GRADI "
-                             "IN RADIANTI E VICEVERSA"),
+              QStringLiteral(
+                  "NEL CALCOLO DELLE ANTENNE E'  SPESSO NECESSARIO EFFETTUARE LA TRASFORMAZIONE DA GRADI "
+                  "IN RADIANTI E VICEVERSA"),
               {240, 120, 7095, 495}, bold)
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"),
@@ -123,17 +126,25 @@ frmtemperatura::frmtemperatura(State &state) : st(state) {
               QStringLiteral("COMPARAZIONE TRA GRADI CENTIGRADI ED ALTRI SISTEMI DI MISURAZIONE"),
               {240, 120, 6135, 495}, bold)
         ->setWordWrap(true);
-    const Look blueField{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue,
+    const Look blueField{.family = SansSerif,
+                         .points = 9.75,
+                         .bold = true,
+                         .fore = Colours::blue,
                          .back = Colours::lightYellow};
-    makeLabel(this, QStringLiteral("lblgradi"), QStringLiteral("GRADI CENTIGRADI"), {240, 900, 2775, 255}, bold);
+    makeLabel(this, QStringLiteral("lblgradi"), QStringLiteral("GRADI CENTIGRADI"), {240, 900, 2775, 255},
+              bold);
     txtcentigradi = makeField(this, QStringLiteral("txtcentigradi"), {3240, 840, 1455, 375}, blueField);
-    makeLabel(this, QStringLiteral("lblfarenheit"), QStringLiteral("GRADI FAHRENHEIT"), {240, 1560, 2775, 255}, bold);
+    makeLabel(this, QStringLiteral("lblfarenheit"), QStringLiteral("GRADI FAHRENHEIT"),
+              {240, 1560, 2775, 255}, bold);
     lblfahr = makeLabel(this, QStringLiteral("lblfahr"), QString(), {3240, 1500, 1455, 375}, result);
-    makeLabel(this, QStringLiteral("lblreaumur"), QStringLiteral("GRADI REAUMUR"), {240, 2100, 2775, 255}, bold);
+    makeLabel(this, QStringLiteral("lblreaumur"), QStringLiteral("GRADI REAUMUR"), {240, 2100, 2775, 255},
+              bold);
     lblreau = makeLabel(this, QStringLiteral("lblreau"), QString(), {3240, 2040, 1455, 375}, result);
-    makeLabel(this, QStringLiteral("lblkelvin"), QStringLiteral("GRADI KELVIN"), {240, 2640, 2775, 255}, bold);
+    makeLabel(this, QStringLiteral("lblkelvin"), QStringLiteral("GRADI KELVIN"), {240, 2640, 2775, 255},
+              bold);
     lblkelv = makeLabel(this, QStringLiteral("lblkelv"), QString(), {3240, 2580, 1455, 375}, result);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {4920, 3240, 1455, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {4920, 3240, 1455, 495});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 3360, 1335, 255}, callSignLook);
 
     onChange(this, txtcentigradi, [this] { txtcentigradi_Change(); });
@@ -190,7 +201,8 @@ void frmmils::txtinput_Change() {
     } else if (Option1.chosen() == 1) {
         st.risultato = st.x * 0.0254;
         lblout->setText(QStringLiteral("CORRISPONDENTI A mm : ") + plainText(st.risultato) +
-                        QStringLiteral("   PARI A ") + plainText(st.risultato * 1000) + QStringLiteral(" microMETRI"));
+                        QStringLiteral("   PARI A ") + plainText(st.risultato * 1000) +
+                        QStringLiteral(" microMETRI"));
     }
     lblout->show();
 }
@@ -236,17 +248,19 @@ void frmfrequenzametri::txtinput_Change() {
 
 frmpenetrazione::frmpenetrazione(State &state) : st(state) {
     design(QStringLiteral("EFFETTO PELLE"), 7590, 3000);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("IN FUNZIONE DELLA FREQUENZA SI CALCOLA LA PENETRAZIONE APPROSSIMATIVA IN CONDUTTORI "
-                             "COME RAME, OTTONE, ALLUMINIO"),
-              {240, 120, 7095, 495}, bold)
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("IN FUNZIONE DELLA FREQUENZA SI CALCOLA LA PENETRAZIONE APPROSSIMATIVA IN CONDUTTORI "
+                       "COME RAME, OTTONE, ALLUMINIO"),
+        {240, 120, 7095, 495}, bold)
         ->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz"), {240, 960, 3255, 255},
-              bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz"),
+              {240, 960, 3255, 255}, bold);
     txtfr = makeField(this, QStringLiteral("txtfr"), {3600, 900, 1455, 375},
                       {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
     lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 1620, 7095, 375}, result);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2280, 1935, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2280, 1935, 495});
 
     onChange(this, txtfr, [this] { txtfr_Change(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
@@ -260,8 +274,8 @@ void frmpenetrazione::txtfr_Change() {
         return;
     }
     st.penetrazione = skinDepthTenths(st.f);
-    lblout->setText(QStringLiteral(" LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  ") + plainText(st.penetrazione) +
-                    QStringLiteral(" decimi"));
+    lblout->setText(QStringLiteral(" LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  ") +
+                    plainText(st.penetrazione) + QStringLiteral(" decimi"));
 }
 
 void registerConverterWindows(FormRegistry &registry) {

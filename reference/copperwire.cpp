@@ -9,7 +9,8 @@
 namespace {
 const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+const Look field{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 } // namespace
 
 CopperWire copperWireFromWeight(double diameterMm, double grams) {
@@ -47,14 +48,16 @@ WireForCurrent wireForCurrent(double amperes) {
 frmlunghezzafilo::frmlunghezzafilo(State &state) : st(state) {
     design(QStringLiteral("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), 8520, 6600);
 
-    auto *Label1 = makeLabel(this, QStringLiteral("Label1"),
-                             QStringLiteral("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA SEZIONE, "
-                                            "LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"),
-                             {240, 120, 8040, 495}, bold);
+    auto *Label1 =
+        makeLabel(this, QStringLiteral("Label1"),
+                  QStringLiteral("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA SEZIONE, "
+                                 "LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"),
+                  {240, 120, 8040, 495}, bold);
     auto *Label3 = makeLabel(
         this, QStringLiteral("Label3"),
-        QStringLiteral("IN PRATICA CONOSCENDO IL PESO E IL DIAMETRO DI UN FILO COSTITUENTE UNA BOBINA O UNA "
-                       "IMPEDENZA CON MOLTE SPIRE SI RISALE APPROSSIMATIVAMENTE ALLE CARATTERISTICHE DELLA STESSA"),
+        QStringLiteral(
+            "IN PRATICA CONOSCENDO IL PESO E IL DIAMETRO DI UN FILO COSTITUENTE UNA BOBINA O UNA "
+            "IMPEDENZA CON MOLTE SPIRE SI RISALE APPROSSIMATIVAMENTE ALLE CARATTERISTICHE DELLA STESSA"),
         {240, 660, 8040, 735}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
     Label1->setWordWrap(true);
     Label3->setWordWrap(true);
@@ -64,17 +67,22 @@ frmlunghezzafilo::frmlunghezzafilo(State &state) : st(state) {
     txtd = makeField(this, QStringLiteral("txtd"), {3960, 1440, 1335, 375}, field);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PESO IN GRAMMI"), {240, 2040, 3615, 255}, bold);
     txtgrammi = makeField(this, QStringLiteral("txtgrammi"), {3960, 1980, 1335, 375}, field);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("separare i decimali con il punto del tastierino numerico"),
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
               {240, 2580, 5055, 255});
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5760, 1440, 2415, 495});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5760, 2040, 2415, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5760, 2040, 2415, 495});
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3000, 8040, 2775});
     lblsezione = makeLabel(Frame1, QStringLiteral("lblsezione"), QString(), {240, 300, 7575, 375}, result);
-    lbllunghezza = makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 900, 7575, 375}, result);
-    lblimax = makeLabel(Frame1, QStringLiteral("lblimax"), QStringLiteral("imax"), {240, 1500, 7575, 375}, result);
-    lblrtot = makeLabel(Frame1, QStringLiteral("lblrtot"), QStringLiteral("rtot"), {240, 2100, 7575, 375}, result);
+    lbllunghezza =
+        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 900, 7575, 375}, result);
+    lblimax =
+        makeLabel(Frame1, QStringLiteral("lblimax"), QStringLiteral("imax"), {240, 1500, 7575, 375}, result);
+    lblrtot =
+        makeLabel(Frame1, QStringLiteral("lblrtot"), QStringLiteral("rtot"), {240, 2100, 7575, 375}, result);
     Frame1->hide();
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6960, 6000, 1335, 255}, callSignLook);
 
@@ -110,7 +118,8 @@ void frmlunghezzafilo::cmdcalcola_Click() {
     st.resistenza = w.ohms;
     lblsezione->setText(QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatFixed(w.sectionMm2, 3) +
                         QStringLiteral(" mmq"));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + w.length + QStringLiteral(" metri"));
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + w.length +
+                          QStringLiteral(" metri"));
     lblimax->setText(QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + w.current + QStringLiteral(" Amp"));
     lblrtot->setText(QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + plainTextSingle(w.ohms) +
                      QStringLiteral(" OHM"));
@@ -123,18 +132,22 @@ frmsezione::frmsezione(State &state) : st(state) {
     design(QStringLiteral("Diametro filo di rame "), 7230, 4200);
 
     makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' INTENSITA'  DELLA CORRENTE"),
+              QStringLiteral(
+                  "CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' INTENSITA'  DELLA CORRENTE"),
               {240, 120, 6735, 495}, bold)
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("INTENSITA' DI CORRENTE IN AMPERE"),
               {240, 900, 3615, 255}, bold);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3960, 840, 1335, 375}, field);
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 1440, 6735, 1815});
-    lbloutputmin = makeLabel(Frame1, QStringLiteral("lbloutputmin"), QString(), {240, 300, 3135, 375}, result);
+    lbloutputmin =
+        makeLabel(Frame1, QStringLiteral("lbloutputmin"), QString(), {240, 300, 3135, 375}, result);
     lblmqmin = makeLabel(Frame1, QStringLiteral("lblmqmin"), QString(), {3480, 300, 3135, 375}, result);
-    lbloutputnorm = makeLabel(Frame1, QStringLiteral("lbloutputnorm"), QString(), {240, 1080, 3135, 375}, result);
+    lbloutputnorm =
+        makeLabel(Frame1, QStringLiteral("lbloutputnorm"), QString(), {240, 1080, 3135, 375}, result);
     lblmqnorm = makeLabel(Frame1, QStringLiteral("lblmqnorm"), QString(), {3480, 1080, 3135, 375}, result);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {5040, 3480, 1935, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {5040, 3480, 1935, 495});
 
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });

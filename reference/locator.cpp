@@ -96,13 +96,16 @@ frmcoordinate::frmcoordinate(State &) {
     design(QStringLiteral("  da  W W LOCATOR  a  COORDINATE"), 5880, 3180);
     designStartPosition(0, 4905 - titleBarTwips);
 
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI"),
-              {240, 120, 5415, 255}, bold);
-    makeLabel(this, QStringLiteral("lblwwl"), QStringLiteral("WORLD WIDE LOCATOR : "), {240, 660, 2535, 255}, bold);
+    makeLabel(this, QStringLiteral("Label6"),
+              QStringLiteral("DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI"), {240, 120, 5415, 255},
+              bold);
+    makeLabel(this, QStringLiteral("lblwwl"), QStringLiteral("WORLD WIDE LOCATOR : "), {240, 660, 2535, 255},
+              bold);
     txtwwl = makeField(this, QStringLiteral("txtwwl"), {2880, 600, 1455, 375}, field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1200, 2535, 495});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1200, 2535, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1200, 2535, 495});
     lbllong = makeLabel(this, QStringLiteral("lbllong"), QString(), {240, 1980, 5415, 375}, result);
     lbllat = makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, result);
 
@@ -122,12 +125,14 @@ void frmcoordinate::cmdcalcola_Click() {
                  AlertIcon::Critical);
         return;
     }
-    const QString degree = QStringLiteral("\u00b0  "), minute = QStringLiteral("'  "), second = QStringLiteral("\"");
+    const QString degree = QStringLiteral("\u00b0  "), minute = QStringLiteral("'  "),
+                  second = QStringLiteral("\"");
     const Sexagesimal &lo = centre->longitude, &la = centre->latitude;
-    lbllong->setText(QStringLiteral("LONGITUDINE = ") + plainText(lo.degrees) + degree + plainText(lo.minutes) +
-                     minute + plainText(lo.seconds) + second);
+    lbllong->setText(QStringLiteral("LONGITUDINE = ") + plainText(lo.degrees) + degree +
+                     plainText(lo.minutes) + minute + plainText(lo.seconds) + second);
     lbllat->setText(QStringLiteral("LATITUDINE    = ") + plainTextSingle(float(la.degrees)) + degree +
-                    plainTextSingle(float(la.minutes)) + minute + plainTextSingle(float(la.seconds)) + second);
+                    plainTextSingle(float(la.minutes)) + minute + plainTextSingle(float(la.seconds)) +
+                    second);
 }
 
 // ---------------------------------------------------------------------------
@@ -136,8 +141,9 @@ frmwwl::frmwwl(State &) {
     design(QStringLiteral("  da  COORDINATE   a    W W LOCATOR"), 5880, 3180);
     designStartPosition(0, 1335 - titleBarTwips);
 
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DA COORDINATE SESSAGESIMALI A WORLD WIDE LOCATOR"),
-              {240, 120, 5415, 255}, bold);
+    makeLabel(this, QStringLiteral("Label6"),
+              QStringLiteral("DA COORDINATE SESSAGESIMALI A WORLD WIDE LOCATOR"), {240, 120, 5415, 255},
+              bold);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("GRADI"), {1920, 540, 975, 255}, bold);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("PRIMI"), {3000, 540, 975, 255}, bold);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SECONDI"), {4080, 540, 975, 255}, bold);
@@ -151,7 +157,8 @@ frmwwl::frmwwl(State &) {
     txtlatse = makeField(this, QStringLiteral("txtlatse"), {4080, 1320, 975, 375}, field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1920, 2535, 495});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1920, 2535, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1920, 2535, 495});
     lblwwl = makeLabel(this, QStringLiteral("lblwwl"), QString(), {240, 2640, 5415, 375}, result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -164,8 +171,8 @@ void frmwwl::Form_Load() {
 
 void frmwwl::cmdcalcola_Click() {
     auto read = [](QLineEdit *f) { return parseLeadingNumber(f->text()); };
-    const auto locator = locatorOf(read(txtlongr), read(txtlonpr), read(txtlonse), read(txtlatgr), read(txtlatpr),
-                                   read(txtlatse));
+    const auto locator = locatorOf(read(txtlongr), read(txtlonpr), read(txtlonse), read(txtlatgr),
+                                   read(txtlatpr), read(txtlatse));
     if (!locator) {
         alertBox(QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"), Titles::error);
         txtlongr->setFocus();

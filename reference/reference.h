@@ -7,10 +7,10 @@ void registerReferenceWindows(FormRegistry &registry);
 
 // Each topic file registers its own windows.
 void registerEnglishUnitWindows(FormRegistry &registry); // englishunits.cpp
-void registerConverterWindows(FormRegistry &registry);    // converters.cpp
-void registerLocatorWindows(FormRegistry &registry);      // locator.cpp
-void registerCopperWireWindows(FormRegistry &registry);   // copperwire.cpp
-void registerTableWindows(FormRegistry &registry);        // tables.cpp
+void registerConverterWindows(FormRegistry &registry);   // converters.cpp
+void registerLocatorWindows(FormRegistry &registry);     // locator.cpp
+void registerCopperWireWindows(FormRegistry &registry);  // copperwire.cpp
+void registerTableWindows(FormRegistry &registry);       // tables.cpp
 
 // The call-sign label of these windows.
 inline const Look callSignLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};

@@ -16,30 +16,32 @@ QStringList sortedIgnoringCase(QStringList entries) {
 }
 
 const QStringList specificWeights = {
-    QStringLiteral("ACCIAIO = 7.70"),   QStringLiteral("ALCOOL = 0.80"),    QStringLiteral("ALLUMINIO = 2.70"),
-    QStringLiteral("ARGENTO = 10.50"),  QStringLiteral("BENZINA = 0.74"),   QStringLiteral("CROMO = 6.70"),
-    QStringLiteral("FERRO = 7.86"),     QStringLiteral("GLICERINA = 1.26"), QStringLiteral("MERCURIO = 13.60"),
-    QStringLiteral("NICHEL = 8.80"),    QStringLiteral("OLIO = 0.90"),      QStringLiteral("ORO = 19.30"),
-    QStringLiteral("OTTONE = 8.50"),    QStringLiteral("PETROLIO = 0.80"),  QStringLiteral("PIOMBO = 11.34"),
-    QStringLiteral("PLATINO = 21.40"),  QStringLiteral("RAME = 8.90"),      QStringLiteral("STAGNO = 7.28"),
+    QStringLiteral("ACCIAIO = 7.70"),  QStringLiteral("ALCOOL = 0.80"),    QStringLiteral("ALLUMINIO = 2.70"),
+    QStringLiteral("ARGENTO = 10.50"), QStringLiteral("BENZINA = 0.74"),   QStringLiteral("CROMO = 6.70"),
+    QStringLiteral("FERRO = 7.86"),    QStringLiteral("GLICERINA = 1.26"), QStringLiteral("MERCURIO = 13.60"),
+    QStringLiteral("NICHEL = 8.80"),   QStringLiteral("OLIO = 0.90"),      QStringLiteral("ORO = 19.30"),
+    QStringLiteral("OTTONE = 8.50"),   QStringLiteral("PETROLIO = 0.80"),  QStringLiteral("PIOMBO = 11.34"),
+    QStringLiteral("PLATINO = 21.40"), QStringLiteral("RAME = 8.90"),      QStringLiteral("STAGNO = 7.28"),
     QStringLiteral("ZINCO = 7.10"),
 };
 
 const QStringList resistivities = {
-    QStringLiteral("ACCIAIO = da 10 a 16"), QStringLiteral("ALLUMINIO = 2.65"), QStringLiteral("ARGENTO = 1.59"),
-    QStringLiteral("BRONZO = 1.79"),        QStringLiteral("FERRO = 14"),       QStringLiteral("MERCURIO = 94"),
-    QStringLiteral("NICHEL = 11.8"),        QStringLiteral("ORO = 2.08"),       QStringLiteral("OTTONE = 8.26"),
-    QStringLiteral("PIOMBO = 19.8"),        QStringLiteral("PLATINO = 10.6"),   QStringLiteral("RAME = 1.60"),
+    QStringLiteral("ACCIAIO = da 10 a 16"), QStringLiteral("ALLUMINIO = 2.65"),
+    QStringLiteral("ARGENTO = 1.59"),       QStringLiteral("BRONZO = 1.79"),
+    QStringLiteral("FERRO = 14"),           QStringLiteral("MERCURIO = 94"),
+    QStringLiteral("NICHEL = 11.8"),        QStringLiteral("ORO = 2.08"),
+    QStringLiteral("OTTONE = 8.26"),        QStringLiteral("PIOMBO = 19.8"),
+    QStringLiteral("PLATINO = 10.6"),       QStringLiteral("RAME = 1.60"),
     QStringLiteral("STAGNO = 11.3"),        QStringLiteral("ZINCO = 5.8"),
 };
 
 // The blanks line the values up in the list's proportional font.
 const QStringList contactPotentials = {
-    QStringLiteral("MAGNESIO        + 1,20"),    QStringLiteral("ALLUMINIO        + 0,95"),
+    QStringLiteral("MAGNESIO        + 1,20"),      QStringLiteral("ALLUMINIO        + 0,95"),
     QStringLiteral("ZINCO                + 0,78"), QStringLiteral("PIOMBO             + 0,54"),
-    QStringLiteral("STAGNO            + 0,48"),  QStringLiteral("FERRO               + 0,13"),
-    QStringLiteral("MERCURIO        + 0,07"),    QStringLiteral("RAME                    0,00"),
-    QStringLiteral("ARGENTO          - 0,05"),   QStringLiteral("ORO                    - 0,16"),
+    QStringLiteral("STAGNO            + 0,48"),    QStringLiteral("FERRO               + 0,13"),
+    QStringLiteral("MERCURIO        + 0,07"),      QStringLiteral("RAME                    0,00"),
+    QStringLiteral("ARGENTO          - 0,05"),     QStringLiteral("ORO                    - 0,16"),
     QStringLiteral("PLATINO             - 0,24"),
 };
 
@@ -246,8 +248,8 @@ const std::vector<WireTableRow> &windingWireTable() {
         std::vector<double> diameters;
         for (int i = 5; i <= 20; ++i)
             diameters.push_back(i / 100.0);
-        for (double d : {0.22, 0.24, 0.25, 0.26, 0.28, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60, 0.65, 0.70, 0.75,
-                         0.80, 0.85, 0.90, 0.95, 1.00, 1.20, 1.40, 1.50, 1.80, 2.00, 2.50, 3.00, 4.00})
+        for (double d : {0.22, 0.24, 0.25, 0.26, 0.28, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60, 0.65, 0.70,
+                         0.75, 0.80, 0.85, 0.90, 0.95, 1.00, 1.20, 1.40, 1.50, 1.80, 2.00, 2.50, 3.00, 4.00})
             diameters.push_back(d);
         // The rows known as printed; the 4 mm weight follows section x 8.9 like every other row.
         const QString dash = QStringLiteral("\u2014");
@@ -273,10 +275,11 @@ const std::vector<WireTableRow> &windingWireTable() {
 
 // ---------------------------------------------------------------------------
 
-ListPage::ListPage(const QString &caption, int width, int height, const QString &listName, const QStringList &entries,
-                   bool sorted, const QString &initialText) {
+ListPage::ListPage(const QString &caption, int width, int height, const QString &listName,
+                   const QStringList &entries, bool sorted, const QString &initialText) {
     design(caption, width, height);
-    list = makeCombo(this, listName, {240, 240, width - 480, 315}, withTip({.family = SansSerif, .points = 9.75}, listTip));
+    list = makeCombo(this, listName, {240, 240, width - 480, 315},
+                     withTip({.family = SansSerif, .points = 9.75}, listTip));
     list->addItems(sorted ? sortedIgnoringCase(entries) : entries);
     list->setCurrentIndex(-1);
     list->setEditText(initialText);
@@ -286,21 +289,23 @@ ListPage::ListPage(const QString &caption, int width, int height, const QString 
 }
 
 frmpeso::frmpeso(State &)
-    : ListPage(QStringLiteral("Peso specifico in Kg./dm3"), 4935, 1815, QStringLiteral("cbopeso"), specificWeights,
-               true, QStringLiteral("ALLUMINIO = 2.70")) {}
+    : ListPage(QStringLiteral("Peso specifico in Kg./dm3"), 4935, 1815, QStringLiteral("cbopeso"),
+               specificWeights, true, QStringLiteral("ALLUMINIO = 2.70")) {}
 
 frmresistivita::frmresistivita(State &)
     : ListPage(QStringLiteral("Resistivit\u00e0 di alcuni metalli in microhm-cm"), 4935, 1815,
-               QStringLiteral("cboresistivit\u00e0"), resistivities, true, QStringLiteral("ACCIAIO = da 10 a 16")) {}
+               QStringLiteral("cboresistivit\u00e0"), resistivities, true,
+               QStringLiteral("ACCIAIO = da 10 a 16")) {}
 
 frmddpcontatto::frmddpcontatto(State &)
-    : ListPage(QStringLiteral("d.d.p. di CONTATTO"), 5895, 2895, QStringLiteral("cbocontatto"), contactPotentials,
-               false, QLatin1Char('"') + contactPotentials.front() + QLatin1Char('"')) {
+    : ListPage(QStringLiteral("d.d.p. di CONTATTO"), 5895, 2895, QStringLiteral("cbocontatto"),
+               contactPotentials, false, QLatin1Char('"') + contactPotentials.front() + QLatin1Char('"')) {
     // The explanation stands under the list, above the button.
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO AL "
-                             "RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
-              {240, 720, 5415, 735}, bold)
+    makeLabel(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO AL "
+                       "RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
+        {240, 720, 5415, 735}, bold)
         ->setWordWrap(true);
 }
 
@@ -330,9 +335,11 @@ frmprefissi::frmprefissi(State &) {
     };
     for (int i = 0; i < 11; ++i) {
         const Row &r = rows[i];
-        const QString text = QLatin1String(r.name) + QString(r.blanks1, QLatin1Char(' ')) + QLatin1String(r.symbol) +
-                             QString(r.blanks2, QLatin1Char(' ')) + QLatin1String(r.value);
-        makeLabel(this, QStringLiteral("Label%1").arg(i + 1), text, {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255},
+        const QString text = QLatin1String(r.name) + QString(r.blanks1, QLatin1Char(' ')) +
+                             QLatin1String(r.symbol) + QString(r.blanks2, QLatin1Char(' ')) +
+                             QLatin1String(r.value);
+        makeLabel(this, QStringLiteral("Label%1").arg(i + 1), text,
+                  {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255},
                   i == 0 ? bold : Look{.family = SansSerif, .points = 8.25});
     }
     auto *cmdchiudi =
@@ -382,8 +389,8 @@ class WireTablePage : public QWidget {
                    QStringLiteral("Corrente max. con densit\u00e0:"));
         p.drawText(QRect(windingLeft, headerTop, widths[4] + widths[5] + widths[6] + widths[7], groupHeight),
                    Qt::AlignCenter, QStringLiteral("Ingombro"));
-        p.drawLine(currentLeft, headerTop + groupHeight, windingLeft + widths[4] + widths[5] + widths[6] + widths[7],
-                   headerTop + groupHeight);
+        p.drawLine(currentLeft, headerTop + groupHeight,
+                   windingLeft + widths[4] + widths[5] + widths[6] + widths[7], headerTop + groupHeight);
         for (int c = 0; c < 10; ++c) {
             const bool grouped = c >= 2 && c <= 7;
             const QRect cell(x, grouped ? headerTop + groupHeight : headerTop, widths[c],
@@ -397,14 +404,15 @@ class WireTablePage : public QWidget {
         p.drawLine(left, bodyTop, left + tableWidth, bodyTop);
         for (size_t r = 0; r < rows.size(); ++r) {
             const WireTableRow &row = rows[r];
-            const QString cells[] = {row.diameter,   row.section,        row.current3,        row.current4,
-                                     row.turnsPerCm, row.turnsBare,      row.turnsPaperThin,  row.turnsPaperThick,
+            const QString cells[] = {row.diameter,   row.section,   row.current3,       row.current4,
+                                     row.turnsPerCm, row.turnsBare, row.turnsPaperThin, row.turnsPaperThick,
                                      row.weight,     row.resistance};
             const int y = bodyTop + int(r) * rowHeight;
             if (r % 5 == 4) p.drawLine(left, y + rowHeight, left + tableWidth, y + rowHeight);
             int cx = left;
             for (int c = 0; c < 10; ++c) {
-                p.drawText(QRect(cx, y, widths[c] - 6, rowHeight), Qt::AlignRight | Qt::AlignVCenter, cells[c]);
+                p.drawText(QRect(cx, y, widths[c] - 6, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+                           cells[c]);
                 cx += widths[c];
             }
         }
@@ -433,7 +441,8 @@ frmdizionario::frmdizionario(State &) {
     cbodizionario->addItems(sortedIgnoringCase(dictionaryEntries));
     cbodizionario->setCurrentIndex(-1);
     cbodizionario->setEditText(QStringLiteral("A/D  =  convertitore da analogico a digitale"));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {3840, 840, 1335, 495});
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {3840, 840, 1335, 495});
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 

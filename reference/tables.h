@@ -12,15 +12,15 @@ class QComboBox;
 // The entries in the order a sorted list shows them: alphabetical, ignoring case.
 QStringList sortedIgnoringCase(QStringList entries);
 
-extern const QStringList specificWeights;    // kg/dm3
-extern const QStringList resistivities;      // microhm-cm
-extern const QStringList contactPotentials;  // volts against copper, by value
-extern const QStringList dictionaryEntries;  // in the order they are added
+extern const QStringList specificWeights;   // kg/dm3
+extern const QStringList resistivities;     // microhm-cm
+extern const QStringList contactPotentials; // volts against copper, by value
+extern const QStringList dictionaryEntries; // in the order they are added
 
 // One row of the winding-wire table, as printed.
 struct WireTableRow {
-    QString diameter, section, current3, current4, turnsPerCm, turnsBare, turnsPaperThin, turnsPaperThick, weight,
-        resistance;
+    QString diameter, section, current3, current4, turnsPerCm, turnsBare, turnsPaperThin, turnsPaperThick,
+        weight, resistance;
 };
 // The 44 rows, from 0,05 to 4,00 mm.
 const std::vector<WireTableRow> &windingWireTable();
@@ -28,8 +28,8 @@ const std::vector<WireTableRow> &windingWireTable();
 // A list page: a drop-down list with its entries and a close button.
 class ListPage : public Form {
   public:
-    ListPage(const QString &caption, int width, int height, const QString &listName, const QStringList &entries,
-             bool sorted, const QString &initialText);
+    ListPage(const QString &caption, int width, int height, const QString &listName,
+             const QStringList &entries, bool sorted, const QString &initialText);
 
   protected:
     QComboBox *list;

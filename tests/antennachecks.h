@@ -6,9 +6,9 @@
 
 #include <QFile>
 #include <QLabel>
-#include <algorithm>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 // "name=text" pairs; the first label that differs is described, or nothing.
 inline QString labelMismatch(QWidget *form, const QStringList &expected) {
@@ -50,8 +50,8 @@ class PaintSpy : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             auto *label = qobject_cast<QLabel *>(watched);
-            const QString seen = label ? watched->objectName() + QLatin1Char('=') + label->text()
-                                       : watched->objectName();
+            const QString seen =
+                label ? watched->objectName() + QLatin1Char('=') + label->text() : watched->objectName();
             if (!drawn.contains(seen)) drawn.append(seen);
         }
         return false;

@@ -1,12 +1,12 @@
 // Conversions and reference tables: English units, angles, temperature,
 // mils, wavelength, skin depth, grid locator, copper wire and the lists.
+#include "common/faults.h"
+#include "common/numbers.h"
 #include "reference/converters.h"
 #include "reference/copperwire.h"
 #include "reference/englishunits.h"
 #include "reference/locator.h"
 #include "reference/tables.h"
-#include "common/faults.h"
-#include "common/numbers.h"
 #include "testkit.h"
 
 #include <QComboBox>
@@ -132,10 +132,22 @@ class TestConversions : public QObject {
         QTest::addColumn<QString>("fahrenheit");
         QTest::addColumn<QString>("reaumur");
         QTest::addColumn<QString>("kelvin");
-        QTest::newRow("100") << "100" << "212," << "80," << "373";
-        QTest::newRow("-40") << "-40" << "-40," << "-32," << "233";
-        QTest::newRow("37.5") << "37.5" << "99,5" << "30," << "310,5";
-        QTest::newRow("empty after text") << "" << "32," << "0," << "273";
+        QTest::newRow("100") << "100"
+                             << "212,"
+                             << "80,"
+                             << "373";
+        QTest::newRow("-40") << "-40"
+                             << "-40,"
+                             << "-32,"
+                             << "233";
+        QTest::newRow("37.5") << "37.5"
+                              << "99,5"
+                              << "30,"
+                              << "310,5";
+        QTest::newRow("empty after text") << ""
+                                          << "32,"
+                                          << "0,"
+                                          << "273";
     }
     void temperatures() {
         QFETCH(QString, celsius);
@@ -151,12 +163,14 @@ class TestConversions : public QObject {
     void mils() {
         auto *w = openForm<Form>("frmmils");
         QCOMPARE(labelText(w, "lblinput"), QString("INSERIRE MILLIMETRI"));
-        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
         type(w, "txtinput", "1");
         QCOMPARE(labelText(w, "lblout"), QString("CORRISPONDENTE A MILS : 39,3700787"));
         click(w, "Option1_1");
         QVERIFY(!child(w, "lblout")->isVisible());
-        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(control<QRadioButton>(w, "Option1_0")->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 0));
         type(w, "txtinput", "10");
         QCOMPARE(labelText(w, "lblout"), QString("CORRISPONDENTI A mm : 0,254   PARI A 254 microMETRI"));
         type(w, "txtinput", "-");
@@ -205,11 +219,21 @@ class TestConversions : public QObject {
         QTest::addColumn<QString>("locator");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<QString>("latitude");
-        QTest::newRow("JN54MP") << "JN54MP" << "11 2 29" << "44 38 44";
-        QTest::newRow("small letters") << "jn54mp" << "11 2 29" << "44 38 44";
-        QTest::newRow("FN31PR") << "FN31PR" << "-73 17 30" << "41 43 45";
-        QTest::newRow("IO91WM") << "IO91WM" << "-1 52 30" << "51 31 14";
-        QTest::newRow("JN61FW") << "JN61FW" << "12 27 30" << "41 56 15";
+        QTest::newRow("JN54MP") << "JN54MP"
+                                << "11 2 29"
+                                << "44 38 44";
+        QTest::newRow("small letters") << "jn54mp"
+                                       << "11 2 29"
+                                       << "44 38 44";
+        QTest::newRow("FN31PR") << "FN31PR"
+                                << "-73 17 30"
+                                << "41 43 45";
+        QTest::newRow("IO91WM") << "IO91WM"
+                                << "-1 52 30"
+                                << "51 31 14";
+        QTest::newRow("JN61FW") << "JN61FW"
+                                << "12 27 30"
+                                << "41 56 15";
     }
     void locatorToCoordinates() {
         QFETCH(QString, locator);
@@ -291,10 +315,22 @@ class TestConversions : public QObject {
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("ohms");
-        QTest::newRow("0.5 mm, 100 g") << 0.5 << 100.0 << "0,196" << "57,29" << "0,4909" << "5,13525";
-        QTest::newRow("1 mm, 500 g") << 1.0 << 500.0 << "0,785" << "71,61" << "1,96" << "1,60471";
-        QTest::newRow("2 mm, 1000 g") << 2.0 << 1000.0 << "3,142" << "35,81" << "7,85" << "0,200617";
-        QTest::newRow("0.2 mm, 10 g") << 0.2 << 10.0 << "0,031" << "35,81" << "0,0785" << "20,06167";
+        QTest::newRow("0.5 mm, 100 g") << 0.5 << 100.0 << "0,196"
+                                       << "57,29"
+                                       << "0,4909"
+                                       << "5,13525";
+        QTest::newRow("1 mm, 500 g") << 1.0 << 500.0 << "0,785"
+                                     << "71,61"
+                                     << "1,96"
+                                     << "1,60471";
+        QTest::newRow("2 mm, 1000 g") << 2.0 << 1000.0 << "3,142"
+                                      << "35,81"
+                                      << "7,85"
+                                      << "0,200617";
+        QTest::newRow("0.2 mm, 10 g") << 0.2 << 10.0 << "0,031"
+                                      << "35,81"
+                                      << "0,0785"
+                                      << "20,06167";
     }
     void copperWire() {
         QFETCH(double, diameter);
@@ -335,11 +371,26 @@ class TestConversions : public QObject {
         QTest::addColumn<QString>("minimumSection");
         QTest::addColumn<QString>("normal");
         QTest::addColumn<QString>("normalSection");
-        QTest::newRow("1 A") << 1.0 << "0,700" << "0,385" << "0,800" << "0,503";
-        QTest::newRow("2 A") << 2.0 << "0,990" << "0,770" << "1,131" << "1,005";
-        QTest::newRow("10 A") << 10.0 << "2,214" << "3,850" << "2,530" << "5,027";
-        QTest::newRow("100 A") << 100.0 << "7,000" << "38,485" << "8,000" << "50,265";
-        QTest::newRow("10000 A: grouped minimum only") << 10000.0 << "70,000" << "3.848,450" << "80,000" << "5026,547";
+        QTest::newRow("1 A") << 1.0 << "0,700"
+                             << "0,385"
+                             << "0,800"
+                             << "0,503";
+        QTest::newRow("2 A") << 2.0 << "0,990"
+                             << "0,770"
+                             << "1,131"
+                             << "1,005";
+        QTest::newRow("10 A") << 10.0 << "2,214"
+                              << "3,850"
+                              << "2,530"
+                              << "5,027";
+        QTest::newRow("100 A") << 100.0 << "7,000"
+                               << "38,485"
+                               << "8,000"
+                               << "50,265";
+        QTest::newRow("10000 A: grouped minimum only") << 10000.0 << "70,000"
+                                                       << "3.848,450"
+                                                       << "80,000"
+                                                       << "5026,547";
     }
     void wireForCurrent() {
         QFETCH(double, amperes);
@@ -370,16 +421,23 @@ class TestConversions : public QObject {
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("specific weights") << "frmpeso" << "cbopeso" << 19 << "ALLUMINIO = 2.70" << "ACCIAIO = 7.70"
+        QTest::newRow("specific weights") << "frmpeso"
+                                          << "cbopeso" << 19 << "ALLUMINIO = 2.70"
+                                          << "ACCIAIO = 7.70"
                                           << "ZINCO = 7.10";
-        QTest::newRow("resistivities") << "frmresistivit\u00e0" << "cboresistivit\u00e0" << 14
-                                       << "ACCIAIO = da 10 a 16" << "ACCIAIO = da 10 a 16" << "ZINCO = 5.8";
-        QTest::newRow("contact potentials") << "frmddpcontatto" << "cbocontatto" << 11
-                                            << "\"MAGNESIO        + 1,20\"" << "MAGNESIO        + 1,20"
+        QTest::newRow("resistivities") << "frmresistivit\u00e0"
+                                       << "cboresistivit\u00e0" << 14 << "ACCIAIO = da 10 a 16"
+                                       << "ACCIAIO = da 10 a 16"
+                                       << "ZINCO = 5.8";
+        QTest::newRow("contact potentials") << "frmddpcontatto"
+                                            << "cbocontatto" << 11 << "\"MAGNESIO        + 1,20\""
+                                            << "MAGNESIO        + 1,20"
                                             << "PLATINO             - 0,24";
-        QTest::newRow("dictionary") << "frmdizionario" << "cbodizionario" << 142
+        QTest::newRow("dictionary") << "frmdizionario"
+                                    << "cbodizionario" << 142
                                     << "A/D  =  convertitore da analogico a digitale"
-                                    << "A/D = convertitore da analogico a digitale" << "XTAL  = cristallo di quarzo ";
+                                    << "A/D = convertitore da analogico a digitale"
+                                    << "XTAL  = cristallo di quarzo ";
     }
     void lists() {
         QFETCH(QString, window);
@@ -403,8 +461,9 @@ class TestConversions : public QObject {
         QVERIFY(at("CU = rame") < at("DATA SHEET = insieme dei dati relativi ad una apparecchiatura"));
         QVERIFY(at("AC  =  corrente alternata") < at("ACORN TUBE = valvola a ghianda "));
         QVERIFY(at("EARTH  = presa di terra, terra ") > at("EAR PHONE  = cuffia o auricolare"));
-        for (const char *e : {"FORWARD  = diretto, in avanti", "IRON  = ferro",
-                                 "AERIAL TUNING COIL = bobina d'antenna", "AIR CONDENSER  = condensatore ad aria "})
+        for (const char *e :
+             {"FORWARD  = diretto, in avanti", "IRON  = ferro", "AERIAL TUNING COIL = bobina d'antenna",
+              "AIR CONDENSER  = condensatore ad aria "})
             QVERIFY2(at(QString::fromUtf8(e)) >= 0, e);
         QVERIFY(resistivities.contains("PLATINO = 10.6"));
         QCOMPARE(sortedIgnoringCase(specificWeights), specificWeights);
@@ -428,8 +487,8 @@ class TestConversions : public QObject {
 
     void prefixes() {
         auto *w = openForm<Form>("frmprefissi");
-        QCOMPARE(labelText(w, "Label1"), "NOME" + QString(14, ' ') + "SIMBOLO" + QString(5, ' ') +
-                                             "VALORE MOLTIPLICATIVO");
+        QCOMPARE(labelText(w, "Label1"),
+                 "NOME" + QString(14, ' ') + "SIMBOLO" + QString(5, ' ') + "VALORE MOLTIPLICATIVO");
         QCOMPARE(labelText(w, "Label9"), "micro" + QString(34, ' ') + "u" + QString(32, ' ') + "0,000 001");
         QCOMPARE(button(w, "cmdchiudi")->text(), QString("C H I U D I"));
     }

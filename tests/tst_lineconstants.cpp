@@ -68,8 +68,8 @@ class TestLineConstants : public QObject {
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("inputs");
         // Both negative, outer the larger: a ratio below one.
-        QTest::newRow("coaxial, two negatives") << "frmimpedenza" << QStringList{"txtd1", "txtd2"}
-                                                << QStringList{"-1", "-2"};
+        QTest::newRow("coaxial, two negatives")
+            << "frmimpedenza" << QStringList{"txtd1", "txtd2"} << QStringList{"-1", "-2"};
         // A wire thicker than four times its height.
         QTest::newRow("single wire") << "frmlineaunifilare" << QStringList{"txtd", "txth"}
                                      << QStringList{"50", "0.01"};

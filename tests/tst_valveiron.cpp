@@ -43,7 +43,8 @@ class TestValveIron : public QObject {
         auto *w = openForm<Form>("frmuniel");
         QCOMPARE(labelText(w, "Label6"), QString("A 30 35 40 45 50 55 62,5 70 80 90 100 112,5 125"));
         QCOMPARE(labelText(w, "Label9"), QString("D 6 7 8 9 10 11 12,5 14 16 18 20 22,5 25"));
-        QCOMPARE(labelText(w, "Label13"), QString("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"));
+        QCOMPARE(labelText(w, "Label13"),
+                 QString("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"));
     }
 
     // --- mains transformer ---
@@ -74,7 +75,8 @@ class TestValveIron : public QObject {
         QTest::newRow("just below 160") << 10.0 << 15.99 << 12.0 << int(MainsTransformer::SectionTooSmall);
         QTest::newRow("exactly 160") << 10.0 << 16.0 << 12.0 << int(MainsTransformer::Computed);
         QTest::newRow("exactly 20000") << 100.0 << 200.0 << 12.0 << int(MainsTransformer::Computed);
-        QTest::newRow("just above 20000") << 100.0 << 200.01 << 12.0 << int(MainsTransformer::SectionTooLarge);
+        QTest::newRow("just above 20000")
+            << 100.0 << 200.01 << 12.0 << int(MainsTransformer::SectionTooLarge);
         QTest::newRow("two negatives") << -30.0 << 30.0 << -12.0 << int(MainsTransformer::SectionTooSmall);
     }
     void mainsTransformerRefusals() {
@@ -145,11 +147,21 @@ class TestValveIron : public QObject {
         QTest::addColumn<QString>("core");
         QTest::addColumn<QString>("primary");
         QTest::addColumn<QString>("secondary");
-        QTest::newRow("EL 84, 8 ohm") << " EL 84" << 8 << "5" << "2921 / 0,13" << "114 / 0,62";
-        QTest::newRow("EL 84, 4 ohm") << " EL 84" << 4 << "5" << "2921 / 0,13" << "81 / 0,74";
-        QTest::newRow("EL 34, 8 ohm") << " EL 34" << 8 << "7" << "2100 / 0,20" << "118 / 0,77";
-        QTest::newRow("ECL 86: 4.5 to even") << " ECL 86" << 8 << "4" << "" << "";
-        QTest::newRow("ECL 80: 2.5 to even") << " ECL 80" << 8 << "2" << "" << "";
+        QTest::newRow("EL 84, 8 ohm") << " EL 84" << 8 << "5"
+                                      << "2921 / 0,13"
+                                      << "114 / 0,62";
+        QTest::newRow("EL 84, 4 ohm") << " EL 84" << 4 << "5"
+                                      << "2921 / 0,13"
+                                      << "81 / 0,74";
+        QTest::newRow("EL 34, 8 ohm") << " EL 34" << 8 << "7"
+                                      << "2100 / 0,20"
+                                      << "118 / 0,77";
+        QTest::newRow("ECL 86: 4.5 to even") << " ECL 86" << 8 << "4"
+                                             << ""
+                                             << "";
+        QTest::newRow("ECL 80: 2.5 to even") << " ECL 80" << 8 << "2"
+                                             << ""
+                                             << "";
     }
     void outputTransformer() {
         QFETCH(QString, valve);
@@ -162,7 +174,8 @@ class TestValveIron : public QObject {
         const OutputTransformer t = ::outputTransformer(v->loadOhms, v->watts, int16_t(speaker));
         QTEST(plainText(t.sectionCm2), "core");
         if (!primary.isEmpty()) QCOMPARE(plainText(t.turnsPrimary) + " / " + t.wirePrimary, primary);
-        if (!secondary.isEmpty()) QCOMPARE(plainText(t.turnsSecondary) + " / " + plainText(t.wireSecondary), secondary);
+        if (!secondary.isEmpty())
+            QCOMPARE(plainText(t.turnsSecondary) + " / " + plainText(t.wireSecondary), secondary);
     }
 
     void outputTransformerWindow() {
@@ -181,8 +194,10 @@ class TestValveIron : public QObject {
         click(w, "cmdcalcola");
         QVERIFY(child(w, "Frame2")->isVisible());
         QCOMPARE(labelText(w, "lblnucleo"), QString("IL NUCLEO MISURA 5 cm. QUADRATI"));
-        QCOMPARE(labelText(w, "lblspireprim"), QString("IL PRIMARIO E' FORMATO DA 2921 SPIRE CON DIAMETRO 0,13 mm"));
-        QCOMPARE(labelText(w, "lblspiresec"), QString("IL SECONDARIO E' FORMATO DA 114 SPIRE CON DIAMETRO 0,62 mm"));
+        QCOMPARE(labelText(w, "lblspireprim"),
+                 QString("IL PRIMARIO E' FORMATO DA 2921 SPIRE CON DIAMETRO 0,13 mm"));
+        QCOMPARE(labelText(w, "lblspiresec"),
+                 QString("IL SECONDARIO E' FORMATO DA 114 SPIRE CON DIAMETRO 0,62 mm"));
         QCOMPARE(labelText(w, "lblpri"), QString("2921 SPIRE"));
         // The other speaker hides the results and empties the turns.
         click(w, "Option1_1");
@@ -212,8 +227,8 @@ class TestValveIron : public QObject {
         QFETCH(double, gap);
         const FilterChoke c = ::filterChoke(henry, milliamps, gap);
         QCOMPARE(c.verdict, FilterChoke::Computed);
-        QTEST(formatFixed(c.wireMm, 2) + " " + formatFixed(c.sectionCm2, 2) + " " + formatFixed(c.turns, 0) + " " +
-                  plainText(roundThroughText(c.windingAreaCm2, 2)),
+        QTEST(formatFixed(c.wireMm, 2) + " " + formatFixed(c.sectionCm2, 2) + " " + formatFixed(c.turns, 0) +
+                  " " + plainText(roundThroughText(c.windingAreaCm2, 2)),
               "shown");
     }
 
@@ -278,9 +293,12 @@ class TestValveIron : public QObject {
         QTest::addColumn<QString>("c1");
         QTest::addColumn<QString>("c2");
         QTest::addColumn<double>("microhenries");
-        QTest::newRow("5000 to 50 at 7 MHz") << 5000.0 << 50.0 << 12.3 << 7.0 << "55,88" << "328,5" << 9.7;
-        QTest::newRow("8000 taken as 6000") << 8000.0 << 50.0 << 12.3 << 7.0 << "46,56" << "235,65" << 11.5;
-        QTest::newRow("2000 to 50 at 144 MHz") << 2000.0 << 50.0 << 12.0 << 144.0 << "" << "" << 0.2;
+        QTest::newRow("5000 to 50 at 7 MHz") << 5000.0 << 50.0 << 12.3 << 7.0 << "55,88"
+                                             << "328,5" << 9.7;
+        QTest::newRow("8000 taken as 6000") << 8000.0 << 50.0 << 12.3 << 7.0 << "46,56"
+                                            << "235,65" << 11.5;
+        QTest::newRow("2000 to 50 at 144 MHz") << 2000.0 << 50.0 << 12.0 << 144.0 << ""
+                                               << "" << 0.2;
     }
     void piNetwork() {
         QFETCH(double, zin);
@@ -304,7 +322,8 @@ class TestValveIron : public QObject {
         QTest::newRow("no Q") << 5000.0 << 50.0 << 0.0 << int(PiNetwork::MissingData);
         QTest::newRow("equal impedances") << 50.0 << 50.0 << 12.0 << int(PiNetwork::InputNotAboveOutput);
         QTest::newRow("ratio beyond Q squared") << 6000.0 << 20.0 << 12.0 << int(PiNetwork::QTooLow);
-        QTest::newRow("ratio equal to Q squared + 1") << 5000.0 << 50.0 << std::sqrt(99.0) << int(PiNetwork::QTooLow);
+        QTest::newRow("ratio equal to Q squared + 1")
+            << 5000.0 << 50.0 << std::sqrt(99.0) << int(PiNetwork::QTooLow);
     }
     void piNetworkRefusals() {
         QFETCH(double, zin);
