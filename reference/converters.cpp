@@ -12,32 +12,6 @@ const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI")
 const Look field{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .tip = pointHint};
 const QColor red(255, 0, 0);
 
-// The layout the three two-way converters share: options in a frame, the
-// prompt and the field, the result line, the hint and the exit button.
-struct TwoWayLayout {
-    QLineEdit *txtinput;
-    QLabel *lblinput, *lblout;
-    QPushButton *cmdesci;
-};
-TwoWayLayout layTwoWayConverter(Form *form, OptionArray &options, const QString &first, const QString &second,
-                                int top) {
-    auto *Frame1 =
-        makeFrame(form, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {240, top, 3615, 1095}, bold);
-    options.add(Frame1, 0, first, {240, 300, 3255, 315}, bold);
-    options.add(Frame1, 1, second, {240, 660, 3255, 315}, bold);
-    TwoWayLayout l;
-    l.lblinput = makeLabel(form, QStringLiteral("lblinput"), QString(), {4080, top + 180, 2415, 255},
-                           withTip(bold, pointHint));
-    l.txtinput = makeField(form, QStringLiteral("txtinput"), {4080, top + 540, 1935, 375}, field);
-    l.lblout = makeLabel(form, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 375}, result);
-    makeLabel(form, QStringLiteral("Label3"), QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"),
-              {240, top + 1920, 4815, 255}, bold);
-    l.cmdesci =
-        makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, top + 1800, 1935, 495});
-    makeLabel(form, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6000, top + 2400, 1335, 255},
-              callSignLook);
-    return l;
-}
 } // namespace
 
 std::optional<double> radiansFromDegrees(double degrees) {
@@ -69,13 +43,36 @@ double skinDepthTenths(double megahertz) {
 
 // ---------------------------------------------------------------------------
 
-frmradianti::frmradianti(State &state) : st(state) {
-    design(QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"), 7590, 4200);
-    const TwoWayLayout l = layTwoWayConverter(this, Option1, QStringLiteral("DA GRADI A RADIANTI"),
-                                              QStringLiteral("DA RADIANTI A GRADI"), 1200);
-    txtinput = l.txtinput;
-    lblinput = l.lblinput;
-    lblout = l.lblout;
+TwoWayConverter::TwoWayConverter(State &state, const QString &caption, int clientHeight, const QString &first,
+                                 const QString &second, int top)
+    : st(state) {
+    design(caption, 7590, clientHeight);
+    auto *Frame1 =
+        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {240, top, 3615, 1095}, bold);
+    Option1.add(Frame1, 0, first, {240, 300, 3255, 315}, bold);
+    Option1.add(Frame1, 1, second, {240, 660, 3255, 315}, bold);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4080, top + 180, 2415, 255},
+                         withTip(bold, pointHint));
+    txtinput = makeField(this, QStringLiteral("txtinput"), {4080, top + 540, 1935, 375}, field);
+    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 375}, result);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"),
+              {240, top + 1920, 4815, 255}, bold);
+    auto *cmdesci =
+        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, top + 1800, 1935, 495});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6000, top + 2400, 1335, 255},
+              callSignLook);
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+
+frmradianti::frmradianti(State &state)
+    : TwoWayConverter(state, QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"),
+                      4200, QStringLiteral("DA GRADI A RADIANTI"), QStringLiteral("DA RADIANTI A GRADI"),
+                      1200) {
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "NEL CALCOLO DELLE ANTENNE E'  SPESSO NECESSARIO EFFETTUARE LA TRASFORMAZIONE DA GRADI "
@@ -84,10 +81,6 @@ frmradianti::frmradianti(State &state) : st(state) {
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"),
               {240, 720, 7095, 255}, bold);
-
-    Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmradianti::Option1_Click(int index) {
@@ -166,19 +159,12 @@ void frmtemperatura::txtcentigradi_Change() {
 
 // ---------------------------------------------------------------------------
 
-frmmils::frmmils(State &state) : st(state) {
-    design(QStringLiteral("CONVERSIONE DA MILLIMETRI IN MILS E DA MILS IN MILLIMETRI"), 7590, 3960);
-    const TwoWayLayout l = layTwoWayConverter(this, Option1, QStringLiteral("DA MILLIMETRI A MILS"),
-                                              QStringLiteral("DA MILS A MILLIMETRI"), 840);
-    txtinput = l.txtinput;
-    lblinput = l.lblinput;
-    lblout = l.lblout;
+frmmils::frmmils(State &state)
+    : TwoWayConverter(state, QStringLiteral("CONVERSIONE DA MILLIMETRI IN MILS E DA MILS IN MILLIMETRI"),
+                      3960, QStringLiteral("DA MILLIMETRI A MILS"), QStringLiteral("DA MILS A MILLIMETRI"),
+                      840) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("UN MIL CORRISPONDE A UN MILLESIMO DI POLLICE"),
               {240, 240, 7095, 255}, bold);
-
-    Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmmils::Option1_Click(int index) {
@@ -209,18 +195,9 @@ void frmmils::txtinput_Change() {
 
 // ---------------------------------------------------------------------------
 
-frmfrequenzametri::frmfrequenzametri(State &state) : st(state) {
-    design(QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), 7590, 3480);
-    const TwoWayLayout l = layTwoWayConverter(this, Option1, QStringLiteral("DA FREQUENZA A METRI"),
-                                              QStringLiteral("DA METRI A FREQUENZA"), 240);
-    txtinput = l.txtinput;
-    lblinput = l.lblinput;
-    lblout = l.lblout;
-
-    Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
-}
+frmfrequenzametri::frmfrequenzametri(State &state)
+    : TwoWayConverter(state, QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), 3480,
+                      QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("DA METRI A FREQUENZA"), 240) {}
 
 void frmfrequenzametri::Option1_Click(int index) {
     lblout->hide();

@@ -26,22 +26,34 @@ double wavelengthOrFrequency(double x);
 // Depth of the radio-frequency current in tenths of a millimetre, three decimals.
 double skinDepthTenths(double megahertz);
 
-class frmradianti : public Form {
+// The three two-way converters: two options choose the direction, one field
+// is read on every change, one line shows the result.
+class TwoWayConverter : public Form {
   public:
     struct State {
         double x = 0, risultato = 0;
     };
-    explicit frmradianti(State &state);
 
-    void Option1_Click(int index);
-    void txtinput_Change();
+    virtual void Option1_Click(int index) = 0;
+    virtual void txtinput_Change() = 0;
     void cmdesci_Click() { close(); }
 
-  private:
+  protected:
+    // The options' frame stands at `top` twips; the rest lies below it.
+    TwoWayConverter(State &state, const QString &caption, int clientHeight, const QString &first,
+                    const QString &second, int top);
+
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
     QLabel *lblinput, *lblout;
+};
+
+class frmradianti : public TwoWayConverter {
+  public:
+    explicit frmradianti(State &state);
+    void Option1_Click(int index) override;
+    void txtinput_Change() override;
 };
 
 class frmtemperatura : public Form {
@@ -61,40 +73,18 @@ class frmtemperatura : public Form {
     QLabel *lblfahr, *lblreau, *lblkelv;
 };
 
-class frmmils : public Form {
+class frmmils : public TwoWayConverter {
   public:
-    struct State {
-        double x = 0, risultato = 0;
-    };
     explicit frmmils(State &state);
-
-    void Option1_Click(int index);
-    void txtinput_Change();
-    void cmdesci_Click() { close(); }
-
-  private:
-    State &st;
-    OptionArray Option1{QStringLiteral("Option1")};
-    QLineEdit *txtinput;
-    QLabel *lblinput, *lblout;
+    void Option1_Click(int index) override;
+    void txtinput_Change() override;
 };
 
-class frmfrequenzametri : public Form {
+class frmfrequenzametri : public TwoWayConverter {
   public:
-    struct State {
-        double x = 0, risultato = 0;
-    };
     explicit frmfrequenzametri(State &state);
-
-    void Option1_Click(int index);
-    void txtinput_Change();
-    void cmdesci_Click() { close(); }
-
-  private:
-    State &st;
-    OptionArray Option1{QStringLiteral("Option1")};
-    QLineEdit *txtinput;
-    QLabel *lblinput, *lblout;
+    void Option1_Click(int index) override;
+    void txtinput_Change() override;
 };
 
 class frmpenetrazione : public Form {
