@@ -48,6 +48,16 @@ inline void soon(std::function<void()> action) {
     QTimer::singleShot(0, qApp, std::move(action));
 }
 
+// Opens a window modal, runs `inside` while it blocks, then closes it.
+inline void whileModal(const QString &name, std::function<void(Form *)> inside) {
+    soon([name, inside] {
+        Form *w = FormRegistry::instance().openInstance(name);
+        inside(w);
+        if (w) w->close();
+    });
+    Forms::open(name, Mode::Modal);
+}
+
 template <class W> W *openForm(const QString &name) {
     Forms::open(name, Mode::Modeless);
     return static_cast<W *>(FormRegistry::instance().openInstance(name));

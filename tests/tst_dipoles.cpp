@@ -14,18 +14,6 @@
 
 #include <QtTest>
 
-namespace {
-// Opens a window modal, runs `inside` while it blocks, then closes it.
-void whileModal(const QString &name, std::function<void(Form *)> inside) {
-    soon([name, inside] {
-        Form *w = FormRegistry::instance().openInstance(name);
-        inside(w);
-        if (w) w->close();
-    });
-    Forms::open(name, Mode::Modal);
-}
-} // namespace
-
 class TestDipoles : public QObject {
     Q_OBJECT
 

@@ -6,17 +6,6 @@
 
 #include <QtTest>
 
-namespace {
-void whileModal(const QString &name, std::function<void(Form *)> inside) {
-    soon([name, inside] {
-        Form *w = FormRegistry::instance().openInstance(name);
-        inside(w);
-        if (w) w->close();
-    });
-    Forms::open(name, Mode::Modal);
-}
-} // namespace
-
 class TestHelixDish : public QObject {
     Q_OBJECT
 
