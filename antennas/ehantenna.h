@@ -1,7 +1,7 @@
 #pragma once
 // The EH antenna, standard and STAR versions: two cylinders and their
 // tuning and matching networks, a theoretical design.
-#include "antennas/calcverdict.h"
+#include "common/verdict.h"
 #include "common/forms.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // Loads that bring a short radiator back to resonance: the capacitive top
 // hat, the tapped base coil, linear loading and the linear-element trap.
-#include "antennas/calcverdict.h"
+#include "common/verdict.h"
 #include "common/forms.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 // The small transmitting magnetic loop of one turn of tube, with its
 // information page and the page on the coupling capacitor.
-#include "antennas/calcverdict.h"
+#include "common/verdict.h"
 #include "common/controls.h"
 #include "common/forms.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Moxon rectangle: a two-element beam with its elements' tails bent
 // towards each other, from fitted formulas in the conductor's diameter.
-#include "antennas/calcverdict.h"
+#include "common/verdict.h"
 #include "common/forms.h"
 
 #include <QString>

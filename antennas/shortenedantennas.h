@@ -2,7 +2,7 @@
 // Radiators shorter than resonance, brought back to it with coils: the
 // vertical with a loading coil part way up, the vertical loaded at its feed
 // point, and the dipole with a loading coil in each arm.
-#include "antennas/calcverdict.h"
+#include "common/verdict.h"
 #include "common/forms.h"
 
 #include <QString>

@@ -153,6 +153,12 @@ void onChange(Form *form, QLineEdit *field, std::function<void()> handler) {
                      [form, handler = std::move(handler)] { form->guarded(handler); });
 }
 
+void onLiveChange(Form *form, QLineEdit *field, std::function<void()> handler, std::function<void()> empty) {
+    QObject::connect(
+        field, &QLineEdit::textChanged, form,
+        [form, handler = std::move(handler), empty = std::move(empty)] { form->live(handler, empty); });
+}
+
 void onSelect(Form *form, QComboBox *list, std::function<void()> handler) {
     QObject::connect(list, &QComboBox::activated, form,
                      [form, handler = std::move(handler)] { form->guarded(handler); });

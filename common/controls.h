@@ -112,6 +112,12 @@ QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text
 void onClick(Form *form, QAbstractButton *button, std::function<void()> handler);
 // Runs on every real change of the field's text, typed or written by code.
 void onChange(Form *form, QLineEdit *field, std::function<void()> handler);
+// A field whose results follow each keystroke: the handler runs on every real
+// change as with onChange, but a value it cannot use (too large to read, one
+// the formulas cannot take) empties the results through `empty`, which shows
+// them as for an empty field, instead of opening a message box. The handler
+// calls `empty` itself for values it refuses (negative, out of range).
+void onLiveChange(Form *form, QLineEdit *field, std::function<void()> handler, std::function<void()> empty);
 // Runs when the user picks an entry, with the mouse or the cursor keys.
 void onSelect(Form *form, QComboBox *list, std::function<void()> handler);
 void setTextColour(QWidget *w, const QColor &colour);

@@ -1,6 +1,7 @@
 #include "common/faults.h"
 
 #include <cmath>
+#include <limits>
 
 namespace checked {
 
@@ -31,6 +32,21 @@ double sqrt(double x) {
 
 double pow(double base, double exponent) {
     return finite(std::pow(base, exponent));
+}
+
+double positive(double v) {
+    if (!(v > 0.0)) throw ArithmeticFault();
+    return finite(v);
+}
+
+double nonNegative(double v) {
+    if (!(v >= 0.0)) throw ArithmeticFault();
+    return finite(v);
+}
+
+float single(double v) {
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw ArithmeticFault();
+    return static_cast<float>(v);
 }
 
 } // namespace checked

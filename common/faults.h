@@ -17,4 +17,15 @@ double log(double x);
 double log10(double x);
 double sqrt(double x);
 double pow(double base, double exponent);
+
+// A result that can only be positive (a length, an inductance, a capacitance,
+// a resistance, an impedance, a loss): itself, or a fault when it comes out
+// zero, negative or not finite, however valid the inputs looked.
+double positive(double v);
+// The same where zero is a possible result.
+double nonNegative(double v);
+
+// A value held in single precision: beyond its range (or not a number) it has
+// no value to hold, which is a fault rather than a silent infinity.
+float single(double v);
 } // namespace checked

@@ -46,27 +46,51 @@ void Form::designStartPosition(int leftTwips, int topTwips) {
     m_startTwips = QPoint(leftTwips, topTwips);
 }
 
-void Form::guarded(const std::function<void()> &handler) {
-    // What a handler may have half written: label texts and what is shown or hidden.
+namespace {
+// What a handler may have half written: label texts and what is shown or hidden.
+class HalfWritten {
+  public:
+    explicit HalfWritten(QWidget *form) {
+        for (QWidget *w : form->findChildren<QWidget *>()) {
+            auto *label = qobject_cast<QLabel *>(w);
+            m_saved.push_back({w, label ? label->text() : QString(), w->isHidden()});
+        }
+    }
+    void putBack() const {
+        for (const Saved &s : m_saved) {
+            if (!s.widget) continue;
+            if (auto *label = qobject_cast<QLabel *>(s.widget.data())) label->setText(s.text);
+            s.widget->setHidden(s.hidden);
+        }
+    }
+
+  private:
     struct Saved {
         QPointer<QWidget> widget;
         QString text;
         bool hidden;
     };
-    std::vector<Saved> saved;
-    for (QWidget *w : findChildren<QWidget *>()) {
-        auto *label = qobject_cast<QLabel *>(w);
-        saved.push_back({w, label ? label->text() : QString(), w->isHidden()});
-    }
+    std::vector<Saved> m_saved;
+};
+} // namespace
+
+void Form::guarded(const std::function<void()> &handler) {
+    const HalfWritten before(this);
     try {
         handler();
     } catch (const ArithmeticFault &) {
-        for (const Saved &s : saved) {
-            if (!s.widget) continue;
-            if (auto *label = qobject_cast<QLabel *>(s.widget.data())) label->setText(s.text);
-            s.widget->setHidden(s.hidden);
-        }
+        before.putBack();
         alertBox(ImpossibleCalculation, Titles::error);
+    }
+}
+
+void Form::live(const std::function<void()> &handler, const std::function<void()> &empty) {
+    const HalfWritten before(this);
+    try {
+        handler();
+    } catch (const ArithmeticFault &) {
+        before.putBack();
+        empty();
     }
 }
 

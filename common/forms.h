@@ -50,6 +50,11 @@ class Form : public QWidget {
     // Runs a handler so that an ArithmeticFault puts the labels back as they
     // were and shows one clear message instead of a broken result.
     void guarded(const std::function<void()> &handler);
+    // Runs the handler of a live window, whose results follow each keystroke:
+    // a value it cannot use never opens a message box while the user types.
+    // A fault puts back what the handler half wrote, then `empty` shows the
+    // results as the window shows them for an empty field.
+    void live(const std::function<void()> &handler, const std::function<void()> &empty);
 
     // The outer frame's place and size in twips.
     int leftTwips() const;

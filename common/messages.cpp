@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace {
 AlertSink &sink() {
@@ -25,4 +26,9 @@ void alertBox(const QString &text, const QString &title, AlertIcon icon) {
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+}
+
+void refuse(QWidget *cursorTo, const QString &text, const QString &title, AlertIcon icon) {
+    alertBox(text, title, icon);
+    if (cursorTo) cursorTo->setFocus();
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 enum class AlertIcon { Exclamation, Critical };
 
 // Titles shared by many windows.
@@ -15,6 +17,11 @@ inline const QString MissingData = QStringLiteral("MANCANO DATI");
 inline const QString ImpossibleCalculation = QStringLiteral("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
 
 void alertBox(const QString &text, const QString &title, AlertIcon icon = AlertIcon::Exclamation);
+
+// A refused input: the message, then the cursor into the field where the user
+// mends it (none: it stays where it was).
+void refuse(QWidget *cursorTo, const QString &text, const QString &title = Titles::error,
+            AlertIcon icon = AlertIcon::Exclamation);
 
 // Tests and tools can take the boxes instead of showing them: while a sink is
 // set, alertBox hands it the message and returns as if OK had been pressed.

@@ -17,10 +17,10 @@ const QString picofarad = QStringLiteral(" pF");
 } // namespace
 
 LabelTexts threePoleBandPass(double z, double f1, double f2) {
-    const InputCheck check = checkProduct(z * f1 * f2);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(z * f1 * f2);
+    if (check != Verdict::Computed) return check;
     // Swapped or equal edges would give negative elements or divide by zero.
-    if (f1 >= f2) return InputCheck::InvertedFrequencies;
+    if (f1 >= f2) return Verdict::Inverted;
 
     const double fc = checked::finite((f1 + f2) / 2);
     const double bw = checked::finite(f2 - f1);
@@ -163,17 +163,17 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     st.f2 = parseLeadingNumber(txtf2->text());
     const LabelTexts r = threePoleBandPass(st.z, st.f1, st.f2);
     switch (r.check) {
-    case InputCheck::MissingData:
+    case Verdict::MissingData:
         alertBox(MissingData, Titles::error);
         txtimpedenza->setFocus();
         return;
-    case InputCheck::InvertedFrequencies:
+    case Verdict::Inverted:
         alertBox(QStringLiteral("FREQUENZE INVERTITE"), Titles::error);
         txtf1->setFocus();
         return;
-    case InputCheck::Silent:
+    case Verdict::Silent:
         return;
-    case InputCheck::Computed:
+    case Verdict::Computed:
         break;
     }
     st.fc = (st.f1 + st.f2) / 2;

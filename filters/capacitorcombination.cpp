@@ -45,17 +45,17 @@ QString capacitanceText(double pf, int nanoDecimals, bool microfarads) {
 
 CapacitorCombination capacitorCombination(double c1, double c2) {
     const double product = c1 * c2;
-    if (!(product > 0)) return {CapacitorVerdict::MissingData};
+    if (!(product > 0)) return {Verdict::MissingData};
     // A positive product rules out c1 + c2 = 0.
-    return {CapacitorVerdict::Computed, checked::finite(checked::finite(product) / (c1 + c2)),
+    return {Verdict::Computed, checked::finite(checked::finite(product) / (c1 + c2)),
             checked::finite(c1 + c2)};
 }
 
 SeriesReduction seriesReduction(double c1, double c2) {
     const double product = c1 * c2;
-    if (!(product > 0)) return {CapacitorVerdict::MissingData};
-    if (c1 <= c2) return {CapacitorVerdict::FirstNotLarger};
-    return {CapacitorVerdict::Computed, checked::finite(checked::finite(product) / (c1 - c2))};
+    if (!(product > 0)) return {Verdict::MissingData};
+    if (c1 <= c2) return {Verdict::Inverted};
+    return {Verdict::Computed, checked::finite(checked::finite(product) / (c1 - c2))};
 }
 
 // ---------------------------------------------------------------------------
@@ -103,7 +103,7 @@ void frmcondensatori::cmdcalcola_Click() {
     st.c1 = parseLeadingNumber(txtc1->text());
     st.c2 = parseLeadingNumber(txtc2->text());
     const CapacitorCombination c = capacitorCombination(st.c1, st.c2);
-    if (c.verdict != CapacitorVerdict::Computed) {
+    if (c.verdict != Verdict::Computed) {
         alertBox(MissingData, Titles::error);
         txtc1->setFocus();
         return;
@@ -153,12 +153,12 @@ void frmriduzcondensatori::cmdcalcola_Click() {
     st.c1 = parseLeadingNumber(txtc1->text());
     st.c2 = parseLeadingNumber(txtc2->text());
     const SeriesReduction r = seriesReduction(st.c1, st.c2);
-    if (r.verdict == CapacitorVerdict::MissingData) {
+    if (r.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtc1->setFocus();
         return;
     }
-    if (r.verdict == CapacitorVerdict::FirstNotLarger) {
+    if (r.verdict == Verdict::Inverted) {
         alertBox(QStringLiteral("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"),
                  QStringLiteral("STAI ATTENTO"));
         txtc1->setFocus();

@@ -15,14 +15,14 @@ class QLineEdit;
 QString capacitanceText(double picofarads, int nanoDecimals, bool microfarads);
 
 struct CapacitorCombination {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double series = 0, parallel = 0; // pF
 };
 // A product of 0 or less is missing data.
 CapacitorCombination capacitorCombination(double c1, double c2);
 
 struct SeriesReduction {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double series = 0; // pF
 };
 // The capacitor that brings c1 down to c2 in series; c1 must be the larger.

@@ -10,9 +10,9 @@
 
 CapacitorEnergy capacitorEnergy(double v, double c) {
     const double product = v * c;
-    if (product == 0) return {CapacitorVerdict::MissingData};
-    if (product < 0) return {CapacitorVerdict::Silent};
-    return {CapacitorVerdict::Computed, checked::finite(((c * 1e-6) * checked::finite(v * v)) / 2)};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
+    return {Verdict::Computed, checked::finite(((c * 1e-6) * checked::finite(v * v)) / 2)};
 }
 
 QString energyWarning(double joules) {
@@ -70,12 +70,12 @@ void frmenergiapotenziale::cmdcalcola_Click() {
     st.v = parseLeadingNumber(txttensione->text());
     st.c = parseLeadingNumber(txtcapacita->text());
     const CapacitorEnergy e = capacitorEnergy(st.v, st.c);
-    if (e.verdict == CapacitorVerdict::MissingData) {
+    if (e.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txttensione->setFocus();
         return;
     }
-    if (e.verdict != CapacitorVerdict::Computed) return;
+    if (e.verdict != Verdict::Computed) return;
     st.energia = e.joules;
     lbloutput->setText(QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ") +
                        formatFixed(e.joules, 2) + QStringLiteral(" JOULE"));

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 
 struct CapacitorEnergy {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double joules = 0;
 };
 

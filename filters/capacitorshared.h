@@ -2,19 +2,10 @@
 // What the capacitor and time-constant windows share: the answer of their
 // arithmetic besides the numbers, a few looks and the exit door picture.
 #include "common/controls.h"
+#include "common/verdict.h"
 
 #include <QIcon>
 #include <QPixmap>
-
-// How a computation ends besides its numbers.
-enum class CapacitorVerdict {
-    Computed,
-    MissingData,          // a product of the inputs that the window refuses with a message
-    Silent,               // a negative product: no message and no result
-    FirstNotLarger,       // series reduction: the first capacitor is not the larger one
-    FrequenciesInverted,  // tuning range: the lowest frequency is above the highest
-    MinimumCapacitanceNil // tuning range: the minimum capacitance shows as zero
-};
 
 namespace CapacitorLooks {
 inline const Look text{.family = SansSerif, .points = 8.25, .bold = true};

@@ -40,8 +40,8 @@ RxPair resistanceWithReactance(double r, double x) {
 } // namespace
 
 LabelTexts resistanceCapacitance(double r, double c, double f) {
-    const InputCheck check = checkProduct(r * c * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(r * c * f);
+    if (check != Verdict::Computed) return check;
     const double xc = checked::div(159000, c * f);
     const RxPair z = resistanceWithReactance(r, xc);
     // A capacitive circuit: both angles are shown as lagging.
@@ -56,8 +56,8 @@ LabelTexts resistanceCapacitance(double r, double c, double f) {
 }
 
 LabelTexts resistanceInductance(double r, double l, double f) {
-    const InputCheck check = checkProduct(r * l * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(r * l * f);
+    if (check != Verdict::Computed) return check;
     const double xl = checked::finite(6.283 * f * l);
     const RxPair z = resistanceWithReactance(r, xl);
     LabelTexts out;
@@ -70,8 +70,8 @@ LabelTexts resistanceInductance(double r, double l, double f) {
 }
 
 LabelTexts capacitanceInductance(double c, double l, double f) {
-    const InputCheck check = checkProduct(c * l * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(c * l * f);
+    if (check != Verdict::Computed) return check;
     const double xl = checked::finite(6.2831852 * f * l);
     const double xc = checked::div(159154.976, f * c);
     const double zs = std::abs(xc - xl);
@@ -97,8 +97,8 @@ LabelTexts capacitanceInductance(double c, double l, double f) {
 }
 
 LabelTexts twoInductances(double l1, double l2, double f) {
-    const InputCheck check = checkProduct(l1 * l2 * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(l1 * l2 * f);
+    if (check != Verdict::Computed) return check;
     const double series = checked::finite(l1 + l2);
     const double parallel = checked::div(checked::finite(l1 * l2), series);
     const double zs = checked::finite(6.28 * f * series);
@@ -212,12 +212,12 @@ void TwoElementWindow::cmdcalcola_Click() {
     for (int i = 0; i < 3; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
     const LabelTexts r = m_compute(v[0], v[1], v[2]);
-    if (r.check == InputCheck::MissingData) {
+    if (r.check == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         m_inputs[0]->setFocus();
         return;
     }
-    if (r.check != InputCheck::Computed) return;
+    if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }
 

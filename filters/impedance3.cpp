@@ -32,8 +32,8 @@ double square(double v) {
 } // namespace
 
 LabelTexts rlcSeries(double r, double l, double c, double f) {
-    const InputCheck check = checkProduct(r * l * c * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(r * l * c * f);
+    if (check != Verdict::Computed) return check;
     const double x = checked::finite(inductiveReactance(f, l) - capacitiveReactance(f, c));
     const double z = checked::sqrt(checked::finite(square(r) + square(x)));
     LabelTexts out;
@@ -43,8 +43,8 @@ LabelTexts rlcSeries(double r, double l, double c, double f) {
 }
 
 LabelTexts rlcParallel(double r, double l, double c, double f) {
-    const InputCheck check = checkProduct(r * l * c * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(r * l * c * f);
+    if (check != Verdict::Computed) return check;
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double x = checked::finite(xl - xc);
     const double product = checked::finite(xl * xc);
@@ -61,8 +61,8 @@ LabelTexts rlcParallel(double r, double l, double c, double f) {
 }
 
 LabelTexts rlSeriesWithC(double r, double l, double c, double f) {
-    const InputCheck check = checkProduct(r * l * c * f, true);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(r * l * c * f, true);
+    if (check != Verdict::Computed) return check;
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double branch = checked::finite(square(r) + square(xl)); // |R + jXL| squared
     const double z = xc * checked::sqrt(checked::div(branch, checked::finite(square(r) + square(xl - xc))));
@@ -80,8 +80,8 @@ LabelTexts rlSeriesWithC(double r, double l, double c, double f) {
 }
 
 LabelTexts rlSeriesWithR(double r1, double l, double r2, double f) {
-    const InputCheck check = checkProduct(r1 * l * r2 * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(r1 * l * r2 * f);
+    if (check != Verdict::Computed) return check;
     const double xl = inductiveReactance(f, l);
     const double branch = checked::finite(square(r1) + square(xl));
     const double z = r2 * checked::sqrt(checked::div(branch, checked::finite(square(r1 + r2) + square(xl))));
@@ -144,12 +144,12 @@ void ThreeElementWindow::cmdcalcola_Click() {
     for (int i = 0; i < 4; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
     const LabelTexts r = m_compute(v[0], v[1], v[2], v[3]);
-    if (r.check == InputCheck::MissingData) {
+    if (r.check == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         m_inputs[0]->setFocus();
         return;
     }
-    if (r.check != InputCheck::Computed) return;
+    if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }
 

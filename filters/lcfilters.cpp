@@ -12,8 +12,8 @@
 #include <limits>
 
 LabelTexts constantKCell(bool lowPass, CellSection section, double f, double z) {
-    const InputCheck check = checkProduct(f * z);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(f * z);
+    if (check != Verdict::Computed) return check;
     const bool pi = section == CellSection::Pi;
     const double kL = lowPass ? (pi ? 0.318 : 0.159) : (pi ? 0.159 : 0.0796);
     const double kC = lowPass ? (pi ? 159000 : 318000) : (pi ? 79600 : 159000);
@@ -215,12 +215,12 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     // The section is the picture still standing.
     const CellSection section = Image1->isVisibleTo(this) ? CellSection::Pi : CellSection::T;
     const LabelTexts r = constantKCell(m_lowPass, section, f, z);
-    if (r.check == InputCheck::MissingData) {
+    if (r.check == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtfrequenza->setFocus();
         return;
     }
-    if (r.check != InputCheck::Computed) return;
+    if (r.check != Verdict::Computed) return;
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());
     lblinduttanza->show();

@@ -9,9 +9,9 @@
 
 LNetworks lNetworks(double f, double zin, double zout) {
     const double product = checked::finite(checked::finite(zin * f) * zout);
-    if (product == 0) return {LcVerdict::MissingData};
-    if (product < 0) return {LcVerdict::Silent};
-    if (zin == zout) return {LcVerdict::NoMatchNeeded};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
+    if (zin == zout) return {Verdict::NothingToDo};
     LNetworks n;
     n.stepUp = zin < zout;
     // The shunt element always stands on the side of the higher impedance.
@@ -25,7 +25,7 @@ LNetworks lNetworks(double f, double zin, double zout) {
     n.l1 = checked::finite(checked::div(rhi, omega) * checked::sqrt(checked::div(rlo, d)));
     n.c2 =
         checked::finite(checked::sqrt(checked::div(d, rlo)) * checked::div(159155, checked::finite(f * rhi)));
-    n.l2 = singlePrecision(checked::div(x, omega));
+    n.l2 = checked::single(checked::div(x, omega));
     return n;
 }
 
@@ -181,14 +181,14 @@ void frmadattatoriLC::cmdcalcola_Click() {
     st.zin = parseLeadingNumber(txtinput->text());
     st.zout = parseLeadingNumber(txtoutput->text());
     const LNetworks n = lNetworks(st.frequenza, st.zin, st.zout);
-    if (n.verdict == LcVerdict::MissingData) {
+    if (n.verdict == Verdict::MissingData) {
         alertBox(QStringLiteral("MANCANO UNO O PIU' DATI"), Titles::error);
         txtfrequenza->setFocus();
         return;
     }
-    if (n.verdict == LcVerdict::Silent) return;
+    if (n.verdict == Verdict::Silent) return;
     setImpedanceCaptions(plainText(st.zin), plainText(st.zout));
-    if (n.verdict == LcVerdict::NoMatchNeeded) {
+    if (n.verdict == Verdict::NothingToDo) {
         alertBox(QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO"));
         txtinput->setFocus();
         Frame1->hide();

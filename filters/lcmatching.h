@@ -9,7 +9,7 @@ class QLineEdit;
 class QWidget;
 
 struct LNetworks {
-    LcVerdict verdict = LcVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     bool stepUp = false; // input impedance below the output impedance
     double c1 = 0;       // high-pass: series capacitor, pF
     double l1 = 0;       // high-pass: shunt inductor, microhenries

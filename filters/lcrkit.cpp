@@ -11,10 +11,10 @@
 #include <QStyle>
 #include <cmath>
 
-InputCheck checkProduct(double product, bool refuseNegative) {
-    if (product == 0 || std::isnan(product)) return InputCheck::MissingData;
-    if (product < 0) return refuseNegative ? InputCheck::MissingData : InputCheck::Silent;
-    return InputCheck::Computed;
+Verdict checkProduct(double product, bool refuseNegative) {
+    if (product == 0 || std::isnan(product)) return Verdict::MissingData;
+    if (product < 0) return refuseNegative ? Verdict::MissingData : Verdict::Silent;
+    return Verdict::Computed;
 }
 
 QString LabelTexts::text(const QString &label) const {

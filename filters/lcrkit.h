@@ -2,6 +2,8 @@
 // What the filter and impedance windows share: the verdict of their
 // missing-data check, the hatched-box inductor of their schematics and the
 // picture exit button without text.
+#include "common/verdict.h"
+
 #include <QPoint>
 #include <QString>
 #include <utility>
@@ -12,22 +14,14 @@ class QWidget;
 class Schematic;
 struct Tw;
 
-// The answer of a missing-data check on the product of a window's inputs.
-enum class InputCheck {
-    Computed,
-    MissingData,         // "MANCANO DATI", cursor back to the window's chosen field
-    Silent,              // a negative product: no message and no result
-    InvertedFrequencies, // the lower edge frequency is not below the upper one
-};
-
 // What a computation gives a window: the verdict and, when computed, the
 // caption of each result label by the label's name, in the order written.
 struct LabelTexts {
-    InputCheck check = InputCheck::Computed;
+    Verdict check = Verdict::Computed;
     std::vector<std::pair<QString, QString>> labels;
 
     LabelTexts() = default;
-    LabelTexts(InputCheck verdict) : check(verdict) {}
+    LabelTexts(Verdict verdict) : check(verdict) {}
     void set(const QString &label, const QString &text) { labels.emplace_back(label, text); }
     // The caption written into the label (the last one, if written twice).
     QString text(const QString &label) const;
@@ -39,7 +33,7 @@ void writeLabels(QWidget *window, const LabelTexts &texts);
 // A product of 0 is missing data; a negative one is ignored silently unless
 // the window refuses it too. NaN only comes from an overflowing factor times
 // zero, so it counts as missing data.
-InputCheck checkProduct(double product, bool refuseNegative = false);
+Verdict checkProduct(double product, bool refuseNegative = false);
 
 // An inductor drawn as a rectangle with five slanted hatch lines, centred on
 // the horizontal wire from a to b, with leads filling the rest.

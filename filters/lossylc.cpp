@@ -15,14 +15,14 @@ constexpr double parallelTwoPi = 6.2831852;
 constexpr double seriesTwoPi = 6.2832852;
 
 struct Common {
-    LcVerdict verdict = LcVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double xl = 0, xc = 0, resonance = 0;
 };
 
 Common common(const LossyLcInputs &in, double twoPi) {
     const double product = checked::finite(checked::finite(checked::finite(in.l * in.f) * in.c) * in.r);
-    if (product == 0) return {LcVerdict::MissingData};
-    if (product < 0) return {LcVerdict::Silent};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
     Common k;
     k.xl = checked::finite(in.l * checked::finite(in.f * twoPi));
     k.xc = checked::div(159154.976203, checked::finite(in.f * in.c));
@@ -37,7 +37,7 @@ double square(double x) {
 
 LossyLc parallelLossyLc(const LossyLcInputs &in) {
     const Common k = common(in, parallelTwoPi);
-    if (k.verdict != LcVerdict::Computed) return {k.verdict};
+    if (k.verdict != Verdict::Computed) return {k.verdict};
     LossyLc p;
     p.xl = k.xl;
     p.xc = k.xc;
@@ -58,7 +58,7 @@ LossyLc parallelLossyLc(const LossyLcInputs &in) {
 
 LossyLc seriesLossyLc(const LossyLcInputs &in) {
     const Common k = common(in, seriesTwoPi);
-    if (k.verdict != LcVerdict::Computed) return {k.verdict};
+    if (k.verdict != Verdict::Computed) return {k.verdict};
     LossyLc s;
     s.xl = k.xl;
     s.xc = k.xc;
@@ -202,12 +202,12 @@ LossyLcInputs LossyLcWindow::typed() const {
             parseLeadingNumber(txtw->text())};
 }
 
-bool LossyLcWindow::accepted(LcVerdict verdict) {
-    if (verdict == LcVerdict::MissingData) {
+bool LossyLcWindow::accepted(Verdict verdict) {
+    if (verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtf->setFocus();
     }
-    return verdict == LcVerdict::Computed;
+    return verdict == Verdict::Computed;
 }
 
 void LossyLcWindow::cmdchiamabobine_Click() {

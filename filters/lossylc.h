@@ -17,7 +17,7 @@ struct LossyLcInputs {
 };
 
 struct LossyLc {
-    LcVerdict verdict = LcVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double xl = 0, xc = 0; // ohms
     double impedance = 0;  // ohms; in series, as rounded through its two-decimal mask
     double degrees = 0;    // phase angle
@@ -52,7 +52,7 @@ class LossyLcWindow : public Form {
     // The five inputs as typed.
     LossyLcInputs typed() const;
     // False, after the message where there is one, when the inputs are refused.
-    bool accepted(LcVerdict verdict);
+    bool accepted(Verdict verdict);
 
     State &st;
     QLineEdit *txtf, *txtl, *txtc, *txtr, *txtw;

@@ -9,8 +9,8 @@
 #include "filters/filters.h"
 
 LabelTexts bridgedLowPass(double z, double f) {
-    const InputCheck check = checkProduct(z * f);
-    if (check != InputCheck::Computed) return check;
+    const Verdict check = checkProduct(z * f);
+    if (check != Verdict::Computed) return check;
     const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
     const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
     const double c2 = roundThroughText(checked::div(600000, checked::finite(6.28 * z * f)), 1);
@@ -88,12 +88,12 @@ frmpassabasso2::frmpassabasso2(State &) {
 void frmpassabasso2::cmdcalcola_Click() {
     const LabelTexts r =
         bridgedLowPass(parseLeadingNumber(txtimpedenza->text()), parseLeadingNumber(txtf->text()));
-    if (r.check == InputCheck::MissingData) {
+    if (r.check == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtimpedenza->setFocus();
         return;
     }
-    if (r.check != InputCheck::Computed) return;
+    if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }
 

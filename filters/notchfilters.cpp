@@ -15,9 +15,9 @@ LabelTexts constantKNotch(NotchBand band, double r, double f1, double f2) {
         f1 /= 1000; // kHz to MHz
         f2 /= 1000;
     }
-    const InputCheck check = checkProduct(r * f1 * f2, true);
-    if (check != InputCheck::Computed) return check;
-    if (f1 >= f2) return InputCheck::InvertedFrequencies;
+    const Verdict check = checkProduct(r * f1 * f2, true);
+    if (check != Verdict::Computed) return check;
+    if (f1 >= f2) return Verdict::Inverted;
 
     // Microhenry, pF and MHz for the intermediate band; Hz, mH and microfarad
     // for audio, where the powers of ten bring the results to those units.
@@ -172,17 +172,17 @@ void NotchWindow::cmdcalcola_Click() {
     const LabelTexts r = constantKNotch(m_band, parseLeadingNumber(txtr->text()),
                                         parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()));
     switch (r.check) {
-    case InputCheck::MissingData:
+    case Verdict::MissingData:
         alertBox(MissingData, Titles::error);
         txtf1->setFocus();
         return;
-    case InputCheck::InvertedFrequencies:
+    case Verdict::Inverted:
         alertBox(QStringLiteral("FREQUENZE INVERTITE"), Titles::error);
         txtf1->setFocus();
         return;
-    case InputCheck::Silent:
+    case Verdict::Silent:
         return;
-    case InputCheck::Computed:
+    case Verdict::Computed:
         break;
     }
     writeLabels(this, r);

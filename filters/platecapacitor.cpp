@@ -11,14 +11,14 @@
 #include <limits>
 
 PlateCapacitor plateCapacitor(double area, double spacingMm, double er) {
-    if (!(area * spacingMm > 0)) return {CapacitorVerdict::MissingData};
+    if (!(area * spacingMm > 0)) return {Verdict::MissingData};
     const double spacingCm = spacingMm / 10;
     const double exact = checked::finite(((0.0885 * er) * area) / spacingCm);
     // The capacitance is kept in single precision, and the rounding goes
     // through the single's own value: 433.65 pF is held just below and shows 433,6.
     if (std::abs(exact) > std::numeric_limits<float>::max()) throw ArithmeticFault();
     const float held = static_cast<float>(exact);
-    return {CapacitorVerdict::Computed, roundThroughTextSingle(static_cast<double>(held), 1)};
+    return {Verdict::Computed, roundThroughTextSingle(static_cast<double>(held), 1)};
 }
 
 frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state) {
@@ -92,7 +92,7 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
     st.superficie = parseLeadingNumber(txtsuperficie->text());
     st.distanza = parseLeadingNumber(txtdistanza->text());
     const PlateCapacitor c = plateCapacitor(st.superficie, st.distanza, st.er);
-    if (c.verdict != CapacitorVerdict::Computed) {
+    if (c.verdict != Verdict::Computed) {
         alertBox(MissingData, Titles::error);
         txtsuperficie->setFocus();
         return;

@@ -12,7 +12,7 @@ class QLineEdit;
 inline constexpr double dielectricConstants[10] = {1, 5.4, 3, 5.6, 4.6, 4.9, 6, 7, 4.8, 2.8};
 
 struct PlateCapacitor {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     float picofarads = 0; // held in single precision, rounded to one decimal
 };
 

@@ -8,10 +8,10 @@
 
 ReactanceResult reactance(ReactanceKind kind, double megahertz, double element) {
     const double product = checked::finite(megahertz * element);
-    if (!(product > 0)) return {LcVerdict::MissingData};
+    if (!(product > 0)) return {Verdict::MissingData};
     // The window's own round constants: 2 pi as 6.28, 1 / 2 pi scaled as 159000.
-    if (kind == ReactanceKind::Inductive) return {LcVerdict::Computed, checked::finite(product * 6.28)};
-    return {LcVerdict::Computed, checked::div(159000, product)};
+    if (kind == ReactanceKind::Inductive) return {Verdict::Computed, checked::finite(product * 6.28)};
+    return {Verdict::Computed, checked::div(159000, product)};
 }
 
 frmreattanza::frmreattanza(State &state) : st(state) {
@@ -80,7 +80,7 @@ void frmreattanza::cmdcalcola_Click() {
     const int chosen = Option1.chosen();
     const ReactanceKind kind = chosen == 1 ? ReactanceKind::Capacitive : ReactanceKind::Inductive;
     const ReactanceResult r = reactance(kind, st.frequenza, st.elemento);
-    if (r.verdict == LcVerdict::MissingData) {
+    if (r.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtinput[0]->setFocus();
         return;

@@ -10,7 +10,7 @@ class QLineEdit;
 enum class ReactanceKind { Inductive, Capacitive };
 
 struct ReactanceResult {
-    LcVerdict verdict = LcVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double ohms = 0;
 };
 

@@ -19,7 +19,7 @@ ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amper
     const double product = percent * volts * amperes;
     ReservoirCapacitor r;
     if (product == 0 || product < 0) {
-        r.verdict = product == 0 ? CapacitorVerdict::MissingData : CapacitorVerdict::Silent;
+        r.verdict = product == 0 ? Verdict::MissingData : Verdict::Silent;
         return r;
     }
     const double rms = checked::finite((volts * percent) / 100);
@@ -139,12 +139,12 @@ void frmripple::cmdcalcola_Click() {
     st.volt = parseLeadingNumber(txtvolt->text());
     st.corrente = parseLeadingNumber(txtcorrente->text());
     const ReservoirCapacitor r = reservoirCapacitor(st.percentuale, st.volt, st.corrente);
-    if (r.verdict == CapacitorVerdict::MissingData) {
+    if (r.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtpercentuale->setFocus();
         return;
     }
-    if (r.verdict != CapacitorVerdict::Computed) return;
+    if (r.verdict != Verdict::Computed) return;
     st.veff = r.rms;
     st.vp = r.peak;
     st.vpp = r.peakToPeak;

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 
 struct ReservoirCapacitor {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     QString rms, peak, peakToPeak; // the ripple volts as shown, three decimals
     double microfarads = 0;        // rounded to a whole number
 };

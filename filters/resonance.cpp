@@ -8,13 +8,13 @@
 
 LcResonance lcResonance(double microhenries, double picofarads) {
     const double product = checked::finite(microhenries * picofarads);
-    if (product == 0) return {LcVerdict::MissingData};
-    if (product < 0) return {LcVerdict::Silent};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
     const double s = checked::sqrt(product);
     LcResonance r;
     r.kilohertz = checked::div(1e6, s * 6.283184);
     r.metres = s * 1.885;
-    r.ohms = singlePrecision(checked::finite(r.kilohertz * microhenries) * 0.00628318);
+    r.ohms = checked::single(checked::finite(r.kilohertz * microhenries) * 0.00628318);
     return r;
 }
 
@@ -78,12 +78,12 @@ void frmrisonanza::cmdcalcola_Click() {
     st.induttanza = parseLeadingNumber(txtinduttanza->text());
     st.capacita = parseLeadingNumber(txtcapacità->text());
     const LcResonance r = lcResonance(st.induttanza, st.capacita);
-    if (r.verdict == LcVerdict::MissingData) {
+    if (r.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtinduttanza->setFocus();
         return;
     }
-    if (r.verdict != LcVerdict::Computed) return;
+    if (r.verdict != Verdict::Computed) return;
     st.frequenza = r.kilohertz;
     st.lunghezza = r.metres;
     st.reattanza = r.ohms;

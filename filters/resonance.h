@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 
 struct LcResonance {
-    LcVerdict verdict = LcVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double kilohertz = 0;
     double metres = 0;
     float ohms = 0; // XL = XC at resonance, held in single precision

@@ -11,9 +11,9 @@
 
 ResonantCircuit resonantCircuit(double r, double l, double c) {
     const double product = checked::finite(checked::finite(r * l) * c);
-    if (product == 0) return {LcVerdict::MissingData};
-    if (product < 0) return {LcVerdict::Silent};
-    if (r < MinimumLossOhms) return {LcVerdict::ResistanceTooSmall};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
+    if (r < MinimumLossOhms) return {Verdict::TooSmall};
     ResonantCircuit k;
     // The windows' own constants: 159.155 for 1000 / 2 pi, 6.28 for 2 pi.
     k.megahertz = checked::div(159.155, checked::sqrt(checked::finite(l * c)));
@@ -118,15 +118,15 @@ void drawParallel(Form *w, Schematic *d, int x0, int y0, int width, bool threeBr
 // The refusals both windows share; true when the computation may go on.
 bool accepted(const ResonantCircuit &k, QLineEdit *txtC, QLineEdit *txtR) {
     switch (k.verdict) {
-    case LcVerdict::MissingData:
+    case Verdict::MissingData:
         alertBox(MissingData, Titles::error);
         txtC->setFocus();
         return false;
-    case LcVerdict::ResistanceTooSmall:
+    case Verdict::TooSmall:
         alertBox(QStringLiteral("RESISTENZA TROPPO PICCOLA"), Titles::advice);
         txtR->setFocus();
         return false;
-    case LcVerdict::Computed:
+    case Verdict::Computed:
         return true;
     default:
         return false;

@@ -15,7 +15,7 @@ class QWidget;
 inline constexpr double MinimumLossOhms = 0.05;
 
 struct ResonantCircuit {
-    LcVerdict verdict = LcVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double megahertz = 0;
     double reactance = 0;         // XL at resonance, ohms
     double seriesQ = 0;           // XL / R

@@ -13,18 +13,12 @@
 namespace {
 const QString twoDecimals = QStringLiteral("#,##0.##");
 const QString ohm = QStringLiteral(" OHM");
-
-// The frequency is held in single precision, as typed values are rounded to it.
-float singlePrecision(double v) {
-    if (std::abs(v) > std::numeric_limits<float>::max()) throw ArithmeticFault();
-    return static_cast<float>(v);
-}
 } // namespace
 
 LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
-    const double f = singlePrecision(megahertz);
-    const InputCheck check = checkProduct(r * l * c * f);
-    if (check != InputCheck::Computed) return check;
+    const double f = checked::single(megahertz);
+    const Verdict check = checkProduct(r * l * c * f);
+    if (check != Verdict::Computed) return check;
 
     // Everything after the reactances follows from them as shown.
     const double xlExact = checked::finite(f * 6.283184 * l);
@@ -34,7 +28,7 @@ LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
     const double magnitude = checked::sqrt(checked::finite(r * r + x * x));
     const double zp = roundThroughMask(checked::div(checked::finite(r * x), magnitude), twoDecimals);
     const float phi = static_cast<float>(std::atan(checked::div(x, r)));
-    float degrees = singlePrecision(roundThroughMask(phi * 180 / 3.141592, QStringLiteral("##0.##")));
+    float degrees = checked::single(roundThroughMask(phi * 180 / 3.141592, QStringLiteral("##0.##")));
     if (degrees == 0) degrees = 0; // no "-0" at resonance with a negative resistance
 
     LabelTexts out;
@@ -140,12 +134,12 @@ void frmCircuitiRLC::Form_Load() {
 void frmCircuitiRLC::cmdcalcola_Click() {
     const LabelTexts r = rlcImpedance(parseLeadingNumber(txtr->text()), parseLeadingNumber(txtl->text()),
                                       parseLeadingNumber(txtC->text()), parseLeadingNumber(txtf->text()));
-    if (r.check == InputCheck::MissingData) {
+    if (r.check == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtr->setFocus();
         return;
     }
-    if (r.check != InputCheck::Computed) return;
+    if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }
 

@@ -50,9 +50,9 @@ Tw elementLabelAt(QPoint at) {
 namespace {
 TimeConstantResult solve(double first, double second, double value, int decimals) {
     const double product = first * second;
-    if (product == 0) return {CapacitorVerdict::MissingData};
-    if (product < 0) return {CapacitorVerdict::Silent};
-    return {CapacitorVerdict::Computed, checked::finite(value), decimals};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
+    return {Verdict::Computed, checked::finite(value), decimals};
 }
 } // namespace
 
@@ -65,7 +65,7 @@ TimeConstantResult rcTimeConstant(int option, double a, double b) {
     case 2:
         return solve(a, b, a / b, 4);
     default:
-        return {CapacitorVerdict::Silent};
+        return {Verdict::Silent};
     }
 }
 
@@ -78,7 +78,7 @@ TimeConstantResult rlTimeConstant(int option, double a, double b) {
     case 2:
         return solve(a, b, b / a, 4);
     default:
-        return {CapacitorVerdict::Silent};
+        return {Verdict::Silent};
     }
 }
 
@@ -199,12 +199,12 @@ void TimeConstantWindow::cmdcalcola_Click() {
     st.b = parseLeadingNumber(txtinput2->text());
     const int option = Option1.chosen();
     const TimeConstantResult r = tx.solve(option, st.a, st.b);
-    if (r.verdict == CapacitorVerdict::MissingData) {
+    if (r.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtinput1->setFocus();
         return;
     }
-    if (r.verdict != CapacitorVerdict::Computed) return;
+    if (r.verdict != Verdict::Computed) return;
 
     const QString shown = formatFixed(r.value, r.decimals);
     lblinput[3]->setText(shown);
@@ -234,8 +234,8 @@ frmcostantetemporl::frmcostantetemporl(State &state) : TimeConstantWindow(state,
 
 ChargingVoltage chargingVoltage(double c, double r, double t, double e) {
     const double product = ((r * c) * t) * e;
-    if (product == 0) return {CapacitorVerdict::MissingData};
-    if (product < 0) return {CapacitorVerdict::Silent};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
     ChargingVoltage v;
     // A positive product rules out R C = 0; only the power can overflow.
     v.exponent = checked::finite(-t / checked::finite(r * c));
@@ -297,12 +297,12 @@ void frmesempiocostempo::cmdcalcola_Click() {
     st.t = parseLeadingNumber(txtsecondi->text());
     st.e = parseLeadingNumber(txttensalim->text());
     const ChargingVoltage v = chargingVoltage(st.c, st.r, st.t, st.e);
-    if (v.verdict == CapacitorVerdict::MissingData) {
+    if (v.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtcapacita->setFocus();
         return;
     }
-    if (v.verdict != CapacitorVerdict::Computed) return;
+    if (v.verdict != Verdict::Computed) return;
     st.esponente = v.exponent;
     st.tensione = formatFixed(v.volts, 4);
     lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + st.tensione +

@@ -14,7 +14,7 @@ class QLineEdit;
 // --- RC and RL solvers ---
 
 struct TimeConstantResult {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double value = 0;
     int decimals = 4; // shown with this count of fixed decimals
 };
@@ -68,7 +68,7 @@ class frmcostantetemporl : public TimeConstantWindow {
 // --- Charging voltage ---
 
 struct ChargingVoltage {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double exponent = 0; // -t / (R C)
     double volts = 0;
 };

@@ -34,19 +34,19 @@ TuningCase tuningCase(const QString &first, const QString &second) {
 
 TuningResult solveTuning(TuningCase which, double a, float b) {
     const double product = checked::finite(a * b);
-    if (product == 0) return {LcVerdict::MissingData};
-    if (product < 0) return {LcVerdict::Silent};
+    if (product == 0) return {Verdict::MissingData};
+    if (product < 0) return {Verdict::Silent};
     switch (which) {
     case TuningCase::Frequency:
-        return {LcVerdict::Computed, checked::div(159, checked::sqrt(product))};
+        return {Verdict::Computed, checked::div(159, checked::sqrt(product))};
     case TuningCase::Capacitance:
     case TuningCase::Inductance:
         // One formula serves both: 25300 / (f^2 x the known reactive element).
-        return {LcVerdict::Computed, checked::div(25300, checked::finite(b * checked::finite(a * a)))};
+        return {Verdict::Computed, checked::div(25300, checked::finite(b * checked::finite(a * a)))};
     case TuningCase::None:
         break;
     }
-    return {LcVerdict::Computed, 0};
+    return {Verdict::Computed, 0};
 }
 
 frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
@@ -108,16 +108,16 @@ void frmvalinduttanza::Option1_Click(int index) {
 
 void frmvalinduttanza::cmdcalcola_Click() {
     st.input1 = parseLeadingNumber(txtinput1->text());
-    st.input2 = singlePrecision(parseLeadingNumber(txtinput2->text()));
+    st.input2 = checked::single(parseLeadingNumber(txtinput2->text()));
     // The computation goes by what the prompts say, not by the options.
     const TuningCase which = tuningCase(lblinput[0]->text(), lblinput[1]->text());
     const TuningResult r = solveTuning(which, st.input1, st.input2);
-    if (r.verdict == LcVerdict::MissingData) {
+    if (r.verdict == Verdict::MissingData) {
         alertBox(MissingData, Titles::error);
         txtinput1->setFocus();
         return;
     }
-    if (r.verdict != LcVerdict::Computed || which == TuningCase::None) return;
+    if (r.verdict != Verdict::Computed || which == TuningCase::None) return;
     lblinput[3]->setText(formatMask(r.value, QStringLiteral("#,##0.###")));
 }
 

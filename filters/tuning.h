@@ -17,7 +17,7 @@ enum class TuningCase { None, Frequency, Capacitance, Inductance };
 TuningCase tuningCase(const QString &firstPrompt, const QString &secondPrompt);
 
 struct TuningResult {
-    LcVerdict verdict = LcVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double value = 0; // MHz, picofarads or microhenries; 0 when no case is chosen
 };
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-TuningRange refused(CapacitorVerdict verdict) {
+TuningRange refused(Verdict verdict) {
     TuningRange r;
     r.verdict = verdict;
     return r;
@@ -19,11 +19,11 @@ TuningRange refused(CapacitorVerdict verdict) {
 
 TuningRange tuningRange(double fmin, double fmax, double l) {
     const double product = (fmin * fmax) * l;
-    if (product == 0) return refused(CapacitorVerdict::MissingData);
-    if (product < 0) return refused(CapacitorVerdict::Silent);
+    if (product == 0) return refused(Verdict::MissingData);
+    if (product < 0) return refused(Verdict::Silent);
     // The capacitance goes with the square of the frequency, so the sizes are
     // compared: otherwise the "minimum" would come out above the "maximum".
-    if (std::abs(fmin) > std::abs(fmax)) return refused(CapacitorVerdict::FrequenciesInverted);
+    if (std::abs(fmin) > std::abs(fmax)) return refused(Verdict::Inverted);
 
     TuningRange r;
     const double cmax = checked::div(25300, checked::finite(l * (fmin * fmin)));
@@ -31,7 +31,7 @@ TuningRange tuningRange(double fmin, double fmax, double l) {
     r.maximum = formatFixed(cmax, 1);
     r.minimum = formatFixed(cmin, 1);
     const double cminShown = roundThroughText(cmin, 1);
-    if (cminShown == 0) return refused(CapacitorVerdict::MinimumCapacitanceNil);
+    if (cminShown == 0) return refused(Verdict::TooSmall);
     r.ratio = roundThroughText(checked::finite(roundThroughText(cmax, 1) / cminShown), 1);
     return r;
 }
@@ -90,17 +90,17 @@ void frmtuningrange::cmdcalcola_Click() {
     st.l = parseLeadingNumber(txtl->text());
     const TuningRange r = tuningRange(st.fmin, st.fmax, st.l);
     switch (r.verdict) {
-    case CapacitorVerdict::Computed:
+    case Verdict::Computed:
         break;
-    case CapacitorVerdict::MissingData:
+    case Verdict::MissingData:
         alertBox(MissingData, Titles::error);
         txtfmin->setFocus();
         return;
-    case CapacitorVerdict::FrequenciesInverted:
+    case Verdict::Inverted:
         alertBox(invertedMessage, Titles::error);
         txtfmin->setFocus();
         return;
-    case CapacitorVerdict::MinimumCapacitanceNil:
+    case Verdict::TooSmall:
         alertBox(nilMinimumMessage, Titles::error);
         txtfmax->setFocus();
         return;

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 
 struct TuningRange {
-    CapacitorVerdict verdict = CapacitorVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     QString maximum, minimum; // pF as shown, one decimal
     double ratio = 0;         // maximum over minimum as shown, rounded to one decimal
 };

@@ -6,12 +6,12 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "levels/singleprecision.h"
+#include "common/faults.h"
 
 BridgedT bridgedT(double ohms, double lossDb) {
     if (!(lossDb * ohms > 0)) return {BridgedT::MissingData};
     BridgedT b;
-    b.k = toSingle(checked::pow(10.0, lossDb / 20));
+    b.k = checked::single(checked::pow(10.0, lossDb / 20));
     // So small an attenuation that the ratio rounds to 1 has no shunt arm.
     const float kMinusOne = b.k - 1.0f;
     b.r1 = ohms;

@@ -5,7 +5,7 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "levels/singleprecision.h"
+#include "common/faults.h"
 
 #include <cmath>
 
@@ -213,7 +213,7 @@ void frmdB::txtinput1_Change() {
 }
 
 void frmdB::txtvoltesempio_Change() {
-    st.exampleVolts = toSingle(parseLeadingNumber(txtvoltesempio->text()));
+    st.exampleVolts = checked::single(parseLeadingNumber(txtvoltesempio->text()));
     // Before the first conversion into ratios there is nothing to multiply by.
     if (!st.hasRatio) return;
     Label9->setText(formatMask(st.exampleVolts * st.voltageRatio, RatioMask));

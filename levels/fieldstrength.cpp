@@ -5,7 +5,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
-#include "levels/singleprecision.h"
+#include "common/faults.h"
 
 FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, double rxGain) {
     const double product = watts * km * mhz * rxGain * txGain;
@@ -18,7 +18,7 @@ FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, 
     f.density = checked::div(watts * txGain * 1e6, metres * metres * 12.56);
     f.received = checked::finite(((f.density * rxGain) * (lambda * lambda)) / 12.56);
     f.electric = checked::sqrt(f.density * 120 * 3.14);
-    f.magnetic = toSingle(((f.electric * 100) / 120) * 3.14);
+    f.magnetic = checked::single(((f.electric * 100) / 120) * 3.14);
     f.voltage = checked::sqrt(f.received * 75);
     return f;
 }

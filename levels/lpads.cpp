@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "levels/singleprecision.h"
+#include "common/faults.h"
 
 #include <cmath>
 
@@ -20,8 +20,8 @@ LPad lPad(double zi, double zo, bool balanced) {
     if (balanced) p.r1 /= 2;
     p.r2 = checked::sqrt(checked::div(zo * zo * zi, zi - zo));
     const double ratio = checked::div(zo + p.r2, p.r2);
-    float loss = toSingle(checked::log(checked::div(zi * ratio * ratio, zo)) / std::log(10.0));
-    loss = toSingle(loss * 10.0f);
+    float loss = checked::single(checked::log(checked::div(zi * ratio * ratio, zo)) / std::log(10.0));
+    loss = checked::single(loss * 10.0f);
     p.lossDb = roundThroughTextSingle(loss, 2);
     return p;
 }

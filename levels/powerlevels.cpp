@@ -4,7 +4,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
-#include "levels/singleprecision.h"
+#include "common/faults.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -250,7 +250,7 @@ MicrovoltLevel microvoltsOfDecibels(double dbuv) {
     if (dbuv > 120) return {MicrovoltLevel::TooLarge};
     if (dbuv < 0) return {MicrovoltLevel::Negative};
     return {MicrovoltLevel::Computed,
-            toSingle(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
+            checked::single(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
 }
 
 frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {

@@ -4,7 +4,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
-#include "levels/singleprecision.h"
+#include "common/faults.h"
 
 namespace {
 constexpr double bandTop[7] = {10, 50, 100, 200, 400, 1000, 3000};
@@ -34,7 +34,7 @@ RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, 
     r.totalLossDb = checked::finite(metres * loss.dbPer100m / 100 + connectors * loss.perConnector);
     const double atAntenna = checked::div(watts, checked::pow(10.0, r.totalLossDb / 10));
     const double radiated = atAntenna * checked::pow(10.0, gainDb / 10);
-    r.watts = toSingle(roundThroughMask(radiated, QStringLiteral("##0.##")));
+    r.watts = checked::single(roundThroughMask(radiated, QStringLiteral("##0.##")));
     return r;
 }
 

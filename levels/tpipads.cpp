@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "levels/singleprecision.h"
+#include "common/faults.h"
 
 #include <cmath>
 
@@ -48,8 +48,8 @@ TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
 
     const double yi = 1 / zi, yo = 1 / zo;
     const double g3 = checked::sqrt(k * yi * yo) * twoOver;
-    const double jSingle = toSingle(j);
-    p.r3P = toSingle(hundredths(checked::div(1, g3)));
+    const double jSingle = checked::single(j);
+    p.r3P = checked::single(hundredths(checked::div(1, g3)));
     p.r2P = hundredths(checked::div(1, jSingle * yo - g3));
     p.r1P = hundredths(checked::div(1, jSingle * yi - g3));
     if (balanced) p.r3P = p.r3P / 2.0f;

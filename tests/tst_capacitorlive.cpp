@@ -47,21 +47,21 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, minimum);
         QFETCH(double, ratio);
         const TuningRange r = tuningRange(fmin, fmax, l);
-        QCOMPARE(r.verdict, CapacitorVerdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.maximum, maximum);
         QCOMPARE(r.minimum, minimum);
         QCOMPARE(r.ratio, ratio);
     }
 
     void tuningRefusals() {
-        QCOMPARE(tuningRange(0, 4, 10).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(tuningRange(3.5, 4, 0).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(tuningRange(3.5, 4, -10).verdict, CapacitorVerdict::Silent);
-        QCOMPARE(tuningRange(4, 3.5, 10).verdict, CapacitorVerdict::FrequenciesInverted);
-        QCOMPARE(tuningRange(-4, -3.5, 10).verdict, CapacitorVerdict::FrequenciesInverted);
+        QCOMPARE(tuningRange(0, 4, 10).verdict, Verdict::MissingData);
+        QCOMPARE(tuningRange(3.5, 4, 0).verdict, Verdict::MissingData);
+        QCOMPARE(tuningRange(3.5, 4, -10).verdict, Verdict::Silent);
+        QCOMPARE(tuningRange(4, 3.5, 10).verdict, Verdict::Inverted);
+        QCOMPARE(tuningRange(-4, -3.5, 10).verdict, Verdict::Inverted);
         // 0.0405 pF shows as 0,0: no ratio can be taken.
-        QCOMPARE(tuningRange(100, 250, 10).verdict, CapacitorVerdict::MinimumCapacitanceNil);
-        QCOMPARE(tuningRange(-100, 250, -10).verdict, CapacitorVerdict::MinimumCapacitanceNil);
+        QCOMPARE(tuningRange(100, 250, 10).verdict, Verdict::TooSmall);
+        QCOMPARE(tuningRange(-100, 250, -10).verdict, Verdict::TooSmall);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, tuningRange(1e-155, 1e-155, 1));
     }
 
@@ -291,7 +291,7 @@ class TestCapacitorLive : public QObject {
         QCOMPARE(labelText(w, "lbloutput"), QString());
 
         QCOMPARE(energyWarning(2.9999999), QString());
-        QCOMPARE(capacitorEnergy(0, 100).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(capacitorEnergy(0, 100).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitorEnergy(1e200, 1));
     }
 

@@ -228,13 +228,13 @@ class TestCapacitors : public QObject {
         QFETCH(double, spacing);
         QFETCH(QString, shown);
         const PlateCapacitor c = plateCapacitor(area, spacing, dielectricConstants[dielectric]);
-        QCOMPARE(c.verdict, CapacitorVerdict::Computed);
+        QCOMPARE(c.verdict, Verdict::Computed);
         QCOMPARE(plainTextSingle(c.picofarads), shown);
     }
 
     void plateRefusals() {
-        QCOMPARE(plateCapacitor(0, 1, 1).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(plateCapacitor(100, -1, 1).verdict, CapacitorVerdict::MissingData);
+        QCOMPARE(plateCapacitor(0, 1, 1).verdict, Verdict::MissingData);
+        QCOMPARE(plateCapacitor(100, -1, 1).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, plateCapacitor(1e200, 1e-100, 7));
     }
 
@@ -311,7 +311,7 @@ class TestCapacitors : public QObject {
         QFETCH(QString, peakToPeak);
         QFETCH(double, microfarads);
         const ReservoirCapacitor r = reservoirCapacitor(percent, volts, amperes);
-        QCOMPARE(r.verdict, CapacitorVerdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.rms, rms);
         QCOMPARE(r.peak, peak);
         QCOMPARE(r.peakToPeak, peakToPeak);
@@ -319,10 +319,10 @@ class TestCapacitors : public QObject {
     }
 
     void reservoirRefusals() {
-        QCOMPARE(reservoirCapacitor(2, 18, 0).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(reservoirCapacitor(0, 18, 1).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(reservoirCapacitor(2, 18, -1).verdict, CapacitorVerdict::Silent);
-        QCOMPARE(reservoirCapacitor(-2, 18, 1).verdict, CapacitorVerdict::Silent);
+        QCOMPARE(reservoirCapacitor(2, 18, 0).verdict, Verdict::MissingData);
+        QCOMPARE(reservoirCapacitor(0, 18, 1).verdict, Verdict::MissingData);
+        QCOMPARE(reservoirCapacitor(2, 18, -1).verdict, Verdict::Silent);
+        QCOMPARE(reservoirCapacitor(-2, 18, 1).verdict, Verdict::Silent);
         // A ripple so small that it shows as 0,000: the capacitance would divide by zero.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reservoirCapacitor(0.001, 18, 1));
     }

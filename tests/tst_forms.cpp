@@ -199,6 +199,48 @@ class TestForms : public QObject {
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
     }
 
+    void refusalSaysSoAndPutsTheCursorBack() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmprova");
+        QApplication::setActiveWindow(w);
+        w->findChild<QPushButton *>("cmdcalcola")->setFocus();
+        refuse(field(w, "txtvalore"), "MANCANO DATI");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(QApplication::focusWidget(), field(w, "txtvalore"));
+    }
+
+    // A live handler's fault empties the results as the window chooses and
+    // opens no message box; what it half wrote is put back first.
+    void liveFaultEmptiesQuietly() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmprova");
+        auto *result = w->findChild<QLabel *>("lblrisultato");
+        auto *hidden = w->findChild<QLabel *>("lblnascosto");
+        int emptied = 0;
+        const auto handler = [&] {
+            hidden->show();
+            result->setText(
+                formatFixed(checked::div(1, parseLeadingNumber(field(w, "txtvalore")->text())), 2));
+        };
+        const auto empty = [&] {
+            ++emptied;
+            result->setText(QString());
+        };
+        field(w, "txtvalore")->setText("4");
+        w->live(handler, empty);
+        QCOMPARE(result->text(), QString("0,25"));
+        hidden->hide();
+        for (const char *unusable : {"0", "1e400"}) {
+            field(w, "txtvalore")->setText(unusable);
+            w->live(handler, empty);
+            QCOMPARE(result->text(), QString());
+            QVERIFY(hidden->isHidden());
+        }
+        QCOMPARE(emptied, 2);
+        QVERIFY(alerts.alerts.empty());
+    }
+
     void modalBlocksUntilClosedAndCallerContinues() {
         bool sawModal = false;
         soon([&] {

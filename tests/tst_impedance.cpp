@@ -85,7 +85,7 @@ class TestImpedance : public QObject {
         QFETCH(double, f);
         QFETCH(QStringList, captions);
         const LabelTexts r = compute(a, b, f);
-        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.check, Verdict::Computed);
         for (int i = 0; i < captions.size(); i += 2)
             QCOMPARE(r.text(captions[i]), captions[i + 1]);
     }
@@ -93,10 +93,10 @@ class TestImpedance : public QObject {
     void twoElementRefusals() {
         for (Compute compute :
              {resistanceCapacitance, resistanceInductance, capacitanceInductance, twoInductances}) {
-            QCOMPARE(compute(0, 10, 7).check, InputCheck::MissingData);
-            QCOMPARE(compute(10, 10, 0).check, InputCheck::MissingData);
-            QCOMPARE(compute(-10, 10, 7).check, InputCheck::Silent);
-            QCOMPARE(compute(-10, -10, -7).check, InputCheck::Silent);
+            QCOMPARE(compute(0, 10, 7).check, Verdict::MissingData);
+            QCOMPARE(compute(10, 10, 0).check, Verdict::MissingData);
+            QCOMPARE(compute(-10, 10, 7).check, Verdict::Silent);
+            QCOMPARE(compute(-10, -10, -7).check, Verdict::Silent);
         }
         // L x C negative: the resonance has no real value.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(100, -10, -7));
@@ -238,21 +238,21 @@ class TestImpedance : public QObject {
         QFETCH(QList<double>, inputs);
         QFETCH(QStringList, captions);
         const LabelTexts r = compute(inputs[0], inputs[1], inputs[2], inputs[3]);
-        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.check, Verdict::Computed);
         for (int i = 0; i < captions.size(); i += 2)
             QCOMPARE(r.text(captions[i]), captions[i + 1]);
     }
 
     void threeElementRefusals() {
         for (Compute4 compute : {rlcSeries, rlcParallel, rlSeriesWithC, rlSeriesWithR}) {
-            QCOMPARE(compute(0, 10, 100, 7).check, InputCheck::MissingData);
-            QCOMPARE(compute(50, 10, 100, 0).check, InputCheck::MissingData);
+            QCOMPARE(compute(0, 10, 100, 7).check, Verdict::MissingData);
+            QCOMPARE(compute(50, 10, 100, 0).check, Verdict::MissingData);
         }
         // Only the R L with C window refuses a negative product aloud.
-        QCOMPARE(rlcSeries(-50, 10, 100, 7).check, InputCheck::Silent);
-        QCOMPARE(rlcParallel(-50, 10, 100, 7).check, InputCheck::Silent);
-        QCOMPARE(rlSeriesWithR(-50, 10, 100, 7).check, InputCheck::Silent);
-        QCOMPARE(rlSeriesWithC(-50, 10, 100, 7).check, InputCheck::MissingData);
+        QCOMPARE(rlcSeries(-50, 10, 100, 7).check, Verdict::Silent);
+        QCOMPARE(rlcParallel(-50, 10, 100, 7).check, Verdict::Silent);
+        QCOMPARE(rlSeriesWithR(-50, 10, 100, 7).check, Verdict::Silent);
+        QCOMPARE(rlSeriesWithC(-50, 10, 100, 7).check, Verdict::MissingData);
         // R1 squared + XL squared + R1 R2 = 0: the angle has no divisor.
         // XL = 6.2831852 at 1 MHz and 1 uH; R1 = 1, R2 = -(1 + XL^2).
         const double xl = 6.2831852;
@@ -372,7 +372,7 @@ class TestImpedance : public QObject {
         QFETCH(QList<double>, rlcf);
         QFETCH(QStringList, shown);
         const LabelTexts r = rlcImpedance(rlcf[0], rlcf[1], rlcf[2], rlcf[3]);
-        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.check, Verdict::Computed);
         const QStringList captions = {"REATTANZA INDUTTIVA = %1 OHM",
                                       "REATTANZA CAPACITIVA = %1 OHM",
                                       "REATTANZA TOTALE = %1 OHM",
@@ -388,11 +388,11 @@ class TestImpedance : public QObject {
     }
 
     void rlcCalculatorRefusals() {
-        QCOMPARE(rlcImpedance(0, 10, 100, 7).check, InputCheck::MissingData);
-        QCOMPARE(rlcImpedance(50, 10, 100, 0).check, InputCheck::MissingData);
-        QCOMPARE(rlcImpedance(-50, 10, 100, 7).check, InputCheck::Silent);
-        QCOMPARE(rlcImpedance(-50, -10, -100, 7).check, InputCheck::Silent);
-        QCOMPARE(rlcImpedance(-50, -10, 100, 7).check, InputCheck::Computed);
+        QCOMPARE(rlcImpedance(0, 10, 100, 7).check, Verdict::MissingData);
+        QCOMPARE(rlcImpedance(50, 10, 100, 0).check, Verdict::MissingData);
+        QCOMPARE(rlcImpedance(-50, 10, 100, 7).check, Verdict::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, -100, 7).check, Verdict::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, 100, 7).check, Verdict::Computed);
         // Beyond single precision.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlcImpedance(50, 10, 100, 1e39));
     }

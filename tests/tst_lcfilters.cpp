@@ -85,15 +85,15 @@ class TestLcFilters : public QObject {
         QFETCH(QString, inductance);
         QFETCH(QString, capacitance);
         const LabelTexts r = constantKCell(lowPass, pi ? CellSection::Pi : CellSection::T, f, z);
-        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.check, Verdict::Computed);
         QCOMPARE(r.text("lblinduttanza"), "INDUTTANZA in microHENRY di L : " + inductance);
         QCOMPARE(r.text(QStringLiteral("lblcapacità")), "CAPACITA' in picoFARAD di C : " + capacitance);
     }
 
     void cellRefusals() {
-        QCOMPARE(constantKCell(true, CellSection::Pi, 0, 50).check, InputCheck::MissingData);
-        QCOMPARE(constantKCell(false, CellSection::T, 7, 0).check, InputCheck::MissingData);
-        QCOMPARE(constantKCell(true, CellSection::Pi, -7, 50).check, InputCheck::Silent);
+        QCOMPARE(constantKCell(true, CellSection::Pi, 0, 50).check, Verdict::MissingData);
+        QCOMPARE(constantKCell(false, CellSection::T, 7, 0).check, Verdict::MissingData);
+        QCOMPARE(constantKCell(true, CellSection::Pi, -7, 50).check, Verdict::Silent);
         // Beyond single precision.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, constantKCell(true, CellSection::Pi, 1e-20, 1e-20));
     }
@@ -214,7 +214,7 @@ class TestLcFilters : public QObject {
 
     void bandPass() {
         const LabelTexts r = threePoleBandPass(50, 3.5, 3.8);
-        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.check, Verdict::Computed);
         const QStringList expected = {
             "lblfc",
             "LA FREQUENZA DI CENTRO BANDA E' 3,65 MHz",
@@ -261,10 +261,10 @@ class TestLcFilters : public QObject {
     }
 
     void bandPassRefusals() {
-        QCOMPARE(threePoleBandPass(0, 3.5, 3.8).check, InputCheck::MissingData);
-        QCOMPARE(threePoleBandPass(50, 3.5, -3.8).check, InputCheck::Silent);
-        QCOMPARE(threePoleBandPass(50, 3.8, 3.5).check, InputCheck::InvertedFrequencies);
-        QCOMPARE(threePoleBandPass(50, 3.5, 3.5).check, InputCheck::InvertedFrequencies);
+        QCOMPARE(threePoleBandPass(0, 3.5, 3.8).check, Verdict::MissingData);
+        QCOMPARE(threePoleBandPass(50, 3.5, -3.8).check, Verdict::Silent);
+        QCOMPARE(threePoleBandPass(50, 3.8, 3.5).check, Verdict::Inverted);
+        QCOMPARE(threePoleBandPass(50, 3.5, 3.5).check, Verdict::Inverted);
     }
 
     void bandPassWindow() {
@@ -315,7 +315,7 @@ class TestLcFilters : public QObject {
 
     void bridgedLowPassValues() {
         const LabelTexts r = bridgedLowPass(50, 7);
-        QCOMPARE(r.check, InputCheck::Computed);
+        QCOMPARE(r.check, Verdict::Computed);
         QCOMPARE(r.text("lbll"), "0,682 " + Micro + "H");
         QCOMPARE(r.text("lblc1"), QString("245,7 pF"));
         // 272.975 is rounded to 273,0 through text and shown plain.
@@ -330,8 +330,8 @@ class TestLcFilters : public QObject {
         // Two negatives compute; the ends show the impedance as typed.
         QCOMPARE(bridgedLowPass(-50, -7).text("lblzin"), QString("-50 OHM"));
         QCOMPARE(bridgedLowPass(-50, -7).text("lblc1"), QString("245,7 pF"));
-        QCOMPARE(bridgedLowPass(0, 7).check, InputCheck::MissingData);
-        QCOMPARE(bridgedLowPass(50, -7).check, InputCheck::Silent);
+        QCOMPARE(bridgedLowPass(0, 7).check, Verdict::MissingData);
+        QCOMPARE(bridgedLowPass(50, -7).check, Verdict::Silent);
     }
 
     void bridgedLowPassWindow() {
@@ -394,7 +394,7 @@ class TestLcFilters : public QObject {
         QFETCH(double, f2);
         QFETCH(QStringList, captions);
         const LabelTexts t = constantKNotch(NotchBand(band), r, f1, f2);
-        QCOMPARE(t.check, InputCheck::Computed);
+        QCOMPARE(t.check, Verdict::Computed);
         QCOMPARE(t.labels.size(), size_t(9));
         for (int i = 0; i < captions.size(); i += 2)
             QCOMPARE(t.text(captions[i]), captions[i + 1]);
@@ -402,12 +402,12 @@ class TestLcFilters : public QObject {
 
     void notchRefusals() {
         for (NotchBand band : {NotchBand::Intermediate, NotchBand::Audio}) {
-            QCOMPARE(constantKNotch(band, 0, 450, 460).check, InputCheck::MissingData);
-            QCOMPARE(constantKNotch(band, -50, 450, 460).check, InputCheck::MissingData);
-            QCOMPARE(constantKNotch(band, 50, 460, 450).check, InputCheck::InvertedFrequencies);
-            QCOMPARE(constantKNotch(band, 50, 450, 450).check, InputCheck::InvertedFrequencies);
+            QCOMPARE(constantKNotch(band, 0, 450, 460).check, Verdict::MissingData);
+            QCOMPARE(constantKNotch(band, -50, 450, 460).check, Verdict::MissingData);
+            QCOMPARE(constantKNotch(band, 50, 460, 450).check, Verdict::Inverted);
+            QCOMPARE(constantKNotch(band, 50, 450, 450).check, Verdict::Inverted);
             // Two negatives pass both checks and compute.
-            QCOMPARE(constantKNotch(band, 50, -460, -450).check, InputCheck::Computed);
+            QCOMPARE(constantKNotch(band, 50, -460, -450).check, Verdict::Computed);
         }
     }
 

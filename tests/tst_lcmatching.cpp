@@ -33,7 +33,7 @@ class TestLcMatching : public QObject {
 
     void networks() {
         const LNetworks up = lNetworks(7, 50, 200);
-        QCOMPARE(up.verdict, LcVerdict::Computed);
+        QCOMPARE(up.verdict, Verdict::Computed);
         QVERIFY(up.stepUp);
         const double x = std::sqrt(150.0 * 50);
         QCOMPARE(up.c1, 159150 / (7 * x));
@@ -48,10 +48,10 @@ class TestLcMatching : public QObject {
         QCOMPARE(down.c2, up.c2);
         QCOMPARE(down.l2, up.l2);
 
-        QCOMPARE(lNetworks(0, 50, 200).verdict, LcVerdict::MissingData);
-        QCOMPARE(lNetworks(7, 50, 0).verdict, LcVerdict::MissingData);
-        QCOMPARE(lNetworks(-7, 50, 200).verdict, LcVerdict::Silent);
-        QCOMPARE(lNetworks(7, 50, 50).verdict, LcVerdict::NoMatchNeeded);
+        QCOMPARE(lNetworks(0, 50, 200).verdict, Verdict::MissingData);
+        QCOMPARE(lNetworks(7, 50, 0).verdict, Verdict::MissingData);
+        QCOMPARE(lNetworks(-7, 50, 200).verdict, Verdict::Silent);
+        QCOMPARE(lNetworks(7, 50, 50).verdict, Verdict::NothingToDo);
         // Two negatives pass the check; the lower impedance is then negative.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lNetworks(-7, -50, 200));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lNetworks(7, -50, -200));

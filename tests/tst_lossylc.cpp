@@ -47,9 +47,9 @@ class TestLossyLc : public QObject {
     }
 
     void refusalsAndFaults() {
-        QCOMPARE(parallelLossyLc({7, 10, 100, 0, 100}).verdict, LcVerdict::MissingData);
-        QCOMPARE(seriesLossyLc({0, 10, 100, 0.2, 0}).verdict, LcVerdict::MissingData);
-        QCOMPARE(seriesLossyLc({7, -10, 100, 0.2, 0}).verdict, LcVerdict::Silent);
+        QCOMPARE(parallelLossyLc({7, 10, 100, 0, 100}).verdict, Verdict::MissingData);
+        QCOMPARE(seriesLossyLc({0, 10, 100, 0.2, 0}).verdict, Verdict::MissingData);
+        QCOMPARE(seriesLossyLc({7, -10, 100, 0.2, 0}).verdict, Verdict::Silent);
         // The power takes no part in the check; a negative one has no square root.
         QCOMPARE(parallelLossyLc({7, 10, 100, 0.2, 0}).volts, 0.0);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, parallelLossyLc({7, 10, 100, 0.2, -1}));
@@ -58,7 +58,7 @@ class TestLossyLc : public QObject {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({7, -10, 100, -0.2, 0}));
         // f and R negative: the parallel impedance comes out negative.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, parallelLossyLc({-7, 10, 100, -0.2, 100}));
-        QCOMPARE(seriesLossyLc({-7, 10, 100, -0.2, 100}).verdict, LcVerdict::Computed);
+        QCOMPARE(seriesLossyLc({-7, 10, 100, -0.2, 100}).verdict, Verdict::Computed);
         // A series circuit at its own resonance (XL = XC with its 2 pi) and a
         // tiny loss: the impedance rounds to 0, and the current is 0 / 0.
         const double f0 = std::sqrt(159154.976203 / (1000 * 6.2832852));

@@ -1,6 +1,7 @@
 // Reading and writing numbers under Italian and English regional settings.
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "common/verdict.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -257,6 +258,50 @@ class TestNumbers : public QObject {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::pow(-8, 1.0 / 3));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::pow(92, 1e4));
         QCOMPARE(checked::div(1, 4), 0.25);
+    }
+
+    void impossibleResultsAreFaults() {
+        for (double v : {0.0, -1e-9, -5.0, std::numeric_limits<double>::quiet_NaN()})
+            QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::positive(v));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::nonNegative(-1e-9));
+        QCOMPARE(checked::positive(2.5), 2.5);
+        QCOMPARE(checked::nonNegative(0.0), 0.0);
+        // Single precision holds up to about 3.4e38; beyond, nothing.
+        QCOMPARE(checked::single(-1.5), -1.5f);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::single(1e39));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, checked::single(-1e39));
+    }
+
+    void positiveValues_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<Verdict>("negative");
+        QTest::addColumn<Verdict>("verdict");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("all positive") << QList<double>{1, 2, 3} << Verdict::Silent << Verdict::Computed;
+        QTest::newRow("one zero") << QList<double>{1, 0, 3} << Verdict::Silent << Verdict::MissingData;
+        QTest::newRow("one negative") << QList<double>{1, -2, 3} << Verdict::Silent << Verdict::Silent;
+        QTest::newRow("two negatives, product positive")
+            << QList<double>{-1, -2, 3} << Verdict::MissingData << Verdict::MissingData;
+        QTest::newRow("two negatives, window silent")
+            << QList<double>{-1, -2} << Verdict::Silent << Verdict::Silent;
+        QTest::newRow("zero beats a negative")
+            << QList<double>{-1, 0} << Verdict::Silent << Verdict::MissingData;
+        QTest::newRow("not a number") << QList<double>{nan, 2} << Verdict::Silent << Verdict::MissingData;
+    }
+    void positiveValues() {
+        QFETCH(QList<double>, values);
+        QFETCH(Verdict, negative);
+        QFETCH(Verdict, verdict);
+        Verdict got = Verdict::Computed;
+        switch (values.size()) {
+        case 2:
+            got = checkPositive({values[0], values[1]}, negative);
+            break;
+        case 3:
+            got = checkPositive({values[0], values[1], values[2]}, negative);
+            break;
+        }
+        QCOMPARE(got, verdict);
     }
 };
 

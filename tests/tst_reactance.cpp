@@ -32,8 +32,8 @@ class TestReactance : public QObject {
         QCOMPARE(reactance(ReactanceKind::Inductive, 7, 10).ohms, 70 * 6.28);
         QCOMPARE(reactance(ReactanceKind::Capacitive, 7, 100).ohms, 159000 / 700.0);
         QCOMPARE(reactance(ReactanceKind::Inductive, -7, -10).ohms, 70 * 6.28);
-        QCOMPARE(reactance(ReactanceKind::Inductive, 0, 10).verdict, LcVerdict::MissingData);
-        QCOMPARE(reactance(ReactanceKind::Capacitive, -7, 100).verdict, LcVerdict::MissingData);
+        QCOMPARE(reactance(ReactanceKind::Inductive, 0, 10).verdict, Verdict::MissingData);
+        QCOMPARE(reactance(ReactanceKind::Capacitive, -7, 100).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reactance(ReactanceKind::Inductive, 1e300, 1e300));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reactance(ReactanceKind::Capacitive, 1e-300, 1e-10));
     }

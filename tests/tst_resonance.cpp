@@ -33,11 +33,11 @@ class TestResonance : public QObject {
         QCOMPARE(r.ohms, float(1e6 / 6.283184 * 0.00628318));
         // Two negatives: frequency and wavelength as for the positive values, the reactance negative.
         r = lcResonance(-10, -100);
-        QCOMPARE(r.verdict, LcVerdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.kilohertz, lcResonance(10, 100).kilohertz);
         QCOMPARE(r.ohms, -lcResonance(10, 100).ohms);
-        QCOMPARE(lcResonance(0, 100).verdict, LcVerdict::MissingData);
-        QCOMPARE(lcResonance(-10, 100).verdict, LcVerdict::Silent);
+        QCOMPARE(lcResonance(0, 100).verdict, Verdict::MissingData);
+        QCOMPARE(lcResonance(-10, 100).verdict, Verdict::Silent);
         // A reactance beyond single precision, a product beyond doubles.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcResonance(1e60, 1e-60));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcResonance(1e300, 1e300));

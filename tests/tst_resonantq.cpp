@@ -27,7 +27,7 @@ class TestResonantQ : public QObject {
 
     void arithmetic() {
         const ResonantCircuit k = resonantCircuit(1, 10, 100);
-        QCOMPARE(k.verdict, LcVerdict::Computed);
+        QCOMPARE(k.verdict, Verdict::Computed);
         QCOMPARE(k.megahertz, 159.155 / std::sqrt(1000.0));
         QCOMPARE(k.reactance, 10 * k.megahertz * 6.28);
         QCOMPARE(k.seriesQ, k.reactance);
@@ -41,7 +41,7 @@ class TestResonantQ : public QObject {
             QVERIFY(qFuzzyCompare(resonantCircuit(2.5, 3, c).seriesBandwidth, 2.5 * 1000 / (6.28 * 3)));
         // Negative L and C with a positive R: the frequency as for positive values, the rest signed.
         const ResonantCircuit n = resonantCircuit(1, -10, -100);
-        QCOMPARE(n.verdict, LcVerdict::Computed);
+        QCOMPARE(n.verdict, Verdict::Computed);
         QCOMPARE(n.megahertz, k.megahertz);
         QCOMPARE(n.reactance, -k.reactance);
         QCOMPARE(n.parallelImpedance, 100000.0);
@@ -52,13 +52,13 @@ class TestResonantQ : public QObject {
         QTest::addColumn<double>("l");
         QTest::addColumn<double>("c");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("no resistance") << 0.0 << 10.0 << 100.0 << int(LcVerdict::MissingData);
-        QTest::newRow("no capacitance") << 1.0 << 10.0 << 0.0 << int(LcVerdict::MissingData);
-        QTest::newRow("one negative") << 1.0 << -10.0 << 100.0 << int(LcVerdict::Silent);
-        QTest::newRow("three negatives") << -1.0 << -10.0 << -100.0 << int(LcVerdict::Silent);
-        QTest::newRow("0.04 ohm") << 0.04 << 10.0 << 100.0 << int(LcVerdict::ResistanceTooSmall);
-        QTest::newRow("negative R and L") << -1.0 << -10.0 << 100.0 << int(LcVerdict::ResistanceTooSmall);
-        QTest::newRow("0.05 ohm passes") << 0.05 << 10.0 << 100.0 << int(LcVerdict::Computed);
+        QTest::newRow("no resistance") << 0.0 << 10.0 << 100.0 << int(Verdict::MissingData);
+        QTest::newRow("no capacitance") << 1.0 << 10.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("one negative") << 1.0 << -10.0 << 100.0 << int(Verdict::Silent);
+        QTest::newRow("three negatives") << -1.0 << -10.0 << -100.0 << int(Verdict::Silent);
+        QTest::newRow("0.04 ohm") << 0.04 << 10.0 << 100.0 << int(Verdict::TooSmall);
+        QTest::newRow("negative R and L") << -1.0 << -10.0 << 100.0 << int(Verdict::TooSmall);
+        QTest::newRow("0.05 ohm passes") << 0.05 << 10.0 << 100.0 << int(Verdict::Computed);
     }
     void refusals() {
         QFETCH(double, r);

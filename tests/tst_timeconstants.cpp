@@ -103,8 +103,8 @@ class TestTimeConstants : public QObject {
         QCOMPARE(rlTimeConstant(0, 4, 2).value, 0.5);
         QCOMPARE(rlTimeConstant(2, 4, 2).value, 0.5);
         QCOMPARE(rcTimeConstant(1, 4, 2).value, 2.0);
-        QCOMPARE(rcTimeConstant(0, 0, 2).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(rlTimeConstant(1, -1, 5).verdict, CapacitorVerdict::Silent);
+        QCOMPARE(rcTimeConstant(0, 0, 2).verdict, Verdict::MissingData);
+        QCOMPARE(rlTimeConstant(1, -1, 5).verdict, Verdict::Silent);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rcTimeConstant(0, 1e200, 1e200));
     }
 
@@ -192,15 +192,15 @@ class TestTimeConstants : public QObject {
         QFETCH(double, e);
         QFETCH(double, volts);
         const ChargingVoltage v = chargingVoltage(c, r, t, e);
-        QCOMPARE(v.verdict, CapacitorVerdict::Computed);
+        QCOMPARE(v.verdict, Verdict::Computed);
         QVERIFY2(std::abs(v.volts - volts) <= 1e-8 * std::abs(volts),
                  qPrintable(QString::number(v.volts, 'g', 10)));
     }
 
     void chargingRefusals() {
-        QCOMPARE(chargingVoltage(0, 1000, 1000, 10).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(chargingVoltage(1, 1000, 0, 10).verdict, CapacitorVerdict::MissingData);
-        QCOMPARE(chargingVoltage(1, 1000, -1000, 10).verdict, CapacitorVerdict::Silent);
+        QCOMPARE(chargingVoltage(0, 1000, 1000, 10).verdict, Verdict::MissingData);
+        QCOMPARE(chargingVoltage(1, 1000, 0, 10).verdict, Verdict::MissingData);
+        QCOMPARE(chargingVoltage(1, 1000, -1000, 10).verdict, Verdict::Silent);
         // A negative time with a negative supply: 2.71 to a large positive power overflows.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, chargingVoltage(1, 1, -1000, -10));
     }

@@ -57,15 +57,15 @@ class TestTuning : public QObject {
         QFETCH(float, b);
         QFETCH(double, expected);
         const TuningResult r = solveTuning(TuningCase(which), a, b);
-        QCOMPARE(r.verdict, LcVerdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.value, expected);
     }
 
     void refusals() {
-        QCOMPARE(solveTuning(TuningCase::Frequency, 0, 100).verdict, LcVerdict::MissingData);
-        QCOMPARE(solveTuning(TuningCase::Capacitance, 7, 0).verdict, LcVerdict::MissingData);
-        QCOMPARE(solveTuning(TuningCase::Capacitance, -7, 10).verdict, LcVerdict::Silent);
-        QCOMPARE(solveTuning(TuningCase::Frequency, 10, -100).verdict, LcVerdict::Silent);
+        QCOMPARE(solveTuning(TuningCase::Frequency, 0, 100).verdict, Verdict::MissingData);
+        QCOMPARE(solveTuning(TuningCase::Capacitance, 7, 0).verdict, Verdict::MissingData);
+        QCOMPARE(solveTuning(TuningCase::Capacitance, -7, 10).verdict, Verdict::Silent);
+        QCOMPARE(solveTuning(TuningCase::Frequency, 10, -100).verdict, Verdict::Silent);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Frequency, 1e300, 1e30f));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Inductance, 1e200, 1e-30f));
     }

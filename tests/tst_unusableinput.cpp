@@ -1,0 +1,247 @@
+// Input a window cannot use gets one answer everywhere: no window shows a
+// quantity that cannot exist, whatever signs its fields carry, and a live
+// window (results follow each keystroke) never opens a message box while the
+// user types and keeps no result of an earlier value beside one it cannot use.
+#include "testkit.h"
+
+#include <QComboBox>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtTest>
+#include <map>
+#include <set>
+
+namespace {
+
+// Results that are signed by nature: a minus there is a value, not a fault.
+struct SignedResult {
+    const char *window, *label, *why;
+};
+const SignedResult signedResults[] = {
+    {"", "", ""},
+};
+
+bool isSignedResult(const QString &window, const QString &label) {
+    for (const SignedResult &s : signedResults)
+        if (window == QLatin1String(s.window) && label == QLatin1String(s.label)) return true;
+    return false;
+}
+
+// A minus directly before a digit, standing alone: "-48,6", "= -0,43", not "T-50" or "RG-58".
+bool showsNegativeNumber(const QString &text) {
+    static const QRegularExpression negative(QStringLiteral("(^|[\\s:=(])-\\d"));
+    return negative.match(text).hasMatch();
+}
+
+bool isComputeButton(const QAbstractButton *b) {
+    QString caption = b->text();
+    caption.remove(QLatin1Char(' ')).remove(QLatin1Char('&'));
+    return caption.startsWith(QLatin1String("CALCOLA"), Qt::CaseInsensitive) ||
+           caption.startsWith(QLatin1String("CALCOLO"), Qt::CaseInsensitive);
+}
+
+QList<QLineEdit *> inputFields(Form *f) {
+    QList<QLineEdit *> out;
+    for (QLineEdit *e : f->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(f) && e->isEnabled() && !e->isReadOnly()) out << e;
+    return out;
+}
+
+QList<QRadioButton *> options(Form *f) {
+    QList<QRadioButton *> out;
+    for (QRadioButton *r : f->findChildren<QRadioButton *>())
+        if (r->isVisibleTo(f) && r->isEnabled()) out << r;
+    return out;
+}
+
+void compute(Form *f) {
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(f) && b->isEnabled() && isComputeButton(b)) b->click();
+}
+
+// Visible labels showing a negative number, by name, with their texts.
+std::vector<std::pair<QString, QString>> negativeLabels(Form *f) {
+    std::vector<std::pair<QString, QString>> out;
+    for (QLabel *l : f->findChildren<QLabel *>())
+        if (l->isVisibleTo(f) && showsNegativeNumber(l->text()) &&
+            !isSignedResult(f->objectName(), l->objectName()))
+            out.emplace_back(f->objectName() + "." + l->objectName(), l->text().simplified());
+    return out;
+}
+
+// Magnitudes a user may type into a field of any of the windows.
+const double magnitudes[] = {0.5, 1, 2, 3.5, 5, 7.05, 10, 14, 28, 50, 75, 100, 145, 300, 1000};
+
+QString magnitudeText(QRandomGenerator &random) {
+    return QString::number(magnitudes[random.bounded(int(std::size(magnitudes)))]);
+}
+
+struct Snapshot {
+    std::map<QString, std::pair<QString, bool>> labels; // text and hidden, by objectName
+
+    static Snapshot of(Form *f) {
+        Snapshot s;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (!l->objectName().isEmpty()) s.labels[l->objectName()] = {l->text(), l->isHidden()};
+        return s;
+    }
+};
+
+// Closes whatever modal window a click opens, so the checks go on.
+class ModalCloser {
+  public:
+    ModalCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        });
+        m_timer.start(5);
+    }
+
+  private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestUnusableInput : public QObject {
+    Q_OBJECT
+
+    AlertRecorder alerts;
+
+  private slots:
+    void initTestCase() {
+        setUpProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+    void cleanup() { closeAllForms(); }
+
+    void windows_data() {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : FormRegistry::instance().names())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    // Every field filled with a plausible magnitude under every combination of
+    // signs (a seeded sample where there are many fields), under each option.
+    void noImpossibleResultWhateverTheSigns_data() { windows_data(); }
+    void noImpossibleResultWhateverTheSigns() {
+        QFETCH(QString, window);
+        ModalCloser closer;
+        QRandomGenerator random(qHash(window) ^ 0x5167);
+        Form *f = reopen(window);
+        const int optionCount = options(f).size();
+        std::map<QString, QString> faults; // the first sighting of each label
+        for (int option = -1; option < optionCount; ++option) {
+            for (int set = 0; set < 4; ++set) {
+                f = reopen(window);
+                if (option >= 0) {
+                    const QList<QRadioButton *> opts = options(f);
+                    if (option >= opts.size()) break;
+                    opts[option]->click();
+                }
+                const QList<QLineEdit *> fields = inputFields(f);
+                if (fields.isEmpty()) break;
+                QStringList texts;
+                for (int i = 0; i < fields.size(); ++i)
+                    texts << magnitudeText(random);
+                const int n = fields.size();
+                const int combos = n <= 6 ? 1 << n : 64;
+                for (int c = 0; c < combos; ++c) {
+                    const quint32 signs = n <= 6 ? quint32(c) : random.generate();
+                    QStringList typed;
+                    for (int i = 0; i < n; ++i) {
+                        if (!fields[i]) continue;
+                        const QString t = (signs >> i & 1 ? QStringLiteral("-") : QString()) + texts[i];
+                        fields[i]->setText(t);
+                        typed << fields[i]->objectName() + "=" + t;
+                    }
+                    compute(f);
+                    for (const auto &[label, text] : negativeLabels(f))
+                        if (!faults.count(label))
+                            faults[label] =
+                                QStringLiteral("%1 \"%2\" after %3%4")
+                                    .arg(label, text,
+                                         option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString(),
+                                         typed.join(' '));
+                    f = FormRegistry::instance().openInstance(window);
+                    if (!f) break;
+                }
+            }
+        }
+        QStringList report;
+        for (const auto &[label, sighting] : faults)
+            report << sighting;
+        QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
+    }
+
+    // A field whose typing changes results: typing a value the window cannot
+    // use, key by key, opens no message box and leaves the results as an
+    // empty field leaves them.
+    void liveWindowsAnswerUnusableValuesQuietly_data() { windows_data(); }
+    void liveWindowsAnswerUnusableValuesQuietly() {
+        QFETCH(QString, window);
+        ModalCloser closer;
+        QRandomGenerator random(qHash(window) ^ 0x11fe);
+        QStringList faults;
+        Form *f = reopen(window);
+        const int fieldCount = inputFields(f).size();
+        for (int i = 0; i < fieldCount; ++i) {
+            for (int attempt = 0; attempt < 6; ++attempt) {
+                f = reopen(window);
+                const QList<QLineEdit *> fields = inputFields(f);
+                if (i >= fields.size()) break;
+                QStringList plausible;
+                for (QLineEdit *e : fields) {
+                    plausible << magnitudeText(random);
+                    e->setText(plausible.back());
+                }
+                QLineEdit *e = fields[i];
+                alerts.clear();
+                e->setText(QString());
+                const Snapshot empty = Snapshot::of(f);
+                e->setText(plausible[i]);
+                const Snapshot earlier = Snapshot::of(f);
+                if (!alerts.alerts.empty()) {
+                    faults << QStringLiteral("%1.%2: a message box while typing \"%3\" (%4)")
+                                  .arg(window, e->objectName(), plausible[i], alerts.last().text);
+                    break;
+                }
+                std::set<QString> results;
+                for (const auto &[name, shown] : earlier.labels)
+                    if (empty.labels.at(name) != shown) results.insert(name);
+                if (results.empty()) continue; // nothing follows this field at these values
+
+                for (const QString &unusable :
+                     {QStringLiteral("1e400"), QStringLiteral("-5"), QStringLiteral("abc")}) {
+                    e->setText(plausible[i]);
+                    e->setFocus();
+                    e->selectAll();
+                    alerts.clear();
+                    QTest::keyClicks(e, unusable);
+                    if (!alerts.alerts.empty())
+                        faults << QStringLiteral("%1.%2: a message box while typing \"%3\" (%4)")
+                                      .arg(window, e->objectName(), unusable, alerts.last().text);
+                }
+                // Too large to read: nothing of the earlier value stays.
+                e->setText(plausible[i]);
+                e->selectAll();
+                QTest::keyClicks(e, QStringLiteral("1e400"));
+                for (const QString &name : results) {
+                    auto *l = f->findChild<QLabel *>(name);
+                    const bool emptied = l->text().isEmpty() || l->isHidden() ||
+                                         std::make_pair(l->text(), l->isHidden()) == empty.labels.at(name);
+                    if (!emptied)
+                        faults << QStringLiteral("%1.%2 shows \"%3\" beside %4=1e400 (earlier %5)")
+                                      .arg(window, name, l->text().simplified(), e->objectName(),
+                                           plausible[i]);
+                }
+                break;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
+QTEST_MAIN(TestUnusableInput)
+#include "tst_unusableinput.moc"
