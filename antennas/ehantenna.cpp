@@ -31,9 +31,8 @@ void drawCylinders(Schematic &s) {
 
 EhStandard ehStandard(double mhz, double tubeCm, double coilCm) {
     const double f = mhz, D = tubeCm, l = coilCm * 10;
-    // One negative input is refused by the product; two would reach square
-    // roots of negative numbers, and no size or frequency is negative.
-    if (f * D * l <= 0 || f < 0 || D < 0 || l < 0) return {Verdict::MissingData};
+    // No size or frequency is negative: every negative is missing data, as a 0 is.
+    if (const Verdict v = checkPositive({f, D, l}); v != Verdict::Computed) return {v};
     EhStandard r;
     r.coilMm = l;
     r.cylinderCm = D * 3.14;
@@ -173,11 +172,7 @@ void frmEH::cmdcalcola_Click() {
     const double D = parseLeadingNumber(txtdiametro->text());
     const double coil = parseLeadingNumber(txtlbobina->text());
     const EhStandard r = ehStandard(f, D, coil);
-    if (r.verdict != Verdict::Computed) {
-        alertBox(MissingData, attention);
-        txtfrequenza->setFocus();
-        return;
-    }
+    if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
     lblanticipo->setText(QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") +
                          formatFixed(r.phaseDegrees, 2));
     lbltensione1->setText(QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") +
@@ -234,10 +229,7 @@ void frmEH::cmdstampa_Click() {
 EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double pitchMm, double coilMm) {
     const double f = mhz, k = ratio, w = wireMm, p = pitchMm, dc = coilMm;
     const double Dn = diameterMm / 25.4, wn = w / 25.4, pn = p / 25.4, dcn = dc / 25.4;
-    // An even number of negative inputs passes the product, yet no size or
-    // frequency is negative: they are refused as an odd number is.
-    if (f * Dn * k * w * p * dc <= 0 || f < 0 || Dn < 0 || k < 0 || w < 0 || p < 0 || dc < 0)
-        return {Verdict::MissingData};
+    if (const Verdict v = checkPositive({f, Dn, k, w, p, dc}); v != Verdict::Computed) return {v};
     EhStar r;
     r.cylinderPf = checked::finite(0.546 * k * Dn + Dn * 2.06);
     r.reactance = checked::div(1, 6.28 * f * r.cylinderPf * 1e-6);
@@ -246,11 +238,10 @@ EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double
     r.radiation = checked::div(r.bandwidthKhz * r.reactance, f * 1000);
     const double lengthIn = checked::finite(k * Dn);
     r.cylinderCm = lengthIn * 2.54;
-    // A wire as thick as the cylinders leaves no stray capacitance to speak of,
-    // and a thicker one a total that no coil can tune.
-    r.strayPf = checked::finite(checked::div(0.614, checked::log10(checked::div(Dn, wn))) * lengthIn);
-    r.totalPf = checked::finite(r.cylinderPf + r.strayPf + r.cylinderPf / 2);
-    if (r.totalPf <= 0) throw ArithmeticFault();
+    // A wire as thick as the cylinders leaves no stray capacitance to speak
+    // of, and a thicker one a negative one: neither exists.
+    r.strayPf = checked::positive(checked::div(0.614, checked::log10(checked::div(Dn, wn))) * lengthIn);
+    r.totalPf = checked::positive(r.cylinderPf + r.strayPf + r.cylinderPf / 2);
     r.microhenries = checked::div(1, std::pow(6.28 * f * 1e6, 2) * r.totalPf * 1e-12) * 1e6;
     const double a = 10 * r.microhenries * pn;
     r.turns = checked::div(
@@ -439,11 +430,7 @@ void frmEHstar::cmdcalcola_Click() {
     const double p = parseLeadingNumber(txtspaziatura->text());
     const double dc = parseLeadingNumber(txtdiametrobobina->text());
     const EhStar r = ehStar(f, D, k, w, p, dc);
-    if (r.verdict != Verdict::Computed) {
-        alertBox(MissingData, attention);
-        txtfrequenza->setFocus();
-        return;
-    }
+    if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
     lbll->setText(r.lengthText);
     lbll2->setText(r.lengthText);
     const QString diameterCm = plainText(roundThroughText(D, 1) / 10);

@@ -1,8 +1,8 @@
 #pragma once
 // The EH antenna, standard and STAR versions: two cylinders and their
 // tuning and matching networks, a theoretical design.
-#include "common/verdict.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -65,7 +65,8 @@ struct EhStar {
 
 // MHz, cylinder diameter in mm, length-to-diameter ratio, wire diameter,
 // pitch and coil diameter in mm. Any input of 0 or below is missing data; a
-// wire as thick as the cylinders or more leaves no tuning and raises ArithmeticFault.
+// wire as thick as the cylinders or more has no stray capacitance and raises
+// ArithmeticFault.
 EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double pitchMm, double coilMm);
 
 class frmEHstar : public Form {

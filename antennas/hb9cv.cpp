@@ -80,17 +80,25 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
             "REALIZZATO IN CAVO COASSIALE."),
         {240, 4920, 9120, 780}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmhb9cv::emptyResults() {
+    st.frequenza = 1;
+    // No dimension of an earlier frequency stays beside one the window cannot use.
+    lblriflettore->setText(QStringLiteral("RIFLETTORE"));
+    lblradiatore->setText(QStringLiteral("RADIATORE"));
+    lbldistanza->setText(QStringLiteral("DISTANZA"));
+    lblfeedpoint->setText(QStringLiteral("FeedPoint"));
+    lblphasingpoint->setText(QStringLiteral("PhasingPoint"));
+    lblc->hide();
 }
 
 void frmhb9cv::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) {
-        st.frequenza = 1;
-        lblc->hide();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const Hb9cv h = hb9cv(f);
     const QString m = QStringLiteral(" m");
     const QString reflector = formatFixed(h.reflector, 2), radiator = formatFixed(h.radiator, 2),

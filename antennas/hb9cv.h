@@ -27,6 +27,9 @@ class frmhb9cv : public Form {
 
     void txtfrequenza_Change();
     void cmdesci_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use: the
+    // drawing names its parts again and the capacitor is hidden.
+    void emptyResults();
 
   private:
     State &st;

@@ -29,15 +29,14 @@ void openWarning() {
 TopHat topHat(double mhz, double diameterCm, double lengthM) {
     const double f = mhz, d = diameterCm, H = lengthM;
     // Negative sizes describe no radiator, however many of them there are.
-    if (f * d * H <= 0 || f < 0 || d < 0 || H < 0) return {Verdict::MissingData};
+    if (const Verdict v = checkPositive({f, d, H}); v != Verdict::Computed) return {v};
     if (H >= 72 / f) return {Verdict::OutOfRange};
     TopHat t;
     t.degrees = checked::finite(f * (H * 1.2));
     const double theta = (90 - t.degrees) * 3.14159 / 180;
-    t.impedance = (checked::log(checked::div(H * 100 * 4, d)) - 1) * 60;
     // A radiator shorter than about two thirds of its diameter has no
     // positive impedance, and no hat can tune it.
-    if (!(t.impedance > 0)) throw ArithmeticFault();
+    t.impedance = checked::positive((checked::log(checked::div(H * 100 * 4, d)) - 1) * 60);
     t.reactance = checked::div(t.impedance, std::tan(theta));
     t.picofarads = checked::div(std::pow(10.0, 6), f * (t.reactance * 6.28));
     t.hatCm = t.picofarads / 0.9 * 2.54;
@@ -114,13 +113,9 @@ void frmcappello::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     const TopHat t = topHat(f, d, H);
-    if (t.verdict != Verdict::Computed) {
-        alertBox(t.verdict == Verdict::MissingData ? MissingData
-                                                   : QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"),
-                 t.verdict == Verdict::MissingData ? Titles::error : Titles::advice);
-        txtlunghezza->setFocus();
-        return;
-    }
+    if (t.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (t.verdict != Verdict::Computed)
+        return refuse(txtlunghezza, QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"), Titles::advice);
     // Every result is a whole number of 16 bits, except the hat diameter: a
     // low band with a short radiator needs a hat wider than 327 m.
     lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + plainText(toInt16(t.degrees)));
@@ -157,8 +152,7 @@ TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiame
     const double f = mhz, H = radiatorM, a = radiatorDiameterMm / 2000, D = coilDiameterMm, l1 = length1Mm,
                  l2 = length2Mm;
     // An empty field would divide by zero; negative sizes describe no antenna.
-    if (f * D * H * a * l1 * l2 <= 0 || f < 0 || D < 0 || H < 0 || a < 0 || l1 < 0 || l2 < 0)
-        return {Verdict::MissingData};
+    if (const Verdict v = checkPositive({f, D, H, a, l1, l2}); v != Verdict::Computed) return {v};
     if (H >= 72 / f) return {Verdict::OutOfRange};
     TappedBaseCoil c;
     c.tapMicrohenries = 50 / (f * 6.28);
@@ -166,11 +160,11 @@ TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiame
         roundThroughMask(checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D)),
                          QStringLiteral("#,##0.#"));
     c.degrees = checked::finite(f * (H * 1.2));
-    c.impedance = (checked::log(checked::div(H * 2, a)) - 1) * 60;
+    // A radiator too thick for its length has no positive impedance: no coil tunes it.
+    c.impedance = checked::positive((checked::log(checked::div(H * 2, a)) - 1) * 60);
     c.angle = c.degrees * 3.14159 / 180;
     c.reactance = checked::div(c.impedance, std::tan(c.angle));
     c.coilMicrohenries = checked::div(c.reactance, f * 6.283184);
-    // A radiator too thick for its length has a negative impedance: no coil tunes it.
     c.turns2 = checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D));
     return c;
 }
@@ -262,16 +256,9 @@ void frmcaricoauto::cmdcalcola_Click() {
     const double l1 = parseLeadingNumber(txtlungL1->text());
     const double l2 = parseLeadingNumber(txtlungL2->text());
     const TappedBaseCoil c = tappedBaseCoil(f, H, diameter, D, l1, l2);
-    if (c.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtf->setFocus();
-        return;
-    }
-    if (c.verdict == Verdict::OutOfRange) {
-        alertBox(QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
-        txtlungantenna->setFocus();
-        return;
-    }
+    if (c.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
+    if (c.verdict == Verdict::OutOfRange)
+        return refuse(txtlungantenna, QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
     lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
                         QStringLiteral(" SPIRE IN ARIA"));
     lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") +
@@ -290,7 +277,7 @@ void frmcaricoauto::cmdavvertenza_Click() {
 LinearLoading linearLoading(double mhz, double armM) {
     const double f = mhz, A = armM;
     // Negative arm and frequency together pass the product but describe no antenna.
-    if (A * f <= 0 || A < 0 || f < 0) return {Verdict::MissingData};
+    if (const Verdict v = checkPositive({A, f}); v != Verdict::Computed) return {v};
     LinearLoading l;
     l.quarter = 72 / f;
     l.degrees = roundThroughText(checked::finite(A * (f * 1.2)), 1);
@@ -373,13 +360,10 @@ void frmcaricolineare::cmdcalcola_Click() {
     const double A = parseLeadingNumber(txtlunghezzabraccio->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     const LinearLoading l = linearLoading(f, A);
-    if (l.verdict != Verdict::Computed) {
-        alertBox(l.verdict == Verdict::MissingData ? MissingData
-                                                   : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"),
-                 Titles::error);
-        txtlunghezzabraccio->setFocus();
-        return;
-    }
+    if (l.verdict != Verdict::Computed)
+        return refuse(txtlunghezzabraccio, l.verdict == Verdict::MissingData
+                                               ? MissingData
+                                               : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"));
     const QString quarter = formatFixed(l.quarter, 2), shortening = formatFixed(l.shortening, 2),
                   shorteningPercent = formatFixed(l.shorteningPercent, 1),
                   armPercent = formatFixed(l.armPercent, 1), wire = formatFixed(l.wireM, 2);
@@ -409,7 +393,7 @@ void frmcaricolineare::cmdavviso_Click() {
 LinearTrap linearTrap(double higherMhz, double lowerMhz) {
     const double f1 = higherMhz, f2 = lowerMhz;
     // Two negative frequencies pass the product but are no frequencies.
-    if (f1 * f2 <= 0 || f1 < 0 || f2 < 0) return {Verdict::MissingData};
+    if (const Verdict v = checkPositive({f1, f2}); v != Verdict::Computed) return {v};
     if (f1 < f2 + f2 / 5) return {Verdict::OutOfRange};
     LinearTrap t;
     t.wavelength1 = roundThroughText(300 / f1, 2);
@@ -500,13 +484,10 @@ void frmtrappolalineare::cmdcalcola_Click() {
     const double f1 = parseLeadingNumber(txtf1->text());
     const double f2 = parseLeadingNumber(txtf2->text());
     const LinearTrap t = linearTrap(f1, f2);
-    if (t.verdict != Verdict::Computed) {
-        alertBox(t.verdict == Verdict::MissingData ? MissingData
-                                                   : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"),
-                 Titles::error);
-        txtf1->setFocus();
-        return;
-    }
+    if (t.verdict != Verdict::Computed)
+        return refuse(txtf1, t.verdict == Verdict::MissingData
+                                 ? MissingData
+                                 : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
     const QString s1 = formatFixed(t.section1, 2), s2 = formatFixed(t.section2, 2),
                   trap = formatFixed(t.trapCm, 1);
     lbllambda1->setText(QStringLiteral("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + s1);

@@ -1,8 +1,8 @@
 #pragma once
 // Loads that bring a short radiator back to resonance: the capacitive top
 // hat, the tapped base coil, linear loading and the linear-element trap.
-#include "common/verdict.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <cstdint>
@@ -18,8 +18,9 @@ struct TopHat {
     float radiation = 0;
 };
 
-// MHz, mean radiator diameter in cm, radiator length in m. A radiator so
-// short for its thickness that its impedance is not positive raises ArithmeticFault.
+// MHz, mean radiator diameter in cm, radiator length in m. Any input of 0 or
+// below is missing data. A radiator so short for its thickness that its
+// impedance is not positive raises ArithmeticFault.
 TopHat topHat(double mhz, double diameterCm, double lengthM);
 
 class frmcappello : public Form {
@@ -50,7 +51,8 @@ struct TappedBaseCoil {
 };
 
 // MHz, radiator length in m and mean diameter in mm, coil inner diameter and
-// the two winding lengths in mm. Any input of 0 or below is missing data.
+// the two winding lengths in mm. Any input of 0 or below is missing data; a
+// radiator too thick for its length (no positive impedance) raises ArithmeticFault.
 TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiameterMm, double coilDiameterMm,
                               double length1Mm, double length2Mm);
 
@@ -81,7 +83,8 @@ struct LinearLoading {
     double spacingCm = 0; // whole centimetres, rounded down
 };
 
-// MHz and the arm length available in m.
+// MHz and the arm length available in m. Any input of 0 or below is missing
+// data; an arm outside 55 to 90 degrees, or as long as the quarter wave, is OutOfRange.
 LinearLoading linearLoading(double mhz, double armM);
 
 class frmcaricolineare : public Form {
@@ -113,7 +116,8 @@ struct LinearTrap {
     double wavelength1 = 0, section1 = 0, section2 = 0, trapCm = 0, picofarads = 0; // rounded as shown
 };
 
-// The higher and the lower frequency in MHz.
+// The higher and the lower frequency in MHz. Any input of 0 or below is
+// missing data; frequencies too close for a trap are OutOfRange.
 LinearTrap linearTrap(double higherMhz, double lowerMhz);
 
 class frmtrappolalineare : public Form {

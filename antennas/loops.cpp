@@ -72,24 +72,25 @@ frmdeltaloop::frmdeltaloop(State &state) : st(state) {
               {600, 5040, 6000, 255}, note);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {8160, 5760, 1200, 255}, callSign);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmdeltaloop::emptyResults() {
+    for (QLabel *l : {lblper, lbll, lblalim, lbladatt})
+        l->hide();
 }
 
 void frmdeltaloop::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    QLabel *const results[] = {lblper, lbll, lblalim, lbladatt};
-    if (f <= 0) {
-        for (QLabel *l : results)
-            l->hide();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const DeltaLoop d = deltaLoop(f);
     lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(d.perimeterM, 2) + metres);
     lbll->setText(formatFixed(d.sideM, 2) + metres);
     lblalim->setText(formatFixed(d.feedFromApexM, 2) + metres);
     lbladatt->setText(formatFixed(d.sectionM, 2) + metres);
-    for (QLabel *l : results)
+    for (QLabel *l : {lblper, lbll, lblalim, lbladatt})
         l->show();
     st = {f, d};
 }
@@ -151,7 +152,8 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {8160, 6240, 1200, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -163,20 +165,20 @@ void frmlooprettangolare::Option1_Click(int index) {
     txtfrequenza->setFocus();
 }
 
+void frmlooprettangolare::emptyResults() {
+    for (QLabel *l : {lblper, lbll, lblh, lbladatt, lblimp})
+        l->hide();
+}
+
 void frmlooprettangolare::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    QLabel *const results[] = {lblper, lbll, lblh, lbladatt, lblimp};
-    if (f <= 0) {
-        for (QLabel *l : results)
-            l->hide();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const RectangularLoop r = rectangularLoop(f, st.fattore);
     lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(r.perimeterM, 2) + metres);
     lbll->setText(formatFixed(r.shortSideM, 2) + metres);
     lblh->setText(formatFixed(r.longSideM, 2) + metres);
     lbladatt->setText(formatFixed(r.sectionM, 2) + metres);
-    for (QLabel *l : results)
+    for (QLabel *l : {lblper, lbll, lblh, lbladatt, lblimp})
         l->show();
     st.frequenza = f;
     st.results = r;
@@ -231,25 +233,26 @@ frmhentenna::frmhentenna(State &state) : st(state) {
         {5520, 2760, 3840, 1800}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
     makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {8160, 5520, 1200, 255}, callSign);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+}
+
+void frmhentenna::emptyResults() {
+    st.frequenza = 1;
+    for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
+        l->hide();
 }
 
 void frmhentenna::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    QLabel *const results[] = {lbllarghezza, lblaltezza, lblaccordo};
-    if (f <= 0) {
-        st.frequenza = 1;
-        for (QLabel *l : results)
-            l->hide();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const HenLoop h = henLoop(f);
     const QString cm = QStringLiteral(" cm");
     lbllarghezza->setText(formatFixed(h.widthCm, 1) + cm);
     lblaltezza->setText(formatFixed(h.heightCm, 1) + cm);
     lblaccordo->setText(plainText(h.feedBarCm) + cm);
-    for (QLabel *l : results)
+    for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
         l->show();
     st = {f, h};
 }

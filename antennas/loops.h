@@ -21,6 +21,8 @@ class frmdeltaloop : public Form {
     explicit frmdeltaloop(State &state);
     void txtfrequenza_Change();
     void cmdesci_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use: no results.
+    void emptyResults();
 
   private:
     State &st;
@@ -44,6 +46,9 @@ class frmlooprettangolare : public Form {
     void Option1_Click(int index);
     void txtfrequenza_Change();
     void cmdesci_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use: no
+    // results and no note.
+    void emptyResults();
 
   private:
     State &st;
@@ -67,6 +72,8 @@ class frmhentenna : public Form {
     explicit frmhentenna(State &state);
     void txtfrequenza_Change();
     void cmdchiudi_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use: no results.
+    void emptyResults();
 
   private:
     State &st;

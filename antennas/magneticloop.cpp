@@ -26,12 +26,10 @@ const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colo
 // Arithmetic
 
 MagneticLoop magneticLoop(LoopShape shape, double diameterCm, double tubeMm, double mhz, double watts) {
-    const double product = diameterCm * tubeMm * mhz * watts;
-    if (product == 0) return {Verdict::MissingData};
-    // Two or four negative sizes pass the product; they describe no loop, so
-    // they end like a negative product, without a result.
-    if (product < 0 || std::isnan(product) || diameterCm < 0 || tubeMm < 0 || mhz < 0 || watts < 0)
-        return {Verdict::Silent};
+    // A negative size, frequency or power describes no loop: it ends without a word.
+    if (const Verdict v = checkPositive({diameterCm, tubeMm, mhz, watts}, Verdict::Silent);
+        v != Verdict::Computed)
+        return {v};
 
     MagneticLoop r;
     const double D = diameterCm;
@@ -53,15 +51,16 @@ MagneticLoop magneticLoop(LoopShape shape, double diameterCm, double tubeMm, dou
     const double d = tubeMm * 0.03937;
     r.feet = S;
     r.inches = d;
-    r.wavelength = static_cast<float>(300 / mhz);
-    const double lambda = checked::finite(r.wavelength);
+    r.wavelength = checked::single(300 / mhz);
+    const double lambda = r.wavelength;
     const double f = mhz;
 
     r.radiation = checked::finite(31200 * r.areaM2 * r.areaM2 / checked::pow(lambda, 4));
     r.loss = checked::finite(9.96e-4 * checked::sqrt(f) * checked::div(S, d));
     const double total = r.radiation + r.loss;
     r.efficiency = checked::div(r.radiation, total) * 100;
-    r.microhenries = checked::finite(
+    // A tube too thick for the loop it is bent into leaves no inductance.
+    r.microhenries = checked::positive(
         1.9e-2 * S * (7.353 * (checked::log(checked::div(96 * S, 3.1415 * d)) / std::log(10.0)) - 6.386));
     r.reactance = checked::finite(6.28 * f * r.microhenries);
     r.tuningPf = checked::div(1, 6.28 * f * r.reactance) * 1e6;
@@ -227,11 +226,7 @@ void frmloop::cmdcalcola_Click() {
                            : chosen == 1 ? LoopShape::Octagon
                                          : LoopShape::Square;
     const MagneticLoop r = magneticLoop(kind, D, s, f, P);
-    if (r.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtdiametro->setFocus();
-        return;
-    }
+    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, MissingData);
     if (r.verdict != Verdict::Computed) return;
 
     lbldiametro->setText(kind == LoopShape::Circle ? QStringLiteral("diametro in cm.")

@@ -1,9 +1,9 @@
 #pragma once
 // The small transmitting magnetic loop of one turn of tube, with its
 // information page and the page on the coupling capacitor.
-#include "common/verdict.h"
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -26,9 +26,10 @@ struct MagneticLoop {
     double q = 0, bandwidthKhz = 0, capacitorVolts = 0;
 };
 
-// Diameter or side in cm, tube diameter in mm, MHz, watts. A circle too large
-// for the whole-centimetre length, or negative sizes that reach a logarithm
-// or square root of a negative number, raise ArithmeticFault.
+// Diameter or side in cm, tube diameter in mm, MHz, watts. An input of 0 is
+// missing data, a negative one ends Silent. A circle too large for the
+// whole-centimetre length, or a tube too thick for its loop (no positive
+// inductance), raise ArithmeticFault.
 MagneticLoop magneticLoop(LoopShape shape, double diameterCm, double tubeMm, double mhz, double watts);
 
 class frmloop : public Form {

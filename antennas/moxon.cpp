@@ -16,13 +16,13 @@ const Look dimension{.family = SansSerif, .points = 8.25, .bold = true, .fore = 
 
 Moxon moxon(double mhz, double diameterMm) {
     const double f = mhz, dm = diameterMm;
-    if (dm * f == 0) return {Verdict::MissingData};
-    if (dm * f < 0 || std::isnan(dm * f)) return {Verdict::Silent};
+    // A negative frequency or diameter stops without a word, however many are negative.
+    if (const Verdict v = checkPositive({dm, f}, Verdict::Silent); v != Verdict::Computed) return {v};
     Moxon m;
     const double r = checked::div(dm, checked::div(299792.5, f));
     m.x = checked::log(r) * 0.4342945;
-    if (m.x < -6) return {Verdict::OutOfRange, QStringLiteral("CONDUTTORE TROPPO SOTTILE"), m.x};
-    if (m.x > -2) return {Verdict::OutOfRange, QStringLiteral("CONDUTTORE TROPPO GROSSO"), m.x};
+    if (m.x < -6) return {Verdict::TooSmall, m.x};
+    if (m.x > -2) return {Verdict::TooLarge, m.x};
     const double x = m.x;
     const double A = -0.0008571428571 * x * x - 0.009571428571 * x + 0.3398571429;
     const double B = -0.002142857143 * x * x - 0.02035714286 * x + 0.008285714286;
@@ -121,18 +121,16 @@ void frmantennamoxon::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const Moxon m = moxon(f, d);
     switch (m.verdict) {
-    case Verdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtfrequenza->setFocus();
-        return;
-    case Verdict::OutOfRange:
-        alertBox(m.message, Titles::error);
-        txtdiametro->setFocus();
-        return;
-    case Verdict::Silent:
-        return;
     case Verdict::Computed:
         break;
+    case Verdict::MissingData:
+        return refuse(txtfrequenza, MissingData);
+    case Verdict::TooSmall:
+        return refuse(txtdiametro, QStringLiteral("CONDUTTORE TROPPO SOTTILE"));
+    case Verdict::TooLarge:
+        return refuse(txtdiametro, QStringLiteral("CONDUTTORE TROPPO GROSSO"));
+    default:
+        return;
     }
     const QString mt = QStringLiteral(" mt");
     st.a = formatFixed(m.a, 4);

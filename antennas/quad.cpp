@@ -73,20 +73,21 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
     for (QLabel *l : {Label2, Label3, Label4})
         l->hide();
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdadattatori, [this] { cmdadattatori_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
+void frmloopquadrato::emptyResults() {
+    st.frequenza = 1;
+    for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
+        l->hide();
+}
+
 void frmloopquadrato::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    QLabel *const results[] = {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08};
-    if (f <= 0) {
-        st.frequenza = 1;
-        for (QLabel *l : results)
-            l->hide();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const QuadLoop q = quadLoop(f);
     const QString side = formatFixed(q.sideM, 3);
     lbllato->setText(side + QStringLiteral(" mt"));
@@ -94,7 +95,7 @@ void frmloopquadrato::txtfrequenza_Change() {
                           QStringLiteral(" mt"));
     lblout066->setText(formatFixed(q.section066, 2));
     lblout08->setText(formatFixed(q.section08, 2));
-    for (QLabel *l : results)
+    for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
         l->show();
     st = {f, side, q.perimeterM, q.section066, q.section08};
 }
@@ -119,7 +120,7 @@ TwoElementQuad twoElementQuad(double mhz) {
     const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
     const double capacitor = checked::div(2100, f), stub = q.wavelength / 0.24;
     if (!fits(capacitor) || !fits(stub) || !fits(std::nearbyint(capacitor) / 0.97 + 1)) {
-        q.tooLow = true;
+        q.verdict = Verdict::OutOfRange;
         return q;
     }
     q.capacitorPf = toInt16(capacitor);
@@ -193,8 +194,14 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
         }());
     Frame1->hide();
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmquad2elementi::emptyResults() {
+    st.frequenza = 1;
+    hideResults();
 }
 
 void frmquad2elementi::hideResults() {
@@ -205,15 +212,11 @@ void frmquad2elementi::hideResults() {
 
 void frmquad2elementi::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) {
-        st.frequenza = 1;
-        hideResults();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const TwoElementQuad q = twoElementQuad(f);
     // Too low a frequency to build, perhaps one still being typed: nothing
     // shown and no message, as for no frequency at all.
-    if (q.tooLow) {
+    if (q.verdict != Verdict::Computed) {
         st.frequenza = f;
         hideResults();
         return;

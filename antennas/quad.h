@@ -3,6 +3,7 @@
 // section, and the two-element quad with its gamma-match feed; both
 // recomputed at every keystroke.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@ class frmloopquadrato : public Form {
     void txtfrequenza_Change();
     void cmdadattatori_Click();
     void cmdesci_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use: the
+    // results and the notes hidden.
+    void emptyResults();
 
   private:
     State &st;
@@ -38,14 +42,14 @@ class frmloopquadrato : public Form {
 };
 
 struct TwoElementQuad {
-    bool tooLow = false; // a whole-number result beyond 16 bits: nothing to show
+    Verdict verdict = Verdict::Computed; // OutOfRange: a whole number beyond 16 bits, nothing to show
     double radiatorSide = 0, reflectorSide = 0, spacing = 0; // metres
     double wavelength = 0, gammaCm = 0, gammaSpacingCm = 0;
     int capacitorPf = 0, cableCm = 0, stubCm = 0; // whole numbers
 };
 
 // The frequency must be above 0. Below about 0.066 MHz the capacitor, cable
-// and stub leave the 16-bit range of their whole numbers: tooLow, no result.
+// and stub leave the 16-bit range of their whole numbers: OutOfRange, no result.
 TwoElementQuad twoElementQuad(double mhz);
 
 class frmquad2elementi : public Form {
@@ -59,6 +63,8 @@ class frmquad2elementi : public Form {
 
     void txtfrequenza_Change();
     void cmdesci_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use.
+    void emptyResults();
 
   private:
     void hideResults();

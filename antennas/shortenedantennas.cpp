@@ -18,6 +18,14 @@ const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colo
 const QColor copper(184, 115, 51);
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
 const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
+
+// The two size refusals the vertical and the dipole share.
+void refuseSize(LoadingCoilFault fault, QLineEdit *length, QLineEdit *distance) {
+    if (fault == LoadingCoilFault::Distance)
+        refuse(distance, tooFar, Titles::advice);
+    else
+        refuse(length, tooLong, Titles::advice);
+}
 } // namespace
 
 double loadingCoilMicrohenries(double mhz, double coilFeet, double totalFeet, double diameterInches) {
@@ -27,7 +35,8 @@ double loadingCoilMicrohenries(double mhz, double coilFeet, double totalFeet, do
     const double t1 =
         (checked::log(checked::div(24 * below, d)) - 1) * (std::pow(1 - f * h / 234, 2) - 1) / below;
     const double t2 = (checked::log(checked::div(24 * a, d)) - 1) * (std::pow(f * a / 234, 2) - 1) / a;
-    return checked::finite(std::pow(10.0, 6) / (68 * 3.14 * 3.14 * f * f) * (t1 - t2));
+    // A coil right at the tip comes out negative: no coil there tunes the radiator.
+    return checked::positive(std::pow(10.0, 6) / (68 * 3.14 * 3.14 * f * f) * (t1 - t2));
 }
 
 // ---------------------------------------------------------------------------
@@ -36,15 +45,13 @@ double loadingCoilMicrohenries(double mhz, double coilFeet, double totalFeet, do
 ShortVertical shortVertical(double lengthM, float coilHeightM, double diameterMm, double mhz) {
     const double f = mhz, d = diameterMm, L = lengthM, h = coilHeightM;
     const double L2 = 2 * L;
-    // An even number of negative inputs passes the product but describes no
-    // antenna: every negative input is refused as missing, as one alone is.
-    if (f * d * L2 * h <= 0 || f < 0 || d < 0 || L < 0 || h < 0) return {Verdict::MissingData};
-    if (L2 >= 142 / f) return {Verdict::OutOfRange, tooLong};
-    if (h >= L2 / 2) return {Verdict::OutOfRange, tooFar};
+    if (const Verdict v = checkPositive({f, d, L2, h}); v != Verdict::Computed) return {v};
+    if (L2 >= 142 / f) return {Verdict::TooLarge, LoadingCoilFault::Length};
+    if (h >= L2 / 2) return {Verdict::TooLarge, LoadingCoilFault::Distance};
     ShortVertical v;
     v.microhenries = loadingCoilMicrohenries(f, h / 0.3048, L2 / 0.3048, d / 25.4);
     v.degrees = checked::finite(f * (L * 1.2));
-    v.wavelength = static_cast<float>(300 / f);
+    v.wavelength = checked::single(300 / f);
     v.radiation = checked::finite(std::pow(checked::div(L * 24, v.wavelength), 2));
     v.radialsM = 75 / f;
     return v;
@@ -119,22 +126,12 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
 
 void frmvertaccorciata::cmdcalcola_Click() {
     const double L = parseLeadingNumber(txtlunghezza->text());
-    const double typedHeight = parseLeadingNumber(txtdistanza->text());
-    if (std::abs(typedHeight) > 3.4e38) throw ArithmeticFault(); // beyond single precision
-    const float h = static_cast<float>(typedHeight);
+    const float h = checked::single(parseLeadingNumber(txtdistanza->text()));
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     const ShortVertical v = shortVertical(L, h, d, f);
-    if (v.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtlunghezza->setFocus();
-        return;
-    }
-    if (v.verdict == Verdict::OutOfRange) {
-        alertBox(v.message, Titles::advice);
-        (v.message == tooFar ? txtdistanza : txtlunghezza)->setFocus();
-        return;
-    }
+    if (v.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (v.verdict == Verdict::TooLarge) return refuseSize(v.tooLarge, txtlunghezza, txtdistanza);
     lblinduttanza->setText(QStringLiteral("INDUTTANZA in micro HENRY : ") + formatFixed(v.microhenries, 2));
     lblgradi->setText(QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + formatFixed(v.degrees, 2));
     lblRR->setText(QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + formatFixed(v.radiation, 2));
@@ -158,24 +155,21 @@ BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, d
                       double coilLengthCm) {
     const double f = mhz, H = radiatorM, a = radiatorDiameterCm / 2 / 100, D = coilDiameterCm,
                  l = coilLengthCm;
-    const double product = l * D * H * a * f;
-    if (product == 0) return {Verdict::MissingData};
     // Negative sizes end without a result, however many of them there are.
-    if (product < 0 || std::isnan(product) || f < 0 || H < 0 || a < 0 || D < 0 || l < 0)
-        return {Verdict::Silent};
+    if (const Verdict v = checkPositive({l, D, H, a, f}, Verdict::Silent); v != Verdict::Computed) return {v};
     if (H >= 72 / f) return {Verdict::OutOfRange};
     BaseLoaded b;
     b.degrees = checked::finite(f * (H * 1.2));
-    b.impedance = (checked::log(checked::div(H * 2, a)) - 1) * 60;
+    // A radiator too thick for its length has no positive impedance: no coil tunes it.
+    b.impedance = checked::positive((checked::log(checked::div(H * 2, a)) - 1) * 60);
     const double theta = b.degrees * 3.14159 / 180;
     b.reactance = checked::div(b.impedance, std::tan(theta));
     b.microhenries = checked::div(b.reactance, f * 6.283184);
-    // A radiator too thick for its length has a negative impedance: no coil tunes it.
     b.turns = checked::div(checked::sqrt(checked::finite((l * 101 + D * 45) * b.microhenries)), D);
     const double lambda = 300 / f;
     b.radiation = checked::finite(std::pow(H * 24 / lambda, 2));
     const double shownTurns = roundThroughText(b.turns, 1);
-    const float wire = static_cast<float>(checked::finite(shownTurns * (3.14 * D) / 100));
+    const float wire = checked::single(shownTurns * (3.14 * D) / 100);
     b.wireM = roundThroughTextSingle(wire, 2);
     b.radialsM = 75 / f;
     return b;
@@ -264,18 +258,14 @@ void frmAntAcc::cmdcalcola_Click() {
     const double H = parseLeadingNumber(txtlunghezzarad->text());
     const BaseLoaded b = baseLoaded(f, H, diameter, D, l);
     switch (b.verdict) {
-    case Verdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtlunghezzarad->setFocus();
-        return;
-    case Verdict::OutOfRange:
-        alertBox(QStringLiteral("L'ANTENNA NON RICHIEDE BOBINA"), Titles::advice);
-        txtlunghezzarad->setFocus();
-        return;
-    case Verdict::Silent:
-        return;
     case Verdict::Computed:
         break;
+    case Verdict::MissingData:
+        return refuse(txtlunghezzarad, MissingData);
+    case Verdict::OutOfRange:
+        return refuse(txtlunghezzarad, QStringLiteral("L'ANTENNA NON RICHIEDE BOBINA"), Titles::advice);
+    default:
+        return;
     }
     lblgradi->setText(QStringLiteral("Gradi elettrici : ") + formatFixed(b.degrees, 1));
     lblRR->setText(QStringLiteral("Resistenza di radiazione Ohm : ") + formatFixed(b.radiation, 2));
@@ -313,14 +303,12 @@ void frmAntAcc::cmdstampa_Click() {
 
 ShortDipole shortDipole(double distanceM, double lengthM, double diameterMm, double mhz) {
     const double A = distanceM, B = lengthM, d = diameterMm, f = mhz;
-    // As for the vertical: negative inputs are refused however many there are.
-    if (f * d * B * A <= 0 || f < 0 || d < 0 || B < 0 || A < 0) return {Verdict::MissingData};
-    if (B >= 142 / f) return {Verdict::OutOfRange, tooLong};
-    if (A >= B / 2) return {Verdict::OutOfRange, tooFar};
-    const double lc = loadingCoilMicrohenries(f, A / 0.3048, B / 0.3048, d / 25.4);
-    if (std::abs(lc) > 3.4e38) throw ArithmeticFault();
+    if (const Verdict v = checkPositive({f, d, B, A}); v != Verdict::Computed) return {v};
+    if (B >= 142 / f) return {Verdict::TooLarge, LoadingCoilFault::Length};
+    if (A >= B / 2) return {Verdict::TooLarge, LoadingCoilFault::Distance};
+    const float lc = checked::single(loadingCoilMicrohenries(f, A / 0.3048, B / 0.3048, d / 25.4));
     ShortDipole s;
-    s.microhenries = static_cast<float>(roundThroughMask(static_cast<float>(lc), QStringLiteral("#,##0.##")));
+    s.microhenries = static_cast<float>(roundThroughMask(lc, QStringLiteral("#,##0.##")));
     return s;
 }
 
@@ -410,16 +398,8 @@ void frmtrappolata::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     const ShortDipole s = shortDipole(A, B, d, f);
-    if (s.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtlunghezza->setFocus();
-        return;
-    }
-    if (s.verdict == Verdict::OutOfRange) {
-        alertBox(s.message, Titles::advice);
-        (s.message == tooFar ? txtdistanza : txtlunghezza)->setFocus();
-        return;
-    }
+    if (s.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (s.verdict == Verdict::TooLarge) return refuseSize(s.tooLarge, txtlunghezza, txtdistanza);
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") +
                            plainTextSingle(s.microhenries));
     lblinduttanza->show();

@@ -148,7 +148,8 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6240, 1200, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -160,13 +161,14 @@ void frmantcollineare::Option1_Click(int index) {
     lbldiscesa->setText(index == 0 ? QStringLiteral(" 50 OHM") : QStringLiteral(" 75 OHM"));
 }
 
+void frmantcollineare::emptyResults() {
+    for (QLabel *l : lengths)
+        l->hide();
+}
+
 void frmantcollineare::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) {
-        for (QLabel *l : lengths)
-            l->hide();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const Collinear c = collinear(f, st.fattore);
     const double values[] = {c.a, c.b, c.c, c.d, c.e};
     for (int i = 0; i < 5; ++i)
@@ -193,8 +195,8 @@ QString diameterAdvice(double mhz, double lowest) {
 EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz) {
     const double radiator = checked::div(radiatorConstant, mhz), line = checked::div(lineConstant, mhz);
     const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
-    if (!fits(radiator) || !fits(line)) return {true};
-    return {false, toInt16(radiator), toInt16(line)};
+    if (!fits(radiator) || !fits(line)) return {Verdict::OutOfRange};
+    return {Verdict::Computed, toInt16(radiator), toInt16(line)};
 }
 
 EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(constants) {
@@ -210,28 +212,33 @@ EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(con
     lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, drawn);
     lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480}, result);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void EndFedWindow::emptyResults() {
+    st.frequenza = 0;
+    st.results = {};
+    // Neither a length nor an advice of an earlier frequency stays, and no
+    // length of 0 is shown as if it were one.
+    lblaltezza->setText(QStringLiteral("radiatore"));
+    lbllinea->setText(QStringLiteral("linea"));
+    lbldist->setText(QString());
+    nameDistances();
+    lbldiametro->setText(QString());
 }
 
 void EndFedWindow::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f == 0) {
-        const QString zero = plainText(0);
-        lblaltezza->setText(zero);
-        lbllinea->setText(zero);
-        lbldist->setText(zero);
-        setDistances(zero);
-        st.frequenza = f;
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const EndFedVertical v = endFedVertical(k.radiator, k.line, f);
     st.frequenza = f;
     st.results = v;
     // Lengths beyond whole 16-bit centimetres belong to frequencies far too
     // low, often a value still being typed ("0.5" before "0.55"): say so in
     // the advice line, quietly, and show no lengths.
-    if (v.tooLow) {
+    if (v.verdict != Verdict::Computed) {
         lbldiametro->setText(diameterAdvice(0, k.lowest));
         lblaltezza->setText(QString());
         lbllinea->setText(QString());
@@ -285,6 +292,7 @@ void frmantennaJ::writeDistances(double mhz) {
 }
 
 void frmantennaJ::setDistances(const QString &) {}
+void frmantennaJ::nameDistances() {}
 
 frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), 8400, 5760);
@@ -308,6 +316,9 @@ void frmantJincorto::writeDistances(double mhz) {
 
 void frmantJincorto::setDistances(const QString &text) {
     lbld1->setText(text);
+}
+void frmantJincorto::nameDistances() {
+    lbld1->setText(QString());
 }
 
 frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 27}) {
@@ -365,6 +376,10 @@ void frmantennagap::writeDistances(double mhz) {
 void frmantennagap::setDistances(const QString &text) {
     lblalim->setText(text);
     lblgap->setText(text);
+}
+void frmantennagap::nameDistances() {
+    lblalim->setText(QStringLiteral("alim"));
+    lblgap->setText(QStringLiteral("fessura"));
 }
 
 void registerVerticalWindows(FormRegistry &registry) {

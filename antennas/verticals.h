@@ -3,6 +3,7 @@
 // coaxial cable, the J with open or shorted base and the slim jim.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <array>
@@ -47,6 +48,9 @@ class frmantcollineare : public Form {
     void Option1_Click(int index);
     void txtfrequenza_Change();
     void cmdesci_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use: the
+    // five lengths hidden.
+    void emptyResults();
 
   private:
     State &st;
@@ -62,10 +66,10 @@ class frmantcollineare : public Form {
 QString diameterAdvice(double mhz, double lowest);
 
 struct EndFedVertical {
-    bool tooLow = false; // a length beyond the 16-bit whole centimetres
+    Verdict verdict = Verdict::Computed; // OutOfRange: a length beyond the 16-bit whole centimetres
     int radiatorCm = 0, lineCm = 0;
 };
-// Constants of the radiator and of the line (cm x MHz); f not 0.
+// Constants of the radiator and of the line (cm x MHz); f above 0.
 EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz);
 
 // The window the three share; each writes its own further distances.
@@ -77,6 +81,9 @@ class EndFedWindow : public Form {
     };
     void txtfrequenza_Change();
     void cmdesci_Click() { close(); }
+    // What no frequency shows, and every value the window cannot use: the
+    // drawing names its parts as at opening and no advice is given.
+    void emptyResults();
 
   protected:
     struct Constants {
@@ -86,6 +93,8 @@ class EndFedWindow : public Form {
     // The distance labels beyond radiator and line, each window its own.
     virtual void writeDistances(double mhz) = 0;
     virtual void setDistances(const QString &text) = 0;
+    // Those labels as the window opens.
+    virtual void nameDistances() = 0;
 
     QLineEdit *txtfrequenza = nullptr;
     QLabel *lblaltezza = nullptr, *lbllinea = nullptr, *lbldist = nullptr, *lbldiametro = nullptr;
@@ -102,6 +111,7 @@ class frmantennaJ : public EndFedWindow {
   protected:
     void writeDistances(double mhz) override;
     void setDistances(const QString &text) override;
+    void nameDistances() override;
 };
 
 class frmantJincorto : public EndFedWindow {
@@ -111,6 +121,7 @@ class frmantJincorto : public EndFedWindow {
   protected:
     void writeDistances(double mhz) override;
     void setDistances(const QString &text) override;
+    void nameDistances() override;
 
   private:
     QLabel *lbld1;
@@ -123,6 +134,7 @@ class frmantennagap : public EndFedWindow {
   protected:
     void writeDistances(double mhz) override;
     void setDistances(const QString &text) override;
+    void nameDistances() override;
 
   private:
     QLabel *lblalim, *lblgap;

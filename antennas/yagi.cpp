@@ -94,20 +94,22 @@ YagiWindow::YagiWindow(State &state, const Layout &layout)
     makeLabel(this, QStringLiteral("Label5"), layout.note, {240, 4920, 9840, 1140},
               {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue});
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdgamma, [this] { cmdgamma_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
+void YagiWindow::emptyResults() {
+    st.frequenza = 1;
+    Frame1->hide();
+    for (QLabel *s : spacings)
+        s->hide();
+}
+
 void YagiWindow::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) {
-        st.frequenza = 1;
-        Frame1->hide();
-        for (QLabel *s : spacings)
-            s->hide();
-        return;
-    }
+    if (f <= 0) return emptyResults();
     const YagiDesign d = yagiDesign(table, f);
     const QString cm = QStringLiteral(" cm.");
     std::vector<QString> shown;

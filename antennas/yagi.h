@@ -39,6 +39,8 @@ class YagiWindow : public Form {
     };
     void txtfrequenza_Change();
     void cmdgamma_Click();
+    // What no frequency shows, and every value the window cannot use: no results.
+    void emptyResults();
     void cmdesci_Click() { close(); }
 
   protected:

@@ -106,6 +106,7 @@ class TestEhAntenna : public QObject {
         QTest::newRow("coil length 0") << QStringList{"7.05", "5", "0"};
         QTest::newRow("one negative") << QStringList{"7.05", "-5", "3"};
         QTest::newRow("two negatives") << QStringList{"-7.05", "-5", "3"};
+        QTest::newRow("three negatives") << QStringList{"-7.05", "-5", "-3"};
     }
     void standardRefusals() {
         QFETCH(QStringList, inputs);
@@ -184,10 +185,14 @@ class TestEhAntenna : public QObject {
         QTest::newRow("no pitch") << QStringList{"7.05", "50", "6", "2", "", "50"} << MissingData;
         QTest::newRow("one negative") << QStringList{"7.05", "-50", "6", "2", "4", "50"} << MissingData;
         QTest::newRow("two negatives") << QStringList{"-7.05", "-50", "6", "2", "4", "50"} << MissingData;
+        QTest::newRow("all negative") << QStringList{"-7.05", "-50", "-6", "-2", "-4", "-50"} << MissingData;
         QTest::newRow("wire as thick as the cylinders")
             << QStringList{"7.05", "50", "6", "50", "50", "50"} << ImpossibleCalculation;
         QTest::newRow("wire thicker than the cylinders")
             << QStringList{"7.05", "50", "6", "80", "80", "50"} << ImpossibleCalculation;
+        // Ten times thicker: the stray capacitance is negative although the total is not.
+        QTest::newRow("wire ten times the cylinders")
+            << QStringList{"7.05", "50", "6", "500", "500", "50"} << ImpossibleCalculation;
     }
     void starRefusals() {
         QFETCH(QStringList, inputs);

@@ -89,26 +89,42 @@ class TestMagneticLoop : public QObject {
 
     void refusals_data() {
         QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("tube");
         QTest::addColumn<QString>("mhz");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty diameter") << ""
+                                        << "22"
                                         << "7.05" << MissingData;
         QTest::newRow("no frequency") << "100"
+                                      << "22"
                                       << "abc" << MissingData;
+        // Negative sizes stop without a word, however many there are.
         QTest::newRow("one negative") << "-100"
+                                      << "22"
                                       << "7.05" << QString();
         QTest::newRow("two negatives") << "-100"
+                                       << "22"
                                        << "-7.05" << QString();
+        QTest::newRow("three negatives") << "-100"
+                                         << "-22"
+                                         << "-7.05" << QString();
         QTest::newRow("circle beyond 16 bits") << "20000"
+                                               << "22"
                                                << "7.05" << ImpossibleCalculation;
+        // A 22 mm tube bent into a 2 cm circle would have a negative inductance.
+        QTest::newRow("tube thicker than its loop") << "2"
+                                                    << "22"
+                                                    << "7.05" << ImpossibleCalculation;
     }
     void refusals() {
         QFETCH(QString, diameter);
+        QFETCH(QString, tube);
         QFETCH(QString, mhz);
         QFETCH(QString, message);
         AlertRecorder alerts;
         auto *w = computed(0, "100");
         type(w, "txtdiametro", diameter);
+        type(w, "txtsezione", tube);
         type(w, "txtmhz", mhz);
         field(w, "txtwatt")->setFocus();
         click(w, "cmdcalcola");

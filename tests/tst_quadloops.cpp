@@ -3,6 +3,16 @@
 #include "antennas/loops.h"
 #include "antennas/quad.h"
 
+namespace {
+// Types into the field key by key, as a user does, over what it held.
+void typeKeys(QWidget *form, const QString &name, const QString &keys) {
+    QLineEdit *e = field(form, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+}
+} // namespace
+
 class TestQuadLoops : public QObject {
     Q_OBJECT
 
@@ -12,7 +22,7 @@ class TestQuadLoops : public QObject {
     void cleanup() { closeAllForms(); }
 
     // Every single-field window: the results of a frequency, then hidden by
-    // every entry that reads 0 or less.
+    // every entry that reads 0 or less or cannot be read, without a message.
     void live_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("mhz");
@@ -120,6 +130,11 @@ class TestQuadLoops : public QObject {
             for (const QString &name : hidden)
                 QVERIFY2(child(w, name)->isHidden(), qPrintable(name + " after " + text));
         }
+        // Too large to read, typed key by key: nothing of the earlier frequency stays.
+        type(w, "txtfrequenza", mhz);
+        typeKeys(w, "txtfrequenza", "1e400");
+        for (const QString &name : hidden)
+            QVERIFY2(child(w, name)->isHidden(), qPrintable(name + " after 1e400"));
         QVERIFY(alerts.alerts.empty());
     }
 
@@ -145,8 +160,8 @@ class TestQuadLoops : public QObject {
         QVERIFY(alerts.alerts.empty());
         QVERIFY(child(w, "Frame1")->isHidden());
         QVERIFY(child(w, "lbls")->isHidden());
-        QVERIFY(twoElementQuad(0.065).tooLow);
-        QVERIFY(!twoElementQuad(0.0665).tooLow);
+        QCOMPARE(twoElementQuad(0.065).verdict, Verdict::OutOfRange);
+        QCOMPARE(twoElementQuad(0.0665).verdict, Verdict::Computed);
         type(w, "txtfrequenza", "0.0665");
         QVERIFY(!child(w, "Frame1")->isHidden());
     }

@@ -83,6 +83,12 @@ class TestShortenedAntennas : public QObject {
             << QStringList{"7.05", "10", "0", "3"} << MissingData << error << "txtlunghezza";
         QTest::newRow("two negatives")
             << QStringList{"-7.05", "-10", "1", "3"} << MissingData << error << "txtlunghezza";
+        QTest::newRow("three negatives")
+            << QStringList{"-7.05", "-10", "-1", "3"} << MissingData << error << "txtlunghezza";
+        // A coil a centimetre below the tip would need a negative inductance;
+        // the cursor stays where it was.
+        QTest::newRow("coil at the tip")
+            << QStringList{"7.05", "10", "2.99", "3"} << ImpossibleCalculation << error << QString();
     }
     void verticalRefusals() {
         QFETCH(QStringList, inputs);
@@ -100,7 +106,7 @@ class TestShortenedAntennas : public QObject {
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, title);
-        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(w->focusWidget(), cursor.isEmpty() ? child(w, "cmdesci") : child(w, cursor));
         QCOMPARE(labelText(w, "lblind"), QString("20,71"));
     }
 
@@ -159,6 +165,7 @@ class TestShortenedAntennas : public QObject {
         QTest::newRow("no coil length") << QStringList{"7.05", "5", "3", "5", ""} << MissingData;
         QTest::newRow("one negative") << QStringList{"7.05", "5", "-3", "5", "10"} << QString();
         QTest::newRow("two negatives") << QStringList{"7.05", "5", "-3", "-5", "10"} << QString();
+        QTest::newRow("all negative") << QStringList{"-7.05", "-5", "-3", "-5", "-10"} << QString();
         QTest::newRow("short and thick")
             << QStringList{"7.05", "0.01", "3", "5", "10"} << ImpossibleCalculation;
     }
@@ -222,6 +229,12 @@ class TestShortenedAntennas : public QObject {
         QTest::newRow("no diameter") << QStringList{"7.05", "", "2", "14"} << MissingData << "txtlunghezza";
         QTest::newRow("two negatives")
             << QStringList{"7.05", "-2", "-2", "14"} << MissingData << "txtlunghezza";
+        QTest::newRow("four negatives")
+            << QStringList{"-7.05", "-2", "-2", "-14"} << MissingData << "txtlunghezza";
+        // Coils a centimetre from the ends would need a negative inductance;
+        // the cursor stays where it was.
+        QTest::newRow("coils at the ends")
+            << QStringList{"7.05", "10", "6.99", "14"} << ImpossibleCalculation << QString();
     }
     void dipoleRefusals() {
         QFETCH(QStringList, inputs);
@@ -237,8 +250,9 @@ class TestShortenedAntennas : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, message == MissingData ? error : advice);
-        QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(alerts.last().title,
+                 message == MissingData || message == ImpossibleCalculation ? error : advice);
+        QCOMPARE(w->focusWidget(), cursor.isEmpty() ? child(w, "cmdesci") : child(w, cursor));
         QVERIFY(!child(w, "lblinduttanza")->isHidden());
         QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA DELLA BOBINA E' micro HENRY : 7,18"));
     }

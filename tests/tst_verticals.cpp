@@ -7,6 +7,14 @@ const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
 const QString mm25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
 const QString mm10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+
+// Types into the field key by key, as a user does, over what it held.
+void typeKeys(QWidget *form, const QString &name, const QString &keys) {
+    QLineEdit *e = field(form, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+}
 } // namespace
 
 class TestVerticals : public QObject {
@@ -64,10 +72,17 @@ class TestVerticals : public QObject {
             QVERIFY(!child(w, names[i])->isHidden());
         }
         QVERIFY(!child(w, "lblhelp")->isHidden());
-        type(w, "txtfrequenza", "0");
-        for (const char *name : names)
-            QVERIFY(child(w, name)->isHidden());
+        // 0, a negative frequency and one too large to read hide the sections
+        // quietly; the note stays.
+        AlertRecorder alerts;
+        for (const QString &keys : {QString("0"), QString("-") + mhz, QString("1e400")}) {
+            type(w, "txtfrequenza", mhz);
+            typeKeys(w, "txtfrequenza", keys);
+            for (const char *name : names)
+                QVERIFY2(child(w, name)->isHidden(), qPrintable(keys));
+        }
         QVERIFY(!child(w, "lblhelp")->isHidden());
+        QVERIFY(alerts.alerts.empty());
     }
 
     void collinearOpeningAndCableChange() {
@@ -131,15 +146,23 @@ class TestVerticals : public QObject {
         QCOMPARE(labelText(w, "lbllinea"), QString("linea"));
         type(w, "txtfrequenza", mhz);
         CHECK_LABELS(w, expected);
-        // Emptying the field writes 0 into the lengths; the advice stays.
-        const QString advice = labelText(w, "lbldiametro");
-        type(w, "txtfrequenza", "");
-        QStringList zeros{"lblaltezza=0", "lbllinea=0", "lbldist=0", "lbldiametro=" + advice};
-        if (window == "frmantJincorto") zeros << "lbld1=0";
+        // Emptying the field, a negative frequency or one too large to read
+        // shows the drawing as at opening, with no advice: nothing of the
+        // earlier frequency, and no length of 0.
+        QStringList opening{"lblaltezza=radiatore", "lbllinea=linea", "lbldist=", "lbldiametro="};
+        if (window == "frmantJincorto") opening << "lbld1=";
         if (window == "frmantennagap")
-            zeros << "lblalim=0"
-                  << "lblgap=0";
-        CHECK_LABELS(w, zeros);
+            opening << "lblalim=alim"
+                    << "lblgap=fessura";
+        for (const QString &keys : {QString(), QString("-") + mhz, QString("1e400")}) {
+            type(w, "txtfrequenza", mhz);
+            CHECK_LABELS(w, expected);
+            if (keys.isEmpty())
+                type(w, "txtfrequenza", keys);
+            else
+                typeKeys(w, "txtfrequenza", keys);
+            CHECK_LABELS(w, opening);
+        }
         QVERIFY(alerts.alerts.empty());
     }
 
@@ -162,9 +185,9 @@ class TestVerticals : public QObject {
                      window == QString("frmantennagap") ? QString("150 cm.") : QString("152 cm."));
         }
         QVERIFY(alerts.alerts.empty());
-        QVERIFY(endFedVertical(22000, 7490, 0.6714).tooLow == false);
-        QVERIFY(endFedVertical(22000, 7490, 0.6713).tooLow);
-        QVERIFY(endFedVertical(22000, 7490, -0.6713).tooLow);
+        QCOMPARE(endFedVertical(22000, 7490, 0.6714).verdict, Verdict::Computed);
+        QCOMPARE(endFedVertical(22000, 7490, 0.6713).verdict, Verdict::OutOfRange);
+        QCOMPARE(endFedVertical(22000, 7490, -0.6713).verdict, Verdict::OutOfRange);
     }
 };
 

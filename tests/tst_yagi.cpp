@@ -4,6 +4,16 @@
 #include "antennas/moxon.h"
 #include "antennas/yagi.h"
 
+namespace {
+// Types into the field key by key, as a user does, over what it held.
+void typeKeys(QWidget *form, const QString &name, const QString &keys) {
+    QLineEdit *e = field(form, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+}
+} // namespace
+
 class TestBeams : public QObject {
     Q_OBJECT
 
@@ -62,13 +72,20 @@ class TestBeams : public QObject {
         QVERIFY(!child(w, "Frame1")->isHidden());
         QVERIFY(!child(w, "lblspazriflettore")->isHidden());
         // A field that reads 0 or less hides everything again.
-        for (const QString &text : {QString(), QString("-"), QString("abc")}) {
+        for (const QString &text : {QString(), QString("-"), QString("abc"), QString("-" + mhz)}) {
             type(w, "txtfrequenza", mhz);
             type(w, "txtfrequenza", text);
             QVERIFY(child(w, "Frame1")->isHidden());
             QVERIFY(child(w, "lblspazriflettore")->isHidden());
         }
         QCOMPARE(FormRegistry::instance().state<frmyagi3>(window).frequenza, 1.0);
+        // So does a value too large to read, quietly, while it is typed.
+        AlertRecorder alerts;
+        type(w, "txtfrequenza", mhz);
+        typeKeys(w, "txtfrequenza", "1e400");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QVERIFY(child(w, "lblspazriflettore")->isHidden());
     }
 
     void yagiMovesForTheGammaMatch() {
@@ -97,8 +114,6 @@ class TestBeams : public QObject {
                                          << "4"
                                          << QStringList{"lbla=7,7038 mt", "lblb=1,1521 mt", "lblc=0,2207 mt",
                                                         "lbld=1,4420 mt", "lble=2,8148mt"};
-        QTest::newRow("two negatives") << "-28.5"
-                                       << "-2" << QStringList{"lbla=-3,8248 mt", "lble=-1,3975mt"};
     }
     void moxon() {
         QFETCH(QString, mhz);
@@ -134,8 +149,11 @@ class TestBeams : public QObject {
                                    << "300"
                                    << "CONDUTTORE TROPPO GROSSO"
                                    << "txtdiametro";
+        // Negative values stop without a word, however many there are.
         QTest::newRow("negative product") << "28.5"
                                           << "-2" << QString() << QString();
+        QTest::newRow("two negatives") << "-28.5"
+                                       << "-2" << QString() << QString();
     }
     void moxonRefusals() {
         QFETCH(QString, mhz);
@@ -168,10 +186,9 @@ class TestBeams : public QObject {
     void moxonAcceptsTheLimits() {
         // At 299.7925 MHz the wavelength is 1000 mm: a millionth and a hundredth of it.
         QCOMPARE(::moxon(299.7925, 0.0010001).verdict, Verdict::Computed);
-        QCOMPARE(::moxon(299.7925, 0.000999).verdict, Verdict::OutOfRange);
+        QCOMPARE(::moxon(299.7925, 0.000999).verdict, Verdict::TooSmall);
         QCOMPARE(::moxon(299.7925, 10).verdict, Verdict::Computed);
-        QCOMPARE(::moxon(299.7925, 10.01).verdict, Verdict::OutOfRange);
-        QCOMPARE(::moxon(299.7925, 0.000999).message, QString("CONDUTTORE TROPPO SOTTILE"));
+        QCOMPARE(::moxon(299.7925, 10.01).verdict, Verdict::TooLarge);
     }
 
     // --- HB9CV ---
@@ -194,10 +211,23 @@ class TestBeams : public QObject {
         type(w, "txtfrequenza", mhz);
         CHECK_LABELS(w, expected);
         QVERIFY(!child(w, "lblc")->isHidden());
-        // Clearing hides only the capacitor; the drawing keeps the dimensions.
-        type(w, "txtfrequenza", "");
-        QVERIFY(child(w, "lblc")->isHidden());
-        CHECK_LABELS(w, expected);
+        // Clearing, a negative or a value too large to read hides the
+        // capacitor and leaves no dimension of the earlier frequency: the
+        // drawing names its parts again, with no message.
+        AlertRecorder alerts;
+        const QStringList names{"lblriflettore=RIFLETTORE", "lblradiatore=RADIATORE", "lbldistanza=DISTANZA",
+                                "lblfeedpoint=FeedPoint", "lblphasingpoint=PhasingPoint"};
+        for (const QString &keys : {QString(), QString("-") + mhz, QString("1e400")}) {
+            type(w, "txtfrequenza", mhz);
+            CHECK_LABELS(w, expected);
+            if (keys.isEmpty())
+                type(w, "txtfrequenza", keys);
+            else
+                typeKeys(w, "txtfrequenza", keys);
+            QVERIFY2(child(w, "lblc")->isHidden(), qPrintable(keys));
+            CHECK_LABELS(w, names);
+        }
+        QVERIFY(alerts.alerts.empty());
         QCOMPARE(FormRegistry::instance().state<frmhb9cv>("frmhb9cv").frequenza, 1.0);
     }
 };
