@@ -17,7 +17,8 @@ const QString picofarad = QStringLiteral(" pF");
 } // namespace
 
 LabelTexts threePoleBandPass(double z, double f1, double f2) {
-    const Verdict check = checkProduct(z * f1 * f2);
+    // A negative value stops without a word, however many there are.
+    const Verdict check = checkPositive({z, f1, f2}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     // Swapped or equal edges would give negative elements or divide by zero.
     if (f1 >= f2) return Verdict::Inverted;
@@ -162,20 +163,9 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     st.f1 = parseLeadingNumber(txtf1->text());
     st.f2 = parseLeadingNumber(txtf2->text());
     const LabelTexts r = threePoleBandPass(st.z, st.f1, st.f2);
-    switch (r.check) {
-    case Verdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtimpedenza->setFocus();
-        return;
-    case Verdict::Inverted:
-        alertBox(QStringLiteral("FREQUENZE INVERTITE"), Titles::error);
-        txtf1->setFocus();
-        return;
-    case Verdict::Silent:
-        return;
-    case Verdict::Computed:
-        break;
-    }
+    if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
+    if (r.check == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
+    if (r.check != Verdict::Computed) return;
     st.fc = (st.f1 + st.f2) / 2;
     st.bw = st.f2 - st.f1;
     st.q = st.fc / st.bw;

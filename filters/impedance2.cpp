@@ -40,7 +40,7 @@ RxPair resistanceWithReactance(double r, double x) {
 } // namespace
 
 LabelTexts resistanceCapacitance(double r, double c, double f) {
-    const Verdict check = checkProduct(r * c * f);
+    const Verdict check = checkPositive({r, c, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double xc = checked::div(159000, c * f);
     const RxPair z = resistanceWithReactance(r, xc);
@@ -56,7 +56,7 @@ LabelTexts resistanceCapacitance(double r, double c, double f) {
 }
 
 LabelTexts resistanceInductance(double r, double l, double f) {
-    const Verdict check = checkProduct(r * l * f);
+    const Verdict check = checkPositive({r, l, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double xl = checked::finite(6.283 * f * l);
     const RxPair z = resistanceWithReactance(r, xl);
@@ -70,7 +70,7 @@ LabelTexts resistanceInductance(double r, double l, double f) {
 }
 
 LabelTexts capacitanceInductance(double c, double l, double f) {
-    const Verdict check = checkProduct(c * l * f);
+    const Verdict check = checkPositive({c, l, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double xl = checked::finite(6.2831852 * f * l);
     const double xc = checked::div(159154.976, f * c);
@@ -97,7 +97,7 @@ LabelTexts capacitanceInductance(double c, double l, double f) {
 }
 
 LabelTexts twoInductances(double l1, double l2, double f) {
-    const Verdict check = checkProduct(l1 * l2 * f);
+    const Verdict check = checkPositive({l1, l2, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double series = checked::finite(l1 + l2);
     const double parallel = checked::div(checked::finite(l1 * l2), series);
@@ -212,11 +212,7 @@ void TwoElementWindow::cmdcalcola_Click() {
     for (int i = 0; i < 3; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
     const LabelTexts r = m_compute(v[0], v[1], v[2]);
-    if (r.check == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        m_inputs[0]->setFocus();
-        return;
-    }
+    if (r.check == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
     if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }

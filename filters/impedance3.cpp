@@ -32,7 +32,7 @@ double square(double v) {
 } // namespace
 
 LabelTexts rlcSeries(double r, double l, double c, double f) {
-    const Verdict check = checkProduct(r * l * c * f);
+    const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double x = checked::finite(inductiveReactance(f, l) - capacitiveReactance(f, c));
     const double z = checked::sqrt(checked::finite(square(r) + square(x)));
@@ -43,7 +43,7 @@ LabelTexts rlcSeries(double r, double l, double c, double f) {
 }
 
 LabelTexts rlcParallel(double r, double l, double c, double f) {
-    const Verdict check = checkProduct(r * l * c * f);
+    const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double x = checked::finite(xl - xc);
@@ -61,7 +61,7 @@ LabelTexts rlcParallel(double r, double l, double c, double f) {
 }
 
 LabelTexts rlSeriesWithC(double r, double l, double c, double f) {
-    const Verdict check = checkProduct(r * l * c * f, true);
+    const Verdict check = checkPositive({r, l, c, f});
     if (check != Verdict::Computed) return check;
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double branch = checked::finite(square(r) + square(xl)); // |R + jXL| squared
@@ -80,7 +80,7 @@ LabelTexts rlSeriesWithC(double r, double l, double c, double f) {
 }
 
 LabelTexts rlSeriesWithR(double r1, double l, double r2, double f) {
-    const Verdict check = checkProduct(r1 * l * r2 * f);
+    const Verdict check = checkPositive({r1, l, r2, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double xl = inductiveReactance(f, l);
     const double branch = checked::finite(square(r1) + square(xl));
@@ -144,11 +144,7 @@ void ThreeElementWindow::cmdcalcola_Click() {
     for (int i = 0; i < 4; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
     const LabelTexts r = m_compute(v[0], v[1], v[2], v[3]);
-    if (r.check == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        m_inputs[0]->setFocus();
-        return;
-    }
+    if (r.check == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
     if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }

@@ -8,11 +8,10 @@
 #include "filters/filters.h"
 
 #include <QPainter>
-#include <cmath>
-#include <limits>
 
 LabelTexts constantKCell(bool lowPass, CellSection section, double f, double z) {
-    const Verdict check = checkProduct(f * z);
+    // A negative value stops without a word, however many there are.
+    const Verdict check = checkPositive({f, z}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const bool pi = section == CellSection::Pi;
     const double kL = lowPass ? (pi ? 0.318 : 0.159) : (pi ? 0.159 : 0.0796);
@@ -21,12 +20,12 @@ LabelTexts constantKCell(bool lowPass, CellSection section, double f, double z) 
     const double c = checked::div(kC, checked::finite(z * f));
     const double rounded = lowPass ? roundThroughMask(c, QStringLiteral("#,##0.#")) : roundThroughText(c, 1);
     // The capacitance is held in single precision.
-    if (std::abs(rounded) > std::numeric_limits<float>::max()) throw ArithmeticFault();
+    const float capacitance = checked::single(rounded);
     const QString inductance = lowPass ? formatMask(l, QStringLiteral("#,##0.##")) : formatFixedDefault(l);
     LabelTexts out;
     out.set(QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microHENRY di L : ") + inductance);
     out.set(QStringLiteral("lblcapacità"),
-            QStringLiteral("CAPACITA' in picoFARAD di C : ") + plainTextSingle(static_cast<float>(rounded)));
+            QStringLiteral("CAPACITA' in picoFARAD di C : ") + plainTextSingle(capacitance));
     return out;
 }
 
@@ -215,11 +214,7 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     // The section is the picture still standing.
     const CellSection section = Image1->isVisibleTo(this) ? CellSection::Pi : CellSection::T;
     const LabelTexts r = constantKCell(m_lowPass, section, f, z);
-    if (r.check == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtfrequenza->setFocus();
-        return;
-    }
+    if (r.check == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.check != Verdict::Computed) return;
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());

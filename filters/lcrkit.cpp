@@ -9,13 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <cmath>
-
-Verdict checkProduct(double product, bool refuseNegative) {
-    if (product == 0 || std::isnan(product)) return Verdict::MissingData;
-    if (product < 0) return refuseNegative ? Verdict::MissingData : Verdict::Silent;
-    return Verdict::Computed;
-}
 
 QString LabelTexts::text(const QString &label) const {
     for (auto it = labels.rbegin(); it != labels.rend(); ++it)

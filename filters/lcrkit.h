@@ -1,7 +1,7 @@
 #pragma once
-// What the filter and impedance windows share: the verdict of their
-// missing-data check, the hatched-box inductor of their schematics and the
-// picture exit button without text.
+// What the filter and impedance windows share: the captions a computation
+// gives with its verdict, the hatched-box inductor of their schematics and
+// the picture exit button without text.
 #include "common/verdict.h"
 
 #include <QPoint>
@@ -29,11 +29,6 @@ struct LabelTexts {
 
 // Writes the captions into the window's labels of those names.
 void writeLabels(QWidget *window, const LabelTexts &texts);
-
-// A product of 0 is missing data; a negative one is ignored silently unless
-// the window refuses it too. NaN only comes from an overflowing factor times
-// zero, so it counts as missing data.
-Verdict checkProduct(double product, bool refuseNegative = false);
 
 // An inductor drawn as a rectangle with five slanted hatch lines, centred on
 // the horizontal wire from a to b, with leads filling the rest.

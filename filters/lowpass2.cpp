@@ -9,7 +9,8 @@
 #include "filters/filters.h"
 
 LabelTexts bridgedLowPass(double z, double f) {
-    const Verdict check = checkProduct(z * f);
+    // A negative value stops without a word, however many there are.
+    const Verdict check = checkPositive({z, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
     const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
     const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
@@ -88,11 +89,7 @@ frmpassabasso2::frmpassabasso2(State &) {
 void frmpassabasso2::cmdcalcola_Click() {
     const LabelTexts r =
         bridgedLowPass(parseLeadingNumber(txtimpedenza->text()), parseLeadingNumber(txtf->text()));
-    if (r.check == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtimpedenza->setFocus();
-        return;
-    }
+    if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
     if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }

@@ -15,7 +15,7 @@ LabelTexts constantKNotch(NotchBand band, double r, double f1, double f2) {
         f1 /= 1000; // kHz to MHz
         f2 /= 1000;
     }
-    const Verdict check = checkProduct(r * f1 * f2, true);
+    const Verdict check = checkPositive({r, f1, f2});
     if (check != Verdict::Computed) return check;
     if (f1 >= f2) return Verdict::Inverted;
 
@@ -171,20 +171,8 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
 void NotchWindow::cmdcalcola_Click() {
     const LabelTexts r = constantKNotch(m_band, parseLeadingNumber(txtr->text()),
                                         parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()));
-    switch (r.check) {
-    case Verdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtf1->setFocus();
-        return;
-    case Verdict::Inverted:
-        alertBox(QStringLiteral("FREQUENZE INVERTITE"), Titles::error);
-        txtf1->setFocus();
-        return;
-    case Verdict::Silent:
-        return;
-    case Verdict::Computed:
-        break;
-    }
+    if (r.check == Verdict::MissingData) return refuse(txtf1, MissingData);
+    if (r.check == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     writeLabels(this, r);
 }
 

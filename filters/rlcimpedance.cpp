@@ -8,7 +8,6 @@
 #include "filters/filters.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 const QString twoDecimals = QStringLiteral("#,##0.##");
@@ -17,7 +16,7 @@ const QString ohm = QStringLiteral(" OHM");
 
 LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
     const double f = checked::single(megahertz);
-    const Verdict check = checkProduct(r * l * c * f);
+    const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
     if (check != Verdict::Computed) return check;
 
     // Everything after the reactances follows from them as shown.
@@ -29,7 +28,7 @@ LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
     const double zp = roundThroughMask(checked::div(checked::finite(r * x), magnitude), twoDecimals);
     const float phi = static_cast<float>(std::atan(checked::div(x, r)));
     float degrees = checked::single(roundThroughMask(phi * 180 / 3.141592, QStringLiteral("##0.##")));
-    if (degrees == 0) degrees = 0; // no "-0" at resonance with a negative resistance
+    if (degrees == 0) degrees = 0; // no "-0" from a tiny negative angle
 
     LabelTexts out;
     out.set(QStringLiteral("lblanticipo"), x > 0    ? QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE")
@@ -134,11 +133,7 @@ void frmCircuitiRLC::Form_Load() {
 void frmCircuitiRLC::cmdcalcola_Click() {
     const LabelTexts r = rlcImpedance(parseLeadingNumber(txtr->text()), parseLeadingNumber(txtl->text()),
                                       parseLeadingNumber(txtC->text()), parseLeadingNumber(txtf->text()));
-    if (r.check == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtr->setFocus();
-        return;
-    }
+    if (r.check == Verdict::MissingData) return refuse(txtr, MissingData);
     if (r.check != Verdict::Computed) return;
     writeLabels(this, r);
 }

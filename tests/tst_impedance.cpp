@@ -73,10 +73,6 @@ class TestImpedance : public QObject {
             << QStringList{"lblimpserie",     "IMPEDENZA SERIE 8.792, Ohm",
                            "lblimpparallelo", "IMPEDENZA PARALLELO 2198 Ohm",
                            "lblfase",         "ANGOLO DI FASE 90\u00b0 "};
-        // Two negative inputs pass the check.
-        QTest::newRow("RC two negatives") << Compute(resistanceCapacitance) << -100.0 << -100.0 << 10.0
-                                          << QStringList{"lblimpserie", "IMPEDENZA SERIE 187,8 Ohm",
-                                                         "lblfases", "ANGOLO DI FASE SERIE  -57,8  GRADI"};
     }
     void twoElements() {
         QFETCH(Compute, compute);
@@ -97,13 +93,20 @@ class TestImpedance : public QObject {
             QCOMPARE(compute(10, 10, 0).check, Verdict::MissingData);
             QCOMPARE(compute(-10, 10, 7).check, Verdict::Silent);
             QCOMPARE(compute(-10, -10, -7).check, Verdict::Silent);
+            // Two negatives stop as one does, wherever they stand.
+            QCOMPARE(compute(-10, -10, 7).check, Verdict::Silent);
+            QCOMPARE(compute(10, -10, -7).check, Verdict::Silent);
+            QCOMPARE(compute(-10, 10, -7).check, Verdict::Silent);
+            // Zero stays missing data beside a negative.
+            QCOMPARE(compute(-10, 0, 7).check, Verdict::MissingData);
         }
-        // L x C negative: the resonance has no real value.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(100, -10, -7));
+        // A negative L with a negative frequency stops before the resonance,
+        // where L x C would be negative.
+        QCOMPARE(capacitanceInductance(100, -10, -7).check, Verdict::Silent);
         // Exactly at resonance (XL = XC to the last bit): no parallel impedance.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(25330.30158016033, 1, 1));
-        // L1 = -L2: no parallel inductance.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, twoInductances(100, -100, -7));
+        // L1 = -L2 with a negative frequency stops before the parallel inductance.
+        QCOMPARE(twoInductances(100, -100, -7).check, Verdict::Silent);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resistanceCapacitance(1e300, 1, 1e-300));
     }
 
@@ -148,6 +151,12 @@ class TestImpedance : public QObject {
         button(w, "cmdcalcola")->click();
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, results[0]), QString());
+        // Two negatives say nothing either and compute nothing.
+        type(w, inputs[2], "7");
+        button(w, "cmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : results)
+            QVERIFY2(labelText(w, name).isEmpty(), qPrintable(name + " computed from two negatives"));
 
         // Missing data: message, cursor to the first input, nothing written.
         type(w, inputs[2], "abc");
@@ -248,15 +257,24 @@ class TestImpedance : public QObject {
             QCOMPARE(compute(0, 10, 100, 7).check, Verdict::MissingData);
             QCOMPARE(compute(50, 10, 100, 0).check, Verdict::MissingData);
         }
-        // Only the R L with C window refuses a negative product aloud.
-        QCOMPARE(rlcSeries(-50, 10, 100, 7).check, Verdict::Silent);
-        QCOMPARE(rlcParallel(-50, 10, 100, 7).check, Verdict::Silent);
-        QCOMPARE(rlSeriesWithR(-50, 10, 100, 7).check, Verdict::Silent);
-        QCOMPARE(rlSeriesWithC(-50, 10, 100, 7).check, Verdict::MissingData);
-        // R1 squared + XL squared + R1 R2 = 0: the angle has no divisor.
-        // XL = 6.2831852 at 1 MHz and 1 uH; R1 = 1, R2 = -(1 + XL^2).
+        // Only the R L with C window refuses a negative aloud; one negative or
+        // two, each window answers the same.
+        const QList<double> negatives[] = {{-50, 10, 100, 7},
+                                           {-50, -10, 100, 7},
+                                           {50, 10, -100, -7},
+                                           {-50, 10, 100, -7},
+                                           {-50, -10, -100, 7}};
+        for (const QList<double> &v : negatives) {
+            QCOMPARE(rlcSeries(v[0], v[1], v[2], v[3]).check, Verdict::Silent);
+            QCOMPARE(rlcParallel(v[0], v[1], v[2], v[3]).check, Verdict::Silent);
+            QCOMPARE(rlSeriesWithR(v[0], v[1], v[2], v[3]).check, Verdict::Silent);
+            QCOMPARE(rlSeriesWithC(v[0], v[1], v[2], v[3]).check, Verdict::MissingData);
+        }
+        // Negative values that would make R1 squared + XL squared + R1 R2 zero
+        // (the angle's divisor) stop before it: XL = 6.2831852 at 1 MHz and
+        // 1 uH, R1 = 1, R2 = -(1 + XL^2), with the frequency negative.
         const double xl = 6.2831852;
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlSeriesWithR(1, 1, -(1 + xl * xl), -1));
+        QCOMPARE(rlSeriesWithR(1, 1, -(1 + xl * xl), -1).check, Verdict::Silent);
     }
 
     void threeElementWindows_data() {
@@ -294,6 +312,16 @@ class TestImpedance : public QObject {
         button(w, "cmdcalcola")->setFocus();
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(negativeRefused ? 1 : 0));
+        // A second negative makes the product positive, and changes nothing.
+        type(w, inputs[1], "-10");
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(negativeRefused ? 2 : 0));
+        QCOMPARE(w->focusWidget(), negativeRefused ? static_cast<QWidget *>(field(w, inputs[0]))
+                                                   : static_cast<QWidget *>(button(w, "cmdcalcola")));
+        for (const QString &name : results)
+            QVERIFY2(labelText(w, name).isEmpty(), qPrintable(name + " computed from two negatives"));
+        type(w, inputs[1], "10");
         type(w, inputs[0], "");
         button(w, "cmdcalcola")->setFocus();
         click(w, "cmdcalcola");
@@ -392,7 +420,10 @@ class TestImpedance : public QObject {
         QCOMPARE(rlcImpedance(50, 10, 100, 0).check, Verdict::MissingData);
         QCOMPARE(rlcImpedance(-50, 10, 100, 7).check, Verdict::Silent);
         QCOMPARE(rlcImpedance(-50, -10, -100, 7).check, Verdict::Silent);
-        QCOMPARE(rlcImpedance(-50, -10, 100, 7).check, Verdict::Computed);
+        // Two negatives stop as one does: no reactance of one coil shown negative.
+        QCOMPARE(rlcImpedance(-50, -10, 100, 7).check, Verdict::Silent);
+        QCOMPARE(rlcImpedance(-100, 1000, -75, 7.05).check, Verdict::Silent);
+        QCOMPARE(rlcImpedance(50, 10, -100, -7).check, Verdict::Silent);
         // Beyond single precision.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlcImpedance(50, 10, 100, 1e39));
     }
@@ -416,7 +447,12 @@ class TestImpedance : public QObject {
             QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
             click(w, "cmdcalcola");
             QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            type(w, "txtl", "-10");
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblImpedenzaserie"), series);
+            QCOMPARE(labelText(w, "lblreattanzaInduttiva"), QString("REATTANZA INDUTTIVA = 439,82 OHM"));
             QVERIFY(alerts.alerts.empty());
+            type(w, "txtl", "10");
             type(w, "txtf", "");
             button(w, "cmdcalcola")->setFocus();
             click(w, "cmdcalcola");

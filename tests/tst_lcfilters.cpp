@@ -74,8 +74,6 @@ class TestLcFilters : public QObject {
                                               << "500";
         QTest::newRow("high-pass pi 3.18 MHz") << false << true << 3.18 << 100.0 << "5,00"
                                                << "250,3";
-        QTest::newRow("two negatives") << true << false << -7.0 << -50.0 << "1,14"
-                                       << "908,6";
     }
     void cells() {
         QFETCH(bool, lowPass);
@@ -94,6 +92,11 @@ class TestLcFilters : public QObject {
         QCOMPARE(constantKCell(true, CellSection::Pi, 0, 50).check, Verdict::MissingData);
         QCOMPARE(constantKCell(false, CellSection::T, 7, 0).check, Verdict::MissingData);
         QCOMPARE(constantKCell(true, CellSection::Pi, -7, 50).check, Verdict::Silent);
+        // Two negatives are no better than one.
+        QCOMPARE(constantKCell(true, CellSection::T, -7, -50).check, Verdict::Silent);
+        QCOMPARE(constantKCell(false, CellSection::Pi, -7, -50).check, Verdict::Silent);
+        // Zero stays missing data whatever the sign of the other.
+        QCOMPARE(constantKCell(false, CellSection::T, 0, -50).check, Verdict::MissingData);
         // Beyond single precision.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, constantKCell(true, CellSection::Pi, 1e-20, 1e-20));
     }
@@ -263,6 +266,10 @@ class TestLcFilters : public QObject {
     void bandPassRefusals() {
         QCOMPARE(threePoleBandPass(0, 3.5, 3.8).check, Verdict::MissingData);
         QCOMPARE(threePoleBandPass(50, 3.5, -3.8).check, Verdict::Silent);
+        // Two negatives are no better than one: no negative elements, no negative centre.
+        QCOMPARE(threePoleBandPass(-75, -10, 7.05).check, Verdict::Silent);
+        QCOMPARE(threePoleBandPass(50, -3.8, -3.5).check, Verdict::Silent);
+        QCOMPARE(threePoleBandPass(0, -3.5, 3.8).check, Verdict::MissingData);
         QCOMPARE(threePoleBandPass(50, 3.8, 3.5).check, Verdict::Inverted);
         QCOMPARE(threePoleBandPass(50, 3.5, 3.5).check, Verdict::Inverted);
     }
@@ -327,11 +334,10 @@ class TestLcFilters : public QObject {
         const LabelTexts low = bridgedLowPass(1, 0.01);
         QCOMPARE(low.text("lblc1"), QString("8.598.726,1 pF"));
         QCOMPARE(low.text("lblc2a"), QString("9554140,1 pF"));
-        // Two negatives compute; the ends show the impedance as typed.
-        QCOMPARE(bridgedLowPass(-50, -7).text("lblzin"), QString("-50 OHM"));
-        QCOMPARE(bridgedLowPass(-50, -7).text("lblc1"), QString("245,7 pF"));
         QCOMPARE(bridgedLowPass(0, 7).check, Verdict::MissingData);
         QCOMPARE(bridgedLowPass(50, -7).check, Verdict::Silent);
+        // Two negatives stop as one does: no negative impedance at the ends.
+        QCOMPARE(bridgedLowPass(-50, -7).check, Verdict::Silent);
     }
 
     void bridgedLowPassWindow() {
@@ -406,9 +412,96 @@ class TestLcFilters : public QObject {
             QCOMPARE(constantKNotch(band, -50, 450, 460).check, Verdict::MissingData);
             QCOMPARE(constantKNotch(band, 50, 460, 450).check, Verdict::Inverted);
             QCOMPARE(constantKNotch(band, 50, 450, 450).check, Verdict::Inverted);
-            // Two negatives pass both checks and compute.
-            QCOMPARE(constantKNotch(band, 50, -460, -450).check, Verdict::Computed);
+            // Two negatives are missing data, as one is.
+            QCOMPARE(constantKNotch(band, 50, -460, -450).check, Verdict::MissingData);
+            QCOMPARE(constantKNotch(band, -300, -28, 28).check, Verdict::MissingData);
         }
+    }
+
+    // Two negative values get exactly the window's answer to one: its message
+    // and cursor, or its silence; the results of the last computation stay.
+    void twoNegativesAnswerAsOne_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picture");       // the section to choose first, if any
+        QTest::addColumn<QStringList>("valid");     // field, text, ...
+        QTest::addColumn<QStringList>("negatives"); // field, text, ...
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message"); // empty: the window stops without a word
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("low-pass cell") << "frmpassabasso"
+                                       << "Image2" << QStringList{"txtfrequenza", "7", "txtimpedenza", "50"}
+                                       << QStringList{"txtfrequenza", "-7", "txtimpedenza", "-50"}
+                                       << "lblinduttanza" << QString() << QString();
+        QTest::newRow("high-pass cell") << "frmpassaalto"
+                                        << "Image1" << QStringList{"txtfrequenza", "7", "txtimpedenza", "50"}
+                                        << QStringList{"txtfrequenza", "-7", "txtimpedenza", "-50"}
+                                        << "lblcapacità" << QString() << QString();
+        QTest::newRow("three-pole band-pass")
+            << "frmpassabandakcostante" << QString()
+            << QStringList{"txtimpedenza", "50", "txtf1", "3.5", "txtf2", "3.8"}
+            << QStringList{"txtimpedenza", "-75", "txtf1", "-10", "txtf2", "7.05"} << "lblc2" << QString()
+            << QString();
+        QTest::newRow("bridged low-pass")
+            << "frmpassabasso2" << QString() << QStringList{"txtimpedenza", "50", "txtf", "7"}
+            << QStringList{"txtimpedenza", "-3.5", "txtf", "-14"} << "lblzin" << QString() << QString();
+        QTest::newRow("intermediate notch")
+            << "frmnotchaf" << QString() << QStringList{"txtr", "50", "txtf1", "450", "txtf2", "460"}
+            << QStringList{"txtr", "-300", "txtf1", "-28", "txtf2", "28"} << "lblpc1"
+            << "MANCANO DATI"
+            << "txtf1";
+        QTest::newRow("audio notch") << "frmnotchbf" << QString()
+                                     << QStringList{"txtr", "600", "txtf1", "900", "txtf2", "1100"}
+                                     << QStringList{"txtr", "-14", "txtf1", "-3.5", "txtf2", "50"} << "lbltl2"
+                                     << "MANCANO DATI"
+                                     << "txtf1";
+    }
+    void twoNegativesAnswerAsOne() {
+        QFETCH(QString, window);
+        QFETCH(QString, picture);
+        QFETCH(QStringList, valid);
+        QFETCH(QStringList, negatives);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        QFETCH(QString, cursor);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        if (!picture.isEmpty()) click(w, picture);
+        for (int i = 0; i < valid.size(); i += 2)
+            type(w, valid[i], valid[i + 1]);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        const QString before = labelText(w, result);
+        QVERIFY(!before.isEmpty());
+
+        for (int i = 0; i < negatives.size(); i += 2)
+            type(w, negatives[i], negatives[i + 1]);
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+            QCOMPARE(w->focusWidget(), button(w, "cmdcalcola"));
+        } else {
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, cursor));
+        }
+        QCOMPARE(labelText(w, result), before);
+    }
+
+    // A capacitance beyond single precision ends in the guarded message, and
+    // the results stay hidden as they were.
+    void cellCapacitanceBeyondSinglePrecision() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmpassabasso");
+        click(w, "Image1");
+        type(w, "txtfrequenza", "1e-20");
+        type(w, "txtimpedenza", "1e-20");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QVERIFY(!shown(w, "lblinduttanza") && !shown(w, "lblcapacità") && !shown(w, "lblnota"));
     }
 
     void notchWindows_data() {
