@@ -9,18 +9,9 @@
 FerriteTransformer ferriteRodTransformer(double mhz, double inputOhms, double outputOhms) {
     FerriteTransformer t;
     const double f = mhz, zi = inputOhms, zo = outputOhms;
-    if ((f * zi) * zo <= 0) {
-        t.verdict = FerriteTransformer::MissingData;
-        return t;
-    }
-    if (f < 0.1) {
-        t.verdict = FerriteTransformer::FrequencyTooLow;
-        return t;
-    }
-    if (!(f > 0.1 && f < 3)) {
-        t.verdict = FerriteTransformer::OutOfBand;
-        return t;
-    }
+    if (checkPositive({f, zi, zo}) != Verdict::Computed) return {Verdict::MissingData};
+    if (f < 0.1) return {Verdict::OutOfRange};
+    if (!(f > 0.1 && f < 3)) return {Verdict::Silent};
     // The input winding's reactance is five times the input impedance (2 pi as 6.28).
     t.inductance = checked::div(5 * zi, 6.28 * f);
     const double in100 = 100 * checked::sqrt(t.inductance / 100);
@@ -109,20 +100,9 @@ void frmtrasferroxcube::cmdcalcola_Click() {
     st.zi = parseLeadingNumber(txtimpinput->text());
     st.zo = parseLeadingNumber(txtimpoutput->text());
     const FerriteTransformer t = ferriteRodTransformer(st.f, st.zi, st.zo);
-    switch (t.verdict) {
-    case FerriteTransformer::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtf->setFocus();
-        return;
-    case FerriteTransformer::FrequencyTooLow:
-        alertBox(frequencyMessage, Titles::advice);
-        txtf->setFocus();
-        return;
-    case FerriteTransformer::OutOfBand:
-        return;
-    case FerriteTransformer::Computed:
-        break;
-    }
+    if (t.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
+    if (t.verdict == Verdict::OutOfRange) return refuse(txtf, frequencyMessage, Titles::advice);
+    if (t.verdict != Verdict::Computed) return;
     st.inductance = t.inductance;
     st.ratio = t.ratio;
     st.input100 = t.input100;

@@ -1,6 +1,7 @@
 #pragma once
 // Radio-frequency impedance transformer wound on a ferrite rod.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -8,12 +9,10 @@ class QLabel;
 class QLineEdit;
 
 struct FerriteTransformer {
-    enum Verdict {
-        Computed,
-        MissingData,     // a product of the three inputs of 0 or less
-        FrequencyTooLow, // below 0.1 MHz
-        OutOfBand,       // exactly 0.1 MHz, or 3 MHz and above: nothing to say
-    } verdict = Computed;
+    // MissingData for a value missing or negative; OutOfRange for a frequency
+    // below 0.1 MHz; Silent for exactly 0.1 MHz, or 3 MHz and above, where the
+    // window has nothing to say.
+    Verdict verdict = Verdict::Computed;
     double inductance = 0; // of the input winding, microhenry
     double ratio = 0;      // turns ratio, input over output
     // Whole turns for the two assumed inductance factors, 100 and 250
@@ -21,8 +20,7 @@ struct FerriteTransformer {
     double input100 = 0, input250 = 0, output100 = 0, output250 = 0;
 };
 
-// Working frequency in MHz, input and output impedance in ohms. Raises
-// ArithmeticFault where there is no real winding (both impedances negative).
+// Working frequency in MHz, input and output impedance in ohms.
 FerriteTransformer ferriteRodTransformer(double mhz, double inputOhms, double outputOhms);
 
 class frmtrasferroxcube : public Form {

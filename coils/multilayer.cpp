@@ -30,9 +30,9 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     res.innerCm = innerMm / 10;
     res.widthCm = widthMm / 10;
     const double R = res.outerCm, r = res.innerCm, b = res.widthCm;
-    if (checked::finite(r * x * R * b) <= 0) return {CircularCoilResult::MissingData};
+    if (checkPositive({r, x, R, b}) != Verdict::Computed) return {Verdict::MissingData};
     // Equal radii leave no room for the wire, a smaller outer one is a typing slip.
-    if (R <= r) return {CircularCoilResult::OuterNotLarger};
+    if (R <= r) return {Verdict::Inverted};
     const double a = (r + R) / 2;
     const double c = R - r;
     res.meanRadius = a;
@@ -64,7 +64,7 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     res.widthCm = widthMm / 10;
     res.turns = turns;
     const double w = res.wireCm, r = res.innerCm, b = res.widthCm, N = turns;
-    if (checked::finite(w * r * b * N) <= 0) return {WireCoilResult::MissingData};
+    if (checkPositive({w, r, b, N}) != Verdict::Computed) return {Verdict::MissingData};
     res.turnsPerLayer = checked::div(b, w);
     res.layers = checked::div(N, res.turnsPerLayer);
     res.thickness = checked::finite(res.layers * w);
@@ -85,8 +85,9 @@ RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, d
     RectangularCoilResult res;
     const double N = turns;
     double d = heightMm, y = widthMm, b = thicknessMm, L = lengthMm;
-    // Without turns, thickness or winding width there is no wire to size.
-    if (checked::finite(N * L * b) <= 0) return {RectangularCoilResult::MissingData};
+    // Without turns, thickness or winding width there is no wire to size. The
+    // former may be left empty (a winding on a flat strip), but not negative.
+    if (checkPositive({N, L, b}) != Verdict::Computed || d < 0 || y < 0) return {Verdict::MissingData};
     res.sectionPerTurn = checked::div(0.95 * (L * b), N);
     res.wireDiameterMm = checked::sqrt(res.sectionPerTurn);
     res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
@@ -269,16 +270,8 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     st.b = widthMm / 10;
     const bool findTurns = Option1[0]->isChecked();
     const CircularCoilResult res = multilayerCircularCoil(st.X, outerMm, innerMm, widthMm, findTurns);
-    if (res.verdict == CircularCoilResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtinput->setFocus();
-        return;
-    }
-    if (res.verdict == CircularCoilResult::OuterNotLarger) {
-        alertBox(outerNotLargerMessage, Titles::error);
-        txtraggiobobina->setFocus();
-        return;
-    }
+    if (res.verdict == Verdict::MissingData) return refuse(txtinput, MissingData);
+    if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerNotLargerMessage);
 
     // Every text is made before any is shown, so a fault leaves the window as it was.
     QString output;
@@ -409,11 +402,7 @@ void frmmultilayercoil::cmdcalcola_Click() {
     st.r = innerMm / 10;
     st.b = widthMm / 10;
     const WireCoilResult res = multilayerCoilFromWire(wireMm, innerMm, widthMm, st.N);
-    if (res.verdict == WireCoilResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtdiametrofilo->setFocus();
-        return;
-    }
+    if (res.verdict == Verdict::MissingData) return refuse(txtdiametrofilo, MissingData);
 
     const QString inductance = formatFixed(res.microhenry, 2);
     const QString outer = formatFixed(res.outerCm, 1);
@@ -534,11 +523,7 @@ void frmbobinarettangolare::cmdcalcola_Click() {
     st.y = parseLeadingNumber(txtlarghezza->text());
     st.N = parseLeadingNumber(txtspire->text());
     const RectangularCoilResult res = rectangularMultilayerCoil(st.N, st.d, st.y, st.b, st.L);
-    if (res.verdict == RectangularCoilResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtspire->setFocus();
-        return;
-    }
+    if (res.verdict == Verdict::MissingData) return refuse(txtspire, MissingData);
     const QString inductance = formatFixed(res.millihenry, 3);
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + inductance + QStringLiteral("  milliHENRY"),

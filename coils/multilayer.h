@@ -3,6 +3,7 @@
 // turns, and from the wire and the turns) and on a rectangular former.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -15,11 +16,9 @@ class QLineEdit;
 // centimetres and microhenry (a mean radius, b width, c thickness).
 
 struct CircularCoilResult {
-    enum Verdict {
-        Computed,
-        MissingData,    // a product of the inputs of 0 or less
-        OuterNotLarger, // the outer radius does not exceed the inner one
-    } verdict = Computed;
+    // MissingData for a value missing or negative; Inverted for an outer
+    // radius that does not exceed the inner one.
+    Verdict verdict = Verdict::Computed;
     double outerCm = 0, innerCm = 0, widthCm = 0;
     double meanRadius = 0, thickness = 0; // cm
     double turns = 0;                     // as shown (one decimal) when found, else as given
@@ -70,7 +69,7 @@ class frmbobinamulticircolare : public Form {
 // same as above): the turns are laid out in layers to find the thickness.
 
 struct WireCoilResult {
-    enum Verdict { Computed, MissingData } verdict = Computed;
+    Verdict verdict = Verdict::Computed; // MissingData for a value missing or negative
     double wireCm = 0, innerCm = 0, widthCm = 0, turns = 0;
     double turnsPerLayer = 0, layers = 0, thickness = 0, outerCm = 0, meanRadius = 0;
     double wireMetres = 0; // rounded to the regional default count of decimals
@@ -113,8 +112,8 @@ class frmmultilayercoil : public Form {
 // width L of the winding, all in millimetres; fill factor 0.95.
 
 struct RectangularCoilResult {
-    enum Verdict { Computed, MissingData } verdict = Computed;
-    double sectionPerTurn = 0; // mm^2
+    Verdict verdict = Verdict::Computed; // MissingData for a value missing or negative
+    double sectionPerTurn = 0;           // mm^2
     double wireDiameterMm = 0;
     double wireSection = 0; // mm^2
     double turnsPerLayer = 0, layers = 0;

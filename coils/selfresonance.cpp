@@ -9,10 +9,7 @@
 SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
     SelfResonance r;
     const double n = turns, d = diameterMm, l = lengthMm;
-    if (l * (d * n) <= 0) {
-        r.verdict = SelfResonance::MissingData;
-        return r;
-    }
+    if (checkPositive({l, d, n}) != Verdict::Computed) return {Verdict::MissingData};
     const double ratio = checked::div(l, d);
     // Wheeler in millimetres; the two decimals shown are what the frequency uses.
     r.inductance = roundThroughText(checked::div(checked::finite(d * (n * n)), 1000 * (ratio + 0.45)), 2);
@@ -20,14 +17,14 @@ SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
     r.wireCm = floorInt(n * (3.14 * (d / 10)));
     r.medhurst = ((0.1126 * ratio) + 0.08) + (0.27 * checked::sqrt(checked::div(d, l)));
     if (ratio > 50 || ratio < 0.1) {
-        r.verdict = SelfResonance::BadRatio;
+        r.verdict = Verdict::OutOfRange;
         return r;
     }
     r.capacitance = roundThroughText(checked::finite(r.medhurst * d / 10), 2);
     // A coil whose inductance or capacitance shows as 0,00 has no resonance
     // the formula can give: refuse it rather than divide by zero.
     if (r.inductance == 0 || r.capacitance == 0) {
-        r.verdict = SelfResonance::TooSmall;
+        r.verdict = Verdict::TooSmall;
         return r;
     }
     r.frequency = checked::div(159.155, checked::sqrt(r.inductance * r.capacitance));
@@ -136,20 +133,16 @@ void frmautorisonanza::cmdcalcola_Click() {
     st.l = parseLeadingNumber(txtlunghezza->text());
     st.n = parseLeadingNumber(txtnr->text());
     const SelfResonance r = selfResonance(st.n, st.d, st.l);
-    auto refuse = [this](const QString &text) {
-        alertBox(text, Titles::error);
-        txtnr->setFocus();
-    };
-    if (r.verdict == SelfResonance::MissingData) return refuse(MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
 
     st.inductance = formatFixed(r.inductance, 2);
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("Henry    ") +
                            st.inductance);
     lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") + plainText(r.wireCm));
     st.k = r.medhurst;
-    if (r.verdict == SelfResonance::BadRatio) return refuse(badRatioMessage);
+    if (r.verdict == Verdict::OutOfRange) return refuse(txtnr, badRatioMessage);
     st.cp = r.capacitance;
-    if (r.verdict == SelfResonance::TooSmall) return refuse(tooSmallMessage);
+    if (r.verdict == Verdict::TooSmall) return refuse(txtnr, tooSmallMessage);
 
     st.frequency = formatFixed(r.frequency, 6);
     lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + plainText(st.cp));

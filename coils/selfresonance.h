@@ -1,6 +1,7 @@
 #pragma once
 // Self-capacitance (Medhurst) and self-resonance of a single-layer air coil.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -9,12 +10,10 @@ class QLabel;
 class QLineEdit;
 
 struct SelfResonance {
-    enum Verdict {
-        Computed,
-        MissingData, // a product of the three inputs of 0 or less
-        BadRatio,    // length over diameter beyond 0.1 .. 50
-        TooSmall,    // inductance or capacitance shown as 0,00: no frequency
-    } verdict = Computed;
+    // MissingData for a value missing or negative; OutOfRange for a length
+    // over diameter beyond 0.1 .. 50; TooSmall for an inductance or a
+    // capacitance shown as 0,00, which gives no frequency.
+    Verdict verdict = Verdict::Computed;
     double inductance = 0;  // microhenry, rounded to the two decimals shown
     double wireCm = 0;      // conductor length, whole centimetres rounded down
     double medhurst = 0;    // Medhurst's factor K
@@ -23,9 +22,8 @@ struct SelfResonance {
 };
 
 // Turns, inner diameter and winding length in millimetres. The inductance and
-// the conductor length are filled in for BadRatio and TooSmall as well, since
-// they come before those checks. Raises ArithmeticFault where the formulas
-// have no value (two negative inputs).
+// the conductor length are filled in for OutOfRange and TooSmall as well,
+// since they come before those checks.
 SelfResonance selfResonance(double turns, double diameterMm, double lengthMm);
 
 class frmautorisonanza : public Form {

@@ -6,9 +6,11 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "common/verdict.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <QRegularExpression>
 
 namespace {
 const QColor copper(184, 115, 51);
@@ -162,11 +164,7 @@ void frmbobine::cmdcalcola_Click() {
     st.lunghezza = parseLeadingNumber(txtlunghezza->text());
     st.input = parseLeadingNumber(txtinput->text());
     const double d = st.diametro, l = st.lunghezza;
-    if (d * st.input * l <= 0) {
-        alertBox(MissingData, Titles::error);
-        txtinput->setFocus();
-        return;
-    }
+    if (checkPositive({d, st.input, l}) != Verdict::Computed) return refuse(txtinput, MissingData);
     if (Option1[0]->isChecked()) {
         const double turns = wheelerTurns(d, l, st.input);
         st.spire = formatFixed(turns, 1);
@@ -230,18 +228,30 @@ frmawg::frmawg(State &state) : st(state) {
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"),
                                {5160, 3720, 1770, 495}, {.bold = true});
 
-    onChange(this, txtawg, [this] { txtawg_Change(); });
+    onLiveChange(
+        this, txtawg, [this] { txtawg_Change(); }, [this] { clearResult(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
+namespace {
+// Whether the field starts with a number at all: an empty field or a bare
+// sign is no gauge, although it reads as 0.
+bool holdsNumber(QString text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\.?\\d"));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return number.match(text).hasMatch();
+}
+} // namespace
+
+void frmawg::clearResult() {
+    st.diametro.clear();
+    lbld->clear();
+}
+
 void frmawg::txtawg_Change() {
+    if (!holdsNumber(txtawg->text())) return clearResult();
     st.awg = parseLeadingNumber(txtawg->text());
-    if (st.awg > MaxGauge) {
-        // Writing the limit back is an edit of its own, which converts it.
-        st.awg = MaxGauge;
-        txtawg->setText(QStringLiteral("80"));
-        return;
-    }
+    if (st.awg > MaxGauge) return clearResult();
     st.diametro = formatFixed(awgDiameterMm(st.awg), 3);
     lbld->setText(QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ") + st.diametro +
                   QStringLiteral(" MILLIMETRI"));
@@ -275,7 +285,7 @@ double vhfInductance(double coilMm, double wireMm, double gapMm, double turns) {
 }
 
 double vhfWindingMm(double turns, double wireMm, double gapMm) {
-    return roundThroughText(checked::finite(turns * (wireMm + gapMm) - gapMm), 1);
+    return roundThroughText(checked::positive(turns * (wireMm + gapMm) - gapMm), 1);
 }
 
 double vhfWireCm(double coilMm, double turns) {
@@ -407,11 +417,7 @@ void frmmicrobobine::cmdcalcola_Click() {
     st.input = parseLeadingNumber(txtinput->text());
     st.spazio = parseLeadingNumber(txtspazio->text());
     const double coil = st.diametroBobina, wire = st.diametroFilo, gap = st.spazio;
-    if (coil * st.input * wire * gap <= 0) {
-        alertBox(MissingData, Titles::error);
-        txtinput->setFocus();
-        return;
-    }
+    if (checkPositive({coil, st.input, wire, gap}) != Verdict::Computed) return refuse(txtinput, MissingData);
     double turns = st.input;
     if (Option1[0]->isChecked()) {
         const double computed = vhfTurns(coil, wire, gap, st.input);

@@ -52,7 +52,7 @@ class frmbobine : public Form {
 
 // --- Wire gauge ---
 
-// The highest gauge the converter takes; anything above is read as this.
+// The highest gauge the converter takes; above it there is no diameter to show.
 inline constexpr double MaxGauge = 80;
 // Diameter in millimetres of an American Wire Gauge number (0.127 mm at 36,
 // ratio 92 over 39 steps); 0, -1, -2, -3 are the gauges 0, 00, 000, 0000.
@@ -66,10 +66,14 @@ class frmawg : public Form {
     };
     explicit frmawg(State &state);
 
+    // The diameter follows each keystroke; a field without a gauge it can
+    // convert (empty, not a number, above 80, too large to read) shows none.
     void txtawg_Change();
     void cmdesci_Click() { close(); }
 
   private:
+    void clearResult();
+
     State &st;
     QLineEdit *txtawg;
     QLabel *lbld, *lbl2;
@@ -80,7 +84,8 @@ class frmawg : public Form {
 
 double vhfTurns(double coilMm, double wireMm, double gapMm, double microhenries);
 double vhfInductance(double coilMm, double wireMm, double gapMm, double turns);
-// Winding length in millimetres, rounded through one decimal.
+// Winding length in millimetres, rounded through one decimal; less than a
+// turn with a wide gap leaves no winding and raises ArithmeticFault.
 double vhfWindingMm(double turns, double wireMm, double gapMm);
 // Wire length in centimetres (the coil diameter alone, pi as 3.14).
 double vhfWireCm(double coilMm, double turns);

@@ -8,7 +8,6 @@
 #include "common/schematic.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 const QColor orange(255, 128, 0);
@@ -26,10 +25,9 @@ GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, floa
     const double h = distanceMm;
     const double r = diameterMm / 2;
     // The distance belongs to the check: an empty one would reach the
-    // logarithm of zero. NaN only comes from an overflowing factor times zero.
-    const double product = diameterMm * l * h;
-    if (product == 0 || std::isnan(product)) return {SmallCoilVerdict::MissingData};
-    if (product < 0) return {SmallCoilVerdict::Silent};
+    // logarithm of zero.
+    const Verdict v = checkPositive({diameterMm, l, h}, Verdict::Silent);
+    if (v != Verdict::Computed) return {v};
 
     const double a = checked::sqrt(l * l + r * r);
     const double b = checked::sqrt(l * l + h * h * 4);
@@ -37,7 +35,7 @@ GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, floa
     const double t =
         ((0.4605 * l) * (checked::log(checked::div(twoH, r)) * checked::div(l + a, l + b))) / std::log(10.0);
     const double u = 0.0002 * ((((b - a) + l / 4) - twoH) + r);
-    return {SmallCoilVerdict::Computed, checked::finite(t + u)};
+    return {Verdict::Computed, checked::positive(t + u)};
 }
 
 frmbobineuhf::frmbobineuhf(State &) {
@@ -101,17 +99,10 @@ void frmbobineuhf::clearResult() {
 void frmbobineuhf::ccmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double l = parseLeadingNumber(txtlunghezza->text());
-    // Beyond the range of single precision the distance has no value to hold.
-    const double typed = parseLeadingNumber(txtdistanza->text());
-    if (std::abs(typed) > std::numeric_limits<float>::max()) throw ArithmeticFault();
-    const float h = static_cast<float>(typed);
+    const float h = checked::single(parseLeadingNumber(txtdistanza->text()));
     const GroundPlaneInductor r = groundPlaneInductor(d, l, h);
-    if (r.verdict == SmallCoilVerdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtdiametro->setFocus();
-        return;
-    }
-    if (r.verdict == SmallCoilVerdict::Silent) return;
+    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, MissingData);
+    if (r.verdict == Verdict::Silent) return;
     lblinduttanza->setText(QStringLiteral("Induttanza in nanoHenry : = ") + formatFixed(r.nanohenries, 3));
     lbllunghezza->setText(plainText(l) + mm);
     lbldistanza->setText(plainTextSingle(h) + mm);
@@ -122,14 +113,15 @@ void frmbobineuhf::ccmdcalcola_Click() {
 
 PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, double turns) {
     const double w = trackWidthMm, s = spacingMm, n = turns;
-    if (!((s * w) * n > 0)) return {SmallCoilVerdict::MissingData};
+    if (checkPositive({s, w, n}) != Verdict::Computed) return {Verdict::MissingData};
 
     PrintedSpiralCoil c;
     // The band of n tracks and n - 1 gaps; the opening is taken as wide as the band.
     c.innerSideMm = checked::finite((n * w) + ((n - 1) * s));
     c.outerSideMm = checked::finite(3 * c.innerSideMm);
-    c.rawNanohenries = checked::finite(((5.6568 * c.innerSideMm) * checked::pow(n, 5.0 / 3.0)) *
-                                       ((checked::log(c.innerSideMm) / std::log(10.0)) + 0.9031));
+    // Below an inner side of about 0.125 mm the formula goes negative.
+    c.rawNanohenries = checked::positive(((5.6568 * c.innerSideMm) * checked::pow(n, 5.0 / 3.0)) *
+                                         ((checked::log(c.innerSideMm) / std::log(10.0)) + 0.9031));
     c.microhenries = roundThroughDefault(c.rawNanohenries / 1000);
     return c;
 }
@@ -228,11 +220,7 @@ void frmbobinepiatte::cmdcalcola_Click() {
     st.ls = parseLeadingNumber(txtls->text());
     st.n = parseLeadingNumber(txtn->text());
     const PrintedSpiralCoil c = printedSpiralCoil(st.lp, st.ls, st.n);
-    if (c.verdict != SmallCoilVerdict::Computed) {
-        alertBox(QStringLiteral("MANCA DATO"), Titles::error);
-        txtlp->setFocus();
-        return;
-    }
+    if (c.verdict != Verdict::Computed) return refuse(txtlp, QStringLiteral("MANCA DATO"));
     st.latoint = c.innerSideMm;
     st.latoest = c.outerSideMm;
     st.induttanza = c.microhenries;
@@ -248,13 +236,14 @@ void frmbobinepiatte::cmdcalcola_Click() {
 // Straight wire
 
 StraightWireInductance straightWireInductance(double lengthM, double diameterMm) {
-    if (!(lengthM * diameterMm > 0)) return {SmallCoilVerdict::MissingData};
+    if (checkPositive({lengthM, diameterMm}) != Verdict::Computed) return {Verdict::MissingData};
     StraightWireInductance w;
     w.diameterCm = diameterMm / 10;
     w.lengthCm = checked::finite(lengthM * 100);
     w.radiusCm = w.diameterCm / 2;
-    w.microhenries = checked::finite((0.002 * w.lengthCm) *
-                                     (checked::log(checked::div(w.lengthCm * 2, w.radiusCm)) - 0.75));
+    // A conductor shorter than about its radius takes the formula below zero.
+    w.microhenries = checked::positive((0.002 * w.lengthCm) *
+                                       (checked::log(checked::div(w.lengthCm * 2, w.radiusCm)) - 0.75));
     return w;
 }
 
@@ -308,11 +297,7 @@ void frminduttanzafilodiritto::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double l = parseLeadingNumber(txtlunghezza->text());
     const StraightWireInductance w = straightWireInductance(l, d);
-    if (w.verdict != SmallCoilVerdict::Computed) {
-        alertBox(MissingData, Titles::error);
-        txtlunghezza->setFocus();
-        return;
-    }
+    if (w.verdict != Verdict::Computed) return refuse(txtlunghezza, MissingData);
     st.diametro = w.diameterCm;
     st.lunghezza = w.lengthCm;
     st.raggio = w.radiusCm;

@@ -3,29 +3,25 @@
 // spiral etched on a circuit board and the straight wire in free space.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 
-// What a computation answers besides its numbers.
-enum class SmallCoilVerdict {
-    Computed,
-    MissingData, // a product of the inputs that the window refuses with a message
-    Silent,      // a negative product: the handler ends without message or result
-};
-
 // --- Conductor parallel to a ground plane, joined to it at one end ---
 
 struct GroundPlaneInductor {
-    SmallCoilVerdict verdict = SmallCoilVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double nanohenries = 0;
 };
 
 // Diameter, length and distance from the plane in mm. The distance is kept in
-// single precision, as the window holds it. Raises ArithmeticFault where the
-// logarithm has no real value (opposite signs of distance and radius).
+// single precision, as the window holds it. A missing value is MissingData, a
+// negative one Silent. Raises ArithmeticFault where the conductor is thicker
+// than twice its distance from the plane: it would cut through the plane and
+// the formula goes negative.
 GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, float distanceMm);
 
 class frmbobineuhf : public Form {
@@ -48,7 +44,7 @@ class frmbobineuhf : public Form {
 // --- Square spiral coil on a printed circuit board ---
 
 struct PrintedSpiralCoil {
-    SmallCoilVerdict verdict = SmallCoilVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double innerSideMm = 0;
     double outerSideMm = 0;
     double rawNanohenries = 0;
@@ -56,7 +52,8 @@ struct PrintedSpiralCoil {
 };
 
 // Track width and spacing in mm, number of turns. Raises ArithmeticFault when
-// the inner side comes out zero or negative, or the turns are negative.
+// the inner side or the inductance comes out zero or negative (less than a
+// turn with a wide gap, or a coil too tiny for the formula).
 PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, double turns);
 
 class frmbobinepiatte : public Form {
@@ -85,13 +82,13 @@ class frmbobinepiatte : public Form {
 // --- Straight round conductor in free space ---
 
 struct StraightWireInductance {
-    SmallCoilVerdict verdict = SmallCoilVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     double lengthCm = 0, diameterCm = 0, radiusCm = 0;
     double microhenries = 0;
 };
 
-// Length in metres, diameter in mm. Two negative inputs pass the check and
-// give the negative of the positive case.
+// Length in metres, diameter in mm. Raises ArithmeticFault for a conductor
+// shorter than about its radius, where the formula goes negative.
 StraightWireInductance straightWireInductance(double lengthM, double diameterMm);
 // The result line: microhenries from 1 up, nanohenries below, unit before the number.
 QString straightWireCaption(double microhenries);

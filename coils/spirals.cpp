@@ -18,14 +18,9 @@ void registerSpiralWindows(FormRegistry &registry) {
 FlatSpiral flatSpiral(double turns, double innerMm, double outerMm) {
     FlatSpiral s;
     const double n = turns, r = innerMm, R = outerMm;
-    if ((n * r) * R <= 0) {
-        s.verdict = FlatSpiral::MissingData;
-        return s;
-    }
-    if (r > R) {
-        s.verdict = FlatSpiral::RadiiInverted;
-        return s;
-    }
+    if (checkPositive({n, r, R}) != Verdict::Computed) return {Verdict::MissingData};
+    // Equal radii pass: a single ring of turns.
+    if (r > R) return {Verdict::Inverted};
     const double a = checked::finite((r + R) / 2);
     const double c = checked::finite(R - r);
     // a^2 N^2 / (8a + 11c) in inches becomes this in millimetres and microhenries.
@@ -128,16 +123,8 @@ void frminduttanzaspirale::cmdcalcola_Click() {
     const double r = parseLeadingNumber(txtr1->text());
     const double R = parseLeadingNumber(txtr2->text());
     const FlatSpiral s = flatSpiral(st.n, r, R);
-    if (s.verdict == FlatSpiral::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtnr->setFocus();
-        return;
-    }
-    if (s.verdict == FlatSpiral::RadiiInverted) {
-        alertBox(radiiMessage, Titles::error);
-        txtr1->setFocus();
-        return;
-    }
+    if (s.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
+    if (s.verdict == Verdict::Inverted) return refuse(txtr1, radiiMessage);
     st.meanRadius = s.meanRadius;
     st.thickness = s.thickness;
     st.inductance = s.inductance;

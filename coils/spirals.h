@@ -1,6 +1,7 @@
 #pragma once
 // Flat (pancake) spiral air coil.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -8,19 +9,16 @@ class QLabel;
 class QLineEdit;
 
 struct FlatSpiral {
-    enum Verdict {
-        Computed,
-        MissingData,   // a product of the three inputs of 0 or less
-        RadiiInverted, // inner radius above the outer one
-    } verdict = Computed;
+    // MissingData for a value missing or negative, Inverted for an inner
+    // radius above the outer one.
+    Verdict verdict = Verdict::Computed;
     double meanRadius = 0; // mm
     double thickness = 0;  // mm, radial depth of the winding
     double inductance = 0; // microhenry, rounded to the regional default decimals
 };
 
 // Wheeler's spiral formula written for millimetres: turns, inner and outer
-// radius in mm. Raises ArithmeticFault where it has no value (two negative
-// radii that cancel the denominator).
+// radius in mm.
 FlatSpiral flatSpiral(double turns, double innerMm, double outerMm);
 
 class frminduttanzaspirale : public Form {

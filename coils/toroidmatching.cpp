@@ -11,10 +11,8 @@
 
 ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al) {
     ToroidMatch r;
-    // One product of the three inputs tells a missing one (0) from a refused sign (negative).
-    const double product = checked::finite(checked::finite(megahertz * antennaOhms) * cableOhms);
-    if (product == 0) return {ToroidMatch::MissingData};
-    if (product < 0) return {ToroidMatch::Silent};
+    const Verdict v = checkPositive({megahertz, antennaOhms, cableOhms}, Verdict::Silent);
+    if (v != Verdict::Computed) return {v};
     // The winding towards the antenna gets a reactance of five times the antenna impedance.
     r.inductance = checked::div(checked::finite(5 * antennaOhms), checked::finite(6.28 * megahertz));
     r.antennaTurns = toroidTurns(r.inductance, al);
@@ -108,16 +106,8 @@ void frmadattatoritoroidali::cmdcalcola_Click() {
     st.cableImpedance = parseLeadingNumber(txtimpcavo->text());
     const ToroidMatch r =
         toroidMatchingTransformer(st.frequency, st.antennaImpedance, st.cableImpedance, st.core.al);
-    switch (r.verdict) {
-    case ToroidMatch::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtfrequenza->setFocus();
-        return;
-    case ToroidMatch::Silent:
-        return;
-    case ToroidMatch::Computed:
-        break;
-    }
+    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (r.verdict != Verdict::Computed) return;
     lblspireprimario->setText(QStringLiteral("OCCORRONO ") + formatFixed(r.antennaTurns, 1) +
                               QStringLiteral(" SPIRE VERSO L'ANTENNA"));
     lblspiresecondario->setText(QStringLiteral("INTERCALATE CON ") + formatFixed(r.cableTurns, 1) +

@@ -140,7 +140,8 @@ void frmamidon::txtinduttanza_Change() {
 
 void frmamidon::cmdcalcola_Click() {
     st.inductance = parseLeadingNumber(txtinduttanza->text());
-    if (st.inductance == 0) {
+    // The window asks for the inductance in its result line, without a message box.
+    if (checkPositive({st.inductance}) != Verdict::Computed) {
         lblspire->setText(QStringLiteral("INSERIRE INDUTTANZA"));
         txtinduttanza->setFocus();
         return;

@@ -4,6 +4,7 @@
 // They share the core list and what a choice in it shows.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <cstdint>
@@ -25,17 +26,14 @@ double toroidTurns(double microhenries, int al);
 
 // Matching transformer between an antenna and its cable.
 struct ToroidMatch {
-    enum Verdict {
-        Computed,
-        MissingData, // a product of the inputs of 0
-        Silent,      // a negative product: nothing happens
-    } verdict = Computed;
+    // MissingData for a missing value; Silent for a negative one, which the
+    // window answers with nothing at all.
+    Verdict verdict = Verdict::Computed;
     double inductance = 0; // winding towards the antenna, microhenries
     double antennaTurns = 0;
     double cableTurns = 0;
 };
-// Frequency in MHz, impedances in ohms. Signs that make a square root negative
-// raise ArithmeticFault.
+// Frequency in MHz, impedances in ohms.
 ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al);
 
 // Resonant circuit on a toroid: two known quantities give the third and the turns.
@@ -45,10 +43,8 @@ enum class TuningMode {
     Inductance,  // frequency and capacitance known
 };
 struct ToroidTuning {
-    enum Verdict {
-        Computed,
-        MissingData, // the product of the two inputs is 0
-    } verdict = Computed;
+    // MissingData for a value missing or negative: all three quantities are.
+    Verdict verdict = Verdict::Computed;
     double value = 0; // MHz, pF or microhenries, by mode
     double turns = 0;
 };

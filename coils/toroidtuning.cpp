@@ -13,7 +13,7 @@
 #include <optional>
 
 ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al) {
-    if (checked::finite(b * a) == 0) return {ToroidTuning::MissingData};
+    if (checkPositive({b, a}) != Verdict::Computed) return {Verdict::MissingData};
     ToroidTuning r;
     switch (mode) {
     case TuningMode::Frequency: // a = L, b = C; 159 stands for 1000 / (2 pi)
@@ -161,11 +161,7 @@ void frmsintoniatoro::cmdcalcola_Click() {
     if (!mode) return; // no option chosen yet: nothing to compute
 
     const ToroidTuning r = toroidTuning(*mode, st.a, st.b, st.core.al);
-    if (r.verdict == ToroidTuning::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtinput1->setFocus();
-        return;
-    }
+    if (r.verdict == Verdict::MissingData) return refuse(txtinput1, MissingData);
     lblinput[3]->setText(formatFixed(r.value, 3));
     lblspire->setText(QStringLiteral("OCCORRONO ") + formatFixed(r.turns, 1) + QStringLiteral(" SPIRE"));
     if (*mode == TuningMode::Inductance) st.inductance = r.value;

@@ -53,7 +53,7 @@ class TestMultilayer : public QObject {
         QFETCH(double, width);
         QFETCH(bool, findTurns);
         const CircularCoilResult r = multilayerCircularCoil(x, outer, inner, width, findTurns);
-        QCOMPARE(r.verdict, CircularCoilResult::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QTEST(r.turns, "turns");
         QTEST(r.microhenry, "microhenry");
         QTEST(r.wireCm, "wireCm");
@@ -73,16 +73,18 @@ class TestMultilayer : public QObject {
         QTest::addColumn<double>("inner");
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << 0.0 << int(CircularCoilResult::MissingData);
-        QTest::newRow("no width") << 100.0 << 10.0 << 5.0 << 0.0 << int(CircularCoilResult::MissingData);
-        QTest::newRow("one negative")
-            << -100.0 << 10.0 << 5.0 << 10.0 << int(CircularCoilResult::MissingData);
-        QTest::newRow("equal radii") << 100.0 << 5.0 << 5.0 << 10.0
-                                     << int(CircularCoilResult::OuterNotLarger);
-        QTest::newRow("radii swapped")
-            << 100.0 << 5.0 << 10.0 << 10.0 << int(CircularCoilResult::OuterNotLarger);
-        QTest::newRow("negative radii swapped")
-            << 100.0 << -10.0 << -5.0 << 10.0 << int(CircularCoilResult::OuterNotLarger);
+        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("no width") << 100.0 << 10.0 << 5.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("one negative") << -100.0 << 10.0 << 5.0 << 10.0 << int(Verdict::MissingData);
+        // Pairs of negatives once passed the check and reached the formulas.
+        QTest::newRow("negative radii") << 100.0 << -10.0 << -5.0 << 10.0 << int(Verdict::MissingData);
+        QTest::newRow("opposite radii, negative x")
+            << -100.0 << 5.0 << -5.0 << 10.0 << int(Verdict::MissingData);
+        QTest::newRow("negative inner radius and width")
+            << 100.0 << 10.0 << -5.0 << -10.0 << int(Verdict::MissingData);
+        QTest::newRow("all negative") << -100.0 << -10.0 << -5.0 << -10.0 << int(Verdict::MissingData);
+        QTest::newRow("equal radii") << 100.0 << 5.0 << 5.0 << 10.0 << int(Verdict::Inverted);
+        QTest::newRow("radii swapped") << 100.0 << 5.0 << 10.0 << 10.0 << int(Verdict::Inverted);
     }
     void circularRefusals() {
         QFETCH(double, x);
@@ -95,9 +97,6 @@ class TestMultilayer : public QObject {
     }
 
     void circularFaults() {
-        // Opposite radii give a mean radius of 0; a negative width a negative cell.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(-100, 5, -5, 10, true));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(100, 10, -5, -10, false));
         // Too few microhenry for a tenth of a turn.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1e-6, 10, 5, 10, true));
     }
@@ -194,9 +193,19 @@ class TestMultilayer : public QObject {
             << "100"
             << "5"
             << "10" << QString("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE") << "txtraggiobobina";
-        QTest::newRow("no mean radius") << "-100"
-                                        << "5"
-                                        << "-5" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI") << "";
+        QTest::newRow("opposite radii, negative x") << "-100"
+                                                    << "5"
+                                                    << "-5" << QString("MANCANO DATI") << "txtinput";
+        QTest::newRow("negative radii") << "100"
+                                        << "-10"
+                                        << "-5" << QString("MANCANO DATI") << "txtinput";
+        QTest::newRow("all negative") << "-100"
+                                      << "-10"
+                                      << "-5" << QString("MANCANO DATI") << "txtinput";
+        QTest::newRow("less than a tenth of a turn")
+            << "0.000001"
+            << "10"
+            << "5" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI") << "";
     }
     void circularWindowRefuses() {
         QFETCH(QString, x);
@@ -265,7 +274,7 @@ class TestMultilayer : public QObject {
         QFETCH(double, width);
         QFETCH(double, turns);
         const WireCoilResult r = multilayerCoilFromWire(wire, inner, width, turns);
-        QCOMPARE(r.verdict, WireCoilResult::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QFETCH(double, perLayer);
         QFETCH(double, layers);
         QFETCH(double, thickness);
@@ -281,11 +290,12 @@ class TestMultilayer : public QObject {
     }
 
     void fromWireRefusals() {
-        QCOMPARE(multilayerCoilFromWire(0, 0, 0, 0).verdict, WireCoilResult::MissingData);
-        QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 0).verdict, WireCoilResult::MissingData);
-        QCOMPARE(multilayerCoilFromWire(0.7, -5, 10, 100).verdict, WireCoilResult::MissingData);
-        // A pair of negatives passes the check and is computed.
-        QCOMPARE(multilayerCoilFromWire(-0.7, -5, 10, 100).verdict, WireCoilResult::Computed);
+        QCOMPARE(multilayerCoilFromWire(0, 0, 0, 0).verdict, Verdict::MissingData);
+        QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 0).verdict, Verdict::MissingData);
+        QCOMPARE(multilayerCoilFromWire(0.7, -5, 10, 100).verdict, Verdict::MissingData);
+        // A pair of negatives once passed the check and was computed.
+        QCOMPARE(multilayerCoilFromWire(-0.7, -5, 10, 100).verdict, Verdict::MissingData);
+        QCOMPARE(multilayerCoilFromWire(-0.7, -5, -10, -100).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCoilFromWire(0.7, 5, 10, 1e200));
     }
 
@@ -330,12 +340,20 @@ class TestMultilayer : public QObject {
     }
 
     void fromWireWindowRefuses_data() {
+        QTest::addColumn<QString>("wire");
         QTest::addColumn<QString>("turns");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "" << QString("MANCANO DATI");
-        QTest::newRow("overflow") << "1e200" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
+        QTest::newRow("missing") << "0.7"
+                                 << "" << QString("MANCANO DATI");
+        QTest::newRow("negative wire") << "-0.7"
+                                       << "50" << QString("MANCANO DATI");
+        QTest::newRow("negative wire and turns") << "-0.7"
+                                                 << "-100" << QString("MANCANO DATI");
+        QTest::newRow("overflow") << "0.7"
+                                  << "1e200" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
     }
     void fromWireWindowRefuses() {
+        QFETCH(QString, wire);
         QFETCH(QString, turns);
         QFETCH(QString, message);
         AlertRecorder alerts;
@@ -345,6 +363,7 @@ class TestMultilayer : public QObject {
         type(w, "txtlarghezza", "10");
         type(w, "txtspire", "100");
         button(w, "cmdcalcola")->click();
+        type(w, "txtdiametrofilo", wire);
         type(w, "txtspire", turns);
         button(w, "cmdesci")->setFocus();
         button(w, "cmdcalcola")->click();
@@ -418,7 +437,7 @@ class TestMultilayer : public QObject {
         QFETCH(double, metres);
         QFETCH(double, ohms);
         const RectangularCoilResult r = rectangularMultilayerCoil(turns, height, width, thickness, length);
-        QCOMPARE(r.verdict, RectangularCoilResult::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QVERIFY(qAbs(r.sectionPerTurn - 0.95) < 1e-12);
         QVERIFY(qAbs(r.wireDiameterMm - 0.974679) < 1e-6);
         QVERIFY(qAbs(r.turnsPerLayer - 19.4936) < 1e-4);
@@ -428,12 +447,41 @@ class TestMultilayer : public QObject {
         QVERIFY(qAbs(r.ohms - ohms) < 1e-5);
     }
 
+    void rectangularRefusals_data() {
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("no thickness") << 100.0 << 20.0 << 10.0 << 0.0 << 20.0 << int(Verdict::MissingData);
+        QTest::newRow("negative length")
+            << 100.0 << 20.0 << 10.0 << 5.0 << -20.0 << int(Verdict::MissingData);
+        // The former may be left empty, a flat strip...
+        QTest::newRow("no former") << 100.0 << 0.0 << 0.0 << 5.0 << 20.0 << int(Verdict::Computed);
+        // ... but a negative side is refused like the winding's values.
+        QTest::newRow("negative height") << 100.0 << -75.0 << 3.5 << 1.0 << 3.5 << int(Verdict::MissingData);
+        QTest::newRow("negative width") << 100.0 << 20.0 << -10.0 << 5.0 << 20.0 << int(Verdict::MissingData);
+        // Pairs of negatives once passed the check and showed negative results.
+        QTest::newRow("negative turns and length")
+            << -3.5 << 2.0 << 2.0 << 14.0 << -1000.0 << int(Verdict::MissingData);
+        QTest::newRow("negative turns and thickness")
+            << -3.5 << 2.0 << 2.0 << -14.0 << 1000.0 << int(Verdict::MissingData);
+        QTest::newRow("all negative")
+            << -100.0 << -20.0 << -10.0 << -5.0 << -20.0 << int(Verdict::MissingData);
+    }
     void rectangularRefusals() {
-        QCOMPARE(rectangularMultilayerCoil(0, 0, 0, 0, 0).verdict, RectangularCoilResult::MissingData);
-        QCOMPARE(rectangularMultilayerCoil(100, 20, 10, 0, 20).verdict, RectangularCoilResult::MissingData);
-        QCOMPARE(rectangularMultilayerCoil(100, 20, 10, 5, -20).verdict, RectangularCoilResult::MissingData);
-        // The former's sides are not part of the check.
-        QCOMPARE(rectangularMultilayerCoil(100, 0, 0, 5, 20).verdict, RectangularCoilResult::Computed);
+        QFETCH(double, turns);
+        QFETCH(double, height);
+        QFETCH(double, width);
+        QFETCH(double, thickness);
+        QFETCH(double, length);
+        QFETCH(int, verdict);
+        QCOMPARE(int(rectangularMultilayerCoil(turns, height, width, thickness, length).verdict), verdict);
+    }
+
+    void rectangularFaults() {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rectangularMultilayerCoil(1e200, 20, 10, 5, 20));
     }
 
@@ -467,18 +515,27 @@ class TestMultilayer : public QObject {
 
     void rectangularWindowRefuses_data() {
         QTest::addColumn<QString>("turns");
+        QTest::addColumn<QString>("height");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty turns") << "" << QString("MANCANO DATI");
-        QTest::newRow("negative turns") << "-100" << QString("MANCANO DATI");
-        QTest::newRow("overflow") << "1e200" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
+        QTest::newRow("empty turns") << ""
+                                     << "20" << QString("MANCANO DATI");
+        QTest::newRow("negative turns") << "-100"
+                                        << "20" << QString("MANCANO DATI");
+        QTest::newRow("negative height") << "100"
+                                         << "-20" << QString("MANCANO DATI");
+        QTest::newRow("negative turns and height") << "-100"
+                                                   << "-20" << QString("MANCANO DATI");
+        QTest::newRow("overflow") << "1e200"
+                                  << "20" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
     }
     void rectangularWindowRefuses() {
         QFETCH(QString, turns);
+        QFETCH(QString, height);
         QFETCH(QString, message);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmbobinarettangolare");
         type(w, "txtspire", turns);
-        type(w, "txtaltezza", "20");
+        type(w, "txtaltezza", height);
         type(w, "txtlarghezza", "10");
         type(w, "txtspessore", "5");
         type(w, "txtlunghezza", "20");

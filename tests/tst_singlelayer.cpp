@@ -201,12 +201,16 @@ class TestSingleLayer : public QObject {
         QTest::newRow("turn count shows as 0") << 0 << "20"
                                                << "40"
                                                << "0.000001" << ImpossibleCalculation;
-        QTest::newRow("root of a negative") << 0 << "-20"
-                                            << "-40"
-                                            << "10" << ImpossibleCalculation;
-        QTest::newRow("zero divisor") << 1 << "20"
-                                      << "-9"
-                                      << "-35" << ImpossibleCalculation;
+        // Pairs of negatives once passed the check and reached the formulas.
+        QTest::newRow("negative diameter and length") << 0 << "-20"
+                                                      << "-40"
+                                                      << "10" << MissingData;
+        QTest::newRow("negative length and turns") << 1 << "20"
+                                                   << "-9"
+                                                   << "-35" << MissingData;
+        QTest::newRow("all negative") << 1 << "-20"
+                                      << "-40"
+                                      << "-35" << MissingData;
     }
     void bobineRefuses() {
         QFETCH(int, mode);
@@ -271,18 +275,6 @@ class TestSingleLayer : public QObject {
         QTest::newRow("fraction") << "12.5"
                                   << "12.5"
                                   << "1,937";
-        QTest::newRow("emptied") << ""
-                                 << ""
-                                 << "8,251";
-        QTest::newRow("81 clamped") << "81"
-                                    << "80"
-                                    << "0,001";
-        QTest::newRow("80.5 clamped") << "80.5"
-                                      << "80"
-                                      << "0,001";
-        QTest::newRow("1e3 clamped") << "1e3"
-                                     << "80"
-                                     << "0,001";
     }
     void awgConverts() {
         QFETCH(QString, typed);
@@ -315,12 +307,38 @@ class TestSingleLayer : public QObject {
         QVERIFY(!labelShown(w, "lbl2"));
     }
 
-    void awgOutOfRangeKeepsLastResult() {
+    // A field that holds no gauge the table can convert shows no diameter, and
+    // says nothing while the user types: the field keeps what was typed.
+    void awgShowsNoDiameterQuietly_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("emptied") << "";
+        QTest::newRow("text") << "abc";
+        QTest::newRow("bare sign") << "-";
+        QTest::newRow("81") << "81";
+        QTest::newRow("80.5") << "80.5";
+        QTest::newRow("1e3") << "1e3";
+        QTest::newRow("beyond a double") << "-7000";
+        QTest::newRow("too large to read") << "1e400";
+    }
+    void awgShowsNoDiameterQuietly() {
+        QFETCH(QString, typed);
         AlertRecorder alerts;
         auto *w = openForm<frmawg>("frmawg");
         type(w, "txtawg", "36");
-        type(w, "txtawg", "-7000");
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QLineEdit *gauge = field(w, "txtawg");
+        gauge->setFocus();
+        gauge->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(gauge, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(gauge, typed);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(gauge->text(), typed);
+        QCOMPARE(labelText(w, "lbld"), QString());
+        QVERIFY(labelShown(w, "lbl2"));
+        QCOMPARE(FormRegistry::instance().state<frmawg>("frmawg").diametro, QString());
+        // The next gauge it can read shows its diameter again.
+        type(w, "txtawg", "36");
         QCOMPARE(labelText(w, "lbld"), QString("IL DIAMETRO DEL FILO CORRISPONDE A 0,127 MILLIMETRI"));
     }
 
@@ -338,6 +356,9 @@ class TestSingleLayer : public QObject {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfTurns(-20, 1, 1, -1));     // negative base
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfTurns(-1, 1, 1, 1));       // D + d = 0
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfInductance(10, 1, -1, 5)); // d + Sp = 0
+        // A quarter turn with a 20 mm gap leaves no winding.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfWindingMm(0.25, 0.01, 20));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfWindingMm(0, 1, 1));
     }
 
     void vhfCaption_data() {
@@ -455,9 +476,20 @@ class TestSingleLayer : public QObject {
         QTest::newRow("one negative") << "-10"
                                       << "1"
                                       << "1" << MissingData;
+        // Pairs of negatives once passed the check and reached the formulas.
         QTest::newRow("negative pair") << "-20"
                                        << "-1"
-                                       << "1" << ImpossibleCalculation;
+                                       << "1" << MissingData;
+        QTest::newRow("negative coil and gap") << "-10"
+                                               << "1"
+                                               << "-1" << MissingData;
+        QTest::newRow("all negative") << "-10"
+                                      << "-1"
+                                      << "-1" << MissingData;
+        // A quarter turn with a wide gap: the winding would come out negative.
+        QTest::newRow("less than a turn") << "12"
+                                          << "0.001"
+                                          << "20" << ImpossibleCalculation;
     }
     void microRefuses() {
         QFETCH(QString, coil);

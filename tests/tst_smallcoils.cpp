@@ -30,8 +30,6 @@ class TestSmallCoils : public QObject {
         QTest::newRow("1 mm, 10 mm, 2 mm") << 1.0 << 10.0 << 2.0f << 4.006943;
         // r = 1, 2h / r = 10: the common logarithm is 1, T = 9.21 x 40.02498 / 42.36068.
         QTest::newRow("2 mm, 20 mm, 5 mm") << 2.0 << 20.0 << 5.0f << 8.701844;
-        // Negative diameter and distance multiply to a positive product and compute.
-        QTest::newRow("two negatives") << -1.0 << 10.0 << -2.0f << 4.008343;
     }
     void groundPlane() {
         QFETCH(double, diameter);
@@ -39,7 +37,7 @@ class TestSmallCoils : public QObject {
         QFETCH(float, distance);
         QFETCH(double, nanohenries);
         const GroundPlaneInductor r = groundPlaneInductor(diameter, length, distance);
-        QCOMPARE(r.verdict, SmallCoilVerdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QVERIFY2(near(r.nanohenries, nanohenries, 1e-6), qPrintable(QString::number(r.nanohenries, 'g', 10)));
     }
 
@@ -48,12 +46,18 @@ class TestSmallCoils : public QObject {
         QTest::addColumn<double>("length");
         QTest::addColumn<float>("distance");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("no diameter") << 0.0 << 10.0 << 2.0f << int(SmallCoilVerdict::MissingData);
-        QTest::newRow("no length") << 1.0 << 0.0 << 2.0f << int(SmallCoilVerdict::MissingData);
-        QTest::newRow("no distance") << 1.0 << 10.0 << 0.0f << int(SmallCoilVerdict::MissingData);
-        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0f << int(SmallCoilVerdict::MissingData);
-        QTest::newRow("negative diameter") << -1.0 << 10.0 << 2.0f << int(SmallCoilVerdict::Silent);
-        QTest::newRow("negative distance") << 1.0 << 10.0 << -2.0f << int(SmallCoilVerdict::Silent);
+        QTest::newRow("no diameter") << 0.0 << 10.0 << 2.0f << int(Verdict::MissingData);
+        QTest::newRow("no length") << 1.0 << 0.0 << 2.0f << int(Verdict::MissingData);
+        QTest::newRow("no distance") << 1.0 << 10.0 << 0.0f << int(Verdict::MissingData);
+        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0f << int(Verdict::MissingData);
+        // An empty value is missing whatever the signs of the others.
+        QTest::newRow("no length, negative diameter") << -1.0 << 0.0 << 2.0f << int(Verdict::MissingData);
+        QTest::newRow("negative diameter") << -1.0 << 10.0 << 2.0f << int(Verdict::Silent);
+        QTest::newRow("negative distance") << 1.0 << 10.0 << -2.0f << int(Verdict::Silent);
+        // Two negatives no longer make a positive product that computes.
+        QTest::newRow("diameter and distance negative") << -1.0 << 10.0 << -2.0f << int(Verdict::Silent);
+        QTest::newRow("diameter and length negative") << -1.0 << -10.0 << 2.0f << int(Verdict::Silent);
+        QTest::newRow("all negative") << -1.0 << -10.0 << -2.0f << int(Verdict::Silent);
     }
     void groundPlaneRefusals() {
         QFETCH(double, diameter);
@@ -64,8 +68,10 @@ class TestSmallCoils : public QObject {
     }
 
     void groundPlaneFaults() {
-        // Radius and distance of opposite signs: logarithm of a negative ratio.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(-1, -10, 2));
+        // A conductor thicker than twice its distance would cut through the
+        // plane: the formula goes negative (-134 nH here).
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(220, 100, 0.25f));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(100, 0.5, 14));
         // Sizes so large that the squares overflow.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(1, 1e200, 2));
     }
@@ -93,16 +99,16 @@ class TestSmallCoils : public QObject {
         QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
 
         // The distance is held in single precision.
-        type(w, "txtdistanza", "0.1");
+        type(w, "txtdistanza", "0.3");
         button(w, "ccmdcalcola")->click();
-        QCOMPARE(labelText(w, "lbldistanza"), QString("0,1 mm"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("0,3 mm"));
 
         // A negative diameter: no message, the emptied result stays empty.
         type(w, "txtdiametro", "-1");
         button(w, "ccmdcalcola")->click();
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
-        QCOMPARE(labelText(w, "lbldistanza"), QString("0,1 mm"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("0,3 mm"));
     }
 
     void groundPlaneWindowRefuses_data() {
@@ -122,9 +128,9 @@ class TestSmallCoils : public QObject {
         QTest::newRow("distance below single precision") << "1"
                                                          << "10"
                                                          << "1e-50" << MissingData;
-        QTest::newRow("opposite signs of radius and distance") << "-1"
-                                                               << "-10"
-                                                               << "2" << ImpossibleCalculation;
+        QTest::newRow("conductor through the plane") << "220"
+                                                     << "100"
+                                                     << "0.25" << ImpossibleCalculation;
         QTest::newRow("distance beyond single precision") << "1"
                                                           << "10"
                                                           << "1e39" << ImpossibleCalculation;
@@ -155,6 +161,44 @@ class TestSmallCoils : public QObject {
         QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
     }
 
+    // A negative value stops without a word, however many there are.
+    void groundPlaneWindowSilentForNegatives_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("distance");
+        QTest::newRow("one") << "1"
+                             << "-10"
+                             << "2";
+        QTest::newRow("two") << "-1"
+                             << "-10"
+                             << "2";
+        QTest::newRow("diameter and distance") << "-1"
+                                               << "10"
+                                               << "-2";
+        QTest::newRow("three") << "-1"
+                               << "-10"
+                               << "-2";
+    }
+    void groundPlaneWindowSilentForNegatives() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, length);
+        QFETCH(QString, distance);
+        AlertRecorder alerts;
+        auto *w = openForm<frmbobineuhf>("frmbobineuhf");
+        type(w, "txtdiametro", "1");
+        type(w, "txtlunghezza", "10");
+        type(w, "txtdistanza", "2");
+        button(w, "ccmdcalcola")->click();
+        type(w, "txtdiametro", diameter);
+        type(w, "txtlunghezza", length);
+        type(w, "txtdistanza", distance);
+        button(w, "ccmdcalcola")->click();
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinduttanza"), QString());
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("10 mm"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
+    }
+
     // --- printed spiral ---
 
     void printedSpiral_data() {
@@ -170,8 +214,6 @@ class TestSmallCoils : public QObject {
         // One turn of 10 mm: a = 10, log10 = 1, 56.568 x 1.9031.
         QTest::newRow("one wide turn") << 10.0 << 1.0 << 1.0 << 10.0 << 107.6546 << 0.11;
         QTest::newRow("below 0.005 uH") << 2.0 << 1.0 << 0.5 << 0.5 << 0.53638 << 0.0;
-        // Below a = 0.125 mm the formula goes negative; rounded, it reads 0.
-        QTest::newRow("tiny coil") << 0.05 << 0.05 << 1.0 << 0.05 << -0.11255 << 0.0;
     }
     void printedSpiral() {
         QFETCH(double, width);
@@ -181,24 +223,40 @@ class TestSmallCoils : public QObject {
         QFETCH(double, raw);
         QFETCH(double, microhenries);
         const PrintedSpiralCoil c = printedSpiralCoil(width, spacing, turns);
-        QCOMPARE(c.verdict, SmallCoilVerdict::Computed);
+        QCOMPARE(c.verdict, Verdict::Computed);
         QVERIFY(near(c.innerSideMm, inner, 1e-9));
         QVERIFY(near(c.outerSideMm, 3 * inner, 1e-9));
         QVERIFY2(near(c.rawNanohenries, raw, 1e-3), qPrintable(QString::number(c.rawNanohenries, 'g', 10)));
         QCOMPARE(c.microhenries, microhenries);
     }
 
+    void printedSpiralRefusals_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("turns");
+        QTest::newRow("no width") << 0.0 << 0.5 << 5.0;
+        QTest::newRow("no spacing") << 0.5 << 0.0 << 5.0;
+        QTest::newRow("no turns") << 0.5 << 0.5 << 0.0;
+        QTest::newRow("negative turns") << 0.5 << 0.5 << -5.0;
+        // Pairs of negatives once passed and reached the logarithm or the power.
+        QTest::newRow("negative width and turns") << -1.0 << 1.0 << -2.0;
+        QTest::newRow("negative width and spacing") << -0.5 << -0.5 << 5.0;
+        QTest::newRow("all negative") << -0.5 << -0.5 << -5.0;
+    }
     void printedSpiralRefusals() {
-        QCOMPARE(printedSpiralCoil(0, 0.5, 5).verdict, SmallCoilVerdict::MissingData);
-        QCOMPARE(printedSpiralCoil(0.5, 0, 5).verdict, SmallCoilVerdict::MissingData);
-        QCOMPARE(printedSpiralCoil(0.5, 0.5, 0).verdict, SmallCoilVerdict::MissingData);
-        QCOMPARE(printedSpiralCoil(0.5, 0.5, -5).verdict, SmallCoilVerdict::MissingData);
+        QFETCH(double, width);
+        QFETCH(double, spacing);
+        QFETCH(double, turns);
+        QCOMPARE(printedSpiralCoil(width, spacing, turns).verdict, Verdict::MissingData);
+    }
+
+    void printedSpiralFaults() {
         // Half a turn with a wide gap: the inner side is negative.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(1, 5, 0.5));
         // Exactly zero inner side: n w = (1 - n) s.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(1, 1, 0.5));
-        // Negative turns with a negative width: a fractional power of a negative number.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(-1, 1, -2));
+        // Below an inner side of 0.125 mm the formula gives a negative inductance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(0.05, 0.05, 1));
     }
 
     void printedSpiralWindow() {
@@ -266,10 +324,6 @@ class TestSmallCoils : public QObject {
         // 200 cm over a radius of 0.125 cm: 0.4 x (ln 3200 - 0.75).
         QTest::newRow("2 m, 2.5 mm") << 2.0 << 2.5 << 2.9283624
                                      << "L'INDUTTANZA DEL FILO E' microHenry 2,928";
-        QTest::newRow("both negative")
-            << -1.0 << -1.0 << -1.5088099 << "L'INDUTTANZA DEL FILO E' nanoHenry -1.508,810";
-        // Shorter than about one radius: the formula goes negative and says so.
-        QTest::newRow("stub") << 0.0004 << 1.0 << -0.0000224 << "L'INDUTTANZA DEL FILO E' nanoHenry -0,022";
     }
     void straightWire() {
         QFETCH(double, length);
@@ -277,7 +331,7 @@ class TestSmallCoils : public QObject {
         QFETCH(double, microhenries);
         QFETCH(QString, caption);
         const StraightWireInductance r = straightWireInductance(length, diameter);
-        QCOMPARE(r.verdict, SmallCoilVerdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QVERIFY2(near(r.microhenries, microhenries, 1e-7),
                  qPrintable(QString::number(r.microhenries, 'g', 10)));
         QCOMPARE(straightWireCaption(r.microhenries), caption);
@@ -289,11 +343,16 @@ class TestSmallCoils : public QObject {
     }
 
     void straightWireRefusals() {
-        QCOMPARE(straightWireInductance(0, 1).verdict, SmallCoilVerdict::MissingData);
-        QCOMPARE(straightWireInductance(1, 0).verdict, SmallCoilVerdict::MissingData);
-        QCOMPARE(straightWireInductance(-1, 1).verdict, SmallCoilVerdict::MissingData);
+        QCOMPARE(straightWireInductance(0, 1).verdict, Verdict::MissingData);
+        QCOMPARE(straightWireInductance(1, 0).verdict, Verdict::MissingData);
+        QCOMPARE(straightWireInductance(-1, 1).verdict, Verdict::MissingData);
+        // Both negative once passed and showed a negative inductance.
+        QCOMPARE(straightWireInductance(-1, -1).verdict, Verdict::MissingData);
         // A diameter so small that the ratio overflows.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, straightWireInductance(1e300, 1e-300));
+        // Shorter than about its radius the formula goes negative: 1 cm of a 10 cm rod, 0.4 mm of 1 mm wire.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, straightWireInductance(0.01, 100));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, straightWireInductance(0.0004, 1));
     }
 
     void straightWireWindow() {
@@ -326,6 +385,34 @@ class TestSmallCoils : public QObject {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FormRegistry::instance().openInstance("frminduttanzafilodiritto"));
         QCOMPARE(FormRegistry::instance().openInstance("frmbobinepiatte"), other);
+    }
+
+    void straightWireWindowRefuses_data() {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative diameter") << "1"
+                                           << "-1" << MissingData;
+        QTest::newRow("both negative") << "-1"
+                                       << "-1" << MissingData;
+        QTest::newRow("stub") << "0.01"
+                              << "100" << ImpossibleCalculation;
+    }
+    void straightWireWindowRefuses() {
+        QFETCH(QString, length);
+        QFETCH(QString, diameter);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        auto *w = openForm<frminduttanzafilodiritto>("frminduttanzafilodiritto");
+        type(w, "txtlunghezza", length);
+        type(w, "txtdiametro", diameter);
+        button(w, "cdmesci")->setFocus();
+        button(w, "cmdcalcola")->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        QCOMPARE(labelText(w, "lblinduttanza"), frminduttanzafilodiritto::hint);
     }
 
     // --- all three ---

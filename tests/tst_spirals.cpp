@@ -46,7 +46,7 @@ class TestSpirals : public QObject {
         QFETCH(double, capacitance);
         QFETCH(double, frequency);
         const SelfResonance r = selfResonance(turns, diameter, length);
-        QCOMPARE(r.verdict, SelfResonance::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.inductance, inductance);
         QCOMPARE(r.wireCm, wire);
         QCOMPARE(r.capacitance, capacitance);
@@ -58,15 +58,19 @@ class TestSpirals : public QObject {
         QTest::addColumn<double>("diameter");
         QTest::addColumn<double>("length");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("empty") << 0.0 << 0.0 << 0.0 << int(SelfResonance::MissingData);
-        QTest::newRow("no turns") << 0.0 << 20.0 << 40.0 << int(SelfResonance::MissingData);
-        QTest::newRow("one negative") << 35.0 << -20.0 << 40.0 << int(SelfResonance::MissingData);
-        QTest::newRow("ratio 0.09") << 35.0 << 10.0 << 0.9 << int(SelfResonance::BadRatio);
-        QTest::newRow("ratio 50.1") << 35.0 << 1.0 << 50.1 << int(SelfResonance::BadRatio);
+        QTest::newRow("empty") << 0.0 << 0.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("no turns") << 0.0 << 20.0 << 40.0 << int(Verdict::MissingData);
+        QTest::newRow("one negative") << 35.0 << -20.0 << 40.0 << int(Verdict::MissingData);
+        // However many are negative: a pair no longer makes a positive product.
+        QTest::newRow("turns and diameter negative") << -10.0 << -10.0 << 20.0 << int(Verdict::MissingData);
+        QTest::newRow("l / d = -0.45") << -10.0 << -20.0 << 9.0 << int(Verdict::MissingData);
+        QTest::newRow("all negative") << -35.0 << -20.0 << -40.0 << int(Verdict::MissingData);
+        QTest::newRow("ratio 0.09") << 35.0 << 10.0 << 0.9 << int(Verdict::OutOfRange);
+        QTest::newRow("ratio 50.1") << 35.0 << 1.0 << 50.1 << int(Verdict::OutOfRange);
         // One turn: 0.004 microhenry shows as 0,00 and would divide by zero.
-        QTest::newRow("one turn") << 1.0 << 10.0 << 20.0 << int(SelfResonance::TooSmall);
+        QTest::newRow("one turn") << 1.0 << 10.0 << 20.0 << int(Verdict::TooSmall);
         // A hair-thin coil: inductance 6,90 but 0,0005 pF shows as 0,00.
-        QTest::newRow("no capacitance") << 1000.0 << 0.01 << 0.01 << int(SelfResonance::TooSmall);
+        QTest::newRow("no capacitance") << 1000.0 << 0.01 << 0.01 << int(Verdict::TooSmall);
     }
     void selfResonanceRefusals() {
         QFETCH(double, turns);
@@ -77,10 +81,8 @@ class TestSpirals : public QObject {
     }
 
     void selfResonanceFaults() {
-        // Negative turns and diameter pass the product check; the ratio is negative.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(-10, -10, 20));
-        // l / d = -0.45 cancels Wheeler's denominator.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(-10, -20, 9));
+        // So many turns that their square overflows.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(1e200, 20, 40));
     }
 
     void selfResonanceWindow() {
@@ -184,8 +186,6 @@ class TestSpirals : public QObject {
         QTest::newRow("10 turns, 10 to 30 mm") << 10.0 << 10.0 << 30.0 << 20.0 << 20.0 << 4.17;
         QTest::newRow("equal radii") << 5.0 << 10.0 << 10.0 << 10.0 << 0.0 << 1.25;
         QTest::newRow("20 turns, 5 to 15 mm") << 20.0 << 5.0 << 15.0 << 10.0 << 10.0 << 8.33;
-        // Two negative radii pass both checks and are computed with.
-        QTest::newRow("two negatives") << 10.0 << -30.0 << -10.0 << -20.0 << 20.0 << 25.0;
     }
     void flatSpiralWorked() {
         QFETCH(double, turns);
@@ -195,18 +195,32 @@ class TestSpirals : public QObject {
         QFETCH(double, thickness);
         QFETCH(double, inductance);
         const FlatSpiral s = flatSpiral(turns, inner, outer);
-        QCOMPARE(s.verdict, FlatSpiral::Computed);
+        QCOMPARE(s.verdict, Verdict::Computed);
         QCOMPARE(s.meanRadius, mean);
         QCOMPARE(s.thickness, thickness);
         QCOMPARE(s.inductance, inductance);
     }
 
+    void flatSpiralRefusals_data() {
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no turns") << 0.0 << 10.0 << 30.0 << int(Verdict::MissingData);
+        QTest::newRow("negative inner radius") << 10.0 << -10.0 << 30.0 << int(Verdict::MissingData);
+        // Two negative radii once passed both checks and were computed with.
+        QTest::newRow("two negative radii") << 10.0 << -30.0 << -10.0 << int(Verdict::MissingData);
+        // r = -19, R = -9 once cancelled the denominator.
+        QTest::newRow("cancelling radii") << 1.0 << -19.0 << -9.0 << int(Verdict::MissingData);
+        QTest::newRow("all negative") << -10.0 << -10.0 << -30.0 << int(Verdict::MissingData);
+        QTest::newRow("radii inverted") << 10.0 << 12.0 << 10.0 << int(Verdict::Inverted);
+    }
     void flatSpiralRefusals() {
-        QCOMPARE(flatSpiral(0, 10, 30).verdict, FlatSpiral::MissingData);
-        QCOMPARE(flatSpiral(10, -10, 30).verdict, FlatSpiral::MissingData);
-        QCOMPARE(flatSpiral(10, 12, 10).verdict, FlatSpiral::RadiiInverted);
-        // r = -19, R = -9: 2a + 2.8c is zero.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, flatSpiral(1, -19, -9));
+        QFETCH(double, turns);
+        QFETCH(double, inner);
+        QFETCH(double, outer);
+        QFETCH(int, verdict);
+        QCOMPARE(int(flatSpiral(turns, inner, outer).verdict), verdict);
     }
 
     void flatSpiralWindow() {
@@ -276,7 +290,7 @@ class TestSpirals : public QObject {
         QFETCH(double, out250);
         QFETCH(double, out100);
         const FerriteTransformer t = ferriteRodTransformer(mhz, zin, zout);
-        QCOMPARE(t.verdict, FerriteTransformer::Computed);
+        QCOMPARE(t.verdict, Verdict::Computed);
         QCOMPARE(t.input250, in250);
         QCOMPARE(t.input100, in100);
         QCOMPARE(t.output250, out250);
@@ -285,23 +299,31 @@ class TestSpirals : public QObject {
 
     void ferriteRefusals_data() {
         QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("zin");
+        QTest::addColumn<double>("zout");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("no frequency") << 0.0 << int(FerriteTransformer::MissingData);
-        QTest::newRow("negative frequency") << -1.0 << int(FerriteTransformer::MissingData);
-        QTest::newRow("0.05 MHz") << 0.05 << int(FerriteTransformer::FrequencyTooLow);
-        QTest::newRow("exactly 0.1 MHz") << 0.1 << int(FerriteTransformer::OutOfBand);
-        QTest::newRow("3 MHz") << 3.0 << int(FerriteTransformer::OutOfBand);
-        QTest::newRow("10 MHz") << 10.0 << int(FerriteTransformer::OutOfBand);
+        QTest::newRow("no frequency") << 0.0 << 50.0 << 200.0 << int(Verdict::MissingData);
+        QTest::newRow("negative frequency") << -1.0 << 50.0 << 200.0 << int(Verdict::MissingData);
+        QTest::newRow("negative output") << 1.0 << 50.0 << -200.0 << int(Verdict::MissingData);
+        // Both impedances negative once passed and reached a square root of a negative.
+        QTest::newRow("both impedances negative") << 1.0 << -50.0 << -200.0 << int(Verdict::MissingData);
+        QTest::newRow("all negative") << -1.0 << -50.0 << -200.0 << int(Verdict::MissingData);
+        QTest::newRow("0.05 MHz") << 0.05 << 50.0 << 200.0 << int(Verdict::OutOfRange);
+        QTest::newRow("exactly 0.1 MHz") << 0.1 << 50.0 << 200.0 << int(Verdict::Silent);
+        QTest::newRow("3 MHz") << 3.0 << 50.0 << 200.0 << int(Verdict::Silent);
+        QTest::newRow("10 MHz") << 10.0 << 50.0 << 200.0 << int(Verdict::Silent);
     }
     void ferriteRefusals() {
         QFETCH(double, mhz);
+        QFETCH(double, zin);
+        QFETCH(double, zout);
         QFETCH(int, verdict);
-        QCOMPARE(int(ferriteRodTransformer(mhz, 50, 200).verdict), verdict);
+        QCOMPARE(int(ferriteRodTransformer(mhz, zin, zout).verdict), verdict);
     }
 
     void ferriteFaults() {
-        QCOMPARE(ferriteRodTransformer(1, 50, -200).verdict, FerriteTransformer::MissingData);
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ferriteRodTransformer(1, -50, -200));
+        // An input impedance so large that the winding's reactance overflows.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ferriteRodTransformer(1, 1e308, 50));
     }
 
     void ferriteWindow() {
@@ -360,8 +382,14 @@ class TestSpirals : public QObject {
                                           << "RAPPORTO DIAMETRO LUNGHEZZA ASSURDO" << error << "txtnr";
         QTest::newRow("coil: one turn") << "frmautorisonanza" << coilInputs("1", "10", "20")
                                         << frmautorisonanza::tooSmallMessage << error << "txtnr";
-        QTest::newRow("coil: negative ratio")
-            << "frmautorisonanza" << coilInputs("-10", "-10", "20") << impossible << error << "";
+        QTest::newRow("coil: one negative")
+            << "frmautorisonanza" << coilInputs("35", "-20", "40") << "MANCANO DATI" << error << "txtnr";
+        QTest::newRow("coil: two negatives")
+            << "frmautorisonanza" << coilInputs("-10", "-10", "20") << "MANCANO DATI" << error << "txtnr";
+        QTest::newRow("coil: all negative")
+            << "frmautorisonanza" << coilInputs("-35", "-20", "-40") << "MANCANO DATI" << error << "txtnr";
+        QTest::newRow("coil: overflowing turns")
+            << "frmautorisonanza" << coilInputs("1e200", "20", "40") << impossible << error << "";
 
         const QStringList spiral{"txtnr", "txtr1", "txtr2"};
         auto spiralInputs = [&](const char *n, const char *r, const char *R) {
@@ -371,8 +399,12 @@ class TestSpirals : public QObject {
             << "frminduttanzaspirale" << spiralInputs("10", "", "30") << "MANCANO DATI" << error << "txtnr";
         QTest::newRow("spiral: radii inverted") << "frminduttanzaspirale" << spiralInputs("10", "12", "10")
                                                 << "IL RAGGIO ESTERNO E' SEMPRE MAGGIORE" << error << "txtr1";
-        QTest::newRow("spiral: zero denominator")
-            << "frminduttanzaspirale" << spiralInputs("1", "-19", "-9") << impossible << error << "";
+        QTest::newRow("spiral: two negative radii")
+            << "frminduttanzaspirale" << spiralInputs("1", "-19", "-9") << "MANCANO DATI" << error << "txtnr";
+        QTest::newRow("spiral: all negative") << "frminduttanzaspirale" << spiralInputs("-10", "-30", "-10")
+                                              << "MANCANO DATI" << error << "txtnr";
+        QTest::newRow("spiral: overflowing turns")
+            << "frminduttanzaspirale" << spiralInputs("1e200", "10", "1e200") << impossible << error << "";
 
         const QStringList rod{"txtf", "txtimpinput", "txtimpoutput"};
         auto rodInputs = [&](const char *f, const char *zi, const char *zo) {
@@ -384,8 +416,12 @@ class TestSpirals : public QObject {
             << "frmtrasferroxcube" << rodInputs("0.05", "50", "200") << "FREQUENZA NON COMPATIBILE"
             << "MESSAGGIO DI AVVISO"
             << "txtf";
-        QTest::newRow("rod: negative impedances")
-            << "frmtrasferroxcube" << rodInputs("1", "-50", "-200") << impossible << error << "";
+        QTest::newRow("rod: two negative impedances")
+            << "frmtrasferroxcube" << rodInputs("1", "-50", "-200") << "MANCANO DATI" << error << "txtf";
+        QTest::newRow("rod: all negative")
+            << "frmtrasferroxcube" << rodInputs("-1", "-50", "-200") << "MANCANO DATI" << error << "txtf";
+        QTest::newRow("rod: overflowing reactance")
+            << "frmtrasferroxcube" << rodInputs("1", "1e308", "50") << impossible << error << "";
     }
     void windowRefusals() {
         QFETCH(QString, window);

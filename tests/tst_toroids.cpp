@@ -106,7 +106,7 @@ class TestToroids : public QObject {
         QFETCH(QString, antenna);
         QFETCH(QString, cable);
         const ToroidMatch r = toroidMatchingTransformer(f, za, zc, al);
-        QCOMPARE(r.verdict, ToroidMatch::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(formatFixed(r.antennaTurns, 1), antenna);
         QCOMPARE(formatFixed(r.cableTurns, 1), cable);
         // A reactance of five times the antenna impedance, with 2 pi taken as 6.28.
@@ -121,14 +121,17 @@ class TestToroids : public QObject {
         QTest::newRow("no frequency") << 0.0 << 200.0 << 50.0 << "missing";
         QTest::newRow("no antenna") << 14.0 << 0.0 << 50.0 << "missing";
         QTest::newRow("no cable") << 14.0 << 200.0 << 0.0 << "missing";
-        QTest::newRow("product too small for a double") << 1e-200 << 1e-200 << 50.0 << "missing";
-        QTest::newRow("product too large for a double") << 1e200 << 1e200 << 0.0 << "fault";
+        // Each value is looked at on its own: tiny values whose product would
+        // vanish are still values, and an empty one is missing whatever the others.
+        QTest::newRow("product too small for a double") << 1e-200 << 1e-200 << 50.0 << "computed";
+        QTest::newRow("product too large for a double") << 1e200 << 1e200 << 0.0 << "missing";
         QTest::newRow("frequency too large for the reactance") << 1e308 << 1e-10 << 1.0 << "fault";
         QTest::newRow("negative frequency") << -14.0 << 200.0 << 50.0 << "silent";
         QTest::newRow("all negative") << -14.0 << -200.0 << -50.0 << "silent";
-        QTest::newRow("frequency and antenna negative") << -14.0 << -200.0 << 50.0 << "fault";
-        QTest::newRow("frequency and cable negative") << -14.0 << 200.0 << -50.0 << "fault";
-        QTest::newRow("both impedances negative") << 14.0 << -200.0 << -50.0 << "fault";
+        // Pairs of negatives once passed the check and reached a square root of a negative.
+        QTest::newRow("frequency and antenna negative") << -14.0 << -200.0 << 50.0 << "silent";
+        QTest::newRow("frequency and cable negative") << -14.0 << 200.0 << -50.0 << "silent";
+        QTest::newRow("both impedances negative") << 14.0 << -200.0 << -50.0 << "silent";
     }
     void matchingRefusals() {
         QFETCH(double, f);
@@ -139,8 +142,9 @@ class TestToroids : public QObject {
             QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidMatchingTransformer(f, za, zc, 49));
             return;
         }
-        const auto expected =
-            outcome == QLatin1String("missing") ? ToroidMatch::MissingData : ToroidMatch::Silent;
+        const Verdict expected = outcome == QLatin1String("missing")  ? Verdict::MissingData
+                                 : outcome == QLatin1String("silent") ? Verdict::Silent
+                                                                      : Verdict::Computed;
         QCOMPARE(toroidMatchingTransformer(f, za, zc, 49).verdict, expected);
     }
 
@@ -158,11 +162,6 @@ class TestToroids : public QObject {
                                                         << "142,9";
         QTest::newRow("inductance for 14 MHz, 50 pF") << TuningMode::Inductance << 14.0 << 50.0 << "2,582"
                                                       << "23,0";
-        QTest::newRow("negative frequency, capacitance")
-            << TuningMode::Capacitance << -7.0 << 5.0 << "103,265"
-            << "31,9";
-        QTest::newRow("negative frequency, inductance") << TuningMode::Inductance << -14.0 << 50.0 << "2,582"
-                                                        << "23,0";
     }
     void tuning() {
         QFETCH(TuningMode, mode);
@@ -171,7 +170,7 @@ class TestToroids : public QObject {
         QFETCH(QString, value);
         QFETCH(QString, turns);
         const ToroidTuning r = toroidTuning(mode, a, b, 49);
-        QCOMPARE(r.verdict, ToroidTuning::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(formatFixed(r.value, 3), value);
         QCOMPARE(formatFixed(r.turns, 1), turns);
     }
@@ -184,12 +183,18 @@ class TestToroids : public QObject {
         QTest::newRow("no inductance") << TuningMode::Frequency << 0.0 << 100.0 << true;
         QTest::newRow("no capacitance") << TuningMode::Inductance << 14.0 << 0.0 << true;
         QTest::newRow("no frequency") << TuningMode::Capacitance << 0.0 << 5.0 << true;
-        QTest::newRow("negative inductance, frequency") << TuningMode::Frequency << -10.0 << 100.0 << false;
-        QTest::newRow("negative capacitance, frequency") << TuningMode::Frequency << 10.0 << -100.0 << false;
-        QTest::newRow("both negative, frequency") << TuningMode::Frequency << -10.0 << -100.0 << false;
-        QTest::newRow("negative inductance, capacitance") << TuningMode::Capacitance << 7.0 << -5.0 << false;
-        QTest::newRow("negative capacitance, inductance") << TuningMode::Inductance << 14.0 << -50.0 << false;
-        QTest::newRow("product too small for a double") << TuningMode::Frequency << 1e-200 << 1e-200 << true;
+        // Every quantity here can only be positive: a negative one is missing,
+        // however many there are.
+        QTest::newRow("negative inductance, frequency") << TuningMode::Frequency << -10.0 << 100.0 << true;
+        QTest::newRow("negative capacitance, frequency") << TuningMode::Frequency << 10.0 << -100.0 << true;
+        QTest::newRow("both negative, frequency") << TuningMode::Frequency << -10.0 << -100.0 << true;
+        QTest::newRow("negative inductance, capacitance") << TuningMode::Capacitance << 7.0 << -5.0 << true;
+        QTest::newRow("negative capacitance, inductance") << TuningMode::Inductance << 14.0 << -50.0 << true;
+        // Only the square of the frequency was used, so these once gave a result.
+        QTest::newRow("negative frequency, capacitance") << TuningMode::Capacitance << -7.0 << 5.0 << true;
+        QTest::newRow("negative frequency, inductance") << TuningMode::Inductance << -14.0 << 50.0 << true;
+        // Tiny values are values; their product vanishes under the square root.
+        QTest::newRow("product too small for a double") << TuningMode::Frequency << 1e-200 << 1e-200 << false;
         QTest::newRow("product too large for a double") << TuningMode::Frequency << 1e200 << 1e200 << false;
         QTest::newRow("square times inductance too large")
             << TuningMode::Capacitance << 1e150 << 1e100 << false;
@@ -202,7 +207,7 @@ class TestToroids : public QObject {
         QFETCH(double, b);
         QFETCH(bool, missing);
         if (missing)
-            QCOMPARE(toroidTuning(mode, a, b, 49).verdict, ToroidTuning::MissingData);
+            QCOMPARE(toroidTuning(mode, a, b, 49).verdict, Verdict::MissingData);
         else
             QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidTuning(mode, a, b, 49));
     }
@@ -426,6 +431,8 @@ class TestToroids : public QObject {
         QTest::newRow("empty") << "";
         QTest::newRow("text") << "abc";
         QTest::newRow("zero") << "0";
+        // A negative inductance once reached the square root and ended in the calculation message.
+        QTest::newRow("negative") << "-5";
     }
     void turnsWindowAsksForInductance() {
         QFETCH(QString, typed);
@@ -439,17 +446,6 @@ class TestToroids : public QObject {
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(w->focusWidget(), child(w, "txtinduttanza"));
         type(w, "txtinduttanza", "1");
-        QCOMPARE(labelText(w, "lblspire"), QString());
-    }
-
-    void turnsWindowNegativeInductance() {
-        AlertRecorder alerts;
-        Form *w = open(QStringLiteral("frmamidon"));
-        pick(w, 77);
-        type(w, "txtinduttanza", "-5");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(labelText(w, "lblspire"), QString());
     }
 
@@ -499,7 +495,13 @@ class TestToroids : public QObject {
                                           << "50" << QString();
         QTest::newRow("two negatives") << "-14"
                                        << "-200"
-                                       << "50" << ImpossibleCalculation;
+                                       << "50" << QString();
+        QTest::newRow("negative cable and frequency") << "-14"
+                                                      << "200"
+                                                      << "-50" << QString();
+        QTest::newRow("all negative") << "-14"
+                                      << "-200"
+                                      << "-50" << QString();
     }
     void matchingWindowRefusals() {
         QFETCH(QString, f);
@@ -637,9 +639,9 @@ class TestToroids : public QObject {
         QTest::newRow("missing inductance") << "abc"
                                             << "100" << MissingData;
         QTest::newRow("negative inductance") << "-10"
-                                             << "100" << ImpossibleCalculation;
+                                             << "100" << MissingData;
         QTest::newRow("both negative") << "-10"
-                                       << "-100" << ImpossibleCalculation;
+                                       << "-100" << MissingData;
     }
     void tuningWindowRefusalsKeepResults() {
         QFETCH(QString, a);
