@@ -44,18 +44,17 @@ QString capacitanceText(double pf, int nanoDecimals, bool microfarads) {
 }
 
 CapacitorCombination capacitorCombination(double c1, double c2) {
-    const double product = c1 * c2;
-    if (!(product > 0)) return {Verdict::MissingData};
-    // A positive product rules out c1 + c2 = 0.
-    return {Verdict::Computed, checked::finite(checked::finite(product) / (c1 + c2)),
-            checked::finite(c1 + c2)};
+    const Verdict check = checkPositive({c1, c2});
+    if (check != Verdict::Computed) return {check};
+    const double parallel = checked::finite(c1 + c2);
+    return {Verdict::Computed, checked::div(checked::finite(c1 * c2), parallel), parallel};
 }
 
 SeriesReduction seriesReduction(double c1, double c2) {
-    const double product = c1 * c2;
-    if (!(product > 0)) return {Verdict::MissingData};
+    const Verdict check = checkPositive({c1, c2});
+    if (check != Verdict::Computed) return {check};
     if (c1 <= c2) return {Verdict::Inverted};
-    return {Verdict::Computed, checked::finite(checked::finite(product) / (c1 - c2))};
+    return {Verdict::Computed, checked::div(checked::finite(c1 * c2), c1 - c2)};
 }
 
 // ---------------------------------------------------------------------------
@@ -104,8 +103,7 @@ void frmcondensatori::cmdcalcola_Click() {
     st.c2 = parseLeadingNumber(txtc2->text());
     const CapacitorCombination c = capacitorCombination(st.c1, st.c2);
     if (c.verdict != Verdict::Computed) {
-        alertBox(MissingData, Titles::error);
-        txtc1->setFocus();
+        refuse(txtc1, MissingData);
         return;
     }
     st.serie = c.series;
@@ -154,14 +152,12 @@ void frmriduzcondensatori::cmdcalcola_Click() {
     st.c2 = parseLeadingNumber(txtc2->text());
     const SeriesReduction r = seriesReduction(st.c1, st.c2);
     if (r.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtc1->setFocus();
+        refuse(txtc1, MissingData);
         return;
     }
     if (r.verdict == Verdict::Inverted) {
-        alertBox(QStringLiteral("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"),
-                 QStringLiteral("STAI ATTENTO"));
-        txtc1->setFocus();
+        refuse(txtc1, QStringLiteral("IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"),
+               QStringLiteral("STAI ATTENTO"));
         return;
     }
     st.riduzione = r.series;

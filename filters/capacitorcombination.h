@@ -18,7 +18,7 @@ struct CapacitorCombination {
     Verdict verdict = Verdict::Computed;
     double series = 0, parallel = 0; // pF
 };
-// A product of 0 or less is missing data.
+// Either capacitance 0 or negative is missing data.
 CapacitorCombination capacitorCombination(double c1, double c2);
 
 struct SeriesReduction {
@@ -26,6 +26,7 @@ struct SeriesReduction {
     double series = 0; // pF
 };
 // The capacitor that brings c1 down to c2 in series; c1 must be the larger.
+// Either capacitance 0 or negative is missing data.
 SeriesReduction seriesReduction(double c1, double c2);
 
 class frmcondensatori : public Form {

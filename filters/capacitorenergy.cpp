@@ -9,9 +9,8 @@
 #include <QLineEdit>
 
 CapacitorEnergy capacitorEnergy(double v, double c) {
-    const double product = v * c;
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
+    const Verdict check = checkPositive({v, c}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
     return {Verdict::Computed, checked::finite(((c * 1e-6) * checked::finite(v * v)) / 2)};
 }
 
@@ -71,8 +70,7 @@ void frmenergiapotenziale::cmdcalcola_Click() {
     st.c = parseLeadingNumber(txtcapacita->text());
     const CapacitorEnergy e = capacitorEnergy(st.v, st.c);
     if (e.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txttensione->setFocus();
+        refuse(txttensione, MissingData);
         return;
     }
     if (e.verdict != Verdict::Computed) return;

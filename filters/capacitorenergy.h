@@ -13,8 +13,8 @@ struct CapacitorEnergy {
     double joules = 0;
 };
 
-// Working voltage in volts, capacitance in microfarad. A zero product is
-// missing data, a negative one ends silently.
+// Working voltage in volts, capacitance in microfarad. Either one 0 is
+// missing data; a negative one ends silently, however many are negative.
 CapacitorEnergy capacitorEnergy(double volts, double microfarads);
 // The danger warning for an energy, or an empty text below 3 joule.
 QString energyWarning(double joules);

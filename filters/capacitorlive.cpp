@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace {
 const QColor darkGrey(64, 64, 64);
@@ -28,39 +27,24 @@ void addCommonLabels(Form *form) {
         form, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {7545, 6660, 1200, 255},
         {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 }
-
-// The field's number, or nothing when it is too large for a double: a live
-// line then shows nothing rather than the result of an earlier keystroke.
-std::optional<double> readLive(const QLineEdit *field) {
-    try {
-        return parseLeadingNumber(field->text());
-    } catch (const ArithmeticFault &) {
-        return std::nullopt;
-    }
-}
 } // namespace
 
 // ---------------------------------------------------------------------------
 // Arithmetic
 
-std::optional<LcProportion> lcProportion(double f) {
-    if (f == 0) return std::nullopt;
-    try {
-        const double c = checked::div(400, f);
-        // From the unrounded C, so L = 25330 / (400 f).
-        const double l = checked::div(25330, checked::finite(f * checked::finite(f * c)));
-        return LcProportion{formatFixed(c, 1), roundThroughText(l, 1)};
-    } catch (const ArithmeticFault &) {
-        return std::nullopt;
-    }
+LcProportion lcProportion(double f) {
+    const Verdict check = checkPositive({f});
+    if (check != Verdict::Computed) return {check};
+    const double c = checked::div(400, f);
+    // From the unrounded C, so L = 25330 / (400 f).
+    const double l = checked::div(25330, checked::finite(f * checked::finite(f * c)));
+    return {Verdict::Computed, formatFixed(c, 1), roundThroughText(l, 1)};
 }
 
-std::optional<double> minimumWorkingVolts(double p) {
-    if (p == 0) return std::nullopt;
-    if (p < 0) throw ArithmeticFault();
-    const double v = std::sqrt(p * 50) * 2.828;
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+WorkingVoltage minimumWorkingVolts(double p) {
+    const Verdict check = checkPositive({p});
+    if (check != Verdict::Computed) return {check};
+    return {Verdict::Computed, checked::finite(checked::sqrt(checked::finite(p * 50)) * 2.828)};
 }
 
 // ---------------------------------------------------------------------------
@@ -95,24 +79,28 @@ frmdimcirclc::frmdimcirclc(State &state) : st(state) {
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3585, 5760, 1935, 495}, note);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { clearResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
+void frmdimcirclc::clearResults() {
+    lblcapacita->setText(QString());
+    lblinduttanza->setText(QString());
+}
+
 void frmdimcirclc::txtfrequenza_Change() {
-    const std::optional<double> f = readLive(txtfrequenza);
-    st.f = f.value_or(0);
-    const std::optional<LcProportion> lc = f ? lcProportion(*f) : std::nullopt;
-    if (!lc) {
-        lblcapacita->setText(QString());
-        lblinduttanza->setText(QString());
+    st.f = parseLeadingNumber(txtfrequenza->text());
+    const LcProportion lc = lcProportion(st.f);
+    if (lc.verdict != Verdict::Computed) {
+        clearResults();
         return;
     }
-    st.c = lc->capacitance;
-    st.l = lc->microhenries;
-    lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") + lc->capacitance);
+    st.c = lc.capacitance;
+    st.l = lc.microhenries;
+    lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") + lc.capacitance);
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' ") + MicroSign +
-                           QStringLiteral("H ") + plainText(lc->microhenries));
+                           QStringLiteral("H ") + plainText(lc.microhenries));
 }
 
 // ---------------------------------------------------------------------------
@@ -147,20 +135,25 @@ frmtensmincond::frmtensmincond(State &state) : st(state) {
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3585, 5760, 1935, 495}, note);
 
-    onChange(this, txtpotenza, [this] { txtpotenza_Change(); });
+    onLiveChange(
+        this, txtpotenza, [this] { txtpotenza_Change(); }, [this] { clearResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
+void frmtensmincond::clearResults() {
+    lbltensione->setText(QString());
+}
+
 void frmtensmincond::txtpotenza_Change() {
-    const std::optional<double> p = readLive(txtpotenza);
-    st.p = p.value_or(0);
-    const std::optional<double> v = p ? minimumWorkingVolts(*p) : std::nullopt;
-    if (!v) {
-        lbltensione->setText(QString());
+    st.p = parseLeadingNumber(txtpotenza->text());
+    const WorkingVoltage v = minimumWorkingVolts(st.p);
+    if (v.verdict != Verdict::Computed) {
+        clearResults();
         return;
     }
-    st.v = *v;
-    lbltensione->setText(QStringLiteral("LA TENSIONE DI LAVORO MINIMA E' VOLT ") + plainText(floorInt(*v)));
+    st.v = v.volts;
+    lbltensione->setText(QStringLiteral("LA TENSIONE DI LAVORO MINIMA E' VOLT ") +
+                         plainText(floorInt(v.volts)));
 }
 
 void registerLiveCapacitorWindows(FormRegistry &registry) {

@@ -3,26 +3,33 @@
 // a good L/C proportion for a frequency, and the least working voltage of the
 // capacitors of a filter for a power.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
 
 struct LcProportion {
-    QString capacitance;     // pF as shown, one decimal
+    Verdict verdict = Verdict::Computed;
+    QString capacitance{};   // pF as shown, one decimal
     double microhenries = 0; // rounded to one decimal
 };
 
 // C = 400 / f pF and the L that resonates with it, from the frequency in MHz.
-// Nothing for a frequency of 0 or one whose values overflow.
-std::optional<LcProportion> lcProportion(double megahertz);
+// A frequency of 0 or below is missing data; one whose values overflow raises
+// ArithmeticFault.
+LcProportion lcProportion(double megahertz);
 
-// 2.828 times the rms voltage of the power on 50 ohm, rounded down to whole
-// volts. Nothing for a power of 0 or one too large; a negative power has no
-// real root and raises ArithmeticFault, which the window answers with its message.
-std::optional<double> minimumWorkingVolts(double watts);
+struct WorkingVoltage {
+    Verdict verdict = Verdict::Computed;
+    double volts = 0; // before rounding down
+};
+
+// 2.828 times the rms voltage of the power on 50 ohm; the window rounds it
+// down to whole volts. A power of 0 or below is missing data; one too large
+// raises ArithmeticFault.
+WorkingVoltage minimumWorkingVolts(double watts);
 
 class frmdimcirclc : public Form {
   public:
@@ -37,6 +44,8 @@ class frmdimcirclc : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    void clearResults();
+
     State &st;
     QLineEdit *txtfrequenza;
     QLabel *lblcapacita, *lblinduttanza;
@@ -54,6 +63,8 @@ class frmtensmincond : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    void clearResults();
+
     State &st;
     QLineEdit *txtpotenza;
     QLabel *lbltensione;

@@ -8,9 +8,8 @@
 #include "filters/filters.h"
 
 LNetworks lNetworks(double f, double zin, double zout) {
-    const double product = checked::finite(checked::finite(zin * f) * zout);
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
+    const Verdict check = checkPositive({zin, f, zout}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
     if (zin == zout) return {Verdict::NothingToDo};
     LNetworks n;
     n.stepUp = zin < zout;
@@ -182,15 +181,13 @@ void frmadattatoriLC::cmdcalcola_Click() {
     st.zout = parseLeadingNumber(txtoutput->text());
     const LNetworks n = lNetworks(st.frequenza, st.zin, st.zout);
     if (n.verdict == Verdict::MissingData) {
-        alertBox(QStringLiteral("MANCANO UNO O PIU' DATI"), Titles::error);
-        txtfrequenza->setFocus();
+        refuse(txtfrequenza, QStringLiteral("MANCANO UNO O PIU' DATI"));
         return;
     }
     if (n.verdict == Verdict::Silent) return;
     setImpedanceCaptions(plainText(st.zin), plainText(st.zout));
     if (n.verdict == Verdict::NothingToDo) {
-        alertBox(QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO"));
-        txtinput->setFocus();
+        refuse(txtinput, QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO"));
         Frame1->hide();
         return;
     }

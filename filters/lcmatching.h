@@ -17,8 +17,9 @@ struct LNetworks {
     float l2 = 0;        // low-pass: series inductor, microhenries, single precision
 };
 
-// Frequency in MHz, impedances in ohms. A zero product is missing data, a
-// negative one is silent, equal impedances need no network.
+// Frequency in MHz, impedances in ohms. Any of them 0 is missing data; a
+// negative one ends silently, however many are negative; equal impedances
+// need no network.
 LNetworks lNetworks(double megahertz, double zin, double zout);
 
 class frmadattatoriLC : public Form {

@@ -20,9 +20,10 @@ struct Common {
 };
 
 Common common(const LossyLcInputs &in, double twoPi) {
-    const double product = checked::finite(checked::finite(checked::finite(in.l * in.f) * in.c) * in.r);
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
+    const Verdict check = checkPositive({in.l, in.f, in.c, in.r}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
+    // The power may be left empty; a negative one is missing like the others.
+    if (in.w < 0) return {Verdict::MissingData};
     Common k;
     k.xl = checked::finite(in.l * checked::finite(in.f * twoPi));
     k.xc = checked::div(159154.976203, checked::finite(in.f * in.c));
@@ -203,10 +204,7 @@ LossyLcInputs LossyLcWindow::typed() const {
 }
 
 bool LossyLcWindow::accepted(Verdict verdict) {
-    if (verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtf->setFocus();
-    }
+    if (verdict == Verdict::MissingData) refuse(txtf, MissingData);
     return verdict == Verdict::Computed;
 }
 

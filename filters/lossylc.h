@@ -28,6 +28,8 @@ struct LossyLc {
     double coil = 0, capacitor = 0;
 };
 
+// f, L, C or R 0, or a negative power, is missing data; a negative f, L, C
+// or R ends silently, however many are negative.
 LossyLc parallelLossyLc(const LossyLcInputs &in);
 LossyLc seriesLossyLc(const LossyLcInputs &in);
 

@@ -7,17 +7,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
-#include <limits>
 
 PlateCapacitor plateCapacitor(double area, double spacingMm, double er) {
-    if (!(area * spacingMm > 0)) return {Verdict::MissingData};
+    const Verdict check = checkPositive({area, spacingMm});
+    if (check != Verdict::Computed) return {check};
     const double spacingCm = spacingMm / 10;
-    const double exact = checked::finite(((0.0885 * er) * area) / spacingCm);
+    const double exact = checked::div((0.0885 * er) * area, spacingCm);
     // The capacitance is kept in single precision, and the rounding goes
     // through the single's own value: 433.65 pF is held just below and shows 433,6.
-    if (std::abs(exact) > std::numeric_limits<float>::max()) throw ArithmeticFault();
-    const float held = static_cast<float>(exact);
+    const float held = checked::single(exact);
     return {Verdict::Computed, roundThroughTextSingle(static_cast<double>(held), 1)};
 }
 
@@ -93,8 +91,7 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
     st.distanza = parseLeadingNumber(txtdistanza->text());
     const PlateCapacitor c = plateCapacitor(st.superficie, st.distanza, st.er);
     if (c.verdict != Verdict::Computed) {
-        alertBox(MissingData, Titles::error);
-        txtsuperficie->setFocus();
+        refuse(txtsuperficie, MissingData);
         return;
     }
     st.distanza /= 10;

@@ -16,8 +16,8 @@ struct PlateCapacitor {
     float picofarads = 0; // held in single precision, rounded to one decimal
 };
 
-// Plate area in square centimetres, spacing in millimetres. A product of
-// area and spacing of 0 or less is missing data.
+// Plate area in square centimetres, spacing in millimetres. Either one 0 or
+// negative is missing data.
 PlateCapacitor plateCapacitor(double areaCm2, double spacingMm, double permittivity);
 
 class frmcostruzionecondensatori : public Form {

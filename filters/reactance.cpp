@@ -7,8 +7,9 @@
 #include "filters/filters.h"
 
 ReactanceResult reactance(ReactanceKind kind, double megahertz, double element) {
+    const Verdict check = checkPositive({megahertz, element});
+    if (check != Verdict::Computed) return {check};
     const double product = checked::finite(megahertz * element);
-    if (!(product > 0)) return {Verdict::MissingData};
     // The window's own round constants: 2 pi as 6.28, 1 / 2 pi scaled as 159000.
     if (kind == ReactanceKind::Inductive) return {Verdict::Computed, checked::finite(product * 6.28)};
     return {Verdict::Computed, checked::div(159000, product)};
@@ -81,8 +82,7 @@ void frmreattanza::cmdcalcola_Click() {
     const ReactanceKind kind = chosen == 1 ? ReactanceKind::Capacitive : ReactanceKind::Inductive;
     const ReactanceResult r = reactance(kind, st.frequenza, st.elemento);
     if (r.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtinput[0]->setFocus();
+        refuse(txtinput[0], MissingData);
         return;
     }
     if (chosen < 0) return;

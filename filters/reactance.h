@@ -15,7 +15,7 @@ struct ReactanceResult {
 };
 
 // Frequency in MHz; the second input in microhenries (inductive) or
-// picofarads (capacitive). A product of 0 or less is missing data.
+// picofarads (capacitive). Either one 0 or negative is missing data.
 ReactanceResult reactance(ReactanceKind kind, double megahertz, double element);
 
 class frmreattanza : public Form {

@@ -16,12 +16,9 @@ const QColor darkRed(128, 0, 0);
 
 ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amperes) {
     // The percentage belongs to the check: an empty one would end in a division by zero.
-    const double product = percent * volts * amperes;
     ReservoirCapacitor r;
-    if (product == 0 || product < 0) {
-        r.verdict = product == 0 ? Verdict::MissingData : Verdict::Silent;
-        return r;
-    }
+    r.verdict = checkPositive({percent, volts, amperes}, Verdict::Silent);
+    if (r.verdict != Verdict::Computed) return r;
     const double rms = checked::finite((volts * percent) / 100);
     r.rms = formatFixed(rms, 3);
     const double rmsShown = roundThroughText(rms, 3);
@@ -140,8 +137,7 @@ void frmripple::cmdcalcola_Click() {
     st.corrente = parseLeadingNumber(txtcorrente->text());
     const ReservoirCapacitor r = reservoirCapacitor(st.percentuale, st.volt, st.corrente);
     if (r.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtpercentuale->setFocus();
+        refuse(txtpercentuale, MissingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;

@@ -16,8 +16,9 @@ struct ReservoirCapacitor {
 
 // Ripple in percent of the DC voltage, DC voltage in volts, load current in
 // amperes; the ripple frequency is 100 Hz and the square root of two is
-// taken as 1.4. Each figure goes on from the rounded one before it. Raises
-// ArithmeticFault when the peak-to-peak ripple shows as zero.
+// taken as 1.4. Each figure goes on from the rounded one before it. Any
+// input 0 is missing data; a negative one ends silently, however many are
+// negative. Raises ArithmeticFault when the peak-to-peak ripple shows as zero.
 ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amperes);
 
 class frmripple : public Form {

@@ -7,10 +7,9 @@
 #include "filters/filters.h"
 
 LcResonance lcResonance(double microhenries, double picofarads) {
-    const double product = checked::finite(microhenries * picofarads);
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
-    const double s = checked::sqrt(product);
+    const Verdict check = checkPositive({microhenries, picofarads}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
+    const double s = checked::sqrt(checked::finite(microhenries * picofarads));
     LcResonance r;
     r.kilohertz = checked::div(1e6, s * 6.283184);
     r.metres = s * 1.885;
@@ -79,8 +78,7 @@ void frmrisonanza::cmdcalcola_Click() {
     st.capacita = parseLeadingNumber(txtcapacità->text());
     const LcResonance r = lcResonance(st.induttanza, st.capacita);
     if (r.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtinduttanza->setFocus();
+        refuse(txtinduttanza, MissingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;

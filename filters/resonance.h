@@ -13,8 +13,8 @@ struct LcResonance {
     float ohms = 0; // XL = XC at resonance, held in single precision
 };
 
-// Inductance in microhenries, capacitance in picofarads. Only a zero product
-// is missing data; a negative one is silent.
+// Inductance in microhenries, capacitance in picofarads. Either one 0 is
+// missing data; a negative one ends silently, however many are negative.
 LcResonance lcResonance(double microhenries, double picofarads);
 
 class frmrisonanza : public Form {

@@ -10,9 +10,8 @@
 #include <cmath>
 
 ResonantCircuit resonantCircuit(double r, double l, double c) {
-    const double product = checked::finite(checked::finite(r * l) * c);
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
+    const Verdict check = checkPositive({r, l, c}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
     if (r < MinimumLossOhms) return {Verdict::TooSmall};
     ResonantCircuit k;
     // The windows' own constants: 159.155 for 1000 / 2 pi, 6.28 for 2 pi.
@@ -119,12 +118,10 @@ void drawParallel(Form *w, Schematic *d, int x0, int y0, int width, bool threeBr
 bool accepted(const ResonantCircuit &k, QLineEdit *txtC, QLineEdit *txtR) {
     switch (k.verdict) {
     case Verdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtC->setFocus();
+        refuse(txtC, MissingData);
         return false;
     case Verdict::TooSmall:
-        alertBox(QStringLiteral("RESISTENZA TROPPO PICCOLA"), Titles::advice);
-        txtR->setFocus();
+        refuse(txtR, QStringLiteral("RESISTENZA TROPPO PICCOLA"), Titles::advice);
         return false;
     case Verdict::Computed:
         return true;

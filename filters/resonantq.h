@@ -24,8 +24,9 @@ struct ResonantCircuit {
     double parallelImpedance = 0; // ohms
 };
 
-// R in ohms, L in microhenries, C in picofarads. A zero product is missing
-// data, a negative one is silent, R below MinimumLossOhms is too small.
+// R in ohms, L in microhenries, C in picofarads. Any of them 0 is missing
+// data; a negative one ends silently, however many are negative; R below
+// MinimumLossOhms is too small.
 ResonantCircuit resonantCircuit(double ohms, double microhenries, double picofarads);
 
 // Q and bandwidth with the resistance taken across the tank.

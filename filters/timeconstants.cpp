@@ -47,36 +47,29 @@ Tw elementLabelAt(QPoint at) {
 // ---------------------------------------------------------------------------
 // Arithmetic
 
-namespace {
-TimeConstantResult solve(double first, double second, double value, int decimals) {
-    const double product = first * second;
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
-    return {Verdict::Computed, checked::finite(value), decimals};
-}
-} // namespace
-
 TimeConstantResult rcTimeConstant(int option, double a, double b) {
-    // A positive product means neither input is zero, so the divisions are safe.
+    const Verdict check = checkPositive({a, b}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
     switch (option) {
     case 0:
-        return solve(a, b, a * b, 4);
+        return {Verdict::Computed, checked::finite(a * b), 4};
     case 1:
     case 2:
-        return solve(a, b, a / b, 4);
+        return {Verdict::Computed, checked::div(a, b), 4};
     default:
         return {Verdict::Silent};
     }
 }
 
 TimeConstantResult rlTimeConstant(int option, double a, double b) {
+    const Verdict check = checkPositive({a, b}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
     switch (option) {
     case 0:
-        return solve(a, b, b / a, 4);
-    case 1:
-        return solve(a, b, a * b, 6);
     case 2:
-        return solve(a, b, b / a, 4);
+        return {Verdict::Computed, checked::div(b, a), 4};
+    case 1:
+        return {Verdict::Computed, checked::finite(a * b), 6};
     default:
         return {Verdict::Silent};
     }
@@ -200,8 +193,7 @@ void TimeConstantWindow::cmdcalcola_Click() {
     const int option = Option1.chosen();
     const TimeConstantResult r = tx.solve(option, st.a, st.b);
     if (r.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtinput1->setFocus();
+        refuse(txtinput1, MissingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;
@@ -233,12 +225,10 @@ frmcostantetemporl::frmcostantetemporl(State &state) : TimeConstantWindow(state,
 // Charging voltage
 
 ChargingVoltage chargingVoltage(double c, double r, double t, double e) {
-    const double product = ((r * c) * t) * e;
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
+    const Verdict check = checkPositive({r, c, t, e}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
     ChargingVoltage v;
-    // A positive product rules out R C = 0; only the power can overflow.
-    v.exponent = checked::finite(-t / checked::finite(r * c));
+    v.exponent = checked::div(-t, checked::finite(r * c));
     v.volts = checked::finite(e * (1 - checked::pow(2.71, v.exponent)));
     return v;
 }
@@ -298,8 +288,7 @@ void frmesempiocostempo::cmdcalcola_Click() {
     st.e = parseLeadingNumber(txttensalim->text());
     const ChargingVoltage v = chargingVoltage(st.c, st.r, st.t, st.e);
     if (v.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtcapacita->setFocus();
+        refuse(txtcapacita, MissingData);
         return;
     }
     if (v.verdict != Verdict::Computed) return;

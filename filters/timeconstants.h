@@ -21,8 +21,8 @@ struct TimeConstantResult {
 
 // Option 0: resistance (megohm) and capacitance (microfarad) give the time in
 // seconds; option 1: time and resistance give the capacitance; option 2: time
-// and capacitance give the resistance. A zero product of the two inputs is
-// missing data, a negative one ends silently.
+// and capacitance give the resistance. Either input 0 is missing data; a
+// negative one ends silently, however many are negative.
 TimeConstantResult rcTimeConstant(int option, double first, double second);
 // Option 0: resistance (ohm) and inductance (microhenry) give the time in
 // microseconds; option 1: time and resistance give the inductance (six
@@ -74,7 +74,8 @@ struct ChargingVoltage {
 };
 
 // Capacitance in microfarad, resistance in ohm, time in microseconds, supply
-// in volts; e is taken as 2.71. Raises ArithmeticFault when the power overflows.
+// in volts; e is taken as 2.71. Any of them 0 is missing data; a negative one
+// ends silently, however many are negative.
 ChargingVoltage chargingVoltage(double microfarads, double ohms, double microseconds, double supplyVolts);
 
 class frmesempiocostempo : public Form {

@@ -33,12 +33,11 @@ TuningCase tuningCase(const QString &first, const QString &second) {
 }
 
 TuningResult solveTuning(TuningCase which, double a, float b) {
-    const double product = checked::finite(a * b);
-    if (product == 0) return {Verdict::MissingData};
-    if (product < 0) return {Verdict::Silent};
+    const Verdict check = checkPositive({a, b}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
     switch (which) {
     case TuningCase::Frequency:
-        return {Verdict::Computed, checked::div(159, checked::sqrt(product))};
+        return {Verdict::Computed, checked::div(159, checked::sqrt(checked::finite(a * b)))};
     case TuningCase::Capacitance:
     case TuningCase::Inductance:
         // One formula serves both: 25300 / (f^2 x the known reactive element).
@@ -113,8 +112,7 @@ void frmvalinduttanza::cmdcalcola_Click() {
     const TuningCase which = tuningCase(lblinput[0]->text(), lblinput[1]->text());
     const TuningResult r = solveTuning(which, st.input1, st.input2);
     if (r.verdict == Verdict::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtinput1->setFocus();
+        refuse(txtinput1, MissingData);
         return;
     }
     if (r.verdict != Verdict::Computed || which == TuningCase::None) return;

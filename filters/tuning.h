@@ -23,7 +23,8 @@ struct TuningResult {
 
 // a is the first input (L in microhenries for the frequency, f in MHz
 // otherwise), b the second (C in picofarads or L in microhenries), held in
-// single precision as the window keeps it.
+// single precision as the window keeps it. Either one 0 is missing data; a
+// negative one ends silently, however many are negative.
 TuningResult solveTuning(TuningCase which, double a, float b);
 
 class frmvalinduttanza : public Form {

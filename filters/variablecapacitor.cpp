@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
 
 namespace {
 TuningRange refused(Verdict verdict) {
@@ -18,12 +17,10 @@ TuningRange refused(Verdict verdict) {
 } // namespace
 
 TuningRange tuningRange(double fmin, double fmax, double l) {
-    const double product = (fmin * fmax) * l;
-    if (product == 0) return refused(Verdict::MissingData);
-    if (product < 0) return refused(Verdict::Silent);
-    // The capacitance goes with the square of the frequency, so the sizes are
-    // compared: otherwise the "minimum" would come out above the "maximum".
-    if (std::abs(fmin) > std::abs(fmax)) return refused(Verdict::Inverted);
+    const Verdict check = checkPositive({fmin, fmax, l}, Verdict::Silent);
+    if (check != Verdict::Computed) return refused(check);
+    // Otherwise the "minimum" would come out above the "maximum".
+    if (fmin > fmax) return refused(Verdict::Inverted);
 
     TuningRange r;
     const double cmax = checked::div(25300, checked::finite(l * (fmin * fmin)));
@@ -93,16 +90,13 @@ void frmtuningrange::cmdcalcola_Click() {
     case Verdict::Computed:
         break;
     case Verdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtfmin->setFocus();
+        refuse(txtfmin, MissingData);
         return;
     case Verdict::Inverted:
-        alertBox(invertedMessage, Titles::error);
-        txtfmin->setFocus();
+        refuse(txtfmin, invertedMessage);
         return;
     case Verdict::TooSmall:
-        alertBox(nilMinimumMessage, Titles::error);
-        txtfmax->setFocus();
+        refuse(txtfmax, nilMinimumMessage);
         return;
     default:
         return;

@@ -16,9 +16,9 @@ struct TuningRange {
 };
 
 // Frequencies in MHz, inductance in microhenry, C = 25300 / (L f^2) in pF.
-// A zero product of the three inputs is missing data and a negative one ends
-// silently; a lowest frequency above the highest (in size) is refused, and so
-// is a minimum capacitance that shows as 0,0.
+// Any of the three inputs 0 is missing data; a negative one ends silently,
+// however many are negative. A lowest frequency above the highest is refused,
+// and so is a minimum capacitance that shows as 0,0.
 TuningRange tuningRange(double fminMHz, double fmaxMHz, double microhenries);
 
 class frmtuningrange : public Form {

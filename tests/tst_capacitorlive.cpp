@@ -34,10 +34,6 @@ class TestCapacitorLive : public QObject {
                                        << "28,1" << 277.9;
         QTest::newRow("one frequency") << 7.0 << 7.0 << 5.0 << "103,3"
                                        << "103,3" << 1.0;
-        QTest::newRow("two negative frequencies") << -3.5 << -4.0 << 10.0 << "206,5"
-                                                  << "158,1" << 1.3;
-        QTest::newRow("negative inductance") << -3.5 << 4.0 << -10.0 << "-206,5"
-                                             << "-158,1" << 1.3;
     }
     void tuning() {
         QFETCH(double, fmin);
@@ -56,12 +52,16 @@ class TestCapacitorLive : public QObject {
     void tuningRefusals() {
         QCOMPARE(tuningRange(0, 4, 10).verdict, Verdict::MissingData);
         QCOMPARE(tuningRange(3.5, 4, 0).verdict, Verdict::MissingData);
+        QCOMPARE(tuningRange(-3.5, 4, 0).verdict, Verdict::MissingData);
         QCOMPARE(tuningRange(3.5, 4, -10).verdict, Verdict::Silent);
+        // Two negatives stop as one does.
+        QCOMPARE(tuningRange(-3.5, -4, 10).verdict, Verdict::Silent);
+        QCOMPARE(tuningRange(-3.5, 4, -10).verdict, Verdict::Silent);
+        QCOMPARE(tuningRange(-4, -3.5, 10).verdict, Verdict::Silent);
+        QCOMPARE(tuningRange(-100, 250, -10).verdict, Verdict::Silent);
         QCOMPARE(tuningRange(4, 3.5, 10).verdict, Verdict::Inverted);
-        QCOMPARE(tuningRange(-4, -3.5, 10).verdict, Verdict::Inverted);
         // 0.0405 pF shows as 0,0: no ratio can be taken.
         QCOMPARE(tuningRange(100, 250, 10).verdict, Verdict::TooSmall);
-        QCOMPARE(tuningRange(-100, 250, -10).verdict, Verdict::TooSmall);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, tuningRange(1e-155, 1e-155, 1));
     }
 
@@ -110,6 +110,11 @@ class TestCapacitorLive : public QObject {
                                           << "10"
                                           << ""
                                           << "";
+        QTest::newRow("two negatives") << "-0.5"
+                                       << "5"
+                                       << "-2"
+                                       << ""
+                                       << "";
     }
     void tuningWindowRefuses() {
         QFETCH(QString, fmin);
@@ -149,7 +154,9 @@ class TestCapacitorLive : public QObject {
         QTest::newRow("3.5 MHz") << "3.5" << c + "114,3" << l + "18,1";
         QTest::newRow("1.8 MHz") << "1.8" << c + "222,2" << l + "35,2";
         QTest::newRow("a comma reads the whole part") << "7,1" << c + "57,1" << l + "9";
-        QTest::newRow("negative") << "-7" << c + "-57,1" << l + "-9";
+        // A value the window cannot use empties both lines, quietly.
+        QTest::newRow("negative") << "-7" << QString() << QString();
+        QTest::newRow("a minus sign alone") << "-" << QString() << QString();
         QTest::newRow("empty") << "" << QString() << QString();
         QTest::newRow("not a number") << "abc" << QString() << QString();
         QTest::newRow("too large to read") << "1e400" << QString() << QString();
@@ -180,10 +187,12 @@ class TestCapacitorLive : public QObject {
         QTest::newRow("400 W") << "400" << v + "399" << QString();
         QTest::newRow("half a watt") << "0.5" << v + "14" << QString();
         QTest::newRow("a minus sign alone") << "-" << QString() << QString();
-        // No root of a negative power: the fault message, the 50 W line put back.
-        QTest::newRow("negative power") << "-5" << v + "141" << ImpossibleCalculation;
+        // A value the window cannot use empties the line, quietly.
+        QTest::newRow("negative power") << "-5" << QString() << QString();
         QTest::newRow("empty") << "" << QString() << QString();
         QTest::newRow("too large") << "1e308" << QString() << QString();
+        QTest::newRow("too large to read") << "1e400" << QString() << QString();
+        QTest::newRow("not a number") << "abc" << QString() << QString();
     }
     void workingVoltageLive() {
         QFETCH(QString, typed);
@@ -204,11 +213,42 @@ class TestCapacitorLive : public QObject {
     }
 
     void liveArithmetic() {
-        QVERIFY(!lcProportion(0));
-        QCOMPARE(lcProportion(7)->microhenries, 9.0);
-        QVERIFY(!minimumWorkingVolts(0));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, minimumWorkingVolts(-1));
-        QVERIFY(std::abs(*minimumWorkingVolts(100) - 199.97) < 0.005);
+        QCOMPARE(lcProportion(0).verdict, Verdict::MissingData);
+        QCOMPARE(lcProportion(-7).verdict, Verdict::MissingData);
+        QCOMPARE(lcProportion(7).microhenries, 9.0);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcProportion(1e-320));
+        QCOMPARE(minimumWorkingVolts(0).verdict, Verdict::MissingData);
+        QCOMPARE(minimumWorkingVolts(-1).verdict, Verdict::MissingData);
+        QVERIFY(std::abs(minimumWorkingVolts(100).volts - 199.97) < 0.005);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, minimumWorkingVolts(1e308));
+    }
+
+    // Typed key by key over a result: no message box at any keystroke, and
+    // nothing of the earlier value stays beside one the window cannot use.
+    void liveWindowsEmptyQuietly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        for (const char *typed : {"-5", "1e400", "abc", "-"}) {
+            QTest::addRow("frmdimcirclc %s", typed) << "frmdimcirclc"
+                                                    << "txtfrequenza" << typed;
+            QTest::addRow("frmtensmincond %s", typed) << "frmtensmincond"
+                                                      << "txtpotenza" << typed;
+        }
+    }
+    void liveWindowsEmptyQuietly() {
+        QFETCH(QString, window);
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        QLineEdit *e = field(w, input);
+        e->setText("14");
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+        QVERIFY(alerts.alerts.empty());
+        for (const char *name : {"lblcapacita", "lblinduttanza", "lbltensione"})
+            if (auto *l = w->findChild<QLabel *>(name)) QCOMPARE(l->text(), QString());
     }
 
     // --- stored energy ---
@@ -237,9 +277,6 @@ class TestCapacitorLive : public QObject {
                                          << "1800"
                                          << "9,00"
                                          << "VALORE ESTREMAMENTE PERICOLOSO";
-        QTest::newRow("two negatives, no warning") << "-400"
-                                                   << "-220"
-                                                   << "-17,60" << QString();
     }
     void energy() {
         QFETCH(QString, volts);
@@ -289,6 +326,14 @@ class TestCapacitorLive : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(labelText(w, "lbloutput"), QString());
+        // Two negatives stop as one does.
+        type(w, "txttensione", "-400");
+        type(w, "txtcapacità", "-220");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(labelText(w, "lbloutput"), QString());
+        QVERIFY(!control<QLabel>(w, "lblavviso")->isVisible());
+        QCOMPARE(capacitorEnergy(-400, -220).verdict, Verdict::Silent);
 
         QCOMPARE(energyWarning(2.9999999), QString());
         QCOMPARE(capacitorEnergy(0, 100).verdict, Verdict::MissingData);

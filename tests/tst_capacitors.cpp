@@ -63,10 +63,6 @@ class TestCapacitors : public QObject {
                                              << "2000000"
                                              << "1.000,00  nanoF"
                                              << "4,00  microF";
-        QTest::newRow("two negatives") << "-2000"
-                                       << "-2000"
-                                       << "-1.000,0  picoF"
-                                       << "-4.000,0  picoF";
         QTest::newRow("47 and 220") << "47"
                                     << "220"
                                     << "38,7  picoF"
@@ -137,6 +133,17 @@ class TestCapacitors : public QObject {
                                              << "-50"
                                              << "MANCANO DATI"
                                              << "MESSAGGIO DI ERRORE";
+        // Two negatives no longer make a positive product.
+        QTest::newRow("combination, two negatives") << "frmcondensatori"
+                                                    << "-2000"
+                                                    << "-2000"
+                                                    << "MANCANO DATI"
+                                                    << "MESSAGGIO DI ERRORE";
+        QTest::newRow("reduction, two negatives") << "frmriduzcondensatori"
+                                                  << "-50"
+                                                  << "-100"
+                                                  << "MANCANO DATI"
+                                                  << "MESSAGGIO DI ERRORE";
         QTest::newRow("reduction, equal") << "frmriduzcondensatori"
                                           << "100"
                                           << "100"
@@ -217,7 +224,6 @@ class TestCapacitors : public QObject {
         // 433.65 is held just below in single precision and rounds down.
         QTest::newRow("bakelite") << 5 << 100.0 << 1.0 << "433,6";
         QTest::newRow("large plate, no grouping") << 0 << 10000.0 << 0.1 << "88500";
-        QTest::newRow("two negatives") << 0 << -100.0 << -1.0 << "88,5";
         // 0.0885 x 3 x 50 / 0.25 = 53.1.
         QTest::newRow("celluloid") << 2 << 50.0 << 2.5 << "53,1";
         QTest::newRow("beyond seven digits") << 0 << 1e6 << 0.01 << "8,85E+07";
@@ -235,6 +241,10 @@ class TestCapacitors : public QObject {
     void plateRefusals() {
         QCOMPARE(plateCapacitor(0, 1, 1).verdict, Verdict::MissingData);
         QCOMPARE(plateCapacitor(100, -1, 1).verdict, Verdict::MissingData);
+        QCOMPARE(plateCapacitor(-100, -1, 1).verdict, Verdict::MissingData);
+        QCOMPARE(plateCapacitor(-100, 0, 1).verdict, Verdict::MissingData);
+        // Beyond single precision.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, plateCapacitor(1e30, 1e-10, 1));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, plateCapacitor(1e200, 1e-100, 7));
     }
 
@@ -298,9 +308,6 @@ class TestCapacitors : public QObject {
         QTest::newRow("grouped ripple") << 200.0 << 1000.0 << 1.0 << "2.000,000"
                                         << "2.800,000"
                                         << "5.600,000" << 2.0;
-        QTest::newRow("two negatives") << -2.0 << 18.0 << -1.0 << "-0,360"
-                                       << "-0,504"
-                                       << "-1,008" << 9921.0;
     }
     void reservoir() {
         QFETCH(double, percent);
@@ -321,8 +328,13 @@ class TestCapacitors : public QObject {
     void reservoirRefusals() {
         QCOMPARE(reservoirCapacitor(2, 18, 0).verdict, Verdict::MissingData);
         QCOMPARE(reservoirCapacitor(0, 18, 1).verdict, Verdict::MissingData);
+        QCOMPARE(reservoirCapacitor(-2, 18, 0).verdict, Verdict::MissingData);
         QCOMPARE(reservoirCapacitor(2, 18, -1).verdict, Verdict::Silent);
         QCOMPARE(reservoirCapacitor(-2, 18, 1).verdict, Verdict::Silent);
+        // Two or three negatives stop as one does.
+        QCOMPARE(reservoirCapacitor(-2, 18, -1).verdict, Verdict::Silent);
+        QCOMPARE(reservoirCapacitor(2, -18, -1).verdict, Verdict::Silent);
+        QCOMPARE(reservoirCapacitor(-2, -18, -1).verdict, Verdict::Silent);
         // A ripple so small that it shows as 0,000: the capacitance would divide by zero.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reservoirCapacitor(0.001, 18, 1));
     }
@@ -357,8 +369,16 @@ class TestCapacitors : public QObject {
             QCOMPARE(labelText(w, "lblC"), QString("9921"));
         }
 
-        // A ripple that shows as zero: one clear message, the results as they were.
+        // Two negatives: no message, the results as they were.
         alerts.clear();
+        type(w, "txtpercentuale", "-2");
+        type(w, "txtcorrente", "-1");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblVeff"), QString("VOLT EFFICACI DEL RIPPLE = 0,360"));
+        QCOMPARE(labelText(w, "lblC"), QString("9921"));
+
+        // A ripple that shows as zero: one clear message, the results as they were.
         type(w, "txtpercentuale", "0.001");
         type(w, "txtcorrente", "1");
         click(w, "cmdcalcola");

@@ -47,14 +47,29 @@ class TestLcMatching : public QObject {
         QCOMPARE(down.l1, up.l1);
         QCOMPARE(down.c2, up.c2);
         QCOMPARE(down.l2, up.l2);
+    }
 
-        QCOMPARE(lNetworks(0, 50, 200).verdict, Verdict::MissingData);
-        QCOMPARE(lNetworks(7, 50, 0).verdict, Verdict::MissingData);
-        QCOMPARE(lNetworks(-7, 50, 200).verdict, Verdict::Silent);
-        QCOMPARE(lNetworks(7, 50, 50).verdict, Verdict::NothingToDo);
-        // Two negatives pass the check; the lower impedance is then negative.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lNetworks(-7, -50, 200));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lNetworks(7, -50, -200));
+    void refusedValues_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("zin");
+        QTest::addColumn<double>("zout");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("no frequency") << 0.0 << 50.0 << 200.0 << Verdict::MissingData;
+        QTest::newRow("no output") << 7.0 << 50.0 << 0.0 << Verdict::MissingData;
+        QTest::newRow("negative and 0") << -7.0 << 50.0 << 0.0 << Verdict::MissingData;
+        QTest::newRow("negative frequency") << -7.0 << 50.0 << 200.0 << Verdict::Silent;
+        // Two or three negatives stop as one does.
+        QTest::newRow("negative f and input") << -7.0 << -50.0 << 200.0 << Verdict::Silent;
+        QTest::newRow("negative impedances") << 7.0 << -50.0 << -200.0 << Verdict::Silent;
+        QTest::newRow("equal negative impedances") << 7.0 << -50.0 << -50.0 << Verdict::Silent;
+        QTest::newRow("equal impedances") << 7.0 << 50.0 << 50.0 << Verdict::NothingToDo;
+    }
+    void refusedValues() {
+        QFETCH(double, f);
+        QFETCH(double, zin);
+        QFETCH(double, zout);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(lNetworks(f, zin, zout).verdict, verdict);
     }
 
     void results_data() {
@@ -142,13 +157,12 @@ class TestLcMatching : public QObject {
         QVERIFY(!shown(w, "Label1"));
         QCOMPARE(impedanceCaptions(w), QStringList({"50", "50", "50", "50"}));
 
-        // Two negatives reach a square root of a negative number: the
-        // step-down line and pictures it had begun to show are put back.
+        // Two negatives stop as one does: nothing shown, the captions left as they were.
         alerts.clear();
         compute(w, "7", "-50", "-200");
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QVERIFY(alerts.alerts.empty());
         QVERIFY(!shown(w, "Frame1"));
-        QVERIFY(labelText(w, "lbldescrizione").contains("IN SALITA"));
+        QCOMPARE(impedanceCaptions(w), QStringList({"zin", "zout", "zin", "zout"}));
         QVERIFY(shown(w, "Image1") && !shown(w, "Image3"));
     }
 };

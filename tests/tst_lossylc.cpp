@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(LossyLcInputs)
+
 namespace {
 void compute(QWidget *w, const QStringList &inputs) {
     const char *fields[] = {"txtf", "txtl", "txtc", "txtr", "txtw"};
@@ -46,19 +48,31 @@ class TestLossyLc : public QObject {
         QCOMPARE(s.resonance, 159.154976203 / std::sqrt(1000.0));
     }
 
-    void refusalsAndFaults() {
-        QCOMPARE(parallelLossyLc({7, 10, 100, 0, 100}).verdict, Verdict::MissingData);
-        QCOMPARE(seriesLossyLc({0, 10, 100, 0.2, 0}).verdict, Verdict::MissingData);
-        QCOMPARE(seriesLossyLc({7, -10, 100, 0.2, 0}).verdict, Verdict::Silent);
-        // The power takes no part in the check; a negative one has no square root.
+    // Any of f, L, C, R 0 is missing, and so is a negative power; a negative
+    // f, L, C or R stops silently, however many are negative.
+    void refusals_data() {
+        QTest::addColumn<LossyLcInputs>("in");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("no loss") << LossyLcInputs{7, 10, 100, 0, 100} << Verdict::MissingData;
+        QTest::newRow("no frequency") << LossyLcInputs{0, 10, 100, 0.2, 0} << Verdict::MissingData;
+        QTest::newRow("negative and 0") << LossyLcInputs{-7, 10, 0, 0.2, 0} << Verdict::MissingData;
+        QTest::newRow("negative power") << LossyLcInputs{7, 10, 100, 0.2, -1} << Verdict::MissingData;
+        QTest::newRow("negative L") << LossyLcInputs{7, -10, 100, 0.2, 0} << Verdict::Silent;
+        QTest::newRow("negative L and R") << LossyLcInputs{7, -10, 100, -0.2, 0} << Verdict::Silent;
+        QTest::newRow("negative f and R") << LossyLcInputs{-7, 10, 100, -0.2, 100} << Verdict::Silent;
+        QTest::newRow("negative L and C") << LossyLcInputs{7, -10, -100, 0.2, 100} << Verdict::Silent;
+        QTest::newRow("all negative") << LossyLcInputs{-7, -10, -100, -0.2, -100} << Verdict::Silent;
+    }
+    void refusals() {
+        QFETCH(LossyLcInputs, in);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(parallelLossyLc(in).verdict, verdict);
+        QCOMPARE(seriesLossyLc(in).verdict, verdict);
+    }
+
+    void faults() {
+        // The power may be 0: no voltage, no current.
         QCOMPARE(parallelLossyLc({7, 10, 100, 0.2, 0}).volts, 0.0);
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, parallelLossyLc({7, 10, 100, 0.2, -1}));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({7, 10, 100, 0.2, -1}));
-        // Exactly one of L and C negative: no resonant frequency.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({7, -10, 100, -0.2, 0}));
-        // f and R negative: the parallel impedance comes out negative.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, parallelLossyLc({-7, 10, 100, -0.2, 100}));
-        QCOMPARE(seriesLossyLc({-7, 10, 100, -0.2, 100}).verdict, Verdict::Computed);
         // A series circuit at its own resonance (XL = XC with its 2 pi) and a
         // tiny loss: the impedance rounds to 0, and the current is 0 / 0.
         const double f0 = std::sqrt(159154.976203 / (1000 * 6.2832852));
@@ -175,8 +189,12 @@ class TestLossyLc : public QObject {
                 << name << QStringList{"MHz", "10", "100", "0.2", ""} << MissingData;
             QTest::addRow("%s negative product", window)
                 << name << QStringList{"7", "-10", "100", "0.2", ""} << QString();
+            QTest::addRow("%s two negatives", window)
+                << name << QStringList{"-7", "10", "100", "-0.2", "100"} << QString();
+            QTest::addRow("%s four negatives", window)
+                << name << QStringList{"-7", "-10", "-100", "-0.2", "100"} << QString();
             QTest::addRow("%s negative power", window)
-                << name << QStringList{"7", "10", "100", "0.2", "-100"} << ImpossibleCalculation;
+                << name << QStringList{"7", "10", "100", "0.2", "-100"} << MissingData;
         }
     }
     void windowsRefuse() {

@@ -31,9 +31,10 @@ class TestReactance : public QObject {
     void arithmetic() {
         QCOMPARE(reactance(ReactanceKind::Inductive, 7, 10).ohms, 70 * 6.28);
         QCOMPARE(reactance(ReactanceKind::Capacitive, 7, 100).ohms, 159000 / 700.0);
-        QCOMPARE(reactance(ReactanceKind::Inductive, -7, -10).ohms, 70 * 6.28);
         QCOMPARE(reactance(ReactanceKind::Inductive, 0, 10).verdict, Verdict::MissingData);
         QCOMPARE(reactance(ReactanceKind::Capacitive, -7, 100).verdict, Verdict::MissingData);
+        QCOMPARE(reactance(ReactanceKind::Inductive, -7, -10).verdict, Verdict::MissingData);
+        QCOMPARE(reactance(ReactanceKind::Capacitive, -7, -100).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reactance(ReactanceKind::Inductive, 1e300, 1e300));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reactance(ReactanceKind::Capacitive, 1e-300, 1e-10));
     }
@@ -52,9 +53,6 @@ class TestReactance : public QObject {
         QTest::newRow("grouped digits") << 0 << "30"
                                         << "100"
                                         << "18.840,000";
-        QTest::newRow("two negatives") << 0 << "-7"
-                                       << "-10"
-                                       << "439,600";
         QTest::newRow("comma ends the number") << 0 << "7,5"
                                                << "10"
                                                << "439,600";
@@ -129,6 +127,10 @@ class TestReactance : public QObject {
                                          << "abc" << MissingData;
         QTest::newRow("negative frequency") << "-7"
                                             << "10" << MissingData;
+        QTest::newRow("negative inductance") << "7"
+                                             << "-10" << MissingData;
+        QTest::newRow("two negatives") << "-7"
+                                       << "-10" << MissingData;
         QTest::newRow("product beyond doubles") << "1e300"
                                                 << "1e300" << ImpossibleCalculation;
     }

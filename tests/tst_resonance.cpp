@@ -31,13 +31,11 @@ class TestResonance : public QObject {
         QCOMPARE(r.kilohertz, 1e6 / 6.283184);
         QCOMPARE(r.metres, 1.885);
         QCOMPARE(r.ohms, float(1e6 / 6.283184 * 0.00628318));
-        // Two negatives: frequency and wavelength as for the positive values, the reactance negative.
-        r = lcResonance(-10, -100);
-        QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(r.kilohertz, lcResonance(10, 100).kilohertz);
-        QCOMPARE(r.ohms, -lcResonance(10, 100).ohms);
         QCOMPARE(lcResonance(0, 100).verdict, Verdict::MissingData);
+        QCOMPARE(lcResonance(-10, 0).verdict, Verdict::MissingData);
+        // A negative value stops silently, and two negatives no longer make a positive product.
         QCOMPARE(lcResonance(-10, 100).verdict, Verdict::Silent);
+        QCOMPARE(lcResonance(-10, -100).verdict, Verdict::Silent);
         // A reactance beyond single precision, a product beyond doubles.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcResonance(1e60, 1e-60));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcResonance(1e300, 1e300));
@@ -57,11 +55,6 @@ class TestResonance : public QObject {
                                     << QStringList{"Frequenza in Khz  :  159.154,976",
                                                    "Lunghezza d'onda in mt. : 1,885",
                                                    "Reattanza XL=XC = 1.000,00 Ohm "};
-        QTest::newRow("two negatives")
-            << "-10"
-            << "-100"
-            << QStringList{"Frequenza in Khz  :  5.032,922", "Lunghezza d'onda in mt. : 59,609",
-                           "Reattanza XL=XC = -316,23 Ohm "};
     }
     void results() {
         QFETCH(QString, l);
@@ -105,6 +98,8 @@ class TestResonance : public QObject {
                                           << "pF" << MissingData;
         QTest::newRow("one negative") << "10"
                                       << "-100" << QString();
+        QTest::newRow("two negatives") << "-10"
+                                       << "-100" << QString();
         QTest::newRow("reactance beyond single precision") << "1e60"
                                                            << "1e-60" << ImpossibleCalculation;
     }

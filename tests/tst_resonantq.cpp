@@ -39,12 +39,6 @@ class TestResonantQ : public QObject {
         // The series bandwidth does not depend on C: R x 1000 / (6.28 x L).
         for (double c : {1.0, 47.0, 1e4})
             QVERIFY(qFuzzyCompare(resonantCircuit(2.5, 3, c).seriesBandwidth, 2.5 * 1000 / (6.28 * 3)));
-        // Negative L and C with a positive R: the frequency as for positive values, the rest signed.
-        const ResonantCircuit n = resonantCircuit(1, -10, -100);
-        QCOMPARE(n.verdict, Verdict::Computed);
-        QCOMPARE(n.megahertz, k.megahertz);
-        QCOMPARE(n.reactance, -k.reactance);
-        QCOMPARE(n.parallelImpedance, 100000.0);
     }
 
     void refusals_data() {
@@ -57,7 +51,11 @@ class TestResonantQ : public QObject {
         QTest::newRow("one negative") << 1.0 << -10.0 << 100.0 << int(Verdict::Silent);
         QTest::newRow("three negatives") << -1.0 << -10.0 << -100.0 << int(Verdict::Silent);
         QTest::newRow("0.04 ohm") << 0.04 << 10.0 << 100.0 << int(Verdict::TooSmall);
-        QTest::newRow("negative R and L") << -1.0 << -10.0 << 100.0 << int(Verdict::TooSmall);
+        QTest::newRow("negative and 0") << -1.0 << 10.0 << 0.0 << int(Verdict::MissingData);
+        // Two negatives no longer make a positive product.
+        QTest::newRow("negative R and L") << -1.0 << -10.0 << 100.0 << int(Verdict::Silent);
+        QTest::newRow("negative L and C") << 1.0 << -10.0 << -100.0 << int(Verdict::Silent);
+        QTest::newRow("negative R") << -1.0 << 10.0 << 100.0 << int(Verdict::Silent);
         QTest::newRow("0.05 ohm passes") << 0.05 << 10.0 << 100.0 << int(Verdict::Computed);
     }
     void refusals() {
@@ -127,6 +125,41 @@ class TestResonantQ : public QObject {
         click(w, "cmdcalcola");
         QVERIFY(!frameShown(w));
         QVERIFY(alerts.alerts.empty());
+    }
+
+    // Negative values, however many: no message, and the results stay as they were.
+    void negativesChangeNothing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("r");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("c");
+        for (const char *window : {"frmimprisonanza", "frmfattoreQ"}) {
+            const QString name = QString::fromUtf8(window);
+            QTest::addRow("%s negative L and C", window) << name << "1"
+                                                         << "-10"
+                                                         << "-100";
+            QTest::addRow("%s negative R and C", window) << name << "-1"
+                                                         << "10"
+                                                         << "-100";
+            QTest::addRow("%s negative R", window) << name << "-1"
+                                                   << "10"
+                                                   << "100";
+        }
+    }
+    void negativesChangeNothing() {
+        QFETCH(QString, window);
+        QFETCH(QString, r);
+        QFETCH(QString, l);
+        QFETCH(QString, c);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(window);
+        compute(w, "1", "10", "100");
+        const QString q = labelText(w, "lblqserie"), band = labelText(w, "lbllbserie");
+        compute(w, r, l, c);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblqserie"), q);
+        QCOMPARE(labelText(w, "lbllbserie"), band);
     }
 
     void windowsRefuse_data() {

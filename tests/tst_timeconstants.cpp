@@ -62,12 +62,6 @@ class TestTimeConstants : public QObject {
                                        << " Ohm"
                                        << "25,0000"
                                        << "100";
-        QTest::newRow("two negatives keep their signs") << false << 1 << "-1"
-                                                        << "-4"
-                                                        << "0,2500"
-                                                        << " microFarad"
-                                                        << "-4"
-                                                        << "0,2500";
         QTest::newRow("grouped result") << false << 0 << "1000"
                                         << "2.5"
                                         << "2.500,0000"
@@ -103,9 +97,29 @@ class TestTimeConstants : public QObject {
         QCOMPARE(rlTimeConstant(0, 4, 2).value, 0.5);
         QCOMPARE(rlTimeConstant(2, 4, 2).value, 0.5);
         QCOMPARE(rcTimeConstant(1, 4, 2).value, 2.0);
-        QCOMPARE(rcTimeConstant(0, 0, 2).verdict, Verdict::MissingData);
-        QCOMPARE(rlTimeConstant(1, -1, 5).verdict, Verdict::Silent);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rcTimeConstant(0, 1e200, 1e200));
+    }
+
+    // Either input 0 is missing; a negative one stops silently, and so do two.
+    void solverRefusals_data() {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("first 0") << 0.0 << 2.0 << Verdict::MissingData;
+        QTest::newRow("second 0") << 4.0 << 0.0 << Verdict::MissingData;
+        QTest::newRow("negative and 0") << -4.0 << 0.0 << Verdict::MissingData;
+        QTest::newRow("first negative") << -1.0 << 5.0 << Verdict::Silent;
+        QTest::newRow("second negative") << 1.0 << -5.0 << Verdict::Silent;
+        QTest::newRow("two negatives") << -1.0 << -4.0 << Verdict::Silent;
+    }
+    void solverRefusals() {
+        QFETCH(double, first);
+        QFETCH(double, second);
+        QFETCH(Verdict, verdict);
+        for (int option = 0; option < 3; ++option) {
+            QCOMPARE(rcTimeConstant(option, first, second).verdict, verdict);
+            QCOMPARE(rlTimeConstant(option, first, second).verdict, verdict);
+        }
     }
 
     void solverOpensOnFirstOption() {
@@ -145,7 +159,7 @@ class TestTimeConstants : public QObject {
         QCOMPARE(labelText(w, "lblinput_0"), QString("RESISTENZA :"));
     }
 
-    void solverRefusals() {
+    void solverWindowRefuses() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmcostantetemporc");
         type(w, "txtinput1", "2.2");
@@ -162,13 +176,15 @@ class TestTimeConstants : public QObject {
         QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
         QCOMPARE(labelText(w, "lblinput_3"), QString("220,0000"));
 
-        // One negative input: nothing at all.
-        type(w, "txtinput1", "-1");
-        type(w, "txtinput2", "5");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(labelText(w, "lblinput_3"), QString("220,0000"));
-        QCOMPARE(labelText(w, "lblr"), QString("2,2"));
+        // One negative input, or two: nothing at all.
+        for (const char *second : {"5", "-5"}) {
+            type(w, "txtinput1", "-1");
+            type(w, "txtinput2", second);
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(labelText(w, "lblinput_3"), QString("220,0000"));
+            QCOMPARE(labelText(w, "lblr"), QString("2,2"));
+        }
     }
 
     // --- charging voltage ---
@@ -197,12 +213,34 @@ class TestTimeConstants : public QObject {
                  qPrintable(QString::number(v.volts, 'g', 10)));
     }
 
+    // Any input 0 is missing; a negative one stops silently, however many are negative.
+    void chargingRefusals_data() {
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("t");
+        QTest::addColumn<double>("e");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::newRow("no capacitance") << 0.0 << 1000.0 << 1000.0 << 10.0 << Verdict::MissingData;
+        QTest::newRow("no time") << 1.0 << 1000.0 << 0.0 << 10.0 << Verdict::MissingData;
+        QTest::newRow("negative and 0") << -1.0 << 1000.0 << 0.0 << 10.0 << Verdict::MissingData;
+        QTest::newRow("negative time") << 1.0 << 1000.0 << -1000.0 << 10.0 << Verdict::Silent;
+        QTest::newRow("negative C and R") << -1.0 << -1000.0 << 1000.0 << 10.0 << Verdict::Silent;
+        QTest::newRow("negative C and supply") << -75.0 << 145.0 << 0.5 << -14.0 << Verdict::Silent;
+        QTest::newRow("negative time and supply") << 1.0 << 1.0 << -1000.0 << -10.0 << Verdict::Silent;
+        QTest::newRow("all negative") << -1.0 << -1.0 << -1000.0 << -10.0 << Verdict::Silent;
+    }
     void chargingRefusals() {
-        QCOMPARE(chargingVoltage(0, 1000, 1000, 10).verdict, Verdict::MissingData);
-        QCOMPARE(chargingVoltage(1, 1000, 0, 10).verdict, Verdict::MissingData);
-        QCOMPARE(chargingVoltage(1, 1000, -1000, 10).verdict, Verdict::Silent);
-        // A negative time with a negative supply: 2.71 to a large positive power overflows.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, chargingVoltage(1, 1, -1000, -10));
+        QFETCH(double, c);
+        QFETCH(double, r);
+        QFETCH(double, t);
+        QFETCH(double, e);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(chargingVoltage(c, r, t, e).verdict, verdict);
+    }
+
+    void chargingFault() {
+        // R x C too small to hold: no time constant to divide by.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, chargingVoltage(1e-200, 1e-200, 1, 1));
     }
 
     void chargingWindow() {
@@ -228,14 +266,25 @@ class TestTimeConstants : public QObject {
         QCOMPARE(w->focusWidget(), field(w, "txtcapacita"));
         QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  6,3100  VOLT"));
 
-        // An overflowing power: one clear message and the labels as they were.
+        // Two negatives: no message, nothing changes.
         alerts.clear();
         type(w, "txtohm", "1");
         type(w, "txtsecondi", "-1000");
         type(w, "txttensalim", "-10");
         click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblr"), QString("1000"));
+        QCOMPARE(labelText(w, "lblalim"), QString("10"));
+
+        // A time constant too small to hold: one clear message and the labels as they were.
+        type(w, "txtcapacita", "1e-200");
+        type(w, "txtohm", "1e-200");
+        type(w, "txtsecondi", "1");
+        type(w, "txttensalim", "5");
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, ImpossibleCalculation);
         QCOMPARE(labelText(w, "lblr"), QString("1000"));
+        QCOMPARE(labelText(w, "lblc"), QString("1"));
 
         // A tiny voltage shows as zero at four decimals.
         type(w, "txtcapacita", "100");

@@ -46,9 +46,6 @@ class TestTuning : public QObject {
         QTest::newRow("7 MHz, 10 uH") << c << 7.0 << 10.0f << 25300 / 490.0;
         QTest::newRow("7 MHz, 100 pF") << l << 7.0 << 100.0f << 25300 / 4900.0;
         QTest::newRow("0.1 MHz, 1 pF") << l << 0.1 << 1.0f << 25300 / (0.1 * 0.1);
-        // Two negatives: the root sees a positive product, the others keep the sign of b.
-        QTest::newRow("negative L and C") << f << -10.0 << -100.0f << 159 / std::sqrt(1000.0);
-        QTest::newRow("negative f and L") << c << -7.0 << -10.0f << -25300 / 490.0;
         QTest::newRow("no case chosen") << int(TuningCase::None) << 7.0 << 10.0f << 0.0;
     }
     void solve() {
@@ -61,11 +58,32 @@ class TestTuning : public QObject {
         QCOMPARE(r.value, expected);
     }
 
+    // Either input 0 is missing; a negative one stops silently, and so do two.
+    void refusals_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<float>("b");
+        QTest::addColumn<Verdict>("verdict");
+        const int f = int(TuningCase::Frequency), c = int(TuningCase::Capacitance),
+                  l = int(TuningCase::Inductance);
+        QTest::newRow("first 0") << f << 0.0 << 100.0f << Verdict::MissingData;
+        QTest::newRow("second 0") << c << 7.0 << 0.0f << Verdict::MissingData;
+        QTest::newRow("negative and 0") << c << -7.0 << 0.0f << Verdict::MissingData;
+        QTest::newRow("negative f") << c << -7.0 << 10.0f << Verdict::Silent;
+        QTest::newRow("negative C") << f << 10.0 << -100.0f << Verdict::Silent;
+        QTest::newRow("negative L and C") << f << -10.0 << -100.0f << Verdict::Silent;
+        QTest::newRow("negative f and L") << c << -7.0 << -10.0f << Verdict::Silent;
+        QTest::newRow("negative f and C") << l << -7.0 << -100.0f << Verdict::Silent;
+    }
     void refusals() {
-        QCOMPARE(solveTuning(TuningCase::Frequency, 0, 100).verdict, Verdict::MissingData);
-        QCOMPARE(solveTuning(TuningCase::Capacitance, 7, 0).verdict, Verdict::MissingData);
-        QCOMPARE(solveTuning(TuningCase::Capacitance, -7, 10).verdict, Verdict::Silent);
-        QCOMPARE(solveTuning(TuningCase::Frequency, 10, -100).verdict, Verdict::Silent);
+        QFETCH(int, which);
+        QFETCH(double, a);
+        QFETCH(float, b);
+        QFETCH(Verdict, verdict);
+        QCOMPARE(solveTuning(TuningCase(which), a, b).verdict, verdict);
+    }
+
+    void overflows() {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Frequency, 1e300, 1e30f));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Inductance, 1e200, 1e-30f));
     }
@@ -151,6 +169,8 @@ class TestTuning : public QObject {
                                                        << "1e-50" << MissingData;
         QTest::newRow("one negative") << "-10"
                                       << "100" << QString();
+        QTest::newRow("two negatives") << "-10"
+                                       << "-100" << QString();
         QTest::newRow("second beyond single precision") << "10"
                                                         << "1e39" << ImpossibleCalculation;
     }
