@@ -5,6 +5,7 @@
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/verdict.h"
 
 AcQuantities alternatingCurrent(AcKnown known, double x) {
     using checked::div;
@@ -107,11 +108,7 @@ void frmcorralternata::Option1_Click(int index) {
 
 void frmcorralternata::cmdcalcola_Click() {
     st.x = parseLeadingNumber(txtinput->text());
-    if (st.x <= 0) {
-        alertBox(MissingData, Titles::error);
-        txtinput->setFocus();
-        return;
-    }
+    if (checkPositive({st.x}) != Verdict::Computed) return refuse(txtinput, MissingData);
     const int known = Option1.chosen();
     if (known < 0) return;
     const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), st.x);

@@ -6,10 +6,10 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "common/faults.h"
 
 BridgedT bridgedT(double ohms, double lossDb) {
-    if (!(lossDb * ohms > 0)) return {BridgedT::MissingData};
+    // The attenuation is a loss: a negative one would need negative resistors.
+    if (const Verdict v = checkPositive({lossDb, ohms}); v != Verdict::Computed) return {v};
     BridgedT b;
     b.k = checked::single(checked::pow(10.0, lossDb / 20));
     // So small an attenuation that the ratio rounds to 1 has no shunt arm.
@@ -88,11 +88,7 @@ void frmretiaTponte::cmdcalcola_Click() {
     st.ohms = parseLeadingNumber(txtR0->text());
     st.lossDb = parseLeadingNumber(txtattenuazione->text());
     const BridgedT b = bridgedT(st.ohms, st.lossDb);
-    if (b.verdict == BridgedT::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtR0->setFocus();
-        return;
-    }
+    if (b.verdict != Verdict::Computed) return refuse(txtR0, MissingData);
     st.last = b;
     lblR1->setText(formatFixed(b.r1, 1));
     lblR1a->setText(lblR1->text());

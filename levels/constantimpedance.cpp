@@ -11,15 +11,16 @@
 AttenuatorCell attenuatorCell(double z, double lossDb) {
     const double k = checked::pow(10.0, lossDb / 20);
     AttenuatorCell c;
-    c.seriesT = checked::div(z * (k - 1), k + 1);
-    c.shuntT = checked::div(2 * k * z, k * k - 1);
-    c.shuntPi = checked::div(z * (k + 1), k - 1);
-    c.seriesPi = checked::div(z * (k * k - 1), 2 * k);
+    c.seriesT = checked::positive(checked::div(z * (k - 1), k + 1));
+    c.shuntT = checked::positive(checked::div(2 * k * z, k * k - 1));
+    c.shuntPi = checked::positive(checked::div(z * (k + 1), k - 1));
+    c.seriesPi = checked::positive(checked::div(z * (k * k - 1), 2 * k));
     return c;
 }
 
 StepAttenuator stepAttenuator(double z, const std::array<double, 4> &a) {
-    if (!(a[3] * a[2] * a[1] * a[0] * z > 0)) return {StepAttenuator::MissingData};
+    // Each cell's attenuation is a loss: a negative one would need negative resistors.
+    if (const Verdict v = checkPositive({a[3], a[2], a[1], a[0], z}); v != Verdict::Computed) return {v};
     StepAttenuator s;
     for (int i = 0; i < 4; ++i)
         s.cells[i] = attenuatorCell(z, a[i]);
@@ -139,11 +140,8 @@ void frmattimpcost::cmdcalcola_Click() {
     st.lossesDb = losses;
     st.ohms = z;
     const StepAttenuator s = stepAttenuator(z, losses);
-    if (s.verdict == StepAttenuator::MissingData) {
-        alertBox(MissingData, QStringLiteral("messaggio di errore"));
-        txtimpedenza->setFocus();
-        return;
-    }
+    if (s.verdict != Verdict::Computed)
+        return refuse(txtimpedenza, MissingData, QStringLiteral("messaggio di errore"));
     st.last = s;
     st.totalDb = s.totalDb;
     for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 // A step attenuator of four cells between equal impedances, each cell given
 // as a T and as a pi network.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ struct AttenuatorCell {
 AttenuatorCell attenuatorCell(double ohms, double lossDb);
 
 struct StepAttenuator {
-    enum Verdict { Computed, MissingData } verdict = Computed;
+    Verdict verdict = Verdict::Computed; // MissingData: the impedance or a cell's attenuation 0 or below
     std::array<AttenuatorCell, 4> cells{};
     double totalDb = 0;
 };

@@ -5,13 +5,12 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "common/faults.h"
 
 #include <cmath>
 
 DecibelRatios ratiosOfDecibels(double decibels) {
-    if (decibels < 0) return {DecibelRatios::Negative};
-    if (decibels > 70) return {DecibelRatios::TooLarge};
+    if (decibels < 0) return {Verdict::OutOfRange};
+    if (decibels > 70) return {Verdict::TooLarge};
     DecibelRatios r;
     r.voltage = std::pow(10.0, decibels / 20);
     r.power = r.voltage * r.voltage;
@@ -19,7 +18,7 @@ DecibelRatios ratiosOfDecibels(double decibels) {
 }
 
 DecibelChange decibelsBetween(double input, double output, double factor) {
-    if (!(input * output > 0)) return {DecibelChange::NotPositive};
+    if (const Verdict v = checkPositive({input, output}); v != Verdict::Computed) return {v};
     DecibelChange c;
     c.gain = input <= output;
     c.ratio = c.gain ? checked::div(output, input) : checked::div(input, output);
@@ -125,7 +124,8 @@ frmdB::frmdB(State &state) : st(state) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onChange(this, txtinput1, [this] { txtinput1_Change(); });
-    onChange(this, txtvoltesempio, [this] { txtvoltesempio_Change(); });
+    onLiveChange(
+        this, txtvoltesempio, [this] { txtvoltesempio_Change(); }, [this] { emptyExample(); });
 }
 
 void frmdB::setOuterGeometry(int top, int height) {
@@ -171,18 +171,14 @@ void frmdB::Option1_Click(int index) {
 void frmdB::cmdcalcola_Click() {
     const double a = parseLeadingNumber(txtinput1->text());
     st.input1 = a;
-    auto refuse = [this](const QString &text) {
-        alertBox(text, Titles::error);
-        txtinput1->setFocus();
-    };
     const QString positiveOnly = QStringLiteral("SOLO VALORI POSITIVI");
-    if (a < 0) return refuse(positiveOnly);
+    if (a < 0) return refuse(txtinput1, positiveOnly);
 
     const int mode = Option1.chosen();
     if (mode == 0) {
         const DecibelRatios r = ratiosOfDecibels(a);
-        if (r.verdict == DecibelRatios::TooLarge)
-            return refuse(QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
+        if (r.verdict != Verdict::Computed)
+            return refuse(txtinput1, QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
         st.voltageRatioText = formatMask(r.voltage, RatioMask);
         st.powerRatioText = formatMask(r.power, RatioMask);
         // The example works with the ratio as the user sees it.
@@ -199,7 +195,7 @@ void frmdB::cmdcalcola_Click() {
     const double b = parseLeadingNumber(txtinput2->text());
     st.input2 = b;
     const DecibelChange c = decibelsBetween(a, b, mode == 1 ? 20 : 10);
-    if (c.verdict == DecibelChange::NotPositive) return refuse(positiveOnly);
+    if (c.verdict != Verdict::Computed) return refuse(txtinput1, positiveOnly);
     st.ratio = c.ratio;
     st.decibels = c.decibels;
     lblvariazione->setText(c.gain ? QStringLiteral("DB di GUADAGNO") : QStringLiteral("DB di ATTENUAZIONE"));
@@ -216,8 +212,15 @@ void frmdB::txtvoltesempio_Change() {
     st.exampleVolts = checked::single(parseLeadingNumber(txtvoltesempio->text()));
     // Before the first conversion into ratios there is nothing to multiply by.
     if (!st.hasRatio) return;
+    // The voltage applied to the device's input has no sign.
+    if (st.exampleVolts < 0) return emptyExample();
     Label9->setText(formatMask(st.exampleVolts * st.voltageRatio, RatioMask));
     Label10->setText(formatMask(checked::div(st.exampleVolts, st.voltageRatio), RatioMask));
+}
+
+void frmdB::emptyExample() {
+    Label9->clear();
+    Label10->clear();
 }
 
 void registerDecibelWindows(FormRegistry &registry) {

@@ -3,6 +3,7 @@
 // example of a device's output voltage.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ class QLineEdit;
 
 // Decibels into ratios: the voltage ratio 10^(dB/20) and its square.
 struct DecibelRatios {
-    enum Verdict { Computed, Negative, TooLarge } verdict = Computed;
+    Verdict verdict = Verdict::Computed; // OutOfRange: below 0 dB; TooLarge: above 70 dB
     double voltage = 0;
     double power = 0;
 };
@@ -20,9 +21,9 @@ DecibelRatios ratiosOfDecibels(double decibels);
 
 // Decibels between an input and an output voltage (factor 20) or power (factor 10).
 struct DecibelChange {
-    enum Verdict { Computed, NotPositive } verdict = Computed;
-    bool gain = true; // output not below input
-    double ratio = 0; // larger over smaller
+    Verdict verdict = Verdict::Computed; // MissingData: a value of 0 or below
+    bool gain = true;                    // output not below input
+    double ratio = 0;                    // larger over smaller
     double decibels = 0;
 };
 DecibelChange decibelsBetween(double input, double output, double factor);
@@ -56,6 +57,7 @@ class frmdB : public Form {
 
   private:
     void showNormalSize();
+    void emptyExample(); // the example's results, for a voltage the window cannot use
     void setOuterGeometry(int top, int height);
 
     State &st;

@@ -8,23 +8,14 @@
 #include "common/schematic.h"
 
 #include <cmath>
-#include <limits>
-
-namespace {
-// A double held in single precision; beyond its range there is no value to show.
-float single(double value) {
-    if (std::abs(checked::finite(value)) > std::numeric_limits<float>::max()) throw ArithmeticFault();
-    return static_cast<float>(value);
-}
-} // namespace
 
 DividerResult resistiveDivider(double v, double r1, float r2) {
-    if (v * r1 * r2 == 0) return {DividerResult::MissingData};
+    if (v == 0) return {Verdict::MissingData};
+    if (const Verdict verdict = checkPositive({r1, r2}); verdict != Verdict::Computed) return {verdict};
     DividerResult r;
-    // R1 = -R2 leaves the current undefined: checked::div refuses it.
-    const float current = single(checked::div(v, r1 + r2));
+    const float current = checked::single(checked::div(v, r1 + r2));
     r.v1 = checked::finite(current * r1);
-    r.v2 = single(current * r2);
+    r.v2 = checked::single(current * r2);
     r.current = std::abs(roundThroughTextSingle(current, 4));
     r.inMilliamps = r.current < 1;
     return r;
@@ -91,13 +82,9 @@ frmpartitori::frmpartitori(State &state) : st(state) {
 void frmpartitori::cmdcalcola_Click() {
     st.v = parseLeadingNumber(txtV->text());
     st.r1 = parseLeadingNumber(txtR1->text());
-    st.r2 = static_cast<float>(parseLeadingNumber(txtR2->text()));
+    st.r2 = checked::single(parseLeadingNumber(txtR2->text()));
     const DividerResult r = resistiveDivider(st.v, st.r1, st.r2);
-    if (r.verdict == DividerResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtV->setFocus();
-        return;
-    }
+    if (r.verdict != Verdict::Computed) return refuse(txtV, MissingData);
     st.total = st.r1 + st.r2;
     st.v1 = formatFixed(r.v1, 2);
     st.v2 = formatFixed(r.v2, 2);

@@ -5,12 +5,11 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
-#include "common/faults.h"
 
 FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, double rxGain) {
-    const double product = watts * km * mhz * rxGain * txGain;
-    if (product == 0) return {FieldStrength::MissingData};
-    if (!(product > 0)) return {FieldStrength::Silent};
+    if (const Verdict v = checkPositive({watts, km, mhz, rxGain, txGain}, Verdict::Silent);
+        v != Verdict::Computed)
+        return {v};
     FieldStrength f;
     const double metres = km * 1000;
     const double lambda = checked::div(300, mhz);
@@ -89,12 +88,8 @@ void frmsegnalidipolo::cmdcalcola_Click() {
     const double km = parseLeadingNumber(txtdistanza->text());
     st.mhz = parseLeadingNumber(txtfrequenza->text());
     const FieldStrength f = fieldStrength(st.watts, km, st.mhz, DipoleGain, DipoleGain);
-    if (f.verdict == FieldStrength::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtwatt->setFocus();
-        return;
-    }
-    if (f.verdict == FieldStrength::Silent) return;
+    if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
+    if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
     st.metres = km * 1000;
     st.last = f;
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + formatFixed(f.density, 5) +
@@ -139,12 +134,8 @@ void frmsegnaligenerica::cmdcalcola_Click() {
     st.rxGain = parseLeadingNumber(txtgr->text());
     st.txGain = parseLeadingNumber(txtgt->text());
     const FieldStrength f = fieldStrength(st.watts, km, st.mhz, st.txGain, st.rxGain);
-    if (f.verdict == FieldStrength::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtwatt->setFocus();
-        return;
-    }
-    if (f.verdict == FieldStrength::Silent) return;
+    if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
+    if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
     st.metres = km * 1000;
     st.last = f;
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +

@@ -2,12 +2,13 @@
 // The theoretical signal at a distance from a transmitter in free space:
 // between two half-wave dipoles, or between antennas of given gains.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
 struct FieldStrength {
-    enum Verdict { Computed, MissingData, Silent } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     double density = 0;  // microwatt per square metre
     double received = 0; // microwatt
     double electric = 0; // millivolt per metre
@@ -15,8 +16,8 @@ struct FieldStrength {
     double voltage = 0;  // millivolt, across 75 ohm
 };
 // Power in watts, distance in km, frequency in MHz, gains as ratios over
-// isotropic. A zero product of the inputs is missing data; a negative one
-// gives nothing. Raises ArithmeticFault where a field has no real value.
+// isotropic, all of them positive: one of them 0 is missing data; a negative
+// one gives nothing (Silent), however many there are.
 FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, double rxGain);
 
 // A half-wave dipole's gain over isotropic.

@@ -7,10 +7,9 @@
 #include "common/numbers.h"
 
 GeneratorResult generatorResistance(double v1, double v2, double load) {
-    if (!(v1 * v2 * load > 0)) return {GeneratorResult::MissingData};
-    if (v1 < v2) return {GeneratorResult::WrongReadings};
-    return {GeneratorResult::Computed,
-            roundThroughText(checked::finite((checked::div(v1, v2) - 1) * load), 1)};
+    if (const Verdict v = checkPositive({v1, v2, load}); v != Verdict::Computed) return {v};
+    if (v1 < v2) return {Verdict::Inverted};
+    return {Verdict::Computed, roundThroughText(checked::finite((checked::div(v1, v2) - 1) * load), 1)};
 }
 
 void registerInternalResistanceWindows(FormRegistry &registry) {
@@ -71,12 +70,8 @@ void frmresgeneratore::cmdcalcola_Click() {
     st.v2 = parseLeadingNumber(txtv2->text());
     st.load = parseLeadingNumber(txtrcarico->text());
     const GeneratorResult r = generatorResistance(st.v1, st.v2, st.load);
-    if (r.verdict != GeneratorResult::Computed) {
-        alertBox(r.verdict == GeneratorResult::MissingData ? MissingData : QStringLiteral("LETTURE ERRATE"),
-                 Titles::error);
-        txtv1->setFocus();
-        return;
-    }
+    if (r.verdict == Verdict::MissingData) return refuse(txtv1, MissingData);
+    if (r.verdict != Verdict::Computed) return refuse(txtv1, QStringLiteral("LETTURE ERRATE"));
     st.rg = r.ohms;
     lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") +
                             plainText(st.rg));

@@ -3,16 +3,15 @@
 // output, without load and across a known load.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
+// MissingData: a value of 0 or below; Inverted: the loaded reading above the
+// open-circuit one.
 struct GeneratorResult {
-    enum Verdict {
-        Computed,
-        MissingData,   // a product of the three inputs of 0 or below
-        WrongReadings, // the loaded reading above the open-circuit one
-    } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     double ohms = 0; // rounded to 1 decimal
 };
 GeneratorResult generatorResistance(double openVolts, double loadedVolts, double loadOhms);

@@ -42,9 +42,9 @@ float ledVoltage(int colour) {
 LedResistorResult ledResistor(double supply, float ledVolts) {
     if (supply > maximumSupply) supply = maximumSupply;
     // Below the LED's own voltage the formula would ask for a negative resistor.
-    if (supply < ledVolts) return {LedResistorResult::TooLow, supply};
+    if (supply < ledVolts) return {Verdict::TooSmall, supply};
     const double ohms = roundThroughMask((supply - ledVolts) / ledCurrent, QStringLiteral("#0.##"));
-    return {LedResistorResult::Computed, supply, static_cast<float>(ohms)};
+    return {Verdict::Computed, supply, static_cast<float>(ohms)};
 }
 
 void registerLedResistorWindows(FormRegistry &registry) {
@@ -100,11 +100,13 @@ frmled::frmled(State &state) : st(state) {
               {.bold = true});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txttensione, [this] { txttensione_Change(); });
+    onLiveChange(
+        this, txttensione, [this] { txttensione_Change(); }, [this] { hideResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmled::hideResults() {
+    st.v = 1;
     lblohm->hide();
     lbltensione->hide();
 }
@@ -117,15 +119,9 @@ void frmled::Option1_Click(int index) {
 }
 
 void frmled::txttensione_Change() {
-    if (txttensione->text().isEmpty()) {
-        st.v = 1;
-        return hideResults();
-    }
+    if (txttensione->text().isEmpty()) return hideResults();
     const LedResistorResult r = ledResistor(parseLeadingNumber(txttensione->text()), st.vled);
-    if (r.verdict == LedResistorResult::TooLow) {
-        st.v = 1;
-        return hideResults();
-    }
+    if (r.verdict != Verdict::Computed) return hideResults();
     st.v = r.supply;
     st.r = r.ohms;
     lbltensione->setText(plainText(st.v) + QStringLiteral(" V."));

@@ -2,6 +2,7 @@
 // The series resistor of a LED at 10 mA, from the supply and the LED's colour.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -12,10 +13,8 @@ class QLineEdit;
 float ledVoltage(int colour);
 
 struct LedResistorResult {
-    enum Verdict {
-        Computed,
-        TooLow, // a supply below the LED's voltage: no resistor can do it
-    } verdict = Computed;
+    // TooSmall: a supply below the LED's voltage, which no resistor can do.
+    Verdict verdict = Verdict::Computed;
     double supply = 0; // as used, at most 100000 V
     float ohms = 0;
 };
@@ -35,7 +34,7 @@ class frmled : public Form {
     void cmdesci_Click() { close(); }
 
   private:
-    void hideResults();
+    void hideResults(); // as for an empty field
 
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};

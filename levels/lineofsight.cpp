@@ -10,23 +10,24 @@
 #include <cmath>
 
 LineOfSight lineOfSightRange(double metres) {
-    if (metres == 0) return {LineOfSight::Nothing};
-    if (metres < 0) return {LineOfSight::Negative};
-    if (metres > 5000) return {LineOfSight::TooHigh};
-    return {LineOfSight::Computed, static_cast<float>(toInt32(4.124 * std::sqrt(metres)))};
+    if (const Verdict v = checkPositive({metres}); v != Verdict::Computed) return {v};
+    if (metres > 5000) return {Verdict::TooLarge};
+    return {Verdict::Computed, static_cast<float>(toInt32(4.124 * std::sqrt(metres)))};
 }
 
 PathAttenuation pathAttenuation(double mhz, double km) {
-    // Without a frequency there is no wavelength, below zero no logarithm.
-    if (!(mhz > 0)) return {PathAttenuation::NoFrequency};
-    if (km < 0) return {PathAttenuation::NegativeDistance};
-    if (km == 0) km = 0.001;
+    // Without a frequency there is no wavelength, without a distance no path.
+    if (const Verdict v = checkPositive({mhz}); v != Verdict::Computed)
+        return {v, PathAttenuation::Frequency};
+    if (const Verdict v = checkPositive({km}); v != Verdict::Computed) return {v, PathAttenuation::Distance};
     PathAttenuation p;
     const double lambda = checked::div(300, mhz);
     p.metres = checked::finite(km * 1000);
     const double ln10 = std::log(10.0);
-    // 1.099 stands for the logarithm of 4 pi.
-    p.db = roundThroughText(20 * ((checked::log(p.metres) / ln10 + 1.099) - checked::log(lambda) / ln10), 2);
+    // 1.099 stands for the logarithm of 4 pi. A path shorter than a fraction
+    // of the wavelength would come out as a gain.
+    p.db = checked::positive(
+        roundThroughText(20 * ((checked::log(p.metres) / ln10 + 1.099) - checked::log(lambda) / ln10), 2));
     return p;
 }
 
@@ -51,28 +52,23 @@ frmondadiretta::frmondadiretta(State &state) : st(state) {
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, result);
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
                                {5025, 2460, 1695, 495}, bold);
-    onChange(this, txtaltezza, [this] { txtaltezza_Change(); });
+    onLiveChange(
+        this, txtaltezza, [this] { txtaltezza_Change(); }, [this] { emptyRange(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmondadiretta::txtaltezza_Change() {
     st.metres = parseLeadingNumber(txtaltezza->text());
     const LineOfSight r = lineOfSightRange(st.metres);
-    switch (r.verdict) {
-    case LineOfSight::Nothing:
-        return;
-    case LineOfSight::Negative:
-    case LineOfSight::TooHigh:
-        alertBox(r.verdict == LineOfSight::Negative ? QStringLiteral("MANCA DATO")
-                                                    : QStringLiteral("ALTEZZA ECCESSIVA"),
-                 Titles::error);
-        txtaltezza->setFocus();
-        return;
-    case LineOfSight::Computed:
-        break;
-    }
+    // No height, a negative one or one above 5000 m: no range, and no message
+    // while the user types.
+    if (r.verdict != Verdict::Computed) return emptyRange();
     st.km = r.km;
     lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + plainTextSingle(st.km));
+}
+
+void frmondadiretta::emptyRange() {
+    lbldistanza->clear();
 }
 
 frmattenuazionetratta::frmattenuazionetratta(State &state) : st(state) {
@@ -101,11 +97,8 @@ void frmattenuazionetratta::cmdcalcola_Click() {
     const double mhz = parseLeadingNumber(txtfrequenza->text());
     const double km = parseLeadingNumber(txtdistanza->text());
     const PathAttenuation p = pathAttenuation(mhz, km);
-    if (p.verdict != PathAttenuation::Computed) {
-        alertBox(MissingData, Titles::error);
-        (p.verdict == PathAttenuation::NoFrequency ? txtfrequenza : txtdistanza)->setFocus();
-        return;
-    }
+    if (p.verdict != Verdict::Computed)
+        return refuse(p.missing == PathAttenuation::Frequency ? txtfrequenza : txtdistanza, MissingData);
     st.mhz = mhz;
     st.metres = p.metres;
     st.db = p.db;

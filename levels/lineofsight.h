@@ -2,22 +2,26 @@
 // Radio paths: the line-of-sight range of an antenna from its height, and
 // the free-space attenuation over a distance.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
 struct LineOfSight {
-    enum Verdict { Computed, Nothing, Negative, TooHigh } verdict = Computed;
-    float km = 0; // whole kilometres
+    Verdict verdict = Verdict::Computed; // MissingData: no height or a negative one; TooLarge: above 5000 m
+    float km = 0;                        // whole kilometres
 };
 // Height above sea level in metres, up to 5000.
 LineOfSight lineOfSightRange(double metres);
 
 struct PathAttenuation {
-    enum Verdict { Computed, NoFrequency, NegativeDistance } verdict = Computed;
-    double metres = 0; // the distance used: an empty one is taken as 1 m
-    double db = 0;     // rounded to two decimals, as shown
+    Verdict verdict = Verdict::Computed;                    // MissingData: a value of 0 or below
+    enum Input { Frequency, Distance } missing = Frequency; // the field of the missing value
+    double metres = 0;                                      // the distance
+    double db = 0;                                          // rounded to two decimals, as shown
 };
+// Raises ArithmeticFault where the distance is too short for the formula to
+// give a loss (well inside the first wavelength).
 PathAttenuation pathAttenuation(double mhz, double km);
 
 class frmondadiretta : public Form {
@@ -32,6 +36,8 @@ class frmondadiretta : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    void emptyRange(); // for a height the window cannot use
+
     State &st;
     QLineEdit *txtaltezza;
     QLabel *lbldistanza;

@@ -6,15 +6,12 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "common/faults.h"
 
 #include <cmath>
 
 LPad lPad(double zi, double zo, bool balanced) {
-    if (!(zo * zi > 0)) return {LPad::MissingData};
-    if (zi <= zo) return {LPad::NotHigher};
-    // Two negative impedances pass both tests but have no real pad.
-    if (zo < 0) return {LPad::MissingData};
+    if (const Verdict v = checkPositive({zo, zi}); v != Verdict::Computed) return {v};
+    if (zi <= zo) return {Verdict::Inverted};
     LPad p;
     p.r1 = checked::sqrt(zi * (zi - zo));
     if (balanced) p.r1 /= 2;
@@ -105,15 +102,10 @@ void LPadWindow::cmdcalcola_Click() {
     const double zi = parseLeadingNumber(txtRH->text());
     const double zo = parseLeadingNumber(txtRL->text());
     const LPad p = lPad(zi, zo, balanced);
-    if (p.verdict != LPad::Computed) {
-        if (p.verdict == LPad::MissingData)
-            alertBox(MissingData, Titles::error);
-        else
-            alertBox(QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
-                     QStringLiteral("messaggio di errore"));
-        txtRH->setFocus();
-        return;
-    }
+    if (p.verdict == Verdict::MissingData) return refuse(txtRH, MissingData);
+    if (p.verdict != Verdict::Computed)
+        return refuse(txtRH, QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
+                      QStringLiteral("messaggio di errore"));
     st = {zi, zo, p.r1, p.r2, p.lossDb};
     lblR1->setText(formatFixed(p.r1, 1));
     if (lblR1a) lblR1a->setText(lblR1->text());

@@ -2,16 +2,15 @@
 // Minimum-loss resistive L pads from a higher to a lower impedance,
 // unbalanced and balanced.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
+// MissingData: an impedance of 0 or below; Inverted: the input impedance not
+// above the output impedance.
 struct LPad {
-    enum Verdict {
-        Computed,
-        MissingData, // a zero or negative product, or two negative impedances
-        NotHigher,   // the input impedance not above the output impedance
-    } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     double r1 = 0;    // series arm; on a balanced pad each of its two halves
     double r2 = 0;    // shunt arm
     float lossDb = 0; // rounded to two decimals, as shown

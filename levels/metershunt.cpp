@@ -6,38 +6,18 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 
-#include <cmath>
-#include <limits>
-
-namespace {
-float single(double value) {
-    if (std::abs(checked::finite(value)) > std::numeric_limits<float>::max()) throw ArithmeticFault();
-    return static_cast<float>(value);
-}
-
-MeterResistorResult refusal(double rm, double n) {
-    const double product = rm * n;
-    if (product == 0) return {MeterResistorResult::MissingData};
-    if (product < 0) return {MeterResistorResult::Silent};
-    return {MeterResistorResult::Computed};
-}
-} // namespace
-
 MeterResistorResult ammeterShunt(double rm, double n) {
-    MeterResistorResult r = refusal(rm, n);
-    if (r.verdict != MeterResistorResult::Computed) return r;
+    if (const Verdict v = checkPositive({rm, n}, Verdict::Silent); v != Verdict::Computed) return {v};
     // A factor of 1 or less would divide by zero or give a negative shunt.
     if (n <= 1) n = 1.1;
-    r.ohms = single(roundThroughMask(checked::div(rm, n - 1), QStringLiteral("#,##0.##")));
-    return r;
+    return {Verdict::Computed,
+            checked::single(roundThroughMask(checked::div(rm, n - 1), QStringLiteral("#,##0.##")))};
 }
 
 MeterResistorResult voltmeterMultiplier(double rm, double n) {
-    MeterResistorResult r = refusal(rm, n);
-    if (r.verdict != MeterResistorResult::Computed) return r;
+    if (const Verdict v = checkPositive({rm, n}, Verdict::Silent); v != Verdict::Computed) return {v};
     if (n < 1) n = 1;
-    r.ohms = single((n - 1) * rm);
-    return r;
+    return {Verdict::Computed, checked::single((n - 1) * rm)};
 }
 
 void registerMeterShuntWindows(FormRegistry &registry) {
@@ -75,15 +55,6 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
               {120, 2580, width - 240, 795});
     return c;
 }
-
-// Both windows refuse alike; true when the computation goes on.
-bool accepted(MeterResistorResult::Verdict verdict, QLineEdit *txtRM) {
-    if (verdict == MeterResistorResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtRM->setFocus();
-    }
-    return verdict == MeterResistorResult::Computed;
-}
 } // namespace
 
 frmshunt::frmshunt(State &) {
@@ -102,7 +73,8 @@ frmshunt::frmshunt(State &) {
 void frmshunt::cmdcalcola_Click() {
     const MeterResistorResult r =
         ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
-    if (!accepted(r.verdict, txtRM)) return;
+    if (r.verdict == Verdict::MissingData) return refuse(txtRM, MissingData);
+    if (r.verdict != Verdict::Computed) return; // a negative value: nothing happens
     lblRS->setText(QStringLiteral("resistenza SHUNT in Ohm  =  ") + plainTextSingle(r.ohms));
 }
 
@@ -121,7 +93,8 @@ frmvoltmetro::frmvoltmetro(State &) {
 void frmvoltmetro::cdmcalcola_Click() {
     const MeterResistorResult r =
         voltmeterMultiplier(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
-    if (!accepted(r.verdict, txtRM)) return;
+    if (r.verdict == Verdict::MissingData) return refuse(txtRM, MissingData);
+    if (r.verdict != Verdict::Computed) return; // a negative value: nothing happens
     lbloutput->setText(QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  ") +
                        plainTextSingle(r.ohms));
 }

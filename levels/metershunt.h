@@ -3,18 +3,16 @@
 // series resistor of a voltmeter, from the meter's internal resistance.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 
+// MissingData: a value of 0; Silent: a negative value, nothing happens.
 struct MeterResistorResult {
-    enum Verdict {
-        Computed,
-        MissingData, // a product of the two inputs of exactly 0
-        Silent,      // a negative product: nothing happens
-    } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     float ohms = 0;
 };
 // Rm in ohms, n the factor of the range.

@@ -9,25 +9,25 @@
 #include <cmath>
 
 OhmsLawResult ohmsLaw(OhmsLawCase known, double a, double b) {
-    // Both values non-zero and of one sign: no quotient or root below can fail,
-    // only overflow of very large inputs, which checked::finite refuses.
-    if (!(checked::finite(a * b) > 0)) return {OhmsLawResult::MissingData};
+    // Both values positive: no quotient or root below can fail, only overflow
+    // of very large inputs, which checked::finite refuses.
+    if (const Verdict v = checkPositive({a, b}); v != Verdict::Computed) return {v};
     using checked::finite;
     switch (known) {
     case OhmsLawCase::VoltAmpere:
-        return {OhmsLawResult::Computed, finite(a / b), finite(a * b)};
+        return {Verdict::Computed, finite(a / b), finite(a * b)};
     case OhmsLawCase::VoltOhm:
-        return {OhmsLawResult::Computed, finite(a / b), finite(std::pow(a, 2) / b)};
+        return {Verdict::Computed, finite(a / b), finite(std::pow(a, 2) / b)};
     case OhmsLawCase::VoltWatt:
-        return {OhmsLawResult::Computed, finite(b / a), finite(std::pow(a, 2) / b)};
+        return {Verdict::Computed, finite(b / a), finite(std::pow(a, 2) / b)};
     case OhmsLawCase::AmpereOhm:
-        return {OhmsLawResult::Computed, finite(a * b), finite(std::pow(a, 2) * b)};
+        return {Verdict::Computed, finite(a * b), finite(std::pow(a, 2) * b)};
     case OhmsLawCase::AmpereWatt:
-        return {OhmsLawResult::Computed, finite(b / a), finite(b / std::pow(a, 2))};
+        return {Verdict::Computed, finite(b / a), finite(b / std::pow(a, 2))};
     case OhmsLawCase::OhmWatt:
-        return {OhmsLawResult::Computed, finite(std::sqrt(a * b)), finite(std::sqrt(b / a))};
+        return {Verdict::Computed, finite(std::sqrt(a * b)), finite(std::sqrt(b / a))};
     }
-    return {OhmsLawResult::MissingData};
+    return {Verdict::MissingData};
 }
 
 namespace {
@@ -120,11 +120,7 @@ void frmleggediohm::cmdcalcola_Click() {
     st.b = parseLeadingNumber(txtinput2->text());
     const int chosen = Option1.chosen();
     const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), st.a, st.b);
-    if (r.verdict == OhmsLawResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtinput1->setFocus();
-        return;
-    }
+    if (r.verdict != Verdict::Computed) return refuse(txtinput1, MissingData);
     if (chosen >= 0) {
         lblinput[4]->setText(formatMask(r.first, resultMask));
         lblinput[5]->setText(formatMask(r.second, resultMask));

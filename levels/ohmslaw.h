@@ -2,6 +2,7 @@
 // Ohm's law with power: two of volts, amperes, ohms and watts give the other two.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <array>
@@ -10,11 +11,8 @@ class QLabel;
 class QLineEdit;
 
 struct OhmsLawResult {
-    enum Verdict {
-        Computed,
-        MissingData, // a product of the two inputs of 0 or below
-    } verdict = Computed;
-    double first = 0, second = 0; // the two unknown quantities, in the order of the case
+    Verdict verdict = Verdict::Computed; // MissingData: a value of 0 or below
+    double first = 0, second = 0;        // the two unknown quantities, in the order of the case
 };
 
 // The six pairs of known quantities, in the order of the window's options.

@@ -4,7 +4,6 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
-#include "common/faults.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -39,7 +38,7 @@ PowerLevel convertPowerLevel(int mode, double x) {
     PowerLevel r;
     const QString volt50 = QStringLiteral("Volt su 50 ohm"), volt75 = QStringLiteral("Volt su 75 ohm");
     if (mode == 0) {
-        if (x < -30 || x > 50) return {PowerLevel::OutOfRange};
+        if (x < -30 || x > 50) return {Verdict::OutOfRange};
         const double watts = tenTo(x / 10);
         const double shownWatts = roundThroughText(watts, 3);
         r.header1 = QStringLiteral("dBm");
@@ -58,7 +57,7 @@ PowerLevel convertPowerLevel(int mode, double x) {
         return r;
     }
     if (mode == 1) {
-        if (x < -120 || x > 80) return {PowerLevel::OutOfRange};
+        if (x < -120 || x > 80) return {Verdict::OutOfRange};
         const double dbw = roundThroughText(x - 30, 2);
         r.value1 = formatFixed(x - 30, 2);
         const double p = tenTo(dbw / 10);
@@ -97,9 +96,8 @@ PowerLevel convertPowerLevel(int mode, double x) {
         r.dbuv = plainText(x + 107);
         return r;
     }
-    if (x == 0) return {PowerLevel::Empty};
-    if (x < 0) return {PowerLevel::Negative};
-    if (x > 100000) return {PowerLevel::TooLarge};
+    if (const Verdict v = checkPositive({x}); v != Verdict::Computed) return {v};
+    if (x > 100000) return {Verdict::TooLarge};
     const double dbw = log10Of(x) * 10;
     r.value1 = formatFixed(dbw, 2);
     r.value2 = formatFixed(roundThroughText(dbw, 2) + 30, 2);
@@ -170,8 +168,16 @@ frmdBW::frmdBW(State &) {
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5805, 4680, 1695, 435}, bold);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onLiveChange(
+        this, txtinput, [this] { txtinput_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmdBW::emptyResults() {
+    // The headers stay as the mode set them; no value of an earlier level stays.
+    for (QLabel *value : {lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv})
+        value->clear();
+    Frameoutput->hide();
 }
 
 void frmdBW::Option1_Click(int index) {
@@ -198,39 +204,20 @@ void frmdBW::Option1_Click(int index) {
 void frmdBW::txtinput_Change() {
     const double x = parseLeadingNumber(txtinput->text());
     const PowerLevel r = convertPowerLevel(mode, x);
-    auto refuse = [this](const QString &text, const QString &title) {
-        alertBox(text, title);
-        txtinput->setFocus();
-    };
-    switch (r.verdict) {
-    case PowerLevel::Empty:
-        Frameoutput->hide();
-        return;
-    case PowerLevel::OutOfRange:
-        refuse(mode == 0 ? QStringLiteral("VALORI da:  - 30 a + 50")
-                         : QStringLiteral("VALORI DA: - 120 a + 80"),
-               Titles::advice);
-        break;
-    case PowerLevel::Negative:
-        refuse(QStringLiteral("NON ESISTONO WATT NEGATIVI"), Titles::error);
-        break;
-    case PowerLevel::TooLarge:
-        refuse(QStringLiteral("VALORE ECCESSIVO"), Titles::advice);
-        break;
-    case PowerLevel::Computed:
-        if (!r.header1.isEmpty()) lbloutput1->setText(r.header1);
-        lblout1->setText(r.value1);
-        if (!r.header2.isEmpty()) lbloutput2->setText(r.header2);
-        lblout2->setText(r.value2);
-        lblout50->setText(r.header50);
-        lblvolt50->setText(r.volts50);
-        lblout75->setText(r.header75);
-        lblvolt75->setText(r.volts75);
-        if (mode == 1) {
-            lbloutdbuv->setText(QStringLiteral("dB") + MicroSign + QStringLiteral("V su 50 ohm"));
-            lbldbuv->setText(r.dbuv);
-        }
-        break;
+    // Out of range, no watts, negative or too many watts: nothing to show,
+    // and no message while the user types.
+    if (r.verdict != Verdict::Computed) return emptyResults();
+    if (!r.header1.isEmpty()) lbloutput1->setText(r.header1);
+    lblout1->setText(r.value1);
+    if (!r.header2.isEmpty()) lbloutput2->setText(r.header2);
+    lblout2->setText(r.value2);
+    lblout50->setText(r.header50);
+    lblvolt50->setText(r.volts50);
+    lblout75->setText(r.header75);
+    lblvolt75->setText(r.volts75);
+    if (mode == 1) {
+        lbloutdbuv->setText(QStringLiteral("dB") + MicroSign + QStringLiteral("V su 50 ohm"));
+        lbldbuv->setText(r.dbuv);
     }
     Frameoutput->show();
 }
@@ -239,17 +226,16 @@ void frmdBW::txtinput_Change() {
 // dB microvolt
 
 MicrovoltLevel decibelMicrovolts(double microvolts) {
-    MicrovoltLevel r;
-    if (microvolts < 0) r.verdict = MicrovoltLevel::Negative;
-    if (microvolts <= 0) microvolts = 1;
-    r.value = roundThroughTextSingle(20 * log10Of(microvolts), 2);
-    return r;
+    if (microvolts < 0) return {Verdict::MissingData};
+    // An empty field reads as 1 microvolt, 0 dB.
+    if (microvolts == 0) microvolts = 1;
+    return {Verdict::Computed, roundThroughTextSingle(20 * log10Of(microvolts), 2)};
 }
 
 MicrovoltLevel microvoltsOfDecibels(double dbuv) {
-    if (dbuv > 120) return {MicrovoltLevel::TooLarge};
-    if (dbuv < 0) return {MicrovoltLevel::Negative};
-    return {MicrovoltLevel::Computed,
+    if (dbuv > 120) return {Verdict::TooLarge};
+    if (dbuv < 0) return {Verdict::OutOfRange};
+    return {Verdict::Computed,
             checked::single(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
 }
 
@@ -281,7 +267,8 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4500, 3360, 1695, 435}, bold);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtin, [this] { txtin_Change(); });
+    onLiveChange(
+        this, txtin, [this] { txtin_Change(); }, [this] { emptyResult(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -296,31 +283,21 @@ void frmdBmicrovolt::Option1_Click(int index) {
     }
 }
 
+void frmdBmicrovolt::emptyResult() {
+    lblout->clear();
+    lbloutput->show();
+}
+
 void frmdBmicrovolt::txtin_Change() {
     st.input = parseLeadingNumber(txtin->text());
-    const QString negative = QStringLiteral("NON ESISTONO VALORI NEGATIVI");
-    auto refuse = [this](const QString &text) {
-        alertBox(text, Titles::error);
-        txtin->setFocus();
-    };
-    if (Option1.chosen() == 0) {
-        const MicrovoltLevel r = decibelMicrovolts(st.input);
-        if (st.input <= 0) st.input = 1;
-        // The message comes first; the level of 1 microvolt follows it.
-        if (r.verdict == MicrovoltLevel::Negative) refuse(negative);
-        st.result = r.value;
-        lblout->setText(plainTextSingle(st.result));
-    } else {
-        const MicrovoltLevel r = microvoltsOfDecibels(st.input);
-        if (r.verdict == MicrovoltLevel::TooLarge)
-            refuse(QStringLiteral("dBmicroV max = 120"));
-        else if (r.verdict == MicrovoltLevel::Negative)
-            refuse(negative);
-        else {
-            st.result = r.value;
-            lblout->setText(plainTextSingle(st.result));
-        }
-    }
+    const bool toDecibels = Option1.chosen() == 0;
+    const MicrovoltLevel r = toDecibels ? decibelMicrovolts(st.input) : microvoltsOfDecibels(st.input);
+    if (toDecibels && st.input <= 0) st.input = 1;
+    // A negative voltage, or a level outside 0 to 120: nothing to show, and
+    // no message while the user types.
+    if (r.verdict != Verdict::Computed) return emptyResult();
+    st.result = r.value;
+    lblout->setText(plainTextSingle(st.result));
     lbloutput->show();
 }
 
@@ -348,7 +325,7 @@ const PowerUnit powerUnits[8] = {
 } // namespace
 
 PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms) {
-    if (!(power * ohms > 0)) return {PowerAcrossImpedance::MissingData};
+    if (const Verdict v = checkPositive({power, ohms}); v != Verdict::Computed) return {v};
     const PowerUnit &u = powerUnits[unit];
     PowerAcrossImpedance r;
     r.volts = formatFixed(checked::sqrt(power * ohms) * u.voltFactor, 3) + QString::fromLatin1(u.voltUnit);
@@ -419,11 +396,7 @@ void frmvoltwatt::cmdcalcola_Click() {
     const double ohms = parseLeadingNumber(txtohm->text());
     const double power = parseLeadingNumber(txtinput->text());
     const PowerAcrossImpedance r = powerAcrossImpedance(st.unit, power, ohms);
-    if (r.verdict == PowerAcrossImpedance::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtohm->setFocus();
-        return;
-    }
+    if (r.verdict != Verdict::Computed) return refuse(txtohm, MissingData);
     lbloutput->setText(r.volts);
     lbldbm->setText(QStringLiteral("PARI A  ") + plainText(r.dbm) + QStringLiteral(" dBm"));
 }

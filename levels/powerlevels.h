@@ -3,6 +3,7 @@
 // microvolt; a power in one of seven units across an impedance.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -13,14 +14,10 @@ class QLineEdit;
 // --- dBW, dBm and watts ---
 
 // One conversion of the power-level converter, as the texts of its results.
+// MissingData: watts of 0 or below; OutOfRange: a level outside the mode's
+// bounds; TooLarge: more than 100000 watts. The window shows nothing for them.
 struct PowerLevel {
-    enum Verdict {
-        Computed,
-        Empty,      // watts of 0: nothing to show
-        OutOfRange, // a level outside the mode's bounds
-        Negative,   // negative watts
-        TooLarge,   // more than 100000 watts
-    } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     QString header1{}, value1{}; // header1 empty: the header stays as the mode set it
     QString header2{}, value2{};
     QString header50{}, volts50{}, header75{}, volts75{};
@@ -38,6 +35,8 @@ class frmdBW : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    void emptyResults(); // for a value the window cannot use
+
     int mode = 0; // the design's choice until an option is clicked
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
@@ -49,13 +48,13 @@ class frmdBW : public Form {
 // --- dB microvolt ---
 
 struct MicrovoltLevel {
-    enum Verdict { Computed, Negative, TooLarge } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     float value = 0; // dB microvolt or microvolt, rounded as shown
 };
-// Microvolts into dB microvolt: zero or less is taken as 1 microvolt (a
-// negative value is still reported, and converted as 1).
+// Microvolts into dB microvolt: zero (an empty field) is taken as 1
+// microvolt; a negative voltage is MissingData.
 MicrovoltLevel decibelMicrovolts(double microvolts);
-// dB microvolt (0 to 120) into microvolts.
+// dB microvolt (0 to 120) into microvolts: OutOfRange below 0, TooLarge above 120.
 MicrovoltLevel microvoltsOfDecibels(double dbuv);
 
 class frmdBmicrovolt : public Form {
@@ -71,6 +70,8 @@ class frmdBmicrovolt : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    void emptyResult(); // for a value the window cannot use
+
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtin;
@@ -80,13 +81,11 @@ class frmdBmicrovolt : public Form {
 // --- Power, impedance, voltage and dBm ---
 
 struct PowerAcrossImpedance {
-    enum Verdict { Computed, MissingData } verdict = Computed;
-    QString volts{}; // with its unit text
-    double dbm = 0;  // rounded to one decimal, as shown
+    Verdict verdict = Verdict::Computed; // MissingData: power or impedance 0 or below
+    QString volts{};                     // with its unit text
+    double dbm = 0;                      // rounded to one decimal, as shown
 };
-// `unit` is the option index, 1 (watt) to 7 (femtowatt). Raises
-// ArithmeticFault for a negative power across a negative impedance, which has
-// a voltage but no level.
+// `unit` is the option index, 1 (watt) to 7 (femtowatt).
 PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms);
 
 class frmvoltwatt : public Form {

@@ -4,7 +4,6 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
-#include "common/faults.h"
 
 namespace {
 constexpr double bandTop[7] = {10, 50, 100, 200, 400, 1000, 3000};
@@ -27,9 +26,10 @@ CoaxLoss coaxLoss(int cable, double mhz) {
 RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, double connectors,
                             double gainDb) {
     // A gain of 0 dB and a line without connectors are real cases.
-    if (!(mhz * watts * metres > 0) || connectors < 0) return {RadiatedPower::MissingData};
+    if (checkPositive({mhz, watts, metres}) != Verdict::Computed || connectors < 0)
+        return {Verdict::MissingData};
     const CoaxLoss loss = coaxLoss(cable, mhz);
-    if (!loss.inTable) return {RadiatedPower::TooHigh};
+    if (!loss.inTable) return {Verdict::TooLarge};
     RadiatedPower r;
     r.totalLossDb = checked::finite(metres * loss.dbPer100m / 100 + connectors * loss.perConnector);
     const double atAntenna = checked::div(watts, checked::pow(10.0, r.totalLossDb / 10));
@@ -110,14 +110,9 @@ void frmERP::cmdcalcola_Click() {
     const int cable = Option1.chosen();
     if (cable < 0) return;
     const RadiatedPower r = radiatedPower(cable, st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
-    if (r.verdict != RadiatedPower::Computed) {
-        if (r.verdict == RadiatedPower::MissingData)
-            alertBox(MissingData, Titles::error);
-        else
-            alertBox(QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
-        txtfrequenza->setFocus();
-        return;
-    }
+    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (r.verdict != Verdict::Computed)
+        return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
     st.totalLossDb = r.totalLossDb;
     st.radiatedWatts = r.watts;
     lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + plainTextSingle(r.watts) +

@@ -3,6 +3,7 @@
 // connectors, from a built-in attenuation table.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,12 +18,11 @@ struct CoaxLoss {
 // `cable` 0 RG 58, 1 RG 8 - 213, 2 TV 6.8 mm, 3 RG 217, 4 RG 62.
 CoaxLoss coaxLoss(int cable, double mhz);
 
+// MissingData: no frequency, power or length, one of them negative, or a
+// negative connector count; TooLarge: a frequency beyond the table. The gain
+// in dB keeps its sign.
 struct RadiatedPower {
-    enum Verdict {
-        Computed,
-        MissingData, // no frequency, power or length, or a negative connector count
-        TooHigh,     // a frequency beyond the table
-    } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     double totalLossDb = 0;
     float watts = 0; // rounded as shown
 };

@@ -9,9 +9,9 @@
 #include "common/schematic.h"
 
 ResistorPairResult seriesAndParallel(double r1, double r2) {
-    if (!(checked::finite(r1 * r2) > 0)) return {ResistorPairResult::MissingData};
+    if (const Verdict v = checkPositive({r1, r2}); v != Verdict::Computed) return {v};
     const double series = checked::finite(r1 + r2);
-    return {ResistorPairResult::Computed, series, checked::div(r1 * r2, series)};
+    return {Verdict::Computed, series, checked::div(checked::finite(r1 * r2), series)};
 }
 
 ScaledResistance scaleResistance(double ohms) {
@@ -138,11 +138,7 @@ void frmresistenze::cmdcalcola_Click() {
     st.r1 = parseLeadingNumber(txtR1->text());
     st.r2 = parseLeadingNumber(txtR2->text());
     const ResistorPairResult r = seriesAndParallel(st.r1, st.r2);
-    if (r.verdict == ResistorPairResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtR1->setFocus();
-        return;
-    }
+    if (r.verdict != Verdict::Computed) return refuse(txtR1, MissingData);
     auto show = [](QLabel *label, const QString &phrase, double ohms, double &shown) {
         const ScaledResistance s = scaleResistance(ohms);
         shown = s.value;

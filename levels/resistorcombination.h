@@ -2,6 +2,7 @@
 // Two resistors in series and in parallel, beside a colour-code chart.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -9,11 +10,8 @@ class QLabel;
 class QLineEdit;
 
 struct ResistorPairResult {
-    enum Verdict {
-        Computed,
-        MissingData, // a product of the two values of 0 or below
-    } verdict = Computed;
-    double series = 0, parallel = 0; // ohms
+    Verdict verdict = Verdict::Computed; // MissingData: a value of 0 or below
+    double series = 0, parallel = 0;     // ohms
 };
 ResistorPairResult seriesAndParallel(double r1, double r2);
 

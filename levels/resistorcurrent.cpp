@@ -5,6 +5,7 @@
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/verdict.h"
 
 namespace {
 struct Rating {
@@ -68,11 +69,8 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
 
 void frmcorresistenza::cmdcalcola_Click() {
     st.r = parseLeadingNumber(txtohm->text());
-    if (st.r <= 0) {
-        alertBox(QStringLiteral("INSERIRE UN VALORE"), QStringLiteral("messaggio di errore"));
-        txtohm->setFocus();
-        return;
-    }
+    if (checkPositive({st.r}) != Verdict::Computed)
+        return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), QStringLiteral("messaggio di errore"));
     const int rating = Option1.chosen();
     if (rating < 0) return;
     st.i = maximumResistorCurrent(st.r, ratingWatts(rating));

@@ -2,7 +2,6 @@
 
 #include "levels/levels.h"
 
-#include "common/messages.h"
 #include "common/numbers.h"
 
 #include <QApplication>
@@ -119,7 +118,8 @@ frmvolt::frmvolt(State &state) : st(state) {
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     Option2.onClick(this, [this](int index) { Option2_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onLiveChange(
+        this, txtinput, [this] { txtinput_Change(); }, [this] { clearResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -145,11 +145,9 @@ void frmvolt::Option2_Click(int) {
 void frmvolt::txtinput_Change() {
     if (const int wave = Option2.chosen(); wave >= 0) st.k = waveFactors(static_cast<Waveform>(wave));
     st.v = parseLeadingNumber(txtinput->text());
-    if (st.v < 0) {
-        alertBox(QStringLiteral("VALORE NEGATIVO"), Titles::error);
-        txtinput->setFocus();
-        return;
-    }
+    // A negative voltage has no waveform values: nothing is shown for it, and
+    // nothing of the value before.
+    if (st.v < 0) return clearResults();
     const QString known = lblinput->text();
     double peak = 0;
     if (known == rmsCaption) {

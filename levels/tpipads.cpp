@@ -6,7 +6,6 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
-#include "common/faults.h"
 
 #include <cmath>
 
@@ -24,12 +23,11 @@ double minimumPadLoss(double zi, double zo) {
 }
 
 TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
-    if (!(ld * zo * zi > 0)) return {TPiPad::MissingData};
-    if (zi < zo) return {TPiPad::InBelowOut};
-    // Negative values that pass both tests have no real pad.
-    if (zo < 0 || ld < 0) return {TPiPad::MissingData};
+    // The wanted attenuation is a loss, never a gain: a resistive pad has no negative one.
+    if (const Verdict v = checkPositive({ld, zo, zi}); v != Verdict::Computed) return {v};
+    if (zi < zo) return {Verdict::Inverted};
     const double lmin = minimumPadLoss(zi, zo);
-    if (ld < lmin) return {TPiPad::Incongruous};
+    if (ld < lmin) return {Verdict::TooSmall};
 
     TPiPad p;
     p.minimumLossDb = hundredths(lmin);
@@ -38,8 +36,10 @@ TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
     const double j = checked::div(k + 1, k - 1);
 
     const double r3T = checked::sqrt(k * zi * zo) * twoOver;
-    p.r1T = hundredths(j * zi - r3T);
-    p.r2T = hundredths(j * zo - r3T);
+    // At the least loss one series arm vanishes (the pad becomes an L); what
+    // rounding may leave below zero there is no resistor.
+    p.r1T = checked::nonNegative(hundredths(j * zi - r3T));
+    p.r2T = checked::nonNegative(hundredths(j * zo - r3T));
     p.r3T = hundredths(r3T);
     if (balanced) {
         p.r1T /= 2;
@@ -50,8 +50,8 @@ TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
     const double g3 = checked::sqrt(k * yi * yo) * twoOver;
     const double jSingle = checked::single(j);
     p.r3P = checked::single(hundredths(checked::div(1, g3)));
-    p.r2P = hundredths(checked::div(1, jSingle * yo - g3));
-    p.r1P = hundredths(checked::div(1, jSingle * yi - g3));
+    p.r2P = checked::positive(hundredths(checked::div(1, jSingle * yo - g3)));
+    p.r1P = checked::positive(hundredths(checked::div(1, jSingle * yi - g3)));
     if (balanced) p.r3P = p.r3P / 2.0f;
     return p;
 }
@@ -183,20 +183,14 @@ void TPiPadWindow::cmdcalcola_Click() {
     const TPiPad p = tPiPad(st.zi, st.zo, st.lossDb, balanced);
     const QString lowerCaseTitle = QStringLiteral("messaggio di errore");
     switch (p.verdict) {
-    case TPiPad::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtZI->setFocus();
-        return;
-    case TPiPad::InBelowOut:
-        alertBox(QStringLiteral("IMPEDENZA IN < IMPEDENZA OUT"), lowerCaseTitle);
-        txtZI->setFocus();
-        return;
-    case TPiPad::Incongruous:
-        alertBox(QStringLiteral("DATI NON CONGRUI"), lowerCaseTitle);
-        txtLD->setFocus();
-        return;
-    case TPiPad::Computed:
+    case Verdict::Computed:
         break;
+    case Verdict::Inverted:
+        return refuse(txtZI, QStringLiteral("IMPEDENZA IN < IMPEDENZA OUT"), lowerCaseTitle);
+    case Verdict::TooSmall:
+        return refuse(txtLD, QStringLiteral("DATI NON CONGRUI"), lowerCaseTitle);
+    default:
+        return refuse(txtZI, MissingData);
     }
     st.last = p;
     lblR1T->setText(plainText(p.r1T));

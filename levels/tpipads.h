@@ -2,17 +2,15 @@
 // Resistive T and pi attenuators that also match an input impedance to an
 // equal or lower output impedance, unbalanced and balanced.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
+// MissingData: a value of 0 or below; Inverted: the input impedance below the
+// output impedance; TooSmall: less attenuation than the impedance ratio imposes.
 struct TPiPad {
-    enum Verdict {
-        Computed,
-        MissingData, // a zero or negative product, or negative values
-        InBelowOut,  // the input impedance below the output impedance
-        Incongruous, // less attenuation than the impedance ratio imposes
-    } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     double minimumLossDb = 0; // rounded to hundredths
     // T: input series arm, output series arm, shunt arm; balanced: series halves.
     double r1T = 0, r2T = 0, r3T = 0;

@@ -8,8 +8,8 @@
 #include "common/schematic.h"
 
 DoublerResult voltageDoubler(double acVolts, double milliamps, double hertz) {
-    // The frequency belongs to the product: an emptied frequency field would divide by zero.
-    if (!(acVolts * milliamps * hertz > 0)) return {DoublerResult::MissingData};
+    // The frequency is checked too: an emptied frequency field would divide by zero.
+    if (const Verdict v = checkPositive({acVolts, milliamps, hertz}); v != Verdict::Computed) return {v};
     DoublerResult r;
     r.volts = roundThroughText(checked::finite((acVolts * 1.41) * 2), 1);
     r.microfarads = checked::div(checked::div(40000, hertz), checked::div(r.volts, milliamps));
@@ -97,11 +97,7 @@ void frmduplicatori::cmdcalcola_Click() {
     st.ma = parseLeadingNumber(txtassorbimento->text());
     st.hz = parseLeadingNumber(txtfrequenza->text());
     const DoublerResult r = voltageDoubler(st.vac, st.ma, st.hz);
-    if (r.verdict == DoublerResult::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtvolt->setFocus();
-        return;
-    }
+    if (r.verdict != Verdict::Computed) return refuse(txtvolt, MissingData);
     st.vdc = formatFixed(r.volts, 1);
     st.capacitance = r.microfarads >= 1 ? formatFixed(r.microfarads, 1) + QStringLiteral(" microFARAD")
                                         : formatFixed(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");

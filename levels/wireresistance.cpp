@@ -6,6 +6,7 @@
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/verdict.h"
 
 #include <cmath>
 
@@ -100,11 +101,8 @@ void frmresistenzakm::txtdiametro_Change() {
 
 void frmresistenzakm::cmdcalcola_Click() {
     st.diameter = parseLeadingNumber(txtdiametro->text());
-    if (st.diameter <= 0) {
-        alertBox(QStringLiteral("INSERISCI IL DIAMETRO"), Titles::error);
-        txtdiametro->setFocus();
-        return;
-    }
+    if (checkPositive({st.diameter}) != Verdict::Computed)
+        return refuse(txtdiametro, QStringLiteral("INSERISCI IL DIAMETRO"));
     const WireSection w = wireResistancePerKm(st.diameter, st.rho);
     st.section = w.squareMm;
     st.resistance = w.ohmsPerKm;
@@ -161,12 +159,8 @@ void frmresistenzarf::cmdcalcola_Click() {
     st.diameter = parseLeadingNumber(txtdiametro->text());
     st.length = parseLeadingNumber(txtlunghezza->text());
     st.frequency = parseLeadingNumber(txtfrequenza->text());
-    if (!(st.diameter * st.length * st.frequency > 0)) {
-        alertBox(MissingData, Titles::error);
-        txtdiametro->setFocus();
-        return;
-    }
-    // A negative frequency among two negative inputs has no square root: refused by checked::sqrt.
+    if (checkPositive({st.diameter, st.length, st.frequency}) != Verdict::Computed)
+        return refuse(txtdiametro, MissingData);
     st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, Option1.chosen() == 1);
     st.total = formatFixed(st.length * st.perMetre, 4);
     lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + st.total + QStringLiteral("  OHM"));

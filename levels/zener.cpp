@@ -1,6 +1,7 @@
 #include "levels/zener.h"
 
 #include "common/controls.h"
+#include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -9,16 +10,15 @@
 
 ZenerResult zenerDroppingResistor(double vcc, double vz, double loadMilliamps, int zenerMilliamps) {
     ZenerResult r;
-    if (vz > vcc) return {ZenerResult::WrongVoltages};
-    const double product = vcc * vz * loadMilliamps;
-    if (product == 0) return {ZenerResult::MissingData};
-    if (product < 0) return {ZenerResult::Silent};
+    if (vz > vcc) return {Verdict::Inverted};
+    if (const Verdict v = checkPositive({vcc, vz, loadMilliamps}, Verdict::Silent); v != Verdict::Computed)
+        return {v};
+    // Every value positive: the current is never zero and the resistance never negative.
     const double current = loadMilliamps + zenerMilliamps;
-    if (current == 0) return {ZenerResult::NoCurrent};
     const double ohms = std::nearbyint((vcc - vz) / current * 1000);
-    if (!std::isfinite(ohms) || ohms < -32768 || ohms > 32767) return {ZenerResult::OutOfRange};
+    if (!std::isfinite(ohms) || ohms > 32767) return {Verdict::TooLarge};
     r.ohms = toInt16(ohms);
-    r.watts = static_cast<float>((vcc - vz) * current / 1000);
+    r.watts = checked::single((vcc - vz) * current / 1000);
     return r;
 }
 
@@ -93,23 +93,17 @@ void frmreszener::cmdcalcola_Click() {
     st.vz = parseLeadingNumber(txtvz->text());
     st.ma = parseLeadingNumber(txtma->text());
     const ZenerResult r = zenerDroppingResistor(st.vcc, st.vz, st.ma, st.iz);
-    auto refuse = [this](const QString &text) {
-        alertBox(text, Titles::error);
-        txtvcc->setFocus();
-    };
     switch (r.verdict) {
-    case ZenerResult::WrongVoltages:
-        return refuse(QStringLiteral("VALORI DI TENSIONE ERRATI"));
-    case ZenerResult::MissingData:
-        return refuse(MissingData);
-    case ZenerResult::Silent:
-        return;
-    case ZenerResult::OutOfRange:
-        return refuse(tooLargeMessage);
-    case ZenerResult::NoCurrent:
-        return refuse(ImpossibleCalculation);
-    case ZenerResult::Computed:
+    case Verdict::Computed:
         break;
+    case Verdict::Inverted:
+        return refuse(txtvcc, QStringLiteral("VALORI DI TENSIONE ERRATI"));
+    case Verdict::MissingData:
+        return refuse(txtvcc, MissingData);
+    case Verdict::TooLarge:
+        return refuse(txtvcc, tooLargeMessage);
+    default:
+        return; // a negative value: nothing happens
     }
     st.ohm = r.ohms;
     st.watt = r.watts;

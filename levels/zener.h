@@ -2,6 +2,7 @@
 // Series (dropping) resistor of a zener-stabilised supply.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <cstdint>
@@ -9,15 +10,11 @@
 class QLabel;
 class QLineEdit;
 
+// Inverted: the zener voltage above the supply; MissingData: a value of 0;
+// Silent: a negative value, nothing happens; TooLarge: the resistance does not
+// fit in whole ohms up to 32767.
 struct ZenerResult {
-    enum Verdict {
-        Computed,
-        WrongVoltages, // zener voltage above the supply
-        MissingData,   // a product of the inputs of 0
-        Silent,        // a negative product: nothing happens
-        OutOfRange,    // the resistance does not fit in whole ohms up to 32767
-        NoCurrent,     // load and zener current add up to nothing
-    } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     int16_t ohms = 0; // whole ohms, halves to even
     float watts = 0;  // dissipated in the resistor
 };

@@ -32,14 +32,18 @@ class TestDecibels : public QObject {
         QFETCH(QString, voltage);
         QFETCH(QString, power);
         const DecibelRatios r = ratiosOfDecibels(db);
-        QCOMPARE(r.verdict, DecibelRatios::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(formatMask(r.voltage, RatioMask), voltage);
         QCOMPARE(formatMask(r.power, RatioMask), power);
     }
 
     void ratiosRefused() {
-        QCOMPARE(ratiosOfDecibels(70.01).verdict, DecibelRatios::TooLarge);
-        QCOMPARE(ratiosOfDecibels(-0.5).verdict, DecibelRatios::Negative);
+        QCOMPARE(ratiosOfDecibels(70.01).verdict, Verdict::TooLarge);
+        QCOMPARE(ratiosOfDecibels(-0.5).verdict, Verdict::OutOfRange);
+        // Voltages and powers have no sign: two negatives are refused like one.
+        QCOMPARE(decibelsBetween(-2, -1, 20).verdict, Verdict::MissingData);
+        QCOMPARE(decibelsBetween(2, -1, 10).verdict, Verdict::MissingData);
+        QCOMPARE(decibelsBetween(2, 0, 10).verdict, Verdict::MissingData);
     }
 
     void change_data() {
@@ -63,7 +67,7 @@ class TestDecibels : public QObject {
         QFETCH(QString, db);
         QFETCH(bool, gain);
         const DecibelChange c = decibelsBetween(in, out, factor);
-        QCOMPARE(c.verdict, DecibelChange::Computed);
+        QCOMPARE(c.verdict, Verdict::Computed);
         QCOMPARE(formatMask(c.decibels, DecibelMask), db);
         QCOMPARE(c.gain, gain);
     }
@@ -90,6 +94,14 @@ class TestDecibels : public QObject {
         type(w, "txtvoltesempio", "1.1");
         QCOMPARE(labelText(w, "Label9"), QString("1,554"));
         QCOMPARE(labelText(w, "Label10"), QString("0,778"));
+
+        // A voltage the example cannot use empties its results, without a message.
+        for (const char *unusable : {"-1", "1e400"}) {
+            type(w, "txtvoltesempio", "1.1");
+            type(w, "txtvoltesempio", unusable);
+            QCOMPARE(labelText(w, "Label9"), QString());
+            QCOMPARE(labelText(w, "Label10"), QString());
+        }
 
         // Editing the decibels empties the example; its results go to 0.
         type(w, "txtinput1", "6");

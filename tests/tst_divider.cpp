@@ -89,11 +89,23 @@ class TestDivider : public QObject {
                                        << "1000"
                                        << "0"
                                        << "MANCANO DATI";
-        // Opposite resistances leave no current: refused, never shown as a number.
-        QTest::newRow("opposite resistances") << "12"
-                                              << "1000"
-                                              << "-1000"
-                                              << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        // A resistance is never negative; the supply alone has a polarity.
+        QTest::newRow("negative resistor") << "12"
+                                           << "1000"
+                                           << "-1000"
+                                           << "MANCANO DATI";
+        QTest::newRow("two negative resistors") << "12"
+                                                << "-1000"
+                                                << "-2000"
+                                                << "MANCANO DATI";
+        QTest::newRow("negative supply and resistor") << "-12"
+                                                      << "-1000"
+                                                      << "2000"
+                                                      << "MANCANO DATI";
+        QTest::newRow("resistor beyond single precision") << "12"
+                                                          << "1000"
+                                                          << "1e39"
+                                                          << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
     }
     void refusals() {
         QFETCH(QString, v);

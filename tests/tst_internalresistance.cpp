@@ -41,8 +41,13 @@ class TestInternalResistance : public QObject {
         QTest::newRow("two negative readings") << "-10"
                                                << "-12"
                                                << "50"
-                                               << ""
-                                               << "-8,3";
+                                               << "MANCANO DATI"
+                                               << "";
+        QTest::newRow("negative reading and load") << "-10"
+                                                   << "5"
+                                                   << "-50"
+                                                   << "MANCANO DATI"
+                                                   << "";
         QTest::newRow("loaded above open") << "5"
                                            << "6"
                                            << "50"

@@ -61,8 +61,10 @@ class TestLedResistor : public QObject {
     }
 
     void lowOrEmptySupplyHidesResults() {
+        AlertRecorder alerts;
         auto *w = openForm<frmled>("frmled");
-        for (const char *hiding : {"", "1", "abc", "-5"}) {
+        // A supply too large to read hides the results as quietly as an empty one.
+        for (const char *hiding : {"", "1", "abc", "-5", "1e400"}) {
             type(w, "txttensione", "12");
             QVERIFY(!child(w, "lblohm")->isHidden());
             type(w, "txttensione", hiding);
@@ -72,6 +74,7 @@ class TestLedResistor : public QObject {
         type(w, "txttensione", "12");
         QVERIFY(!child(w, "lblohm")->isHidden());
         QCOMPARE(labelText(w, "lblohm"), QString("ohm 1020"));
+        QVERIFY(alerts.alerts.empty());
     }
 
     void colourEmptiesFieldAndHides() {

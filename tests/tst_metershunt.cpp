@@ -23,7 +23,6 @@ class TestMeterShunt : public QObject {
         QTest::newRow("shunt n 1 becomes 1.1") << true << 50.0 << 1.0 << 500.0f;
         QTest::newRow("shunt n 0.5 becomes 1.1") << true << 1000.0 << 0.5 << 10000.0f;
         QTest::newRow("shunt grouped mask reads back") << true << 2000.0 << 2.0 << 2000.0f;
-        QTest::newRow("shunt two negatives") << true << -50.0 << -2.0 << -500.0f;
         QTest::newRow("multiplier 2000, 10") << false << 2000.0 << 10.0 << 18000.0f;
         QTest::newRow("multiplier n 1") << false << 2000.0 << 1.0 << 0.0f;
         QTest::newRow("multiplier n 0.5 becomes 1") << false << 2000.0 << 0.5 << 0.0f;
@@ -35,8 +34,28 @@ class TestMeterShunt : public QObject {
         QFETCH(double, n);
         QFETCH(float, ohms);
         const MeterResistorResult r = shunt ? ammeterShunt(rm, n) : voltmeterMultiplier(rm, n);
-        QCOMPARE(r.verdict, MeterResistorResult::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.ohms, ohms);
+    }
+
+    // Any negative value stops without a word, however many there are.
+    void refusals_data() {
+        QTest::addColumn<double>("rm");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no resistance") << 0.0 << 10.0 << int(Verdict::MissingData);
+        QTest::newRow("no factor") << 100.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("negative factor") << 100.0 << -10.0 << int(Verdict::Silent);
+        QTest::newRow("negative resistance") << -100.0 << 10.0 << int(Verdict::Silent);
+        QTest::newRow("two negatives") << -50.0 << -2.0 << int(Verdict::Silent);
+        QTest::newRow("negative and empty") << -50.0 << 0.0 << int(Verdict::MissingData);
+    }
+    void refusals() {
+        QFETCH(double, rm);
+        QFETCH(double, n);
+        QFETCH(int, verdict);
+        QCOMPARE(int(ammeterShunt(rm, n).verdict), verdict);
+        QCOMPARE(int(voltmeterMultiplier(rm, n).verdict), verdict);
     }
 
     void windows_data() {
@@ -68,11 +87,16 @@ class TestMeterShunt : public QObject {
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, result), shown);
 
-        // A negative product does nothing at all; a zero one asks for the data.
+        // A negative value does nothing at all, two of them neither; a zero one asks for the data.
         type(w, "txtnr", "-10");
         click(w, calcola);
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, result), shown);
+        type(w, "txtRM", "-100");
+        click(w, calcola);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, result), shown);
+        type(w, "txtRM", "100");
         type(w, "txtnr", "");
         button(w, "cmdesci")->setFocus();
         click(w, calcola);

@@ -25,7 +25,6 @@ class TestOhmsLaw : public QObject {
         QTest::newRow("ampere and ohm") << 3 << 10.0 << 100.0 << 1000.0 << 10000.0;
         QTest::newRow("ampere and watt") << 4 << 2.0 << 8.0 << 4.0 << 2.0;
         QTest::newRow("ohm and watt") << 5 << 50.0 << 100.0 << std::sqrt(5000.0) << std::sqrt(2.0);
-        QTest::newRow("two negatives") << 1 << -10.0 << -2.0 << 5.0 << -50.0;
     }
     void cases() {
         QFETCH(int, known);
@@ -34,14 +33,17 @@ class TestOhmsLaw : public QObject {
         QFETCH(double, first);
         QFETCH(double, second);
         const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(known), a, b);
-        QCOMPARE(r.verdict, OhmsLawResult::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.first, first);
         QCOMPARE(r.second, second);
     }
 
     void refusals() {
-        QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, 0, 5).verdict, OhmsLawResult::MissingData);
-        QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, -5, 5).verdict, OhmsLawResult::MissingData);
+        QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, 0, 5).verdict, Verdict::MissingData);
+        QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, -5, 5).verdict, Verdict::MissingData);
+        // Two negatives are missing data too: no case gives a negative ohm or watt.
+        for (int known = 0; known < 6; ++known)
+            QCOMPARE(ohmsLaw(static_cast<OhmsLawCase>(known), -10, -2).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ohmsLaw(OhmsLawCase::AmpereOhm, 1e200, 1e200));
     }
 
@@ -100,6 +102,9 @@ class TestOhmsLaw : public QObject {
         QTest::newRow("one negative") << "-5"
                                       << "10"
                                       << "MANCANO DATI";
+        QTest::newRow("two negatives") << "-1"
+                                       << "-1000"
+                                       << "MANCANO DATI";
         QTest::newRow("overflow") << "1e200"
                                   << "1e200"
                                   << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";

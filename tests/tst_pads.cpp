@@ -45,7 +45,7 @@ class TestPads : public QObject {
         QFETCH(double, zi);
         QFETCH(double, zo);
         const LPad p = lPad(zi, zo, false), half = lPad(zi, zo, true);
-        QCOMPARE(p.verdict, LPad::Computed);
+        QCOMPARE(p.verdict, Verdict::Computed);
         QTEST(formatFixed(p.r1, 1), "r1");
         QTEST(formatFixed(half.r1, 1), "r1Half");
         QTEST(formatFixed(p.r2, 1), "r2");
@@ -82,6 +82,9 @@ class TestPads : public QObject {
             {"50", "50", "L'impedenza IN deve essere maggiore dell'impedenza OUT", "messaggio di errore"},
             {"", "50", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
             {"-50", "-75", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
+            // Two negatives are missing data before the impedances are compared.
+            {"-75", "-50", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
+            {"75", "-50", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
         };
         for (const auto &r : refusals) {
             compute(w, {"txtRH", "txtRL"}, {r.zi, r.zo});
@@ -123,7 +126,7 @@ class TestPads : public QObject {
         QFETCH(double, ld);
         QFETCH(bool, balanced);
         const TPiPad p = tPiPad(zi, zo, ld, balanced);
-        QCOMPARE(p.verdict, TPiPad::Computed);
+        QCOMPARE(p.verdict, Verdict::Computed);
         QTEST(QStringList({plainText(p.r1T), plainText(p.r2T), plainText(p.r3T)}).join(' '), "t");
         QTEST(QStringList({plainText(p.r1P), plainText(p.r2P), plainTextSingle(p.r3P)}).join(' '), "pi");
         QTEST(plainText(p.minimumLossDb), "loss");
@@ -135,12 +138,14 @@ class TestPads : public QObject {
         QTest::addColumn<double>("ld");
         QTest::addColumn<int>("verdict");
         // clang-format off
-        QTest::newRow("less than the least loss") << 75.0 << 50.0 << 5.7 << int(TPiPad::Incongruous);
-        QTest::newRow("600 to 50, 16 dB") << 600.0 << 50.0 << 16.0 << int(TPiPad::Incongruous);
-        QTest::newRow("input below output") << 50.0 << 75.0 << 10.0 << int(TPiPad::InBelowOut);
-        QTest::newRow("no attenuation") << 50.0 << 50.0 << 0.0 << int(TPiPad::MissingData);
-        QTest::newRow("two negative impedances") << -50.0 << -75.0 << 10.0 << int(TPiPad::MissingData);
-        QTest::newRow("negative output and loss") << 50.0 << -75.0 << -10.0 << int(TPiPad::MissingData);
+        QTest::newRow("less than the least loss") << 75.0 << 50.0 << 5.7 << int(Verdict::TooSmall);
+        QTest::newRow("600 to 50, 16 dB") << 600.0 << 50.0 << 16.0 << int(Verdict::TooSmall);
+        QTest::newRow("input below output") << 50.0 << 75.0 << 10.0 << int(Verdict::Inverted);
+        QTest::newRow("no attenuation") << 50.0 << 50.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("two negative impedances") << -50.0 << -75.0 << 10.0 << int(Verdict::MissingData);
+        QTest::newRow("negative output and loss") << 50.0 << -75.0 << -10.0 << int(Verdict::MissingData);
+        QTest::newRow("negative input and output") << -75.0 << -50.0 << 10.0 << int(Verdict::MissingData);
+        QTest::newRow("negative loss") << 50.0 << 50.0 << -10.0 << int(Verdict::MissingData);
         // clang-format on
     }
     void tPiPadRefusals() {
@@ -211,7 +216,7 @@ class TestPads : public QObject {
         QFETCH(double, ohms);
         QFETCH(double, db);
         const BridgedT b = ::bridgedT(ohms, db);
-        QCOMPARE(b.verdict, BridgedT::Computed);
+        QCOMPARE(b.verdict, Verdict::Computed);
         QCOMPARE(b.r1, ohms);
         QTEST(formatFixed(b.r2, 1), "r2");
         QTEST(formatFixed(b.r3, 1), "r3");
@@ -225,9 +230,15 @@ class TestPads : public QObject {
         QCOMPARE(labelText(w, "lblR1a"), QString("50,0"));
         QCOMPARE(labelText(w, "lblR2"), QString("23,1"));
         QCOMPARE(labelText(w, "lblR3"), QString("108,1"));
-        compute(w, {"txtR0", "txtattenuazione"}, {"50", ""});
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txtR0"));
+        // Missing, and negative however many: no negative resistor.
+        const char *missing[][2] = {{"50", ""}, {"50", "-10"}, {"-50", "-10"}, {"-50", "10"}};
+        for (const auto &[ohms, db] : missing) {
+            alerts.clear();
+            compute(w, {"txtR0", "txtattenuazione"}, {ohms, db});
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtR0"));
+            QCOMPARE(labelText(w, "lblR1"), QString("50,0"));
+        }
         // An attenuation too small to move the ratio off 1 has no shunt arm.
         compute(w, {"txtR0", "txtattenuazione"}, {"50", "1e-9"});
         QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
@@ -276,16 +287,37 @@ class TestPads : public QObject {
         QTEST(labelText(w, "lbldb"), "total");
     }
 
+    void stepAttenuatorRefuses_data() {
+        QTest::addColumn<QString>("ohms");
+        QTest::addColumn<QStringList>("db");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("a cell left empty") << "50" << QStringList{"6", "6", "6", ""} << "MANCANO DATI";
+        // A negative attenuation would need negative resistors, even in pairs.
+        QTest::newRow("a negative cell") << "50" << QStringList{"6", "-6", "6", "6"} << "MANCANO DATI";
+        QTest::newRow("two negative cells") << "50" << QStringList{"-6", "-6", "6", "6"} << "MANCANO DATI";
+        QTest::newRow("negative impedance and cell") << "-50" << QStringList{"6", "-6", "6", "6"}
+                                                     << "MANCANO DATI";
+        QTest::newRow("too small to leave a ratio") << "50" << QStringList{"6", "6", "6", "1e-300"}
+                                                    << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        // clang-format on
+    }
     void stepAttenuatorRefuses() {
+        QFETCH(QString, ohms);
+        QFETCH(QStringList, db);
+        QFETCH(QString, message);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmattimpcost");
-        for (int i = 1; i <= 3; ++i)
-            type(w, QString("txtdb%1").arg(i), "6");
+        type(w, "txtimpedenza", ohms);
+        for (int i = 0; i < 4; ++i)
+            type(w, QString("txtdb%1").arg(i + 1), db[i]);
         button(w, "cmdcalcola")->setFocus();
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(alerts.last().title, QString("messaggio di errore"));
-        QCOMPARE(w->focusWidget(), field(w, "txtimpedenza"));
+        QCOMPARE(alerts.last().text, message);
+        if (message == MissingData) {
+            QCOMPARE(alerts.last().title, QString("messaggio di errore"));
+            QCOMPARE(w->focusWidget(), field(w, "txtimpedenza"));
+        }
         QCOMPARE(labelText(w, "lblr11t"), QString("R1"));
         QCOMPARE(labelText(w, "lbldb"), QString());
     }

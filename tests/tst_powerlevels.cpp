@@ -57,7 +57,7 @@ class TestPowerLevels : public QObject {
         QFETCH(int, mode);
         QFETCH(double, x);
         const PowerLevel r = convertPowerLevel(mode, x);
-        QCOMPARE(r.verdict, PowerLevel::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QTEST(r.value1, "value1");
         QTEST(r.header2, "header2");
         QTEST(r.value2, "value2");
@@ -72,13 +72,13 @@ class TestPowerLevels : public QObject {
         QTest::addColumn<double>("x");
         QTest::addColumn<int>("verdict");
         // clang-format off
-        QTest::newRow("-30.01 dBW") << 0 << -30.01 << int(PowerLevel::OutOfRange);
-        QTest::newRow("50.01 dBW") << 0 << 50.01 << int(PowerLevel::OutOfRange);
-        QTest::newRow("-120.5 dBm") << 1 << -120.5 << int(PowerLevel::OutOfRange);
-        QTest::newRow("80.5 dBm") << 1 << 80.5 << int(PowerLevel::OutOfRange);
-        QTest::newRow("0 W") << 2 << 0.0 << int(PowerLevel::Empty);
-        QTest::newRow("negative W") << 2 << -1.0 << int(PowerLevel::Negative);
-        QTest::newRow("100001 W") << 2 << 100001.0 << int(PowerLevel::TooLarge);
+        QTest::newRow("-30.01 dBW") << 0 << -30.01 << int(Verdict::OutOfRange);
+        QTest::newRow("50.01 dBW") << 0 << 50.01 << int(Verdict::OutOfRange);
+        QTest::newRow("-120.5 dBm") << 1 << -120.5 << int(Verdict::OutOfRange);
+        QTest::newRow("80.5 dBm") << 1 << 80.5 << int(Verdict::OutOfRange);
+        QTest::newRow("0 W") << 2 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("negative W") << 2 << -1.0 << int(Verdict::MissingData);
+        QTest::newRow("100001 W") << 2 << 100001.0 << int(Verdict::TooLarge);
         // clang-format on
     }
     void levelsRefused() {
@@ -97,15 +97,23 @@ class TestPowerLevels : public QObject {
         QCOMPARE(labelText(w, "lblnota"), QString());
         QVERIFY(frame->isHidden());
 
-        // "-35" typed key by key: the lone minus is 0 dBW, -3 converts, -35 is refused.
-        for (const QString text : {"-", "-3", "-35"})
-            type(w, "txtinput", text);
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, QString("VALORI da:  - 30 a + 50"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
+        // "-35" typed key by key: the lone minus is 0 dBW, -3 converts, -35 is
+        // out of range and empties the results without a message.
+        type(w, "txtinput", "-");
+        type(w, "txtinput", "-3");
         QVERIFY(!frame->isHidden());
         QCOMPARE(labelText(w, "lblout1"), QString("27,000"));
         QCOMPARE(labelText(w, "lbloutput2"), QString("milliWatt"));
+        type(w, "txtinput", "-35");
+        QVERIFY(frame->isHidden());
+        QCOMPARE(labelText(w, "lblout1"), QString());
+        QCOMPARE(labelText(w, "lblvolt50"), QString());
+        type(w, "txtinput", "-3");
+        QVERIFY(!frame->isHidden());
+        QCOMPARE(labelText(w, "lblout1"), QString("27,000"));
+        type(w, "txtinput", "1e400");
+        QVERIFY(frame->isHidden());
+        QCOMPARE(labelText(w, "lblout1"), QString());
 
         // A mode empties the input, hides the results and colours its caption.
         click(w, "Option1_1");
@@ -124,10 +132,14 @@ class TestPowerLevels : public QObject {
         QVERIFY(!frame->isHidden());
         type(w, "txtinput", "-");
         QVERIFY(frame->isHidden());
-        type(w, "txtinput", "-5");
-        QCOMPARE(alerts.last().text, QString("NON ESISTONO WATT NEGATIVI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(labelText(w, "lblout1"), QString("20,00"));
+        for (const char *unusable : {"-5", "100001", "1e400"}) {
+            type(w, "txtinput", "100");
+            QCOMPARE(labelText(w, "lblout1"), QString("20,00"));
+            type(w, "txtinput", unusable);
+            QVERIFY(frame->isHidden());
+            QCOMPARE(labelText(w, "lblout1"), QString());
+        }
+        QVERIFY(alerts.alerts.empty());
 
         // Reopened, the design's choice is back: dBW.
         w = reopen("frmdBW");
@@ -158,8 +170,14 @@ class TestPowerLevels : public QObject {
         QFETCH(double, x);
         QFETCH(QString, shown);
         const MicrovoltLevel r = toDecibels ? decibelMicrovolts(x) : microvoltsOfDecibels(x);
-        QCOMPARE(r.verdict, MicrovoltLevel::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(plainTextSingle(r.value), shown);
+    }
+
+    void microvoltsRefused() {
+        QCOMPARE(decibelMicrovolts(-5).verdict, Verdict::MissingData);
+        QCOMPARE(microvoltsOfDecibels(-1).verdict, Verdict::OutOfRange);
+        QCOMPARE(microvoltsOfDecibels(120.5).verdict, Verdict::TooLarge);
     }
 
     void microvoltWindow() {
@@ -167,27 +185,27 @@ class TestPowerLevels : public QObject {
         auto *w = openForm<Form>("frmdBmicrovolt");
         QCOMPARE(labelText(w, "lblinput"), QString("DIGITARE I microvolt"));
         QVERIFY(control<QLabel>(w, "lbloutput")->isHidden());
+        // A negative voltage shows nothing, and says nothing while the user types.
         type(w, "txtin", "-5");
-        QCOMPARE(alerts.last().text, QString("NON ESISTONO VALORI NEGATIVI"));
-        QCOMPARE(labelText(w, "lblout"), QString("0"));
+        QCOMPARE(labelText(w, "lblout"), QString());
         QVERIFY(!control<QLabel>(w, "lbloutput")->isHidden());
         type(w, "txtin", "1000");
         QCOMPARE(labelText(w, "lblout"), QString("60"));
+        type(w, "txtin", "1e400");
+        QCOMPARE(labelText(w, "lblout"), QString());
+        type(w, "txtin", "1000");
 
         // The other mode empties the input, which converts at once: 1 microvolt.
         click(w, "Option1_1");
         QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A microvolt"));
         QCOMPARE(labelText(w, "lblout"), QString("1"));
-        type(w, "txtin", "60");
-        alerts.clear();
-        for (const QString text : {"120.5", "-1"}) {
-            type(w, "txtin", text);
+        for (const QString text : {"120.5", "-1", "1e400"}) {
+            type(w, "txtin", "60");
             QCOMPARE(labelText(w, "lblout"), QString("1000"));
-            QCOMPARE(w->focusWidget(), field(w, "txtin"));
+            type(w, "txtin", text);
+            QCOMPARE(labelText(w, "lblout"), QString());
         }
-        QCOMPARE(alerts.alerts.size(), size_t(2));
-        QCOMPARE(alerts.alerts[0].text, QString("dBmicroV max = 120"));
-        QCOMPARE(alerts.alerts[1].text, QString("NON ESISTONO VALORI NEGATIVI"));
+        QVERIFY(alerts.alerts.empty());
     }
 
     // --- a power across an impedance ---
@@ -214,7 +232,7 @@ class TestPowerLevels : public QObject {
         QFETCH(int, unit);
         QFETCH(double, power);
         const PowerAcrossImpedance r = powerAcrossImpedance(unit, power, 50);
-        QCOMPARE(r.verdict, PowerAcrossImpedance::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QTEST(r.volts, "volts");
         QTEST(r.dbm, "dbm");
     }
@@ -240,11 +258,13 @@ class TestPowerLevels : public QObject {
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
         QCOMPARE(w->focusWidget(), field(w, "txtohm"));
 
-        // A negative power across a negative impedance has a voltage but no level.
+        // A negative power across a negative impedance is missing data, as one negative is.
         type(w, "txtohm", "-50");
         type(w, "txtinput", "-1");
+        alerts.clear();
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtohm"));
         QCOMPARE(labelText(w, "lbloutput"), QString());
         QCOMPARE(labelText(w, "lbldbm"), QString());
     }

@@ -37,10 +37,6 @@ class TestResistorCombination : public QObject {
                                       << "4"
                                       << "OHM SERIE =  8,0  Ohm"
                                       << "OHM PARALLELO =  2,0  Ohm";
-        QTest::newRow("two negatives") << "-100"
-                                       << "-100"
-                                       << "OHM SERIE =  -200,0  Ohm"
-                                       << "OHM PARALLELO =  -50,0  Ohm";
     }
     void window() {
         QFETCH(QString, r1);
@@ -70,7 +66,10 @@ class TestResistorCombination : public QObject {
         type(w, "txtR1", "470");
         type(w, "txtR2", "560");
         click(w, "cmdcalcola");
-        for (const char *second : {"", "0", "-560"}) {
+        // Two negative values are missing data as much as one.
+        const char *pairs[][2] = {{"470", ""}, {"470", "0"}, {"470", "-560"}, {"-470", "-560"}};
+        for (const auto &[first, second] : pairs) {
+            type(w, "txtR1", first);
             type(w, "txtR2", second);
             QCOMPARE(labelText(w, "lblserie"), QString("OHM SERIE =  1,0  KiloOhm")); // no clearing on edit
             button(w, "cmdcalcola")->setFocus();

@@ -114,19 +114,22 @@ class TestRmsVoltage : public QObject {
         QCOMPARE(labelText(w, "lblout3"), QString());
     }
 
-    void negativeValueRefusedResultsKept() {
+    // A value the window cannot use empties the results quietly, while typing.
+    void unusableValueEmptiesResultsQuietly() {
         AlertRecorder alerts;
         auto *w = openForm<frmvolt>("frmvolt");
         type(w, "txtinput", "230");
         type(w, "txtinput", "-");
         QCOMPARE(labelText(w, "lblout1"), QString("VOLT di picco : 0,00"));
+        for (const char *unusable : {"-5", "1e400"}) {
+            type(w, "txtinput", "230");
+            QCOMPARE(labelText(w, "lblout1"), QString("VOLT di picco : 325,22"));
+            type(w, "txtinput", unusable);
+            QCOMPARE(labelText(w, "lblout1"), QString());
+            QCOMPARE(labelText(w, "lblout2"), QString());
+            QCOMPARE(labelText(w, "lblout3"), QString());
+        }
         QVERIFY(alerts.alerts.empty());
-        button(w, "cmdesci")->setFocus();
-        type(w, "txtinput", "-5");
-        QCOMPARE(alerts.last().text, QString("VALORE NEGATIVO"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
-        QCOMPARE(labelText(w, "lblout1"), QString("VOLT di picco : 0,00"));
     }
 
     void reopeningStartsAfresh() {

@@ -69,7 +69,7 @@ class TestSignals : public QObject {
         QFETCH(double, connectors);
         QFETCH(double, gain);
         const RadiatedPower r = ::radiatedPower(cable, mhz, watts, metres, connectors, gain);
-        QCOMPARE(r.verdict, RadiatedPower::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QTEST(formatMask(r.totalLossDb, "#0.##"), "loss");
         QTEST(plainTextSingle(r.watts), "erp");
     }
@@ -84,6 +84,8 @@ class TestSignals : public QObject {
         QTest::newRow("no frequency") << "" << "20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
         QTest::newRow("negative length") << "145" << "-20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
         QTest::newRow("negative connectors") << "145" << "20" << "-1" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
+        // Two negatives no longer make a positive product.
+        QTest::newRow("negative frequency and length") << "-145" << "-20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
         QTest::newRow("above the table") << "3000.5" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
         QTest::newRow("far above") << "3300" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
         // clang-format on
@@ -139,7 +141,7 @@ class TestSignals : public QObject {
         QFETCH(double, gt);
         QFETCH(double, gr);
         const FieldStrength f = ::fieldStrength(watts, km, mhz, gt, gr);
-        QCOMPARE(f.verdict, FieldStrength::Computed);
+        QCOMPARE(f.verdict, Verdict::Computed);
         const QStringList shown = {formatFixed(f.density, 5), formatFixed(f.received, 5),
                                    formatFixed(f.electric, 3), formatFixed(f.magnetic, 3),
                                    formatFixed(f.voltage, 3)};
@@ -163,8 +165,16 @@ class TestSignals : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
         QCOMPARE(w->focusWidget(), field(w, "txtwatt"));
+        // A negative value stops without a word; two of them as well.
         alerts.clear();
         type(w, "txtgr", "-1");
+        click(w, "cmdcalcola");
+        type(w, "txtgt", "-1");
+        click(w, "cmdcalcola");
+        type(w, "txtwatt", "-100");
+        type(w, "txtdistanza", "-10");
+        type(w, "txtgr", "1.64");
+        type(w, "txtgt", "1.64");
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NELL'ANTENNA RICEVENTE : 2,34 milliVOLT "));
@@ -186,12 +196,12 @@ class TestSignals : public QObject {
         QTest::addColumn<int>("verdict");
         QTest::addColumn<float>("km");
         // clang-format off
-        QTest::newRow("100 m") << 100.0 << int(LineOfSight::Computed) << 41.0f;
-        QTest::newRow("1 m") << 1.0 << int(LineOfSight::Computed) << 4.0f;
-        QTest::newRow("5000 m") << 5000.0 << int(LineOfSight::Computed) << 292.0f;
-        QTest::newRow("5001 m") << 5001.0 << int(LineOfSight::TooHigh) << 0.0f;
-        QTest::newRow("negative") << -1.0 << int(LineOfSight::Negative) << 0.0f;
-        QTest::newRow("empty") << 0.0 << int(LineOfSight::Nothing) << 0.0f;
+        QTest::newRow("100 m") << 100.0 << int(Verdict::Computed) << 41.0f;
+        QTest::newRow("1 m") << 1.0 << int(Verdict::Computed) << 4.0f;
+        QTest::newRow("5000 m") << 5000.0 << int(Verdict::Computed) << 292.0f;
+        QTest::newRow("5001 m") << 5001.0 << int(Verdict::TooLarge) << 0.0f;
+        QTest::newRow("negative") << -1.0 << int(Verdict::MissingData) << 0.0f;
+        QTest::newRow("empty") << 0.0 << int(Verdict::MissingData) << 0.0f;
         // clang-format on
     }
     void lineOfSight() {
@@ -201,18 +211,18 @@ class TestSignals : public QObject {
         QTEST(r.km, "km");
     }
 
-    void lineOfSightWindowKeepsTheLastRange() {
+    // A height the window cannot use empties the range quietly while the user
+    // types: no range of an earlier height stays beside it.
+    void lineOfSightWindowEmptiesQuietly() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmondadiretta");
-        type(w, "txtaltezza", "100");
-        QCOMPARE(labelText(w, "lbldistanza"), QString("LA POSSIBILE DISTANZA E' DI KM: 41"));
-        type(w, "txtaltezza", "");
-        type(w, "txtaltezza", "6000");
-        QCOMPARE(alerts.last().text, QString("ALTEZZA ECCESSIVA"));
-        type(w, "txtaltezza", "-1");
-        QCOMPARE(alerts.last().text, QString("MANCA DATO"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(labelText(w, "lbldistanza"), QString("LA POSSIBILE DISTANZA E' DI KM: 41"));
+        for (const char *unusable : {"", "6000", "-1", "1e400"}) {
+            type(w, "txtaltezza", "100");
+            QCOMPARE(labelText(w, "lbldistanza"), QString("LA POSSIBILE DISTANZA E' DI KM: 41"));
+            type(w, "txtaltezza", unusable);
+            QCOMPARE(labelText(w, "lbldistanza"), QString());
+        }
+        QVERIFY(alerts.alerts.empty());
     }
 
     void pathAttenuation_data() {
@@ -231,29 +241,47 @@ class TestSignals : public QObject {
         QFETCH(double, mhz);
         QFETCH(double, km);
         const PathAttenuation p = ::pathAttenuation(mhz, km);
-        QCOMPARE(p.verdict, PathAttenuation::Computed);
+        QCOMPARE(p.verdict, Verdict::Computed);
         QTEST(p.db, "db");
     }
 
+    void pathAttenuationWindow_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("cursor");
+        // clang-format off
+        QTest::newRow("empty frequency") << "" << "1" << "MANCANO DATI" << "txtfrequenza";
+        QTest::newRow("negative frequency") << "-145" << "1" << "MANCANO DATI" << "txtfrequenza";
+        // An empty distance is missing, not one metre.
+        QTest::newRow("empty distance") << "145" << "" << "MANCANO DATI" << "txtdistanza";
+        QTest::newRow("negative distance") << "145" << "-1" << "MANCANO DATI" << "txtdistanza";
+        QTest::newRow("both negative") << "-145" << "-1" << "MANCANO DATI" << "txtfrequenza";
+        // Far inside the first wavelength the formula would give a gain.
+        QTest::newRow("path below a loss") << "0.01" << "0.1" << "CALCOLO IMPOSSIBILE CON I DATI INSERITI"
+                                           << "";
+        // clang-format on
+    }
     void pathAttenuationWindow() {
+        QFETCH(QString, mhz);
+        QFETCH(QString, km);
+        QFETCH(QString, cursor);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmattenuazionetratta");
         type(w, "txtfrequenza", "145");
+        type(w, "txtdistanza", "1");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblattenuazione"),
-                 QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
+        const QString shown = "L'ATTENUAZIONE ALLA DISTANZA DI 1 KM \u00e9 75,66 dB";
+        QCOMPARE(labelText(w, "lblattenuazione"), shown);
         QVERIFY(alerts.alerts.empty());
-        for (const char *name : {"txtfrequenza", "txtdistanza"}) {
-            type(w, "txtfrequenza", "145");
-            type(w, "txtdistanza", "1");
-            type(w, name, QString(name) == "txtfrequenza" ? "" : "-1");
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, name));
-            QCOMPARE(labelText(w, "lblattenuazione"),
-                     QString("L'ATTENUAZIONE ALLA DISTANZA DI 0,001 KM \u00e9 15,66 dB"));
-        }
+        type(w, "txtfrequenza", mhz);
+        type(w, "txtdistanza", km);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QTEST(alerts.last().text, "message");
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), field(w, cursor));
+        QCOMPARE(labelText(w, "lblattenuazione"), shown);
     }
 };
 

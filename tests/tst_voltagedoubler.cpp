@@ -39,11 +39,6 @@ class TestVoltageDoubler : public QObject {
                                << "60"
                                << "17,8"
                                << "1.872,7 microFARAD";
-        QTest::newRow("two negatives") << "-230"
-                                       << "-100"
-                                       << "50"
-                                       << "-648,6"
-                                       << "123,3 microFARAD";
     }
     void window() {
         QFETCH(QString, volts);
@@ -76,6 +71,14 @@ class TestVoltageDoubler : public QObject {
                                       << "-100"
                                       << "50"
                                       << "MANCANO DATI";
+        QTest::newRow("two negatives") << "-230"
+                                       << "-100"
+                                       << "50"
+                                       << "MANCANO DATI";
+        QTest::newRow("negative frequency") << "230"
+                                            << "100"
+                                            << "-50"
+                                            << "MANCANO DATI";
         QTest::newRow("emptied frequency") << "230"
                                            << "100"
                                            << ""

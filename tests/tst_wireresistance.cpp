@@ -86,11 +86,6 @@ class TestWireResistance : public QObject {
                                                    << "5"
                                                    << "144"
                                                    << "2,4900";
-        QTest::newRow("negative diameter and length") << "Option1_0"
-                                                      << "-1"
-                                                      << "-10"
-                                                      << "14"
-                                                      << "3,1056";
     }
     void radioFrequency() {
         QFETCH(QString, metal);
@@ -125,12 +120,17 @@ class TestWireResistance : public QObject {
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
         QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
         QCOMPARE(labelText(w, "lblohm"), shown);
-        // A negative frequency has no square root: refused, never a number.
-        type(w, "txtlunghezza", "-10");
-        type(w, "txtfrequenza", "-14");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
-        QCOMPARE(labelText(w, "lblohm"), shown);
+        // Negative values are missing data, however many: never a number.
+        const char *negatives[][3] = {{"1", "-10", "-14"}, {"-1", "-10", "14"}, {"-1", "-10", "-14"}};
+        for (const auto &[d, length, mhz] : negatives) {
+            type(w, "txtdiametro", d);
+            type(w, "txtlunghezza", length);
+            type(w, "txtfrequenza", mhz);
+            alerts.clear();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(labelText(w, "lblohm"), shown);
+        }
         click(w, "Option1_1");
         QCOMPARE(labelText(w, "lblohm"), QString());
     }

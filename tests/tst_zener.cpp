@@ -24,7 +24,6 @@ class TestZener : public QObject {
         QTest::newRow("15 V to 9.1 V, 1 watt") << 15.0 << 9.1 << 25.0 << 30 << 107 << 0.3245f;
         QTest::newRow("half to even") << 5.3125 << 5.0 << 5.0 << 20 << 12 << 0.0078125f;
         QTest::newRow("equal voltages") << 12.0 << 12.0 << 10.0 << 20 << 0 << 0.0f;
-        QTest::newRow("two negatives computed") << 12.0 << -5.0 << -10.0 << 20 << 1700 << 0.17f;
     }
     void resistor() {
         QFETCH(double, vcc);
@@ -34,7 +33,7 @@ class TestZener : public QObject {
         QFETCH(int, ohms);
         QFETCH(float, watts);
         const ZenerResult r = zenerDroppingResistor(vcc, vz, ma, iz);
-        QCOMPARE(r.verdict, ZenerResult::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(int(r.ohms), ohms);
         QCOMPARE(r.watts, watts);
     }
@@ -44,12 +43,19 @@ class TestZener : public QObject {
         QTest::addColumn<double>("vz");
         QTest::addColumn<double>("ma");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("zener above supply") << 5.0 << 12.0 << 10.0 << int(ZenerResult::WrongVoltages);
-        QTest::newRow("empty supply with zener") << 0.0 << 5.0 << 10.0 << int(ZenerResult::WrongVoltages);
-        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << int(ZenerResult::MissingData);
-        QTest::newRow("negative current") << 12.0 << 5.0 << -10.0 << int(ZenerResult::Silent);
-        QTest::newRow("beyond 32767 ohm") << 1000.0 << 5.0 << 10.0 << int(ZenerResult::OutOfRange);
-        QTest::newRow("currents cancel") << 12.0 << -5.0 << -20.0 << int(ZenerResult::NoCurrent);
+        QTest::newRow("zener above supply") << 5.0 << 12.0 << 10.0 << int(Verdict::Inverted);
+        QTest::newRow("empty supply with zener") << 0.0 << 5.0 << 10.0 << int(Verdict::Inverted);
+        QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("negative current") << 12.0 << 5.0 << -10.0 << int(Verdict::Silent);
+        QTest::newRow("beyond 32767 ohm") << 1000.0 << 5.0 << 10.0 << int(Verdict::TooLarge);
+        // Two negatives no longer make a positive product.
+        QTest::newRow("negative zener and current") << 12.0 << -5.0 << -10.0 << int(Verdict::Silent);
+        QTest::newRow("currents cancel") << 12.0 << -5.0 << -20.0 << int(Verdict::Silent);
+        QTest::newRow("all three negative") << -5.0 << -12.0 << -10.0 << int(Verdict::Silent);
+        QTest::newRow("negative zener alone") << 12.0 << -5.0 << 10.0 << int(Verdict::Silent);
+        // The voltages are compared first, as before.
+        QTest::newRow("negative supply") << -12.0 << -5.0 << -10.0 << int(Verdict::Inverted);
+        QTest::newRow("zero current among negatives") << -5.0 << -12.0 << 0.0 << int(Verdict::MissingData);
     }
     void refusals() {
         QFETCH(double, vcc);
@@ -99,10 +105,10 @@ class TestZener : public QObject {
         QTest::newRow("too large") << "1000"
                                    << "5"
                                    << "10" << frmreszener::tooLargeMessage;
-        QTest::newRow("no current") << "12"
-                                    << "-5"
-                                    << "-20"
-                                    << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        QTest::newRow("two negatives silent") << "12"
+                                              << "-5"
+                                              << "-20"
+                                              << "";
         QTest::newRow("negative silent") << "12"
                                          << "5"
                                          << "-10"
