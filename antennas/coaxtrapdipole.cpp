@@ -10,12 +10,13 @@
 using namespace wirelooks;
 
 CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable cable) {
-    if (!(((f1 * f2) * formerCm) * turns > 0)) return {true};
+    const Verdict inputs = checkPositive({f1, f2, formerCm, turns});
+    if (inputs != Verdict::Computed) return {inputs};
     CoaxTrap t;
     const double rc = cable.radiusCm;
     const double a = formerCm / 2 + rc; // mean radius of the turns
     // Two centimetres more for the connections.
-    t.cableCm = static_cast<float>(checked::finite(((a * 6.28) * turns) + 2));
+    t.cableCm = checked::single(((a * 6.28) * turns) + 2);
     t.picofarads = checked::finite(t.cableCm * cable.pfPerCm);
     // Wheeler's close-wound coil, lengths in cm, its length N turns of cable.
     t.microhenries = checked::div(checked::div((a * a) * (turns * turns), 9 * a + 20 * turns * rc), 2.54);
@@ -155,11 +156,7 @@ void frmantcoaxmulti::cmdcalcola_Click() {
     st.diametro = parseLeadingNumber(txtdiametro->text());
     st.spire = parseLeadingNumber(txtn->text());
     const CoaxTrap t = coaxTrap(st.f1, st.f2, st.diametro, st.spire, st.cable);
-    if (t.missingData) {
-        alertBox(MissingData, Titles::error);
-        txtf1->setFocus();
-        return;
-    }
+    if (t.verdict != Verdict::Computed) return refuse(txtf1, MissingData);
     st.lunghezzacavo = t.cableCm;
     st.capacita = t.picofarads;
     st.induttanza = t.microhenries;

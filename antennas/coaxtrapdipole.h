@@ -3,6 +3,7 @@
 // cable's own capacitance is the trap capacitor.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -17,8 +18,8 @@ inline constexpr TrapCable Rg58{0.25, 0.935};
 inline constexpr TrapCable Rg174{0.1275, 0.99};
 
 struct CoaxTrap {
-    bool missingData = false; // a product of the four inputs of 0 or less
-    float cableCm = 0;        // single precision, as the window holds it
+    Verdict verdict = Verdict::Computed; // MissingData: an input empty, 0 or negative
+    float cableCm = 0;                   // single precision, as the window holds it
     double picofarads = 0, microhenries = 0;
     QString resonanceMhz{}; // three decimals
     QString ratio{};        // coil diameter to length, through "#0.##"
@@ -27,8 +28,7 @@ struct CoaxTrap {
 };
 
 // Frequencies in MHz, former diameter in cm, turns of cable. Raises
-// ArithmeticFault for inputs (two or four of them negative) that leave the
-// coil without inductance or capacitance, and for a cable of 32767.5 cm or more.
+// ArithmeticFault for a cable of 32767.5 cm or more.
 CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable cable);
 
 class frmantcoaxmulti : public Form {

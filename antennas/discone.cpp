@@ -66,19 +66,21 @@ frmantdiscone::frmantdiscone(State &state) : st(state) {
                         {centre - 600, baseY + 360, 1335, 255}, drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {centre + 120, 5400, 735, 255}, prompt);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideSizes(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmantdiscone::hideSizes() {
+    st.f = 1;
+    for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
+        l->hide();
 }
 
 void frmantdiscone::txtfrequenza_Change() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const Discone d = discone(st.f);
-    if (!d.shown) {
-        st.f = 1;
-        for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
-            l->hide();
-        return;
-    }
+    if (!d.shown) return hideSizes();
     st.base = d.baseCm;
     st.lato = d.sideCm;
     st.disco = d.discCm;

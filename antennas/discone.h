@@ -24,6 +24,8 @@ class frmantdiscone : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    // What the window shows for an empty or unusable frequency.
+    void hideSizes();
     State &st;
     QLineEdit *txtfrequenza;
     QLabel *lbldisco, *lblspaziatura, *lbllato, *lblbase;

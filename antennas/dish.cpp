@@ -19,8 +19,9 @@ const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA");
 // Gain and beam width
 
 DishGain dishGain(double f, double d) {
-    if (!(d * f > 0)) return {DishGain::MissingData};
-    if (f < 1000) return {DishGain::FrequencyTooLow};
+    const Verdict inputs = checkPositive({d, f});
+    if (inputs != Verdict::Computed) return {inputs};
+    if (f < 1000) return {Verdict::TooSmall};
     DishGain g;
     const double lambda = 300 / f;
     const double ratio = checked::div(d, lambda);
@@ -67,14 +68,8 @@ void frmparaboliche::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     st.d = parseLeadingNumber(txtdiametro->text());
     const DishGain g = dishGain(st.f, st.d);
-    if (g.verdict != DishGain::Computed) {
-        if (g.verdict == DishGain::MissingData)
-            alertBox(MissingData, Titles::error);
-        else
-            alertBox(tooLow, QStringLiteral("AVVERTIMENTO"));
-        txtfrequenza->setFocus();
-        return;
-    }
+    if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (g.verdict == Verdict::TooSmall) return refuse(txtfrequenza, tooLow, QStringLiteral("AVVERTIMENTO"));
     st.guadagno = g.gainDb;
     st.gradi = g.beamDegrees;
     lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + g.gainDb +
@@ -87,8 +82,9 @@ void frmparaboliche::cmdcalcola_Click() {
 // Focal distance
 
 DishFocus dishFocus(double d, double p) {
-    if (!(p * d > 0)) return {true};
-    return {false, roundThroughText(checked::div(d * d, 16 * p), 1)};
+    const Verdict inputs = checkPositive({p, d});
+    if (inputs != Verdict::Computed) return {inputs};
+    return {Verdict::Computed, roundThroughText(checked::div(d * d, 16 * p), 1)};
 }
 
 frmfuoco::frmfuoco(State &state) : st(state) {
@@ -128,11 +124,7 @@ void frmfuoco::cmdcalcola_Click() {
     st.d = parseLeadingNumber(txtdiametro->text());
     st.p = parseLeadingNumber(txtprofondita->text());
     const DishFocus f = dishFocus(st.d, st.p);
-    if (f.missingData) {
-        alertBox(MissingData, Titles::error);
-        txtdiametro->setFocus();
-        return;
-    }
+    if (f.verdict != Verdict::Computed) return refuse(txtdiametro, MissingData);
     st.fuoco = f.focusCm;
     lblf->setText(plainText(f.focusCm) + QStringLiteral(" cm."));
     lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + plainText(f.focusCm) +
@@ -145,7 +137,7 @@ void frmfuoco::cmdcalcola_Click() {
 // Can feed
 
 CanFeed canFeed(double f) {
-    if (f < 1000) return {true};
+    if (f < 1000) return {Verdict::TooSmall};
     CanFeed c;
     const double q = checked::div(28800, f);
     c.diameterCm = formatFixed(q * 0.7, 1);
@@ -207,11 +199,7 @@ frmbarattolo::frmbarattolo(State &state) : st(state) {
 void frmbarattolo::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const CanFeed c = canFeed(st.f);
-    if (c.frequencyTooLow) {
-        alertBox(tooLow, Titles::advice);
-        txtfrequenza->setFocus();
-        return;
-    }
+    if (c.verdict != Verdict::Computed) return refuse(txtfrequenza, tooLow, Titles::advice);
     st.diametro = c.diameterCm;
     st.distanza = c.probeDistanceCm;
     st.sonda = c.probeLengthCm;

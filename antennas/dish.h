@@ -1,6 +1,7 @@
 #pragma once
 // Microwave dishes: gain and beam width, focal distance, and the can feed.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -10,9 +11,9 @@ class QLineEdit;
 // --- Gain and beam width ---
 
 struct DishGain {
-    enum Verdict { Computed, MissingData, FrequencyTooLow } verdict = Computed;
-    QString gainDb{};      // two decimals
-    QString beamDegrees{}; // one decimal
+    Verdict verdict = Verdict::Computed; // TooSmall: a frequency below 1000 MHz
+    QString gainDb{};                    // two decimals
+    QString beamDegrees{};               // one decimal
 };
 
 // Frequency in MHz (1000 and up), diameter in metres.
@@ -41,7 +42,7 @@ class frmparaboliche : public Form {
 // --- Focal distance ---
 
 struct DishFocus {
-    bool missingData = false;
+    Verdict verdict = Verdict::Computed;
     double focusCm = 0; // rounded to one decimal
 };
 
@@ -66,10 +67,10 @@ class frmfuoco : public Form {
 // --- Can feed ---
 
 struct CanFeed {
-    bool frequencyTooLow = false; // below 1000 MHz, an empty field included
-    QString diameterCm{};         // one decimal; the depth is the same
-    QString probeDistanceCm{};    // two decimals
-    double probeLengthCm = 0;     // rounded to two decimals
+    Verdict verdict = Verdict::Computed; // TooSmall: below 1000 MHz, an empty field included
+    QString diameterCm{};                // one decimal; the depth is the same
+    QString probeDistanceCm{};           // two decimals
+    double probeLengthCm = 0;            // rounded to two decimals
 };
 
 CanFeed canFeed(double mhz);

@@ -12,12 +12,9 @@
 using namespace wirelooks;
 
 FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
-    const double product = (d1 * d2) * s;
-    if (product == 0) return {FoldedDipoleRatio::MissingData};
-    if (product < 0) return {FoldedDipoleRatio::Silent};
-    // Negative diameters would pass the comparisons as signed numbers and
-    // reach the logarithms below zero: they are no measures either.
-    if (d2 < d1 || s < d2 || d1 < 0) return {FoldedDipoleRatio::Incompatible};
+    const Verdict inputs = checkPositive({d1, d2, s}, Verdict::Silent);
+    if (inputs != Verdict::Computed) return {inputs};
+    if (d2 < d1 || s < d2) return {Verdict::Inverted};
     FoldedDipoleRatio r;
     const double step =
         1 + checked::div(checked::log(checked::div(2 * s, d1)), checked::log(checked::div(2 * s, d2)));
@@ -108,7 +105,8 @@ frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
     callSign(this, QStringLiteral("lblzorva"), {240, 7620, 1215, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideLength(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -116,24 +114,18 @@ void frmdipoloripiegato::cmdcalcola_Click() {
     st.d1 = parseLeadingNumber(txtd1->text());
     st.d2 = parseLeadingNumber(txtd2->text());
     st.s = parseLeadingNumber(txts->text());
-    lbld1->setText(plainText(st.d1));
-    lbld2->setText(plainText(st.d2));
-    lbls->setText(plainText(st.s));
-    const FoldedDipoleRatio r = foldedDipoleRatio(st.d1, st.d2, st.s);
-    switch (r.verdict) {
-    case FoldedDipoleRatio::MissingData:
-        alertBox(QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore"));
-        txtd2->setFocus();
-        return;
-    case FoldedDipoleRatio::Incompatible:
-        alertBox(QStringLiteral("MISURE NON COMPATIBILI"), Titles::error);
-        txtd2->setFocus();
-        return;
-    case FoldedDipoleRatio::Silent:
-        return;
-    case FoldedDipoleRatio::Computed:
-        break;
+    // The drawing takes the measures before any check, but no measure below
+    // zero, which the window does not take either.
+    if (!(st.d1 < 0 || st.d2 < 0 || st.s < 0)) {
+        lbld1->setText(plainText(st.d1));
+        lbld2->setText(plainText(st.d2));
+        lbls->setText(plainText(st.s));
     }
+    const FoldedDipoleRatio r = foldedDipoleRatio(st.d1, st.d2, st.s);
+    if (r.verdict == Verdict::MissingData)
+        return refuse(txtd2, QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore"));
+    if (r.verdict == Verdict::Inverted) return refuse(txtd2, QStringLiteral("MISURE NON COMPATIBILI"));
+    if (r.verdict != Verdict::Computed) return;
     st.rapporto = r.ratio;
     st.impedenza = r.ohms;
     lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + r.ratio);
@@ -141,14 +133,15 @@ void frmdipoloripiegato::cmdcalcola_Click() {
     lblimpedenza->setText(QStringLiteral("Ohm ") + plainText(r.ohms));
 }
 
+void frmdipoloripiegato::hideLength() {
+    st.f = 1;
+    lbllung->hide();
+    lbllunghezza->hide();
+}
+
 void frmdipoloripiegato::txtfrequenza_Change() {
     st.f = parseLeadingNumber(txtfrequenza->text());
-    if (!(st.f > 0)) {
-        st.f = 1;
-        lbllung->hide();
-        lbllunghezza->hide();
-        return;
-    }
+    if (!(st.f > 0)) return hideLength();
     st.lunghezza = foldedDipoleLength(st.f);
     lbllung->setText(plainTextSingle(st.lunghezza) + QStringLiteral(" mt."));
     lbllunghezza->setText(QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + plainTextSingle(st.lunghezza));

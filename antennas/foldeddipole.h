@@ -2,6 +2,7 @@
 // Half-wave folded dipole of two parallel tubes: impedance step-up from the
 // tube diameters and their spacing, and the dipole's length.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -9,7 +10,9 @@ class QLabel;
 class QLineEdit;
 
 struct FoldedDipoleRatio {
-    enum Verdict { Computed, MissingData, Silent, Incompatible } verdict = Computed;
+    // Silent for a negative measure; Inverted: the upper tube thinner than the
+    // fed one, or the spacing smaller than the upper tube.
+    Verdict verdict = Verdict::Computed;
     QString ratio{}; // one decimal
     double ohms = 0;
 };
@@ -36,6 +39,8 @@ class frmdipoloripiegato : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    // What the window shows for an empty or unusable frequency.
+    void hideLength();
     State &st;
     QLineEdit *txtd2, *txtd1, *txts, *txtfrequenza;
     QLabel *lblrapporto, *lbloutputimpedenza, *lbld2, *lbld1, *lbls, *lblimpedenza, *lbllunghezza, *lbllung;

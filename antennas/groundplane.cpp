@@ -100,19 +100,21 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("massa"), {6840, 4440, 735, 255},
               withTip(tag, QStringLiteral("radiatore e radiali sono a massa con la calza")));
 
-    onChange(this, txtf, [this] { txtf_Change(); });
+    onLiveChange(
+        this, txtf, [this] { txtf_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmgpgamma::emptyResults() {
+    txtf->setFocus();
+    for (QLabel *l : {lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile})
+        l->clear();
 }
 
 void frmgpgamma::txtf_Change() {
     st.f = parseLeadingNumber(txtf->text());
     const GroundPlaneGamma g = groundPlaneGamma(st.f);
-    if (!g.inRange) {
-        txtf->setFocus();
-        for (QLabel *l : {lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile})
-            l->clear();
-        return;
-    }
+    if (!g.inRange) return emptyResults();
     st.stilo = g.radiatorCm;
     st.radiali = g.radialCm;
     st.gamma = g.gammaCm;
@@ -128,13 +130,12 @@ void frmgpgamma::txtf_Change() {
 // Vertical antenna capacitance
 
 VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool raised, double heightM) {
-    const double product = lengthM * diameterMm;
-    if (product == 0) return {VerticalCapacitance::MissingData};
-    if (product < 0) return {VerticalCapacitance::Silent};
+    const Verdict size = checkPositive({lengthM, diameterMm}, Verdict::Silent);
+    if (size != Verdict::Computed) return {size};
+    // Standing on the ground is a height of 0; below ground is no height at all.
+    if (raised && heightM < 0) return {Verdict::MissingData, VerticalCapacitance::Input::Height};
     const double lmm = checked::finite(lengthM * 1000);
     const double hmm = checked::finite(heightM * 1000);
-    // A height below ground has no capacitance to give.
-    if (raised && hmm < 0) throw ArithmeticFault();
     double argument;
     if (!raised)
         argument = checked::div(2 * lmm, 1.732051 * diameterMm);
@@ -146,7 +147,7 @@ VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool 
     // 24.2 pF per metre over the decimal logarithm: the constant of a single
     // conductor above ground.
     const double perMetre = checked::div(24.2, checked::log(argument) / std::log(10.0));
-    return {VerticalCapacitance::Computed, roundThroughText(checked::finite(perMetre * lengthM), 1)};
+    return {.picofarads = roundThroughText(checked::finite(perMetre * lengthM), 1)};
 }
 
 frmcapantvert::frmcapantvert(State &state) : st(state) {
@@ -196,12 +197,9 @@ void frmcapantvert::cmdcalcola_Click() {
     st.distanza = parseLeadingNumber(txtdistanza->text());
     const VerticalCapacitance c =
         verticalCapacitance(st.lunghezza, st.diametro, !Option1[0]->isChecked(), st.distanza);
-    if (c.verdict == VerticalCapacitance::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtlunghezza->setFocus();
-        return;
-    }
-    if (c.verdict == VerticalCapacitance::Silent) return;
+    if (c.verdict == Verdict::MissingData)
+        return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, MissingData);
+    if (c.verdict == Verdict::Silent) return;
     st.capacita = c.picofarads;
     lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") + plainText(c.picofarads) +
                          QStringLiteral(" pF"));

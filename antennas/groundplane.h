@@ -3,6 +3,7 @@
 // gamma match, and the capacitance to ground of a vertical conductor.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,8 @@ class frmgpgamma : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    // What the window shows for an empty or unusable frequency; the note stays.
+    void emptyResults();
     State &st;
     QLineEdit *txtf;
     QLabel *lblstilo, *lblradiali, *lblgamma, *lbldistanza, *lblvariabile, *lbletichetta;
@@ -36,14 +39,16 @@ class frmgpgamma : public Form {
 // --- Capacitance to ground of a vertical antenna ---
 
 struct VerticalCapacitance {
-    enum Verdict { Computed, MissingData, Silent } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
+    // Which input a refusal is about: length and diameter, or the height.
+    enum class Input { Size, Height } at = Input::Size;
     double picofarads = 0; // rounded to one decimal, as shown
 };
 
 // Length in metres, mean diameter in mm; the height in metres counts only when
-// the antenna is raised. Raises ArithmeticFault where the formula has no
-// meaning: a conductor not much longer than its diameter, or a negative height
-// that takes the square root below zero.
+// the antenna is raised. A negative length or diameter stops silently, a
+// negative height is missing data. Raises ArithmeticFault where the formula
+// has no meaning: a conductor not much longer than its diameter.
 VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool raised, double heightM);
 
 class frmcapantvert : public Form {

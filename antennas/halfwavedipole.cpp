@@ -9,7 +9,6 @@
 #include "common/schematic.h"
 
 #include <cmath>
-#include <limits>
 
 using namespace wirelooks;
 
@@ -70,23 +69,23 @@ frmdipoli::frmdipoli(State &state) : st(state) {
                                {240, 4560, 2055, 495}, button);
     callSign(this, QStringLiteral("lblzorva"), {8760, 4920, 1215, 255});
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
+void frmdipoli::hideResults() {
+    st.f = 1;
+    lbllunghezza->hide();
+    lbllunghezzavert->hide();
+    lblbraccio->hide();
+}
+
 void frmdipoli::txtfrequenza_Change() {
-    const double typed = parseLeadingNumber(txtfrequenza->text());
-    // A frequency beyond single precision has no value the window can hold.
-    if (std::abs(typed) > std::numeric_limits<float>::max()) throw ArithmeticFault();
-    st.f = static_cast<float>(typed);
+    // The window holds the frequency in single precision.
+    st.f = checked::single(parseLeadingNumber(txtfrequenza->text()));
     const DipoleArm a = dipoleArm(st.f);
-    if (!a.shown) {
-        st.f = 1;
-        lbllunghezza->hide();
-        lbllunghezzavert->hide();
-        lblbraccio->hide();
-        return;
-    }
+    if (!a.shown) return hideResults();
     st.braccio = formatFixed(a.armM, 2);
     lbllunghezza->setText(st.braccio + QStringLiteral(" mt."));
     lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + st.braccio);
@@ -101,8 +100,9 @@ void frmdipoli::txtfrequenza_Change() {
 // Wire antenna a number of half waves long
 
 HarmonicLength harmonicLength(double f, double n) {
-    if (!(f * n > 0)) return {true};
-    return {false, checked::div(150 * (n - 0.05), f)};
+    const Verdict inputs = checkPositive({f, n});
+    if (inputs != Verdict::Computed) return {inputs};
+    return {Verdict::Computed, checked::positive(checked::div(150 * (n - 0.05), f))};
 }
 
 frmlungharmonica::frmlungharmonica(State &state) : st(state) {
@@ -138,11 +138,7 @@ void frmlungharmonica::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtf->text());
     st.n = parseLeadingNumber(txtn->text());
     const HarmonicLength h = harmonicLength(st.f, st.n);
-    if (h.missingData) {
-        alertBox(MissingData, Titles::error);
-        txtf->setFocus();
-        return;
-    }
+    if (h.verdict != Verdict::Computed) return refuse(txtf, MissingData);
     st.lunghezza = h.metres;
     lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatFixed(h.metres, 2) +
                           QStringLiteral(" METRI"));

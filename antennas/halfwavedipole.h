@@ -2,6 +2,7 @@
 // Arm length of a half-wave dipole (and of the same dipole as an inverted V),
 // and the length of a wire that is a number of half waves long.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -29,16 +30,20 @@ class frmdipoli : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    // What the window shows for an empty or unusable frequency.
+    void hideResults();
     State &st;
     QLineEdit *txtfrequenza;
     QLabel *lblbraccio, *lbllunghezza, *lbllunghezzavert;
 };
 
 struct HarmonicLength {
-    bool missingData = false; // a product of frequency and half waves of 0 or less
+    Verdict verdict = Verdict::Computed;
     double metres = 0;
 };
 
+// Raises ArithmeticFault when so few half waves leave no length at all
+// (below 0.05 of one).
 HarmonicLength harmonicLength(double mhz, double halfWaves);
 
 class frmlungharmonica : public Form {

@@ -12,9 +12,10 @@
 using namespace wirelooks;
 
 Helix helix(double f, double n) {
-    if (!(f * n > 0)) return {Helix::MissingData};
-    if (n < 6 || n > 22) return {Helix::TurnsOutOfRange};
-    if (f < 430 || f > 1500) return {Helix::FrequencyOutOfRange};
+    const Verdict inputs = checkPositive({f, n});
+    if (inputs != Verdict::Computed) return {.verdict = inputs};
+    if (n < 6 || n > 22) return {.verdict = Verdict::OutOfRange, .at = Helix::Input::Turns};
+    if (f < 430 || f > 1500) return {.verdict = Verdict::OutOfRange, .at = Helix::Input::Frequency};
     Helix h;
     const double lambda = 30000 / f;
     h.discCm = formatFixed(lambda, 0);
@@ -89,21 +90,11 @@ void frmantelicoidale::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const double n = parseLeadingNumber(txtspire->text());
     const Helix h = helix(st.f, n);
-    switch (h.verdict) {
-    case Helix::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtfrequenza->setFocus();
-        return;
-    case Helix::TurnsOutOfRange:
-        alertBox(QStringLiteral("NUMERO SPIRE NON VALIDO"), Titles::advice);
-        txtspire->setFocus();
-        return;
-    case Helix::FrequencyOutOfRange:
-        alertBox(QStringLiteral("FREQUENZA NON VALIDA"), Titles::advice);
-        txtfrequenza->setFocus();
-        return;
-    case Helix::Computed:
-        break;
+    if (h.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (h.verdict == Verdict::OutOfRange) {
+        if (h.at == Helix::Input::Turns)
+            return refuse(txtspire, QStringLiteral("NUMERO SPIRE NON VALIDO"), Titles::advice);
+        return refuse(txtfrequenza, QStringLiteral("FREQUENZA NON VALIDA"), Titles::advice);
     }
     st.lambda = 30000 / st.f;
     st.disco = h.discCm;

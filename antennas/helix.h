@@ -1,6 +1,7 @@
 #pragma once
 // Axial-mode helix over a reflector disc, for UHF and microwaves.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -8,7 +9,8 @@ class QLabel;
 class QLineEdit;
 
 struct Helix {
-    enum Verdict { Computed, MissingData, TurnsOutOfRange, FrequencyOutOfRange } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
+    enum class Input { Frequency, Turns } at = Input::Frequency; // which one is out of range
     QString wavelengthCm{}, discCm{}, turnDiameterCm{}, spacingCm{}, beamDegrees{}; // as shown
     double gainDb = 0;
 };

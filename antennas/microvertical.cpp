@@ -12,13 +12,14 @@
 using namespace wirelooks;
 
 MicroVertical microVertical(double f, double d, double D, double lb) {
-    if (!(((lb * D) * f) * d > 0)) return {MicroVertical::MissingData};
+    const Verdict inputs = checkPositive({lb, D, f, d});
+    if (inputs != Verdict::Computed) return {inputs};
     MicroVertical m;
     const double lengthM = (4700 / f) / 1000;
     const double argument = checked::div(lengthM * 0.575, d / 1000);
     // A thick radiator that is short for its frequency (VHF, for instance)
     // leaves the logarithm at zero or below: no capacitance to resonate.
-    if (!(argument > 1)) return {MicroVertical::InvalidData};
+    if (!(argument > 1)) return {Verdict::TooLarge};
     m.capacitance = roundThroughText(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
     m.inductance = roundThroughText(checked::div(25330, m.capacitance * (f * f)), 2);
     m.counterpoiseM = checked::finite(58 / f);
@@ -115,12 +116,10 @@ void frmantDL7PE::cmccalcola_Click() {
     st.D = parseLeadingNumber(txtdiambobina->text());
     st.lb = parseLeadingNumber(txtlungbobina->text());
     const MicroVertical m = microVertical(st.f, st.d, st.D, st.lb);
-    if (m.verdict != MicroVertical::Computed) {
-        if (m.verdict == MicroVertical::InvalidData) Frame1->hide();
-        alertBox(m.verdict == MicroVertical::MissingData ? MissingData : QStringLiteral("DATI NON VALIDI"),
-                 Titles::error);
-        txtfrequenza->setFocus();
-        return;
+    if (m.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (m.verdict == Verdict::TooLarge) {
+        Frame1->hide();
+        return refuse(txtfrequenza, QStringLiteral("DATI NON VALIDI"));
     }
     st.lunghezza = formatFixed(m.radiatorCm, 1);
     st.capacita = formatFixed(m.capacitance, 2);

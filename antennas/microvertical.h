@@ -2,6 +2,7 @@
 // Very short HF vertical resonated by a series coil, with a length of coaxial
 // cable as counterpoise ending in a choke balun.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@ class QLineEdit;
 class QGroupBox;
 
 struct MicroVertical {
-    enum Verdict { Computed, MissingData, InvalidData } verdict = Computed;
+    Verdict verdict = Verdict::Computed;
     double radiatorCm = 0;  // one decimal, as shown
     double capacitance = 0; // pF, two decimals
     double inductance = 0;  // microhenry, two decimals
@@ -21,7 +22,7 @@ struct MicroVertical {
 };
 
 // Frequency in MHz, radiator diameter, coil diameter and coil length in mm.
-// InvalidData when the radiator is too thick for its length at that frequency
+// TooLarge when the radiator is too thick for its length at that frequency
 // (the logarithm of the capacitance formula at zero or below).
 MicroVertical microVertical(double mhz, double radiatorMm, double coilDiameterMm, double coilLengthMm);
 

@@ -75,7 +75,8 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
         ->setWordWrap(true);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
     onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
@@ -86,15 +87,16 @@ void frmantpresacalcolata::Option1_Click(int index) {
     st.k = index == 0 ? 144.0f : 288.0f;
 }
 
+void frmantpresacalcolata::hideResults() {
+    st.f = 1;
+    lblm->hide();
+    lblpresa->hide();
+}
+
 void frmantpresacalcolata::txtfrequenza_Change() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const WindomRadiator w = windomRadiator(st.k, st.f);
-    if (!w.shown) {
-        st.f = 1;
-        lblm->hide();
-        lblpresa->hide();
-        return;
-    }
+    if (!w.shown) return hideResults();
     st.presa = w.feedM;
     st.totale = formatFixed(w.totalM, 2);
     lblm->setText(st.totale + QStringLiteral(" mt."));

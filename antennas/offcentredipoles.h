@@ -33,6 +33,8 @@ class frmantpresacalcolata : public Form {
     void cmdchiudi_Click() { close(); }
 
   private:
+    // What the window shows for an empty or unusable frequency.
+    void hideResults();
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;

@@ -16,9 +16,8 @@ using namespace wirelooks;
 
 namespace {
 RadiationResistance common(double length, double f) {
-    const double product = length * f;
-    if (product == 0) return {RadiationResistance::MissingData};
-    if (product < 0) return {RadiationResistance::Silent};
+    const Verdict inputs = checkPositive({length, f}, Verdict::Silent);
+    if (inputs != Verdict::Computed) return {inputs};
     RadiationResistance r;
     r.wavelengthM = checked::div(300, f);
     r.degrees = checked::finite(f * (length * 1.2));
@@ -28,7 +27,7 @@ RadiationResistance common(double length, double f) {
 
 RadiationResistance shortDipoleResistance(double length, double f) {
     RadiationResistance r = common(length, f);
-    if (r.verdict != RadiationResistance::Computed) return r;
+    if (r.verdict != Verdict::Computed) return r;
     const double ratio = checked::div(length / 2 * 24, r.wavelengthM);
     r.ohms = roundThroughText(checked::finite(2 * (ratio * ratio)), 1);
     return r;
@@ -36,8 +35,8 @@ RadiationResistance shortDipoleResistance(double length, double f) {
 
 RadiationResistance whipResistance(double height, double f) {
     RadiationResistance r = common(height, f);
-    if (r.verdict != RadiationResistance::Computed) return r;
-    if (height > r.wavelengthM / 4) return {RadiationResistance::BeyondQuarterWave};
+    if (r.verdict != Verdict::Computed) return r;
+    if (height > r.wavelengthM / 4) return {Verdict::TooLarge};
     const double ratio = checked::div(height * 24, r.wavelengthM);
     r.ohms = roundThroughText(checked::finite(ratio * ratio), 1);
     return r;
@@ -120,20 +119,9 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
     st.lunghezza = parseLeadingNumber(txtlunghezza->text());
     const RadiationResistance r = m_whip ? whipResistance(st.lunghezza, st.frequenza)
                                          : shortDipoleResistance(st.lunghezza, st.frequenza);
-    switch (r.verdict) {
-    case RadiationResistance::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtlunghezza->setFocus();
-        return;
-    case RadiationResistance::BeyondQuarterWave:
-        alertBox(QStringLiteral("FINO A 1/4 LAMBDA"), Titles::error);
-        txtlunghezza->setFocus();
-        return;
-    case RadiationResistance::Silent:
-        return;
-    case RadiationResistance::Computed:
-        break;
-    }
+    if (r.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (r.verdict == Verdict::TooLarge) return refuse(txtlunghezza, QStringLiteral("FINO A 1/4 LAMBDA"));
+    if (r.verdict != Verdict::Computed) return;
     st.lambda = r.wavelengthM;
     st.gradi = r.degrees;
     st.resistenza = r.ohms;
@@ -155,9 +143,11 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
 // L network for short antennas
 
 ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reactance) {
+    // The signs are dropped: the antenna's impedance is often written R - jX.
     const double r = std::abs(resistance), x = std::abs(reactance);
-    if (!(r * f > 0)) return {ShortAntennaNetwork::MissingData};
-    if (r >= 50) return {ShortAntennaNetwork::ResistanceTooHigh};
+    const Verdict inputs = checkPositive({r, f});
+    if (inputs != Verdict::Computed) return {inputs};
+    if (r >= 50) return {Verdict::TooLarge};
     ShortAntennaNetwork n;
     const double q = 50 / r;
     const double s = checked::sqrt(q - 1);
@@ -237,16 +227,9 @@ void frmreteadattamento::cmdcalcola_Click() {
     st.r = std::abs(parseLeadingNumber(txtresistenza->text()));
     st.x = std::abs(parseLeadingNumber(txtreattanza->text()));
     const ShortAntennaNetwork n = shortAntennaNetwork(st.f, st.r, st.x);
-    if (n.verdict == ShortAntennaNetwork::MissingData) {
-        alertBox(QStringLiteral("DATI ERRATI O MANCANTI"), Titles::error);
-        txtfrequenza->setFocus();
-        return;
-    }
-    if (n.verdict == ShortAntennaNetwork::ResistanceTooHigh) {
-        alertBox(QStringLiteral("MAX RESISTENZA 49 OHM"), Titles::error);
-        txtresistenza->setFocus();
-        return;
-    }
+    if (n.verdict == Verdict::MissingData)
+        return refuse(txtfrequenza, QStringLiteral("DATI ERRATI O MANCANTI"));
+    if (n.verdict == Verdict::TooLarge) return refuse(txtresistenza, QStringLiteral("MAX RESISTENZA 49 OHM"));
     st.serie = n.seriesOhms;
     st.parallelo = n.parallelOhms;
     st.induttanza = formatFixed(n.microhenries, 2);

@@ -2,6 +2,7 @@
 // Approximate radiation resistance of an electrically short dipole or whip,
 // and the L network that matches a short antenna to a 50 ohm transmitter.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ class QLineEdit;
 // --- Radiation resistance ---
 
 struct RadiationResistance {
-    enum Verdict { Computed, MissingData, Silent, BeyondQuarterWave } verdict = Computed;
+    Verdict verdict = Verdict::Computed; // TooLarge: a whip beyond a quarter wave
     double wavelengthM = 0;
     double degrees = 0;
     double ohms = 0; // rounded to one decimal, as shown
@@ -53,8 +54,8 @@ class frmresradiazionestilo : public RadiationResistanceWindow {
 // --- L network for antennas shorter than a quarter wave ---
 
 struct ShortAntennaNetwork {
-    enum Verdict { Computed, MissingData, ResistanceTooHigh } verdict = Computed;
-    double seriesOhms = 0; // the network's coil plus the antenna's reactance to cancel
+    Verdict verdict = Verdict::Computed; // TooLarge: a resistance of 50 ohm or more
+    double seriesOhms = 0;               // the network's coil plus the antenna's reactance to cancel
     double parallelOhms = 0;
     double microhenries = 0; // unrounded: shown with two decimals
     double picofarads = 0;   // rounded to one decimal, as shown

@@ -15,12 +15,12 @@ const QString lengthMask = QStringLiteral("#0.##");
 }
 
 Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fnew) {
-    const double product = fold * fnew;
-    if (product == 0) return {Resizing::MissingData};
-    if (product < 0) return {Resizing::Silent};
+    const Verdict frequencies = checkPositive({fold, fnew}, Verdict::Silent);
+    if (frequencies != Verdict::Computed) return {frequencies};
     // Without a length a loaded antenna would come out 0 m long and be
     // reported as already right.
-    if (type != ResizedAntenna::HalfWaveDipole && !(lold * product > 0)) return {Resizing::MissingLength};
+    if (type != ResizedAntenna::HalfWaveDipole && checkPositive({lold}) != Verdict::Computed)
+        return {Verdict::MissingData, Resizing::Input::Length};
     double lnew = 0;
     switch (type) {
     case ResizedAntenna::HalfWaveDipole:
@@ -28,19 +28,19 @@ Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fne
         lold = roundThroughMask(checked::finite(142 / fold), lengthMask);
         break;
     case ResizedAntenna::LoadedDipole:
-        if (lold > 144 / fnew) return {Resizing::LongerThanHalfWave};
+        if (lold > 144 / fnew) return {Verdict::TooLarge, Resizing::Input::Length};
         lnew = (fold / fnew) * lold;
         break;
     case ResizedAntenna::LoadedVertical:
-        if (lold > 72 / fnew) return {Resizing::LongerThanQuarterWave};
+        if (lold > 72 / fnew) return {Verdict::TooLarge, Resizing::Input::Length};
         lnew = (fold * lold) / fnew;
         break;
     }
     Resizing r;
     r.newLength = formatMask(checked::finite(lnew), lengthMask);
     const double shown = roundThroughMask(lnew, lengthMask);
-    const float difference = static_cast<float>(checked::finite((shown - lold) * 100));
-    r.differenceCm = static_cast<float>(roundThroughMask(difference, QStringLiteral("##0.#")));
+    const float difference = checked::single((shown - lold) * 100);
+    r.differenceCm = checked::single(roundThroughMask(difference, QStringLiteral("##0.#")));
     return r;
 }
 
@@ -109,28 +109,13 @@ void frmridimensiona::cmdcalcola_Click() {
     if (Option1[1]->isChecked()) type = ResizedAntenna::LoadedDipole;
     if (Option1[2]->isChecked()) type = ResizedAntenna::LoadedVertical;
     const Resizing r = resizeAntenna(type, lold, st.oldf, st.newf);
-    switch (r.verdict) {
-    case Resizing::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtoldf->setFocus();
-        return;
-    case Resizing::MissingLength:
-        alertBox(MissingData, Titles::error);
-        txtoldlunghezza->setFocus();
-        return;
-    case Resizing::LongerThanHalfWave:
-        alertBox(QStringLiteral("PIU' LUNGA 1/2 LAMBDA"), Titles::error);
-        txtoldlunghezza->setFocus();
-        return;
-    case Resizing::LongerThanQuarterWave:
-        alertBox(QStringLiteral("PIU' LUNGA 1/4 LAMBDA"), Titles::error);
-        txtoldlunghezza->setFocus();
-        return;
-    case Resizing::Silent:
-        return;
-    case Resizing::Computed:
-        break;
-    }
+    if (r.verdict == Verdict::MissingData)
+        return refuse(r.at == Resizing::Input::Length ? txtoldlunghezza : txtoldf, MissingData);
+    if (r.verdict == Verdict::TooLarge)
+        return refuse(txtoldlunghezza, type == ResizedAntenna::LoadedDipole
+                                           ? QStringLiteral("PIU' LUNGA 1/2 LAMBDA")
+                                           : QStringLiteral("PIU' LUNGA 1/4 LAMBDA"));
+    if (r.verdict != Verdict::Computed) return;
     st.newlunghezza = r.newLength;
     st.differenza = r.differenceCm;
     lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +

@@ -3,6 +3,7 @@
 // wanted frequency: a plain half-wave dipole, a loaded dipole or a loaded vertical.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -12,16 +13,13 @@ class QLineEdit;
 enum class ResizedAntenna { HalfWaveDipole, LoadedDipole, LoadedVertical };
 
 struct Resizing {
-    enum Verdict {
-        Computed,
-        MissingData,   // a frequency of 0
-        Silent,        // frequencies of opposite signs
-        MissingLength, // a loaded antenna without a length
-        LongerThanHalfWave,
-        LongerThanQuarterWave,
-    } verdict = Computed;
-    QString newLength{};    // through "#0.##"
-    float differenceCm = 0; // new minus old, through "##0.#"
+    // MissingData: a frequency or, for a loaded antenna, the length is empty,
+    // 0 or negative (a negative frequency stops silently). TooLarge: a loaded
+    // dipole longer than a half wave, a loaded vertical longer than a quarter.
+    Verdict verdict = Verdict::Computed;
+    enum class Input { Frequency, Length } at = Input::Frequency; // which one a refusal is about
+    QString newLength{};                                          // through "#0.##"
+    float differenceCm = 0;                                       // new minus old, through "##0.#"
 };
 
 Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);

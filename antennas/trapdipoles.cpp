@@ -23,11 +23,28 @@ const QString sameArm = QStringLiteral(
     "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI CUI,  "
     "PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO");
 
-TrapVerdict checkFrequencies(double product, double f1, double f2) {
-    if (product == 0) return TrapVerdict::MissingData;
-    if (product < 0) return TrapVerdict::Silent;
-    if (f1 < f2 + f2 / 5) return TrapVerdict::TooClose;
-    return TrapVerdict::Computed;
+// `inputs` is the answer of the positive-value check over every input.
+Verdict checkFrequencies(Verdict inputs, double f1, double f2) {
+    if (inputs != Verdict::Computed) return inputs;
+    if (f1 < f2 + f2 / 5) return Verdict::Inverted;
+    return Verdict::Computed;
+}
+
+// The windows' refusals: a message with the cursor in the higher frequency,
+// or nothing at all for a negative input. True when the window goes on.
+bool accepted(Verdict verdict, QLineEdit *txtF1) {
+    switch (verdict) {
+    case Verdict::Computed:
+        return true;
+    case Verdict::MissingData:
+        refuse(txtF1, MissingData);
+        return false;
+    case Verdict::Inverted:
+        refuse(txtF1, QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
+        return false;
+    default:
+        return false;
+    }
 }
 
 // One arm from its free end (left) to the feed point (right), the trap part
@@ -76,15 +93,16 @@ const Look noteLook{.family = SansSerif, .points = 8.25, .italic = true, .fore =
 
 KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capacitanceKnown) {
     KnownComponentTrap t;
-    t.verdict = checkFrequencies((f1 * f2) * x, f1, f2);
-    if (t.verdict != TrapVerdict::Computed) return t;
+    t.verdict = checkFrequencies(checkPositive({f1, f2, x}, Verdict::Silent), f1, f2);
+    if (t.verdict != Verdict::Computed) return t;
     t.a = formatFixed(71.3 / f1, 3);
     t.b = formatFixed((72 / f2) * 0.87, 3);
     const double y = checked::div(25300, checked::finite(f1 * f1 * x));
     t.y = formatFixed(y, 2);
-    const double shown = roundThroughText(y, 2);
+    // A component that rounds to nothing is no component, and leaves no
+    // reactance to show.
+    const double shown = checked::positive(roundThroughText(y, 2));
     // 6.28 and 159000: the window's own constants for 2 pi and 1e6 / 2 pi.
-    // A component that rounds to nothing leaves no reactance to show.
     if (capacitanceKnown) {
         t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * shown), 1);
         t.capacitiveOhms = checked::div(159000, f1 * x);
@@ -177,20 +195,7 @@ void frmantmultigamma::cmdcalcola_Click() {
     const double x = parseLeadingNumber(txtdato->text());
     const bool capacitanceKnown = Option1[0]->isChecked();
     const KnownComponentTrap t = knownComponentTrap(f1, f2, x, capacitanceKnown);
-    switch (t.verdict) {
-    case TrapVerdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtF1->setFocus();
-        return;
-    case TrapVerdict::TooClose:
-        alertBox(QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"), Titles::error);
-        txtF1->setFocus();
-        return;
-    case TrapVerdict::Silent:
-        return;
-    case TrapVerdict::Computed:
-        break;
-    }
+    if (!accepted(t.verdict, txtF1)) return;
     st.f1 = f1;
     st.f2 = f2;
     st.x = x;
@@ -230,17 +235,19 @@ void frmantmultigamma::cmdchiamabobine_Click() {
 
 OptimisedTrap optimisedTrap(double f1, double f2) {
     OptimisedTrap t;
-    t.verdict = checkFrequencies(f1 * f2, f1, f2);
-    if (t.verdict != TrapVerdict::Computed) return t;
+    t.verdict = checkFrequencies(checkPositive({f1, f2}, Verdict::Silent), f1, f2);
+    if (t.verdict != Verdict::Computed) return t;
     t.a = formatFixed(71.3 / f1, 2);
     t.b = formatFixed((71.15 / f2) * 0.87, 2);
     const double c = checked::div(159000, 250 * f1);
     const double l = checked::div(250, 6.28 * f1);
     t.c = formatFixed(c, 1);
     t.l = formatFixed(l, 1);
-    const double cShown = roundThroughText(c, 1), lShown = roundThroughText(l, 1);
+    // Far above the bands a trap dipole is built for, the coil and then the
+    // capacitor round to nothing: no trap to show.
+    const double cShown = checked::positive(roundThroughText(c, 1));
+    const double lShown = checked::positive(roundThroughText(l, 1));
     t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * lShown), 1);
-    // Far above the microwave bands the capacitance rounds to nothing.
     t.capacitiveOhms = formatFixed(checked::div(159000, f1 * cShown), 1);
     return t;
 }
@@ -315,20 +322,7 @@ void frmmultigammaott::cmdcalcola_Click() {
     const double f1 = parseLeadingNumber(txtF1->text());
     const double f2 = parseLeadingNumber(txtF2->text());
     const OptimisedTrap t = optimisedTrap(f1, f2);
-    switch (t.verdict) {
-    case TrapVerdict::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtF1->setFocus();
-        return;
-    case TrapVerdict::TooClose:
-        alertBox(QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"), Titles::error);
-        txtF1->setFocus();
-        return;
-    case TrapVerdict::Silent:
-        return;
-    case TrapVerdict::Computed:
-        break;
-    }
+    if (!accepted(t.verdict, txtF1)) return;
     st.f1 = f1;
     st.f2 = f2;
     st.a = t.a;

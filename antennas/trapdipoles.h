@@ -3,30 +3,27 @@
 // trap component known, or with both chosen for 250 ohm at the higher band.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 
-enum class TrapVerdict {
-    Computed,
-    MissingData,
-    Silent,   // a negative product: nothing happens
-    TooClose, // the higher frequency below 1.2 times the lower
-};
-
+// Both windows refuse an empty input with a message and stop silently on a
+// negative one; Inverted is a higher frequency below 1.2 times the lower.
 // --- Known capacitance or inductance ---
 
 struct KnownComponentTrap {
-    TrapVerdict verdict = TrapVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     QString a, b, y;           // A and B in metres (3 decimals), the other component (2 decimals)
     double inductiveOhms = 0;  // rounded to one decimal, as shown
     double capacitiveOhms = 0; // shown with one decimal
 };
 
 // F1 and F2 in MHz; `known` is a capacitance in pF when `capacitanceKnown`,
-// otherwise an inductance in microhenry.
+// otherwise an inductance in microhenry. Raises ArithmeticFault when the
+// other component rounds to nothing.
 KnownComponentTrap knownComponentTrap(double f1, double f2, double known, bool capacitanceKnown);
 
 class frmantmultigamma : public Form {
@@ -55,12 +52,14 @@ class frmantmultigamma : public Form {
 // --- Trap chosen for 250 ohm ---
 
 struct OptimisedTrap {
-    TrapVerdict verdict = TrapVerdict::Computed;
+    Verdict verdict = Verdict::Computed;
     QString a, b, c, l;       // metres (2 decimals), pF and microhenry (1 decimal)
     double inductiveOhms = 0; // rounded to one decimal
     QString capacitiveOhms;   // one decimal
 };
 
+// Raises ArithmeticFault where the coil or the capacitor rounds to nothing
+// (far above the bands a trap dipole is built for).
 OptimisedTrap optimisedTrap(double f1, double f2);
 
 class frmmultigammaott : public Form {

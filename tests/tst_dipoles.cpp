@@ -10,9 +10,11 @@
 #include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "common/verdict.h"
 #include "testkit.h"
 
 #include <QtTest>
+#include <array>
 
 class TestDipoles : public QObject {
     Q_OBJECT
@@ -51,6 +53,52 @@ class TestDipoles : public QObject {
         QCOMPARE(FormRegistry::instance().state<frmdipoli>("frmdipoli").f, 1.0f);
     }
 
+    // Live windows answer a value they cannot use quietly: no message box, and
+    // the results hidden as for an empty field.
+    void liveWindowsEmptyQuietly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("results");
+        const QStringList dipole{"lbllunghezza", "lbllunghezzavert", "lblbraccio"};
+        const QStringList windom{"lblm", "lblpresa"};
+        const QStringList folded{"lbllung", "lbllunghezza"};
+        for (const char *typed : {"1e400", "-5", "abc"}) {
+            QTest::addRow("dipole %s", typed) << "frmdipoli"
+                                              << "txtfrequenza" << typed << dipole;
+            QTest::addRow("windom %s", typed) << "frmantpresacalcolata"
+                                              << "txtfrequenza" << typed << windom;
+            QTest::addRow("folded %s", typed) << "frmdipoloripiegato"
+                                              << "txtfrequenza" << typed << folded;
+        }
+        // Readable, but beyond the single precision the dipole window holds.
+        QTest::newRow("dipole 1e39") << "frmdipoli"
+                                     << "txtfrequenza"
+                                     << "1e39" << dipole;
+    }
+    void liveWindowsEmptyQuietly() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, results);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        QLineEdit *e = ::field(w, field);
+        e->setText("14.2");
+        for (const QString &name : results)
+            QVERIFY2(!control<QLabel>(w, name)->isHidden(), qPrintable(name));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : results)
+            QVERIFY2(control<QLabel>(w, name)->isHidden(), qPrintable(name));
+        // The next usable value brings them back.
+        e->setText("7.05");
+        for (const QString &name : results)
+            QVERIFY2(!control<QLabel>(w, name)->isHidden(), qPrintable(name));
+    }
+
     void harmonicLength_data() {
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("n");
@@ -64,9 +112,6 @@ class TestDipoles : public QObject {
         QTest::newRow("28.5, 3.5") << "28.5"
                                    << "3.5"
                                    << "18,16";
-        QTest::newRow("two negatives") << "-14.2"
-                                       << "-2"
-                                       << "21,65";
     }
     void harmonicLength() {
         QFETCH(QString, f);
@@ -78,6 +123,44 @@ class TestDipoles : public QObject {
         click(w, "cmdcalcola");
         QFETCH(QString, metres);
         QCOMPARE(labelText(w, "lbllunghezza"), "L'ANTENNA E' LUNGA  " + metres + " METRI");
+    }
+
+    // Negative values are missing however many there are; so few half waves
+    // that no length is left are a calculation the window cannot make.
+    void harmonicLengthRefusals_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("cursorInF");
+        const QString missing = "MANCANO DATI", impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        QTest::newRow("no half waves") << "14.2"
+                                       << "0" << missing << true;
+        QTest::newRow("negative frequency") << "-14.2"
+                                            << "2" << missing << true;
+        QTest::newRow("two negatives") << "-14.2"
+                                       << "-2" << missing << true;
+        QTest::newRow("a hundredth of a half wave") << "14"
+                                                    << "0.01" << impossible << false;
+        QTest::newRow("exactly the 0.05 the formula takes off") << "14"
+                                                                << "0.05" << impossible << false;
+    }
+    void harmonicLengthRefusals() {
+        QFETCH(QString, f);
+        QFETCH(QString, n);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlungharmonica");
+        type(w, "txtf", "14.2");
+        type(w, "txtn", "2");
+        click(w, "cmdcalcola");
+        type(w, "txtf", f);
+        type(w, "txtn", n);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QTEST(alerts.last().text, "message");
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QFETCH(bool, cursorInF);
+        if (cursorInF) QCOMPARE(w->focusWidget(), field(w, "txtf"));
+        QCOMPARE(labelText(w, "lbllunghezza"), QString("L'ANTENNA E' LUNGA  20,60 METRI"));
     }
 
     void harmonicLengthRefusesAndKeeps() {
@@ -130,7 +213,7 @@ class TestDipoles : public QObject {
         QFETCH(double, x);
         QFETCH(bool, capacitanceKnown);
         const KnownComponentTrap t = ::knownComponentTrap(f1, f2, x, capacitanceKnown);
-        QCOMPARE(t.verdict, TrapVerdict::Computed);
+        QCOMPARE(t.verdict, Verdict::Computed);
         QTEST(t.a, "a");
         QTEST(t.b, "b");
         QTEST(t.y, "y");
@@ -139,18 +222,44 @@ class TestDipoles : public QObject {
         QCOMPARE(formatFixed(t.capacitiveOhms, 1), formatFixed(xc, 1));
     }
 
+    void trapFrequencyChecks_data() {
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<Verdict>("known");
+        QTest::addColumn<Verdict>("optimised");
+        QTest::newRow("12 and 10") << 12.0 << 10.0 << 50.0 << Verdict::Computed << Verdict::Computed;
+        QTest::newRow("too close") << 11.9 << 10.0 << 50.0 << Verdict::Inverted << Verdict::Inverted;
+        QTest::newRow("swapped") << 7.0 << 14.0 << 50.0 << Verdict::Inverted << Verdict::Inverted;
+        QTest::newRow("no known value") << 14.0 << 7.0 << 0.0 << Verdict::MissingData << Verdict::Computed;
+        QTest::newRow("no frequency") << 0.0 << 10.0 << 50.0 << Verdict::MissingData << Verdict::MissingData;
+        QTest::newRow("negative known value") << 14.0 << 7.0 << -50.0 << Verdict::Silent << Verdict::Computed;
+        QTest::newRow("negative frequency") << -14.0 << 7.0 << 50.0 << Verdict::Silent << Verdict::Silent;
+        // Two or three negatives are no better than one.
+        QTest::newRow("both frequencies negative")
+            << -14.0 << -145.0 << 7.05 << Verdict::Silent << Verdict::Silent;
+        QTest::newRow("lower frequency and value negative")
+            << 14.0 << -145.0 << -7.05 << Verdict::Silent << Verdict::Silent;
+        QTest::newRow("all negative") << -14.2 << -7.05 << -50.0 << Verdict::Silent << Verdict::Silent;
+        QTest::newRow("negative and empty") << -14.0 << 7.0 << 0.0 << Verdict::MissingData << Verdict::Silent;
+    }
     void trapFrequencyChecks() {
-        QCOMPARE(::knownComponentTrap(12, 10, 50, true).verdict, TrapVerdict::Computed);
-        QCOMPARE(::knownComponentTrap(11.9, 10, 50, true).verdict, TrapVerdict::TooClose);
-        QCOMPARE(::knownComponentTrap(7, 14, 50, true).verdict, TrapVerdict::TooClose);
-        QCOMPARE(::knownComponentTrap(14, 7, 0, true).verdict, TrapVerdict::MissingData);
-        QCOMPARE(::knownComponentTrap(14, 7, -50, true).verdict, TrapVerdict::Silent);
-        QCOMPARE(::optimisedTrap(12, 10).verdict, TrapVerdict::Computed);
-        QCOMPARE(::optimisedTrap(11.9, 10).verdict, TrapVerdict::TooClose);
-        QCOMPARE(::optimisedTrap(0, 10).verdict, TrapVerdict::MissingData);
-        QCOMPARE(::optimisedTrap(-14, 7).verdict, TrapVerdict::Silent);
-        // An inductance so large that the capacitance rounds to nothing.
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        QFETCH(double, x);
+        QTEST(::knownComponentTrap(f1, f2, x, true).verdict, "known");
+        QTEST(::optimisedTrap(f1, f2).verdict, "optimised");
+    }
+
+    void trapComponentsThatRoundToNothing() {
+        // An inductance so large that the capacitance rounds to nothing, and
+        // a capacitance so large that the inductance does.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e6, false));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e6, true));
+        // Far above the bands: the 250 ohm coil, then the capacitor, round to nothing.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(1000, 100));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(20000, 100));
+        QCOMPARE(::optimisedTrap(700, 100).l, QString("0,1"));
     }
 
     void knownComponentTrapWindow() {
@@ -209,6 +318,14 @@ class TestDipoles : public QObject {
         type(w, "txtdato", "-50");
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  250 Ohm"));
+        // Two negative frequencies stop just as quietly.
+        type(w, "txtF1", "-14");
+        type(w, "txtF2", "-145");
+        type(w, "txtdato", "7.05");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 7,130"));
         QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  250 Ohm"));
 
         // Reopening: opening height, empty note, capacitance known again.
@@ -269,7 +386,7 @@ class TestDipoles : public QObject {
         QFETCH(double, f1);
         QFETCH(double, f2);
         const OptimisedTrap t = ::optimisedTrap(f1, f2);
-        QCOMPARE(t.verdict, TrapVerdict::Computed);
+        QCOMPARE(t.verdict, Verdict::Computed);
         QTEST(t.a, "a");
         QTEST(t.b, "b");
         QTEST(t.c, "c");
@@ -304,6 +421,14 @@ class TestDipoles : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
         QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,02"));
+        // Two negative frequencies: nothing happens.
+        alerts.clear();
+        type(w, "txtF1", "-2");
+        type(w, "txtF2", "-145");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,02"));
+        QCOMPARE(labelText(w, "lblcapacita"), QString("LA CAPACITA'  E'  pF  44,8"));
 
         w = reopen("frmmultigammaott");
         QVERIFY(!control<QLabel>(w, "lblavviso")->isHidden());
@@ -340,12 +465,22 @@ class TestDipoles : public QObject {
         QFETCH(double, turns);
         QFETCH(bool, rg58);
         const CoaxTrap t = ::coaxTrap(14.2, 7.05, former, turns, rg58 ? Rg58 : Rg174);
-        QVERIFY(!t.missingData);
+        QCOMPARE(t.verdict, Verdict::Computed);
         QTEST(int(t.cableWholeCm), "cable");
         QTEST(formatFixed(t.picofarads, 2), "c");
         QTEST(formatFixed(t.microhenries, 2), "l");
         QTEST(t.resonanceMhz, "resonance");
         QTEST(t.ratio, "ratio");
+    }
+
+    void coaxTrapNegatives() {
+        for (const auto &v : std::initializer_list<std::array<double, 4>>{{-3.5, 75, 3.5, -1000},
+                                                                          {-3.5, -75, 3.5, 1000},
+                                                                          {14.2, 7.05, -5, -6},
+                                                                          {-14.2, -7.05, -5, -6}})
+            QCOMPARE(::coaxTrap(v[0], v[1], v[2], v[3], Rg58).verdict, Verdict::MissingData);
+        // A cable beyond what the window can count in centimetres.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::coaxTrap(14.2, 7.05, 5, 2000, Rg58));
     }
 
     void coaxTrapWindow() {
@@ -381,10 +516,17 @@ class TestDipoles : public QObject {
             click(w, "cmdcalcola");
             QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
             QCOMPARE(w->focusWidget(), field(w, "txtf1"));
-            // Two negatives that leave the coil without inductance.
+            // Two or four negatives are refused as one is.
             type(w, "txtdiametro", "-0.5");
+            button(w, "cmdesci")->setFocus();
             click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtf1"));
+            type(w, "txtf1", "-3.5");
+            type(w, "txtf2", "-75");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 99,99"));
         });
         QCOMPARE(FormRegistry::instance().state<frmantcoaxmulti>("frmantcoaxmulti").cable.radiusCm,
                  Rg174.radiusCm);
@@ -465,30 +607,29 @@ class TestDipoles : public QObject {
         QTest::addColumn<double>("d1");
         QTest::addColumn<double>("d2");
         QTest::addColumn<double>("s");
-        QTest::addColumn<int>("verdict");
+        QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<QString>("ratio");
         QTest::addColumn<double>("ohms");
-        QTest::newRow("equal tubes") << 10.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Computed) << "4,0"
-                                     << 300.0;
-        QTest::newRow("6, 20, 60") << 6.0 << 20.0 << 60.0 << int(FoldedDipoleRatio::Computed) << "7,1"
-                                   << 532.5;
-        QTest::newRow("spacing equal to d2")
-            << 10.0 << 20.0 << 20.0 << int(FoldedDipoleRatio::Computed) << "9,0" << 675.0;
-        QTest::newRow("upper thinner")
-            << 20.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
-        QTest::newRow("spacing below d2")
-            << 10.0 << 10.0 << 5.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
-        QTest::newRow("two negative diameters")
-            << -10.0 << -5.0 << 50.0 << int(FoldedDipoleRatio::Incompatible) << "" << 0.0;
-        QTest::newRow("empty") << 0.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::MissingData) << "" << 0.0;
-        QTest::newRow("one negative") << -10.0 << 10.0 << 50.0 << int(FoldedDipoleRatio::Silent) << "" << 0.0;
+        QTest::newRow("equal tubes") << 10.0 << 10.0 << 50.0 << Verdict::Computed << "4,0" << 300.0;
+        QTest::newRow("6, 20, 60") << 6.0 << 20.0 << 60.0 << Verdict::Computed << "7,1" << 532.5;
+        QTest::newRow("spacing equal to d2") << 10.0 << 20.0 << 20.0 << Verdict::Computed << "9,0" << 675.0;
+        QTest::newRow("upper thinner") << 20.0 << 10.0 << 50.0 << Verdict::Inverted << "" << 0.0;
+        QTest::newRow("spacing below d2") << 10.0 << 10.0 << 5.0 << Verdict::Inverted << "" << 0.0;
+        QTest::newRow("empty") << 0.0 << 10.0 << 50.0 << Verdict::MissingData << "" << 0.0;
+        QTest::newRow("empty beside a negative") << -10.0 << 0.0 << 50.0 << Verdict::MissingData << "" << 0.0;
+        QTest::newRow("one negative") << -10.0 << 10.0 << 50.0 << Verdict::Silent << "" << 0.0;
+        // An even number of negatives stops as quietly as one.
+        QTest::newRow("two negative diameters") << -10.0 << -5.0 << 50.0 << Verdict::Silent << "" << 0.0;
+        QTest::newRow("negative diameter and spacing")
+            << 1.0 << -1.0 << -300.0 << Verdict::Silent << "" << 0.0;
+        QTest::newRow("all negative") << -6.0 << -20.0 << -60.0 << Verdict::Silent << "" << 0.0;
     }
     void foldedDipole() {
         QFETCH(double, d1);
         QFETCH(double, d2);
         QFETCH(double, s);
         const FoldedDipoleRatio r = foldedDipoleRatio(d1, d2, s);
-        QTEST(int(r.verdict), "verdict");
+        QTEST(r.verdict, "verdict");
         QTEST(r.ratio, "ratio");
         QTEST(r.ohms, "ohms");
     }
@@ -518,6 +659,17 @@ class TestDipoles : public QObject {
         QCOMPARE(alerts.last().title, QString("messaggio di errore"));
         QCOMPARE(w->focusWidget(), field(w, "txtd2"));
         QCOMPARE(labelText(w, "lbls"), QString("0"));
+        // Negative measures stop without a word and stay off the drawing.
+        alerts.clear();
+        type(w, "txtd1", "-1");
+        type(w, "txtd2", "-1");
+        type(w, "txts", "300");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbld1"), QString("20"));
+        QCOMPARE(labelText(w, "lbld2"), QString("10"));
+        QCOMPARE(labelText(w, "lbls"), QString("0"));
+        QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
 
         type(w, "txtfrequenza", "14.2");
         QCOMPARE(labelText(w, "lbllunghezza"), QString("LUNGHEZZA DEL DIPOLO mt : 10,04"));
@@ -537,37 +689,48 @@ class TestDipoles : public QObject {
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("oldf");
         QTest::addColumn<double>("newf");
-        QTest::addColumn<int>("verdict");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<bool>("atLength");
         QTest::addColumn<QString>("newLength");
         QTest::addColumn<QString>("advice");
         const int dipole = int(ResizedAntenna::HalfWaveDipole), loaded = int(ResizedAntenna::LoadedDipole),
                   vertical = int(ResizedAntenna::LoadedVertical);
-        QTest::newRow("dipole 7 to 7.1") << dipole << 0.0 << 7.0 << 7.1 << int(Resizing::Computed) << "20,"
+        QTest::newRow("dipole 7 to 7.1") << dipole << 0.0 << 7.0 << 7.1 << Verdict::Computed << false << "20,"
                                          << " OCCORRE ACCORCIARE di cm. : 29";
         QTest::newRow("dipole already right")
-            << dipole << 0.0 << 7.0 << 7.0 << int(Resizing::Computed) << "20,29"
+            << dipole << 0.0 << 7.0 << 7.0 << Verdict::Computed << false << "20,29"
             << " LA DIMENSIONE E' GIA' CORRETTA ";
-        QTest::newRow("loaded dipole") << loaded << 5.0 << 7.0 << 7.1 << int(Resizing::Computed) << "4,93"
+        QTest::newRow("loaded dipole") << loaded << 5.0 << 7.0 << 7.1 << Verdict::Computed << false << "4,93"
                                        << " OCCORRE ACCORCIARE di cm. : 7";
         QTest::newRow("loaded vertical")
-            << vertical << 2.5 << 14.4 << 14.2 << int(Resizing::Computed) << "2,54"
+            << vertical << 2.5 << 14.4 << 14.2 << Verdict::Computed << false << "2,54"
             << " OCCORRE ALLUNGARE di cm. : 4";
         QTest::newRow("vertical beyond a quarter wave")
-            << vertical << 6.0 << 14.0 << 14.2 << int(Resizing::LongerThanQuarterWave) << ""
+            << vertical << 6.0 << 14.0 << 14.2 << Verdict::TooLarge << true << ""
             << "";
         QTest::newRow("dipole beyond a half wave")
-            << loaded << 21.0 << 7.0 << 7.1 << int(Resizing::LongerThanHalfWave) << ""
+            << loaded << 21.0 << 7.0 << 7.1 << Verdict::TooLarge << true << ""
             << "";
         QTest::newRow("loaded without a length")
-            << loaded << 0.0 << 7.0 << 7.1 << int(Resizing::MissingLength) << ""
+            << loaded << 0.0 << 7.0 << 7.1 << Verdict::MissingData << true << ""
             << "";
         QTest::newRow("negative length")
-            << vertical << -2.0 << 14.4 << 14.2 << int(Resizing::MissingLength) << ""
+            << vertical << -2.0 << 14.4 << 14.2 << Verdict::MissingData << true << ""
             << "";
-        QTest::newRow("no frequency") << dipole << 0.0 << 0.0 << 7.1 << int(Resizing::MissingData) << ""
+        QTest::newRow("no frequency") << dipole << 0.0 << 0.0 << 7.1 << Verdict::MissingData << false << ""
                                       << "";
-        QTest::newRow("opposite signs") << loaded << 5.0 << -7.0 << 7.1 << int(Resizing::Silent) << ""
+        QTest::newRow("opposite signs") << loaded << 5.0 << -7.0 << 7.1 << Verdict::Silent << false << ""
                                         << "";
+        // Two negative frequencies would say to lengthen what is to be shortened.
+        QTest::newRow("two negative frequencies")
+            << dipole << 0.0 << -1.0 << -145.0 << Verdict::Silent << false << ""
+            << "";
+        QTest::newRow("two negative frequencies, loaded")
+            << vertical << 2.5 << -14.4 << -14.2 << Verdict::Silent << false << ""
+            << "";
+        QTest::newRow("everything negative")
+            << loaded << -5.0 << -7.0 << -7.1 << Verdict::Silent << false << ""
+            << "";
     }
     void resizing() {
         QFETCH(int, type);
@@ -575,10 +738,12 @@ class TestDipoles : public QObject {
         QFETCH(double, oldf);
         QFETCH(double, newf);
         const Resizing r = resizeAntenna(ResizedAntenna(type), length, oldf, newf);
-        QTEST(int(r.verdict), "verdict");
+        QTEST(r.verdict, "verdict");
+        QFETCH(bool, atLength);
+        if (r.verdict != Verdict::Computed) QCOMPARE(r.at == Resizing::Input::Length, atLength);
         QTEST(r.newLength, "newLength");
         QFETCH(QString, advice);
-        if (r.verdict == Resizing::Computed) QCOMPARE(resizingAdvice(r.differenceCm), advice);
+        if (r.verdict == Verdict::Computed) QCOMPARE(resizingAdvice(r.differenceCm), advice);
     }
 
     void resizingWindow() {
@@ -618,6 +783,29 @@ class TestDipoles : public QObject {
             click(w, "cmdcalcola");
             QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
             QCOMPARE(w->focusWidget(), field(w, "txtoldf"));
+            // Two negative frequencies: nothing happens, the results stay.
+            alerts.clear();
+            type(w, "txtoldlunghezza", "2.5");
+            type(w, "txtoldf", "-14.4");
+            type(w, "txtnewf", "-14.2");
+            click(w, "cmdcalcola");
+            QVERIFY(alerts.alerts.empty());
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 4"));
+            // The loaded dipole's own length message.
+            control<QRadioButton>(w, "Option1_1")->click();
+            type(w, "txtoldlunghezza", "21");
+            type(w, "txtoldf", "7");
+            type(w, "txtnewf", "7.1");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("PIU' LUNGA 1/2 LAMBDA"));
+            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
+            // A negative length is missing, like an empty one.
+            type(w, "txtoldlunghezza", "-5");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
         });
     }
 };

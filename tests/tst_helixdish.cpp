@@ -2,6 +2,7 @@
 #include "antennas/discone.h"
 #include "antennas/dish.h"
 #include "antennas/helix.h"
+#include "common/verdict.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -50,7 +51,7 @@ class TestHelixDish : public QObject {
         QFETCH(double, f);
         QFETCH(double, n);
         const Helix h = ::helix(f, n);
-        QCOMPARE(h.verdict, Helix::Computed);
+        QCOMPARE(h.verdict, Verdict::Computed);
         QTEST(h.wavelengthCm, "lambda");
         QTEST(h.discCm, "disc");
         QTEST(h.turnDiameterCm, "turn");
@@ -59,14 +60,28 @@ class TestHelixDish : public QObject {
         QTEST(h.gainDb, "gain");
     }
 
+    void helixRefusals_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<bool>("atTurns");
+        QTest::newRow("5 turns") << 435.0 << 5.0 << Verdict::OutOfRange << true;
+        QTest::newRow("23 turns") << 435.0 << 23.0 << Verdict::OutOfRange << true;
+        QTest::newRow("the turns are checked first") << 100.0 << 5.0 << Verdict::OutOfRange << true;
+        QTest::newRow("429 MHz") << 429.0 << 10.0 << Verdict::OutOfRange << false;
+        QTest::newRow("1501 MHz") << 1501.0 << 10.0 << Verdict::OutOfRange << false;
+        QTest::newRow("no frequency") << 0.0 << 10.0 << Verdict::MissingData << false;
+        QTest::newRow("negative turns") << 435.0 << -10.0 << Verdict::MissingData << false;
+        // Two negatives are missing data too, not a turn count out of range.
+        QTest::newRow("two negatives") << -435.0 << -10.0 << Verdict::MissingData << false;
+    }
     void helixRefusals() {
-        QCOMPARE(::helix(435, 5).verdict, Helix::TurnsOutOfRange);
-        QCOMPARE(::helix(435, 23).verdict, Helix::TurnsOutOfRange);
-        QCOMPARE(::helix(100, 5).verdict, Helix::TurnsOutOfRange); // the turns are checked first
-        QCOMPARE(::helix(429, 10).verdict, Helix::FrequencyOutOfRange);
-        QCOMPARE(::helix(1501, 10).verdict, Helix::FrequencyOutOfRange);
-        QCOMPARE(::helix(0, 10).verdict, Helix::MissingData);
-        QCOMPARE(::helix(435, -10).verdict, Helix::MissingData);
+        QFETCH(double, f);
+        QFETCH(double, n);
+        const Helix h = ::helix(f, n);
+        QTEST(h.verdict, "verdict");
+        QFETCH(bool, atTurns);
+        if (h.verdict == Verdict::OutOfRange) QCOMPARE(h.at == Helix::Input::Turns, atTurns);
     }
 
     void helixWindow() {
@@ -97,6 +112,13 @@ class TestHelixDish : public QObject {
             QCOMPARE(alerts.last().text, QString("FREQUENZA NON VALIDA"));
             QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
             QCOMPARE(labelText(w, "lblguadagno"), QString("IL GUADAGNO E' CIRCA 5,5 dB"));
+            type(w, "txtfrequenza", "-435");
+            type(w, "txtspire", "-10");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
         });
     }
 
@@ -149,6 +171,23 @@ class TestHelixDish : public QObject {
         QVERIFY(!control<QLabel>(w, "lblbase")->isHidden());
     }
 
+    // Typing a value the window cannot use opens no message and hides the sizes.
+    void disconeEmptiesQuietly() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmantdiscone");
+        QLineEdit *e = field(w, "txtfrequenza");
+        for (const char *typed : {"1e400", "-5", "abc"}) {
+            e->setText("28");
+            QVERIFY(!control<QLabel>(w, "lblbase")->isHidden());
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, typed);
+            QVERIFY(alerts.alerts.empty());
+            for (const char *name : {"lblbase", "lbllato", "lbldisco", "lblspaziatura"})
+                QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
+        }
+    }
+
     // --- dishes ---
 
     void dishGain() {
@@ -183,14 +222,22 @@ class TestHelixDish : public QObject {
             QCOMPARE(alerts.last().text, QString("FREQUENZA TROPPO BASSA"));
             QCOMPARE(alerts.last().title, QString("AVVERTIMENTO"));
             QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+            // Two negatives are missing data, as one is.
+            type(w, "txtfrequenza", "-10000");
+            type(w, "txtdiametro", "-1.2");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+            QCOMPARE(labelText(w, "lblguadagno"), QString());
         });
     }
 
     void dishFocus() {
         QCOMPARE(::dishFocus(100, 15).focusCm, 41.7);
         QCOMPARE(::dishFocus(60, 10).focusCm, 22.5);
-        QVERIFY(::dishFocus(60, 0).missingData);
-        QVERIFY(::dishFocus(-60, 10).missingData);
+        for (const auto &[d, p] : {std::pair{60.0, 0.0}, {-60.0, 10.0}, {-1000.0, -1.0}, {0.0, -1.0}})
+            QCOMPARE(::dishFocus(d, p).verdict, Verdict::MissingData);
 
         AlertRecorder alerts;
         whileModal("frmfuoco", [&alerts](Form *w) {
@@ -207,6 +254,14 @@ class TestHelixDish : public QObject {
             QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
             QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
             QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
+            // Two negatives no longer make a focus.
+            type(w, "txtdiametro", "-1000");
+            type(w, "txtprofondita", "-1");
+            button(w, "cmdesci")->setFocus();
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+            QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+            QCOMPARE(labelText(w, "lblfuoco"), QString("IL PUNTO FOCALE E' A CIRCA 41,7 cm."));
         });
     }
 

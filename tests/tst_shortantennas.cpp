@@ -6,6 +6,7 @@
 #include "antennas/radiationresistance.h"
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "common/verdict.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -73,6 +74,17 @@ class TestShortAntennas : public QObject {
             QCOMPARE(labelText(w, name), QString());
         QVERIFY(!control<QLabel>(w, "lbletichetta")->isHidden());
         QCOMPARE(w->focusWidget(), field(w, "txtf"));
+        // A value too large to read, typed key by key: no message, and nothing
+        // of the earlier frequency stays beside it.
+        AlertRecorder alerts;
+        type(w, "txtf", "145");
+        field(w, "txtf")->setFocus();
+        field(w, "txtf")->selectAll();
+        QTest::keyClicks(field(w, "txtf"), "1e400");
+        QVERIFY(alerts.alerts.empty());
+        for (const char *name : {"lblstilo", "lblradiali", "lblgamma", "lbldistanza", "lblvariabile"})
+            QCOMPARE(labelText(w, name), QString());
+        QVERIFY(!control<QLabel>(w, "lbletichetta")->isHidden());
         // Reopening hides the note again.
         w = reopen("frmgpgamma");
         QVERIFY(control<QLabel>(w, "lbletichetta")->isHidden());
@@ -102,18 +114,42 @@ class TestShortAntennas : public QObject {
         QFETCH(bool, raised);
         QFETCH(double, height);
         const VerticalCapacitance c = ::verticalCapacitance(length, diameter, raised, height);
-        QCOMPARE(c.verdict, VerticalCapacitance::Computed);
+        QCOMPARE(c.verdict, Verdict::Computed);
         QTEST(c.picofarads, "picofarads");
     }
 
+    void verticalCapacitanceRefusals_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<bool>("raised");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<bool>("atHeight");
+        QTest::newRow("no length") << 0.0 << 20.0 << false << 0.0 << Verdict::MissingData << false;
+        QTest::newRow("no diameter, raised") << 10.0 << 0.0 << true << 5.0 << Verdict::MissingData << false;
+        QTest::newRow("a negative length") << -1.0 << 5.0 << false << 0.0 << Verdict::Silent << false;
+        QTest::newRow("two negatives") << -1000.0 << -28.0 << false << 0.0 << Verdict::Silent << false;
+        QTest::newRow("two negatives, raised") << -10.0 << -20.0 << true << 5.0 << Verdict::Silent << false;
+        QTest::newRow("height below ground") << 10.0 << 20.0 << true << -4.0 << Verdict::MissingData << true;
+        QTest::newRow("every value negative") << -10.0 << -20.0 << true << -10.0 << Verdict::Silent << false;
+        QTest::newRow("a negative height on the ground counts for nothing")
+            << 10.0 << 20.0 << false << -4.0 << Verdict::Computed << false;
+    }
     void verticalCapacitanceRefusals() {
-        QCOMPARE(::verticalCapacitance(0, 20, false, 0).verdict, VerticalCapacitance::MissingData);
-        QCOMPARE(::verticalCapacitance(10, 0, true, 5).verdict, VerticalCapacitance::MissingData);
-        QCOMPARE(::verticalCapacitance(-1, 5, false, 0).verdict, VerticalCapacitance::Silent);
-        // A stub hardly longer than it is thick, and a height below ground.
+        QFETCH(double, length);
+        QFETCH(double, diameter);
+        QFETCH(bool, raised);
+        QFETCH(double, height);
+        const VerticalCapacitance c = ::verticalCapacitance(length, diameter, raised, height);
+        QTEST(c.verdict, "verdict");
+        QFETCH(bool, atHeight);
+        if (c.verdict != Verdict::Computed) QCOMPARE(c.at == VerticalCapacitance::Input::Height, atHeight);
+    }
+
+    void verticalCapacitanceImpossible() {
+        // A stub hardly longer than it is thick has no capacitance to give.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(0.001, 2, false, 0));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(10, 20, true, -4));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(10, 20, true, -10));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::verticalCapacitance(0.001, 2, true, 1));
     }
 
     void verticalCapacitanceWindow() {
@@ -150,6 +186,21 @@ class TestShortAntennas : public QObject {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblcapacita"), QString());
+        // Two negatives are no better than one.
+        type(w, "txtdiametro", "-5");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblcapacita"), QString());
+        // A height below ground is missing: the cursor goes where it is mended.
+        type(w, "txtlunghezza", "10");
+        type(w, "txtdiametro", "20");
+        type(w, "txtdistanza", "-5");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
+        QCOMPARE(labelText(w, "lblcapacita"), QString());
 
         // Reopening comes back on the ground with the height hidden.
         w = reopen("frmcapantvert");
@@ -179,7 +230,7 @@ class TestShortAntennas : public QObject {
         QFETCH(double, D);
         QFETCH(double, lb);
         const MicroVertical m = ::microVertical(f, d, D, lb);
-        QCOMPARE(m.verdict, MicroVertical::Computed);
+        QCOMPARE(m.verdict, Verdict::Computed);
         QTEST(m.radiatorCm, "radiator");
         QTEST(m.capacitance, "capacitance");
         QTEST(m.inductance, "inductance");
@@ -188,10 +239,13 @@ class TestShortAntennas : public QObject {
     }
 
     void microVerticalRefusals() {
-        QCOMPARE(::microVertical(0, 20, 40, 60).verdict, MicroVertical::MissingData);
-        QCOMPARE(::microVertical(14, -20, 40, 60).verdict, MicroVertical::MissingData);
+        QCOMPARE(::microVertical(0, 20, 40, 60).verdict, Verdict::MissingData);
+        QCOMPARE(::microVertical(14, -20, 40, 60).verdict, Verdict::MissingData);
+        // An even number of negatives is refused just the same.
+        QCOMPARE(::microVertical(-14, -20, 40, 60).verdict, Verdict::MissingData);
+        QCOMPARE(::microVertical(-0.5, -50, -3.5, -14).verdict, Verdict::MissingData);
         // 144 MHz with 20 mm: the logarithm's argument is 0.94.
-        QCOMPARE(::microVertical(144, 20, 40, 60).verdict, MicroVertical::InvalidData);
+        QCOMPARE(::microVertical(144, 20, 40, 60).verdict, Verdict::TooLarge);
     }
 
     void microVerticalWindow() {
@@ -237,6 +291,19 @@ class TestShortAntennas : public QObject {
         click(w, "cmccalcola");
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+
+        // Four negatives: the same message, no result.
+        alerts.clear();
+        type(w, "txtfrequenza", "-0.5");
+        type(w, "txtd", "-50");
+        type(w, "txtdiambobina", "-3.5");
+        type(w, "txtlungbobina", "-14");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmccalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
+        QVERIFY(child(w, "Frame1")->isHidden());
+        QCOMPARE(labelText(w, "lbllung1"), QString("33,2 cm"));
     }
 
     // --- radiation resistance ---
@@ -330,6 +397,33 @@ class TestShortAntennas : public QObject {
         QCOMPARE(labelText(w, "lblrr"), QString("RESISTENZA DI RADIAZIONE = OHM 5,2"));
     }
 
+    // Negative values stop both windows without a word, however many there are.
+    void radiationResistanceNegatives_data() {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("f");
+        QTest::newRow("negative length") << -2.0 << 14.2;
+        QTest::newRow("negative frequency") << 2.0 << -14.2;
+        QTest::newRow("both negative") << -2.0 << -14.2;
+        QTest::newRow("both negative, long") << -100.0 << -1.0;
+    }
+    void radiationResistanceNegatives() {
+        QFETCH(double, length);
+        QFETCH(double, f);
+        QCOMPARE(shortDipoleResistance(length, f).verdict, Verdict::Silent);
+        QCOMPARE(whipResistance(length, f).verdict, Verdict::Silent);
+
+        AlertRecorder alerts;
+        for (const char *name : {"frmresradiazione", "frmresradiazionestilo"}) {
+            auto *w = openForm<Form>(name);
+            type(w, "txtlunghezza", QString::number(length));
+            type(w, "txtfrequenza", QString::number(f));
+            click(w, "cmdcalcola");
+            QVERIFY2(alerts.alerts.empty(), name);
+            for (const char *label : {"lblrr", "lblgradi", "lblrisonanza", "lbllunghezza"})
+                QCOMPARE(labelText(w, label), QString());
+        }
+    }
+
     // --- L network for short antennas ---
 
     void shortAntennaNetwork_data() {
@@ -386,10 +480,12 @@ class TestShortAntennas : public QObject {
     }
 
     void shortAntennaNetworkRefusals() {
-        QCOMPARE(::shortAntennaNetwork(7.05, 50, 100).verdict, ShortAntennaNetwork::ResistanceTooHigh);
+        QCOMPARE(::shortAntennaNetwork(7.05, 50, 100).verdict, Verdict::TooLarge);
         QCOMPARE(floorInt(::shortAntennaNetwork(7.05, 49.9, 0).parallelOhms), 1116.0);
-        QCOMPARE(::shortAntennaNetwork(0, 25, 100).verdict, ShortAntennaNetwork::MissingData);
-        QCOMPARE(::shortAntennaNetwork(-7, 25, 100).verdict, ShortAntennaNetwork::MissingData);
+        QCOMPARE(::shortAntennaNetwork(0, 25, 100).verdict, Verdict::MissingData);
+        QCOMPARE(::shortAntennaNetwork(-7, 25, 100).verdict, Verdict::MissingData);
+        // The resistance's sign is dropped, the frequency's is not.
+        QCOMPARE(::shortAntennaNetwork(-7, -25, 100).verdict, Verdict::MissingData);
 
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmreteadattamento");
