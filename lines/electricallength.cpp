@@ -4,6 +4,7 @@
 #include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/verdict.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>
@@ -72,21 +73,23 @@ frmlungelettrica::frmlungelettrica(State &) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6120, 1095, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onLiveChange(
+        this, txtinput, [this] { txtinput_Change(); }, [this] { hideResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+void frmlungelettrica::hideResults() {
+    Frame2->hide();
 }
 
 void frmlungelettrica::Option1_Click(int) {
     txtinput->clear();
-    Frame2->hide();
+    hideResults();
 }
 
 void frmlungelettrica::txtinput_Change() {
     const double f = parseLeadingNumber(txtinput->text());
-    if (f <= 0) {
-        Frame2->hide();
-        return;
-    }
+    if (checkPositive({f}) != Verdict::Computed) return hideResults();
     const CableWavelength w = cableWavelength(f, Option1[1]->isChecked() ? 0.8 : 0.66);
     const double le = w.electricalM;
     lbllungmetri->setText(QStringLiteral("CORRISPONDENTI A mt. : ") + formatFixed(w.freeSpaceM, 3));
@@ -158,21 +161,20 @@ void frmgradi::Option1_Click(int index) {
 void frmgradi::cmdcalcola_Click() {
     double x = parseLeadingNumber(txtinput->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
-    const double product = f * x;
-    if (product == 0) {
-        alertBox(MissingData, Titles::error);
-        txtinput->setFocus();
+    // Degrees here measure a length of line as metres do, so neither can be negative.
+    switch (checkPositive({f, x}, Verdict::Silent)) {
+    case Verdict::Computed:
+        break;
+    case Verdict::MissingData:
+        return refuse(txtinput, MissingData);
+    default:
         return;
     }
-    if (product < 0) return;
     QString result;
     float radians = 0;
     if (Option1[0]->isChecked()) {
-        if (x > checked::div(300, f)) {
-            alertBox(QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"), Titles::error);
-            txtinput->setFocus();
-            return;
-        }
+        if (x > checked::div(300, f))
+            return refuse(txtinput, QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"));
         result = formatFixed(metresToDegrees(x, f), 1);
         // The radians follow the degrees as shown, one decimal.
         radians = degreesToRadians(roundThroughText(metresToDegrees(x, f), 1));

@@ -27,6 +27,8 @@ class frmlungelettrica : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    void hideResults();
+
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
     QGroupBox *Frame2;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
-#include <limits>
 
 namespace {
 const QColor aluminium(176, 176, 176);
@@ -34,8 +33,7 @@ GammaMatch gammaMatch(double f) {
     g.spacingCm = checked::finite(g.lambdaM * 0.7);
     const double pf = checked::div(2100, f);
     // Held in single precision first, as the window keeps it.
-    if (std::abs(pf) > std::numeric_limits<float>::max()) throw ArithmeticFault();
-    g.capacitorPf = toInt16(static_cast<float>(pf));
+    g.capacitorPf = toInt16(checked::single(pf));
     g.cableCm = toInt16(g.capacitorPf / 0.97 + 1);
     return g;
 }
@@ -97,11 +95,9 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
 
 void frmgammamatch::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) {
+    if (checkPositive({f}) != Verdict::Computed) {
         st.frequenza = f;
-        alertBox(QStringLiteral("MANCA INPUT"), Titles::error);
-        txtfrequenza->setFocus();
-        return;
+        return refuse(txtfrequenza, QStringLiteral("MANCA INPUT"));
     }
     const GammaMatch g = gammaMatch(f);
     const QString mask = QStringLiteral("##0.#");
@@ -120,11 +116,11 @@ void frmgammamatch::cmdcalcola_Click() {
 // Hairpin
 
 Hairpin hairpin(double f, double ra, double rs, double d, double s) {
-    if (!(f * ra * rs * d * s > 0)) return {Hairpin::MissingData};
-    if (ra >= rs) return {Hairpin::ResistanceNotBelowLine};
+    if (const Verdict v = checkPositive({f, ra, rs, d, s}); v != Verdict::Computed) return {v};
+    if (ra >= rs) return {Verdict::Inverted};
     // A spacing at or below the diameter is the gap between the conductors, not
     // their centre spacing; at half the diameter the hairpin impedance is zero.
-    if (s <= d) return {Hairpin::SpacingTooSmall};
+    if (s <= d) return {Verdict::TooSmall};
     Hairpin h;
     h.reactanceOhms = checked::div(rs, checked::sqrt(checked::div(rs, ra) - 1));
     h.impedanceOhms = 276 * (checked::log(checked::div(2 * s, d)) / std::log(10.0));
@@ -215,20 +211,14 @@ void frmhairpin::cmdcalcola_Click() {
     const double s = parseLeadingNumber(txtdistanza->text());
     const Hairpin h = hairpin(f, ra, rs, d, s);
     switch (h.verdict) {
-    case Hairpin::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtfrequenza->setFocus();
-        return;
-    case Hairpin::ResistanceNotBelowLine:
-        alertBox(QStringLiteral("RES.RADIAZIONE SEMPRE < IMP.LINEA"), Titles::error);
-        txtRA->setFocus();
-        return;
-    case Hairpin::SpacingTooSmall:
-        alertBox(QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"), Titles::error);
-        txtdistanza->setFocus();
-        return;
-    case Hairpin::Computed:
+    case Verdict::Computed:
         break;
+    case Verdict::Inverted:
+        return refuse(txtRA, QStringLiteral("RES.RADIAZIONE SEMPRE < IMP.LINEA"));
+    case Verdict::TooSmall:
+        return refuse(txtdistanza, QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
+    default:
+        return refuse(txtfrequenza, MissingData);
     }
     lbld->setText(plainText(d) + QStringLiteral(" mm"));
     lbls->setText(plainText(s));

@@ -2,6 +2,7 @@
 // Matching a Yagi's driven element to its feed: the gamma match with its
 // series capacitor, and the hairpin stub for elements insulated from the boom.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <cstdint>
 
@@ -43,7 +44,9 @@ class frmgammamatch : public Form {
 // --- Hairpin ---
 
 struct Hairpin {
-    enum Verdict { Computed, MissingData, ResistanceNotBelowLine, SpacingTooSmall } verdict = Computed;
+    // Inverted: the radiation resistance is not below the line impedance;
+    // TooSmall: the spacing is not above the diameter.
+    Verdict verdict = Verdict::Computed;
     double reactanceOhms = 0; // XL
     double impedanceOhms = 0; // Z0 of the hairpin's own line
     double degrees = 0;       // electrical length
@@ -51,8 +54,7 @@ struct Hairpin {
 };
 
 // Frequency in MHz, radiation resistance and line impedance in ohms, conductor
-// diameter and centre spacing in mm. Inputs that pass the checks but leave no
-// real value (two negatives) raise ArithmeticFault.
+// diameter and centre spacing in mm; any of them negative is missing data.
 Hairpin hairpin(double frequencyMHz, double radiationOhms, double lineOhms, double diameterMm,
                 double spacingMm);
 

@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "common/verdict.h"
 #include "lines/lines.h"
 
 #include <QLabel>
@@ -27,9 +28,7 @@ const QColor earthBrown(150, 110, 60);
 // or below zero the conductor is thicker than the space around it: there is
 // no line to speak of, and a negative capacitance would be a wrong result.
 double log10Of(double x) {
-    const double v = checked::log(x) / std::log(10.0);
-    if (!(v > 0)) throw ArithmeticFault();
-    return v;
+    return checked::positive(checked::log(x) / std::log(10.0));
 }
 
 // The earth as a hatched band.
@@ -125,18 +124,15 @@ void frmimpedenza::clearResults() {
 void frmimpedenza::cmdcalcola_Click() {
     const double outer = parseLeadingNumber(txtd1->text());
     const double inner = parseLeadingNumber(txtd2->text());
-    const double product = outer * inner;
-    if (product == 0) {
-        alertBox(MissingData, Titles::error);
-        txtd1->setFocus();
+    switch (checkPositive({outer, inner}, Verdict::Silent)) {
+    case Verdict::Computed:
+        break;
+    case Verdict::MissingData:
+        return refuse(txtd1, MissingData);
+    default:
         return;
     }
-    if (product < 0) return;
-    if (outer <= inner) {
-        alertBox(QStringLiteral("DIAMETRO ESTERNO TROPPO PICCOLO"), Titles::error);
-        txtd1->setFocus();
-        return;
-    }
+    if (outer <= inner) return refuse(txtd1, QStringLiteral("DIAMETRO ESTERNO TROPPO PICCOLO"));
     const double er = coaxialPermittivity(Option1.chosen());
     const CoaxialLine c = coaxialLine(outer, inner, er);
     lblc->setText(QStringLiteral("LA CAPACITA' E' DI  ") + plainTextSingle(c.picofaradsPerMetre) +
@@ -199,11 +195,8 @@ void frmlineaunifilare::clearResults() {
 void frmlineaunifilare::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtd->text());
     const double h = parseLeadingNumber(txth->text());
-    if (h * d <= 0) {
-        alertBox(QStringLiteral("DATI MANCANTI O NEGATIVI"), Titles::error);
-        txtd->setFocus();
-        return;
-    }
+    if (checkPositive({h, d}) != Verdict::Computed)
+        return refuse(txtd, QStringLiteral("DATI MANCANTI O NEGATIVI"));
     const SingleWire w = singleWire(d, h);
     const QString capacitance = formatFixed(w.picofaradsPerMetre, 1);
     lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + capacitance +
@@ -274,11 +267,7 @@ void frmfiloverticale::txtl_Change() {
 void frmfiloverticale::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtd->text());
     const double l = checked::finite(parseLeadingNumber(txtl->text()) * 1000);
-    if (l * d <= 0) {
-        alertBox(MissingData, Titles::error);
-        txtd->setFocus();
-        return;
-    }
+    if (checkPositive({l, d}) != Verdict::Computed) return refuse(txtd, MissingData);
     const double pf = verticalConductorPicofarads(d, l / 1000);
     lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + plainText(pf) + QStringLiteral(" pF"));
     st = {d, l, verticalConductorPerMetre(d, l / 1000), pf};
@@ -359,13 +348,14 @@ void frmlineabifilare::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtd->text());
     const double spacing = parseLeadingNumber(txtdistanza->text());
     const double h = checked::finite(parseLeadingNumber(txth->text()) * 1000);
-    const double product = h * spacing * d;
-    if (product == 0) {
-        alertBox(MissingData, Titles::error);
-        txtd->setFocus();
+    switch (checkPositive({h, spacing, d}, Verdict::Silent)) {
+    case Verdict::Computed:
+        break;
+    case Verdict::MissingData:
+        return refuse(txtd, MissingData);
+    default:
         return;
     }
-    if (product < 0) return;
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
     lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") + t.betweenWires + perMetre);

@@ -25,8 +25,9 @@ double log10Of(double x) {
     return checked::log(x) / std::log(10.0);
 }
 
-LineImpedance refuse(const QString &message) {
-    return {message};
+// Twice a size, formed in single precision as these windows keep it.
+double twiceSingle(double v) {
+    return 2.0f * checked::single(v);
 }
 } // namespace
 
@@ -34,40 +35,42 @@ LineImpedance refuse(const QString &message) {
 // The arithmetic of each section
 
 LineImpedance openTwoWireImpedance(double d, double h) {
-    if (!(d * h > 0)) return refuse(MissingData);
-    const float twiceH = 2.0f * static_cast<float>(h);
-    return {{}, 276 * log10Of(checked::div(checked::finite(twiceH), d))};
+    if (const Verdict v = checkPositive({d, h}); v != Verdict::Computed) return {v};
+    // A spacing of half the diameter or less leaves the logarithm at zero or
+    // below: no line to speak of, as on the two-wire capacitance window.
+    return {Verdict::Computed, checked::positive(276 * log10Of(checked::div(twiceSingle(h), d)))};
 }
 
 LineImpedance twoWireOverGroundImpedance(double d, double h, double s) {
-    if (!(d * h * s > 0)) return refuse(MissingData);
-    if (d > h || d > s) return refuse(QStringLiteral("d < s   -   d < h"));
-    const float twiceH = 2.0f * static_cast<float>(h);
-    const double ratio = checked::div(s, checked::finite(twiceH));
+    if (const Verdict v = checkPositive({d, h, s}); v != Verdict::Computed) return {v};
+    if (d > h || d > s) return {Verdict::TooSmall};
+    const double ratio = checked::div(s, twiceSingle(h));
     // The ground plane's image lowers the ratio inside the logarithm.
     const double argument = checked::div(checked::div(2 * s, d), std::sqrt(1 + ratio * ratio));
-    return {{}, 276 * log10Of(argument)};
+    return {Verdict::Computed, checked::positive(276 * log10Of(argument))};
 }
 
 LineImpedance balancedBetweenPlanesImpedance(double d, double h) {
-    if (!(d * h > 0)) return refuse(MissingData);
-    if (h < 4 * d) return refuse(QStringLiteral("deve essere : h > 4 d"));
-    return {{}, static_cast<float>(276 * log10Of(checked::div(2 * h, 3.1415 * d)))};
+    if (const Verdict v = checkPositive({d, h}); v != Verdict::Computed) return {v};
+    if (h < 4 * d) return {Verdict::TooSmall};
+    const float z = static_cast<float>(276 * log10Of(checked::div(2 * h, 3.1415 * d)));
+    return {Verdict::Computed, checked::positive(z)};
 }
 
 LineImpedance screenedBalancedImpedance(double screen, double d, double h) {
-    if (!(screen * d * h > 0)) return refuse(MissingData);
-    if (h >= screen - 2 * d) return refuse(QStringLiteral("distanza eccessiva"));
-    if (screen <= d || d > h) return refuse(QStringLiteral("deve essere h > di d  e  D > di  h "));
-    const double v = static_cast<float>(checked::div(h, d));
+    if (const Verdict v = checkPositive({screen, d, h}); v != Verdict::Computed) return {v};
+    if (h >= screen - 2 * d) return {Verdict::TooLarge};
+    if (screen <= d || d > h) return {Verdict::Inverted};
+    const double v = checked::single(checked::div(h, d));
     const double sigma = checked::div(h, screen);
     const double squared = sigma * sigma;
-    return {{}, 276 * log10Of(checked::div(2 * v * (1 - squared), 1 + squared))};
+    const double z = 276 * log10Of(checked::div(2 * v * (1 - squared), 1 + squared));
+    return {Verdict::Computed, checked::positive(z)};
 }
 
 LineImpedance squareTroughImpedance(double d, double s) {
-    if (!(s * d > 0)) return refuse(MissingData);
-    if (s < 2 * d) return refuse(QStringLiteral("d \u00e8 sempre < di S/2"));
+    if (const Verdict v = checkPositive({s, d}); v != Verdict::Computed) return {v};
+    if (s < 2 * d) return {Verdict::TooSmall};
     const double x = checked::div(s, d);
     const auto term = [x](double k, double power) {
         const double p = k * checked::pow(x, -power);
@@ -75,27 +78,28 @@ LineImpedance squareTroughImpedance(double d, double s) {
     };
     const double z =
         138 * log10Of(x) + 6.48 - 2.34 * term(0.405, 4) - 0.48 * term(0.163, 8) - 0.12 * term(0.067, 12);
-    return {{}, static_cast<float>(checked::finite(z))};
+    return {Verdict::Computed, checked::positive(checked::single(z))};
 }
 
 LineImpedance singleBetweenPlanesImpedance(double d, double h) {
     // Only the ratio of the sizes counts, so small lines are as valid as large ones.
-    if (!(h * d > 0)) return refuse(QStringLiteral("DATI NON VALIDI"));
-    if (h <= (4.0 / 3.0) * d) return refuse(QStringLiteral("h deve essere > 4/3 d"));
-    return {{}, static_cast<float>(138 * log10Of(checked::div(4 * h / 3.14, d)))};
+    if (const Verdict v = checkPositive({h, d}); v != Verdict::Computed) return {v};
+    if (h <= (4.0 / 3.0) * d) return {Verdict::TooSmall};
+    const float z = static_cast<float>(138 * log10Of(checked::div(4 * h / 3.14, d)));
+    return {Verdict::Computed, checked::positive(z)};
 }
 
 LineImpedance parallelStripImpedance(double d, double s) {
-    if (!(s * d > 0)) return refuse(MissingData);
-    if (s < 10 * d) return refuse(QStringLiteral("S > =  10 d "));
-    return {{}, static_cast<float>(checked::div(377 * d, s))};
+    if (const Verdict v = checkPositive({s, d}); v != Verdict::Computed) return {v};
+    if (s < 10 * d) return {Verdict::TooSmall};
+    return {Verdict::Computed, checked::positive(checked::single(checked::div(377 * d, s)))};
 }
 
 // ---------------------------------------------------------------------------
 // The shared window
 
 LineImpedanceWindow::LineImpedanceWindow(State &state, const Design &d)
-    : st(state), m_mask(d.mask), m_compute(d.compute) {
+    : st(state), m_mask(d.mask), m_compute(d.compute), m_refusals(d.refusals) {
     design(d.caption, 9000, 4920);
 
     for (std::size_t i = 0; i < d.inputs.size(); ++i) {
@@ -133,10 +137,10 @@ void LineImpedanceWindow::cmdcalcola_Click() {
     for (std::size_t i = 0; i < m_fields.size(); ++i)
         inputs[i] = parseLeadingNumber(m_fields[i]->text());
     const LineImpedance z = m_compute(std::span<const double>(inputs.data(), m_fields.size()));
-    if (!z.refusal.isEmpty()) {
-        alertBox(z.refusal, Titles::error);
-        m_fields.front()->setFocus();
-        return;
+    if (z.verdict != Verdict::Computed) {
+        for (const Refusal &r : m_refusals)
+            if (r.verdict == z.verdict) return refuse(m_fields.front(), r.message);
+        return refuse(m_fields.front(), MissingData);
     }
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatMask(z.ohms, m_mask) +
                           QStringLiteral("  OHM"));
@@ -239,7 +243,8 @@ frmbifilareaperta::frmbifilareaperta(State &state)
                                   [](std::span<const double> x) { return openTwoWireImpedance(x[0], x[1]); },
                                   Section::OpenPair,
                                   true,
-                                  decimalHint}) {}
+                                  decimalHint,
+                                  {}}) {}
 
 frmbifilareterra::frmbifilareterra(State &state)
     : LineImpedanceWindow(
@@ -251,7 +256,8 @@ frmbifilareterra::frmbifilareterra(State &state)
                   [](std::span<const double> x) { return twoWireOverGroundImpedance(x[0], x[1], x[2]); },
                   Section::PairOverGround,
                   true,
-                  decimalHint}) {}
+                  decimalHint,
+                  {{Verdict::TooSmall, QStringLiteral("d < s   -   d < h")}}}) {}
 
 frmbilanciataduepiani::frmbilanciataduepiani(State &state)
     : LineImpedanceWindow(
@@ -262,7 +268,8 @@ frmbilanciataduepiani::frmbilanciataduepiani(State &state)
                   [](std::span<const double> x) { return balancedBetweenPlanesImpedance(x[0], x[1]); },
                   Section::PairBetweenPlanes,
                   true,
-                  decimalHint}) {}
+                  decimalHint,
+                  {{Verdict::TooSmall, QStringLiteral("deve essere : h > 4 d")}}}) {}
 
 frmbilanciataschermata::frmbilanciataschermata(State &state)
     : LineImpedanceWindow(
@@ -274,7 +281,9 @@ frmbilanciataschermata::frmbilanciataschermata(State &state)
                   [](std::span<const double> x) { return screenedBalancedImpedance(x[0], x[1], x[2]); },
                   Section::ScreenedPair,
                   false,
-                  decimalHint}) {}
+                  decimalHint,
+                  {{Verdict::TooLarge, QStringLiteral("distanza eccessiva")},
+                   {Verdict::Inverted, QStringLiteral("deve essere h > di d  e  D > di  h ")}}}) {}
 
 frmguidachiusa::frmguidachiusa(State &state)
     : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA CHIUSA"),
@@ -284,7 +293,8 @@ frmguidachiusa::frmguidachiusa(State &state)
                                   [](std::span<const double> x) { return squareTroughImpedance(x[0], x[1]); },
                                   Section::Trough,
                                   true,
-                                  decimalHint}) {}
+                                  decimalHint,
+                                  {{Verdict::TooSmall, QStringLiteral("d \u00e8 sempre < di S/2")}}}) {}
 
 frmsingoladuepiani::frmsingoladuepiani(State &state)
     : LineImpedanceWindow(state,
@@ -295,7 +305,9 @@ frmsingoladuepiani::frmsingoladuepiani(State &state)
                            [](std::span<const double> x) { return singleBetweenPlanesImpedance(x[0], x[1]); },
                            Section::SingleBetweenPlanes,
                            true,
-                           decimalHint}) {}
+                           decimalHint,
+                           {{Verdict::MissingData, QStringLiteral("DATI NON VALIDI")},
+                            {Verdict::TooSmall, QStringLiteral("h deve essere > 4/3 d")}}}) {}
 
 frmstrip::frmstrip(State &state)
     : LineImpedanceWindow(state,
@@ -306,7 +318,8 @@ frmstrip::frmstrip(State &state)
                            [](std::span<const double> x) { return parallelStripImpedance(x[0], x[1]); },
                            Section::Strips,
                            true,
-                           QStringLiteral(" \" S \"  >  10 volte  \" d \"")}) {}
+                           QStringLiteral(" \" S \"  >  10 volte  \" d \""),
+                           {{Verdict::TooSmall, QStringLiteral("S > =  10 d ")}}}) {}
 
 void registerLineImpedanceWindows(FormRegistry &registry) {
     registry.add<frmbifilareaperta>(QStringLiteral("frmbifilareaperta"));

@@ -4,6 +4,7 @@
 // planes, a screened balanced pair, a conductor in a square trough, a
 // conductor between two planes and two parallel strips. All sizes in mm.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <array>
@@ -13,9 +14,12 @@
 class QLabel;
 class QLineEdit;
 
-// A computed impedance, or the message that refuses the inputs.
+// A computed impedance, or the check the inputs fail: MissingData (a size
+// missing, zero or negative), then the window's own size checks (TooSmall,
+// TooLarge, Inverted). A geometry that passes them and still leaves no
+// positive impedance raises ArithmeticFault.
 struct LineImpedance {
-    QString refusal;
+    Verdict verdict = Verdict::Computed;
     double ohms = 0;
 };
 
@@ -47,6 +51,11 @@ class LineImpedanceWindow : public Form {
     struct Input {
         const char *field, *label, *caption;
     };
+    // The message that answers a refusal; every one puts the cursor in the first field.
+    struct Refusal {
+        Verdict verdict;
+        QString message;
+    };
     struct Design {
         QString caption;
         std::vector<Input> inputs;
@@ -55,6 +64,7 @@ class LineImpedanceWindow : public Form {
         Section section;
         bool callSign;
         QString hint;
+        std::vector<Refusal> refusals;
     };
     LineImpedanceWindow(State &state, const Design &design);
 
@@ -68,6 +78,7 @@ class LineImpedanceWindow : public Form {
     State &st;
     QString m_mask;
     LineImpedance (*m_compute)(std::span<const double>);
+    std::vector<Refusal> m_refusals;
     std::vector<QLineEdit *> m_fields;
     QLabel *lblimpedenza;
 };

@@ -51,10 +51,8 @@ double quarterWaveLengthM(double f, double vf) {
 // Matching section
 
 QuarterWaveMatch quarterWaveMatch(int z0, double vf, double za, double f) {
-    if (za == z0) return {QuarterWaveMatch::NoMatchNeeded};
-    const double product = z0 * za * f;
-    if (product == 0) return {QuarterWaveMatch::MissingData};
-    if (product < 0 || za < 0) return {QuarterWaveMatch::Silent};
+    if (za == z0) return {Verdict::NothingToDo};
+    if (const Verdict v = checkPositive({za, f}, Verdict::Silent); v != Verdict::Computed) return {v};
     QuarterWaveMatch m;
     m.sectionOhms = checked::sqrt(checked::finite(z0 * za));
     m.lengthM = quarterWaveLengthM(f, vf);
@@ -172,18 +170,14 @@ void frmadattatori::cmdcalcola_Click() {
     const CableChoice cable = Option1[1]->isChecked() ? CableChoice{75, 0.8} : CableChoice{52, 0.66};
     const QuarterWaveMatch m = quarterWaveMatch(cable.ohms, cable.vf, za, f);
     switch (m.verdict) {
-    case QuarterWaveMatch::NoMatchNeeded:
-        alertBox(QStringLiteral("NON OCCORRE ADATTATORE"), Titles::advice);
-        txtimpantenna->setFocus();
-        return;
-    case QuarterWaveMatch::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtf->setFocus();
-        return;
-    case QuarterWaveMatch::Silent:
-        return;
-    case QuarterWaveMatch::Computed:
+    case Verdict::Computed:
         break;
+    case Verdict::NothingToDo:
+        return refuse(txtimpantenna, QStringLiteral("NON OCCORRE ADATTATORE"), Titles::advice);
+    case Verdict::MissingData:
+        return refuse(txtf, MissingData);
+    default:
+        return;
     }
     const QString length = plainText(m.lengthM);
     lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") +
@@ -311,9 +305,16 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
     }
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
     onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
     onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void frmesempiadattatori::hideResults() {
+    Frame2->hide();
+    for (QLabel *label : lbllunghezza)
+        label->hide();
 }
 
 void frmesempiadattatori::Option1_Click(int) {
@@ -330,12 +331,7 @@ void frmesempiadattatori::Option1_Click(int) {
 
 void frmesempiadattatori::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) {
-        Frame2->hide();
-        for (QLabel *label : lbllunghezza)
-            label->hide();
-        return;
-    }
+    if (checkPositive({f}) != Verdict::Computed) return hideResults();
     const QString length = plainText(quarterWaveLengthM(f, st.vf)) + QStringLiteral(" mt.");
     const ExampleImpedances z = quarterWaveExampleImpedances(st.zc);
     const double ohms[] = {z.parallel, z.series, z.crossed};
@@ -449,9 +445,15 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     }
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideLengths(); });
     onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
     onClick(this, cdmesci, [this] { cdmesci_Click(); });
+}
+
+void CoaxBalun::hideLengths() {
+    lbllunghezza->hide();
+    if (lbllunghezza1) lbllunghezza1->hide();
 }
 
 void CoaxBalun::Option1_Click(int) {
@@ -461,11 +463,7 @@ void CoaxBalun::Option1_Click(int) {
 
 void CoaxBalun::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) {
-        lbllunghezza->hide();
-        if (lbllunghezza1) lbllunghezza1->hide();
-        return;
-    }
+    if (checkPositive({f}) != Verdict::Computed) return hideLengths();
     const double length = quarterWaveLengthM(f, st.vf);
     const QString threeQuarters = lbllunghezza1 ? plainText(checked::finite(3 * length)) : QString();
     lbllunghezza->setText(plainText(length) + QStringLiteral(" mt."));

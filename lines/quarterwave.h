@@ -4,6 +4,7 @@
 // the two 1:1 coaxial baluns.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,13 +17,14 @@ double quarterWaveLengthM(double frequencyMHz, double velocityFactor);
 // --- Matching section ---
 
 struct QuarterWaveMatch {
-    enum Verdict { Computed, NoMatchNeeded, MissingData, Silent } verdict = Computed;
+    // NothingToDo: the antenna already has the cable's impedance.
+    Verdict verdict = Verdict::Computed;
     double sectionOhms = 0; // sqrt(Z0 x Za)
     double lengthM = 0;     // rounded through two decimals
 };
 
 // Cable impedance Z0 and its velocity factor, antenna impedance Za, frequency in MHz.
-// Negative inputs (one or both) end silently: no length or impedance has a meaning there.
+// A negative impedance or frequency, one or both, ends silently (Silent).
 QuarterWaveMatch quarterWaveMatch(int cableOhms, double velocityFactor, double antennaOhms,
                                   double frequencyMHz);
 
@@ -67,6 +69,8 @@ class frmesempiadattatori : public Form {
     void cdmesci_Click() { close(); }
 
   private:
+    void hideResults();
+
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;
@@ -89,6 +93,8 @@ class CoaxBalun : public Form {
     void cdmesci_Click() { close(); }
 
   private:
+    void hideLengths();
+
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;

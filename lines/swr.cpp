@@ -67,17 +67,20 @@ frmros::frmros(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 5880, 1095, 255},
               {.family = SansSerif, .points = 9.75, .bold = true});
 
-    onChange(this, txtros, [this] { txtros_Change(); });
+    onLiveChange(
+        this, txtros, [this] { txtros_Change(); }, [this] { hideResults(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
+}
+
+// Below 1 there is no standing-wave ratio: taken as 1, with nothing shown.
+void frmros::hideResults() {
+    st.ros = 1;
+    Frame1->hide();
 }
 
 void frmros::txtros_Change() {
     const double s = parseLeadingNumber(txtros->text());
-    if (s < 1) {
-        st.ros = 1;
-        Frame1->hide();
-        return;
-    }
+    if (s < 1) return hideResults();
     const StandingWave w = standingWave(s);
     const QString higher = formatFixed(w.higherOhms, 1), lower = formatFixed(w.lowerOhms, 1);
     const QString reflected = formatFixed(w.reflectedPercent, 1),

@@ -34,6 +34,8 @@ class frmros : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    void hideResults();
+
     State &st;
     QLineEdit *txtros;
     QGroupBox *Frame1;

@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "common/verdict.h"
 #include "lines/lines.h"
 
 #include <QLabel>
@@ -115,13 +116,7 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
 void frmtrasformatubi::cmdcalcola_Click() {
     st.za = parseLeadingNumber(txtzant->text());
     st.f = parseLeadingNumber(txtfrequenza->text());
-    // Two negatives would multiply to a positive product and reach the square
-    // root of a negative impedance: each must be above zero.
-    if (!(st.za > 0 && st.f > 0)) {
-        alertBox(MissingData, Titles::error);
-        txtzant->setFocus();
-        return;
-    }
+    if (checkPositive({st.f, st.za}) != Verdict::Computed) return refuse(txtzant, MissingData);
     lblimprichiesta->setText(QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") +
                              formatFixed(tubeRequiredOhms(st.za), 1) + QStringLiteral(" OHM"));
 }
@@ -129,16 +124,9 @@ void frmtrasformatubi::cmdcalcola_Click() {
 void frmtrasformatubi::cmdcalcola1_Click() {
     const double d1 = parseLeadingNumber(txtd1->text());
     const double d2 = parseLeadingNumber(txtd2->text());
-    if (!(d1 > 0 && d2 > 0 && st.f > 0 && st.za > 0)) {
-        alertBox(MissingData, Titles::error);
-        txtzant->setFocus();
-        return;
-    }
-    if (d1 <= d2) {
-        alertBox(QStringLiteral("DIAMETRI NON CORRETTI"), Titles::error);
-        txtd1->setFocus();
-        return;
-    }
+    // Checked against what the last step 1 read, not against the fields.
+    if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed) return refuse(txtzant, MissingData);
+    if (d1 <= d2) return refuse(txtd1, QStringLiteral("DIAMETRI NON CORRETTI"));
     const double length = tubeLengthCm(st.f);
     lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +
                             formatFixed(tubeObtainedOhms(d1, d2), 1) + QStringLiteral(" OHM"));

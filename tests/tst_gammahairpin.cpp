@@ -1,5 +1,4 @@
 // The gamma match and the hairpin: arithmetic, refusals and their windows.
-#include "common/faults.h"
 #include "lines/gammahairpin.h"
 #include "testkit.h"
 
@@ -124,13 +123,16 @@ class TestGammaHairpin : public QObject {
 
     void hairpinArithmetic() {
         const Hairpin h = hairpin(14.2, 30, 50, 6, 37);
-        QCOMPARE(h.verdict, Hairpin::Computed);
+        QCOMPARE(h.verdict, Verdict::Computed);
         QVERIFY(std::abs(h.reactanceOhms - 61.237) < 1e-3);
         QVERIFY(std::abs(h.impedanceOhms - 301.14) < 1e-2);
         QVERIFY(std::abs(h.degrees - 11.184) < 1e-3);
         QVERIFY(std::abs(h.lengthM - 0.63667) < 1e-4);
-        // Two negatives that pass every check leave no real square root.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, hairpin(14.2, -50, -30, 6, 37));
+        QCOMPARE(hairpin(14.2, 50, 50, 6, 37).verdict, Verdict::Inverted);
+        QCOMPARE(hairpin(14.2, 30, 50, 6, 6).verdict, Verdict::TooSmall);
+        // Negatives are missing data, however many: two would pass a product.
+        QCOMPARE(hairpin(14.2, -50, -30, 6, 37).verdict, Verdict::MissingData);
+        QCOMPARE(hairpin(145, 100, 145, -300, -3.5).verdict, Verdict::MissingData);
     }
 
     void hairpinWindow_data() {
@@ -157,8 +159,10 @@ class TestGammaHairpin : public QObject {
         QTest::newRow("spacing equals diameter")
             << QStringList{"14", "30", "50", "6", "6"} << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
             << "txtdistanza" << QStringList{};
-        QTest::newRow("negative root") << QStringList{"14", "-50", "-30", "6", "37"} << ImpossibleCalculation
-                                       << QString() << QStringList{};
+        QTest::newRow("two negative resistances")
+            << QStringList{"14", "-50", "-30", "6", "37"} << MissingData << "txtfrequenza" << QStringList{};
+        QTest::newRow("two negative sizes") << QStringList{"145", "100", "145", "-300", "-3.5"} << MissingData
+                                            << "txtfrequenza" << QStringList{};
     }
     void hairpinWindow() {
         QFETCH(QStringList, inputs);

@@ -67,12 +67,12 @@ class TestLineConstants : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("inputs");
-        // Both negative, outer the larger: a ratio below one.
-        QTest::newRow("coaxial, two negatives")
-            << "frmimpedenza" << QStringList{"txtd1", "txtd2"} << QStringList{"-1", "-2"};
         // A wire thicker than four times its height.
         QTest::newRow("single wire") << "frmlineaunifilare" << QStringList{"txtd", "txth"}
                                      << QStringList{"50", "0.01"};
+        // A conductor shorter than about 0.87 of its diameter.
+        QTest::newRow("vertical conductor")
+            << "frmfiloverticale" << QStringList{"txtd", "txtl"} << QStringList{"10", "0.005"};
     }
     void conductorsThickerThanTheirSpaceHaveNoCapacitance() {
         QFETCH(QString, window);
@@ -92,6 +92,57 @@ class TestLineConstants : public QObject {
         for (QLabel *l : labels)
             after << l->text();
         QCOMPARE(after, before);
+    }
+
+    // A negative size is missing however many there are: the window's own
+    // message with the cursor in the first field, or silence where the window
+    // stops without a word.
+    void negativesCountAsMissing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message"); // empty: no message
+        QTest::addColumn<QStringList>("results");
+        const QStringList coaxial{"txtd1", "txtd2"}, single{"txtd", "txth"}, vertical{"txtd", "txtl"},
+            pair{"txtd", "txtdistanza", "txth"};
+        const QStringList coaxialResults{"lblc", "lblimpedenza"}, singleResults{"lblcap", "lblind"},
+            pairResults{"lblcd", "lblct", "lblc", "lblind"};
+        QTest::newRow("coaxial, outer the larger")
+            << "frmimpedenza" << coaxial << QStringList{"-1", "-2"} << QString() << coaxialResults;
+        QTest::newRow("coaxial, outer the smaller")
+            << "frmimpedenza" << coaxial << QStringList{"-10", "-1"} << QString() << coaxialResults;
+        QTest::newRow("single wire, two negatives")
+            << "frmlineaunifilare" << single << QStringList{"-2", "-10"} << "DATI MANCANTI O NEGATIVI"
+            << singleResults;
+        QTest::newRow("vertical, two negatives")
+            << "frmfiloverticale" << vertical << QStringList{"-145", "-1"} << MissingData
+            << QStringList{"lblc"};
+        QTest::newRow("two-wire, two negatives")
+            << "frmlineabifilare" << pair << QStringList{"-2", "-200", "10"} << QString() << pairResults;
+        QTest::newRow("two-wire, three negatives")
+            << "frmlineabifilare" << pair << QStringList{"-2", "-200", "-10"} << QString() << pairResults;
+    }
+    void negativesCountAsMissing() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QStringList, results);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        for (int i = 0; i < fields.size(); ++i)
+            type(w, fields[i], inputs[i]);
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+        } else {
+            QCOMPARE(alerts.last().text, message);
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, fields.front()));
+        }
+        for (const QString &r : results)
+            QCOMPARE(labelText(w, r), QString());
     }
 
     void coaxialRefusals() {
@@ -129,10 +180,6 @@ class TestLineConstants : public QObject {
                                        << "0.5"
                                        << "8,6"
                                        << "1,4";
-        QTest::newRow("two negatives") << "-2"
-                                       << "-10"
-                                       << "5,6"
-                                       << "2";
     }
     void singleWire() {
         QFETCH(QString, d);

@@ -54,8 +54,22 @@ class TestLineImpedance : public QObject {
         ok("strips, S = 10d", "frmstrip", {"1", "10"}, "37,7");
         ok("strips, 2 and 50", "frmstrip", {"2", "50"}, "15,08");
         no("strips, below 10d", "frmstrip", {"1", "9.9"}, "S > =  10 d ");
-        // Two negatives that pass every check and leave no real logarithm.
-        no("screened, h = -D", "frmbilanciataschermata", {"30", "-40", "-30"}, ImpossibleCalculation);
+        // Wires at half their diameter or closer: no positive impedance, as on
+        // the two-wire capacitance window.
+        no("open, overlapping", "frmbifilareaperta", {"1.5", "0.5"}, ImpossibleCalculation);
+        no("open, spacing half the diameter", "frmbifilareaperta", {"1.5", "0.75"}, ImpossibleCalculation);
+        no("open, thick wires", "frmbifilareaperta", {"220", "3.5"}, ImpossibleCalculation);
+        // A negative size is missing, however many there are.
+        no("open, two negatives", "frmbifilareaperta", {"-2", "-100"}, MissingData);
+        no("over ground, two negatives", "frmbifilareterra", {"-300", "75", "-7.05"}, MissingData);
+        no("between planes, two negatives", "frmbilanciataduepiani", {"-300", "-28"}, MissingData);
+        no("between planes, one negative", "frmbilanciataduepiani", {"2", "-20"}, MissingData);
+        no("screened, h = -D", "frmbilanciataschermata", {"30", "-40", "-30"}, MissingData);
+        no("screened, two negatives", "frmbilanciataschermata", {"5", "-10", "-1"}, MissingData);
+        no("trough, two negatives", "frmguidachiusa", {"-1000", "-1"}, MissingData);
+        no("single between planes, two negatives", "frmsingoladuepiani", {"-14", "-7.05"}, "DATI NON VALIDI");
+        no("strips, two negatives", "frmstrip", {"-1", "-10"}, MissingData);
+        no("strips, negative beside empty", "frmstrip", {"-1", ""}, MissingData);
     }
     void windows() {
         QFETCH(QString, window);

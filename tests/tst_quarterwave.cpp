@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Verdict)
+
 class TestQuarterWave : public QObject {
     Q_OBJECT
 
@@ -20,35 +22,35 @@ class TestQuarterWave : public QObject {
         QTest::addColumn<double>("vf");
         QTest::addColumn<double>("za");
         QTest::addColumn<double>("f");
-        QTest::addColumn<int>("verdict");
+        QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("length");
         QTest::newRow("52, 100 ohm, 14 MHz")
-            << 52 << 0.66 << 100.0 << 14.0 << int(QuarterWaveMatch::Computed) << 72.111 << 3.54;
+            << 52 << 0.66 << 100.0 << 14.0 << Verdict::Computed << 72.111 << 3.54;
         QTest::newRow("75, 300 ohm, 7.1 MHz")
-            << 75 << 0.8 << 300.0 << 7.1 << int(QuarterWaveMatch::Computed) << 150.0 << 8.45;
+            << 75 << 0.8 << 300.0 << 7.1 << Verdict::Computed << 150.0 << 8.45;
         QTest::newRow("matched, no frequency")
-            << 52 << 0.66 << 52.0 << 0.0 << int(QuarterWaveMatch::NoMatchNeeded) << 0.0 << 0.0;
+            << 52 << 0.66 << 52.0 << 0.0 << Verdict::NothingToDo << 0.0 << 0.0;
         QTest::newRow("52 on the 75-ohm cable")
-            << 75 << 0.8 << 52.0 << 10.0 << int(QuarterWaveMatch::Computed) << 62.450 << 6.0;
-        QTest::newRow("no frequency")
-            << 52 << 0.66 << 100.0 << 0.0 << int(QuarterWaveMatch::MissingData) << 0.0 << 0.0;
-        QTest::newRow("one negative")
-            << 52 << 0.66 << -100.0 << 14.0 << int(QuarterWaveMatch::Silent) << 0.0 << 0.0;
-        QTest::newRow("two negatives")
-            << 52 << 0.66 << -100.0 << -14.0 << int(QuarterWaveMatch::Silent) << 0.0 << 0.0;
+            << 75 << 0.8 << 52.0 << 10.0 << Verdict::Computed << 62.450 << 6.0;
+        QTest::newRow("no frequency") << 52 << 0.66 << 100.0 << 0.0 << Verdict::MissingData << 0.0 << 0.0;
+        QTest::newRow("one negative") << 52 << 0.66 << -100.0 << 14.0 << Verdict::Silent << 0.0 << 0.0;
+        QTest::newRow("two negatives") << 52 << 0.66 << -100.0 << -14.0 << Verdict::Silent << 0.0 << 0.0;
+        QTest::newRow("negative frequency") << 75 << 0.8 << 300.0 << -7.1 << Verdict::Silent << 0.0 << 0.0;
+        QTest::newRow("negative beside an empty field")
+            << 52 << 0.66 << -100.0 << 0.0 << Verdict::MissingData << 0.0 << 0.0;
     }
     void matchArithmetic() {
         QFETCH(int, z0);
         QFETCH(double, vf);
         QFETCH(double, za);
         QFETCH(double, f);
-        QFETCH(int, verdict);
+        QFETCH(Verdict, verdict);
         QFETCH(double, ohms);
         QFETCH(double, length);
         const QuarterWaveMatch m = quarterWaveMatch(z0, vf, za, f);
-        QCOMPARE(int(m.verdict), verdict);
-        if (m.verdict != QuarterWaveMatch::Computed) return;
+        QCOMPARE(m.verdict, verdict);
+        if (m.verdict != Verdict::Computed) return;
         QVERIFY(std::abs(m.sectionOhms - ohms) < 1e-3);
         QCOMPARE(m.lengthM, length);
     }
@@ -198,6 +200,40 @@ class TestQuarterWave : public QObject {
         QVERIFY(control<QLabel>(w, "lbllunghezza")->isHidden());
         click(w, "cmdchiamacavi");
         QVERIFY(FormRegistry::instance().openInstance("frmcaviRG"));
+    }
+
+    // A frequency the live windows cannot use, typed key by key, opens no
+    // message and hides every length of the earlier one.
+    void liveWindowsEmptyQuietly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList examples{"Frame2", "lbllunghezza1", "lbllunghezza2", "lbllunghezza3"};
+        const QStringList quarter{"lbllunghezza"}, both{"lbllunghezza", "lbllunghezza1"};
+        for (const char *typed : {"1e400", "-5", "abc"}) {
+            QTest::addRow("examples, %s", typed) << "frmesempiadattatori" << typed << examples;
+            QTest::addRow("1/4 balun, %s", typed) << "frmbaluncoax1quarto" << typed << quarter;
+            QTest::addRow("3/4 balun, %s", typed) << "frmbaluncoax3quarti" << typed << both;
+        }
+    }
+    void liveWindowsEmptyQuietly() {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, hidden);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        auto *f = field(w, "txtfrequenza");
+        f->setText("14");
+        for (const QString &name : hidden)
+            QVERIFY(!control(w, name)->isHidden());
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, typed);
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : hidden)
+            QVERIFY2(control(w, name)->isHidden(), qPrintable(name));
+        f->setText("14");
+        QVERIFY(!control(w, hidden.front())->isHidden());
     }
 };
 

@@ -137,6 +137,80 @@ class TestWavelengths : public QObject {
         QVERIFY(control<QGroupBox>(w, "Frame2")->isHidden());
     }
 
+    // Metres and degrees both measure a length of line: a negative one, or a
+    // negative frequency, stops without a word however many there are.
+    void degreesNegatives_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("frequency");
+        QTest::newRow("metres, both negative") << 0 << "-5"
+                                               << "-14";
+        QTest::newRow("degrees, both negative") << 1 << "-0.5"
+                                                << "-0.5";
+        QTest::newRow("degrees, negative") << 1 << "-90"
+                                           << "7";
+        QTest::newRow("frequency, negative") << 1 << "90"
+                                             << "-7";
+    }
+    void degreesNegatives() {
+        QFETCH(int, option);
+        QFETCH(QString, input);
+        QFETCH(QString, frequency);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmgradi");
+        click(w, QStringLiteral("Option1_%1").arg(option));
+        type(w, "txtinput", input);
+        type(w, "txtfrequenza", frequency);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(control<QGroupBox>(w, "Frame2")->isHidden());
+        QCOMPARE(labelText(w, "lblradianti"), QString());
+        // A zero beside a negative is still missing data.
+        type(w, "txtfrequenza", "0");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+    }
+
+    // A value the live windows cannot use, typed key by key, opens no message
+    // and hides the results of the earlier value.
+    void liveWindowsEmptyQuietly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("typed");
+        for (const char *typed : {"1e400", "-5", "abc"}) {
+            QTest::addRow("electrical length, %s", typed) << "frmlungelettrica"
+                                                          << "txtinput"
+                                                          << "Frame2" << typed;
+            QTest::addRow("SWR, %s", typed) << "frmros"
+                                            << "txtros"
+                                            << "Frame1" << typed;
+        }
+        QTest::newRow("SWR below 1") << "frmros"
+                                     << "txtros"
+                                     << "Frame1"
+                                     << "0.9";
+    }
+    void liveWindowsEmptyQuietly() {
+        QFETCH(QString, window);
+        QFETCH(QString, input);
+        QFETCH(QString, frame);
+        QFETCH(QString, typed);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        auto *f = field(w, input);
+        f->setText("2");
+        QVERIFY(!control(w, frame)->isHidden());
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClicks(f, typed);
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(control(w, frame)->isHidden());
+        f->setText("2");
+        QVERIFY(!control(w, frame)->isHidden());
+    }
+
     void swr_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QStringList>("lines");
