@@ -15,7 +15,7 @@ const QString wholeOhms = QStringLiteral("####,###");
 } // namespace
 
 namespace {
-CommonEmitterBias refusal(CommonEmitterBias::Verdict verdict) {
+CommonEmitterBias refusal(Verdict verdict) {
     CommonEmitterBias b;
     b.verdict = verdict;
     return b;
@@ -24,29 +24,32 @@ CommonEmitterBias refusal(CommonEmitterBias::Verdict verdict) {
 
 CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, double beta) {
     CommonEmitterBias b;
-    if (!(beta * gain * loadOhms * vcc > 0)) return refusal(CommonEmitterBias::MissingData);
+    // None of the four has a sign here: the gain is a ratio of sizes, the
+    // supply is asked as its size.
+    if (const Verdict v = checkPositive({beta, gain, loadOhms, vcc}); v != Verdict::Computed)
+        return refusal(v);
     b.excessiveGain = gain > 20;
 
     b.r3 = formatMask(loadOhms / 2, wholeOhms);
     const double r3 = roundThroughMask(loadOhms / 2, wholeOhms);
     // A resistor that rounds to nothing has no text to go on with, and R4 is
     // held in 16 bits.
-    if (r3 == 0) return refusal(CommonEmitterBias::NoResistor);
+    if (r3 == 0) return refusal(Verdict::NoSolution);
     const double r4Exact = checked::div(r3, gain);
-    if (std::abs(std::nearbyint(r4Exact)) > 32767) return refusal(CommonEmitterBias::NoResistor);
+    if (std::abs(std::nearbyint(r4Exact)) > 32767) return refusal(Verdict::NoSolution);
     b.r4 = toInt16(r4Exact);
 
-    b.collectorAmps = static_cast<float>(checked::div(vcc / 2, r3 + b.r4));
+    b.collectorAmps = checked::single(checked::div(vcc / 2, r3 + b.r4));
     b.acrossR3 = checked::finite(double(b.collectorAmps) * r3);
     b.emitterVolts = checked::finite(b.r4 * double(b.collectorAmps));
     b.baseVolts = b.emitterVolts + 0.7;
-    b.collectorMilliamps = static_cast<float>(double(b.collectorAmps) * 1000);
+    b.collectorMilliamps = checked::single(double(b.collectorAmps) * 1000);
     b.baseMilliamps = checked::div(b.collectorMilliamps, beta);
-    b.dividerMilliamps = static_cast<float>(10 * b.baseMilliamps);
+    b.dividerMilliamps = checked::single(10 * b.baseMilliamps);
 
     const double r2Exact = checked::finite((b.r4 * beta) / 10);
     const double r2 = roundThroughMask(r2Exact, wholeOhms);
-    if (r2 == 0) return refusal(CommonEmitterBias::NoResistor);
+    if (r2 == 0) return refusal(Verdict::NoSolution);
     b.r2 = formatMask(r2Exact, wholeOhms);
     // The divider sees 0.65 V across the base junction here, 0.7 V above.
     b.r1 = formatMask(checked::div(vcc * r2, b.emitterVolts + 0.65), QStringLiteral("####,### "));
@@ -154,16 +157,8 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     const double gain = parseLeadingNumber(txtguadagno->text());
     const double beta = parseLeadingNumber(txtbeta->text());
     const CommonEmitterBias b = commonEmitterBias(vcc, load, gain, beta);
-    if (b.verdict == CommonEmitterBias::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txtVcc->setFocus();
-        return;
-    }
-    if (b.verdict == CommonEmitterBias::NoResistor) {
-        alertBox(ImpossibleCalculation, Titles::error);
-        txtZC->setFocus();
-        return;
-    }
+    if (b.verdict == Verdict::NoSolution) return refuse(txtZC, ImpossibleCalculation);
+    if (b.verdict != Verdict::Computed) return refuse(txtVcc, MissingData);
     lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
     const QString ohm = QStringLiteral(" OHM");
     lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + b.r1 + ohm);

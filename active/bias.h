@@ -2,6 +2,7 @@
 // Bias resistors of a common-emitter stage without an emitter bypass
 // capacitor, with the operating point they give.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,11 +11,9 @@ class QLabel;
 class QLineEdit;
 
 struct CommonEmitterBias {
-    enum Verdict {
-        Computed,
-        MissingData, // a product of the inputs of 0 or below
-        NoResistor,  // a resistor rounds to 0 ohm, or R4 passes 32767 ohm
-    } verdict = Computed;
+    // MissingData: an input 0 or negative; NoSolution: a resistor rounds to
+    // 0 ohm, or R4 passes 32767 ohm.
+    Verdict verdict = Verdict::Computed;
     bool excessiveGain = false;
     // Resistors as shown, through their masks (R1's mask ends in a blank).
     QString r1, r2, r3;

@@ -80,11 +80,6 @@ void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std
     onClick(w, l.cmdesci, std::move(esci));
     onClick(w, l.cmdchiamabobine, std::move(bobine));
 }
-
-void refuse(const QString &text, QLineEdit *cursorTo) {
-    alertBox(text, Titles::error);
-    cursorTo->setFocus();
-}
 } // namespace
 
 std::span<const PowerClass> preamplifierTable() {
@@ -134,37 +129,33 @@ frmoscill_preampl::frmoscill_preampl(State &) {
 void frmoscill_preampl::cmdcalcola_Click() {
     const double p = parseLeadingNumber(txtwatt->text());
     double f = parseLeadingNumber(txtfrequenza->text());
-    if (!(f * p > 0)) return refuse(MissingData, txtwatt);
+    if (checkPositive({f, p}) != Verdict::Computed) return refuse(txtwatt, MissingData);
 
     if (f < 1.6) {
-        alertBox(QStringLiteral("minima frequenza 1.6 MHz"), Titles::error);
+        refuse(txtfrequenza, QStringLiteral("minima frequenza 1.6 MHz"));
         f = 1.6;
         txtfrequenza->setText(QStringLiteral("1.6"));
-        txtfrequenza->setFocus();
     } else if (f > 500) {
-        alertBox(QStringLiteral("massima frequenza 500 MHz"), Titles::error);
+        refuse(txtfrequenza, QStringLiteral("massima frequenza 500 MHz"));
         f = 500;
         txtfrequenza->setText(QStringLiteral("500"));
-        txtfrequenza->setFocus();
     }
 
     PowerClass c = preamplifierClasses.back();
     if (p < 0.4) {
-        alertBox(QStringLiteral("VALORE MINIMO 0.4 WATT"), Titles::error);
+        refuse(txtwatt, QStringLiteral("VALORE MINIMO 0.4 WATT"));
         txtwatt->clear();
-        txtwatt->setFocus();
     } else if (p > 3) {
-        alertBox(QStringLiteral("MASSIMA POTENZA 3 W"), Titles::error);
+        refuse(txtwatt, QStringLiteral("MASSIMA POTENZA 3 W"));
         c = preamplifierClasses.front();
         txtwatt->setText(QStringLiteral("3"));
-        txtwatt->setFocus();
     } else {
         c = *powerClassFor(preamplifierClasses, p);
     }
 
     // Low in the band a strong stage leaves A / R2 below 1: no network fits.
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, oscillatorConstants);
-    if (n.verdict != CouplingNetwork::Computed) return refuse(notValid, txtwatt);
+    if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
     lblbobina->setText(formatFixed(n.microhenries, 4) + QStringLiteral(" ") + MicroSign +
                        QStringLiteral("H"));
     lblc1->setText(formatFixedDefault(n.c1Pf) + QStringLiteral(" pF"));
@@ -214,29 +205,26 @@ void frmtrasm_lineare::cmdcalcola_Click() {
         f = 1.6;
         txtfrequenza->setText(plainText(1.6));
     } else if (f > 80) {
-        alertBox(QStringLiteral("massima frequenza 80 MHz"), Titles::error);
+        refuse(txtfrequenza, QStringLiteral("massima frequenza 80 MHz"));
         f = 80;
         txtfrequenza->setText(QStringLiteral("80"));
-        txtfrequenza->setFocus();
     }
 
     const auto table = linearAmplifierTable();
     PowerClass c = table.front();
     if (p > 65) {
-        alertBox(QStringLiteral("massima potenza 65 W"), Titles::error);
+        refuse(txtwatt, QStringLiteral("massima potenza 65 W"));
         txtwatt->clear();
-        txtwatt->setFocus();
     } else if (const auto found = powerClassFor(table, p)) {
         c = *found;
     } else {
-        alertBox(QStringLiteral("VALORE MINIMO 2.5 WATT"), Titles::error);
+        refuse(txtwatt, QStringLiteral("VALORE MINIMO 2.5 WATT"));
         c = table.back();
         txtwatt->clear();
-        txtwatt->setFocus();
     }
 
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, exciterConstants);
-    if (n.verdict != CouplingNetwork::Computed) return refuse(notValid, txtwatt);
+    if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
     lblbobina->setText(formatFixed(n.microhenries, 3) + QStringLiteral(" uH"));
     lblc1->setText(formatFixedDefault(n.c1Pf) + QStringLiteral(" pF"));
     lblc2->setText(formatFixedDefault(n.c2Pf) + QStringLiteral(" pF"));

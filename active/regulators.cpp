@@ -18,11 +18,6 @@ const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 const QString notSuitable = QStringLiteral("DATO NON CONGRUO");
 const QString ohm = QStringLiteral(" Ohm");
 
-void refuse(QLineEdit *cursorTo) {
-    alertBox(notSuitable, Titles::error);
-    cursorTo->setFocus();
-}
-
 void dot(Schematic &d, int x, int y) {
     d.fill(Colours::black).circle(x, y, 35).fill(QColor());
 }
@@ -74,7 +69,7 @@ RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool low
     const double vreg = nominalVolts;
     RaisedRegulator r;
     if (outputVolts <= vreg || outputVolts > 35) {
-        r.verdict = RaisedRegulator::NotSuitable;
+        r.verdict = Verdict::OutOfRange;
         return r;
     }
     const double r1Exact = lowCurrent ? vreg / (0.001 * 15) : vreg / 0.025;
@@ -175,7 +170,7 @@ void RaisedRegulatorWindow::Option1_Click(int index) {
 void RaisedRegulatorWindow::cmdcalcola_Click() {
     const double vout = parseLeadingNumber(txtvu->text());
     const RaisedRegulator r = raisedRegulator(st.vreg, vout, m_lowCurrent);
-    if (r.verdict == RaisedRegulator::NotSuitable) return refuse(txtvu);
+    if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
     lblr1->setText(r.r1 + ohm);
     lblr2->setText(plainText(r.r2) + ohm);
     lblvout->setText(plainText(vout) + QStringLiteral(" Volt Out"));
@@ -187,9 +182,8 @@ void RaisedRegulatorWindow::cmdcalcola_Click() {
 // LM317 for one voltage and for a range
 
 AdjustableRegulator lm317(double outputVolts) {
-    if (!(outputVolts > 1.25 && outputVolts <= 100)) return {};
+    if (!(outputVolts > 1.25 && outputVolts <= 100)) return {Verdict::OutOfRange};
     AdjustableRegulator r;
-    r.accepted = true;
     r.r2 = floorInt((outputVolts / 1.25 - 1) * 220);
     r.optimalInput = outputVolts * 1.3;
     r.largestInput = outputVolts + 30;
@@ -197,10 +191,9 @@ AdjustableRegulator lm317(double outputVolts) {
 }
 
 AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
-    if (highestVolts <= 1.25 || highestVolts > 100) return {};
-    if (lowestVolts < 1.25 || highestVolts < lowestVolts) return {};
+    if (highestVolts <= 1.25 || highestVolts > 100) return {Verdict::OutOfRange};
+    if (lowestVolts < 1.25 || highestVolts < lowestVolts) return {Verdict::OutOfRange};
     AdjustableRegulator r;
-    r.accepted = true;
     const double top = floorInt(220 * (highestVolts / 1.25 - 1));
     r.r2 = floorInt(220 * (lowestVolts / 1.25 - 1));
     r.trimmer = floorInt(top - r.r2);
@@ -311,7 +304,7 @@ frmlm317::frmlm317(State &) {
 void frmlm317::cmdcalcola_Click() {
     const double v = parseLeadingNumber(txtvu->text());
     const AdjustableRegulator r = lm317(v);
-    if (!r.accepted) return refuse(txtvu);
+    if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
     lblr1->setText(QStringLiteral("220") + ohm);
     lblr2->setText(plainText(r.r2) + ohm);
     lblvout->setText(plainText(v) + QStringLiteral(" Volt Out"));
@@ -355,7 +348,7 @@ void frmlm317variab::cmdcalcola_Click() {
     const double vmax = parseLeadingNumber(txtvumax->text());
     const double vmin = parseLeadingNumber(txtvumin->text());
     const AdjustableRegulator r = lm317Range(vmin, vmax);
-    if (!r.accepted) return refuse(txtvumax);
+    if (r.verdict != Verdict::Computed) return refuse(txtvumax, notSuitable);
     lblr1->setText(QStringLiteral("220") + ohm);
     lblr2->setText(plainText(r.r2) + ohm);
     lbltrimmer->setText(plainText(r.trimmer) + ohm);
@@ -369,8 +362,8 @@ void frmlm317variab::cmdcalcola_Click() {
 // LM317 as a constant-current source
 
 CurrentSource lm317CurrentSource(double milliamps) {
-    if (!(milliamps > 0 && milliamps <= 1000)) return {};
-    return {true, formatFixed(1250 / milliamps, 1)};
+    if (!(milliamps > 0 && milliamps <= 1000)) return {Verdict::OutOfRange};
+    return {Verdict::Computed, formatFixed(1250 / milliamps, 1)};
 }
 
 frmlm317correntecost::frmlm317correntecost(State &) {
@@ -427,7 +420,7 @@ frmlm317correntecost::frmlm317correntecost(State &) {
 void frmlm317correntecost::cmdcalcola_Click() {
     const double ma = parseLeadingNumber(txtcorrente->text());
     const CurrentSource r = lm317CurrentSource(ma);
-    if (!r.accepted) return refuse(txtcorrente);
+    if (r.verdict != Verdict::Computed) return refuse(txtcorrente, notSuitable);
     lblr1->setText(r.ohms + ohm);
     lblrisultato->setText(QStringLiteral("PER OTTENERE ") + plainText(ma) +
                           QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + r.ohms +

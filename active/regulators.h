@@ -4,6 +4,7 @@
 // as a constant-current source.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -13,9 +14,9 @@ class QLineEdit;
 // --- 78xx with a divider on its common terminal ---
 
 struct RaisedRegulator {
-    enum Verdict { Computed, NotSuitable } verdict = Computed;
-    QString r1;    // whole ohms, grouped
-    double r2 = 0; // whole ohms
+    Verdict verdict = Verdict::Computed; // OutOfRange: not above nominal, or above 35 V
+    QString r1;                          // whole ohms, grouped
+    double r2 = 0;                       // whole ohms
     double inputVolts = 0;
 };
 // `lowCurrent`: 15 mA through R1 and 5 mA from the common terminal, instead
@@ -54,17 +55,17 @@ class frm78xxbis : public RaisedRegulatorWindow {
 // --- LM317 ---
 
 struct AdjustableRegulator {
-    bool accepted = false;
-    double r2 = 0;      // whole ohms below the 220-ohm R1
-    double trimmer = 0; // whole ohms, for a range
+    Verdict verdict = Verdict::Computed; // OutOfRange: a voltage outside what the window takes
+    double r2 = 0;                       // whole ohms below the 220-ohm R1
+    double trimmer = 0;                  // whole ohms, for a range
     double optimalInput = 0, largestInput = 0;
 };
 AdjustableRegulator lm317(double outputVolts);
 AdjustableRegulator lm317Range(double lowestVolts, double highestVolts);
 
 struct CurrentSource {
-    bool accepted = false;
-    QString ohms; // one decimal
+    Verdict verdict = Verdict::Computed; // OutOfRange: not above 0 or above 1000 mA
+    QString ohms{};                      // one decimal
 };
 CurrentSource lm317CurrentSource(double milliamps);
 

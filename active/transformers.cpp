@@ -101,11 +101,14 @@ void openLaminationTable(Form *caller) {
 MainsTransformer mainsTransformer(double widthMm, double heightMm, double primaryVolts, double secondaryVolts,
                                   float k, int16_t c) {
     MainsTransformer t;
-    if (!(((widthMm * heightMm) * primaryVolts) * secondaryVolts > 0)) return {MainsTransformer::MissingData};
+    // Mains voltages here are sizes of a winding, not polarities.
+    if (const Verdict v = checkPositive({widthMm, heightMm, primaryVolts, secondaryVolts});
+        v != Verdict::Computed)
+        return {v};
     t.grossSection = widthMm * heightMm;
     t.netSection = t.grossSection * 0.95;
-    if (t.grossSection < 160) return {MainsTransformer::SectionTooSmall};
-    if (t.grossSection > 20000) return {MainsTransformer::SectionTooLarge};
+    if (t.grossSection < 160) return {Verdict::TooSmall};
+    if (t.grossSection > 20000) return {Verdict::TooLarge};
 
     t.watts = toInt16(((t.grossSection * t.grossSection) / 13500) * k);
     t.turnsPerVoltPrimary = formatMask(c / t.netSection, mask);
@@ -116,8 +119,9 @@ MainsTransformer mainsTransformer(double widthMm, double heightMm, double primar
     t.turnsSecondary = toInt16(ts * secondaryVolts);
     t.ampsPrimary = formatMask(t.watts / primaryVolts, mask);
     t.ampsSecondary = formatMask(t.watts / secondaryVolts, mask);
-    const double ip = roundThroughMask(t.watts / primaryVolts, mask);
-    const double is = roundThroughMask(t.watts / secondaryVolts, mask);
+    // A current shown as 0 would ask for a wire of no thickness.
+    const double ip = checked::positive(roundThroughMask(t.watts / primaryVolts, mask));
+    const double is = checked::positive(roundThroughMask(t.watts / secondaryVolts, mask));
     t.wirePrimary = formatMask(checked::sqrt(ip) * 0.72, mask);
     t.wireSecondary = formatMask(checked::sqrt(is) * 0.72, mask);
     return t;
@@ -216,19 +220,15 @@ void frmtrasformatori::cmdcalcola_Click() {
     const MainsTransformer t =
         mainsTransformer(parseLeadingNumber(txtlunghezza->text()), parseLeadingNumber(txtaltezza->text()),
                          parseLeadingNumber(txtvp->text()), parseLeadingNumber(txtvs->text()), st.k, st.c);
-    auto refuse = [this](const QString &text) {
-        alertBox(text, Titles::error);
-        txtlunghezza->setFocus();
-    };
     switch (t.verdict) {
-    case MainsTransformer::MissingData:
-        return refuse(MissingData);
-    case MainsTransformer::SectionTooSmall:
-        return refuse(QStringLiteral("SEZIONE TROPPO PICCOLA"));
-    case MainsTransformer::SectionTooLarge:
-        return refuse(QStringLiteral("SEZIONE TROPPO GROSSA"));
-    case MainsTransformer::Computed:
+    case Verdict::Computed:
         break;
+    case Verdict::TooSmall:
+        return refuse(txtlunghezza, QStringLiteral("SEZIONE TROPPO PICCOLA"));
+    case Verdict::TooLarge:
+        return refuse(txtlunghezza, QStringLiteral("SEZIONE TROPPO GROSSA"));
+    default:
+        return refuse(txtlunghezza, MissingData);
     }
     lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + plainText(t.grossSection));
     lblSN->setText(QStringLiteral("SEZIONE NETTA mmq: ") + plainText(t.netSection));
@@ -395,8 +395,8 @@ void frmtrasfuscita::cmdcalcola_Click() {
 // Filter choke
 
 FilterChoke filterChoke(double henry, double milliamps, double gapMm) {
-    if (!((gapMm * milliamps) * henry > 0)) return {FilterChoke::MissingData};
-    if (gapMm > 0.6) return {FilterChoke::GapTooWide};
+    if (const Verdict v = checkPositive({gapMm, milliamps, henry}); v != Verdict::Computed) return {v};
+    if (gapMm > 0.6) return {Verdict::TooLarge};
     FilterChoke c;
     c.wireMm = checked::sqrt(milliamps / 1000) * 0.7;
     c.sectionCm2 = checked::div(henry * (milliamps * milliamps), 40000 * gapMm);
@@ -465,16 +465,8 @@ void frmimpedenzefiltro::cmdcalcola_Click() {
     const FilterChoke c =
         filterChoke(parseLeadingNumber(txthenry->text()), parseLeadingNumber(txtcorrente->text()),
                     parseLeadingNumber(txttraferro->text()));
-    if (c.verdict == FilterChoke::MissingData) {
-        alertBox(MissingData, Titles::error);
-        txthenry->setFocus();
-        return;
-    }
-    if (c.verdict == FilterChoke::GapTooWide) {
-        alertBox(QStringLiteral("VALORE MAX 0.6 mm"), Titles::error);
-        txttraferro->setFocus();
-        return;
-    }
+    if (c.verdict == Verdict::TooLarge) return refuse(txttraferro, QStringLiteral("VALORE MAX 0.6 mm"));
+    if (c.verdict != Verdict::Computed) return refuse(txthenry, MissingData);
     lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatFixed(c.wireMm, 2) + QStringLiteral(" mm"));
     lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatFixed(c.sectionCm2, 2) +
                         QStringLiteral(" cmq"));

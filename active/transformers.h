@@ -3,6 +3,7 @@
 // transformer of a single output valve and the smoothing choke.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,7 +29,9 @@ void openLaminationTable(Form *caller);
 // --- Mains transformer ---
 
 struct MainsTransformer {
-    enum Verdict { Computed, MissingData, SectionTooSmall, SectionTooLarge } verdict = Computed;
+    // MissingData: a dimension or voltage 0 or negative; TooSmall, TooLarge:
+    // the gross section outside 160 to 20000 mm2.
+    Verdict verdict = Verdict::Computed;
     double grossSection = 0, netSection = 0;
     int16_t watts = 0;
     QString turnsPerVoltPrimary{}, turnsPerVoltSecondary{}; // "##0.##"
@@ -36,8 +39,7 @@ struct MainsTransformer {
     QString ampsPrimary{}, ampsSecondary{}, wirePrimary{}, wireSecondary{}; // "##0.##"
 };
 // Core width and height in mm, voltages in volts, with the two constants of
-// the lamination quality. Totals beyond a 16-bit integer and negative
-// currents are arithmetic faults.
+// the lamination quality. Totals beyond a 16-bit integer are arithmetic faults.
 MainsTransformer mainsTransformer(double widthMm, double heightMm, double primaryVolts, double secondaryVolts,
                                   float k, int16_t c);
 
@@ -109,7 +111,8 @@ class frmtrasfuscita : public Form {
 // --- Filter choke ---
 
 struct FilterChoke {
-    enum Verdict { Computed, MissingData, GapTooWide } verdict = Computed;
+    // MissingData: a value 0 or negative; TooLarge: a gap above 0.6 mm.
+    Verdict verdict = Verdict::Computed;
     double wireMm = 0, sectionCm2 = 0, turns = 0, windingAreaCm2 = 0;
 };
 // Inductance in henry, current in mA, air gap in mm.

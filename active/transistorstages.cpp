@@ -57,11 +57,11 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
     n.a = checked::finite(k.aFactor * (k.aFromXs ? n.xs : n.rs));
 
     const double underRoot = n.a / k.r2 - 1;
-    if (!(underRoot >= 0)) return {CouplingNetwork::NoSolution, n.rs, n.xs, n.microhenries, n.a};
+    if (!(underRoot >= 0)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a};
     n.b = checked::sqrt(underRoot);
     // At B = 5 the capacitor to ground has no reactance to give, above it a
     // negative one: neither is a part anyone can fit.
-    if (!(n.b < 5)) return {CouplingNetwork::NoSolution, n.rs, n.xs, n.microhenries, n.a, n.b};
+    if (!(n.b < 5)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a, n.b};
     const double x1 = k.r2 * n.b;
     n.c1Pf = checked::div(1000000, x1 * omega);
     const double x2 = checked::div(k.n.value_or(n.a), 5 - n.b);
@@ -70,8 +70,9 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
 }
 
 QrpNetwork qrpNetwork(double megahertz) {
-    if (megahertz == 0) return {};
     QrpNetwork n;
+    n.verdict = checkPositive({megahertz});
+    if (n.verdict != Verdict::Computed) return n;
     n.c1Pf = checked::div(1000000, megahertz * 1193.2);
     n.c2Pf = checked::finite(2 * n.c1Pf);
     n.microhenries = checked::div(80, megahertz * 6.28);
@@ -184,30 +185,23 @@ void frmfinale_antenna::cmdcalcola_Click() {
 
     double cout = 900;
     if (p > 100) {
-        alertBox(QStringLiteral("massima potenza 100 W"), Titles::error);
+        refuse(txtwatt, QStringLiteral("massima potenza 100 W"));
         txtwatt->setText(QStringLiteral("100"));
-        txtwatt->setFocus();
     } else if (const auto found = powerClassFor(transistorStageTable(), p)) {
         cout = found->outputPf;
     } else {
-        alertBox(QStringLiteral("minima potenza 3 WATT"), Titles::error);
+        refuse(txtwatt, QStringLiteral("minima potenza 3 WATT"));
         txtwatt->setText(QStringLiteral("3"));
-        txtwatt->setFocus();
         cout = 80;
     }
 
-    // Without a collector current the collector has no resistance to match.
-    if (ic == 0) {
-        alertBox(notValid, Titles::error);
-        txtcorrente->setFocus();
-        return;
-    }
+    // Without a collector current the collector has no resistance to match;
+    // a voltage of 0 leaves A at 0. Neither has a sign here, so two negative
+    // ones make no resistance either.
+    if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, notValid);
+    if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, notValid);
     const CouplingNetwork n = couplingNetwork(checked::div(v, ic), cout, f, finalStageConstants);
-    if (n.a < 53 || n.verdict != CouplingNetwork::Computed) {
-        alertBox(notValid, Titles::error);
-        txtwatt->setFocus();
-        return;
-    }
+    if (n.a < 53 || n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
     lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
     lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
     lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
@@ -280,16 +274,27 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
                        "CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"),
         {240, 6120, 9840, 735}, prompt);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { noResult(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmminifinale_antenna::txtfrequenza_Change() {
     const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
+    if (n.verdict != Verdict::Computed) return noResult();
+    // A coil or capacitor that rounds to nothing is no part to fit.
+    checked::positive(roundThroughText(n.microhenries, 3));
+    checked::positive(roundThroughText(n.c1Pf, regionalDefaultDecimals()));
     lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
     lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
     lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
+}
+
+void frmminifinale_antenna::noResult() {
+    lblbobina->setText(QStringLiteral("bobina"));
+    lblc1->setText(QStringLiteral("C 1"));
+    lblc2->setText(QStringLiteral("C 2"));
 }
 
 void frmminifinale_antenna::cmdchiamabobine_Click() {

@@ -4,6 +4,7 @@
 // capacitor to ground, series capacitor) computed from them, and the windows
 // for the final stage and the QRP stage.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <optional>
@@ -38,10 +39,8 @@ struct CouplingConstants {
 };
 
 struct CouplingNetwork {
-    enum Verdict {
-        Computed,
-        NoSolution, // A / R2 below 1, or B at or above 5: no network of this shape
-    } verdict = Computed;
+    // NoSolution: A / R2 below 1, or B at or above 5: no network of this shape.
+    Verdict verdict = Verdict::Computed;
     double rs = 0, xs = 0;   // series equivalent of R parallel to C
     double microhenries = 0; // the coil
     double a = 0, b = 0;
@@ -56,8 +55,10 @@ inline constexpr CouplingConstants finalStageConstants{10, 60, false, 52, std::n
 inline constexpr CouplingConstants exciterConstants{5, 60, false, 52, 1352};
 inline constexpr CouplingConstants oscillatorConstants{3, 26, true, 35, 910};
 
-// The QRP stage, from the frequency alone.
+// The QRP stage, from the frequency alone; MissingData for a frequency of 0
+// or below.
 struct QrpNetwork {
+    Verdict verdict = Verdict::Computed;
     double microhenries = 0, c1Pf = 0, c2Pf = 0;
 };
 QrpNetwork qrpNetwork(double megahertz);
@@ -86,6 +87,9 @@ class frmminifinale_antenna : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    // No frequency to go on: the drawing names its parts, as at opening.
+    void noResult();
+
     QLineEdit *txtfrequenza;
     QLabel *lblbobina, *lblc1, *lblc2;
 };

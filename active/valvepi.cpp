@@ -16,36 +16,38 @@ const Look callSign{.family = SansSerif, .points = 9.75, .bold = true, .fore = C
 } // namespace
 
 std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor) {
-    if (!(volts * milliamps > 0)) return std::nullopt;
+    if (checkPositive({volts, milliamps}) != Verdict::Computed) return std::nullopt;
     return floorInt(checked::div(volts, (milliamps / 1000) * classFactor));
 }
 
 PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
     PiNetwork p;
-    if (!(((zin * zout) * q) * megahertz > 0)) {
-        p.verdict = PiNetwork::MissingData;
-        return p;
-    }
+    p.verdict = checkPositive({zin, zout, q, megahertz});
+    if (p.verdict != Verdict::Computed) return p;
     if (zin > 6000) zin = 6000;
     if (zin <= zout) {
-        p.verdict = PiNetwork::InputNotAboveOutput;
+        p.verdict = Verdict::Inverted;
         return p;
     }
     const double r = zin / zout;
     // A ratio that reaches Q squared plus one has no network of this kind.
     if (q * q + 1 <= r) {
-        p.verdict = PiNetwork::QTooLow;
+        p.verdict = Verdict::TooSmall;
         return p;
     }
     p.zin = zin;
     const double xc1 = checked::div(zin, q);
     const double xc2 = zout * checked::sqrt(r / ((q * q + 1) - r));
     const double xl = checked::div(q * zin + checked::div(zin * zout, xc2), q * q + 1);
-    p.c1 = formatFixed(checked::div(159000, megahertz * xc1), 2);
-    p.c2 = roundThroughText(checked::div(159000, megahertz * xc2), 2);
+    // A part that rounds to 0 as shown (two decimals of a picofarad, one of a
+    // microhenry) is no part anyone can fit.
+    const double c1 = checked::div(159000, megahertz * xc1);
+    checked::positive(roundThroughText(c1, 2));
+    p.c1 = formatFixed(c1, 2);
+    p.c2 = checked::positive(roundThroughText(checked::div(159000, megahertz * xc2), 2));
     const double l = checked::div(xl, megahertz * 6.28318);
     p.microhenries = formatFixed(l, 1);
-    p.roundedMicrohenries = roundThroughText(l, 1);
+    p.roundedMicrohenries = checked::positive(roundThroughText(l, 1));
     return p;
 }
 
@@ -98,11 +100,7 @@ void frmimpanodica::Option1_Click(int index) {
 void frmimpanodica::cmdcalcola_Click() {
     const auto za =
         anodeImpedance(parseLeadingNumber(txtvolt->text()), parseLeadingNumber(txtamp->text()), st.k);
-    if (!za) {
-        alertBox(MissingData, Titles::error);
-        txtvolt->setFocus();
-        return;
-    }
+    if (!za) return refuse(txtvolt, MissingData);
     lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + plainText(*za) +
                    QStringLiteral(" OHM"));
 }
@@ -198,20 +196,14 @@ void frmadattimppassabasso::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const PiNetwork p = piNetwork(zin, zout, q, f);
     switch (p.verdict) {
-    case PiNetwork::MissingData:
-        alertBox(MissingData, Titles::error);
-        txtinput->setFocus();
-        return;
-    case PiNetwork::InputNotAboveOutput:
-        alertBox(QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT"), Titles::error);
-        txtinput->setFocus();
-        return;
-    case PiNetwork::QTooLow:
-        alertBox(QStringLiteral("FATTORE Q TROPPO BASSO"), Titles::error);
-        txtq->setFocus();
-        return;
-    case PiNetwork::Computed:
+    case Verdict::Computed:
         break;
+    case Verdict::Inverted:
+        return refuse(txtinput, QStringLiteral("IMPEDENZA INPUT SEMPRE > IMPEDENZA OUT"));
+    case Verdict::TooSmall:
+        return refuse(txtq, QStringLiteral("FATTORE Q TROPPO BASSO"));
+    default:
+        return refuse(txtinput, MissingData);
     }
     if (p.roundedMicrohenries < 1) {
         const double nano = 1000 * p.roundedMicrohenries;

@@ -3,6 +3,7 @@
 // class of operation, and the pi network that matches it to the antenna.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 #include <optional>
@@ -12,17 +13,20 @@ class QLabel;
 class QLineEdit;
 
 // Anode volts and milliamperes with the class factor; whole ohms, rounded
-// down. Nothing when the product of the inputs is not above 0.
+// down. Nothing when either is 0 or negative.
 std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor);
 
 struct PiNetwork {
-    enum Verdict { Computed, MissingData, InputNotAboveOutput, QTooLow } verdict = Computed;
+    // MissingData: a value 0 or negative; Inverted: the input impedance not
+    // above the output one; TooSmall: a Q too low for the impedance ratio.
+    Verdict verdict = Verdict::Computed;
     double zin = 0;         // after the limit of 6000 ohm
     QString c1{};           // pF, two decimals
     double c2 = 0;          // pF, rounded to two decimals
     QString microhenries{}; // one decimal
     double roundedMicrohenries = 0;
 };
+// A capacitor or coil that rounds to 0 as shown is an arithmetic fault.
 PiNetwork piNetwork(double zin, double zout, double q, double megahertz);
 
 class frmimpanodica : public Form {

@@ -1,7 +1,6 @@
 #include "reference/converters.h"
 
 #include "common/faults.h"
-#include "common/messages.h"
 #include "common/numbers.h"
 #include "reference/reference.h"
 
@@ -28,17 +27,20 @@ Temperatures temperaturesFromCelsius(double celsius) {
     Temperatures t;
     t.fahrenheit = ((celsius * 9) / 5) + 32;
     t.reaumur = celsius * 0.8;
-    const float kelvin = static_cast<float>(celsius + 273);
-    t.kelvin = static_cast<float>(roundThroughMask(checked::finite(kelvin), QStringLiteral("#0.##")));
+    // Nothing is colder than absolute zero.
+    const float kelvin = checked::single(checked::nonNegative(celsius + 273));
+    t.kelvin = static_cast<float>(roundThroughMask(kelvin, QStringLiteral("#0.##")));
     return t;
 }
 
+// Both answers are shown to three decimals; one that rounds to nothing is no
+// wavelength, frequency or depth at all.
 double wavelengthOrFrequency(double x) {
-    return roundThroughText(checked::div(300, x), 3);
+    return checked::positive(roundThroughText(checked::div(300, x), 3));
 }
 
 double skinDepthTenths(double megahertz) {
-    return roundThroughText(checked::div(0.68, checked::sqrt(megahertz)), 3);
+    return checked::positive(roundThroughText(checked::div(0.68, checked::sqrt(megahertz)), 3));
 }
 
 // ---------------------------------------------------------------------------
@@ -63,7 +65,8 @@ TwoWayConverter::TwoWayConverter(State &state, const QString &caption, int clien
               callSignLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onLiveChange(
+        this, txtinput, [this] { txtinput_Change(); }, [this] { lblout->hide(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -91,22 +94,18 @@ void frmradianti::Option1_Click(int index) {
 
 void frmradianti::txtinput_Change() {
     st.x = parseLeadingNumber(txtinput->text());
+    // An angle outside the range the label above names gets no result, and
+    // no message in the middle of typing.
     if (Option1.chosen() == 0) {
-        if (const auto radians = radiansFromDegrees(st.x)) {
-            st.risultato = *radians;
-            lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + plainText(st.risultato));
-        } else {
-            alertBox(QStringLiteral("GRADI DA :  0 a  180"), Titles::advice);
-            txtinput->setFocus();
-        }
+        const auto radians = radiansFromDegrees(st.x);
+        if (!radians) return lblout->hide();
+        st.risultato = *radians;
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + plainText(st.risultato));
     } else if (Option1.chosen() == 1) {
-        if (const auto degrees = degreesFromRadians(st.x)) {
-            st.risultato = *degrees;
-            lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + plainText(st.risultato));
-        } else {
-            alertBox(QStringLiteral("RADIANTI DA :  0 a  3,1415"), Titles::advice);
-            txtinput->setFocus();
-        }
+        const auto degrees = degreesFromRadians(st.x);
+        if (!degrees) return lblout->hide();
+        st.risultato = *degrees;
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + plainText(st.risultato));
     }
     lblout->show();
 }
@@ -140,7 +139,13 @@ frmtemperatura::frmtemperatura(State &state) : st(state) {
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {4920, 3240, 1455, 495});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 3360, 1335, 255}, callSignLook);
 
-    onChange(this, txtcentigradi, [this] { txtcentigradi_Change(); });
+    onLiveChange(
+        this, txtcentigradi, [this] { txtcentigradi_Change(); },
+        [this] {
+            lblfahr->clear();
+            lblreau->clear();
+            lblkelv->clear();
+        });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -239,7 +244,8 @@ frmpenetrazione::frmpenetrazione(State &state) : st(state) {
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2280, 1935, 495});
 
-    onChange(this, txtfr, [this] { txtfr_Change(); });
+    onLiveChange(
+        this, txtfr, [this] { txtfr_Change(); }, [this] { lblout->clear(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 

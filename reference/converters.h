@@ -19,11 +19,14 @@ struct Temperatures {
     double fahrenheit = 0, reaumur = 0; // before their mask
     float kelvin = 0;                   // as shown: 273 added, through the mask
 };
+// Below absolute zero (-273 degrees here) a fault.
 Temperatures temperaturesFromCelsius(double celsius);
 
-// 300 / x in three decimals: metres from MHz and MHz from metres alike.
+// 300 / x in three decimals: metres from MHz and MHz from metres alike; a
+// fault when it rounds to 0.
 double wavelengthOrFrequency(double x);
-// Depth of the radio-frequency current in tenths of a millimetre, three decimals.
+// Depth of the radio-frequency current in tenths of a millimetre, three
+// decimals; a fault when it rounds to 0.
 double skinDepthTenths(double megahertz);
 
 // The three two-way converters: two options choose the direction, one field

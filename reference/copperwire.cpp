@@ -15,19 +15,19 @@ const Look field{
 
 CopperWire copperWireFromWeight(double diameterMm, double grams) {
     CopperWire w;
-    if (!(diameterMm * grams > 0)) {
-        w.missingData = true;
-        return w;
-    }
+    w.verdict = checkPositive({diameterMm, grams});
+    if (w.verdict != Verdict::Computed) return w;
     w.sectionMm2 = checked::finite((diameterMm / 2) * (diameterMm / 2) * 3.1415926);
     w.gramsPerMetre = w.sectionMm2 * 8.89;
     const double metres = checked::div(grams, w.gramsPerMetre);
     w.length = formatFixed(metres, 2);
     const double amperes = w.sectionMm2 * 2.5;
     w.current = formatFixed(amperes, amperes >= 1 ? 2 : 4);
-    const double shownMetres = roundThroughText(metres, 2);
+    // The resistance goes on from the length as shown: a length shown as 0
+    // would give a wire of no length and no resistance.
+    const double shownMetres = checked::positive(roundThroughText(metres, 2));
     const double ohms = shownMetres * checked::div(0.0176, w.sectionMm2);
-    w.ohms = roundThroughTextSingle(static_cast<float>(checked::finite(ohms)), 6);
+    w.ohms = roundThroughTextSingle(checked::single(ohms), 6);
     return w;
 }
 
@@ -104,11 +104,7 @@ void frmlunghezzafilo::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtd->text());
     const double g = parseLeadingNumber(txtgrammi->text());
     const CopperWire w = copperWireFromWeight(d, g);
-    if (w.missingData) {
-        alertBox(MissingData, Titles::error);
-        txtd->setFocus();
-        return;
-    }
+    if (w.verdict != Verdict::Computed) return refuse(txtd, MissingData);
     st.d = d;
     st.grammi = g;
     st.sezione = w.sectionMm2;
@@ -149,7 +145,8 @@ frmsezione::frmsezione(State &state) : st(state) {
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {5040, 3480, 1935, 495});
 
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onLiveChange(
+        this, txtinput, [this] { txtinput_Change(); }, [this] { Frame1->hide(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 

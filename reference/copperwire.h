@@ -2,6 +2,7 @@
 // Copper wire: length, current and resistance from diameter and weight, and
 // the diameter a current needs.
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
 
@@ -11,12 +12,12 @@ class QLabel;
 class QLineEdit;
 
 struct CopperWire {
-    bool missingData = false; // diameter times weight not above 0
+    Verdict verdict = Verdict::Computed; // MissingData: a diameter or weight 0 or negative
     double sectionMm2 = 0, gramsPerMetre = 0;
     QString length, current; // as shown
     float ohms = 0;
 };
-// Diameter in mm, weight in grams.
+// Diameter in mm, weight in grams; a length that rounds to 0 metres is a fault.
 CopperWire copperWireFromWeight(double diameterMm, double grams);
 
 struct WireForCurrent {

@@ -179,7 +179,8 @@ frmmisureinglesi::frmmisureinglesi(State &state) : st(state) {
               {240, 5700, 4575, 255}, bold);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("ZORVA"), {7800, 5700, 1335, 255}, callSignLook);
 
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onLiveChange(
+        this, txtinput, [this] { txtinput_Change(); }, [this] { noResult(); });
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     Option2.onClick(this, [this](int index) { Option2_Click(index); });
     onClick(this, cmdaltreconversioni, [this] { cmdaltreconversioni_Click(); });
@@ -190,8 +191,14 @@ void frmmisureinglesi::txtinput_Change() {
     st.x = parseLeadingNumber(txtinput->text());
     const int from = Option1.chosen(), to = Option2.chosen();
     if (from < 0 || to < 0) return;
+    // A length has no sign: a negative one converts to nothing.
+    if (st.x < 0) return noResult();
     lbloutput->setText(resultPhrases[to] + plainText(convertLength(st.x, from, to)));
     lbloutput->show();
+}
+
+void frmmisureinglesi::noResult() {
+    lbloutput->hide();
 }
 
 void frmmisureinglesi::Option1_Click(int index) {
@@ -251,7 +258,8 @@ frmaltreconversioni::frmaltreconversioni(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {5280, 3840, 1335, 255}, callSignLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onLiveChange(
+        this, txtinput, [this] { txtinput_Change(); }, [this] { noResult(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
@@ -262,8 +270,15 @@ void frmaltreconversioni::Option1_Click(int index) {
     lblinput->setText(furtherConversions[index].caption);
 }
 
+void frmaltreconversioni::noResult() {
+    lbloutput->clear();
+    lblrisultato->clear();
+}
+
 void frmaltreconversioni::txtinput_Change() {
     st.x = parseLeadingNumber(txtinput->text());
+    // Areas, turns, lengths per weight and resistances have no sign.
+    if (st.x < 0) return noResult();
     if (const int chosen = Option1.chosen(); chosen >= 0) {
         st.k = furtherConversions[chosen].k;
         lbloutput->setText(furtherConversions[chosen].phrase);

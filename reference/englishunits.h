@@ -30,6 +30,9 @@ class frmmisureinglesi : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    // A value it cannot convert (negative, too large to read): no result line.
+    void noResult();
+
     State &st;
     OptionArray Option1{QStringLiteral("Option1")}, Option2{QStringLiteral("Option2")};
     QLineEdit *txtinput;
@@ -51,6 +54,9 @@ class frmaltreconversioni : public Form {
     void cmdesci_Click() { close(); }
 
   private:
+    // A value it cannot convert (negative, too large to read): both lines empty.
+    void noResult();
+
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;

@@ -1,11 +1,13 @@
 #include "reference/locator.h"
 
 #include "common/controls.h"
+#include "common/faults.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "reference/reference.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 // Characters are taken by their codes in the Windows-1252 code page, whose
@@ -170,14 +172,17 @@ void frmwwl::Form_Load() {
 }
 
 void frmwwl::cmdcalcola_Click() {
-    auto read = [](QLineEdit *f) { return parseLeadingNumber(f->text()); };
+    // A number too large to read lies as far off the globe as any large one.
+    auto read = [](QLineEdit *f) {
+        try {
+            return parseLeadingNumber(f->text());
+        } catch (const ArithmeticFault &) {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+    };
     const auto locator = locatorOf(read(txtlongr), read(txtlonpr), read(txtlonse), read(txtlatgr),
                                    read(txtlatpr), read(txtlatse));
-    if (!locator) {
-        alertBox(QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"), Titles::error);
-        txtlongr->setFocus();
-        return;
-    }
+    if (!locator) return refuse(txtlongr, QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
     lblwwl->setText(QStringLiteral("il WORLD WIDE LOCATOR \u00e8 :  ") + *locator);
 }
 

@@ -24,7 +24,8 @@ struct LocatorCentre {
 std::optional<LocatorCentre> locatorCentre(const QString &locator);
 
 // The locator of the sub-square holding the coordinates; nothing when a
-// character would fall outside the code page (coordinates far off the globe).
+// character would fall outside the code page (coordinates far off the globe,
+// or not a number).
 std::optional<QString> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds, double latDegrees,
                                  double latMinutes, double latSeconds);
 

@@ -14,7 +14,7 @@ class TestBias : public QObject {
 
     void worked() {
         const CommonEmitterBias b = commonEmitterBias(12, 47000, 10, 100);
-        QCOMPARE(b.verdict, CommonEmitterBias::Computed);
+        QCOMPARE(b.verdict, Verdict::Computed);
         QCOMPARE(b.r3, QString("23.500"));
         QCOMPARE(b.r4, int16_t(2350));
         QCOMPARE(b.r2, QString("23.500"));
@@ -47,7 +47,7 @@ class TestBias : public QObject {
         QFETCH(int, r4);
         QFETCH(bool, warning);
         const CommonEmitterBias b = commonEmitterBias(12, load, gain, 100);
-        QCOMPARE(b.verdict, CommonEmitterBias::Computed);
+        QCOMPARE(b.verdict, Verdict::Computed);
         QCOMPARE(int(b.r4), r4);
         QCOMPARE(b.excessiveGain, warning);
     }
@@ -58,15 +58,16 @@ class TestBias : public QObject {
         QTest::addColumn<double>("gain");
         QTest::addColumn<double>("beta");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("no beta") << 12.0 << 47000.0 << 10.0 << 0.0 << int(CommonEmitterBias::MissingData);
-        QTest::newRow("negative supply")
-            << -12.0 << 47000.0 << 10.0 << 100.0 << int(CommonEmitterBias::MissingData);
-        QTest::newRow("R4 beyond 16 bits")
-            << 12.0 << 700000.0 << 10.0 << 100.0 << int(CommonEmitterBias::NoResistor);
-        QTest::newRow("R3 rounds to nothing")
-            << 12.0 << 0.8 << 1.0 << 100.0 << int(CommonEmitterBias::NoResistor);
-        QTest::newRow("R2 rounds to nothing")
-            << 12.0 << 10.0 << 20.0 << 1.0 << int(CommonEmitterBias::NoResistor);
+        QTest::newRow("no beta") << 12.0 << 47000.0 << 10.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("negative supply") << -12.0 << 47000.0 << 10.0 << 100.0 << int(Verdict::MissingData);
+        // Two negative values make a positive product, and are as missing as one.
+        QTest::newRow("negative supply and gain")
+            << -12.0 << 47000.0 << -10.0 << 100.0 << int(Verdict::MissingData);
+        QTest::newRow("negative load and beta")
+            << 12.0 << -47000.0 << 10.0 << -100.0 << int(Verdict::MissingData);
+        QTest::newRow("R4 beyond 16 bits") << 12.0 << 700000.0 << 10.0 << 100.0 << int(Verdict::NoSolution);
+        QTest::newRow("R3 rounds to nothing") << 12.0 << 0.8 << 1.0 << 100.0 << int(Verdict::NoSolution);
+        QTest::newRow("R2 rounds to nothing") << 12.0 << 10.0 << 20.0 << 1.0 << int(Verdict::NoSolution);
     }
     void refusals() {
         QFETCH(double, vcc);
@@ -124,6 +125,10 @@ class TestBias : public QObject {
                                       << ""
                                       << "MANCANO DATI"
                                       << "txtVcc";
+        QTest::newRow("negative load and beta") << "-47000"
+                                                << "-100"
+                                                << "MANCANO DATI"
+                                                << "txtVcc";
         QTest::newRow("load too high") << "2000000"
                                        << "100"
                                        << "CALCOLO IMPOSSIBILE CON I DATI INSERITI"

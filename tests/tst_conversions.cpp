@@ -113,18 +113,22 @@ class TestConversions : public QObject {
         QCOMPARE(labelText(w, "lblinput"), QString("GRADI : "));
         type(w, "txtinput", "90");
         QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A RADIANTI : 1,5708"));
+        // Out of range while typing: no message, and no result beside it.
         type(w, "txtinput", "181");
-        QCOMPARE(alerts.last().text, QString("GRADI DA :  0 a  180"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI AVVISO"));
-        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A RADIANTI : 1,5708"));
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY(child(w, "lblout")->isHidden());
+        type(w, "txtinput", "180");
+        QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A RADIANTI : 3,1416"));
+        QVERIFY(!child(w, "lblout")->isHidden());
         // The other direction empties the field, which converts 0 that way at once.
         click(w, "Option1_1");
         QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A GRADI : 0"));
         QCOMPARE(labelText(w, "lblinput"), QString("RADIANTI : "));
         type(w, "txtinput", "3.1416");
-        QCOMPARE(alerts.last().text, QString("RADIANTI DA :  0 a  3,1415"));
+        QVERIFY(child(w, "lblout")->isHidden());
         type(w, "txtinput", "1");
         QCOMPARE(labelText(w, "lblout"), QString(" CORRISPONDENTI A GRADI : 57,296"));
+        QVERIFY(alerts.alerts.empty());
     }
 
     void temperatures_data() {
@@ -158,6 +162,11 @@ class TestConversions : public QObject {
         QTEST(labelText(w, "lblfahr"), "fahrenheit");
         QTEST(labelText(w, "lblreau"), "reaumur");
         QTEST(labelText(w, "lblkelv"), "kelvin");
+    }
+
+    void belowAbsoluteZero() {
+        QCOMPARE(temperaturesFromCelsius(-273).kelvin, 0.0f);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, temperaturesFromCelsius(-273.5));
     }
 
     void mils() {
@@ -202,6 +211,95 @@ class TestConversions : public QObject {
         QFETCH(double, megahertz);
         QFETCH(QString, tenths);
         QCOMPARE(plainText(skinDepthTenths(megahertz)), tenths);
+    }
+
+    void answersThatRoundToNothing() {
+        // Three decimals of a wavelength or a depth that show 0 are none at all.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, wavelengthOrFrequency(1e6));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, skinDepthTenths(1e8));
+    }
+
+    // The live converters, typed a value they cannot use after a good one:
+    // no message in the middle of typing, and nothing of the good value left.
+    void liveConvertersAnswerUnusableValuesQuietly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("option"); // clicked first, when named
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("good");
+        QTest::addColumn<QString>("unusable");
+        QTest::addColumn<QStringList>("emptied"); // labels and frames empty or hidden
+        const QString none;
+        QTest::newRow("inches: negative") << "frmmisureinglesi" << none << "txtinput"
+                                          << "10"
+                                          << "-5" << QStringList{"lbloutput"};
+        QTest::newRow("inches: too large") << "frmmisureinglesi" << none << "txtinput"
+                                           << "10"
+                                           << "1e400" << QStringList{"lbloutput"};
+        QTest::newRow("square inches: negative") << "frmaltreconversioni" << none << "txtinput"
+                                                 << "2"
+                                                 << "-2" << QStringList{"lbloutput", "lblrisultato"};
+        QTest::newRow("square inches: too large") << "frmaltreconversioni" << none << "txtinput"
+                                                  << "2"
+                                                  << "1e400" << QStringList{"lbloutput", "lblrisultato"};
+        QTest::newRow("degrees: negative") << "frmradianti" << none << "txtinput"
+                                           << "90"
+                                           << "-1" << QStringList{"lblout"};
+        QTest::newRow("degrees: too large") << "frmradianti" << none << "txtinput"
+                                            << "90"
+                                            << "1e400" << QStringList{"lblout"};
+        QTest::newRow("radians: out of range") << "frmradianti"
+                                               << "Option1_1"
+                                               << "txtinput"
+                                               << "1"
+                                               << "4" << QStringList{"lblout"};
+        QTest::newRow("celsius: too large") << "frmtemperatura" << none << "txtcentigradi"
+                                            << "75"
+                                            << "1e400" << QStringList{"lblfahr", "lblreau", "lblkelv"};
+        QTest::newRow("celsius: below absolute zero")
+            << "frmtemperatura" << none << "txtcentigradi"
+            << "75"
+            << "-300" << QStringList{"lblfahr", "lblreau", "lblkelv"};
+        QTest::newRow("mils: too large") << "frmmils"
+                                         << "Option1_1"
+                                         << "txtinput"
+                                         << "10"
+                                         << "1e400" << QStringList{"lblout"};
+        QTest::newRow("wavelength: too large") << "frmfrequenzametri" << none << "txtinput"
+                                               << "50"
+                                               << "1e400" << QStringList{"lblout"};
+        QTest::newRow("wavelength: rounds to 0") << "frmfrequenzametri" << none << "txtinput"
+                                                 << "50"
+                                                 << "1e40" << QStringList{"lblout"};
+        QTest::newRow("skin depth: too large") << "frmpenetrazione" << none << "txtfr"
+                                               << "14"
+                                               << "1e400" << QStringList{"lblout"};
+        QTest::newRow("wire for a current: too large") << "frmsezione" << none << "txtinput"
+                                                       << "2"
+                                                       << "1e400" << QStringList{"Frame1"};
+    }
+    void liveConvertersAnswerUnusableValuesQuietly() {
+        QFETCH(QString, window);
+        QFETCH(QString, option);
+        QFETCH(QString, input);
+        QFETCH(QString, good);
+        QFETCH(QString, unusable);
+        QFETCH(QStringList, emptied);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        if (!option.isEmpty()) click(w, option);
+        type(w, input, good);
+        for (const QString &name : emptied) {
+            auto *label = qobject_cast<QLabel *>(child(w, name));
+            QVERIFY2(!child(w, name)->isHidden() && (!label || !label->text().isEmpty()), qPrintable(name));
+        }
+        QLineEdit *e = field(w, input);
+        e->selectAll();
+        QTest::keyClicks(e, unusable);
+        QVERIFY(alerts.alerts.empty());
+        for (const QString &name : emptied) {
+            auto *label = qobject_cast<QLabel *>(child(w, name));
+            QVERIFY2(child(w, name)->isHidden() || (label && label->text().isEmpty()), qPrintable(name));
+        }
     }
 
     void skinDepthWindow() {
@@ -297,6 +395,20 @@ class TestConversions : public QObject {
         click(back, "cmdcalcola");
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(labelText(back, "lblwwl"), QString("il WORLD WIDE LOCATOR \u00e8 :  FN31PR"));
+        // A coordinate too large to read is as far off the globe as a large one.
+        for (const char *name : {"txtlongr", "txtlonse", "txtlatpr"}) {
+            type(back, "txtlongr", "-73");
+            type(back, name, "1e400");
+            button(back, "cmdesci")->setFocus();
+            alerts.clear();
+            click(back, "cmdcalcola");
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, QString("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(back->focusWidget(), field(back, "txtlongr"));
+            type(back, name, "0");
+        }
+        QCOMPARE(labelText(back, "lblwwl"), QString("il WORLD WIDE LOCATOR \u00e8 :  FN31PR"));
 
         // Closing the locator window leaves the other; reopening finds it open.
         closeForm(w);
@@ -336,11 +448,29 @@ class TestConversions : public QObject {
         QFETCH(double, diameter);
         QFETCH(double, grams);
         const CopperWire w = copperWireFromWeight(diameter, grams);
-        QVERIFY(!w.missingData);
+        QCOMPARE(w.verdict, Verdict::Computed);
         QTEST(formatFixed(w.sectionMm2, 3), "section");
         QTEST(w.length, "length");
         QTEST(w.current, "current");
         QTEST(plainTextSingle(w.ohms), "ohms");
+    }
+
+    void copperWireMissing_data() {
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("grams");
+        QTest::newRow("no weight") << 0.5 << 0.0;
+        QTest::newRow("negative diameter") << -0.5 << 100.0;
+        QTest::newRow("both negative") << -10.0 << -14.0;
+    }
+    void copperWireMissing() {
+        QFETCH(double, diameter);
+        QFETCH(double, grams);
+        QCOMPARE(copperWireFromWeight(diameter, grams).verdict, Verdict::MissingData);
+    }
+
+    void copperWireTooShortToShow() {
+        // 0.1 g of 2 mm wire is 3.6 mm long: 0,00 metres and 0 ohm would be no wire.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, copperWireFromWeight(2, 0.1));
     }
 
     void copperWireWindow() {
@@ -363,6 +493,14 @@ class TestConversions : public QObject {
         type(w, "txtd", "-1");
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(2));
+        // Two negatives are as missing as one.
+        type(w, "txtgrammi", "-100");
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(3));
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtd"));
+        QVERIFY(!child(w, "Frame1")->isVisible());
     }
 
     void wireForCurrent_data() {

@@ -33,7 +33,7 @@ class TestRegulators : public QObject {
         QFETCH(QString, r1);
         QFETCH(double, r2);
         const RaisedRegulator r = raisedRegulator(nominal, output, lowCurrent);
-        QCOMPARE(r.verdict, RaisedRegulator::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.r1, r1);
         QCOMPARE(r.r2, r2);
     }
@@ -45,12 +45,13 @@ class TestRegulators : public QObject {
         QTest::newRow("equal to nominal") << 12.0f << 12.0;
         QTest::newRow("below nominal") << 12.0f << 9.0;
         QTest::newRow("empty") << 5.0f << 0.0;
+        QTest::newRow("negative") << 5.0f << -9.0;
     }
     void raisedRefusals() {
         QFETCH(float, nominal);
         QFETCH(double, output);
-        QCOMPARE(raisedRegulator(nominal, output, false).verdict, RaisedRegulator::NotSuitable);
-        QCOMPARE(raisedRegulator(nominal, output, true).verdict, RaisedRegulator::NotSuitable);
+        QCOMPARE(raisedRegulator(nominal, output, false).verdict, Verdict::OutOfRange);
+        QCOMPARE(raisedRegulator(nominal, output, true).verdict, Verdict::OutOfRange);
     }
 
     void raisedWindow_data() {
@@ -121,12 +122,12 @@ class TestRegulators : public QObject {
         QFETCH(double, optimal);
         QFETCH(double, largest);
         const AdjustableRegulator r = ::lm317(volts);
-        QVERIFY(r.accepted);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.r2, r2);
         QCOMPARE(r.optimalInput, optimal);
         QCOMPARE(r.largestInput, largest);
-        QVERIFY(!::lm317(1.25).accepted);
-        QVERIFY(!::lm317(100.01).accepted);
+        QCOMPARE(::lm317(1.25).verdict, Verdict::OutOfRange);
+        QCOMPARE(::lm317(100.01).verdict, Verdict::OutOfRange);
     }
 
     void lm317Window() {
@@ -175,7 +176,7 @@ class TestRegulators : public QObject {
         QFETCH(double, r2);
         QFETCH(double, trimmer);
         const AdjustableRegulator r = lm317Range(low, high);
-        QCOMPARE(r.accepted, accepted);
+        QCOMPARE(r.verdict == Verdict::Computed, accepted);
         if (!accepted) return;
         QCOMPARE(r.r2, r2);
         QCOMPARE(r.trimmer, trimmer);

@@ -90,7 +90,7 @@ class TestTransistorStages : public QObject {
                                      : window == "linear" ? exciterConstants
                                                           : oscillatorConstants;
         const CouplingNetwork n = couplingNetwork(ohms, picofarads, megahertz, k);
-        QCOMPARE(n.verdict, CouplingNetwork::Computed);
+        QCOMPARE(n.verdict, Verdict::Computed);
         QVERIFY2(near(n.microhenries, microhenries, 0.0005), qPrintable(QString::number(n.microhenries)));
         QVERIFY2(near(n.c1Pf, c1, 0.005), qPrintable(QString::number(n.c1Pf)));
         QVERIFY2(near(n.c2Pf, c2, 0.005), qPrintable(QString::number(n.c2Pf)));
@@ -99,11 +99,11 @@ class TestTransistorStages : public QObject {
     void networksWithoutSolution() {
         // B above 5: the capacitor to ground would come out negative.
         const CouplingNetwork high = couplingNetwork(48, 80, 28, finalStageConstants);
-        QCOMPARE(high.verdict, CouplingNetwork::NoSolution);
+        QCOMPARE(high.verdict, Verdict::NoSolution);
         QVERIFY(high.b > 5);
         // A / R2 below 1 at the low end of the oscillator's range.
         const CouplingNetwork low = couplingNetwork(20, 200, 1.6, oscillatorConstants);
-        QCOMPARE(low.verdict, CouplingNetwork::NoSolution);
+        QCOMPARE(low.verdict, Verdict::NoSolution);
         QVERIFY(low.a < 35);
     }
 
@@ -119,12 +119,35 @@ class TestTransistorStages : public QObject {
         QCOMPARE(labelText(w, "lblbobina"), QString("1,820 uH"));
         QCOMPARE(labelText(w, "lblc1"), QString("119,73 pF"));
         QCOMPARE(labelText(w, "lblc2"), QString("239,45 pF"));
-        type(w, "txtfrequenza", "");
-        QCOMPARE(labelText(w, "lblbobina"), QString("0,000 uH"));
-        QCOMPARE(labelText(w, "lblc1"), QString("0,00 pF"));
-        QCOMPARE(labelText(w, "lblc2"), QString("0,00 pF"));
-        type(w, "txtfrequenza", "-7");
-        QCOMPARE(labelText(w, "lblc1"), QString("-119,73 pF"));
+        QCOMPARE(qrpNetwork(0).verdict, Verdict::MissingData);
+        QCOMPARE(qrpNetwork(-7).verdict, Verdict::MissingData);
+    }
+
+    // Without a frequency it can use, the drawing names its parts again, as
+    // at opening, and no message interrupts the typing.
+    void qrpAnswersUnusableFrequenciesQuietly_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-7";
+        QTest::newRow("too large to read") << "1e400";
+        QTest::newRow("a coil that rounds to nothing") << "1e6";
+    }
+    void qrpAnswersUnusableFrequenciesQuietly() {
+        QFETCH(QString, typed);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmminifinale_antenna");
+        type(w, "txtfrequenza", "7");
+        QLineEdit *e = field(w, "txtfrequenza");
+        e->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, typed);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblbobina"), QString("bobina"));
+        QCOMPARE(labelText(w, "lblc1"), QString("C 1"));
+        QCOMPARE(labelText(w, "lblc2"), QString("C 2"));
     }
 
     void finalStageComputes() {
@@ -169,6 +192,10 @@ class TestTransistorStages : public QObject {
                                << "minima potenza 3 WATT"
                                << "3"
                                << "3.2";
+        QTest::newRow("negative") << "-10"
+                                  << "minima potenza 3 WATT"
+                                  << "3"
+                                  << "3.2";
     }
     void finalStagePowerLimits() {
         QFETCH(QString, watts);
@@ -213,6 +240,22 @@ class TestTransistorStages : public QObject {
                                               << "36"
                                               << ""
                                               << "txtcorrente";
+        QTest::newRow("negative collector current") << "10"
+                                                    << "14"
+                                                    << "36"
+                                                    << "-2"
+                                                    << "txtcorrente";
+        QTest::newRow("negative collector voltage") << "10"
+                                                    << "14"
+                                                    << "-36"
+                                                    << "2"
+                                                    << "txtwatt";
+        // Their ratio is positive, but neither is a collector's.
+        QTest::newRow("both negative") << "10"
+                                       << "14"
+                                       << "-36"
+                                       << "-2"
+                                       << "txtcorrente";
         QTest::newRow("B above 5") << "3"
                                    << "28"
                                    << "12"
@@ -280,6 +323,12 @@ class TestTransistorStages : public QObject {
                                   << "txtwatt"
                                   << "-1"
                                   << "14" << false;
+        QTest::newRow("two negatives") << "-1"
+                                       << "-14"
+                                       << "MANCANO DATI"
+                                       << "txtwatt"
+                                       << "-1"
+                                       << "-14" << false;
         QTest::newRow("above 3 W") << "5"
                                    << "14"
                                    << "MASSIMA POTENZA 3 W"

@@ -51,7 +51,7 @@ class TestValveIron : public QObject {
 
     void mainsTransformer30by30() {
         const MainsTransformer t = mainsTransformer(30, 30, 230, 12, 0.8f, 4100);
-        QCOMPARE(t.verdict, MainsTransformer::Computed);
+        QCOMPARE(t.verdict, Verdict::Computed);
         QCOMPARE(plainText(t.grossSection), QString("900"));
         QCOMPARE(plainText(t.netSection), QString("855"));
         QCOMPARE(int(t.watts), 48);
@@ -70,14 +70,15 @@ class TestValveIron : public QObject {
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("vs");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("no secondary") << 30.0 << 30.0 << 0.0 << int(MainsTransformer::MissingData);
-        QTest::newRow("negative width") << -30.0 << 30.0 << 12.0 << int(MainsTransformer::MissingData);
-        QTest::newRow("just below 160") << 10.0 << 15.99 << 12.0 << int(MainsTransformer::SectionTooSmall);
-        QTest::newRow("exactly 160") << 10.0 << 16.0 << 12.0 << int(MainsTransformer::Computed);
-        QTest::newRow("exactly 20000") << 100.0 << 200.0 << 12.0 << int(MainsTransformer::Computed);
-        QTest::newRow("just above 20000")
-            << 100.0 << 200.01 << 12.0 << int(MainsTransformer::SectionTooLarge);
-        QTest::newRow("two negatives") << -30.0 << 30.0 << -12.0 << int(MainsTransformer::SectionTooSmall);
+        QTest::newRow("no secondary") << 30.0 << 30.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("negative width") << -30.0 << 30.0 << 12.0 << int(Verdict::MissingData);
+        QTest::newRow("just below 160") << 10.0 << 15.99 << 12.0 << int(Verdict::TooSmall);
+        QTest::newRow("exactly 160") << 10.0 << 16.0 << 12.0 << int(Verdict::Computed);
+        QTest::newRow("exactly 20000") << 100.0 << 200.0 << 12.0 << int(Verdict::Computed);
+        QTest::newRow("just above 20000") << 100.0 << 200.01 << 12.0 << int(Verdict::TooLarge);
+        // Two negatives make a positive product; each is as missing as one.
+        QTest::newRow("negative width and secondary") << -30.0 << 30.0 << -12.0 << int(Verdict::MissingData);
+        QTest::newRow("negative width and height") << -30.0 << -30.0 << 12.0 << int(Verdict::MissingData);
     }
     void mainsTransformerRefusals() {
         QFETCH(double, width);
@@ -87,9 +88,11 @@ class TestValveIron : public QObject {
     }
 
     void mainsTransformerFaults() {
-        // Totals beyond a 16-bit integer, and negative currents under a root.
+        // Totals beyond a 16-bit integer.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, mainsTransformer(10, 16, 2000, 12, 0.8f, 4100));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, mainsTransformer(30, 30, -230, -12, 0.8f, 4100));
+        // 2 W at 1000 V: a current shown as 0 would want a wire of no thickness.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, mainsTransformer(10, 16, 1000, 12, 0.8f, 4100));
+        QCOMPARE(mainsTransformer(30, 30, -230, -12, 0.8f, 4100).verdict, Verdict::MissingData);
     }
 
     void mainsTransformerWindow() {
@@ -226,10 +229,28 @@ class TestValveIron : public QObject {
         QFETCH(double, milliamps);
         QFETCH(double, gap);
         const FilterChoke c = ::filterChoke(henry, milliamps, gap);
-        QCOMPARE(c.verdict, FilterChoke::Computed);
+        QCOMPARE(c.verdict, Verdict::Computed);
         QTEST(formatFixed(c.wireMm, 2) + " " + formatFixed(c.sectionCm2, 2) + " " + formatFixed(c.turns, 0) +
                   " " + plainText(roundThroughText(c.windingAreaCm2, 2)),
               "shown");
+    }
+
+    void filterChokeRefusals_data() {
+        QTest::addColumn<double>("henry");
+        QTest::addColumn<double>("milliamps");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("no current") << 10.0 << 0.0 << 0.3 << int(Verdict::MissingData);
+        QTest::newRow("negative gap") << 10.0 << 100.0 << -0.3 << int(Verdict::MissingData);
+        QTest::newRow("negative gap and inductance") << -10.0 << 100.0 << -0.3 << int(Verdict::MissingData);
+        QTest::newRow("negative current and gap") << 10.0 << -100.0 << -0.3 << int(Verdict::MissingData);
+        QTest::newRow("gap above 0.6 mm") << 10.0 << 100.0 << 0.61 << int(Verdict::TooLarge);
+    }
+    void filterChokeRefusals() {
+        QFETCH(double, henry);
+        QFETCH(double, milliamps);
+        QFETCH(double, gap);
+        QTEST(int(::filterChoke(henry, milliamps, gap).verdict), "verdict");
     }
 
     void filterChokeWindow() {
@@ -250,6 +271,16 @@ class TestValveIron : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
         QCOMPARE(w->focusWidget(), field(w, "txthenry"));
+        // Two negatives are refused like one; the last results stay.
+        type(w, "txtcorrente", "100");
+        type(w, "txthenry", "-10");
+        type(w, "txttraferro", "-0.3");
+        button(w, "cdmesci")->setFocus();
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(3));
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txthenry"));
+        QCOMPARE(labelText(w, "lbln"), QString("IL NUMERO DELLE SPIRE E'   2.400"));
     }
 
     // --- anode impedance and pi network ---
@@ -264,6 +295,8 @@ class TestValveIron : public QObject {
     void anodeImpedance() {
         QFETCH(double, k);
         QTEST(*::anodeImpedance(250, 45, k), "ohms");
+        QVERIFY(!::anodeImpedance(-250, 45, k));
+        QVERIFY(!::anodeImpedance(-250, -45, k));
     }
 
     void anodeWindow() {
@@ -308,7 +341,7 @@ class TestValveIron : public QObject {
         QFETCH(QString, c1);
         QFETCH(QString, c2);
         const PiNetwork p = ::piNetwork(zin, zout, q, f);
-        QCOMPARE(p.verdict, PiNetwork::Computed);
+        QCOMPARE(p.verdict, Verdict::Computed);
         if (!c1.isEmpty()) QCOMPARE(p.c1, c1);
         if (!c2.isEmpty()) QCOMPARE(plainText(p.c2), c2);
         QTEST(p.roundedMicrohenries, "microhenries");
@@ -319,17 +352,24 @@ class TestValveIron : public QObject {
         QTest::addColumn<double>("zout");
         QTest::addColumn<double>("q");
         QTest::addColumn<int>("verdict");
-        QTest::newRow("no Q") << 5000.0 << 50.0 << 0.0 << int(PiNetwork::MissingData);
-        QTest::newRow("equal impedances") << 50.0 << 50.0 << 12.0 << int(PiNetwork::InputNotAboveOutput);
-        QTest::newRow("ratio beyond Q squared") << 6000.0 << 20.0 << 12.0 << int(PiNetwork::QTooLow);
+        QTest::newRow("no Q") << 5000.0 << 50.0 << 0.0 << int(Verdict::MissingData);
+        QTest::newRow("negative impedances") << -5000.0 << -50.0 << 12.0 << int(Verdict::MissingData);
+        QTest::newRow("negative input and Q") << -5000.0 << 50.0 << -12.0 << int(Verdict::MissingData);
+        QTest::newRow("equal impedances") << 50.0 << 50.0 << 12.0 << int(Verdict::Inverted);
+        QTest::newRow("ratio beyond Q squared") << 6000.0 << 20.0 << 12.0 << int(Verdict::TooSmall);
         QTest::newRow("ratio equal to Q squared + 1")
-            << 5000.0 << 50.0 << std::sqrt(99.0) << int(PiNetwork::QTooLow);
+            << 5000.0 << 50.0 << std::sqrt(99.0) << int(Verdict::TooSmall);
     }
     void piNetworkRefusals() {
         QFETCH(double, zin);
         QFETCH(double, zout);
         QFETCH(double, q);
         QTEST(int(::piNetwork(zin, zout, q, 7).verdict), "verdict");
+    }
+
+    void piNetworkPartsThatRoundToNothing() {
+        // 60 to 50 ohm at 144 MHz wants about 0.01 uH, which one decimal shows as 0.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::piNetwork(60, 50, 12, 144));
     }
 
     void piNetworkWindow() {
@@ -358,6 +398,19 @@ class TestValveIron : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("FATTORE Q TROPPO BASSO"));
         QCOMPARE(w->focusWidget(), field(w, "txtq"));
+        QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
+        // Two negative impedances are as missing as one.
+        type(w, "txtinput", "-2000");
+        type(w, "txtout", "-50");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
+        QCOMPARE(labelText(w, "lblzout"), QString("50 OHM"));
+        // A coil that rounds to nothing is no result either.
+        type(w, "txtinput", "60");
+        type(w, "txtout", "50");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
         QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
     }
 
