@@ -25,7 +25,8 @@ FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
 
 float foldedDipoleLength(double f) {
     if (!(f > 0)) return 0;
-    return roundThroughTextSingle(checked::div(142.5, f), 2);
+    // A dipole that shows as 0 metres (frequencies far beyond any band) is no dipole at all.
+    return float(checked::positive(roundThroughTextSingle(checked::div(142.5, f), 2)));
 }
 
 frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {

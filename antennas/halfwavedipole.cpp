@@ -21,6 +21,8 @@ DipoleArm dipoleArm(float f) {
     a.shown = true;
     a.armM = 71.3 / static_cast<double>(f);
     a.invertedVeeM = 71.0f / f;
+    // An arm that shows as 0 metres belongs to frequencies far beyond any band.
+    checked::positive(roundThroughText(a.invertedVeeM, 2));
     return a;
 }
 

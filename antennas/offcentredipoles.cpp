@@ -17,7 +17,9 @@ WindomRadiator windomRadiator(float factor, double f) {
     WindomRadiator w;
     w.shown = true;
     w.totalM = checked::div(factor, f);
-    w.feedM = roundThroughText(w.totalM * 0.33, 2);
+    // Lengths that show as 0 metres belong to frequencies far beyond any band.
+    checked::positive(roundThroughText(w.totalM, 2));
+    w.feedM = checked::positive(roundThroughText(w.totalM * 0.33, 2));
     return w;
 }
 

@@ -143,8 +143,9 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
 // L network for short antennas
 
 ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reactance) {
-    // The signs are dropped: the antenna's impedance is often written R - jX.
-    const double r = std::abs(resistance), x = std::abs(reactance);
+    // The reactance's sign is dropped: the antenna's impedance is often
+    // written R - jX. A resistance has no sign to drop.
+    const double r = resistance, x = std::abs(reactance);
     const Verdict inputs = checkPositive({r, f});
     if (inputs != Verdict::Computed) return {inputs};
     if (r >= 50) return {Verdict::TooLarge};
@@ -224,7 +225,7 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
 
 void frmreteadattamento::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
-    st.r = std::abs(parseLeadingNumber(txtresistenza->text()));
+    st.r = parseLeadingNumber(txtresistenza->text());
     st.x = std::abs(parseLeadingNumber(txtreattanza->text()));
     const ShortAntennaNetwork n = shortAntennaNetwork(st.f, st.r, st.x);
     if (n.verdict == Verdict::MissingData)

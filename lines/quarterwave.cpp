@@ -44,7 +44,8 @@ struct CableChoice {
 } // namespace
 
 double quarterWaveLengthM(double f, double vf) {
-    return roundThroughText(checked::finite(checked::div(75, f) * vf), 2);
+    // A section that shows as 0 metres belongs to frequencies far beyond any band.
+    return checked::positive(roundThroughText(checked::finite(checked::div(75, f) * vf), 2));
 }
 
 // ---------------------------------------------------------------------------

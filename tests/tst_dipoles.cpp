@@ -75,6 +75,16 @@ class TestDipoles : public QObject {
         QTest::newRow("dipole 1e39") << "frmdipoli"
                                      << "txtfrequenza"
                                      << "1e39" << dipole;
+        // Far beyond any band, where a length would show as 0.
+        QTest::newRow("dipole 100000") << "frmdipoli"
+                                       << "txtfrequenza"
+                                       << "100000" << dipole;
+        QTest::newRow("windom 1e6") << "frmantpresacalcolata"
+                                    << "txtfrequenza"
+                                    << "1e6" << windom;
+        QTest::newRow("folded 1e5") << "frmdipoloripiegato"
+                                    << "txtfrequenza"
+                                    << "1e5" << folded;
     }
     void liveWindowsEmptyQuietly() {
         QFETCH(QString, window);

@@ -215,6 +215,9 @@ class TestQuarterWave : public QObject {
             QTest::addRow("1/4 balun, %s", typed) << "frmbaluncoax1quarto" << typed << quarter;
             QTest::addRow("3/4 balun, %s", typed) << "frmbaluncoax3quarti" << typed << both;
         }
+        // Far beyond any band, where a section would show as 0 metres.
+        QTest::newRow("1/4 balun, 100000") << "frmbaluncoax1quarto"
+                                           << "100000" << quarter;
     }
     void liveWindowsEmptyQuietly() {
         QFETCH(QString, window);

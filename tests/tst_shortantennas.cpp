@@ -456,13 +456,6 @@ class TestShortAntennas : public QObject {
             << "pF  671,8"
             << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,78"
             << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,8";
-        QTest::newRow("negative resistance")
-            << "7.05"
-            << "-25"
-            << "100" << mu + "H  2,82"
-            << "pF  451,1"
-            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 125 OHM PARI A " + mu + "HENRY 2,82"
-            << "LA REATTANZA PARALLELO E'+/- 50 OHM PARI A  pF 451,1";
     }
     void shortAntennaNetwork() {
         QFETCH(QString, f);
@@ -484,7 +477,8 @@ class TestShortAntennas : public QObject {
         QCOMPARE(floorInt(::shortAntennaNetwork(7.05, 49.9, 0).parallelOhms), 1116.0);
         QCOMPARE(::shortAntennaNetwork(0, 25, 100).verdict, Verdict::MissingData);
         QCOMPARE(::shortAntennaNetwork(-7, 25, 100).verdict, Verdict::MissingData);
-        // The resistance's sign is dropped, the frequency's is not.
+        // The reactance's sign is dropped; a resistance or a frequency has none to drop.
+        QCOMPARE(::shortAntennaNetwork(7.05, -25, 100).verdict, Verdict::MissingData);
         QCOMPARE(::shortAntennaNetwork(-7, -25, 100).verdict, Verdict::MissingData);
 
         AlertRecorder alerts;
@@ -494,6 +488,9 @@ class TestShortAntennas : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("MAX RESISTENZA 49 OHM"));
         QCOMPARE(w->focusWidget(), field(w, "txtresistenza"));
+        type(w, "txtresistenza", "-25");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("DATI ERRATI O MANCANTI"));
         type(w, "txtresistenza", "");
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("DATI ERRATI O MANCANTI"));

@@ -18,7 +18,32 @@ struct SignedResult {
     const char *window, *label, *why;
 };
 const SignedResult signedResults[] = {
-    {"", "", ""},
+    {"frmRC", "lblfases", "series phase angle: an R-C pair always lags"},
+    {"frmRC", "lblfasep", "parallel phase angle: an R-C pair always lags"},
+    {"frmLC", "lblfases", "series phase angle, -90 below resonance"},
+    {"frmLC", "lblfasep", "parallel phase angle, -90 above resonance"},
+    {"frmRLCserie", "lblfi", "phase angle, negative below resonance"},
+    {"frmRLCparallelo", "lblfi", "phase angle, negative where the circuit is capacitive"},
+    {"frmRLC", "lblfi", "phase angle, negative where the circuit is capacitive"},
+    {"frmCircuitiRLC", "lblreattanzatotale", "net reactance XL - XC, negative where capacitive"},
+    {"frmCircuitiRLC", "lblsfasamento", "phase angle of the series circuit"},
+    {"frmimpcapparallelo", "lblanticipo", "phase angle between current and voltage"},
+    {"frmimpcapserie", "lblanticipo", "phase angle between current and voltage"},
+    {"frmEH", "lblanticipo", "phase angle between current and voltage"},
+    {"frmEHstar", "lblefficienza", "efficiency in decibels, below 0 dB under 100 %"},
+    {"frmloop", "lblDB", "efficiency in decibels, below 0 dB under 100 %"},
+    {"frmparaboliche", "lblguadagno", "gain in dB, negative for a dish small against the wavelength"},
+    {"frmdBW", "lblnota", "the note names the range of levels, down to -120 dBm"},
+    {"frmdBW", "lblout1", "a level in dBW or dBm"},
+    {"frmdBW", "lblout2", "the dBm level in the watts mode"},
+    {"frmdBW", "lbldbuv", "dBuV of a level below -107 dBm"},
+    {"frmvoltwatt", "lbldbm", "dBm of a power below 1 mW"},
+    {"frmdBmicrovolt", "lblout", "dBuV of less than 1 uV"},
+    {"frmpartitori", "lblV", "the supply voltage keeps its polarity"},
+    {"frmpartitori", "lblV1", "a partial voltage of a negative supply"},
+    {"frmpartitori", "lblV2", "a partial voltage of a negative supply"},
+    {"frmtemperatura", "lblfahr", "temperatures below 0 degrees Fahrenheit are real"},
+    {"frmtemperatura", "lblreau", "temperatures below 0 degrees Reaumur are real"},
 };
 
 bool isSignedResult(const QString &window, const QString &label) {
