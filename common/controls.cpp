@@ -187,6 +187,7 @@ class WordColumn : public QLabel {
 QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text, Tw r, int rowTwips,
                        const Look &look) {
     auto *label = place(new WordColumn(parent, px(rowTwips)), name, r, look);
+    label->setProperty("wordColumnRow", px(rowTwips));
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     return label;

@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/faults.h"
 #include "common/messages.h"
+#include "common/textfit.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 QRect twips(int left, int top, int width, int height) {
     const int l = px(left), t = px(top);
@@ -31,6 +34,7 @@ void Form::design(const QString &caption, int clientWidthTwips, int clientHeight
     setWindowTitle(caption);
     m_taskbarButton = taskbarButton;
     const QSize size(px(clientWidthTwips), px(clientHeightTwips));
+    m_designClient = size;
     if (border == Border::Sizable) {
         setWindowFlags(Qt::Window);
         resize(size);
@@ -50,10 +54,10 @@ namespace {
 // What a handler may have half written: label texts and what is shown or hidden.
 class HalfWritten {
   public:
-    explicit HalfWritten(QWidget *form) {
+    explicit HalfWritten(QWidget *form) : m_form(form) {
         for (QWidget *w : form->findChildren<QWidget *>()) {
             auto *label = qobject_cast<QLabel *>(w);
-            m_saved.push_back({w, label ? label->text() : QString(), w->isHidden()});
+            m_saved.push_back({w, label ? label->text() : QString(), w->isHidden(), w->isVisibleTo(form)});
         }
     }
     void putBack() const {
@@ -63,13 +67,27 @@ class HalfWritten {
             s.widget->setHidden(s.hidden);
         }
     }
+    // A result the handler wrote or showed that its box cannot show whole (a
+    // number of absurd magnitude) would be read as another number: it is a
+    // fault like any other.
+    void requireWholeTexts() const {
+        if (!m_form->isVisible()) return;
+        for (const Saved &s : m_saved) {
+            auto *label = qobject_cast<QLabel *>(s.widget.data());
+            if (!label || !label->isVisibleTo(m_form)) continue;
+            if (label->text() == s.text && s.visible) continue;
+            if (!showsWhole(label)) throw ArithmeticFault();
+        }
+    }
 
   private:
     struct Saved {
         QPointer<QWidget> widget;
         QString text;
         bool hidden;
+        bool visible;
     };
+    QWidget *m_form;
     std::vector<Saved> m_saved;
 };
 } // namespace
@@ -78,6 +96,7 @@ void Form::guarded(const std::function<void()> &handler) {
     const HalfWritten before(this);
     try {
         handler();
+        before.requireWholeTexts();
     } catch (const ArithmeticFault &) {
         before.putBack();
         alertBox(ImpossibleCalculation, Titles::error);
@@ -88,6 +107,7 @@ void Form::live(const std::function<void()> &handler, const std::function<void()
     const HalfWritten before(this);
     try {
         handler();
+        before.requireWholeTexts();
     } catch (const ArithmeticFault &) {
         before.putBack();
         empty();
@@ -113,6 +133,10 @@ void Form::moveTwips(int left, int top) {
 
 void Form::resizeClientTwips(int width, int height) {
     const QSize size(px(width), px(height));
+    if (m_scroll) {
+        m_scroll->widget()->resize(size); // the window keeps to the screen
+        return;
+    }
     if (minimumSize() == maximumSize())
         setFixedSize(size);
     else
@@ -136,6 +160,43 @@ void Form::openCompanion(const QString &window, QPoint moveThisTo, QPoint placeC
     if (placing == Placing::BeforeShowing) Forms::place(window, placeCompanionAt.x(), placeCompanionAt.y());
     Forms::open(window, Mode::Modeless);
     if (placing == Placing::AfterShowing) Forms::place(window, placeCompanionAt.x(), placeCompanionAt.y());
+}
+
+void Form::scrollIfLargerThanScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || m_scroll) return;
+    // The frame is known only once the window is shown: leave room for a
+    // title bar and borders.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 40);
+    const QSize client = m_designClient.isValid() ? m_designClient : size();
+    if (client.width() <= room.width() && client.height() <= room.height()) return;
+
+    // The controls move, in their order, onto a page of the designed size
+    // that scrolls inside the window.
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("ScrolledPage"));
+    page->setPalette(palette());
+    page->setAutoFillBackground(true);
+    page->resize(client);
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow()) continue;
+        const bool hidden = w->isHidden();
+        w->setParent(page);
+        w->setHidden(hidden);
+    }
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("ScrollArea"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(page);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+    const QSize shown = client.boundedTo(room);
+    if (minimumSize() == maximumSize())
+        setFixedSize(shown);
+    else
+        resize(shown);
 }
 
 void Form::placeAtStart() {
@@ -204,6 +265,7 @@ Form *FormRegistry::ensureOpen(const QString &name) {
         Form *form = record.make();
         form->setObjectName(name);
         record.form = form;
+        form->scrollIfLargerThanScreen();
         form->placeAtStart();
         form->guarded([form] { form->Form_Load(); });
     }

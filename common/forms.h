@@ -11,6 +11,7 @@
 #include <memory>
 
 class QEventLoop;
+class QScrollArea;
 
 enum class Mode { Modal, Modeless };
 enum class Border { FixedDialog, FixedSingle, Sizable };
@@ -48,7 +49,8 @@ class Form : public QWidget {
     virtual void Form_Load() {}
 
     // Runs a handler so that an ArithmeticFault puts the labels back as they
-    // were and shows one clear message instead of a broken result.
+    // were and shows one clear message instead of a broken result. A result
+    // that its label cannot show whole is such a fault too.
     void guarded(const std::function<void()> &handler);
     // Runs the handler of a live window, whose results follow each keystroke:
     // a value it cannot use never opens a message box while the user types.
@@ -68,6 +70,10 @@ class Form : public QWidget {
     // A companion window opened beside this one, as companion buttons do: this
     // window moves to its place, then the companion is placed before or after
     // it is shown (placing first opens it right there). Nothing passes between them.
+    // The scroll area that holds the client area when the window is larger
+    // than the screen, otherwise nullptr.
+    QScrollArea *scrollArea() const { return m_scroll; }
+
     enum class Placing { BeforeShowing, AfterShowing };
     void openCompanion(const QString &window, QPoint moveThisTo, QPoint placeCompanionAt,
                        Placing placing = Placing::BeforeShowing);
@@ -77,6 +83,7 @@ class Form : public QWidget {
 
   private:
     friend class FormRegistry;
+    void scrollIfLargerThanScreen();
     void placeAtStart();
     void applyOpeningFocus();
 
@@ -88,6 +95,8 @@ class Form : public QWidget {
     bool m_centredAtStart = false;
     QPoint m_startPixels;
     QEventLoop *m_modalLoop = nullptr;
+    QSize m_designClient;
+    QScrollArea *m_scroll = nullptr;
 };
 
 class FormRegistry {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
+#include <utility>
 
 namespace {
 AlertSink &sink() {
@@ -11,8 +12,8 @@ AlertSink &sink() {
 }
 } // namespace
 
-void setAlertSink(AlertSink s) {
-    sink() = std::move(s);
+AlertSink setAlertSink(AlertSink s) {
+    return std::exchange(sink(), std::move(s));
 }
 
 void alertBox(const QString &text, const QString &title, AlertIcon icon) {

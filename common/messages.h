@@ -25,5 +25,6 @@ void refuse(QWidget *cursorTo, const QString &text, const QString &title = Title
 
 // Tests and tools can take the boxes instead of showing them: while a sink is
 // set, alertBox hands it the message and returns as if OK had been pressed.
+// Gives back the sink it replaces.
 using AlertSink = std::function<void(const QString &text, const QString &title, AlertIcon icon)>;
-void setAlertSink(AlertSink sink);
+AlertSink setAlertSink(AlertSink sink);

@@ -6,6 +6,7 @@
 #include "common/forms.h"
 #include "common/kit.h"
 #include "common/messages.h"
+#include "screenchecks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtTest>
 #include <functional>
 
 struct Alert {
@@ -21,17 +23,29 @@ struct Alert {
     AlertIcon icon;
 };
 
+// A message box that a test did not ask for fails it, instead of waiting for
+// a click that never comes.
+inline void failOnUnexpectedAlerts() {
+    setAlertSink([](const QString &text, const QString &title, AlertIcon) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: %1 (%2)").arg(text, title)), __FILE__,
+                     __LINE__);
+    });
+}
+
 class AlertRecorder {
   public:
     AlertRecorder() {
-        setAlertSink([this](const QString &text, const QString &title, AlertIcon icon) {
+        m_previous = setAlertSink([this](const QString &text, const QString &title, AlertIcon icon) {
             alerts.push_back({text, title, icon});
         });
     }
-    ~AlertRecorder() { setAlertSink({}); }
+    ~AlertRecorder() { setAlertSink(std::move(m_previous)); }
     Alert last() const { return alerts.empty() ? Alert{} : alerts.back(); }
     void clear() { alerts.clear(); }
     std::vector<Alert> alerts;
+
+  private:
+    AlertSink m_previous;
 };
 
 inline void setUpProgram() {
@@ -39,6 +53,12 @@ inline void setUpProgram() {
     if (done) return;
     done = true;
     initKit();
+    // A recorder made before the set-up keeps the boxes.
+    AlertSink recorder = setAlertSink({});
+    if (recorder)
+        setAlertSink(std::move(recorder));
+    else
+        failOnUnexpectedAlerts();
     registerAllWindows();
 }
 
@@ -79,6 +99,16 @@ template <class T = QWidget> T *control(QWidget *form, const QString &name) {
 inline QWidget *child(QWidget *form, const QString &name) {
     return control(form, name);
 }
+// What the user sees after every action a test takes on a window: every
+// text whole inside its box, none covered by another control, no label on a
+// line of the drawing.
+inline void checkScreen(QWidget *control) {
+    QWidget *window = control->window();
+    if (!window->isVisible()) return;
+    const QStringList faults = screen::textFaults(window) + screen::drawingFaults(window);
+    if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
+}
+
 inline QPushButton *button(QWidget *form, const QString &name) {
     return control<QPushButton>(form, name);
 }
@@ -86,10 +116,15 @@ inline QLineEdit *field(QWidget *form, const QString &name) {
     return control<QLineEdit>(form, name);
 }
 inline void click(QWidget *form, const QString &name) {
-    control<QAbstractButton>(form, name)->click();
+    auto *b = control<QAbstractButton>(form, name);
+    QPointer<QWidget> window = b->window();
+    b->click();
+    if (window) checkScreen(window);
 }
 inline void type(QWidget *form, const QString &name, const QString &text) {
-    field(form, name)->setText(text);
+    auto *f = field(form, name);
+    f->setText(text);
+    checkScreen(f);
 }
 inline QString labelText(QWidget *form, const QString &name) {
     return control<QLabel>(form, name)->text();

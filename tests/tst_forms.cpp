@@ -375,7 +375,9 @@ class TestForms : public QObject {
             QTest::keyClick(box, Qt::Key_Escape);
             result = 1;
         });
+        setAlertSink({}); // the real box
         alertBox("MANCANO DATI", Titles::error);
+        failOnUnexpectedAlerts();
         QCOMPARE(result, 1);
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -387,7 +389,9 @@ class TestForms : public QObject {
             QCOMPARE(box->icon(), QMessageBox::Critical);
             box->close();
         });
+        setAlertSink({}); // the real box
         alertBox("il WWL deve essere di 6 caratteri", "DATI MANCANTI", AlertIcon::Critical);
+        failOnUnexpectedAlerts();
         QVERIFY(!QApplication::activeModalWidget());
     }
 

@@ -1,7 +1,8 @@
 // The whole program swept: every menu leaf opens its window in its mode,
 // every window opens, closes and reopens, and seeded random typing and
-// clicking never crashes, hangs, leaves a modal window open or shows a
-// label with "nan" or "inf".
+// clicking never crashes, hangs, leaves a modal window open, shows a label
+// with "nan" or "inf", or shows a text that its box cuts or another control
+// covers.
 #include "app/mainwindow.h"
 #include "app/menutable.h"
 #include "testkit.h"
@@ -42,6 +43,13 @@ const QStringList inputs = {"",     "0",      "1",     "12",   "-5",     "0.001"
                             "abc",  "12,5",   "99999", "3.3",  "1e-300", "80",    "81",    "-6090",
                             "0.5",  "100000", "7",     "2.5",  "-0.5",   ".",     "-",     "32767",
                             "1000", "50",     "0.1",   "1e10", "4",      "20",    "200",   "5e-7"};
+// Values a user may well type: frequencies from 0.01 to 3000 MHz, resistances
+// up to a gigaohm, capacitances from 0.1 pF to 1 F, inductances from 1 nH to
+// 100 H, powers from 1 mW to 10 kW, lengths from 1 mm to 10 km.
+const QStringList plausible = {"0.01", "0.1",   "0.3",   "1.8",    "3.5",  "7.05",  "14.2",   "28",
+                               "50",   "145",   "432",   "1296",   "3000", "0.001", "0.0001", "1e-6",
+                               "1e-9", "1e-12", "10000", "100000", "1e6",  "1e9",   "470",    "4.7",
+                               "0.22", "2200",  "68",    "15",     "0.75", "300",   "1000",   "10"};
 
 } // namespace
 
@@ -100,6 +108,10 @@ class TestSweep : public QObject {
                 QVERIFY2(f && f->isVisible(), qPrintable(name));
                 QCOMPARE(f->objectName(), name);
                 QVERIFY2(!f->windowTitle().isEmpty(), qPrintable(name));
+                // A screen large enough shows every window as designed, without scrolling.
+                QVERIFY2(!f->scrollArea(), qPrintable(name));
+                const QStringList unseen = screen::textFaults(f) + screen::drawingFaults(f);
+                QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join('\n')));
                 QVERIFY2(brokenLabels().isEmpty(), qPrintable(brokenLabels().join('\n')));
                 f->close();
                 QVERIFY(!FormRegistry::instance().openInstance(name));
@@ -130,7 +142,9 @@ class TestSweep : public QObject {
             if (targets.isEmpty()) break;
             QWidget *target = targets[random.bounded(targets.size())];
             if (auto *field = qobject_cast<QLineEdit *>(target)) {
-                if (!field->isReadOnly()) field->setText(inputs[random.bounded(inputs.size())]);
+                if (!field->isReadOnly())
+                    field->setText(random.bounded(2) ? plausible[random.bounded(plausible.size())]
+                                                     : inputs[random.bounded(inputs.size())]);
             } else if (auto *button = qobject_cast<QAbstractButton *>(target)) {
                 button->click();
             } else if (auto *list = qobject_cast<QComboBox *>(target); list && list->count() > 0) {
@@ -140,6 +154,10 @@ class TestSweep : public QObject {
             }
             const QStringList broken = brokenLabels();
             QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
+            if (Form *open = FormRegistry::instance().openInstance(window); open && open->isVisible()) {
+                const QStringList unseen = screen::textFaults(open);
+                QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join('\n')));
+            }
         }
         QApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());

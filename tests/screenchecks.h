@@ -1,0 +1,200 @@
+#pragma once
+// What a user sees, checked on the screen rather than in a label's text:
+// every text whole inside its box at its font, and no text covered by
+// another control.
+#include "common/forms.h"
+#include "common/schematic.h"
+#include "common/textfit.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QWidget>
+
+namespace screen {
+
+inline QString describe(const QWidget *w) {
+    QString text;
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        text = l->text();
+    else if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        text = b->text();
+    else if (auto *g = qobject_cast<const QGroupBox *>(w))
+        text = g->title();
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text.simplified().left(60));
+}
+
+// Visible texts that do not fit their box, or that the window's edge cuts.
+inline QStringList cutTexts(QWidget *form) {
+    QStringList out;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(form)) continue;
+        const auto place = textPlace(w);
+        if (!place) continue;
+        if (!fitsItsBox(w))
+            out << QStringLiteral("%1.%2 needs %3x%4 px, has %5x%6")
+                       .arg(form->objectName(), describe(w))
+                       .arg(place->needed.width())
+                       .arg(place->needed.height())
+                       .arg(place->box.width())
+                       .arg(place->box.height());
+        else if (!insideItsPage(w))
+            out << QStringLiteral("%1.%2 runs past the window's edge").arg(form->objectName(), describe(w));
+    }
+    return out;
+}
+
+// True when `upper` paints after `lower`: later children of the common
+// ancestor paint on top.
+inline bool paintsAbove(const QWidget *upper, const QWidget *lower) {
+    QList<const QWidget *> chainUp, chainLow;
+    for (const QWidget *w = upper; w; w = w->parentWidget())
+        chainUp.prepend(w);
+    for (const QWidget *w = lower; w; w = w->parentWidget())
+        chainLow.prepend(w);
+    int i = 0;
+    while (i < chainUp.size() && i < chainLow.size() && chainUp[i] == chainLow[i])
+        ++i;
+    if (i == 0 || i >= chainUp.size() || i >= chainLow.size()) return false; // one holds the other
+    const QObjectList &siblings = chainUp[i - 1]->children();
+    return siblings.indexOf(const_cast<QWidget *>(chainUp[i])) >
+           siblings.indexOf(const_cast<QWidget *>(chainLow[i]));
+}
+
+inline bool isDrawing(const QWidget *w) {
+    return dynamic_cast<const Schematic *>(w) != nullptr;
+}
+
+// Texts that another control hides in part: an opaque control above them,
+// or another text over them.
+inline QStringList coveredTexts(QWidget *form) {
+    struct Shown {
+        QWidget *w;
+        QRect text;  // where its text is painted, in the form's coordinates
+        QRect cover; // what it hides beneath it
+        bool opaque;
+    };
+    std::vector<Shown> shown;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(form) || isDrawing(w)) continue;
+        Shown s{w, {}, {}, false};
+        const QPoint origin = w->mapTo(form, QPoint(0, 0));
+        if (const auto place = textPlace(w))
+            s.text = place->needed.intersected(place->box).translated(origin);
+        s.opaque = w->autoFillBackground() || qobject_cast<QLineEdit *>(w) ||
+                   qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
+                   (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->pixmap().isNull());
+        if (s.opaque)
+            s.cover = QRect(origin, w->size());
+        else if (!qobject_cast<QGroupBox *>(w))
+            s.cover = s.text; // a frame is a line and its title
+        shown.push_back(s);
+    }
+    QStringList out;
+    for (const Shown &a : shown) {
+        if (a.text.isEmpty()) continue;
+        for (const Shown &b : shown) {
+            if (b.w == a.w || !b.cover.intersects(a.text) || a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w))
+                continue;
+            if (b.opaque) {
+                if (!paintsAbove(b.w, a.w)) continue;
+            } else if (a.w > b.w) {
+                continue; // two texts over each other: each pair once
+            }
+            out << QStringLiteral("%1.%2 is covered by %3")
+                       .arg(form->objectName(), describe(a.w), describe(b.w));
+        }
+    }
+    return out;
+}
+
+// Labels that stand on a line of a drawing: a text crossed by a line, or
+// touching an arrowhead or a symbol, reads badly and can be read against the
+// wrong part. The drawings are painted alone, and no ink of theirs may come
+// within a pixel of a label's letters.
+inline QStringList labelsOnDrawings(QWidget *form) {
+    QList<QWidget *> drawings;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (isDrawing(w) && w->isVisibleTo(form)) drawings << w;
+    if (drawings.isEmpty()) return {};
+    QImage ink(form->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    for (QWidget *d : drawings)
+        d->render(&ink, d->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+
+    QStringList out;
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(form) || label->text().isEmpty() || label->autoFillBackground()) continue;
+        const QPoint origin = label->mapTo(form, QPoint(0, 0));
+        const QRect onForm(origin, label->size());
+        bool overDrawing = false;
+        for (QWidget *d : drawings)
+            overDrawing = overDrawing || QRect(d->mapTo(form, QPoint(0, 0)), d->size()).intersects(onForm);
+        if (!overDrawing) continue;
+        QImage letters(label->size(), QImage::Format_ARGB32_Premultiplied);
+        letters.fill(Qt::transparent);
+        label->render(&letters, QPoint(), QRegion(), QWidget::RenderFlags());
+        int touching = 0;
+        for (int y = 0; y < letters.height() && !touching; ++y)
+            for (int x = 0; x < letters.width(); ++x) {
+                if (qAlpha(letters.pixel(x, y)) == 0) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint p = origin + QPoint(x + dx, y + dy);
+                        if (ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0) ++touching;
+                    }
+            }
+        if (touching)
+            out << QStringLiteral("%1.%2 stands on the drawing").arg(form->objectName(), describe(label));
+    }
+    return out;
+}
+
+// Labels that may stand on a drawing, each with its reason.
+struct DrawingException {
+    const char *window, *label, *why;
+};
+inline const DrawingException drawingExceptions[] = {
+    {"", "", ""},
+};
+
+inline QStringList drawingFaults(QWidget *form) {
+    QStringList out;
+    for (const QString &fault : labelsOnDrawings(form)) {
+        bool excepted = false;
+        for (const DrawingException &e : drawingExceptions)
+            excepted = excepted || fault.startsWith(QStringLiteral("%1.%2 ").arg(QLatin1String(e.window),
+                                                                                 QLatin1String(e.label)));
+        if (!excepted) out << fault;
+    }
+    return out;
+}
+
+// Controls whose text may stand as it does, each with its reason.
+struct TextException {
+    const char *window, *control, *why;
+};
+inline const TextException textExceptions[] = {
+    {"", "", ""},
+};
+
+// Both checks over a window, less the exceptions.
+inline QStringList textFaults(QWidget *form) {
+    QStringList out;
+    for (const QString &fault : cutTexts(form) + coveredTexts(form)) {
+        bool excepted = false;
+        for (const TextException &e : textExceptions)
+            excepted = excepted || fault.startsWith(QStringLiteral("%1.%2 ").arg(QLatin1String(e.window),
+                                                                                 QLatin1String(e.control)));
+        if (!excepted) out << fault;
+    }
+    return out;
+}
+
+} // namespace screen
