@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -105,6 +106,19 @@ inline QWidget *child(QWidget *form, const QString &name) {
 inline void checkScreen(QWidget *control) {
     QWidget *window = control->window();
     if (!window->isVisible()) return;
+    // BT_PICTURES=folder keeps a picture of every screen the tests look at, so
+    // a change that should change nothing a user sees can be compared pixel
+    // for pixel.
+    static const QString pictures = qEnvironmentVariable("BT_PICTURES");
+    if (!pictures.isEmpty()) {
+        static QHash<QString, int> taken;
+        QString test = QString::fromUtf8(QTest::currentTestFunction()) + "-" +
+                       QString::fromUtf8(QTest::currentDataTag());
+        test.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+        window->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                .arg(pictures, QCoreApplication::applicationName(), test)
+                                .arg(taken[test]++));
+    }
     const QStringList faults = screen::textFaults(window) + screen::drawingFaults(window);
     if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
 }

@@ -110,8 +110,7 @@ class TestSweep : public QObject {
                 QVERIFY2(!f->windowTitle().isEmpty(), qPrintable(name));
                 // A screen large enough shows every window as designed, without scrolling.
                 QVERIFY2(!f->scrollArea(), qPrintable(name));
-                const QStringList unseen = screen::textFaults(f) + screen::drawingFaults(f);
-                QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join('\n')));
+                checkScreen(f);
                 QVERIFY2(brokenLabels().isEmpty(), qPrintable(brokenLabels().join('\n')));
                 f->close();
                 QVERIFY(!FormRegistry::instance().openInstance(name));
