@@ -3,13 +3,6 @@
 
 class QLabel;
 
-// The warning page that antenna calculators open.
-class frmavvertenza : public Form {
-  public:
-    explicit frmavvertenza(State &);
-    void cmdchiudi_Click() { close(); }
-};
-
 // The about page, opened by "Leggimi".
 class frmabaut : public Form {
   public:

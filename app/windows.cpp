@@ -4,6 +4,7 @@
 #include "antennas/antennas.h"
 #include "app/pages.h"
 #include "coils/coils.h"
+#include "common/warningpage.h"
 #include "filters/filters.h"
 #include "levels/levels.h"
 #include "lines/lines.h"
@@ -11,6 +12,7 @@
 
 void registerAllWindows() {
     FormRegistry &registry = FormRegistry::instance();
+    registerKitPages(registry);
     registerFrameWindows(registry);
     registerCoilWindows(registry);
     registerFilterWindows(registry);

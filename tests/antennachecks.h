@@ -1,6 +1,6 @@
 #pragma once
-// Checks the antenna-window tests share: many labels at once, a print to a
-// PDF file, and a page that opens modal from a button.
+// Checks the antenna-window tests share: a print to a PDF file and a page that
+// opens modal from a button.
 #include "common/printing.h"
 #include "testkit.h"
 
@@ -9,22 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
-
-// "name=text" pairs; the first label that differs is described, or nothing.
-inline QString labelMismatch(QWidget *form, const QStringList &expected) {
-    for (const QString &pair : expected) {
-        const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        const QString name = pair.left(eq), want = pair.mid(eq + 1);
-        const QString got = labelText(form, name);
-        if (got != want) return QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(name, got, want);
-    }
-    return {};
-}
-#define CHECK_LABELS(form, expected)                                                                         \
-    do {                                                                                                     \
-        const QString mismatch = labelMismatch(form, expected);                                              \
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                                  \
-    } while (0)
 
 // Clicks the print button with prints going to a file; the number of pages
 // printed with a picture on them.

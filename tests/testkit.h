@@ -144,6 +144,22 @@ inline QString labelText(QWidget *form, const QString &name) {
     return control<QLabel>(form, name)->text();
 }
 
+// "name=text" pairs; the first label that differs is described, or nothing.
+inline QString labelMismatch(QWidget *form, const QStringList &expected) {
+    for (const QString &pair : expected) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        const QString name = pair.left(eq), want = pair.mid(eq + 1);
+        const QString got = labelText(form, name);
+        if (got != want) return QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(name, got, want);
+    }
+    return {};
+}
+#define CHECK_LABELS(form, expected)                                                                         \
+    do {                                                                                                     \
+        const QString mismatch = labelMismatch(form, expected);                                              \
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));                                                  \
+    } while (0)
+
 // Closes a window for good: its controls are deleted, as after a user's close.
 inline void closeForm(QWidget *form) {
     form->close();
