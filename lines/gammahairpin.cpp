@@ -192,11 +192,12 @@ frmhairpin::frmhairpin(State &state) : st(state) {
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("dist"),
                      {left + 120, 1020, right - left - 240, 255},
                      {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
-    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {left - 1320, 1800, 1200, 255},
+    // Right-aligned up to a short leader that points at the conductor.
+    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {6180, 1800, left - 240 - 6180, 255},
                      {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
                         {.bold = true, .fore = Colours::blue});
-    drawing->line(left - 120, 1920, left, 1920);
+    drawing->line(left - 180, 1920, left, 1920);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 6480, 1095, 255}, callSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

@@ -288,16 +288,24 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
             drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
             drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
-            drawing->polyline({{b, bottom},
-                               {b, bottom + 120},
+            drawing->polyline({{b, bottom}, {b, bottom + 120}, {b + 300, bottom + 120}});
+            // Each shield meets the other section's inner lead at a dot; from
+            // the right-hand one the lead goes on to the feed's shield.
+            drawing->pen(shield, 2).polyline(
+                {{b - 120, top + 120}, {live - 60, top + 120}, {live - 60, top - 180}});
+            drawing->polyline(
+                {{a + 120, top + 240}, {earth + 60, top + 240}, {earth + 60, top - 300}, {earth, top - 300}});
+            drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 240}});
+            drawing->polyline({{a + 120, bottom - 240}, {b + 300, bottom - 240}, {b + 300, bottom + 120}});
+            drawing->polyline({{b + 300, bottom + 120},
                                {b + 420, bottom + 120},
                                {b + 420, feedY + 180},
                                {mid + 120, feedY + 180}});
-            drawing->pen(shield, 2).polyline(
-                {{b - 120, top + 120}, {live - 60, top + 120}, {live - 60, top - 180}});
-            drawing->polyline({{a + 120, top + 240}, {earth + 60, top + 240}, {earth + 60, top - 300}});
-            drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 240}});
-            drawing->polyline({{a + 120, bottom - 240}, {b + 300, bottom - 240}, {b + 300, bottom + 120}});
+            drawing->pen(Colours::black).fill(Colours::black);
+            for (const QPoint at : {QPoint(live - 60, top - 180), QPoint(earth, top - 300),
+                                    QPoint(mid - 60, bottom + 240), QPoint(b + 300, bottom + 120)})
+                drawing->circle(at.x(), at.y(), 40);
+            drawing->fill(QColor());
         }
         lengthArrow(drawing, base + 360, top, bottom, a - 150);
         lbllunghezza[k] =

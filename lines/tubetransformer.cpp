@@ -105,7 +105,8 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
                       drawn);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
                         {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50 OHM"),
+    // A blank that does not break keeps the impedance with its unit.
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50\u00a0OHM"),
               {cx + 360, 6300, 1800, 495}, bold);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
