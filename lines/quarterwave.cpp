@@ -126,9 +126,10 @@ frmadattatori::frmadattatori(State &) {
     drawing->pen(Colours::black, 3).line(centre, bottom, centre, 5400);
     drawing->pen(Colours::black).fill(Colours::black).circle(centre, bottom, 40).fill(QColor());
 
-    // Left of the section's top, clear of the length arrow on its right.
+    // Left of the section's top, clear of the length arrow on its right; as
+    // wide as the space there, for a value in the megohms.
     lblimpantenna =
-        makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {centre - 1680, top + 60, 1440, 255},
+        makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {240, top + 60, centre - 480, 255},
                   {.bold = true, .fore = Colours::red, .align = Qt::AlignRight});
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("1/4 LAMBDA"),
                         {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, drawnRed);

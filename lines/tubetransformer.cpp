@@ -99,10 +99,10 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
         .line(cx - 240, bottom, cx - 240, 6600)
         .line(cx + 240, bottom, cx + 240, 6600);
     const Look drawn{.bold = true, .fore = Colours::blue};
-    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {cx + 240, top - 600, 1200, 255},
-                      drawn);
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {cx + 480, bottom + 60, 1200, 255},
-                      drawn);
+    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"),
+                      {cx + 240, top - 600, 3300 - cx - 240, 255}, drawn);
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"),
+                      {cx + 480, bottom + 60, 3300 - cx - 480, 255}, drawn);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
                         {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, drawn);
     // A blank that does not break keeps the impedance with its unit.
