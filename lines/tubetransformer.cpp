@@ -99,6 +99,7 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
         .line(cx - 240, bottom, cx - 240, 6600)
         .line(cx + 240, bottom, cx + 240, 6600);
     const Look drawn{.bold = true, .fore = Colours::blue};
+    // The diameters as typed, room up to the text column for a few metres to the micron.
     lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"),
                       {cx + 240, top - 600, 3300 - cx - 240, 255}, drawn);
     lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"),
