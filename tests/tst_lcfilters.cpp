@@ -545,14 +545,24 @@ class TestLcFilters : public QObject {
         QCOMPARE(where(coils), placed(8000, 6250));
     }
 
-    // The longest results that plausible inputs give (1 ohm to 1 Gohm, 10 kHz
-    // to 3 GHz) show whole, clear of the drawings, with no message.
+    // The worked examples and the longest results that plausible inputs give
+    // (1 ohm to 1 Gohm, 10 Hz to 3 GHz) show whole, clear of the drawings,
+    // with no message.
     void plausibleExtremesShowWhole_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         const QString uH = QStringLiteral(" ") + Micro + "H";
+        QTest::newRow("low-pass T example")
+            << "frmpassabasso" << QStringList{"Image2", "txtfrequenza=7", "cmdcalcola"} << "lblcapacità"
+            << "CAPACITA' in picoFARAD di C : 908,6";
+        QTest::newRow("high-pass pi example")
+            << "frmpassaalto" << QStringList{"Image1", "txtfrequenza=7", "cmdcalcola"} << "lblcapacità"
+            << "CAPACITA' in picoFARAD di C : 227,4";
+        QTest::newRow("high-pass T example")
+            << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=14", "cmdcalcola"} << "lblinduttanza"
+            << "INDUTTANZA in microHENRY di L : 0,28";
         QTest::newRow("low-pass pi, 1 Gohm at 10 kHz")
             << "frmpassabasso" << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=1e9", "cmdcalcola"}
             << "lblinduttanza"
@@ -600,6 +610,9 @@ class TestLcFilters : public QObject {
         QTest::newRow("i.f. notch, 1 Gohm from 10 to 11 kHz")
             << "frmnotchaf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=11", "cmdcalcola"} << "lblpl2_0"
             << "159.235.668.789,81" + uH + " x 2";
+        QTest::newRow("audio notch example")
+            << "frmnotchbf" << QStringList{"txtr=600", "txtf1=900", "txtf2=1100", "cmdcalcola"} << "lbltl1"
+            << "19.301,29" + uH + "  x 2";
         QTest::newRow("audio notch, 1 Gohm from 10 to 101 Hz")
             << "frmnotchbf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
             << "14.346.976.098.883,80" + uH + "  x 2";
