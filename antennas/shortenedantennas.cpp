@@ -15,6 +15,12 @@ const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+// A drawing label that ends at the line it names, whatever the length of its value.
+const Look drawnRight{.family = SansSerif,
+                      .points = 8.25,
+                      .bold = true,
+                      .fore = Colours::red,
+                      .align = Qt::AlignRight | Qt::AlignTop};
 const QColor copper(184, 115, 51);
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
 const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
@@ -113,8 +119,6 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     drawing->pen(Colours::black)
         .dimension(lengthLine, top, lengthLine, ground - 120)
         .dimension(heightLine, coilMiddle, heightLine, ground - 120);
-    Look drawnRight = drawn;
-    drawnRight.align = Qt::AlignRight | Qt::AlignTop;
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {5280, 2160, 1140, 255},
                         drawnRight);
     lbldist =
