@@ -116,7 +116,7 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     } else {
         d->line(gen, top, 1080, top).coil({1080, top}, {2400, top}, 4).line(2400, top, right, top);
         d->capacitor({right, top}, {right, bottom});
-        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {1080, 60, 1320, 390},
+        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {600, 60, 2280, 390},
                           {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter | Qt::AlignBottom});
     }
     lblvc = makeLabel(this, QStringLiteral("lblvc"), QStringLiteral("condensatore"),
