@@ -338,6 +338,22 @@ class TestTimeConstants : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0000  VOLT"));
     }
+
+    // A farad, a gigaohm and ten kilovolt stand whole on the drawing.
+    void chargingLongValues() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmesempiocostempo");
+        type(w, "txtcapacita", "1000000");
+        type(w, "txtohm", "1000000000");
+        type(w, "txtsecondi", "1000000000");
+        type(w, "txttensalim", "10000");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0100  VOLT"));
+        QCOMPARE(labelText(w, "lblr"), QString("1000000000"));
+        QCOMPARE(labelText(w, "lblc"), QString("1000000"));
+        QCOMPARE(labelText(w, "lblalim"), QString("10000"));
+    }
 };
 
 QTEST_MAIN(TestTimeConstants)
