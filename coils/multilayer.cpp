@@ -154,8 +154,10 @@ BobbinLabels drawBobbin(Form *form) {
     labels.r1 = makeLabel(form, QStringLiteral("lblr1"), QStringLiteral("r"), {5760, 2940, 1260, 255}, right);
     labels.larg = makeLabel(form, QStringLiteral("lbllarg"), QStringLiteral("larghezza"),
                             {7320, 4860, 2400, 255}, centred);
+    // A thickness from two close radii may carry every digit: the label
+    // reaches to the window's edge.
     labels.spessore = makeLabel(form, QStringLiteral("lblspessore"), QStringLiteral("Spessore"),
-                                {10920, 4140, 1440, 255}, centred);
+                                {10320, 4140, 2040, 255}, centred);
     return labels;
 }
 

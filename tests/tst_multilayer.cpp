@@ -566,6 +566,10 @@ class TestMultilayer : public QObject {
             << "frmbobinamulticircolare"
             << QStringList{"Option1_0",         "txtinput=100000",   "txtraggiobobina=1000",
                            "txtraggionucleo=1", "txtlarghezza=1000", "cmdcalcola"};
+        QTest::newRow("circular, thickness with rounding digits")
+            << "frmbobinamulticircolare"
+            << QStringList{"Option1_1",           "txtinput=100",    "txtraggiobobina=5.7",
+                           "txtraggionucleo=5.6", "txtlarghezza=10", "cmdcalcola"};
         QTest::newRow("circular, 10000 turns")
             << "frmbobinamulticircolare"
             << QStringList{"Option1_1",         "txtinput=10000", "txtraggiobobina=1000",
