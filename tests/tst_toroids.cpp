@@ -682,9 +682,9 @@ class TestToroids : public QObject {
         QTest::newRow("tuning, 1 nH and 0.1 pF")
             << "frmsintoniatoro"
             << QStringList{"cmbnucleo#35", "Option1_0", "txtinput1=0.001", "txtinput2=0.1", "cmdcalcola"};
-        QTest::newRow("tuning, a quarter farad")
+        QTest::newRow("tuning, a farad")
             << "frmsintoniatoro"
-            << QStringList{"cmbnucleo#35", "Option1_1", "txtinput1=0.01", "txtinput2=0.001", "cmdcalcola"};
+            << QStringList{"cmbnucleo#35", "Option1_1", "txtinput1=0.01", "txtinput2=0.00025", "cmdcalcola"};
         QTest::newRow("tuning, 25 H")
             << "frmsintoniatoro"
             << QStringList{"cmbnucleo#0", "Option1_2", "txtinput1=0.01", "txtinput2=10", "cmdcalcola"};
