@@ -623,6 +623,29 @@ class TestConversions : public QObject {
         QCOMPARE(row->weight, QString("0,628"));
     }
 
+    // Paper between the layers takes room: no paper column ever holds more
+    // turns than the bare one, nor the thick paper more than the thin, and
+    // the printed rows keep their figures.
+    void windingWirePaperNeverAddsTurns() {
+        const auto turns = [](const QString &s) { return QString(s).remove(' ').toInt(); };
+        const QString dash = QStringLiteral("\u2014");
+        for (const WireTableRow &r : ::windingWireTable()) {
+            const int bare = turns(r.turnsBare);
+            if (r.turnsPaperThin != dash) QVERIFY2(turns(r.turnsPaperThin) <= bare, qPrintable(r.diameter));
+            if (r.turnsPaperThick != dash) QVERIFY2(turns(r.turnsPaperThick) <= bare, qPrintable(r.diameter));
+            if (r.turnsPaperThin != dash && r.turnsPaperThick != dash)
+                QVERIFY2(turns(r.turnsPaperThick) <= turns(r.turnsPaperThin), qPrintable(r.diameter));
+        }
+        const auto row = [](const char *d) {
+            const auto &rows = ::windingWireTable();
+            return *std::find_if(rows.begin(), rows.end(), [&](auto &r) { return r.diameter == d; });
+        };
+        QCOMPARE(row("0,20").turnsPaperThin, QString("1 500"));
+        QCOMPARE(row("0,20").turnsPaperThick, QString("1 300"));
+        QCOMPARE(row("0,50").turnsPaperThick, QString("280"));
+        QCOMPARE(row("0,10").turnsPaperThin, QString("5 000"));
+    }
+
     void prefixes() {
         auto *w = openForm<Form>("frmprefissi");
         QCOMPARE(labelText(w, "Label1"),
