@@ -247,7 +247,8 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     using R = RegulatorDrawing;
     makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, prompt);
     Lm317Labels l{};
-    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9600, 255}, advice);
+    // Across the whole window: both voltages carry the decimals typed.
+    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, advice);
     l.lblvmax->hide();
     auto *d = l.d = drawRegulator(w, QStringLiteral("2.200 microF"), QStringLiteral("220 microF"),
                                   QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"))
@@ -435,7 +436,8 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("2.200 microF"), {600, 4380, 1095, 255}, small);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("100 nF"), {2760, 4380, 615, 255}, small);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("carico"), {7800, 3720, 855, 255}, prompt);
-    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1335, 255}, drawn);
+    // Wide enough for the megohms of a source of a few microamperes.
+    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1695, 255}, drawn);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 5160, 1095, 255}, callSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
