@@ -333,7 +333,8 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     drawing->rect(8400, 1680, 240, 480).polyline({{8640, 1680}, {9120, 1320}, {9120, 2520}, {8640, 2160}});
     drawing->line(8400, 1440, 8400, 1680).line(8400, 2400, 8400, 2160);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {5040, 3360, 735, 255}, bold);
-    lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 2040, 975, 255},
+    // Between the plate and the grid, clear of the grid's dashes.
+    lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255},
                            {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {5280, 3600, 1335, 255},
                        {.fore = Colours::blue});
