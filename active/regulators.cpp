@@ -12,6 +12,12 @@ const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look note{.family = SansSerif, .points = 9.75, .bold = true};
 const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+// A value that stands left of its resistor ends against it.
+const Look drawnLeft{.family = SansSerif,
+                     .points = 8.25,
+                     .bold = true,
+                     .fore = Colours::blue,
+                     .align = Qt::AlignRight | Qt::AlignVCenter};
 const Look small{.family = SansSerif, .points = 8.25};
 const Look advice{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
 const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
@@ -22,6 +28,14 @@ void dot(Schematic &d, int x, int y) {
     d.fill(Colours::black).circle(x, y, 35).fill(QColor());
 }
 
+// Where the capacitor values stand: beside the plates of the input
+// decoupling capacitor, below those of the output one, and between the
+// adjust pin's electrolytic and the next lead; R1's value beside R1.
+constexpr Tw capacitorValueRight{4455, 3780, 615, 255};
+constexpr Tw outputCapValue{7320, 4380, 615, 255};
+constexpr Tw adjustCapValue{6240, 4860, 900, 255};
+constexpr Tw r1Value{8280, 3360, 900, 255};
+
 // The regulator's body with its three pins, the input reservoir and
 // decoupling capacitors on the left and the output ones on the right,
 // between the input and output terminals and above the ground rail.
@@ -30,6 +44,9 @@ struct RegulatorDrawing {
     Schematic *d;
     static constexpr int rail = 2760, ground = 5160, boxLeft = 4800, boxWidth = 1440, boxTop = 2400;
     static constexpr int common = boxLeft + boxWidth / 2; // the common or adjust pin
+    // The columns of the output side, far enough apart that each capacitor's
+    // value stands between its own lead and the next one.
+    static constexpr int outputCap = 7200, r1 = 8160, reservoir = 9240, output = 9840;
 };
 
 RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QString &outputCapacitor,
@@ -39,13 +56,13 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     d->pen(Colours::black, 2).rect(R::boxLeft, R::boxTop, R::boxWidth, 900);
     d->pen(Colours::black);
     d->terminal({2880, R::rail}).line(2925, R::rail, R::boxLeft, R::rail);
-    d->line(R::boxLeft + R::boxWidth, R::rail, 9555, R::rail).terminal({9600, R::rail});
-    d->line(3000, R::ground, 9600, R::ground).ground({3000, R::ground});
+    d->line(R::boxLeft + R::boxWidth, R::rail, R::output - 45, R::rail).terminal({R::output, R::rail});
+    d->line(3000, R::ground, R::reservoir, R::ground).ground({3000, R::ground});
     for (int x : {3480, 4200}) {
         dot(*d, x, R::rail);
         d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
     }
-    for (int x : {6720, 9000}) {
+    for (int x : {R::outputCap, R::reservoir}) {
         dot(*d, x, R::rail);
         d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
     }
@@ -57,7 +74,7 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     makeLabel(w, QStringLiteral("Label5"), QStringLiteral("U"),
               {R::boxLeft + R::boxWidth - 300, R::boxTop + 60, 255, 255}, prompt);
     makeLabel(w, inputName, inputCapacitor, {2400, 4440, 1155, 255}, small);
-    makeLabel(w, outputName, outputCapacitor, {9120, 4440, 1155, 255}, small);
+    makeLabel(w, outputName, outputCapacitor, {R::reservoir + 120, 4440, 1095, 255}, small);
     return {d};
 }
 } // namespace
@@ -113,9 +130,11 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     auto *d = drawRegulator(this, QStringLiteral("2.000 uF"), QStringLiteral("200 uF"),
                             QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("M"))
                   .d;
-    dot(*d, 7920, R::rail);
-    d->line(7920, R::rail, 7920, 3120).resistor({7920, 3120}, {7920, 3840}).line(7920, 3840, 7920, 4080);
-    d->line(7920, 4080, R::common, 4080);
+    dot(*d, R::r1, R::rail);
+    d->line(R::r1, R::rail, R::r1, 3120)
+        .resistor({R::r1, 3120}, {R::r1, 3840})
+        .line(R::r1, 3840, R::r1, 4080);
+    d->line(R::r1, 4080, R::common, 4080);
     dot(*d, R::common, 4080);
     d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
     d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
@@ -124,17 +143,17 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     lbl78xx = makeLabel(this, QStringLiteral("lbl78xx"), QStringLiteral("78xx"),
                         {R::boxLeft + 240, R::boxTop + 300, R::boxWidth - 480, 255},
                         {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter});
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), {4320, 3780, 615, 255}, small);
-    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), {6840, 4380, 615, 255}, small);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), {6240, 4860, 1095, 255},
-                       small);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), capacitorValueRight, small);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), outputCapValue, small);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), adjustCapValue, small);
     Label7->hide();
-    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {8040, 3360, 1215, 255}, drawn);
-    lblr2 = makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R2"), {4440, 4440, 1035, 255}, drawn);
+    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, drawn);
+    lblr2 =
+        makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4320, 1020, 255}, drawnLeft);
     lblvin =
         makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255}, drawn);
     lblvout =
-        makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2055, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2295, 255}, drawn);
 
     makeLabel(this, QStringLiteral("Label12"),
               QStringLiteral(
@@ -228,7 +247,8 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     using R = RegulatorDrawing;
     makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, prompt);
     Lm317Labels l{};
-    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9600, 255}, advice);
+    // Across the whole window: both voltages carry the decimals typed.
+    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, advice);
     l.lblvmax->hide();
     auto *d = l.d = drawRegulator(w, QStringLiteral("2.200 microF"), QStringLiteral("220 microF"),
                                   QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"))
@@ -243,17 +263,23 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     dot(*d, R::boxLeft - 240, R::rail);
     dot(*d, R::boxLeft + R::boxWidth + 240, R::rail);
     // R1 from the output node down to the adjust node, its diode beside it.
-    dot(*d, 7920, R::rail);
-    d->line(7920, R::rail, 7920, 3120).resistor({7920, 3120}, {7920, 3840}).line(7920, 3840, 7920, 4080);
-    d->line(7920, 4080, R::common, 4080);
-    d->line(7920, 3000, 7440, 3000).diode({7440, 3960}, {7440, 3000}).line(7440, 3960, 7920, 3960);
+    constexpr int diode = R::r1 - 480;
+    dot(*d, R::r1, R::rail);
+    d->line(R::r1, R::rail, R::r1, 3120)
+        .resistor({R::r1, 3120}, {R::r1, 3840})
+        .line(R::r1, 3840, R::r1, 4080);
+    d->line(R::r1, 4080, R::common, 4080);
+    d->line(R::r1, 3000, diode, 3000).diode({diode, 3960}, {diode, 3000}).line(diode, 3960, R::r1, 3960);
+    dot(*d, R::r1, 3000);
+    dot(*d, R::r1, 3960);
     dot(*d, R::common, 4080);
     if (withTrimmer) {
+        // The trimmer's arrow crosses its own zig-zag only, clear of the values beside it.
         d->resistor({R::common, 4080}, {R::common, 4560}).resistor({R::common, 4620}, {R::common, 5040});
         d->line(R::common, 4560, R::common, 4620).line(R::common, 5040, R::common, R::ground);
-        d->line(R::common - 360, 5040, R::common + 240, 4500)
-            .polyline({QPoint(R::common + 120, 4500), QPoint(R::common + 240, 4500),
-                       QPoint(R::common + 240, 4620)});
+        d->line(R::common - 210, 5010, R::common + 210, 4590)
+            .polyline(
+                {QPoint(R::common + 90, 4590), QPoint(R::common + 210, 4590), QPoint(R::common + 210, 4710)});
     } else {
         d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
     }
@@ -261,11 +287,11 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
     d->line(6120, 4800, 6120, R::ground);
 
-    makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), {6240, 4860, 1095, 255}, small);
-    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), {4320, 3780, 615, 255}, small);
-    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), {6840, 4380, 615, 255}, small);
-    l.lblr1 = makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), {8040, 3360, 1095, 255}, drawn);
-    l.lblr2 = makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4440, 4200, 1035, 255}, drawn);
+    makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), adjustCapValue, small);
+    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), capacitorValueRight, small);
+    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), outputCapValue, small);
+    l.lblr1 = makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, drawn);
+    l.lblr2 = makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4200, 1020, 255}, drawnLeft);
     l.lblvin =
         makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255}, drawn);
     l.lblvout =
@@ -334,7 +360,7 @@ frmlm317variab::frmlm317variab(State &) {
     lblvout = l.lblvout;
     lblvmax = l.lblvmax;
     lbltrimmer = makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"),
-                           {4440, 4680, 1035, 255}, drawn);
+                           {4260, 4680, 990, 255}, drawnLeft);
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"),
               {240, 6060, 9600, 255}, prompt);
@@ -410,7 +436,8 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("2.200 microF"), {600, 4380, 1095, 255}, small);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("100 nF"), {2760, 4380, 615, 255}, small);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("carico"), {7800, 3720, 855, 255}, prompt);
-    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1335, 255}, drawn);
+    // Wide enough for the megohms of a source of a few microamperes.
+    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1695, 255}, drawn);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 5160, 1095, 255}, callSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

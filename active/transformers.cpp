@@ -22,16 +22,18 @@ const QString mask = QStringLiteral("##0.##");
 frmuniel::frmuniel(State &) {
     design(QStringLiteral("   DIMENSIONI LAMIERINI UNIFICATI  -  U N I E L"), 8295, 5655);
 
-    // An E lamination: left leg, wider centre leg and right leg on the yoke.
+    // An E lamination in the table's proportions: outer legs and winding
+    // windows 0.2 A wide, the centre leg 0.4 A, the legs 0.6 A high on a
+    // yoke of 0.4 A, B = 1.2 A across.
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::black).fill(QColor(200, 200, 200));
-    constexpr int x0 = 840, top = 840, a = 2880, unit = 480; // A = 6 units, B = 7.2 units
-    constexpr int legW = unit, centreW = 2 * unit, windowW = unit, legH = 3 * unit,
-                  width = 7 * unit + unit / 5;
-    drawing->rect(x0, top, legW, legH);
-    drawing->rect(x0 + legW + windowW, top, centreW, legH);
-    drawing->rect(x0 + legW + windowW + centreW + windowW, top, width - (legW + windowW + centreW + windowW),
-                  legH);
+    constexpr int x0 = 840, top = 840, a = 2880;
+    constexpr int leg = a / 5, centre = 2 * a / 5, gap = a / 5, width = 6 * a / 5, legH = 3 * a / 5;
+    constexpr int centreLeft = x0 + leg + gap, centreRight = centreLeft + centre,
+                  rightLeft = centreRight + gap;
+    drawing->rect(x0, top, leg, legH);
+    drawing->rect(centreLeft, top, centre, legH);
+    drawing->rect(rightLeft, top, leg, legH);
     drawing->rect(x0, top + legH, width, a - legH);
     drawing->fill(QColor());
     drawing->pen(Colours::black, 1, Qt::DotLine)
@@ -39,16 +41,16 @@ frmuniel::frmuniel(State &) {
         .line(x0 - 480, top + a, x0, top + a)
         .line(x0, top + a, x0, top + a + 480)
         .line(x0 + width, top + a, x0 + width, top + a + 480)
-        .line(x0 + legW + windowW, top, x0 + legW + windowW, top - 480)
-        .line(x0 + legW + windowW + centreW, top, x0 + legW + windowW + centreW, top - 480)
-        .line(x0 + legW + 2 * windowW + centreW, top, x0 + legW + 2 * windowW + centreW, top - 480)
+        .line(centreLeft, top, centreLeft, top - 480)
+        .line(centreRight, top, centreRight, top - 480)
+        .line(rightLeft, top, rightLeft, top - 480)
         .line(x0 + width, top, x0 + width + 480, top)
         .line(x0 + width, top + legH, x0 + width + 480, top + legH);
     drawing->pen(Colours::black)
         .dimension(x0 - 360, top, x0 - 360, top + a)
         .dimension(x0, top + a + 360, x0 + width, top + a + 360)
-        .dimension(x0 + legW + windowW, top - 360, x0 + legW + windowW + centreW, top - 360)
-        .dimension(x0 + legW + windowW + centreW, top - 240, x0 + legW + 2 * windowW + centreW, top - 240)
+        .dimension(centreLeft, top - 360, centreRight, top - 360)
+        .dimension(centreRight, top - 240, rightLeft, top - 240)
         .dimension(x0 + width + 360, top, x0 + width + 360, top + legH);
     const Look letter{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("A"), {x0 - 720, top + a / 2 - 120, 255, 255},
@@ -56,9 +58,9 @@ frmuniel::frmuniel(State &) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("B"),
               {x0 + width / 2 - 120, top + a + 420, 255, 255}, letter);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"),
-              {x0 + legW + windowW + centreW / 2 - 120, top - 720, 255, 255}, letter);
+              {centreLeft + centre / 2 - 120, top - 720, 255, 255}, letter);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"),
-              {x0 + legW + windowW + centreW + windowW / 2 - 60, top - 720, 255, 255}, letter);
+              {centreRight + gap / 2 - 120, top - 720, 255, 255}, letter);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("E"),
               {x0 + width + 480, top + legH / 2 - 120, 255, 255}, letter);
 
@@ -331,7 +333,8 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     drawing->rect(8400, 1680, 240, 480).polyline({{8640, 1680}, {9120, 1320}, {9120, 2520}, {8640, 2160}});
     drawing->line(8400, 1440, 8400, 1680).line(8400, 2400, 8400, 2160);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {5040, 3360, 735, 255}, bold);
-    lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 2040, 975, 255},
+    // Between the plate and the grid, clear of the grid's dashes.
+    lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255},
                            {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
     lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {5280, 3600, 1335, 255},
                        {.fore = Colours::blue});

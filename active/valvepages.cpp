@@ -209,7 +209,8 @@ frmautotraserieu::frmautotraserieu(State &) {
     tap(5400, QStringLiteral("70 V"));
     d->line(leadEnd, 5400, 7200, 5400);
     end = row(5400, 7200, {QStringLiteral("35FD5"), QStringLiteral("35FD5")});
-    d->line(end, 5400, 12000, 5400).line(12000, 5400, 12000, chassis);
+    // Its return drops right of the pilot lamp's name.
+    d->line(end, 5400, 12540, 5400).line(12540, 5400, 12540, chassis);
 
     // The 6.3 V valves and the pilot lamp hang in parallel from one bus.
     tap(7080, QStringLiteral("6,3 V   1A"));
@@ -402,7 +403,10 @@ frmrettificatori::frmrettificatori(State &) {
         for (const QPoint p : {a, QPoint(ox + 2880, a.y()), middle, QPoint(ox + 4440, negative)})
             dot(*d, p.x(), p.y());
         output(*d, {ox + 3645, a.y()}, QStringLiteral("+"), QStringLiteral("40 V"));
-        output(*d, {ox + 4725, negative}, QStringLiteral("-"), QString());
+        // Its sign stands right of the terminal: above it is the marking of
+        // the circuit above.
+        output(*d, {ox + 4725, negative}, QString(), QString());
+        d->text(ox + 4725 + 120, negative - 210, QStringLiteral("-"), 10, true);
     }
 
     auto *cmdchiudi = makeButton(Picture1, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),

@@ -173,10 +173,16 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
         makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255}, drawn);
     lbll =
         makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255}, drawn);
-    lblzout =
-        makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {9240, 1080, 1095, 255}, drawn);
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6480, 2400, 1335, 255}, drawn);
-    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C2"), {9120, 2400, 1215, 255}, drawn);
+    Look drawnLeft = drawn;
+    drawnLeft.align = Qt::AlignRight | Qt::AlignVCenter;
+    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8760, 1080, 1575, 255},
+                        drawnLeft);
+    // The capacitors' values share the room between them: C1's beside its
+    // upper plate, reading away from it, C2's beside its lower plate, ending
+    // against it.
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6600, 2280, 2160, 255}, drawn);
+    lblc2 =
+        makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C2"), {6600, 2580, 2160, 255}, drawnLeft);
 
     QWidget *order[] = {txtinput,   txtout,    txtfrequenza,        txtq,
                         cmdcalcola, cmdchiudi, cmdchiamaimpanodica, cmdchiamabobine};

@@ -98,15 +98,17 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     Picture1->setGeometry(twips(5880, 4320, 5415, 1335));
     Picture1->setAutoFillBackground(true);
     auto *trap = new Schematic(Picture1);
-    trap->pen(Colours::black).fill(Colours::lightGrey).rect(1200, 360, 3000, 600).fill(QColor());
+    trap->pen(Colours::black).fill(Colours::lightGrey).rect(1200, 300, 3000, 600).fill(QColor());
     trap->pen(Colours::darkGreen, 3);
     for (int k = 0; k < 6; ++k)
-        trap->line(1440 + k * 480, 300, 1680 + k * 480, 1020);
-    trap->pen(Colours::black, 2).line(240, 660, 1200, 660).line(4200, 660, 5160, 660);
-    trap->pen(Colours::red, 1, Qt::DashLine).line(1200, 1140, 4200, 1140);
-    trap->text(120, 120, QStringLiteral("verso l'interno"), 7)
-        .text(3960, 120, QStringLiteral("verso l'esterno"), 7);
-    trap->text(1560, 1140, QStringLiteral("calza - centrale"), 7);
+        trap->line(1440 + k * 480, 240, 1680 + k * 480, 960);
+    trap->pen(Colours::black, 2).line(240, 600, 1200, 600).line(4200, 600, 5160, 600);
+    // The braid at one end joined to the inner conductor at the other, named
+    // below the line with room between them.
+    trap->pen(Colours::red, 1, Qt::DashLine).line(1200, 1020, 4200, 1020);
+    trap->text(120, 60, QStringLiteral("verso l'interno"), 7)
+        .text(3960, 60, QStringLiteral("verso l'esterno"), 7);
+    trap->text(1560, 1110, QStringLiteral("calza - centrale"), 7);
 
     // One arm from its free end to the feed point, the coax trap part way along.
     auto *drawing = new Schematic(this);

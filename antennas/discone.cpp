@@ -63,8 +63,12 @@ frmantdiscone::frmantdiscone(State &state) : st(state) {
                               {centre + 240, discY + 60, 1335, 255}, drawn);
     lbllato = makeLabel(this, QStringLiteral("lbllato"), QStringLiteral("LATO CONO"),
                         {centre + 960, (apex + baseY) / 2 - 128, 2055, 255}, drawn);
+    // The coax comes down through the middle of the base: its value stands
+    // on the left of it.
+    Look beside = drawn;
+    beside.align = Qt::AlignRight;
     lblbase = makeLabel(this, QStringLiteral("lblbase"), QStringLiteral("BASE"),
-                        {centre - 600, baseY + 360, 1335, 255}, drawn);
+                        {centre - 1920, baseY + 330, 1800, 255}, beside);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {centre + 120, 5400, 735, 255}, prompt);
 
     onLiveChange(

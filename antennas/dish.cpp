@@ -104,14 +104,22 @@ frmfuoco::frmfuoco(State &state) : st(state) {
     lblfuoco->hide();
     callSign(this, QStringLiteral("Label4"), {240, 2160, 1215, 255});
 
-    // The dish in cross-section opening to the right, its axis and the focus.
+    // The dish in cross-section opening to the right, drawn as the parabola
+    // whose focus is the one marked, its axis, and the focal distance from
+    // the dish's centre to the focus.
     auto *drawing = new Schematic(this);
-    constexpr int vertexX = 4560, axisY = 2040, focusX = 6840;
-    drawing->pen(Colours::black, 4).arc(vertexX, axisY - 1800, 3600, 3600, 110, 140);
+    constexpr int vertexX = 4560, axisY = 2040, focusX = 6360, halfAperture = 1680, step = 120;
+    const auto dishX = [](int dy) { return vertexX + dy * dy / (4 * (focusX - vertexX)); };
+    drawing->pen(Colours::black, 4);
+    for (int dy = -halfAperture; dy < halfAperture; dy += step)
+        drawing->line(dishX(dy), axisY + dy, dishX(dy + step), axisY + dy + step);
     drawing->pen(Colours::black, 1, Qt::DashLine).line(vertexX - 120, axisY, 8400, axisY);
     drawing->pen(Colours::red, 2).circle(focusX, axisY, 90);
-    drawing->pen(Colours::black).dimension(vertexX + 240, axisY + 300, focusX, axisY + 300);
-    lblf = makeLabel(this, QStringLiteral("lblf"), QString(), {5280, axisY + 420, 1335, 255}, drawn);
+    constexpr int marks = axisY + 300;
+    drawing->pen(Colours::black)
+        .line(focusX, axisY + 90, focusX, marks + 60)
+        .dimension(dishX(marks - axisY), marks, focusX, marks);
+    lblf = makeLabel(this, QStringLiteral("lblf"), QString(), {vertexX + 240, marks + 150, 3135, 255}, drawn);
     lblf->hide();
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FUOCO"), {focusX - 300, axisY - 480, 855, 255},
               prompt);

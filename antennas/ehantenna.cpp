@@ -24,6 +24,12 @@ void drawCylinders(Schematic &s) {
     s.pen(Colours::black, 2).circle(600, 1560, 180).circle(600, 1560, 60);
     s.fill(QColor(200, 200, 210)).rect(4920, 1020, 2400, 420).rect(7920, 1020, 2400, 420).fill(QColor());
 }
+
+// Over the upper cylinder, right of the wire that comes down to it.
+void upperCylinderLabel(QWidget *window) {
+    makeLabel(window, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {9300, 660, 1920, 255},
+              drawn);
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -83,12 +89,11 @@ frmEH::frmEH(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("L 1"), {1320, 780, 600, 255},
               withTip(drawn, QStringLiteral("bobina inferiore")));
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C 1"), {2580, 1440, 600, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C 1"), {2700, 1440, 600, 255}, drawn);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L 2"), {3120, 780, 600, 255},
               withTip(drawn, QStringLiteral("bobina superiore")));
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4500, 660, 600, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255},
-              drawn);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4620, 720, 600, 255}, drawn);
+    upperCylinderLabel(this);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
                      withTip(result, QStringLiteral("cilindro inferiore")));
     lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7260, 1740, 720, 255}, result);
@@ -290,8 +295,7 @@ frmEHstar::frmEHstar(State &state) : st(state) {
               drawn);
     makeLabel(this, QStringLiteral("lblphasing"), QStringLiteral("phasing coil"), {3780, 1440, 1200, 255},
               drawn);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {8160, 660, 1920, 255},
-              drawn);
+    upperCylinderLabel(this);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
                      withTip(result, QStringLiteral("cilindro inferiore")));
     lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7140, 1740, 960, 255}, result);

@@ -65,10 +65,11 @@ frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
     drawing->pen(Colours::black).dimension(left, upper - 420, right, upper - 420);
     drawing->dimension(2400, upper + 60, 2400, lower - 60);
     lbld2 =
-        makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 975, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 1455, 255}, drawn);
     lbld1 =
-        makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 975, 255}, drawn);
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"), {1560, upper + 180, 735, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 1455, 255}, drawn);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"),
+                     {2520, (upper + lower) / 2 - 128, 1455, 255}, drawn);
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(),
                              {centre - 600, lower + 180, 1335, 255}, drawn);
     lbllung =

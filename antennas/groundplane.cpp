@@ -70,20 +70,28 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
     callSign(this, QStringLiteral("Label8"), {4800, 5640, 1215, 255});
 
     // The radiator grounded at its base, the gamma rod beside it joined by
-    // the sliding bridge, the variable capacitor at the feed and the radials.
+    // the sliding bridge, the variable capacitor at the feed, the radials
+    // drooping from the base, and the earth under the base between them.
     auto *drawing = new Schematic(this);
     constexpr int radiator = 7800, gammaX = 8160, top = 480, base = 4560, bridge = 2640;
+    constexpr int capTop = 4080, capMiddle = (capTop + base) / 2, earth = 5280;
     drawing->pen(Colours::black, 4).line(radiator, top, radiator, base);
-    drawing->pen(Colours::darkBlue, 3).line(gammaX, bridge, gammaX, 4080);
+    drawing->pen(Colours::darkBlue, 3).line(gammaX, bridge, gammaX, capTop);
     drawing->pen(Colours::black, 3).line(radiator, bridge, gammaX, bridge);
-    drawing->pen(Colours::black, 2).capacitor({gammaX, 4080}, {gammaX, 4560});
-    drawing->pen(Colours::black).line(gammaX, 4560, 9120, 4560).terminal({9180, 4560});
+    drawing->pen(Colours::black, 2).capacitor({gammaX, capTop}, {gammaX, base});
+    // The arrow across the plates that makes it a variable one.
+    drawing->pen(Colours::black, 1)
+        .line(gammaX - 210, capMiddle + 180, gammaX + 240, capMiddle - 270)
+        .polyline({{gammaX + 120, capMiddle - 270},
+                   {gammaX + 240, capMiddle - 270},
+                   {gammaX + 240, capMiddle - 150}});
+    drawing->pen(Colours::black).line(gammaX, base, 9120, base).terminal({9180, base});
     drawing->pen(Colours::darkGreen, 3)
-        .line(radiator, base, 6240, 5400)
-        .line(radiator, base, 9360, 5400)
-        .line(radiator, base, 7080, 5640)
-        .line(radiator, base, 8520, 5640);
-    drawing->pen(Colours::black).ground({radiator, base + 120});
+        .line(radiator, base, 6000, 5160)
+        .line(radiator, base, 9600, 5160)
+        .line(radiator, base, 6840, 5520)
+        .line(radiator, base, 8760, 5520);
+    drawing->pen(Colours::black).line(radiator, base, radiator, earth).ground({radiator, earth});
 
     const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     const QString adjust = QStringLiteral("aggiustare la lunghezza in fase di taratura");
@@ -95,9 +103,10 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
               withTip(tag, QStringLiteral("individuare spirimentalmente la posizione")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("cond.  variabile"), {8520, 4080, 1695, 255},
               withTip(tag, QStringLiteral("può essere realizzata in cavo coassiale")));
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("radiali"), {6120, 5640, 855, 255},
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("radiali"), {5280, 5280, 855, 255},
               withTip(tag, QStringLiteral("occorrono non meno di 4 radiali")));
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("massa"), {6840, 4440, 735, 255},
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("massa"),
+              {radiator - 300, earth + 180, 735, 255},
               withTip(tag, QStringLiteral("radiatore e radiali sono a massa con la calza")));
 
     onLiveChange(

@@ -33,7 +33,7 @@ frmdipoli::frmdipoli(State &state) : st(state) {
               {240, 330, 3855, 255}, prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 240, 1335, 405},
                              withTip(blueField, QStringLiteral("frequenza di risonanza dipolo")));
-    lblbraccio = makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4200, 300}, result);
+    lblbraccio = makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4320, 300}, result);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
               {240, 840, 5295, 255}, prompt);
     makeLabel(this, QStringLiteral("Label4"),
@@ -49,7 +49,7 @@ frmdipoli::frmdipoli(State &state) : st(state) {
     drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 3240);
     drawing->pen(Colours::black).dimension(centre + 240, y - 300, 9360, y - 300);
     const QString half = QStringLiteral("semidipolo 1/4 lambda");
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1455, 255},
+    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1935, 255},
                              withTip(drawn, half));
     lbllunghezza->hide();
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("1/4 lambda"), {6720, y + 120, 1215, 255},

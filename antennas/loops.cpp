@@ -9,6 +9,12 @@ namespace {
 const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+// A drawing label that ends at its dimension line, whatever the length of its value.
+const Look drawnRight{.family = SansSerif,
+                      .points = 8.25,
+                      .bold = true,
+                      .fore = Colours::red,
+                      .align = Qt::AlignRight | Qt::AlignTop};
 const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
 const Look hint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
@@ -40,34 +46,42 @@ DeltaLoop deltaLoop(double mhz) {
 frmdeltaloop::frmdeltaloop(State &state) : st(state) {
     design(QStringLiteral("ANTENNA  DELTA -  LOOP"), 9600, 6240);
 
-    // The triangle on its base, apex up, fed at a gap in the right side.
+    // The triangle on its base, apex up, fed at a gap in the right side a
+    // quarter of the perimeter from the apex: three quarters down that side.
     auto *drawing = new Schematic(this);
-    constexpr QPoint gapTop(3408, 1632), gapBottom(3494, 1786);
-    drawing->pen(Colours::darkBlue, 4).polyline({gapTop, {2760, 480}, {600, 4320}, {4920, 4320}, gapBottom});
+    constexpr QPoint apex(2760, 480), baseLeft(600, 4320), baseRight(4920, 4320);
+    const auto alongRight = [&](double t) { return apex + (baseRight - apex) * t; };
+    const QPoint gapTop = alongRight(0.725), gapBottom = alongRight(0.775), feed = alongRight(0.75);
+    drawing->pen(Colours::darkBlue, 4).polyline({gapTop, apex, baseLeft, baseRight, gapBottom});
     drawing->pen(Colours::black, 2)
         .line(gapTop.x(), gapTop.y(), 5400, gapTop.y())
         .line(gapBottom.x(), gapBottom.y(), 5400, gapBottom.y());
-    drawing->fill(QColor(90, 90, 90)).rect(5400, 1590, 180, 240).fill(QColor());
-    drawing->pen(Colours::black, 3).line(5580, 1710, 7080, 1710);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3960, 1320, 1440, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5640, 1440, 2400, 255},
+    drawing->fill(QColor(90, 90, 90)).rect(5400, feed.y() - 120, 180, 240).fill(QColor());
+    drawing->pen(Colours::black, 3).line(5580, feed.y(), 7080, feed.y());
+    // The side outside the triangle, the feed distance inside it, each
+    // parallel to its side.
+    drawing->pen(Colours::black)
+        .dimension(apex.x() - 174, apex.y() - 98, baseLeft.x() - 174, baseLeft.y() - 98)
+        .dimension(apex.x() - 174, apex.y() + 98, feed.x() - 174, feed.y() + 98);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {4500, 2880, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5700, 3000, 2400, 255},
               drawn);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {360, 2160, 1440, 255}, drawn);
-    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {3180, 780, 1440, 255}, drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {120, 2160, 1200, 255}, drawnRight);
+    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, drawnRight);
     lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("adattamento"),
-                         {4080, 1980, 1440, 255}, drawn);
+                         {4800, 3600, 1560, 255}, drawn);
     lbll->hide();
     lblalim->hide();
     lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300},
                        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
-              {5760, 2880, 3600, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5760, 3180, 1320, 360}, entry);
+              {5760, 600, 3600, 255}, prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5760, 900, 1320, 360}, entry);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"),
-              {5760, 3660, 3600, 480}, hint);
+              {5760, 1380, 3600, 480}, hint);
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7200, 3180, 1560, 360}, prompt);
+                               {7200, 900, 1560, 360}, prompt);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  VERTICALE"),
               {600, 5040, 6000, 255}, note);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {8160, 5760, 1200, 255}, callSign);
@@ -120,16 +134,18 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
 
     // A tall rectangle fed at the middle of its lower short side.
     auto *drawing = new Schematic(this);
+    // Set in from the left edge so that the long side's value, on its left,
+    // has room for the thousands of metres of the lowest frequencies.
     drawing->pen(Colours::darkBlue, 4)
-        .polyline({{2220, 4200}, {1440, 4200}, {1440, 600}, {3120, 600}, {3120, 4200}, {2340, 4200}});
-    drawFeed(*drawing, {2280, 4200}, 840);
-    drawing->pen(Colours::black).dimension(1440, 360, 3120, 360).dimension(1080, 600, 1080, 4200);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {1560, 60, 1440, 255}, drawn);
-    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {120, 2280, 900, 255}, drawn);
+        .polyline({{2700, 4200}, {1920, 4200}, {1920, 600}, {3600, 600}, {3600, 4200}, {2820, 4200}});
+    drawFeed(*drawing, {2760, 4200}, 840);
+    drawing->pen(Colours::black).dimension(1920, 360, 3600, 360).dimension(1560, 600, 1560, 4200);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {2040, 60, 1560, 255}, drawn);
+    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {60, 2280, 1440, 255}, drawnRight);
     lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("ADATTAMENTO"),
-                         {2520, 4500, 1440, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {2520, 4260, 1440, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {2520, 5460, 2160, 255},
+                         {3000, 4500, 1560, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3000, 4260, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {3000, 5460, 2160, 255},
               drawn);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),

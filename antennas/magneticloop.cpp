@@ -205,7 +205,9 @@ void frmloop::Form_Load() {
 void frmloop::cmdcalcola_Click() {
     fraforma->hide();
     lblfantasma->show();
-    lblfantasma->move(twips(720, 1500, 0, 0).topLeft());
+    // From the left margin, so that an area of thousands of square metres
+    // still ends before the column of results.
+    lblfantasma->move(twips(240, 1500, 0, 0).topLeft());
     int chosen = 0;
     for (int i = 0; i < 3; ++i)
         if (Option1[i]->isChecked()) {
@@ -232,7 +234,9 @@ void frmloop::cmdcalcola_Click() {
     lbldiametro->setText(kind == LoopShape::Circle ? QStringLiteral("diametro in cm.")
                                                    : QStringLiteral("lato in cm."));
     const QRect title = lblfantasma->geometry();
-    lblarea->move(title.x() + title.width() + px(200), title.y());
+    constexpr int resultColumn = px(5760);
+    const int areaLeft = title.x() + title.width() + px(200);
+    lblarea->setGeometry(areaLeft, title.y(), resultColumn - px(60) - areaLeft, lblarea->height());
     lblarea->setText(formatFixed(r.areaM2, 3));
     lbllunghezza->setText(plainText(r.lengthCm));
     Label3->setText(plainText(r.feet));

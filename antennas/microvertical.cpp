@@ -65,40 +65,45 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
                                QStringLiteral("lblspire"),
                                QStringLiteral("lbllunghezzafilo"),
                                QStringLiteral("lbllungcontrapp")};
+    // Two lines each: the counterpoise line always takes two, and the coil
+    // lines take a second one for long coils of thin wire.
     QLabel *lines[6];
-    for (int i = 0; i < 6; ++i)
-        lines[i] = makeLabel(Frame1, results[i], QString(), {120, 240 + i * 510, 10680, 420}, result);
+    for (int i = 0; i < 6; ++i) {
+        lines[i] = makeLabel(Frame1, results[i], QString(), {120, 210 + i * 510, 10680, 495}, result);
+        lines[i]->setWordWrap(true);
+    }
     lbllung = lines[0];
     lblc = lines[1];
     lbll = lines[2];
     lblspire = lines[3];
     lbllunghezzafilo = lines[4];
     lbllungcontrapp = lines[5];
-    lbllungcontrapp->setWordWrap(true);
     Frame1->hide();
 
     // Radiator on top, the series coil, the feed point, the coaxial
     // counterpoise running off to the right with its choke, and the lead to
-    // the transceiver.
+    // the transceiver. Both dimensions stand on the right of the radiator,
+    // each with its value beside it.
     auto *drawing = new Schematic(this);
-    constexpr int x = 6600, top = 360, coilTop = 1680, coilBottom = 2520, feed = 2880;
+    constexpr int x = 6600, top = 360, coilTop = 1680, coilBottom = 2520, feed = 2880, choke = 9000;
+    constexpr int marks = x + 360;
     drawing->pen(Colours::black, 4).line(x, top, x, coilTop);
     drawing->pen(Colours::darkBlue, 2).coil({x, coilTop}, {x, coilBottom}, 6);
     drawing->pen(Colours::black, 2).line(x, coilBottom, x, feed);
     drawing->pen(Colours::darkGreen, 4).line(x, feed, 10080, feed);
-    drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(9000, feed - 180, 600, 360).fill(QColor());
+    drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(choke, feed - 180, 600, 360).fill(QColor());
     drawing->pen(Colours::black).line(10080, feed, 10080, 3360).terminal({10080, 3420});
-    drawing->dimension(x - 300, top, x - 300, coilTop).dimension(x + 360, coilTop, x + 360, coilBottom);
+    drawing->line(x + 60, top, marks + 120, top);
+    drawing->dimension(marks, top, marks, coilTop - 30).dimension(marks, coilTop + 30, marks, coilBottom);
 
-    lbllung1 = makeLabel(
-        this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"), {5400, 900, 1095, 255},
-        {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
-    lbldd =
-        makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"), {7080, 1980, 1335, 255}, drawn);
+    lbllung1 = makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"),
+                         {marks + 180, (top + coilTop) / 2 - 128, 1935, 255}, drawn);
+    lbldd = makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"),
+                      {marks + 180, (coilTop + coilBottom) / 2 - 128, 1935, 255}, drawn);
     const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"), {7200, 3000, 1935, 255},
-              tag);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {9000, 2400, 735, 255}, tag);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"),
+              {x + 240, feed + 120, 1935, 255}, tag);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {choke, feed - 480, 735, 255}, tag);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("al  RXTX"), {10200, 3300, 1095, 255}, tag);
     callSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
 

@@ -47,9 +47,12 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
         .fill(QColor());
     drawing->line(feed - 120, y, feed - 120, y + 120).line(feed + 120, y, feed + 120, y + 120);
     drawing->pen(Colours::darkGreen, 3).line(feed, y + 600, feed, 3480);
+    // The feed distance runs from the far end to the feed point, where the
+    // feeder comes down; a short mark carries the end down to it.
     drawing->pen(Colours::black)
         .dimension(left, y - 300, right, y - 300)
-        .dimension(left, y + 900, feed - 240, y + 900);
+        .line(left, y + 60, left, y + 1020)
+        .dimension(left, y + 900, feed, y + 900);
     const Look red{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
     lblm = makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, red);
     lblpresa = makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, red);
@@ -170,10 +173,8 @@ frmantg5rv::frmantg5rv(State &) {
         .line(centre + 90, y, centre + 90, box);
     for (int rung = y + 240; rung < box; rung += 240)
         drawing->line(centre - 90, rung, centre + 90, rung);
-    drawing->pen(Colours::black, 2)
-        .fill(Colours::lightGrey)
-        .rect(centre - 840, box, 1680, 480)
-        .fill(QColor());
+    // An open box: its name stands inside it on the paper.
+    drawing->pen(Colours::black, 2).rect(centre - 840, box, 1680, 480);
     drawing->pen(Colours::darkGreen, 3).line(centre, box + 480, centre, 5520).line(centre, 5520, 7320, 5520);
     drawing->pen(Colours::black).dimension(centre + 90, y - 300, 9960, y - 300);
     drawing->dimension(centre - 360, y + 60, centre - 360, box);

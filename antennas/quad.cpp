@@ -35,15 +35,23 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
 
     // The square with its side marked, fed at the middle of the lower side.
     auto *drawing = new Schematic(this);
+    constexpr int left = 960, right = 4080, top = 480, bottom = 3600, feed = (left + right) / 2;
     drawing->pen(Colours::darkBlue, 4)
-        .polyline({{1560, 3600}, {960, 3600}, {960, 480}, {4080, 480}, {4080, 3600}, {1680, 3600}});
-    drawing->pen(Colours::black, 2).line(1560, 3600, 1560, 4200).line(1680, 3600, 1680, 4200);
-    drawing->fill(QColor(60, 60, 60)).rect(1500, 4200, 240, 600).fill(QColor());
-    drawing->pen(Colours::black).dimension(4440, 480, 4440, 3600);
+        .polyline({{feed - 60, bottom},
+                   {left, bottom},
+                   {left, top},
+                   {right, top},
+                   {right, bottom},
+                   {feed + 60, bottom}});
+    drawing->pen(Colours::black, 2)
+        .line(feed - 60, bottom, feed - 60, 4080)
+        .line(feed + 60, bottom, feed + 60, 4080);
+    drawing->fill(QColor(60, 60, 60)).rect(feed - 120, 4080, 240, 480).fill(QColor());
+    drawing->pen(Colours::black).dimension(4440, top, 4440, bottom);
     lbllato = makeLabel(this, QStringLiteral("lbllato"), QString(), {4560, 1920, 1320, 255}, drawn);
     lbllato->hide();
     makeLabel(this, QStringLiteral("lbladattatore"), QStringLiteral("adattatore coax"),
-              {1920, 4380, 1800, 255}, drawn);
+              {feed + 240, 4080, 1800, 255}, drawn);
 
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN MHz"), {6000, 540, 2040, 255},
               prompt);
@@ -61,7 +69,7 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
                        "ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, UTILIZZANDO UNO SPEZZONE DI CAVO A UN "
                        "QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA LUNGHEZZA E' "
                        "PARI A METRI:"),
-        {240, 5040, 7920, 720}, note);
+        {240, 4980, 7920, 780}, note);
     lblout066 = makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, result);
     Label4 = makeLabel(this, QStringLiteral("Label4"),
                        QStringLiteral("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"),
@@ -162,21 +170,23 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("COAX"), {3360, 4380, 600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("GAMMA"), {4860, 3540, 840, 255}, prompt);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {7800, 4560, 2640, 255},
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {7800, 4440, 2640, 255},
               prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 4860, 1200, 360}, entry);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 4740, 1200, 360}, entry);
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {9120, 4860, 1200, 360}, prompt);
+                               {9120, 4740, 1200, 360}, prompt);
 
+    // Rows of two lines each, a little apart, so that the long notes read
+    // whole and one row does not run into the next.
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" COSTRUZIONE GAMMA  MATCH "),
-                       {240, 5280, 10080, 1560}, prompt);
+                       {240, 5160, 10080, 1740}, prompt);
     const char *left[] = {"lbllunghezza", "lbldistanza", "lblstub"};
     const char *right[] = {"lblpf", "lbldiametri", "lblcavo"};
     QLabel *l[3], *r[3];
     for (int i = 0; i < 3; ++i) {
-        l[i] = makeLabel(Frame1, QString::fromLatin1(left[i]), QString(), {120, 300 + i * 400, 4920, 390},
+        l[i] = makeLabel(Frame1, QString::fromLatin1(left[i]), QString(), {120, 300 + i * 480, 4920, 420},
                          result);
-        r[i] = makeLabel(Frame1, QString::fromLatin1(right[i]), QString(), {5160, 300 + i * 400, 4800, 390},
+        r[i] = makeLabel(Frame1, QString::fromLatin1(right[i]), QString(), {5160, 300 + i * 480, 4800, 420},
                          result);
     }
     lbllunghezza = l[0];

@@ -90,7 +90,7 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
         drawing->pen(Colours::black).dimension(x + 360, 360, x + 360, 2400);
         lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {x + 480, 1260, 1335, 255},
                                  withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {x - 1560, 2760, 1455, 255},
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {x + 480, 2970, 1455, 255},
                   withTip(tag, QStringLiteral("centrale dipolo")));
     } else {
         // Two arms meeting at the centre, where the coax comes down.
@@ -102,7 +102,7 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
             .fill(QColor());
         drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 2400);
         drawing->pen(Colours::black).dimension(centre + 120, y - 240, 9960, y - 240);
-        lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1095, 255},
+        lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1575, 255},
                                  withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label5"), QStringLiteral("max 1/4 lambda"),
                   {8280, y + 120, 1575, 255}, withTip(tag, QStringLiteral("semidipolo 1/4 lambda")));
@@ -213,8 +213,8 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
     drawing->line(coilEnd, y, aerial, y).antenna({aerial, y});
     drawing->capacitor({node, y}, {node, groundY}).ground({node, groundY});
     drawing->line(tx, y, tx, groundY).ground({tx, groundY});
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 1815, 255}, drawn);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 1815, 255}, drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 2415, 255}, drawn);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 2415, 255}, drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, y - 360, 1455, 255},
               drawn);
 

@@ -15,6 +15,12 @@ const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+// A drawing label that ends at the line it names, whatever the length of its value.
+const Look drawnRight{.family = SansSerif,
+                      .points = 8.25,
+                      .bold = true,
+                      .fore = Colours::red,
+                      .align = Qt::AlignRight | Qt::AlignTop};
 const QColor copper(184, 115, 51);
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
 const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
@@ -95,23 +101,30 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 4500, 6600, 300}, result);
     lblRR = makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, result);
 
-    // Radiator over ground with its coil and radials; not to scale.
+    // Radiator over ground with its coil and radials; not to scale. The
+    // length is marked on the left, the coil's value beside it on the same
+    // side, and the coil's height from its centre down to the base on the right.
     auto *drawing = new Schematic(this);
-    constexpr int x = 8040, ground = 5280, top = 960, coilBottom = 3840, coilTop = 3120;
+    constexpr int x = 8040, ground = 5280, top = 960, coilBottom = 3840, coilTop = 3120,
+                  coilMiddle = (coilTop + coilBottom) / 2, lengthLine = 6480, heightLine = 8640;
     drawing->pen(Colours::darkBlue, 4).line(x, top, x, coilTop).line(x, coilBottom, x, ground - 120);
     drawing->pen(copper, 2).coil({x, coilBottom}, {x, coilTop}, 6);
     drawing->pen(Colours::darkGreen, 2)
         .line(x, ground - 120, 6480, ground + 360)
         .line(x, ground - 120, 9600, ground + 360);
     drawing->pen(Colours::black, 2).line(6240, ground + 480, 9840, ground + 480);
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(lengthLine - 60, top, x - 60, top)
+        .line(x + 120, coilMiddle, heightLine + 60, coilMiddle);
     drawing->pen(Colours::black)
-        .dimension(7560, top, 7560, ground - 120)
-        .dimension(8640, coilTop + 360, 8640, ground - 120);
-    lbllung =
-        makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {6600, 2160, 900, 255}, drawn);
+        .dimension(lengthLine, top, lengthLine, ground - 120)
+        .dimension(heightLine, coilMiddle, heightLine, ground - 120);
+    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {5280, 2160, 1140, 255},
+                        drawnRight);
     lbldist =
-        makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4440, 1200, 255}, drawn);
-    lblind = makeLabel(this, QStringLiteral("lblind"), QString(), {8400, 3360, 1200, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4200, 1380, 255}, drawn);
+    lblind = makeLabel(this, QStringLiteral("lblind"), QString(),
+                       {lengthLine + 60, coilMiddle - 128, x - 240 - lengthLine, 255}, drawnRight);
     lblradiali =
         makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, drawn);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("non in scala"), {8640, 720, 1320, 255},
@@ -339,8 +352,11 @@ frmtrappolata::frmtrappolata(State &) {
               withTip(tag, QStringLiteral("lunghezza totale del dipolo")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {6000, 2340, 600, 255},
               withTip(tag, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"), {4440, 2160, 1320, 255},
-              withTip(tag, QStringLiteral("discesa cavo coax ")));
+    // Beside the cable, clear of the centre mark where A begins.
+    Look tagRight = withTip(tag, QStringLiteral("discesa cavo coax "));
+    tagRight.align = Qt::AlignRight | Qt::AlignTop;
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"), {3240, 1620, 1620, 255},
+              tagRight);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("= d"), {9000, 1440, 600, 255}, tag);
 
     struct Input {

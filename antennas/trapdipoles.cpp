@@ -151,7 +151,7 @@ frmantmultigamma::frmantmultigamma(State &state) : st(state) {
     cmdesci->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
     lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5460, 5415, 300}, result);
-    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5880, 5460, 4935, 300}, result);
+    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5880, 5460, 5040, 300}, result);
     lblreattanze =
         makeLabel(this, QStringLiteral("lblreattanze"),
                   QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "

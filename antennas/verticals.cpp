@@ -11,6 +11,12 @@ namespace {
 const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+// A drawing label that ends at its dimension line, whatever the length of its value.
+const Look drawnRight{.family = SansSerif,
+                      .points = 8.25,
+                      .bold = true,
+                      .fore = Colours::red,
+                      .align = Qt::AlignRight | Qt::AlignTop};
 const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
 const Look note{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
@@ -206,9 +212,9 @@ EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(con
     auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
                                {6000, 780, 1680, 360}, prompt);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
-                           {360, 2280, 1200, 255}, drawn);
+                           {60, 2280, 1200, 255}, drawnRight);
     lbllinea =
-        makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2760, 3600, 1200, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2880, 3720, 1200, 255}, drawn);
     lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, drawn);
     lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480}, result);
 
@@ -253,8 +259,19 @@ void EndFedWindow::txtfrequenza_Change() {
 }
 
 namespace {
+// The coaxial tap across the two conductors and the height of the tap above
+// the base, marked on the right where nothing else stands.
+constexpr int tapWireEnd = 3120, feedDimension = 3300;
+void drawFeedHeight(Schematic &s, int tap, int base) {
+    s.pen(Colours::black, 1, Qt::DotLine)
+        .line(tapWireEnd + 60, tap, feedDimension + 60, tap)
+        .line(2880, base, feedDimension + 60, base);
+    s.pen(Colours::black).dimension(feedDimension, tap, feedDimension, base);
+}
+
 // The drawing both J windows share: radiator, quarter-wave line joined at the
-// base, and the coaxial feed tapped across them.
+// base, and the coaxial feed tapped across them. Each length has its own
+// dimension, its value beside it.
 void drawJ(QWidget *window, bool shortedBase) {
     auto *drawing = new Schematic(window);
     constexpr int radiator = 1800, line = 2520, top = 480, lineTop = 3240, base = 5040, tap = 4560;
@@ -263,12 +280,19 @@ void drawJ(QWidget *window, bool shortedBase) {
         drawing->line(radiator, base, line, base);
     else
         drawing->line(radiator, base, 2040, base).line(2280, base, line, base);
-    drawing->pen(Colours::black, 2).line(radiator, tap, 3600, tap).line(line, tap + 120, 3600, tap + 120);
-    drawing->pen(Colours::black)
-        .dimension(1320, top, 1320, base)
-        .dimension(2760, lineTop, 2760, base)
-        .dimension(radiator - 120, tap, radiator - 120, base);
-    makeLabel(window, QStringLiteral("Label2"), QStringLiteral("coax 50 ohm"), {3000, tap - 360, 1320, 255},
+    drawing->pen(Colours::black, 2)
+        .line(radiator, tap, tapWireEnd, tap)
+        .line(line, tap + 120, tapWireEnd, tap + 120);
+    drawing->pen(Colours::black).dimension(1320, top, 1320, base).dimension(2760, lineTop, 2760, base);
+    drawFeedHeight(*drawing, tap, base);
+    if (shortedBase) {
+        // The spacing of the two conductors, under the short that joins them.
+        drawing->pen(Colours::black, 1, Qt::DotLine)
+            .line(radiator, base + 60, radiator, 5340)
+            .line(line, base + 60, line, 5340);
+        drawing->pen(Colours::black).dimension(radiator, 5280, line, 5280);
+    }
+    makeLabel(window, QStringLiteral("Label2"), QStringLiteral("coax 50 ohm"), {2880, tap - 360, 1320, 255},
               drawn);
 }
 } // namespace
@@ -276,7 +300,7 @@ void drawJ(QWidget *window, bool shortedBase) {
 frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), 8400, 5760);
     drawJ(this, false);
-    lbldist->setGeometry(twips(480, 4620, 1200, 255));
+    lbldist->setGeometry(twips(3420, 4680, 1020, 255));
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label1"),
@@ -297,8 +321,8 @@ void frmantennaJ::nameDistances() {}
 frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), 8400, 5760);
     drawJ(this, true);
-    lbldist->setGeometry(twips(480, 4620, 1200, 255));
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2880, 4800, 1200, 255}, drawn);
+    lbldist->setGeometry(twips(3420, 4680, 1020, 255));
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 900, 255}, drawn);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label1"),
@@ -325,23 +349,32 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
     design(QStringLiteral("ANTENNA VERTICALE  TIPO GAP   CHIAMATA ANCHE \" SLIM JIM \""), 8400, 6480);
 
     // A folded element, open at a gap in one leg, shorted at the base; the
-    // cable taps across the two legs above the base.
+    // cable taps across the two legs above the base. The spacing of the legs
+    // is marked over the top, the gap, the stub and the tap height on the right.
     auto *drawing = new Schematic(this);
     constexpr int left = 1800, right = 2400, top = 480, gap = 3360, base = 5040, feed = 4560;
     drawing->pen(Colours::darkBlue, 4)
         .polyline(
             {{right, gap - 120}, {right, top}, {left, top}, {left, base}, {right, base}, {right, gap + 120}});
-    drawing->pen(Colours::black, 2).line(left, feed, 3600, feed).line(right, feed + 120, 3600, feed + 120);
+    drawing->pen(Colours::black, 2)
+        .line(left, feed, tapWireEnd, feed)
+        .line(right, feed + 120, tapWireEnd, feed + 120);
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(left, top - 60, left, 180)
+        .line(right, top - 60, right, 180)
+        .line(right + 60, gap - 120, 3060, gap - 120)
+        .line(right + 60, gap + 120, 3060, gap + 120);
     drawing->pen(Colours::black)
         .dimension(1320, top, 1320, base)
+        .dimension(left, 240, right, 240)
         .dimension(2760, gap + 120, 2760, base)
-        .dimension(left - 120, feed, left - 120, base)
         .dimension(3000, gap - 120, 3000, gap + 120);
-    lbldist->setGeometry(twips(2880, 3960, 1200, 255));
+    drawFeedHeight(*drawing, feed, base);
+    lbldist->setGeometry(twips(2520, 120, 1440, 255));
     lblalim =
-        makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {480, 4620, 900, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255}, drawn);
     lblgap =
-        makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3120, 3120, 1200, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255}, drawn);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),

@@ -154,8 +154,10 @@ BobbinLabels drawBobbin(Form *form) {
     labels.r1 = makeLabel(form, QStringLiteral("lblr1"), QStringLiteral("r"), {5760, 2940, 1260, 255}, right);
     labels.larg = makeLabel(form, QStringLiteral("lbllarg"), QStringLiteral("larghezza"),
                             {7320, 4860, 2400, 255}, centred);
+    // A thickness from two close radii may carry every digit: the label
+    // reaches to the window's edge.
     labels.spessore = makeLabel(form, QStringLiteral("lblspessore"), QStringLiteral("Spessore"),
-                                {10920, 4140, 1440, 255}, centred);
+                                {10320, 4140, 2040, 255}, centred);
     return labels;
 }
 
@@ -350,13 +352,15 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
     auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
                                     {2040, 3000, 2055, 495}, buttonLook);
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3720, 5880, 2100});
+    // The frame reaches towards the sketch so that the resistance line reads on
+    // one line at ordinary values; larger ones take a second line below.
+    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3720, 6600, 2460});
     const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     QLabel **lines[] = {&lblhenry, &lbllunghezzafilo, &lblnspirestrato, &lblnstrati, &lblrdc};
     const char *names[] = {"lblhenry", "lbllunghezzafilo", "lblnspirestrato", "lblnstrati", "lblrdc"};
     for (int i = 0; i < 5; ++i)
         *lines[i] = makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
-                              {180, 240 + 360 * i, 5580, 315}, result);
+                              {180, 240 + 360 * i, 6300, i == 4 ? 615 : 315}, result);
     Frame1->hide();
 
     const BobbinLabels drawn = drawBobbin(this);
@@ -368,7 +372,7 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lbltesto"),
                   QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
                                  "SONO DA CONSIDERARSI APPROSSIMATIVI"),
-                  {6000, 5520, 6165, 735}, promptLook);
+                  {6960, 5520, 5205, 735}, promptLook);
     lbltesto->hide();
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7620, 900, 300}, callSignLook);
 
@@ -495,12 +499,13 @@ frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
     s->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);
     s->line(7440, 2640, 7440, 3480).line(9120, 2640, 9120, 3480).dimension(7440, 3360, 9120, 3360);
     s->line(9120, 960, 9840, 960).line(9120, 2640, 9840, 2640).dimension(9720, 960, 9720, 2640);
-    s->dimension(8280, 600, 8280, 960);
+    // The thickness is marked outside the winding, clear of its letter.
+    s->line(7080, 600, 6720, 600).line(7440, 960, 6720, 960).dimension(6840, 600, 6840, 960);
     s->line(10260, 3000, 10260, 3480).line(10980, 3000, 10980, 3480).dimension(10260, 3360, 10980, 3360);
     const Look letter{.family = SansSerif, .points = 9.75, .bold = true};
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("y"), {8160, 3420, 240, 255}, letter);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("d"), {9780, 1680, 240, 255}, letter);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {8340, 660, 240, 255}, letter);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {6600, 660, 180, 255}, letter);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("L"), {10500, 3420, 240, 255}, letter);
 
     onChange(this, txtspire, [this] { txtspire_Change(); });

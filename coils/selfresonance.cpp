@@ -88,9 +88,9 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
 
     // Longitudinal section of the coil, axis upright: the turns down both
     // sides, the diameter measured below at the centre of the wire, the
-    // length at the right.
+    // length at the right, with room after it for a length typed with decimals.
     const QColor copper(184, 115, 51);
-    const int leftX = 8700, rightX = 10900, firstY = 1800, pitch = 240, turns = 10;
+    const int leftX = 7680, rightX = 9880, firstY = 1800, pitch = 240, turns = 10;
     const int lastY = firstY + (turns - 1) * pitch, wire = 100;
     auto *drawing = new Schematic(this);
     drawing->pen(QColor(128, 128, 128), 1, Qt::DashLine)
@@ -102,15 +102,16 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(leftX, lastY + wire + 60, leftX, lastY + 900)
         .line(rightX, lastY + wire + 60, rightX, lastY + 900)
-        .line(rightX + wire + 60, firstY - wire, 11700, firstY - wire)
-        .line(rightX + wire + 60, lastY + wire, 11700, lastY + wire);
+        .line(rightX + wire + 60, firstY - wire, rightX + 800, firstY - wire)
+        .line(rightX + wire + 60, lastY + wire, rightX + 800, lastY + wire);
     drawing->pen(Colours::black).dimension(leftX, lastY + 780, rightX, lastY + 780);
-    drawing->dimension(11580, firstY - wire, 11580, lastY + wire);
+    drawing->dimension(rightX + 680, firstY - wire, rightX + 680, lastY + wire);
 
-    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "), {9300, lastY + 900, 1200, 255},
+    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
+                     {(leftX + rightX) / 2 - 1000, lastY + 900, 2000, 255},
                      {.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
     lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
-                     {11680, (firstY + lastY) / 2 - 120, 840, 255}, {.bold = true});
+                     {rightX + 780, (firstY + lastY) / 2 - 120, 1800, 255}, {.bold = true});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1000, 255},
               {.bold = true, .fore = Colours::blue});
 

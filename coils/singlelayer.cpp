@@ -351,6 +351,12 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     drawing->line(right + radius, first + radius, right + 900, first + radius)
         .line(right + radius, first + pitch - radius, right + 900, first + pitch - radius);
     drawing->pen(Colours::black).dimension(left, last + 780, right, last + 780);
+    // The gap is too narrow for arrows inside it: they point at it from outside.
+    constexpr int gapX = right + 780, gapTop = first + radius, gapBottom = first + pitch - radius;
+    drawing->line(gapX, gapTop - 300, gapX, gapTop)
+        .polyline({{gapX - 45, gapTop - 90}, {gapX, gapTop}, {gapX + 45, gapTop - 90}});
+    drawing->line(gapX, gapBottom + 300, gapX, gapBottom)
+        .polyline({{gapX - 45, gapBottom + 90}, {gapX, gapBottom}, {gapX + 45, gapBottom + 90}});
 
     lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
                      {(left + right) / 2 - 720, last + 840, 1440, 255},

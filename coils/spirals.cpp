@@ -96,10 +96,14 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
 
     makeLabel(this, QStringLiteral("lblraggiointerno"), QStringLiteral("r"), {axis + 360, 4440, 600, 255},
               {.bold = true});
+    // A difference of two radii may carry many digits: the thickness stands
+    // above the extension lines, centred on its dimension, the mean radius
+    // centred below its own, both with room for the longest plain number.
+    const Look centred{.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop};
     lblspessore = makeLabel(this, QStringLiteral("lblspessore"), QStringLiteral("SPESSORE"),
-                            {axis - outerEdge + 300, 4440, 1800, 255}, {.bold = true});
+                            {axis - (outerEdge + innerEdge) / 2 - 1500, 4200, 3000, 255}, centred);
     lblmedio = makeLabel(this, QStringLiteral("lblmedio"), QStringLiteral("RAGGIO MEDIO"),
-                         {axis - 1800, 6420, 1700, 255}, {.bold = true});
+                         {axis - (innerEdge + outerEdge) / 2 + 300, 6420, 2040, 255}, centred);
     lblraggioesterno = makeLabel(this, QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"),
                                  {axis + 900, 6900, 2100, 255}, {.bold = true});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1000, 255},

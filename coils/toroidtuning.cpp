@@ -73,22 +73,23 @@ frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
     const Look option{.fore = systemButtonText()};
     Option1.add(Frame2, 0, QStringLiteral("INDUTTANZA e CAPACITA'"), {120, 360, 3015, 375}, option);
 
+    // Fields and result as wide as a capacitance of a farad in picofarads, the units after them.
     const Look field{.family = Serif, .points = 14, .bold = true, .back = Colours::lightGrey};
     const Look plain{};
     lblinput[0] = makeLabel(this, QStringLiteral("lblinput_0"), QString(), {3720, 2070, 1695, 255}, plain);
-    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {5520, 1980, 2055, 450}, field);
+    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {5520, 1980, 2775, 450}, field);
     lblumisura[0] =
-        makeLabel(this, QStringLiteral("lblumisura_0"), QString(), {7680, 2070, 1095, 255}, plain);
+        makeLabel(this, QStringLiteral("lblumisura_0"), QString(), {8400, 2070, 1095, 255}, plain);
     lblinput[1] = makeLabel(this, QStringLiteral("lblinput_1"), QString(), {3720, 2670, 1695, 255}, plain);
-    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {5520, 2580, 2055, 450}, field);
+    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {5520, 2580, 2775, 450}, field);
     lblumisura[1] =
-        makeLabel(this, QStringLiteral("lblumisura_1"), QString(), {7680, 2670, 1095, 255}, plain);
+        makeLabel(this, QStringLiteral("lblumisura_1"), QString(), {8400, 2670, 1095, 255}, plain);
     lblinput[2] = makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3720, 3270, 1695, 255},
                             {.fore = Colours::blue});
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5520, 3180, 2055, 450},
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5520, 3180, 2775, 450},
                             {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
     lblumisura[2] =
-        makeLabel(this, QStringLiteral("lblumisura_2"), QString(), {7680, 3270, 1095, 255}, plain);
+        makeLabel(this, QStringLiteral("lblumisura_2"), QString(), {8400, 3270, 1095, 255}, plain);
     lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375},
                          {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QString(), {3720, 4380, 4335, 495});

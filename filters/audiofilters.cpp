@@ -160,7 +160,7 @@ frmfiltronotch::frmfiltronotch(State &)
     d->resistor({5040, upper}, {6240, upper}).line(6240, upper, out, upper);
     d->line(in, lower, 1680, lower).capacitor({1680, lower}, {2400, lower}).line(2400, lower, 5280, lower);
     d->capacitor({5280, lower}, {6000, lower}).line(6000, lower, out, lower);
-    d->line(2880, ret, 4800, ret).ground({4800, ret});
+    d->line(2880, ret, 4800, ret).line(4800, ret, 4800, ret + 240).ground({4800, ret + 240});
     // Two equal capacitors from the upper junction, two equal resistors from the lower one.
     d->line(mid, upper, mid, 2400).line(3480, 2400, 4200, 2400);
     d->capacitor({3480, 2400}, {3480, 2880}).capacitor({4200, 2400}, {4200, 2880});

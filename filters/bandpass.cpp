@@ -77,6 +77,11 @@ void shuntResonator(Schematic &d, int capacitorX, int coilX) {
     d.coil({coilX, wire + 300}, {coilX, earth - 300}, 5);
     d.line(coilX, wire, coilX, wire + 300).line(coilX, earth - 300, coilX, earth);
 }
+
+// The ground symbol on a lead below the return line.
+void earthed(Schematic &d, int x) {
+    d.line(x, earth, x, earth + 240).ground({x, earth + 240});
+}
 } // namespace
 
 frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
@@ -87,11 +92,12 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     d->pen(Colours::black, 2);
     // Pi form: shunt resonator, series resonator, shunt resonator.
     d->terminal({600, wire}).line(645, wire, 2880, wire);
-    shuntResonator(*d, 1680, 2400);
+    shuntResonator(*d, 1920, 2640);
     d->capacitor({2880, wire}, {3720, wire}).line(3720, wire, 4080, wire);
     d->coil({4080, wire}, {5400, wire}, 6).line(5400, wire, 7815, wire).terminal({7860, wire});
     shuntResonator(*d, 6720, 6000);
-    d->line(600, earth, 7860, earth).ground({4200, earth});
+    d->line(600, earth, 7860, earth);
+    earthed(*d, 4200);
     // T form: series resonator split around the shunt resonator.
     d->terminal({9360, wire}).line(9405, wire, 9840, wire);
     d->capacitor({9840, wire}, {10560, wire}).line(10560, wire, 10800, wire);
@@ -99,27 +105,35 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     d->coil({13440, wire}, {14640, wire}, 5).line(14640, wire, 14880, wire);
     d->capacitor({14880, wire}, {15600, wire}).line(15600, wire, 16455, wire).terminal({16500, wire});
     shuntResonator(*d, 12360, 13080);
-    d->line(9360, earth, 16500, earth).ground({12720, earth});
+    d->line(9360, earth, 16500, earth);
+    earthed(*d, 12720);
 
     const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     auto valueLabel = [&](const char *name, const QString &text, Tw r) {
         makeLabel(this, QString::fromLatin1(name), text, r, value);
     };
     const QString input = QStringLiteral("INPUT"), output = QStringLiteral("OUTPUT");
-    valueLabel("lblzin", input, {240, 600, 1335, 255});
+    // The end labels and the values beside the shunt arms have room for the
+    // widest values of a 1 Gohm or 1 ohm filter.
+    valueLabel("lblzin", input, {240, 600, 1680, 255});
     valueLabel("lblc1", {}, {2520, 360, 1575, 255});
-    valueLabel("lbll1", {}, {4080, 360, 1575, 255});
-    valueLabel("lblzout", output, {7080, 600, 1335, 255});
-    valueLabel("lblc2a", {}, {240, 2280, 1335, 255});
-    valueLabel("lbll2a", {}, {3360, 2280, 1935, 255});
-    valueLabel("lblc2b", {}, {6960, 2280, 1455, 255});
-    valueLabel("lblzin2", input, {8880, 600, 1335, 255});
+    valueLabel("lbll1", {}, {4080, 360, 2400, 255});
+    valueLabel("lblzout", output, {7080, 600, 1680, 255});
+    Look flushRight = value;
+    flushRight.align = Qt::AlignRight | Qt::AlignTop;
+    makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 255}, flushRight);
+    valueLabel("lbll2a", {}, {3360, 2280, 2400, 255});
+    valueLabel("lblc2b", {}, {7080, 2280, 1695, 255});
+    valueLabel("lblzin2", input, {8880, 600, 1680, 255});
     valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
-    valueLabel("lbll1a", {}, {11160, 360, 2535, 255});
+    // One label over both series inductors.
+    Look overBoth = value;
+    overBoth.align = Qt::AlignHCenter | Qt::AlignTop;
+    makeLabel(this, QStringLiteral("lbll1a"), {}, {11040, 360, 3360, 255}, overBoth);
     valueLabel("lblc1b", {}, {14520, 360, 1575, 255});
-    valueLabel("lblzout2", output, {15840, 600, 1335, 255});
-    valueLabel("lblc2", {}, {10680, 2280, 1575, 255});
-    valueLabel("lbll2", {}, {13320, 2280, 1575, 255});
+    makeLabel(this, QStringLiteral("lblzout2"), output, {15360, 600, 1680, 255}, flushRight);
+    makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
+    valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
 
     const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};

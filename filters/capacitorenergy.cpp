@@ -43,7 +43,9 @@ frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
     auto *cdmesci =
         makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("ESCI"), {2520, 2880, 1935, 495}, text);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {360, 3840, 8445, 375},
+    // Room for a second line above the warning: a farad charged to a few
+    // kilovolt holds tens of millions of joule.
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {360, 3840, 8445, 600},
                           {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
     lblavviso = makeLabel(this, QStringLiteral("lblavviso"), QString(), {360, 4560, 8445, 495},
                           {.family = SansSerif,

@@ -173,7 +173,7 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
     int top = 2640;
     for (const QString &name : m_results) {
         if (name == QLatin1String("lblreattanza"))
-            makeLabel(this, name, QString(), {3240, 2160, 3015, 255}, result);
+            makeLabel(this, name, QString(), {3240, 2160, 3360, 255}, result);
         else {
             makeLabel(this, name, QString(), {240, top, 4575, 255}, result);
             top += 360;

@@ -265,8 +265,14 @@ frmRLR::frmRLR(State &)
     drawBoxInductor(*d, {3480, upper}, {east, upper});
     d->line(west, lower, 2640, lower).resistor({2640, lower}, {3840, lower}).line(3840, lower, east, lower);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {1680, 120, 495, 255}, bold);
-    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"), {4080, 120, 1575, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue});
+    // Centred over the inductor and as wide as the space between R1 and the
+    // window's edge, so that a reactance of many digits stays on one line.
+    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"), {2640, 120, 3600, 255},
+              {.family = SansSerif,
+               .points = 8.25,
+               .bold = true,
+               .fore = Colours::blue,
+               .align = Qt::AlignHCenter | Qt::AlignTop});
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("R2"), {3240, 1440, 495, 255}, bold);
     addResult(QStringLiteral("lblimp"), 3600);
     addResult(QStringLiteral("lblfi"), 3960);

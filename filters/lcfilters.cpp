@@ -32,6 +32,12 @@ LabelTexts constantKCell(bool lowPass, CellSection section, double f, double z) 
 // ---------------------------------------------------------------------------
 
 namespace {
+// The low-pass prompts are wider than the high-pass ones and start a little
+// further left, where the low-pass picture leaves room, to stay on one line.
+int promptLeft(bool lowPass) {
+    return lowPass ? 3960 : 4180;
+}
+
 // A cell drawn in the picture's own twips: input at the left, output at the
 // right, the return line at the bottom.
 void drawCell(Schematic &d, int width, int height, bool lowPass, CellSection section) {
@@ -126,11 +132,11 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
     lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"),
                              lp ? QStringLiteral("FREQUENZA DI TAGLIO IN MHz :")
                                 : QStringLiteral("FREQUENZA DI TAGLIO IN MHz"),
-                             {4180, 1020, 2580, 255}, bold);
+                             {promptLeft(lp), 1020, 6760 - promptLeft(lp), 255}, bold);
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"),
                              lp ? QStringLiteral("IMPEDENZA (di solito = 50 ohm)")
                                 : QStringLiteral("IMPEDENZA (di solito = 50 Ohm)"),
-                             {4180, 1700, 2580, 255}, bold);
+                             {promptLeft(lp), 1700, 6760 - promptLeft(lp), 255}, bold);
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6800, 850, 1215, 375}, field);
     txtimpedenza =
@@ -197,8 +203,8 @@ void ConstantKCellWindow::Image2_Click() {
 
 void ConstantKCellWindow::layOutInputs(QWidget *chosen) {
     lblistruzione->hide();
-    lblfrequenza->move(twips(4180, 1020, 0, 0).topLeft());
-    lblimpedenza->move(twips(4180, 1700, 0, 0).topLeft());
+    lblfrequenza->move(twips(promptLeft(m_lowPass), 1020, 0, 0).topLeft());
+    lblimpedenza->move(twips(promptLeft(m_lowPass), 1700, 0, 0).topLeft());
     txtfrequenza->move(twips(6800, 850, 0, 0).topLeft());
     txtimpedenza->move(twips(6800, 1550, 0, 0).topLeft());
     for (QWidget *w : std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,

@@ -77,11 +77,13 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
     impedanceRight.align = Qt::AlignRight;
     lblzin =
         makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("Zin"), {720, 600, 1455, 255}, impedance);
-    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("Zout"), {3480, 600, 735, 255},
+    // The output captions are right-aligned over the output end, and grow
+    // leftwards to hold an impedance of a gigaohm.
+    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("Zout"), {2280, 600, 1935, 255},
                         impedanceRight);
     lblzin1 =
         makeLabel(this, QStringLiteral("lblzin1"), QStringLiteral("Zin"), {4440, 600, 1455, 255}, impedance);
-    lblzout1 = makeLabel(this, QStringLiteral("lblzout1"), QStringLiteral("Zout"), {7200, 600, 735, 255},
+    lblzout1 = makeLabel(this, QStringLiteral("lblzout1"), QStringLiteral("Zout"), {6000, 600, 1935, 255},
                          impedanceRight);
 
     Label1 = makeLabel(
@@ -100,12 +102,14 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
     lbldescrizione = makeLabel(Frame1, QStringLiteral("lbldescrizione"), QStringLiteral("lbldescrizione"),
                                {0, 120, 7215, 315},
                                {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
-    lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 315}, value);
-    lbll1 = makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 315}, value);
+    // Two lines each: close impedances at a low frequency give many millions
+    // of picofarad, and the value then goes under its phrase.
+    lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 465}, value);
+    lbll1 = makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 465}, value);
     lblc2 =
-        makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 315}, value);
+        makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 465}, value);
     lbll2 =
-        makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 315}, value);
+        makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 465}, value);
 
     const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};

@@ -93,31 +93,36 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     else
         design(QStringLiteral("CONDENSATORE E INDUTTANZA IN SERIE"), 8610, 7695, Border::Sizable, true);
 
-    // Generator at the left, the coil and the capacitor across it or in a loop with it.
+    // Generator at the left, the coil and the capacitor across it or in a loop
+    // with it. Each value stands at the right of its part, where the prompts
+    // (right-aligned, from about 4260 twips on) leave it the room of a
+    // current of millions of amperes, which takes a second line for its unit.
     auto *d = new Schematic(this);
-    constexpr int top = 600, bottom = 2760, gen = 720, genY = 1680, genR = 360, right = 3000;
+    constexpr int top = 600, bottom = 2760, gen = 600, genY = 1680, genR = 360, right = 2800;
     d->line(gen, top, gen, genY - genR).line(gen, genY + genR, gen, bottom);
     d->circle(gen, genY, genR)
         .arc(gen - 180, genY - 90, 180, 180, 0, 180)
         .arc(gen, genY - 90, 180, 180, 180, 180);
     d->line(gen, bottom, right, bottom);
     const Look drawn{.bold = true, .fore = Colours::blue};
+    const int valueTop = genY - 195, valueHeight = 390;
     if (parallel) {
+        constexpr int coilX = 1200;
         d->line(gen, top, right, top);
-        d->coil({1920, top}, {1920, bottom}, 5);
+        d->coil({coilX, top}, {coilX, bottom}, 5);
         d->capacitor({right, top}, {right, bottom});
         lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"),
-                          {2100, genY - 128, 900, 255}, drawn);
+                          {coilX + 180, valueTop, 1140, valueHeight}, drawn);
     } else {
-        d->line(gen, top, 1320, top).coil({1320, top}, {2640, top}, 4).line(2640, top, right, top);
+        d->line(gen, top, 1080, top).coil({1080, top}, {2400, top}, 4).line(2400, top, right, top);
         d->capacitor({right, top}, {right, bottom});
-        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {1320, 120, 1320, 255},
-                          {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
+        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {600, 60, 2280, 390},
+                          {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter | Qt::AlignBottom});
     }
     lblvc = makeLabel(this, QStringLiteral("lblvc"), QStringLiteral("condensatore"),
-                      {right + 300, genY - 128, 1035, 255}, drawn);
+                      {right + 300, valueTop, 1140, valueHeight}, drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("generatore"),
-              {gen - 600, bottom + 120, 1200, 255}, {.bold = true, .align = Qt::AlignHCenter});
+              {gen - 540, bottom + 120, 1080, 255}, {.bold = true, .align = Qt::AlignHCenter});
 
     // Inputs one under the other at the right; the parallel window's prompts
     // and the series window's differ in a colon and a word.

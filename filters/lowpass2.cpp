@@ -50,8 +50,8 @@ frmpassabasso2::frmpassabasso2(State &) {
     d->ground({left, earth}).ground({right, earth});
 
     const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-    makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1575, 255}, value);
-    makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1575, 255}, value);
+    makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1680, 255}, value);
+    makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1680, 255}, value);
     makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, value);
     makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, value);
     makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, value);

@@ -35,7 +35,9 @@ frmreattanza::frmreattanza(State &state) : st(state) {
     for (int i = 0; i < 2; ++i)
         txtinput[i] =
             makeField(this, QStringLiteral("txtinput_%1").arg(i), {2520, rowTop[i], 2055, 375}, field);
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2520, rowTop[2] + 30, 2055, 315},
+    // The unit stands in the prompt, so the result may run on towards the
+    // buttons: 3000 MHz on 100 H is nearly two million megohm with its decimals.
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2520, rowTop[2] + 30, 2820, 315},
                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

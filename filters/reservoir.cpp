@@ -109,8 +109,13 @@ frmripple::frmripple(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("AC"), {4620, 2720, 360, 255}, mark);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CC"), {8100, 2580, 360, 255}, mark);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"), {6900, 3030, 240, 255}, mark);
-    lblV = makeLabel(this, QStringLiteral("lblV"), QString(), {7440, 2580, 420, 255}, mark);
-    lblC = makeLabel(this, QStringLiteral("lblC"), QString(), {7680, 3240, 735, 255}, mark);
+    // The voltage grows leftwards from the plus sign, the capacitance
+    // rightwards from the ground: room for kilovolts and for tens of farads
+    // in microfarad.
+    Look markRight = mark;
+    markRight.align = Qt::AlignRight | Qt::AlignVCenter;
+    lblV = makeLabel(this, QStringLiteral("lblV"), QString(), {6840, 2580, 960, 255}, markRight);
+    lblC = makeLabel(this, QStringLiteral("lblC"), QString(), {7620, 3240, 825, 255}, mark);
 
     lblVeff = makeLabel(this, QStringLiteral("lblVeff"), QString(), {4560, 3600, 3795, 255}, text);
     lblVp = makeLabel(this, QStringLiteral("lblVp"), QString(), {4560, 3840, 3795, 255}, text);

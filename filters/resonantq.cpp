@@ -158,17 +158,20 @@ frmimprisonanza::frmimprisonanza(State &state) : st(state) {
     drawSeries(this, drawing, 240, 2280, 3855);
     drawParallel(this, drawing, 4320, 2280, 3885, false);
 
-    lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 315},
+    lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 255},
                              {.family = SansSerif,
                               .points = 9.75,
                               .bold = true,
                               .fore = Colours::blue,
                               .align = Qt::AlignHCenter});
-    lblzserie = makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4560, 3975, 315}, result);
+    // The two impedances side by side, each with room for a second line: the
+    // parallel one runs to fifteen digits with a large coil on a small
+    // capacitor, and takes the larger share of the row.
+    lblzserie = makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4440, 3600, 480}, result);
     lblzparallelo =
-        makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {4320, 4560, 3885, 315}, result);
-    lblqserie = makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4920, 7965, 315}, result);
-    lbllbserie = makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5280, 7965, 315}, result);
+        makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {3960, 4440, 4245, 480}, result);
+    lblqserie = makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4950, 7965, 255}, result);
+    lbllbserie = makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5250, 7965, 255}, result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cdmesci, [this] { cdmesci_Click(); });
@@ -233,12 +236,14 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
                               .bold = true,
                               .fore = Colours::blue,
                               .align = Qt::AlignHCenter});
-    lblzserie = resultLabel("lblzserie", {240, 1080, 4215, 315});
-    lblqserie = resultLabel("lblqserie", {240, 1680, 4215, 315});
-    lbllbserie = resultLabel("lbllbserie", {240, 2280, 4215, 315});
-    lblzparallelo = resultLabel("lblzparallelo", {4560, 1080, 5175, 315});
-    lblqparallelo = resultLabel("lblqparallelo", {4560, 1680, 5175, 315});
-    lbllbparallelo = resultLabel("lbllbparallelo", {4560, 2280, 5175, 315});
+    // Two lines each: a bandwidth of a large resistance on a small coil runs
+    // to fifteen digits.
+    lblzserie = resultLabel("lblzserie", {240, 1080, 4215, 435});
+    lblqserie = resultLabel("lblqserie", {240, 1680, 4215, 435});
+    lbllbserie = resultLabel("lbllbserie", {240, 2280, 4215, 435});
+    lblzparallelo = resultLabel("lblzparallelo", {4560, 1080, 5175, 435});
+    lblqparallelo = resultLabel("lblqparallelo", {4560, 1680, 5175, 435});
+    lbllbparallelo = resultLabel("lbllbparallelo", {4560, 2280, 5175, 435});
 
     onChange(this, txtC, [this] { txtC_Change(); });
     onChange(this, txtL, [this] { txtl_Change(); });

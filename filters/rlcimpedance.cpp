@@ -97,12 +97,12 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
               bold);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L C in parallelo a R"), {5400, 2160, 2535, 255},
               bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2520, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2520, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2520, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C"), {5580, 2520, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2430, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2430, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2430, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C"), {5580, 2430, 255, 255}, bold);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("R"), {6360, 3420, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2520, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2430, 255, 255}, bold);
 
     const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     makeLabel(this, QStringLiteral("lblreattanzaInduttiva"), QString(), {2400, 3600, 4215, 255}, result);

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 const QColor plateBlack(0, 0, 0);
@@ -35,12 +36,21 @@ void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
     drawing->pen(Colours::black).line(elementX, y0 + 1700, elementX, y0 + 2000).ground({elementX, y0 + 2000});
 }
 
-// Where the labels of the drawing stand, relative to the plus sign.
+// Where the labels of the drawing stand, relative to the plus sign: over the
+// resistor, clear of the plus, and right of the element as far as the
+// window's edge, wide enough for a result with all its decimals (a gigaohm,
+// a farad in microfarad, a hundred henry in microhenry).
+const Look resistorLook = [] {
+    Look look = CapacitorLooks::result;
+    look.align = Qt::AlignHCenter | Qt::AlignTop;
+    return look;
+}();
 Tw resistorLabelAt(QPoint at) {
-    return {at.x() + 420, at.y() - 30, 1200, 255};
+    return {at.x() + 150, at.y() - 30, 1950, 255};
 }
-Tw elementLabelAt(QPoint at) {
-    return {at.x() + 2100, at.y() + 1130, 1200, 255};
+Tw elementLabelAt(QPoint at, int windowWidth) {
+    const int left = at.x() + 2100;
+    return {left, at.y() + 1130, std::min(2400, windowWidth - left - 60), 255};
 }
 } // namespace
 
@@ -144,27 +154,31 @@ TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &te
         Option1.add(Frame1, i, tx.options[i], {240, 330 + i * 360, 3360, 315}, text);
 
     // Three rows: caption, field (the result label in the last row), unit.
+    // The middle column holds a result of twenty characters (an inductance of
+    // 100 H with its six decimals, a time constant of many hours).
     for (int row = 0; row < 3; ++row) {
         const int top = 2040 + row * 600;
         lblinput[row] = makeLabel(this, QStringLiteral("lblinput_%1").arg(row), QString(),
-                                  {240, top + 60, 1860, 255}, text);
+                                  {240, top + 60, 1380, 255}, text);
         lblumisura[row] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(row), QString(),
-                                    {3780, top + 60, 1500, 255}, text);
+                                    {3900, top + 60, 1140, 255}, text);
     }
-    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {2160, 2040, 1500, 375}, field);
-    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {2160, 2640, 1500, 375}, field);
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2160, 3300, 1560, 255}, result);
+    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {1680, 2040, 2160, 375}, field);
+    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {1680, 2640, 2160, 375}, field);
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {1680, 3300, 2160, 255}, result);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3960, 1815, 495}, text);
     auto *cmdesci =
         makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {2160, 3960, 1500, 495}, text);
 
-    const QPoint plus(5040, 720);
+    // The drawing stands close to the option frame, leaving the room at its
+    // right to the value beside the element.
+    const QPoint plus(4440, 720);
     auto *drawing = new Schematic(this);
     drawSeriesCircuit(drawing, plus, tx.coil);
-    lblr = makeLabel(this, QStringLiteral("lblr"), QString(), resistorLabelAt(plus), result);
-    lblElement = makeLabel(this, tx.elementLabel, QString(), elementLabelAt(plus), result);
+    lblr = makeLabel(this, QStringLiteral("lblr"), QString(), resistorLabelAt(plus), resistorLook);
+    lblElement = makeLabel(this, tx.elementLabel, QString(), elementLabelAt(plus, tx.width), result);
 
     makeLabel(this, QStringLiteral("Label1"), tx.explanation, {240, 4800, tx.width - 480, 615}, explanation);
     makeLabel(
@@ -270,8 +284,8 @@ frmesempiocostempo::frmesempiocostempo(State &state) : st(state) {
         this, QStringLiteral("lblalim"), QStringLiteral("tens. alim."),
         {plus.x() - 1800, plus.y() + 180, 1680, 255},
         {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
-    lblr = makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus), result);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus), result);
+    lblr = makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus), resistorLook);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus, 8730), result);
 
     makeLabel(
         this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7290, 5820, 1200, 255},

@@ -60,20 +60,22 @@ frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
     Option1.add(Frame1, 2, QStringLiteral("FREQUENZA e CAPACITA'"), {240, 1380, 2895, 315}, bold);
 
     const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+    // Prompt, field and unit as narrow as their words, so that the middle
+    // column holds a result of a quarter of a farad in picofarad with its decimals.
     const int rowTop[3] = {480, 1080, 1680};
     for (int i = 0; i < 3; ++i) {
         lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(),
-                                {3720, rowTop[i] + 60, 1575, 255}, bold);
+                                {3660, rowTop[i] + 60, 1260, 255}, bold);
         if (i == 0)
-            txtinput1 = makeField(this, QStringLiteral("txtinput1"), {5400, rowTop[i], 1455, 375}, field);
+            txtinput1 = makeField(this, QStringLiteral("txtinput1"), {4980, rowTop[i], 1980, 375}, field);
         if (i == 1)
-            txtinput2 = makeField(this, QStringLiteral("txtinput2"), {5400, rowTop[i], 1455, 375}, field);
+            txtinput2 = makeField(this, QStringLiteral("txtinput2"), {4980, rowTop[i], 1980, 375}, field);
     }
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5400, rowTop[2] + 30, 1455, 315},
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, rowTop[2] + 30, 1980, 315},
                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
     for (int i = 0; i < 3; ++i)
         lblumisura[i] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(i), QString(),
-                                  {6960, rowTop[i] + 60, 975, 255}, bold);
+                                  {7020, rowTop[i] + 60, 915, 255}, bold);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2880, 3735, 495}, bold);

@@ -71,14 +71,16 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
         drawing->circle(dot.x(), dot.y(), 35);
     drawing->fill(QColor());
 
-    lblR3 = makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 1215, 255},
+    // The values run to ten digits at high impedances and attenuations: each
+    // box reaches towards the next part along its line.
+    lblR3 = makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 2160, 255},
                       value);
     lblR1 =
-        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 1215, 255}, value);
+        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 2280, 255}, value);
     lblR1a =
-        makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 1215, 255}, value);
+        makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 2040, 255}, value);
     lblR2 =
-        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 1215, 255}, value);
+        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 2400, 255}, value);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdesci, [this] { cmdesci_Click(); });

@@ -100,13 +100,15 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
         auto r = [&](const QString &name, const QString &text, Tw at) {
             return makeLabel(this, name.arg(n), text, at, value);
         };
-        lblr1t[i] = r(QStringLiteral("lblr1%1t"), QStringLiteral("R1"), {x0 + 180, tTop - 330, 900, 255});
-        lblr2t[i] = r(QStringLiteral("lblr2%1t"), QStringLiteral("R2"), {x0 + 1500, tTop - 330, 900, 255});
-        lblr3t[i] = r(QStringLiteral("lblr3%1t"), QStringLiteral("R3"), {tMid + 150, tTop + 360, 900, 255});
-        lblr1p[i] = r(QStringLiteral("lblr1%1p"), QStringLiteral("R1  "), {x0 + 540, pTop + 360, 900, 255});
-        lblr2p[i] = r(QStringLiteral("lblr2%1p"), QStringLiteral("R2  "), {x1 - 1380, pTop + 360, 900, 255});
+        // The boxes reach towards the next part along their line; the pi's two
+        // shunt values stand one above the other, so that long ones never meet.
+        lblr1t[i] = r(QStringLiteral("lblr1%1t"), QStringLiteral("R1"), {x0 + 180, tTop - 330, 1260, 255});
+        lblr2t[i] = r(QStringLiteral("lblr2%1t"), QStringLiteral("R2"), {x0 + 1500, tTop - 330, 1260, 255});
+        lblr3t[i] = r(QStringLiteral("lblr3%1t"), QStringLiteral("R3"), {tMid + 150, tTop + 360, 1080, 255});
+        lblr1p[i] = r(QStringLiteral("lblr1%1p"), QStringLiteral("R1  "), {x0 + 540, pTop + 240, 1500, 255});
+        lblr2p[i] = r(QStringLiteral("lblr2%1p"), QStringLiteral("R2  "), {x0 + 540, pTop + 540, 1500, 255});
         lblr2p[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblr3p[i] = r(QStringLiteral("lblr3%1p"), QStringLiteral("R3"), {x0 + 780, pTop - 330, 900, 255});
+        lblr3p[i] = r(QStringLiteral("lblr3%1p"), QStringLiteral("R3"), {x0 + 780, pTop - 330, 1800, 255});
     }
 
     lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375},

@@ -94,6 +94,8 @@ frmdB::frmdB(State &state) : st(state) {
 
     // The worked example, below the part of the window that its normal size shows.
     auto *panel = new Schematic(this);
+    // The window opens at its normal size: the panel covers the enlarged one.
+    panel->setGeometry(twips(0, 0, Width - FrameWidth, ExampleHeight - FrameHeight));
     panel->pen(Colours::navy, 2).rect(120, 4560, 7560, 1680);
     panel->pen(Colours::navy).line(120, 4920, 7680, 4920).line(120, 5640, 7680, 5640);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  Facciamo un esempio "),
@@ -111,11 +113,13 @@ frmdB::frmdB(State &state) : st(state) {
                                 .points = 9.75,
                                 .back = Colours::lightYellow,
                                 .tip = QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")});
+    // The output with gain reaches ten digits and more: its box takes the
+    // room that the caption before it gives up by standing on two lines.
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("si ottengono in uscita :"),
-              {240, 5760, 2055, 255}, bold);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("in guadagno  : "), {2280, 5760, 1215, 255},
+              {240, 5700, 1080, 420}, bold);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("in guadagno  : "), {1320, 5760, 1215, 255},
               bold);
-    Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), {3480, 5730, 1335, 285}, result);
+    Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), {2520, 5730, 2295, 285}, result);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral(" in attenuazione  : "), {4920, 5760, 1455, 255},
               bold);
     Label10 = makeLabel(this, QStringLiteral("Label10"), QString(), {6360, 5730, 1320, 285}, result);

@@ -51,8 +51,13 @@ frmpartitori::frmpartitori(State &state) : st(state) {
                      {.bold = true});
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, {.bold = true});
     makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {1440, 2640, 375, 255}, {.bold = true});
-    lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 255}, {.bold = true});
-    lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 255}, {.bold = true});
+    // A partial voltage of a hundred kilovolts and more takes a second line,
+    // below its unit: the captions on the right leave no more width.
+    const Look partial{.bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
+    lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 480}, partial);
+    lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 480}, partial);
+    lblV1->setWordWrap(true);
+    lblV2->setWordWrap(true);
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
     const Look caption{.bold = true};

@@ -80,17 +80,20 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     } else {
         drawing->line(in + 45, bottom, out - 45, bottom);
     }
+    // Values of a gigohm pad run to fifteen characters: each box reaches
+    // towards the next part along its line.
     lblR1 =
-        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 1215, 255}, value);
+        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 2640, 255}, value);
     lblR2 =
-        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {shunt + 180, 3000, 1215, 255}, value);
+        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {shunt + 180, 3000, 1680, 255}, value);
     if (balanced)
         lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"),
-                           {1920, bottom + 180, 1215, 255}, value);
+                           {1920, bottom + 150, 2640, 255}, value);
+    // The sides' names stand below the lower resistor's value, clear of it.
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("lato impedenza maggiore"),
-              {120, 4020, 2535, 255}, bold);
+              {120, 4200, 2535, 255}, bold);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("lato impedenza minore"),
-              {5160, 4020, 2520, 255}, bold);
+              {5160, 4200, 2520, 255}, bold);
     lblperdita = makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4560, 7560, 375},
                            {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
 

@@ -5,6 +5,8 @@
 #include "common/controls.h"
 #include "common/schematic.h"
 
+#include <cmath>
+
 void registerMeasurementPageWindows(FormRegistry &registry) {
     registry.add<frmresiststrumento>(QStringLiteral("frmresiststrumento"));
     registry.add<frmsondecc>(QStringLiteral("frmsondecc"));
@@ -19,11 +21,14 @@ const QColor yellowBand(255, 255, 0);
 const QColor violetBand(128, 0, 128);
 const QColor whiteBand(255, 255, 255);
 
-// An arrowhead at (x, y) pointing in the direction (dx, dy), one of the four.
+// An arrowhead at (x, y) pointing in the direction (dx, dy), along an axis
+// or a diagonal: its two barbs stand on either side of the shaft.
 void arrowhead(Schematic &d, int x, int y, int dx, int dy) {
-    const int along = 150, across = 75;
-    d.line(x, y, x - dx * along + dy * across, y - dy * along + dx * across);
-    d.line(x, y, x - dx * along - dy * across, y - dy * along - dx * across);
+    const double length = std::hypot(dx, dy);
+    const double ux = dx / length, uy = dy / length;
+    const double along = 150, across = 75;
+    d.line(x, y, qRound(x - ux * along - uy * across), qRound(y - uy * along + ux * across));
+    d.line(x, y, qRound(x - ux * along + uy * across), qRound(y - uy * along - ux * across));
 }
 } // namespace
 

@@ -73,8 +73,10 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
         {3240, 1020, 1335, 375}, {3240, 1620, 1335, 375}, {3240, 2400, 1335, 375}, {3240, 2940, 1335, 375}};
     for (int i = 0; i < 4; ++i)
         lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(), names[i], name);
-    lblinput[4] = makeLabel(this, QStringLiteral("lblinput_4"), QString(), {4680, 2400, 2055, 375}, result);
-    lblinput[5] = makeLabel(this, QStringLiteral("lblinput_5"), QString(), {4680, 2940, 2055, 375}, result);
+    // Amperes through megohms give results of fifteen digits and more: the
+    // boxes reach towards the window's right edge, where nothing stands.
+    lblinput[4] = makeLabel(this, QStringLiteral("lblinput_4"), QString(), {4680, 2400, 3480, 375}, result);
+    lblinput[5] = makeLabel(this, QStringLiteral("lblinput_5"), QString(), {4680, 2940, 3480, 375}, result);
     lblinput[2]->hide();
     lblinput[3]->hide();
 

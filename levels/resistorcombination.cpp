@@ -100,9 +100,10 @@ frmresistenze::frmresistenze(State &state) : st(state) {
         .line(5760, 480, 5760, 1200)
         .line(5760, 840, 6120, 840);
 
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 285},
+    // A value in megohms may take a second line for its unit.
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435},
                          {.bold = true, .fore = Colours::red});
-    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 285},
+    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435},
                              {.bold = true, .fore = Colours::blue});
 
     const Look field{.points = 9.75,

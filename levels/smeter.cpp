@@ -53,7 +53,7 @@ const Look headerCell{
 const Look cell{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter};
 
 constexpr int columnLeft[4] = {1320, 3840, 6360, 8880};
-constexpr int ColumnWidth = 2295, GridTop = 2520, RowStep = 360;
+constexpr int CellWidth = 2175, GridTop = 2520, RowStep = 360;
 
 // Label numbers by column: S units, microvolts, power (two runs), dBm.
 int labelNumber(int column, int row) {
@@ -75,15 +75,16 @@ void buildScale(Form *form, const Scale &scale, const QString &note1, const QStr
     auto *nota2 = makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, note);
     nota2->setWordWrap(true);
 
-    // The grid's rules, under the labels.
+    // The grid's rules, under the labels: each column's cells start at its
+    // left edge, and the rules stand midway in the gaps between the columns.
     auto *grid = new Schematic(form);
-    const int right = columnLeft[3] + ColumnWidth, bottom = GridTop + 14 * RowStep;
-    grid->pen(Colours::navy, 2)
-        .rect(columnLeft[0] - 60, GridTop - 60, right - columnLeft[0] + 120, bottom - GridTop + 60);
-    grid->pen(Colours::navy)
-        .line(columnLeft[0] - 60, GridTop + RowStep - 45, right + 60, GridTop + RowStep - 45);
+    const int gap = columnLeft[1] - columnLeft[0] - CellWidth;
+    const int left = columnLeft[0] - gap / 2, right = columnLeft[3] + CellWidth + gap / 2;
+    const int bottom = GridTop + 14 * RowStep;
+    grid->pen(Colours::navy, 2).rect(left, GridTop - 60, right - left, bottom - GridTop + 60);
+    grid->pen(Colours::navy).line(left, GridTop + RowStep - 45, right, GridTop + RowStep - 45);
     for (int c = 1; c < 4; ++c)
-        grid->line(columnLeft[c] - 120, GridTop - 60, columnLeft[c] - 120, bottom);
+        grid->line(columnLeft[c] - gap / 2, GridTop - 60, columnLeft[c] - gap / 2, bottom);
 
     const QString headers[4] = {QStringLiteral("S METER"), QStringLiteral("microVolt/50 Ohm"),
                                 QString::fromLatin1(scale.power), QStringLiteral("dBm")};
@@ -93,7 +94,7 @@ void buildScale(Form *form, const Scale &scale, const QString &note1, const QStr
                                  : column == 0 ? QString::fromLatin1(sUnits[row - 1])
                                                : QString::fromLatin1(scale.rows[row - 1][column - 1]);
             makeLabel(form, QStringLiteral("Label%1").arg(labelNumber(column, row)), text,
-                      {columnLeft[column] - 60, GridTop + row * RowStep, ColumnWidth - 120, 285},
+                      {columnLeft[column], GridTop + row * RowStep, CellWidth, 285},
                       row == 0 ? headerCell : cell);
         }
     }

@@ -157,17 +157,19 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
     auto r = [&](const char *name, const char *text, Tw at) {
         return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, value);
     };
-    lblR1T = r("lblR1T", "R1", {840, top - 360, 1080, 255});
-    lblR2T = r("lblR2T", "R2", {2760, top - 360, 1080, 255});
-    lblR3T = r("lblR3T", "R3", {2520, 3600, 1080, 255});
-    lblR1P = r("lblR1P", "R1  ", {5580, 3600, 1080, 255});
-    lblR2P = r("lblR2P", "R2  ", {6960, 3600, 1080, 255});
+    // The values may run to ten digits and more: each box reaches towards the
+    // next part along its line, where nothing else stands.
+    lblR1T = r("lblR1T", "R1", {840, top - 360, 1800, 255});
+    lblR2T = r("lblR2T", "R2", {2760, top - 360, 1440, 255});
+    lblR3T = r("lblR3T", "R3", {2520, 3600, 1560, 255});
+    lblR1P = r("lblR1P", "R1  ", {5580, 3600, 1200, 255});
+    lblR2P = r("lblR2P", "R2  ", {6780, 3600, 1260, 255});
     lblR2P->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblR3P = r("lblR3P", "R3", {6240, top - 360, 1080, 255});
+    lblR3P = r("lblR3P", "R3", {6240, top - 360, 1800, 255});
     if (balanced) {
-        lblR1Ta = r("lblR1Ta", "R1", {840, bottom + 120, 1080, 255});
-        lblR2Ta = r("lblR2Ta", "R2", {2760, bottom + 120, 1080, 255});
-        lblR3Pa = r("lblR3Pa", "R3", {6240, bottom + 120, 1080, 255});
+        lblR1Ta = r("lblR1Ta", "R1", {840, bottom + 120, 1800, 255});
+        lblR2Ta = r("lblR2Ta", "R2", {2760, bottom + 120, 1440, 255});
+        lblR3Pa = r("lblR3Pa", "R3", {6240, bottom + 120, 1800, 255});
     }
     lblperdita = makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4920, 9000, 375},
                            {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});

@@ -72,12 +72,14 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
                             {.bold = true, .tip = QStringLiteral("usare il punto per i decimali")});
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(usare il punto per i decimali)"),
-              {3000, 2700, 2895, 255});
+              {3000, 2745, 2895, 255});
 
     const Look result{.bold = true, .fore = Colours::blue};
     lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, result);
+    // A thin wire of a resistive alloy runs to millions of ohms a kilometre:
+    // the sentence then takes a second line.
     lblresistenza =
-        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 285}, result);
+        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 435}, result);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 2220, 1695, 495});

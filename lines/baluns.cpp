@@ -195,7 +195,8 @@ frmbaluninaria::frmbaluninaria(State &) {
     constexpr int wx = 2880, a1 = 1200, a2 = 2400, b1 = 2760, b2 = 3960;
     drawing->pen(copper, 2).coil({wx, a1}, {wx, a2}, 5).coil({wx, b1}, {wx, b2}, 5);
     drawing->pen(Colours::black).line(wx, a2, wx, b1);
-    tag(QStringLiteral("Label2"), QStringLiteral("A1"), {wx + 240, a1 - 120, 480, 255}, small);
+    // Above A1's lead to the socket, which runs along the line of its end.
+    tag(QStringLiteral("Label2"), QStringLiteral("A1"), {wx + 240, a1 - 330, 480, 255}, small);
     tag(QStringLiteral("Label3"), QStringLiteral("A2"), {wx + 240, a2 - 240, 480, 255}, small);
     tag(QStringLiteral("Label4"), QStringLiteral("B1"), {wx + 240, b1, 480, 255}, small);
     tag(QStringLiteral("Label5"), QStringLiteral("B2"), {wx + 240, b2 - 120, 480, 255}, small);
@@ -226,25 +227,32 @@ frmbaluninaria::frmbaluninaria(State &) {
         .line(tx - 480, top, tx - 960, top - 480)
         .line(tx + 480, top, tx + 960, top - 480);
     drawing->line(tx - 480, bottom, tx - 960, bottom + 480).line(tx + 480, bottom, tx + 960, bottom + 480);
-    tag(QStringLiteral("Label10"), QStringLiteral("A1"), {tx - 1320, top - 780, 480, 255}, small);
-    tag(QStringLiteral("Label11"), QStringLiteral("B1"), {tx + 960, top - 780, 480, 255}, small);
-    tag(QStringLiteral("Label12"), QStringLiteral("A2"), {tx - 1320, bottom + 480, 480, 255}, small);
-    tag(QStringLiteral("Label13"), QStringLiteral("B2"), {tx + 1020, bottom + 540, 480, 255}, small);
-    // The socket beside the winding, the balanced output at the right on long leads.
+    // The wire ends: A1 and B1 at the top, A2 and B2 at the bottom.
+    const QPoint endA1(tx - 960, top - 480), endB1(tx + 960, top - 480);
+    const QPoint endA2(tx - 960, bottom + 480), endB2(tx + 960, bottom + 480);
+    tag(QStringLiteral("Label10"), QStringLiteral("A1"), {endA1.x() - 480, endA1.y() - 300, 420, 255}, small);
+    tag(QStringLiteral("Label11"), QStringLiteral("B1"), {endB1.x() + 60, endB1.y() + 60, 420, 255}, small);
+    tag(QStringLiteral("Label12"), QStringLiteral("A2"), {endA2.x() - 480, endA2.y() - 120, 420, 255}, small);
+    tag(QStringLiteral("Label13"), QStringLiteral("B2"), {endB2.x() + 60, endB2.y() + 60, 420, 255}, small);
+    // Led as the wiring diagram beside it: A1 to the socket's centre and the
+    // upper balanced terminal; A2 and B1 joined to the shield; B2 to the
+    // lower balanced terminal. B1's lead hops over B2's on its way down.
     constexpr int cx = 5760, cy = (top + bottom) / 2;
+    constexpr int overY = top - 840, underY = bottom + 960, returnX = 9360, outX = 10200;
+    const int upper = top + 600, lower = bottom - 600;
     socket(drawing, cx, cy);
-    drawing->polyline({{tx - 960, top - 480}, {cx, top - 480}, {cx, cy - 45}});
-    drawing->polyline(
-        {{cx, cy + 180}, {cx, bottom + 960}, {tx - 960, bottom + 960}, {tx - 960, bottom + 480}});
-    drawing->line(cx, bottom + 960, tx + 960, bottom + 960)
-        .line(tx + 960, bottom + 960, tx + 960, bottom + 480);
+    drawing->line(endA1.x(), endA1.y(), endA1.x(), overY);
+    drawing->polyline({{cx, cy - 45}, {cx, overY}, {outX, overY}, {outX, upper}, {10515, upper}});
+    drawing->polyline({endB1, {returnX, endB1.y()}, {returnX, underY}, {cx, underY}, {cx, cy + 180}});
+    drawing->line(endA2.x(), endA2.y(), endA2.x(), underY);
+    drawing->line(endB2.x(), endB2.y(), returnX - 120, endB2.y())
+        .arc(returnX - 120, endB2.y() - 120, 240, 240, 0, 180)
+        .polyline({{returnX + 120, endB2.y()}, {outX, endB2.y()}, {outX, lower}, {10515, lower}});
+    drawing->fill(Colours::black).circle(endA1.x(), overY, 40).circle(endA2.x(), underY, 40).fill(QColor());
     // Beside the socket, clear of the leads above and below it.
     tag(QStringLiteral("Label14"), QStringLiteral("SBILANCIATA  Z"), {cx + 90, cy + 240, 1320, 255},
         redLabel);
-    drawing->terminal({10560, top + 600}).terminal({10560, bottom - 600});
-    drawing->polyline({{tx - 960, top - 480}, {10200, top - 480}, {10200, top + 600}, {10515, top + 600}});
-    drawing->polyline(
-        {{tx + 960, bottom + 480}, {10200, bottom + 480}, {10200, bottom - 600}, {10515, bottom - 600}});
+    drawing->terminal({10560, upper}).terminal({10560, lower});
     tag(QStringLiteral("Label15"), QStringLiteral("BILANCIATA  4 Z"), {9480, cy - 128, 1920, 255}, redLabel);
 
     auto *cmdesci =

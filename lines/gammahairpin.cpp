@@ -57,10 +57,11 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
     drawing->rect(centre + 720, rodY - 45, rodEnd - centre - 720, 90).fill(QColor());
     drawing->pen(Colours::black, 1, Qt::DashDotLine).line(centre, radiatorY - 360, centre, radiatorY + 360);
     drawing->pen(Colours::black, 3).line(shortX, radiatorY + 90, shortX, rodY - 45);
-    // The insulator that holds the rod's inner end.
+    // The insulator that holds the rod's inner end, far enough along it to
+    // leave the capacitor's value room above the capacitor.
     drawing->pen(Colours::black)
         .fill(Colours::lightYellow)
-        .rect(centre + 840, radiatorY + 90, 240, rodY - radiatorY - 135)
+        .rect(centre + 1200, radiatorY + 90, 240, rodY - radiatorY - 135)
         .fill(QColor());
     drawing->pen(Colours::black).capacitor({centre + 720, rodY}, {centre, rodY});
     drawing->line(centre, rodY, centre, 3600);
@@ -73,14 +74,14 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
               {centre + 240, 3840, 1440, 255});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("isolatore"),
-              {centre + 1200, radiatorY + 300, 1200, 255});
+              {centre + 1560, radiatorY + 300, 1200, 255});
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("ponticello regolabile"),
               {shortX - 600, rodY + 480, 2040, 255});
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("STUB"),
                              {(centre + 720 + rodEnd) / 2 - 1080, rodY + 120, 1440, 255}, drawn);
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(),
                             {rodEnd + 360, radiatorY + 300, 2040, 255}, drawn);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {centre + 120, rodY - 540, 1200, 255}, drawn);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {centre + 120, rodY - 540, 1020, 255}, drawn);
 
     lbllambda = makeLabel(this, QStringLiteral("lbllambda"), QString(), {4080, 3600, 5280, 300}, resultLook);
     lblpf = makeLabel(this, QStringLiteral("lblpf"), QString(), {4080, 4020, 5280, 300}, resultLook);
@@ -192,11 +193,12 @@ frmhairpin::frmhairpin(State &state) : st(state) {
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("dist"),
                      {left + 120, 1020, right - left - 240, 255},
                      {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
-    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {left - 1320, 1800, 1200, 255},
+    // Right-aligned up to a short leader that points at the conductor.
+    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {6180, 1800, left - 240 - 6180, 255},
                      {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
                         {.bold = true, .fore = Colours::blue});
-    drawing->line(left - 120, 1920, left, 1920);
+    drawing->line(left - 180, 1920, left, 1920);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 6480, 1095, 255}, callSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

@@ -99,15 +99,25 @@ frmimpedenza::frmimpedenza(State &state) : st(state) {
     lblimpedenza =
         makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 4320, 9120, 300}, resultLook);
 
-    // Cross-section: the outer conductor's bore D and the centre conductor d.
+    // Cross-section: the outer conductor's bore D and the centre conductor d,
+    // each measured outside the section between dotted extension lines, so
+    // that the letters stand clear of the conductors.
     auto *drawing = new Schematic(this);
-    constexpr int cx = 7920, cy = 1680;
+    constexpr int cx = 7920, cy = 1800, bore = 1080, inner = 300, boreY = cy + 1380, innerY = 360;
     drawing->pen(Colours::black, 3).fill(QColor(210, 210, 210)).circle(cx, cy, 1200);
-    drawing->pen(Colours::black).fill(QColor(245, 245, 235)).circle(cx, cy, 1080);
-    drawing->fill(copper).circle(cx, cy, 300).fill(QColor());
-    drawing->dimension(cx - 1080, cy + 600, cx + 1080, cy + 600).dimension(cx - 300, cy, cx + 300, cy);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("D"), {cx - 120, cy + 660, 240, 255}, bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("d"), {cx - 60, cy - 300, 240, 255}, bold);
+    drawing->pen(Colours::black).fill(QColor(245, 245, 235)).circle(cx, cy, bore);
+    drawing->fill(copper).circle(cx, cy, inner).fill(QColor());
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(cx - bore, cy, cx - bore, boreY + 60)
+        .line(cx + bore, cy, cx + bore, boreY + 60)
+        .line(cx - inner, cy, cx - inner, innerY - 60)
+        .line(cx + inner, cy, cx + inner, innerY - 60);
+    drawing->pen(Colours::black).dimension(cx - bore, boreY, cx + bore, boreY);
+    drawing->dimension(cx - inner, innerY, cx + inner, innerY);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("D"), {cx - 120, boreY + 60, 240, 255},
+              {.bold = true, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("d"), {cx + inner + 60, innerY - 128, 240, 255},
+              bold);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtd1, [this] { txtd1_Change(); });

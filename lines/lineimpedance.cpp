@@ -203,12 +203,13 @@ void LineImpedanceWindow::drawSection(Section section) {
         tag("Label1", "d", 7140, 2400);
         break;
     case Section::Trough:
-        s->pen(plane, 6).rect(6600, 720, 2040, 2040).pen(Colours::black);
-        wire(7620, 1740, 240);
-        s->dimension(6600, 480, 8640, 480).dimension(8880, 720, 8880, 2760).dimension(7380, 2160, 7860, 2160);
-        tag("Label7", "S", 7620, 240);
-        tag("Label3", "S", 8700, 1200);
-        tag("Label1", "d", 7620, 2400);
+        // Left of centre, so that the side's "S" stands outside its dimension line.
+        s->pen(plane, 6).rect(6360, 720, 2040, 2040).pen(Colours::black);
+        wire(7380, 1740, 240);
+        s->dimension(6360, 480, 8400, 480).dimension(8640, 720, 8640, 2760).dimension(7140, 2160, 7620, 2160);
+        tag("Label7", "S", 7380, 240);
+        makeLabel(this, QStringLiteral("Label3"), QStringLiteral("S"), {8700, 1740 - 128, 240, 255}, letter);
+        tag("Label1", "d", 7380, 2400);
         break;
     case Section::SingleBetweenPlanes:
         planeAt(480);

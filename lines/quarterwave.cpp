@@ -126,9 +126,10 @@ frmadattatori::frmadattatori(State &) {
     drawing->pen(Colours::black, 3).line(centre, bottom, centre, 5400);
     drawing->pen(Colours::black).fill(Colours::black).circle(centre, bottom, 40).fill(QColor());
 
-    // Left of the section's top, clear of the length arrow on its right.
+    // Left of the section's top, clear of the length arrow on its right; as
+    // wide as the space there, for a value in the megohms.
     lblimpantenna =
-        makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {centre - 1680, top + 60, 1440, 255},
+        makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {240, top + 60, centre - 480, 255},
                   {.bold = true, .fore = Colours::red, .align = Qt::AlignRight});
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("1/4 LAMBDA"),
                         {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, drawnRed);
@@ -284,20 +285,35 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
                 .line(a + 120, top + 120, b - 120, top + 120)
                 .line(a + 120, bottom - 120, b - 120, bottom - 120);
         } else {
-            // Crossed: each terminal takes one inner conductor and the other shield.
+            // Crossed: each terminal takes one inner conductor and the other
+            // shield. No lead passes over a section, where it would read as
+            // touching that shield; each crossing of two leads is plain, each
+            // junction a dot.
             drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
-            drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
-            drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
-            drawing->polyline({{b, bottom},
-                               {b, bottom + 120},
-                               {b + 420, bottom + 120},
-                               {b + 420, feedY + 180},
-                               {mid + 120, feedY + 180}});
+            drawing->polyline({{b, top}, {b, top - 180}, {earth, top - 180}, {earth, antennaY}});
+            drawing->polyline({{a, bottom}, {a, bottom + 600}, {mid, bottom + 600}, {mid, feedY - 80}});
+            drawing->polyline(
+                {{b, bottom}, {b, bottom + 120}, {b + 420, bottom + 120}, {b + 420, bottom + 360}});
+            // The right-hand shield up through the gap to the live terminal; the
+            // left-hand one round the left and over the top to the other.
             drawing->pen(shield, 2).polyline(
-                {{b - 120, top + 120}, {live - 60, top + 120}, {live - 60, top - 180}});
-            drawing->polyline({{a + 120, top + 240}, {earth + 60, top + 240}, {earth + 60, top - 300}});
-            drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 240}});
-            drawing->polyline({{a + 120, bottom - 240}, {b + 300, bottom - 240}, {b + 300, bottom + 120}});
+                {{b - 120, top + 120}, {mid - 120, top + 120}, {mid - 120, top - 180}, {live, top - 180}});
+            drawing->polyline(
+                {{a - 120, top + 240}, {a - 240, top + 240}, {a - 240, top - 330}, {earth, top - 330}});
+            // At the feed: the right-hand shield down the gap to the inner
+            // conductor's lead; the left-hand one across to the right-hand
+            // inner conductor, and on to the feed's shield.
+            drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 600}});
+            drawing->polyline({{a + 120, bottom - 240},
+                               {mid - 180, bottom - 240},
+                               {mid - 180, bottom + 360},
+                               {b + 420, bottom + 360}});
+            drawing->polyline({{b + 420, bottom + 360}, {b + 420, feedY + 180}, {mid + 120, feedY + 180}});
+            drawing->pen(Colours::black).fill(Colours::black);
+            for (const QPoint at : {QPoint(live, top - 180), QPoint(earth, top - 330),
+                                    QPoint(mid - 60, bottom + 600), QPoint(b + 420, bottom + 360)})
+                drawing->circle(at.x(), at.y(), 40);
+            drawing->fill(QColor());
         }
         lengthArrow(drawing, base + 360, top, bottom, a - 150);
         lbllunghezza[k] =

@@ -99,13 +99,15 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
         .line(cx - 240, bottom, cx - 240, 6600)
         .line(cx + 240, bottom, cx + 240, 6600);
     const Look drawn{.bold = true, .fore = Colours::blue};
-    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {cx + 240, top - 600, 1200, 255},
-                      drawn);
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {cx + 480, bottom + 60, 1200, 255},
-                      drawn);
+    // The diameters as typed, room up to the text column for a few metres to the micron.
+    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"),
+                      {cx + 240, top - 600, 3300 - cx - 240, 255}, drawn);
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"),
+                      {cx + 480, bottom + 60, 3300 - cx - 480, 255}, drawn);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
                         {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50 OHM"),
+    // A blank that does not break keeps the impedance with its unit.
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50\u00a0OHM"),
               {cx + 360, 6300, 1800, 495}, bold);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

@@ -56,7 +56,9 @@ TwoWayConverter::TwoWayConverter(State &state, const QString &caption, int clien
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4080, top + 180, 2415, 255},
                          withTip(bold, pointHint));
     txtinput = makeField(this, QStringLiteral("txtinput"), {4080, top + 540, 1935, 375}, field);
-    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 375}, result);
+    // Room for a second line down to the button: a long way in mils, shown
+    // in millimetres and micrometres, takes more than one.
+    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 480}, result);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"),
               {240, top + 1920, 4815, 255}, bold);
     auto *cmdesci =

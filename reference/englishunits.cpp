@@ -150,7 +150,8 @@ frmmisureinglesi::frmmisureinglesi(State &state) : st(state) {
     Option1[0]->setChecked(true);
     Option2[3]->setChecked(true);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4080, 4575, 375}, blueBold);
+    // As wide as the window allows: a length in miles carries many digits.
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4080, 8640, 375}, blueBold);
     auto *cmdaltreconversioni = makeButton(this, QStringLiteral("cmdaltreconversioni"),
                                            QStringLiteral("Altre conversioni"), {240, 4680, 2175, 495});
     auto *cmdesci =

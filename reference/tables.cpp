@@ -218,6 +218,27 @@ int twoFigures(double value) {
     return static_cast<int>(std::lround(value / scale) * scale);
 }
 
+// The share of the bare turns that still fit with paper between the layers,
+// read off the printed rows and taken straight between them (and held beyond
+// the last): paper costs a thin wire most of its room, a thick one little,
+// and thicker paper always costs more than thinner.
+struct PaperShare {
+    double diameter, share;
+};
+constexpr PaperShare thinPaper[] = {{0.05, 13000.0 / 22000}, {0.10, 5000.0 / 7000}, {0.20, 1500.0 / 1900}};
+constexpr PaperShare thickPaper[] = {
+    {0.20, 1300.0 / 1900}, {0.50, 280.0 / 320}, {1.00, 65.0 / 80}, {4.00, 5.0 / 6}};
+
+template <size_t N> double paperShare(const PaperShare (&points)[N], double d) {
+    if (d <= points[0].diameter) return points[0].share;
+    for (size_t i = 1; i < N; ++i)
+        if (d <= points[i].diameter) {
+            const PaperShare &a = points[i - 1], &b = points[i];
+            return a.share + (b.share - a.share) * (d - a.diameter) / (b.diameter - a.diameter);
+        }
+    return points[N - 1].share;
+}
+
 WireTableRow computedRow(double d) {
     const QString dash = QStringLiteral("\u2014");
     const double exact = 3.14159265 * d * d / 4;
@@ -234,8 +255,8 @@ WireTableRow computedRow(double d) {
     r.current4 = commaFixed(section * 4, decimals);
     r.turnsPerCm = QString::number(std::lround(perCm));
     r.turnsBare = grouped(bare);
-    r.turnsPaperThin = d <= 0.30 ? grouped(twoFigures(bare * 0.7)) : dash;
-    r.turnsPaperThick = d >= 0.20 ? grouped(twoFigures(bare * 0.82)) : dash;
+    r.turnsPaperThin = d <= 0.30 ? grouped(twoFigures(bare * paperShare(thinPaper, d))) : dash;
+    r.turnsPaperThick = d >= 0.20 ? grouped(twoFigures(bare * paperShare(thickPaper, d))) : dash;
     r.weight = commaFixed(section * 8.9, section * 8.9 >= 10 ? 2 : 3);
     const double ohms = 0.0172 / section;
     r.resistance = commaFixed(ohms, ohms >= 1 ? 2 : 3);
@@ -342,8 +363,10 @@ frmprefissi::frmprefissi(State &) {
                   {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255},
                   i == 0 ? bold : Look{.family = SansSerif, .points = 8.25});
     }
+    // The button stands beside the nano row, whose value ends short of it,
+    // and leaves the longest value, the pico row's, whole below it.
     auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {4920, 3960, 1215, 435});
+        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {4920, 3480, 1215, 435});
     onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 

@@ -121,6 +121,36 @@ class TestAudioFilters : public QObject {
         Forms::open(window, Mode::Modal);
         QVERIFY(ran);
     }
+
+    // The worked examples, looked at on screen.
+    void workedExamples_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("hertz");
+        QTest::addColumn<QString>("capacitor");
+        QTest::addColumn<QString>("resistor");
+        for (const char *window : {"frmfiltriBF", "frmfiltronotch"}) {
+            QTest::addRow("%s 1000 Hz", window) << window << "1000"
+                                                << "4,7 nF"
+                                                << "33,9 Kohm";
+            QTest::addRow("%s 50 Hz", window) << window << "50"
+                                              << "220 nF"
+                                              << "14,5 Kohm";
+        }
+    }
+    void workedExamples() {
+        QFETCH(QString, window);
+        QFETCH(QString, hertz);
+        QFETCH(QString, capacitor);
+        QFETCH(QString, resistor);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        type(w, "txtfrequenza", hertz);
+        click(w, "cmdcalcola");
+        const bool notch = window == "frmfiltronotch";
+        QCOMPARE(labelText(w, notch ? "lblc2" : "lblC1"), capacitor);
+        QCOMPARE(labelText(w, notch ? "lblr1" : "lblR1"), resistor);
+        QVERIFY(alerts.alerts.empty());
+    }
 };
 
 QTEST_MAIN(TestAudioFilters)

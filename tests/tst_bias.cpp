@@ -154,6 +154,40 @@ class TestBias : public QObject {
         QCOMPARE(labelText(w, "lblR4"), QString("IL VALORE DI R4 E' 2350 OHM"));
         QCOMPARE(labelText(w, "lblstabilita"), QString());
     }
+
+    // The longest results that plausible values give show whole: `type` and
+    // `click` look at the screen after every step, and no message box comes.
+    void longestResultsShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("result");
+        const char *rows[][3] = {
+            {"frmpolarizztransistor", "txtVcc=1000;txtZC=1000000;txtguadagno=100;txtbeta=1000;cmdcalcola",
+             "lblR1"},
+            {"frmpolarizztransistor", "txtVcc=1.5;txtZC=10;txtguadagno=1;txtbeta=10;cmdcalcola", "lblIb"},
+            {"frmpolarizztransistor", "txtVcc=10000;txtZC=65000;txtguadagno=1;txtbeta=1000;cmdcalcola",
+             "lblVbase"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
+                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+    }
+    void longestResultsShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, steps);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        for (const QString &step : steps.split(';')) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        QVERIFY(child(w, result)->isVisible());
+        QVERIFY(!labelText(w, result).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestBias)

@@ -114,6 +114,15 @@ class TestCableCatalogue : public QObject {
         QCOMPARE(control<QComboBox>(w, "Combo1")->count(), 78);
         QCOMPARE(labelText(w, "lbl1"), QString());
     }
+
+    // Every cable's values whole in their boxes.
+    void everyCableShowsWhole() {
+        auto *w = openForm<Form>("frmcaviRG");
+        for (const CoaxCable &c : coaxCables()) {
+            pick(w, QString::fromLatin1(c.name));
+            checkScreen(w);
+        }
+    }
 };
 
 QTEST_MAIN(TestCableCatalogue)

@@ -277,6 +277,11 @@ class TestCapacitorLive : public QObject {
                                          << "1800"
                                          << "9,00"
                                          << "VALORE ESTREMAMENTE PERICOLOSO";
+        // A farad at ten kilovolt: the line takes its second line.
+        QTest::newRow("a farad at 10 kV") << "10000"
+                                          << "1000000"
+                                          << "50.000.000,00"
+                                          << "VALORE ESTREMAMENTE PERICOLOSO";
     }
     void energy() {
         QFETCH(QString, volts);

@@ -385,6 +385,31 @@ class TestCapacitors : public QObject {
         QCOMPARE(alerts.last().text, ImpossibleCalculation);
         QCOMPARE(labelText(w, "lblVeff"), QString("VOLT EFFICACI DEL RIPPLE = 0,360"));
     }
+
+    // Kilovolts and tens of farads stand whole on the drawing.
+    void reservoirLongValues_data() {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("microfarads");
+        QTest::newRow("ten kilovolt") << QStringList{"2", "10000", "10"} << "10000"
+                                      << "179";
+        QTest::newRow("a volt at a hundred ampere") << QStringList{"1", "1", "100"} << "1"
+                                                    << "35714286";
+    }
+    void reservoirLongValues() {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, volts);
+        QFETCH(QString, microfarads);
+        AlertRecorder alerts;
+        auto *w = openForm<frmripple>("frmripple");
+        type(w, "txtpercentuale", inputs[0]);
+        type(w, "txtvolt", inputs[1]);
+        type(w, "txtcorrente", inputs[2]);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblV"), volts);
+        QCOMPARE(labelText(w, "lblC"), microfarads);
+    }
 };
 
 QTEST_MAIN(TestCapacitors)

@@ -623,12 +623,93 @@ class TestConversions : public QObject {
         QCOMPARE(row->weight, QString("0,628"));
     }
 
+    // Paper between the layers takes room: no paper column ever holds more
+    // turns than the bare one, nor the thick paper more than the thin, and
+    // the printed rows keep their figures.
+    void windingWirePaperNeverAddsTurns() {
+        const auto turns = [](const QString &s) { return QString(s).remove(' ').toInt(); };
+        const QString dash = QStringLiteral("\u2014");
+        for (const WireTableRow &r : ::windingWireTable()) {
+            const int bare = turns(r.turnsBare);
+            if (r.turnsPaperThin != dash) QVERIFY2(turns(r.turnsPaperThin) <= bare, qPrintable(r.diameter));
+            if (r.turnsPaperThick != dash) QVERIFY2(turns(r.turnsPaperThick) <= bare, qPrintable(r.diameter));
+            if (r.turnsPaperThin != dash && r.turnsPaperThick != dash)
+                QVERIFY2(turns(r.turnsPaperThick) <= turns(r.turnsPaperThin), qPrintable(r.diameter));
+        }
+        const auto row = [](const char *d) {
+            const auto &rows = ::windingWireTable();
+            return *std::find_if(rows.begin(), rows.end(), [&](auto &r) { return r.diameter == d; });
+        };
+        QCOMPARE(row("0,20").turnsPaperThin, QString("1 500"));
+        QCOMPARE(row("0,20").turnsPaperThick, QString("1 300"));
+        QCOMPARE(row("0,50").turnsPaperThick, QString("280"));
+        QCOMPARE(row("0,10").turnsPaperThin, QString("5 000"));
+    }
+
     void prefixes() {
         auto *w = openForm<Form>("frmprefissi");
         QCOMPARE(labelText(w, "Label1"),
                  "NOME" + QString(14, ' ') + "SIMBOLO" + QString(5, ' ') + "VALORE MOLTIPLICATIVO");
         QCOMPARE(labelText(w, "Label9"), "micro" + QString(34, ' ') + "u" + QString(32, ' ') + "0,000 001");
         QCOMPARE(button(w, "cmdchiudi")->text(), QString("C H I U D I"));
+        // The longest value, the pico row's, is not under the button.
+        checkScreen(w);
+    }
+
+    // The longest results that plausible values give show whole: `type` and
+    // `click` look at the screen after every step, and no message box comes.
+    void longestResultsShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("result");
+        const char *rows[][3] = {
+            {"frmradianti", "txtinput=179.999999", "lblout"},
+            {"frmradianti", "Option1_1;txtinput=3.14158", "lblout"},
+            {"frmradianti", "Option1_1;txtinput=0.0000123", "lblout"},
+            {"frmtemperatura", "txtcentigradi=-273", "lblkelv"},
+            {"frmtemperatura", "txtcentigradi=9999.999", "lblfahr"},
+            {"frmmils", "txtinput=10000000", "lblout"},
+            {"frmmils", "Option1_1;txtinput=393700787.4", "lblout"},
+            {"frmmils", "Option1_1;txtinput=39.37", "lblout"},
+            {"frmfrequenzametri", "txtinput=0.01", "lblout"},
+            {"frmfrequenzametri", "txtinput=2999.999", "lblout"},
+            {"frmfrequenzametri", "Option1_1;txtinput=29979.2458", "lblout"},
+            {"frmpenetrazione", "txtfr=0.01", "lblout"},
+            {"frmpenetrazione", "txtfr=3000", "lblout"},
+            {"frmlunghezzafilo", "txtd=0.011;txtgrammi=10000;cmdcalcola", "lblrtot"},
+            {"frmlunghezzafilo", "txtd=4;txtgrammi=1;cmdcalcola", "lblrtot"},
+            {"frmsezione", "txtinput=0.001", "lblmqmin"},
+            {"frmsezione", "txtinput=1000", "lblmqnorm"},
+            {"frmmisureinglesi", "Option1_0;Option2_6;txtinput=0.123456789", "lbloutput"},
+            {"frmmisureinglesi", "Option1_3;Option2_6;txtinput=0.123456789", "lbloutput"},
+            {"frmmisureinglesi", "Option1_2;Option2_3;txtinput=10", "lbloutput"},
+            {"frmmisureinglesi", "Option1_6;Option2_0;txtinput=6.2137", "lbloutput"},
+            {"frmaltreconversioni", "Option1_2;txtinput=1234567.891", "lblrisultato"},
+            {"frmaltreconversioni", "Option1_4;txtinput=1234567.891", "lblrisultato"},
+            {"frmcoordinate", "txtwwl=RR99XX;cmdcalcola", "lbllong"},
+            {"frmwwl",
+             "txtlongr=-179;txtlonpr=59;txtlonse=59.99;txtlatgr=-89;txtlatpr=59;txtlatse=59.99;cmdcalcola",
+             "lblwwl"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
+                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+    }
+    void longestResultsShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, steps);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        for (const QString &step : steps.split(';')) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        QVERIFY(child(w, result)->isVisible());
+        QVERIFY(!labelText(w, result).isEmpty());
     }
 };
 

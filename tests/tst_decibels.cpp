@@ -179,6 +179,25 @@ class TestDecibels : public QObject {
         QCOMPARE(labelText(w, "Label9"), QString("50,"));
         QCOMPARE(labelText(w, "Label10"), QString("0,5"));
     }
+
+    // At the largest gain the example's output runs to ten digits and more,
+    // and stays whole on the screen (type looks at it).
+    void exampleOutputAtTheLargestGain_data() {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("gain");
+        QTest::newRow("12345.6") << "12345.6"
+                                 << "39.040.218,042";
+        QTest::newRow("a million") << "1000000"
+                                   << "3.162.278.000,";
+    }
+    void exampleOutputAtTheLargestGain() {
+        QFETCH(QString, volts);
+        auto *w = openForm<frmdB>("frmdB");
+        type(w, "txtinput1", "70");
+        click(w, "cmdcalcola");
+        type(w, "txtvoltesempio", volts);
+        QTEST(labelText(w, "Label9"), "gain");
+    }
 };
 
 QTEST_MAIN(TestDecibels)

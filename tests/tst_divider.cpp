@@ -56,6 +56,20 @@ class TestDivider : public QObject {
                                << "Volt 10,32"
                                << "LA CORRENTE E' :  2,2  milliAmp."
                                << "V. 230";
+        QTest::newRow("100 kV probe") << "100000"
+                                      << "99000000"
+                                      << "1000000"
+                                      << "Volt 99.000,00"
+                                      << "Volt 1.000,00"
+                                      << "LA CORRENTE E' :  1  milliAmp."
+                                      << "V. 100000";
+        QTest::newRow("a megavolt") << "1000000"
+                                    << "1000"
+                                    << "1000000000"
+                                    << "Volt 1,00"
+                                    << "Volt 999.999,00"
+                                    << "LA CORRENTE E' :  1  milliAmp."
+                                    << "V. 1000000";
     }
     void window() {
         QFETCH(QString, v);

@@ -2,6 +2,7 @@
 #include "antennachecks.h"
 #include "antennas/ehantenna.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 
 #include <QGroupBox>
 
@@ -239,6 +240,37 @@ class TestEhAntenna : public QObject {
                  QStringList{"cmdawg"});
         for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa", "cmdawg"})
             QVERIFY2(!button(w, b)->isHidden(), b);
+    }
+
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
+    void extremesShowWhole_data() {
+        extremeColumns();
+        QTest::newRow("0.01 MHz") << "frmEH"
+                                  << QStringList{"txtfrequenza=0.01", "txtdiametro=100", "txtlbobina=100",
+                                                 "cmdcalcola"}
+                                  << "lblspireL1";
+        QTest::newRow("3000 MHz") << "frmEH"
+                                  << QStringList{"txtfrequenza=3000", "txtdiametro=0.1", "txtlbobina=0.1",
+                                                 "cmdcalcola"}
+                                  << "lblspireL2";
+        QTest::newRow("star 0.1 MHz")
+            << "frmEHstar"
+            << QStringList{"txtfrequenza=0.1", "txtdiametro=1000",      "txtratio=12", "txtsezfilo=3",
+                           "txtspaziatura=10", "txtdiametrobobina=500", "cmdcalcola"}
+            << "lbllarghbanda";
+        QTest::newRow("star 3000 MHz")
+            << "frmEHstar"
+            << QStringList{"txtfrequenza=3000", "txtdiametro=1",       "txtratio=5", "txtsezfilo=0.1",
+                           "txtspaziatura=0.2", "txtdiametrobobina=5", "cmdcalcola"}
+            << "lbllarghbanda";
+    }
+    void extremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        const QString fault = extremeRowFault(window, steps, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -195,6 +195,41 @@ class TestGammaHairpin : public QObject {
         QCOMPARE(labelText(w, "lbld"), results[4]);
         QCOMPARE(labelText(w, "lbls"), results[5]);
     }
+
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("gamma, lowest frequency it computes")
+            << "frmgammamatch" << QStringList{"txtfrequenza=0.0662", "cmdcalcola"};
+        QTest::newRow("gamma, 2999.99 MHz")
+            << "frmgammamatch" << QStringList{"txtfrequenza=2999.99", "cmdcalcola"};
+        QTest::newRow("hairpin, 0.01 MHz")
+            << "frmhairpin" << QStringList{"txtfrequenza=0.01", "txtRS=50", "cmdcalcola"};
+        QTest::newRow("hairpin, sizes to the micron")
+            << "frmhairpin"
+            << QStringList{"txtfrequenza=0.0123", "txtRS=1000", "txtdiametro=1234.567",
+                           "txtdistanza=9876.543", "cmdcalcola"};
+        QTest::newRow("hairpin, 3000 MHz, 10 km apart")
+            << "frmhairpin"
+            << QStringList{"txtfrequenza=3000", "txtRS=50", "txtdiametro=0.001", "txtdistanza=10000000",
+                           "cmdcalcola"};
+    }
+    // The longest results of plausible values, each shown whole and clear of
+    // the drawing (click and type look at the screen after every step).
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        checkScreen(w);
+        for (const QString &step : steps) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
 };
 
 QTEST_MAIN(TestGammaHairpin)

@@ -288,6 +288,53 @@ class TestHelixDish : public QObject {
             QVERIFY(!control<QLabel>(w, "lblprofondita")->isHidden());
         });
     }
+
+    void longResults_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("helix at 430 MHz, 6 turns") << "frmantelicoidale"
+                                                   << "txtfrequenza=430;txtspire=6;cmdcalcola"
+                                                   << "lbldd1";
+        QTest::newRow("helix at 1500 MHz, 22 turns") << "frmantelicoidale"
+                                                     << "txtfrequenza=1500;txtspire=22;cmdcalcola"
+                                                     << "lblds1";
+        QTest::newRow("discone at 0.01 MHz") << "frmantdiscone"
+                                             << "txtfrequenza=0.01"
+                                             << "lbllato";
+        QTest::newRow("dish of 1 mm at 1000 MHz") << "frmparaboliche"
+                                                  << "txtfrequenza=1000;txtdiametro=0.001;cmdcalcola"
+                                                  << "lblgradi";
+        QTest::newRow("dish of 10 km at 3000 MHz") << "frmparaboliche"
+                                                   << "txtfrequenza=3000;txtdiametro=10000;cmdcalcola"
+                                                   << "lblguadagno";
+        QTest::newRow("focus of a 10 km dish 1 mm deep") << "frmfuoco"
+                                                         << "txtdiametro=1000000;txtprofondita=0.1;cmdcalcola"
+                                                         << "lblf";
+        QTest::newRow("can feed at 1000 MHz") << "frmbarattolo"
+                                              << "txtfrequenza=1000;cmdcalcola"
+                                              << "lbldiametro";
+    }
+    // The longest results that values a user may type give: each shows whole
+    // in its box, with no message box; click() and type() look at the whole
+    // screen after every step. "name=value" types into a field, a bare name
+    // clicks a button or an option.
+    void longResults() {
+        QFETCH(QString, window);
+        QFETCH(QString, steps);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        for (const QString &step : steps.split(';'))
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        auto *shown = control<QLabel>(w, result);
+        QVERIFY(shown->isVisible() && !shown->text().isEmpty());
+        QVERIFY2(showsWhole(shown), qPrintable(shown->text()));
+    }
 };
 
 QTEST_MAIN(TestHelixDish)

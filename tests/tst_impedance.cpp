@@ -465,6 +465,82 @@ class TestImpedance : public QObject {
         QVERIFY(w);
         QVERIFY(!FormRegistry::instance().openInstance("frmCircuitiRLC"));
     }
+
+    // The worked examples and the longest results that plausible inputs give
+    // (0.1 ohm to 1 Gohm, 1 nH to 100 H, down to 0.1 pF, 10 kHz to 3 GHz)
+    // show whole, clear of the drawings, with no message.
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const QStringList rc = {"txtr", "txtC", "txtf"}, rl = {"txtr", "txtl", "txtf"},
+                          lc = {"txtC", "txtl", "txtf"}, ll = {"txtl1", "txtl2", "txtf"},
+                          rlc = {"txtr", "txtl", "txtC", "txtf"}, rlr = {"txtr1", "txtl", "txtr2", "txtf"};
+        QTest::newRow("frmRC example") << "frmRC" << rc << QStringList{"100", "100", "10"} << "lblfasep"
+                                       << "ANGOLO DI FASE PARALLELO -32,2  GRADI";
+        QTest::newRow("frmRC 1 Gohm, 0.1 pF, 10 kHz")
+            << "frmRC" << rc << QStringList{"1e9", "0.1", "0.01"} << "lblimpparallelo"
+            << "IMPEDENZA PARALLELO 157.027.483,1 Ohm";
+        QTest::newRow("frmRL example") << "frmRL" << rl << QStringList{"100", "1", "10"} << "lblimpserie"
+                                       << "IMPEDENZA SERIE 118,1 Ohm";
+        QTest::newRow("frmRL 1 Mohm, 100 H, 3 GHz")
+            << "frmRL" << rl << QStringList{"1e6", "1e8", "3000"} << "lblimpserie"
+            << "IMPEDENZA SERIE 1.884.900.000.000,3 Ohm";
+        QTest::newRow("frmLC example") << "frmLC" << lc << QStringList{"100", "10", "7"} << "lblreattanza"
+                                       << "Xc = 227,4   Xl = 439,8 Ohm";
+        QTest::newRow("frmLC 0.1 pF, 100 H, 10 kHz")
+            << "frmLC" << lc << QStringList{"0.1", "1e8", "0.01"} << "lblreattanza"
+            << "Xc = 159.154.976,0   Xl = 6.283.185,2 Ohm";
+        QTest::newRow("frmLL example") << "frmLL" << ll << QStringList{"100", "100", "7"} << "lblimpserie"
+                                       << "IMPEDENZA SERIE 8.792, Ohm";
+        QTest::newRow("frmLL 100 H, 1 H, 3 GHz")
+            << "frmLL" << ll << QStringList{"1e8", "1e6", "3000"} << "lblimpparallelo"
+            << "IMPEDENZA PARALLELO 18653465346,5 Ohm";
+        QTest::newRow("frmRLCserie example")
+            << "frmRLCserie" << rlc << QStringList{"50", "10", "100", "7"} << "lblimp"
+            << "L' IMPEDENZA E'  218,3 Ohm";
+        QTest::newRow("frmRLCserie 100 H at 3 GHz")
+            << "frmRLCserie" << rlc << QStringList{"0.1", "1e8", "0.1", "3000"} << "lblimp"
+            << "L' IMPEDENZA E'  1.884.955.559.469,5 Ohm";
+        QTest::newRow("frmRLCparallelo example")
+            << "frmRLCparallelo" << rlc << QStringList{"1000", "10", "100", "7"} << "lblimp"
+            << "L' IMPEDENZA E'  425,9 Ohm";
+        QTest::newRow("frmRLCparallelo 100 H, 0.1 pF, 10 kHz")
+            << "frmRLCparallelo" << rlc << QStringList{"0.1", "1e8", "0.1", "0.01"} << "lblreattanza"
+            << "XL = 6283185 Ohm   -   XC = 159154976 Ohm";
+        QTest::newRow("frmRLC example") << "frmRLC" << rlc << QStringList{"5", "10", "100", "5"} << "lblq"
+                                        << "IL Q DEL CIRCUITO E'  62,8";
+        QTest::newRow("frmRLC 100 H, 0.1 pF, 10 kHz")
+            << "frmRLC" << rlc << QStringList{"0.1", "1e8", "0.1", "0.01"} << "lblreattanza"
+            << "XC = 159.154.976,2 Ohm   -   XL = 6.283.185,2 Ohm";
+        QTest::newRow("frmRLR example") << "frmRLR" << rlr << QStringList{"10", "1", "100", "7"} << "lbll"
+                                        << "XL = 44, Ohm";
+        QTest::newRow("frmRLR 100 H at 3 GHz")
+            << "frmRLR" << rlr << QStringList{"0.1", "1e8", "0.1", "3000"} << "lbll"
+            << "XL = 1.884.955.560.000, Ohm";
+        QTest::newRow("frmCircuitiRLC 100 H at 3 GHz")
+            << "frmCircuitiRLC" << rlc << QStringList{"0.1", "1e8", "0.1", "3000"} << "lblImpedenzaserie"
+            << "IMPEDENZA TOT. SERIE = 1.884.955.199.469,37 OHM";
+        QTest::newRow("frmCircuitiRLC 1 Gohm, 0.1 pF, 10 kHz")
+            << "frmCircuitiRLC" << rlc << QStringList{"1e9", "0.1", "0.1", "0.01"} << "lblimpedenzaparallelo"
+            << "IMPEDENZA TOT. PARALLELO = 157210494,49 OHM";
+    }
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, values);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        for (int i = 0; i < inputs.size(); ++i)
+            type(w, inputs[i], values[i]);
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, label), text);
+    }
 };
 
 QTEST_MAIN(TestImpedance)

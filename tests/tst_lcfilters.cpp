@@ -544,6 +544,99 @@ class TestLcFilters : public QObject {
         QCOMPARE(where(w), placed(180, 250));
         QCOMPARE(where(coils), placed(8000, 6250));
     }
+
+    // The worked examples and the longest results that plausible inputs give
+    // (1 ohm to 1 Gohm, 10 Hz to 3 GHz) show whole, clear of the drawings,
+    // with no message.
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const QString uH = QStringLiteral(" ") + Micro + "H";
+        QTest::newRow("low-pass T example")
+            << "frmpassabasso" << QStringList{"Image2", "txtfrequenza=7", "cmdcalcola"} << "lblcapacità"
+            << "CAPACITA' in picoFARAD di C : 908,6";
+        QTest::newRow("high-pass pi example")
+            << "frmpassaalto" << QStringList{"Image1", "txtfrequenza=7", "cmdcalcola"} << "lblcapacità"
+            << "CAPACITA' in picoFARAD di C : 227,4";
+        QTest::newRow("high-pass T example")
+            << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=14", "cmdcalcola"} << "lblinduttanza"
+            << "INDUTTANZA in microHENRY di L : 0,28";
+        QTest::newRow("low-pass pi, 1 Gohm at 10 kHz")
+            << "frmpassabasso" << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=1e9", "cmdcalcola"}
+            << "lblinduttanza"
+            << "INDUTTANZA in microHENRY di L : 31.800.000.000,";
+        QTest::newRow("low-pass T, 1 ohm at 10 kHz")
+            << "frmpassabasso" << QStringList{"Image2", "txtfrequenza=0.01", "txtimpedenza=1", "cmdcalcola"}
+            << "lblcapacità"
+            << "CAPACITA' in picoFARAD di C : 3,18E+07";
+        QTest::newRow("high-pass pi, 1 Mohm at 10 kHz")
+            << "frmpassaalto" << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=1e6", "cmdcalcola"}
+            << "lblinduttanza"
+            << "INDUTTANZA in microHENRY di L : 15.900.000,00";
+        QTest::newRow("high-pass T, 1 Gohm at 100 kHz")
+            << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=0.1", "txtimpedenza=1e9", "cmdcalcola"}
+            << "lblinduttanza"
+            << "INDUTTANZA in microHENRY di L : 796.000.000,00";
+        auto band = [&](const char *z, const char *f1, const char *f2) {
+            return QStringList{QString("txtimpedenza=") + z, QString("txtf1=") + f1, QString("txtf2=") + f2,
+                               "cmdcalcola"};
+        };
+        QTest::newRow("band-pass, 1 ohm from 10 to 11 kHz")
+            << "frmpassabandakcostante" << band("1", "0.01", "0.011") << "lblc2"
+            << "318.471.337,6 pF";
+        QTest::newRow("band-pass, 1 ohm, pi end capacitors")
+            << "frmpassabandakcostante" << band("1", "0.01", "0.011") << "lblc2a"
+            << "159235668,8 pF";
+        QTest::newRow("band-pass, 1 Gohm from 10 to 200 kHz")
+            << "frmpassabandakcostante" << band("1e9", "0.01", "0.2") << "lbll2a"
+            << "2 x 15127388535,032" + uH;
+        QTest::newRow("band-pass, 1 Gohm at VHF")
+            << "frmpassabandakcostante" << band("1e9", "145", "146") << "lblzout2"
+            << "1000000000 OHM";
+        QTest::newRow("band-pass, narrow at 3 GHz")
+            << "frmpassabandakcostante" << band("1", "3000", "3000.1") << "lblq"
+            << "IL FATTORE DI MERITO TEORICO E' 30.000,500";
+        QTest::newRow("bridged low-pass, 1 Gohm at 10 kHz")
+            << "frmpassabasso2" << QStringList{"txtimpedenza=1e9", "txtf=0.01", "cmdcalcola"} << "lbll"
+            << "9.554.140.127,389" + uH;
+        QTest::newRow("bridged low-pass, 1 ohm at 10 kHz")
+            << "frmpassabasso2" << QStringList{"txtimpedenza=1", "txtf=0.01", "cmdcalcola"} << "lblc1"
+            << "8.598.726,1 pF";
+        QTest::newRow("i.f. notch, 1 Gohm from 10 to 101 kHz")
+            << "frmnotchaf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
+            << "14.346.976.098,88" + uH + " x 2";
+        QTest::newRow("i.f. notch, 1 Gohm from 10 to 11 kHz")
+            << "frmnotchaf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=11", "cmdcalcola"} << "lblpl2_0"
+            << "159.235.668.789,81" + uH + " x 2";
+        QTest::newRow("audio notch example")
+            << "frmnotchbf" << QStringList{"txtr=600", "txtf1=900", "txtf2=1100", "cmdcalcola"} << "lbltl1"
+            << "19.301,29" + uH + "  x 2";
+        QTest::newRow("audio notch, 1 Gohm from 10 to 101 Hz")
+            << "frmnotchbf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
+            << "14.346.976.098.883,80" + uH + "  x 2";
+        QTest::newRow("audio notch, 1 ohm from 10 to 101 Hz")
+            << "frmnotchbf" << QStringList{"txtr=1", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lblpc2"
+            << "14.346.976.098,9 pF x 2";
+    }
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        AlertRecorder alerts;
+        Form *w = openForm<Form>(window);
+        for (const QString &step : steps) {
+            const qsizetype eq = step.indexOf('=');
+            if (eq < 0)
+                click(w, step);
+            else
+                type(w, step.left(eq), step.mid(eq + 1));
+        }
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, label), text);
+    }
 };
 
 QTEST_MAIN(TestLcFilters)

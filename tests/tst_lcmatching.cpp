@@ -165,6 +165,41 @@ class TestLcMatching : public QObject {
         QCOMPARE(impedanceCaptions(w), QStringList({"zin", "zout", "zin", "zout"}));
         QVERIFY(shown(w, "Image1") && !shown(w, "Image3"));
     }
+
+    // Close impedances at a low frequency give the longest values a user can
+    // meet; each stands whole, its value on a second line where needed.
+    void longValues_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QString>("zin");
+        QTest::addColumn<QString>("zout");
+        QTest::addColumn<QStringList>("values");
+        const QString micro = QString(MicroSign) + "H";
+        QTest::newRow("a gigaohm at 10 kHz")
+            << "0.01"
+            << "1000000000"
+            << "1000000001"
+            << QStringList{"LA CAPACITA' E' 503,3 pF", "L'INDUTTANZA E' 503.547.398.619.531,00" + micro,
+                           "LA CAPACITA' E' 0,0 pF", "L'INDUTTANZA E' 503.547,41" + micro};
+        QTest::newRow("one ohm at 10 kHz")
+            << "0.01"
+            << "1"
+            << "1.0001"
+            << QStringList{"LA CAPACITA' E' 1.591.500.000,0 pF", "L'INDUTTANZA E' 1.592,52" + micro,
+                           "LA CAPACITA' E' 159.139,1 pF", "L'INDUTTANZA E' 0,16" + micro};
+    }
+    void longValues() {
+        QFETCH(QString, f);
+        QFETCH(QString, zin);
+        QFETCH(QString, zout);
+        QFETCH(QStringList, values);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmadattatoriLC");
+        compute(w, f, zin, zout);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(QStringList({labelText(w, "lblc1"), labelText(w, "lbll1"), labelText(w, "lblc2"),
+                              labelText(w, "lbll2")}),
+                 values);
+    }
 };
 
 QTEST_MAIN(TestLcMatching)

@@ -99,6 +99,43 @@ class TestLineImpedance : public QObject {
         fields.back()->setText(inputs.back() + "1");
         QCOMPARE(labelText(w, "lblimpedenza"), QString());
     }
+
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("open two-wire, 10 km apart")
+            << "frmbifilareaperta" << QStringList{"txtd=0.001", "txtdistanza=10000000", "cmdcalcola"};
+        QTest::newRow("two-wire over ground, 10 km")
+            << "frmbifilareterra"
+            << QStringList{"txtd=0.001", "txth=10000000", "txts=10000000", "cmdcalcola"};
+        QTest::newRow("balanced between planes, 10 km")
+            << "frmbilanciataduepiani" << QStringList{"txtd=0.001", "txth=10000000", "cmdcalcola"};
+        QTest::newRow("shielded balanced, 10 km screen")
+            << "frmbilanciataschermata"
+            << QStringList{"txtd1=10000000", "txtd2=0.001", "txtdistanza=1", "cmdcalcola"};
+        QTest::newRow("trough, 10 km wide")
+            << "frmguidachiusa" << QStringList{"txtd=0.001", "txts=10000000", "cmdcalcola"};
+        QTest::newRow("single between planes, 10 km")
+            << "frmsingoladuepiani" << QStringList{"txtd=0.001", "txth=10000000", "cmdcalcola"};
+        QTest::newRow("strip, 10 km long")
+            << "frmstrip" << QStringList{"txtd=0.001", "txts=10000000", "cmdcalcola"};
+    }
+    // The longest results of plausible values, each shown whole and clear of
+    // the drawing (click and type look at the screen after every step).
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        checkScreen(w);
+        for (const QString &step : steps) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
 };
 
 QTEST_MAIN(TestLineImpedance)

@@ -1,6 +1,7 @@
 // Loads for short radiators: top hat, tapped base coil, linear loading, linear trap.
 #include "antennachecks.h"
 #include "antennas/loading.h"
+#include "extremerows.h"
 
 namespace {
 const QString error = QStringLiteral("MESSAGGIO DI ERRORE");
@@ -327,6 +328,33 @@ class TestLoading : public QObject {
         const LinearTrap t = ::linearTrap(12.1, 10);
         QCOMPARE(t.verdict, Verdict::Computed);
         QCOMPARE(t.section2, 0.03);
+    }
+
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
+    void extremesShowWhole_data() {
+        extremeColumns();
+        QTest::newRow("top hat of 5 m at 0.5 MHz")
+            << "frmcappello"
+            << QStringList{"txtfrequenza=0.5", "txtdiametro=30", "txtlunghezza=5", "cmdcalcola"}
+            << "lbldiamcappello";
+        QTest::newRow("tapped coil at 0.01 MHz")
+            << "frmcaricoauto"
+            << QStringList{"txtf=0.01",     "txtlungantenna=1000", "txtdiamant=30", "txtdiambobina=500",
+                           "txtlungL1=100", "txtlungL2=800",       "cmdcalcola"}
+            << "lblL2";
+        QTest::newRow("linear loading at 0.01 MHz")
+            << "frmcaricolineare"
+            << QStringList{"txtfrequenza=0.01", "txtlunghezzabraccio=6000", "cmdcalcola"} << "lblcarico";
+        QTest::newRow("linear trap at 3000 and 0.01 MHz")
+            << "frmtrappolalineare" << QStringList{"txtf1=3000", "txtf2=0.01", "cmdcalcola"} << "lblb";
+    }
+    void extremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        const QString fault = extremeRowFault(window, steps, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -221,6 +221,46 @@ class TestLossyLc : public QObject {
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtf"));
     }
+
+    // Currents and voltages at the ends of the ranges a user types stand whole
+    // beside their parts.
+    void longDrawingValues_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("coil");
+        QTest::addColumn<QString>("capacitor");
+        QTest::newRow("parallel, a tiny coil at 10 kHz")
+            << "frmimpcapparallelo" << QStringList{"0.01", "0.001", "0.1", "1000", "10000"}
+            << "50329212,963 A."
+            << "0, A.";
+        QTest::newRow("parallel, a farad at 3000 MHz")
+            << "frmimpcapparallelo" << QStringList{"3000", "100", "1000000000000", "0.2", "10000"} << "0 A."
+            << "13729367,065 A.";
+        QTest::newRow("series, 100 H on 0.1 pF at resonance")
+            << "frmimpcapserie" << QStringList{"0.0503292", "100000000", "0.1", "0.2", "10000"}
+            << "144.195.703,6 V."
+            << "144193510,6 V.";
+        QTest::newRow("series, 100 H at 3000 MHz")
+            << "frmimpcapserie" << QStringList{"3000", "100000000", "0.1", "0.2", "10000"}
+            << "137.294.776,3 V."
+            << "0 V.";
+        QTest::newRow("series, 0.1 pF at 10 kHz")
+            << "frmimpcapserie" << QStringList{"0.01", "0.001", "0.1", "0.2", "10000"} << "0,0 V."
+            << "1261566,4 V.";
+    }
+    void longDrawingValues() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, coil);
+        QFETCH(QString, capacitor);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(window);
+        compute(w, inputs);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblvl"), coil);
+        QCOMPARE(labelText(w, "lblvc"), capacitor);
+    }
 };
 
 QTEST_MAIN(TestLossyLc)

@@ -2,6 +2,7 @@
 #include "antennachecks.h"
 #include "antennas/magneticloop.h"
 #include "common/faults.h"
+#include "extremerows.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -186,6 +187,31 @@ class TestMagneticLoop : public QObject {
         QCOMPARE(info->windowTitle(), QString("Informazioni"));
         click(info, "cdmchiudi");
         QVERIFY(!FormRegistry::instance().openInstance("frminfoloop"));
+    }
+
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
+    void extremesShowWhole_data() {
+        extremeColumns();
+        QTest::newRow("octagon of 300 cm")
+            << "frmloop" << QStringList{"Option1_1",   "txtdiametro=300", "txtsezione=22",
+                                        "txtmhz=7.05", "txtwatt=100",     "cmdcalcola"}
+            << "lblarea";
+        QTest::newRow("octagon of 1000 cm at 0.01 MHz, 10 kW")
+            << "frmloop" << QStringList{"Option1_1",   "txtdiametro=1000", "txtsezione=100",
+                                        "txtmhz=0.01", "txtwatt=10000",    "cmdcalcola"}
+            << "lblVC";
+        QTest::newRow("circle of 10 cm at 3000 MHz, 1 mW")
+            << "frmloop"
+            << QStringList{"txtdiametro=10", "txtsezione=1", "txtmhz=3000", "txtwatt=0.001", "cmdcalcola"}
+            << "lblDF";
+    }
+    void extremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        const QString fault = extremeRowFault(window, steps, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

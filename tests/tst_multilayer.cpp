@@ -1,6 +1,7 @@
 // The multilayer coil calculators: circular bobbin (from inductance or turns,
 // and from wire and turns) and rectangular former.
 #include "coils/multilayer.h"
+#include "coilscreens.h"
 #include "common/faults.h"
 #include "testkit.h"
 
@@ -113,7 +114,7 @@ class TestMultilayer : public QObject {
         type(w, "txtraggiobobina", "10");
         type(w, "txtraggionucleo", "5");
         type(w, "txtlarghezza", "10");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(!child(w, "Frame2")->isHidden());
         QCOMPARE(labelText(w, "lbloutput"), QString("il numero delle spire in aria è  102,2"));
@@ -134,7 +135,7 @@ class TestMultilayer : public QObject {
         QCOMPARE(labelText(w, "lblr1"), QString("r"));
         QCOMPARE(labelText(w, "lblr2"), QString(" R "));
         QCOMPARE(labelText(w, "lbllarg"), QString("larghezza"));
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         type(w, "txtlarghezza", "11");
         QVERIFY(child(w, "Frame2")->isHidden());
         QCOMPARE(labelText(w, "lblspessore"), QString("Spessore"));
@@ -161,7 +162,7 @@ class TestMultilayer : public QObject {
         type(w, "txtraggiobobina", "10");
         type(w, "txtraggionucleo", "5");
         type(w, "txtlarghezza", "10");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lbloutput"), output);
     }
 
@@ -171,7 +172,7 @@ class TestMultilayer : public QObject {
         type(w, "txtraggiobobina", "10");
         type(w, "txtraggionucleo", "5");
         type(w, "txtlarghezza", "10");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         w->findChild<QRadioButton *>("Option1_1")->click();
         QVERIFY(child(w, "Frame2")->isHidden());
         QCOMPARE(labelText(w, "lblr1"), QString("r"));
@@ -219,13 +220,13 @@ class TestMultilayer : public QObject {
         type(w, "txtraggiobobina", "10");
         type(w, "txtraggionucleo", "5");
         type(w, "txtlarghezza", "10");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         // Results are kept as they were: only the edits below hide them.
         type(w, "txtinput", x);
         type(w, "txtraggiobobina", outer);
         type(w, "txtraggionucleo", inner);
         button(w, "cmdesci")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
@@ -311,7 +312,7 @@ class TestMultilayer : public QObject {
         type(w, "txtraggionucleo", "5");
         type(w, "txtlarghezza", "10");
         type(w, "txtspire", "100");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(!child(w, "Frame1")->isHidden());
         QVERIFY(!child(w, "lbltesto")->isHidden());
@@ -330,7 +331,7 @@ class TestMultilayer : public QObject {
         QVERIFY(!child(w, "lbltesto")->isHidden());
         QCOMPARE(labelText(w, "lblspessore"), QString(" Spessore"));
         QCOMPARE(labelText(w, "lblr2"), QString(" R "));
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblhenry"), QString("L'INDUTTANZA E' milli Henry :   8,76332"));
         QCOMPARE(labelText(w, "lblnstrati"), QString("GLI STRATI SONO  42,0"));
         type(w, "txtraggionucleo", "6");
@@ -362,11 +363,11 @@ class TestMultilayer : public QObject {
         type(w, "txtraggionucleo", "5");
         type(w, "txtlarghezza", "10");
         type(w, "txtspire", "100");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         type(w, "txtdiametrofilo", wire);
         type(w, "txtspire", turns);
         button(w, "cmdesci")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtdiametrofilo"));
@@ -390,7 +391,7 @@ class TestMultilayer : public QObject {
         Forms::open("frmawg", Mode::Modeless);
         Form *awg = FormRegistry::instance().openInstance("frmawg");
         awg->moveTwips(600, 600);
-        button(w, "cmdchiamaawg")->click();
+        click(w, "cmdchiamaawg");
         QCOMPARE(FormRegistry::instance().openInstance("frmawg"), awg);
         QVERIFY(awg->isVisible());
         QCOMPARE(w->leftTwips(), 180);
@@ -402,7 +403,7 @@ class TestMultilayer : public QObject {
         // Closed: the button opens it beside this window; closing this leaves it.
         closeForm(awg);
         w->moveTwips(900, 900);
-        button(w, "cmdchiamaawg")->click();
+        click(w, "cmdchiamaawg");
         awg = FormRegistry::instance().openInstance("frmawg");
         QVERIFY(awg && awg->isVisible());
         QCOMPARE(w->leftTwips(), 180);
@@ -495,7 +496,7 @@ class TestMultilayer : public QObject {
         type(w, "txtlarghezza", "10");
         type(w, "txtspessore", "5");
         type(w, "txtlunghezza", "20");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QVERIFY(!child(w, "Frame1")->isHidden());
         QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA E' 0,093  milliHENRY"));
@@ -506,7 +507,7 @@ class TestMultilayer : public QObject {
         QCOMPARE(labelText(w, "lblnrstrati"), QString("GLI STRATI SONO 5,1"));
 
         for (const char *name : {"txtspire", "txtaltezza", "txtlarghezza", "txtspessore", "txtlunghezza"}) {
-            button(w, "cmdcalcola")->click();
+            click(w, "cmdcalcola");
             QVERIFY(!child(w, "Frame1")->isHidden());
             type(w, name, field(w, name)->text() + "1");
             QVERIFY2(child(w, "Frame1")->isHidden(), name);
@@ -540,7 +541,7 @@ class TestMultilayer : public QObject {
         type(w, "txtspessore", "5");
         type(w, "txtlunghezza", "20");
         button(w, "cmdesci")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
@@ -552,9 +553,52 @@ class TestMultilayer : public QObject {
     void rectangularFreshWindowRefusesEmptyFields() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmbobinarettangolare");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
         QVERIFY(child(w, "Frame1")->isHidden());
+    }
+
+    // Worked examples and plausible extremes: every result whole on screen.
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("circular, 0.1 H on a wide bobbin")
+            << "frmbobinamulticircolare"
+            << QStringList{"Option1_0",         "txtinput=100000",   "txtraggiobobina=1000",
+                           "txtraggionucleo=1", "txtlarghezza=1000", "cmdcalcola"};
+        QTest::newRow("circular, thickness with rounding digits")
+            << "frmbobinamulticircolare"
+            << QStringList{"Option1_1",           "txtinput=100",    "txtraggiobobina=5.7",
+                           "txtraggionucleo=5.6", "txtlarghezza=10", "cmdcalcola"};
+        QTest::newRow("circular, 10000 turns")
+            << "frmbobinamulticircolare"
+            << QStringList{"Option1_1",         "txtinput=10000", "txtraggiobobina=1000",
+                           "txtraggionucleo=1", "txtlarghezza=1", "cmdcalcola"};
+        QTest::newRow("from wire, worked example")
+            << "frmmultilayercoil"
+            << QStringList{"txtdiametrofilo=0.7", "txtraggionucleo=5", "txtlarghezza=10", "txtspire=100",
+                           "cmdcalcola"};
+        QTest::newRow("from wire, 10000 turns of thin wire")
+            << "frmmultilayercoil"
+            << QStringList{"txtdiametrofilo=0.05", "txtraggionucleo=100", "txtlarghezza=10", "txtspire=10000",
+                           "cmdcalcola"};
+        QTest::newRow("from wire, 10000 turns of thick wire")
+            << "frmmultilayercoil"
+            << QStringList{"txtdiametrofilo=5", "txtraggionucleo=100", "txtlarghezza=200", "txtspire=10000",
+                           "cmdcalcola"};
+        QTest::newRow("rectangular, 10000 turns")
+            << "frmbobinarettangolare"
+            << QStringList{"txtspire=10000", "txtaltezza=1000", "txtlarghezza=1000",
+                           "txtspessore=1",  "txtlunghezza=1",  "cmdcalcola"};
+        QTest::newRow("rectangular, one turn")
+            << "frmbobinarettangolare"
+            << QStringList{"txtspire=1",      "txtaltezza=1",      "txtlarghezza=1",
+                           "txtspessore=100", "txtlunghezza=1000", "cmdcalcola"};
+    }
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        showsEveryStepWhole(window, steps);
     }
 };
 

@@ -140,6 +140,38 @@ class TestOhmsLaw : public QObject {
         QVERIFY(child(w, "lblinput_2")->isHidden());
         QCOMPARE(FormRegistry::instance().state<frmleggediohm>("frmleggediohm").a, 2.0);
     }
+
+    // Large currents through large resistances give long results, whole on
+    // the screen (click looks at it).
+    void longResults_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("power");
+        QTest::newRow("100 A through a gigohm") << "Option1_3"
+                                                << "100"
+                                                << "1000000000"
+                                                << "10.000.000.000.000,";
+        QTest::newRow("1000 A through a gigohm") << "Option1_3"
+                                                 << "1000"
+                                                 << "1000000000"
+                                                 << "1.000.000.000.000.000,";
+        QTest::newRow("a megavolt at a milliampere") << "Option1_0"
+                                                     << "1000000"
+                                                     << "0.001"
+                                                     << "1.000,";
+    }
+    void longResults() {
+        QFETCH(QString, option);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        auto *w = openForm<frmleggediohm>("frmleggediohm");
+        click(w, option);
+        type(w, "txtinput1", first);
+        type(w, "txtinput2", second);
+        click(w, "cmdcalcola");
+        QTEST(labelText(w, "lblinput_5"), "power");
+    }
 };
 
 QTEST_MAIN(TestOhmsLaw)

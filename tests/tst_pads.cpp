@@ -321,6 +321,46 @@ class TestPads : public QObject {
         QCOMPARE(labelText(w, "lblr11t"), QString("R1"));
         QCOMPARE(labelText(w, "lbldb"), QString());
     }
+
+    // The longest values at impedances up to a gigohm and losses from a
+    // hundredth of a decibel to a hundred: computed without a message box,
+    // and every value whole and clear on the screen (click looks at it).
+    void longValuesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("entries");
+        // clang-format off
+        QTest::newRow("L, gigohm to 50 ohm") << "frmretiadL" << QStringList{"txtRH=1000000000", "txtRL=50"};
+        QTest::newRow("L, near-equal megohms") << "frmretiadL" << QStringList{"txtRH=1000000", "txtRL=999999"};
+        QTest::newRow("balanced L, gigohm to 50 ohm") << "frmretiadLbilanciata"
+                                                      << QStringList{"txtRH=1000000000", "txtRL=50"};
+        QTest::newRow("balanced L, near-equal megohms") << "frmretiadLbilanciata"
+                                                        << QStringList{"txtRH=1000000", "txtRL=999999"};
+        QTest::newRow("T and pi, megohms, 0.01 dB") << "frmretiaTePgreco"
+                                                    << QStringList{"txtZI=1000000", "txtZO=1000000", "txtLD=0.01"};
+        QTest::newRow("T and pi, megohm to 50 ohm, 100 dB")
+            << "frmretiaTePgreco" << QStringList{"txtZI=1000000", "txtZO=50", "txtLD=100"};
+        QTest::newRow("balanced T and pi, megohms, 0.01 dB")
+            << "frmretiaTePgrecobilanciate" << QStringList{"txtZI=1000000", "txtZO=1000000", "txtLD=0.01"};
+        QTest::newRow("balanced T and pi, megohm to 50 ohm, 100 dB")
+            << "frmretiaTePgrecobilanciate" << QStringList{"txtZI=1000000", "txtZO=50", "txtLD=100"};
+        QTest::newRow("bridged T, megohm, 0.01 dB") << "frmretiaTponte"
+                                                    << QStringList{"txtR0=1000000", "txtattenuazione=0.01"};
+        QTest::newRow("bridged T, 10 kohm, 100 dB") << "frmretiaTponte"
+                                                    << QStringList{"txtR0=10000", "txtattenuazione=100"};
+        QTest::newRow("step attenuator, megohm") << "frmattimpcost"
+            << QStringList{"txtimpedenza=1000000", "txtdb1=0.01", "txtdb2=0.1", "txtdb3=80", "txtdb4=100"};
+        // clang-format on
+    }
+    void longValuesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, entries);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        for (const QString &entry : entries)
+            type(w, entry.section('=', 0, 0), entry.section('=', 1));
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString());
+    }
 };
 
 QTEST_MAIN(TestPads)

@@ -2,6 +2,7 @@
 #include "antennachecks.h"
 #include "antennas/loops.h"
 #include "antennas/quad.h"
+#include "extremerows.h"
 
 namespace {
 // Types into the field key by key, as a user does, over what it held.
@@ -185,6 +186,37 @@ class TestQuadLoops : public QObject {
         w = reopen("frmlooprettangolare");
         type(w, "txtfrequenza", "14.15");
         QCOMPARE(labelText(w, "lbladatt"), QString("3,50 mt."));
+    }
+
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
+    void extremesShowWhole_data() {
+        extremeColumns();
+        QTest::newRow("quad loop 0.01 MHz")
+            << "frmloopquadrato" << QStringList{"txtfrequenza=0.01"} << "lbllato";
+        QTest::newRow("quad loop 3000 MHz")
+            << "frmloopquadrato" << QStringList{"txtfrequenza=3000"} << "lbllato";
+        QTest::newRow("two-element quad 0.07 MHz")
+            << "frmquad2elementi" << QStringList{"txtfrequenza=0.07"} << "lblcavo";
+        QTest::newRow("two-element quad 3000 MHz")
+            << "frmquad2elementi" << QStringList{"txtfrequenza=3000"} << "lbldiametri";
+        QTest::newRow("delta 0.01 MHz") << "frmdeltaloop" << QStringList{"txtfrequenza=0.01"} << "lblalim";
+        QTest::newRow("delta 3000 MHz") << "frmdeltaloop" << QStringList{"txtfrequenza=3000"} << "lbll";
+        QTest::newRow("rectangle 0.01 MHz")
+            << "frmlooprettangolare" << QStringList{"txtfrequenza=0.01"} << "lblh";
+        QTest::newRow("rectangle 0.8 at 0.01 MHz")
+            << "frmlooprettangolare" << QStringList{"Option1_1", "txtfrequenza=0.01"} << "lbladatt";
+        QTest::newRow("rectangle 3000 MHz")
+            << "frmlooprettangolare" << QStringList{"txtfrequenza=3000"} << "lblh";
+        QTest::newRow("hen 0.01 MHz") << "frmhentenna" << QStringList{"txtfrequenza=0.01"} << "lblaltezza";
+        QTest::newRow("hen 3000 MHz") << "frmhentenna" << QStringList{"txtfrequenza=3000"} << "lblaccordo";
+    }
+    void extremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        const QString fault = extremeRowFault(window, steps, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

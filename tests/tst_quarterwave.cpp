@@ -238,6 +238,42 @@ class TestQuarterWave : public QObject {
         f->setText("14");
         QVERIFY(!control(w, hidden.front())->isHidden());
     }
+
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("matching, 1 Gohm at 0.01 MHz")
+            << "frmadattatori" << QStringList{"txtf=0.01", "txtimpantenna=1000000000", "cmdcalcola"};
+        QTest::newRow("matching, 75 ohm, fine values")
+            << "frmadattatori"
+            << QStringList{"Option1_1", "txtf=0.0123", "txtimpantenna=123456.789", "cmdcalcola"};
+        QTest::newRow("matching, 3000 MHz, a milliohm")
+            << "frmadattatori" << QStringList{"txtf=2999.99", "txtimpantenna=0.001", "cmdcalcola"};
+        QTest::newRow("examples, 0.0123 MHz")
+            << "frmesempiadattatori" << QStringList{"Option1_1", "txtfrequenza=0.0123"};
+        QTest::newRow("quarter balun, 0.0123 MHz")
+            << "frmbaluncoax1quarto" << QStringList{"Option1_1", "txtfrequenza=0.0123"};
+        QTest::newRow("three-quarter balun, 0.01 MHz")
+            << "frmbaluncoax3quarti" << QStringList{"Option1_1", "txtfrequenza=0.01"};
+        QTest::newRow("three-quarter balun, 0.0123 MHz")
+            << "frmbaluncoax3quarti" << QStringList{"Option1_1", "txtfrequenza=0.0123"};
+    }
+    // The longest results of plausible values, each shown whole and clear of
+    // the drawing (click and type look at the screen after every step).
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        checkScreen(w);
+        for (const QString &step : steps) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
 };
 
 QTEST_MAIN(TestQuarterWave)

@@ -56,6 +56,13 @@ class TestReactance : public QObject {
         QTest::newRow("comma ends the number") << 0 << "7,5"
                                                << "10"
                                                << "439,600";
+        // The ends of the ranges a user types: the result stands whole.
+        QTest::newRow("100 H at 3000 MHz") << 0 << "3000"
+                                           << "100000000"
+                                           << "1.884.000.000.000,000";
+        QTest::newRow("0.1 pF at 10 kHz") << 1 << "0.01"
+                                          << "0.1"
+                                          << "159.000.000,000";
     }
     void results() {
         QFETCH(int, kind);

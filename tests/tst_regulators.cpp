@@ -243,6 +243,45 @@ class TestRegulators : public QObject {
         QCOMPARE(labelText(w, "lblrisultato"),
                  "PER OTTENERE " + milliamps + " mA LA RESISTENZA DEVE ESSERE  " + ohms + " OHM");
     }
+
+    // The longest results that plausible values give show whole: `type` and
+    // `click` look at the screen after every step, and no message box comes.
+    void longestResultsShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("result");
+        const char *rows[][3] = {
+            {"frm78xx", "Option1_0;txtvu=34.99;cmdcalcola", "lblr2"},
+            {"frm78xx", "Option1_5;txtvu=35;cmdcalcola", "lblr1"},
+            {"frm78xxbis", "Option1_0;txtvu=34.99;cmdcalcola", "lblr2"},
+            {"frm78xxbis", "Option1_5;txtvu=35;cmdcalcola", "lblr1"},
+            {"frmlm317", "txtvu=99.999;cmdcalcola", "lblvmax"},
+            {"frmlm317", "txtvu=12.3456;cmdcalcola", "lblvmax"},
+            {"frmlm317variab", "txtvumax=99.999;txtvumin=1.25;cmdcalcola", "lbltrimmer"},
+            {"frmlm317variab", "txtvumax=98.7654;txtvumin=11.1111;cmdcalcola", "lblvmax"},
+            {"frmlm317correntecost", "txtcorrente=0.001;cmdcalcola", "lblr1"},
+            {"frmlm317correntecost", "txtcorrente=1000;cmdcalcola", "lblr1"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
+                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+    }
+    void longestResultsShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, steps);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        for (const QString &step : steps.split(';')) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        QVERIFY(child(w, result)->isVisible());
+        QVERIFY(!labelText(w, result).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestRegulators)

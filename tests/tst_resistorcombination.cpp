@@ -37,6 +37,14 @@ class TestResistorCombination : public QObject {
                                       << "4"
                                       << "OHM SERIE =  8,0  Ohm"
                                       << "OHM PARALLELO =  2,0  Ohm";
+        QTest::newRow("hundreds of megohms") << "200000000"
+                                             << "200000000"
+                                             << "OHM SERIE =  400,00  MegaOhm"
+                                             << "OHM PARALLELO =  100,00  MegaOhm";
+        QTest::newRow("two gigohms") << "1000000000"
+                                     << "1000000000"
+                                     << "OHM SERIE =  2.000,00  MegaOhm"
+                                     << "OHM PARALLELO =  500,00  MegaOhm";
     }
     void window() {
         QFETCH(QString, r1);

@@ -197,6 +197,46 @@ class TestResonantQ : public QObject {
         QCOMPARE(w->focusWidget(), field(w, cursor));
         QCOMPARE(labelText(w, "lblqserie"), before);
     }
+
+    // The longest results the ranges a user types give stand whole, on a
+    // second line where needed.
+    void longResults_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const QStringList bigCoil{"0.07", "100000000", "0.3"};
+        const QStringList wideBand{"1000000000", "0.001", "0.1"};
+        const QStringList highQ{"1000000000", "0.001", "1000000000000"};
+        QTest::newRow("parallel impedance") << "frmimprisonanza" << bigCoil << "lblzparallelo"
+                                            << "IMPEDENZA PARALLELO : 4,76190476190476E+15 Ohm";
+        QTest::newRow("series Q") << "frmimprisonanza" << bigCoil << "lblqserie"
+                                  << "IL Q DEL CIRCUITO SERIE E' =  260.688.133,9";
+        QTest::newRow("series bandwidth") << "frmimprisonanza" << wideBand << "lbllbserie"
+                                          << "LARGHEZZA DI BANDA SERIE = 159235668789809 KHz";
+        QTest::newRow("Q window, series bandwidth")
+            << "frmfattoreQ" << wideBand << "lbllbserie"
+            << "LARGHEZZA DI BANDA SERIE = 159.235.668.789.809,00 KHz";
+        QTest::newRow("Q window, parallel bandwidth")
+            << "frmfattoreQ" << bigCoil << "lbllbparallelo"
+            << "LARGHEZZA DI BANDA PARALLELO = 7.574.970.098,90 KHz";
+        QTest::newRow("Q window, parallel Q") << "frmfattoreQ" << highQ << "lblqparallelo"
+                                              << "IL Q DEL CIRCUITO PARALLELO E' =  31.638.804.820.205,70";
+        QTest::newRow("Q window, parallel impedance") << "frmfattoreQ" << bigCoil << "lblzparallelo"
+                                                      << "IMPEDENZA PARALLELO : 4,76190476190476E+15 Ohm";
+    }
+    void longResults() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        AlertRecorder alerts;
+        Forms::open(window, Mode::Modeless);
+        Form *w = FormRegistry::instance().openInstance(window);
+        compute(w, inputs[0], inputs[1], inputs[2]);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, label), text);
+    }
 };
 
 QTEST_MAIN(TestResonantQ)

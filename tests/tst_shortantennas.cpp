@@ -509,6 +509,70 @@ class TestShortAntennas : public QObject {
         QCOMPARE(coils->leftTwips(), 4095); // 4100 twips to the nearest pixel
         QCOMPARE(coils->topTwips(), 3000);
     }
+
+    void longResults_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("ground plane at 1.01 MHz") << "frmgpgamma"
+                                                  << "txtf=1.01"
+                                                  << "lblstilo";
+        QTest::newRow("vertical 10 km of 1 mm wire") << "frmcapantvert"
+                                                     << "txtlunghezza=10000;txtdiametro=1;cmdcalcola"
+                                                     << "lblcapacita";
+        QTest::newRow("vertical 10 km wide raised 10 km")
+            << "frmcapantvert"
+            << "Option1_1;txtlunghezza=10000;txtdiametro=10000000;txtdistanza=10000;cmdcalcola"
+            << "lblcapacita";
+        QTest::newRow("micro vertical, 10 km coil of 1 mm")
+            << "frmantDL7PE"
+            << "txtfrequenza=0.01;txtd=1;txtdiambobina=1;txtlungbobina=10000000;cmccalcola"
+            << "lblspire";
+        QTest::newRow("micro vertical, thickest wire")
+            << "frmantDL7PE"
+            << "txtfrequenza=0.01;txtd=1;txtdiambobina=10000000;txtlungbobina=10000000;cmccalcola"
+            << "lbllungcontrapp";
+        QTest::newRow("dipole 10 km at 3000 MHz") << "frmresradiazione"
+                                                  << "txtlunghezza=10000;txtfrequenza=3000;cmdcalcola"
+                                                  << "lblrr";
+        QTest::newRow("dipole 1 mm at 0.01 MHz") << "frmresradiazione"
+                                                 << "txtlunghezza=0.001;txtfrequenza=0.01;cmdcalcola"
+                                                 << "lbllunghezza";
+        QTest::newRow("whip a quarter wave at 0.01 MHz") << "frmresradiazionestilo"
+                                                         << "txtlunghezza=7500;txtfrequenza=0.01;cmdcalcola"
+                                                         << "lblrisonanza";
+        QTest::newRow("whip 1 mm at 3000 MHz") << "frmresradiazionestilo"
+                                               << "txtlunghezza=0.001;txtfrequenza=3000;cmdcalcola"
+                                               << "lbllunghezza";
+        QTest::newRow("network, 1 mohm and 1 Gohm at 0.01 MHz")
+            << "frmreteadattamento"
+            << "txtfrequenza=0.01;txtresistenza=0.001;txtreattanza=1000000000;cmdcalcola"
+            << "lblserie";
+        QTest::newRow("network at 3000 MHz")
+            << "frmreteadattamento"
+            << "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola"
+            << "lblparallelo";
+    }
+    // The longest results that values a user may type give: each shows whole
+    // in its box, with no message box; click() and type() look at the whole
+    // screen after every step. "name=value" types into a field, a bare name
+    // clicks a button or an option.
+    void longResults() {
+        QFETCH(QString, window);
+        QFETCH(QString, steps);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        for (const QString &step : steps.split(';'))
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        auto *shown = control<QLabel>(w, result);
+        QVERIFY(shown->isVisible() && !shown->text().isEmpty());
+        QVERIFY2(showsWhole(shown), qPrintable(shown->text()));
+    }
 };
 
 QTEST_MAIN(TestShortAntennas)

@@ -2,6 +2,7 @@
 #include "antennachecks.h"
 #include "antennas/shortenedantennas.h"
 #include "common/faults.h"
+#include "extremerows.h"
 
 namespace {
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
@@ -263,6 +264,38 @@ class TestShortenedAntennas : public QObject {
         click(w, "cmdchiamabobine");
         QVERIFY(FormRegistry::instance().openInstance("frmbobine"));
         QCOMPARE(w->pos(), before);
+    }
+
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
+    void extremesShowWhole_data() {
+        extremeColumns();
+        QTest::newRow("vertical of 3 m at 0.01 MHz")
+            << "frmvertaccorciata"
+            << QStringList{"txtfrequenza=0.01", "txtdiametro=1", "txtdistanza=1", "txtlunghezza=3",
+                           "cmdcalcola"}
+            << "lblind";
+        QTest::newRow("vertical of 1 km at 0.05 MHz")
+            << "frmvertaccorciata"
+            << QStringList{"txtfrequenza=0.05", "txtdiametro=100", "txtdistanza=1", "txtlunghezza=1000",
+                           "cmdcalcola"}
+            << "lbllung";
+        QTest::newRow("base-loaded at 0.01 MHz")
+            << "frmAntAcc" << QStringList{"txtfrequenza=0.01",   "txtdiametrorad=0.1",   "txtdiametrobob=50",
+                                          "txtlunghezzabob=100", "txtlunghezzarad=1000", "cmdcalcola"}
+            << "lblspire";
+        QTest::newRow("dipole of 3 km at 0.01 MHz")
+            << "frmtrappolata"
+            << QStringList{"txtfrequenza=0.01", "txtdiametro=10", "txtdistanza=1000", "txtlunghezza=3000",
+                           "cmdcalcola"}
+            << "lblinduttanza";
+    }
+    void extremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        const QString fault = extremeRowFault(window, steps, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

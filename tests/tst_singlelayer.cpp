@@ -1,6 +1,7 @@
 // The single-layer coil designers and the wire-gauge converter: arithmetic,
 // refusals, clearing, opening focus, and how they open and place each other.
 #include "coils/singlelayer.h"
+#include "coilscreens.h"
 #include "common/faults.h"
 #include "common/numbers.h"
 #include "testkit.h"
@@ -127,7 +128,7 @@ class TestSingleLayer : public QObject {
         type(w, "txtdiametro", d);
         type(w, "txtlunghezza", l);
         type(w, "txtinput", x);
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lbloutput"), output);
         QCOMPARE(labelText(w, "lbllunghezzafilo"), wire);
@@ -168,7 +169,7 @@ class TestSingleLayer : public QObject {
         type(w, "txtdiametro", "20");
         type(w, "txtlunghezza", "40");
         type(w, "txtinput", "10");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(labelShown(w, "lbloutput"));
         if (edit.isEmpty())
             option(w, 1)->click();
@@ -225,7 +226,7 @@ class TestSingleLayer : public QObject {
         type(w, "txtlunghezza", l);
         type(w, "txtinput", x);
         field(w, "txtlunghezza")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
@@ -405,7 +406,7 @@ class TestSingleLayer : public QObject {
         type(w, "txtdiametrobobina", "10");
         type(w, "txtdiametrofilo", "1");
         type(w, "txtspazio", "1");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lbloutput"), output);
         QCOMPARE(labelText(w, "lbllungbobina"), winding);
@@ -450,7 +451,7 @@ class TestSingleLayer : public QObject {
         type(w, "txtdiametrobobina", "10");
         type(w, "txtdiametrofilo", "1");
         type(w, "txtspazio", "1");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(labelShown(w, "lbloutput"));
         if (edit.isEmpty())
             option(w, 1)->click();
@@ -503,7 +504,7 @@ class TestSingleLayer : public QObject {
         type(w, "txtdiametrofilo", "1");
         type(w, "txtspazio", gap);
         field(w, "txtspazio")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
@@ -526,7 +527,7 @@ class TestSingleLayer : public QObject {
         Form *w = FormRegistry::instance().openInstance(caller);
         QCOMPARE(button(w, "cmdchiamaawg")->text(), QString("CONVERSIONI AWG"));
         ShowSpy spy("frmawg");
-        button(w, "cmdchiamaawg")->click();
+        click(w, "cmdchiamaawg");
         QCOMPARE(spy.shownAt, std::vector<QPoint>{QPoint(px(4100), px(3000))});
         Form *awg = openInstance("frmawg");
         QVERIFY(awg && awg->isVisible());
@@ -543,7 +544,7 @@ class TestSingleLayer : public QObject {
         w->moveTwips(900, 900);
         w->activateWindow();
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), w, 1000);
-        button(w, "cmdchiamaawg")->click();
+        click(w, "cmdchiamaawg");
         QCOMPARE(openInstance("frmawg"), awg);
         QCOMPARE(where(w), placed(180, 180));
         QCOMPARE(where(awg), placed(4100, 3000));
@@ -608,6 +609,29 @@ class TestSingleLayer : public QObject {
         Forms::place("frmawg", 4100, 2800);
         Forms::open("frmawg", Mode::Modeless);
         QCOMPARE(where(openInstance("frmawg")), placed(4100, 2800));
+    }
+    // Worked examples and plausible extremes: every result whole on screen.
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("single layer, 0.1 H")
+            << "frmbobine"
+            << QStringList{"Option1_0", "txtinput=100000", "txtdiametro=1000", "txtlunghezza=1000",
+                           "cmdcalcola"};
+        QTest::newRow("single layer, 10000 turns")
+            << "frmbobine"
+            << QStringList{"Option1_1", "txtinput=10000", "txtdiametro=1000", "txtlunghezza=1", "cmdcalcola"};
+        QTest::newRow("small coil, 1 mH")
+            << "frmmicrobobine" << QStringList{"Option1_0",           "txtinput=1000",  "txtdiametrobobina=1",
+                                               "txtdiametrofilo=0.1", "txtspazio=0.01", "cmdcalcola"};
+        QTest::newRow("small coil, 1000 turns")
+            << "frmmicrobobine" << QStringList{"Option1_1",         "txtinput=1000", "txtdiametrobobina=100",
+                                               "txtdiametrofilo=5", "txtspazio=10",  "cmdcalcola"};
+    }
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        showsEveryStepWhole(window, steps);
     }
 };
 

@@ -1,6 +1,7 @@
 // The small inductors: conductor over a ground plane, printed spiral and
 // straight wire; their arithmetic, refusals and windows.
 #include "coils/smallcoils.h"
+#include "coilscreens.h"
 #include "common/faults.h"
 #include "testkit.h"
 
@@ -87,7 +88,7 @@ class TestSmallCoils : public QObject {
         type(w, "txtdiametro", "1");
         type(w, "txtlunghezza", "10");
         type(w, "txtdistanza", "2");
-        button(w, "ccmdcalcola")->click();
+        click(w, "ccmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinduttanza"), QString("Induttanza in nanoHenry : = 4,007"));
         QCOMPARE(labelText(w, "lbllunghezza"), QString("10 mm"));
@@ -100,12 +101,12 @@ class TestSmallCoils : public QObject {
 
         // The distance is held in single precision.
         type(w, "txtdistanza", "0.3");
-        button(w, "ccmdcalcola")->click();
+        click(w, "ccmdcalcola");
         QCOMPARE(labelText(w, "lbldistanza"), QString("0,3 mm"));
 
         // A negative diameter: no message, the emptied result stays empty.
         type(w, "txtdiametro", "-1");
-        button(w, "ccmdcalcola")->click();
+        click(w, "ccmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
         QCOMPARE(labelText(w, "lbldistanza"), QString("0,3 mm"));
@@ -145,13 +146,13 @@ class TestSmallCoils : public QObject {
         type(w, "txtdiametro", "1");
         type(w, "txtlunghezza", "10");
         type(w, "txtdistanza", "2");
-        button(w, "ccmdcalcola")->click();
+        click(w, "ccmdcalcola");
         type(w, "txtdiametro", diameter);
         type(w, "txtlunghezza", length);
         type(w, "txtdistanza", distance);
         const QString before = labelText(w, "lblinduttanza");
         button(w, "cmdesci")->setFocus();
-        button(w, "ccmdcalcola")->click();
+        click(w, "ccmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
@@ -188,11 +189,11 @@ class TestSmallCoils : public QObject {
         type(w, "txtdiametro", "1");
         type(w, "txtlunghezza", "10");
         type(w, "txtdistanza", "2");
-        button(w, "ccmdcalcola")->click();
+        click(w, "ccmdcalcola");
         type(w, "txtdiametro", diameter);
         type(w, "txtlunghezza", length);
         type(w, "txtdistanza", distance);
-        button(w, "ccmdcalcola")->click();
+        click(w, "ccmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
         QCOMPARE(labelText(w, "lbllunghezza"), QString("10 mm"));
@@ -267,7 +268,7 @@ class TestSmallCoils : public QObject {
         type(w, "txtlp", "0.5");
         type(w, "txtls", "0.5");
         type(w, "txtn", "5");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("L'INDUTTANZA E' \u00b5HENRY 0,58"));
         QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
@@ -283,7 +284,7 @@ class TestSmallCoils : public QObject {
         type(w, "txtlp", "1");
         type(w, "txtls", "");
         button(w, "cmdesci")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("MANCA DATO"));
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(w->focusWidget(), field(w, "txtlp"));
@@ -294,7 +295,7 @@ class TestSmallCoils : public QObject {
         alerts.clear();
         type(w, "txtls", "5");
         type(w, "txtn", "0.5");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, ImpossibleCalculation);
         QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
         QCOMPARE(labelText(w, "Label4"), QString("0,5 mm"));
@@ -306,7 +307,7 @@ class TestSmallCoils : public QObject {
         type(w, "txtlp", "1");
         type(w, "txtls", "1");
         type(w, "txtn", "10");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("L'INDUTTANZA E' \u00b5HENRY 10.88"));
         QCOMPARE(labelText(w, "Label1"), QString("57.0 mm"));
     }
@@ -365,15 +366,15 @@ class TestSmallCoils : public QObject {
 
         type(w, "txtlunghezza", "1");
         type(w, "txtdiametro", "1");
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA DEL FILO E' microHenry 1,509"));
         type(w, "txtdiametro", "1.");
         QCOMPARE(labelText(w, "lblinduttanza"), hint);
 
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         type(w, "txtlunghezza", "-1");
         button(w, "cdmesci")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, MissingData);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
@@ -381,7 +382,7 @@ class TestSmallCoils : public QObject {
 
         // The exit button closes this window only.
         auto *other = openForm<frmbobinepiatte>("frmbobinepiatte");
-        button(w, "cdmesci")->click();
+        click(w, "cdmesci");
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FormRegistry::instance().openInstance("frminduttanzafilodiritto"));
         QCOMPARE(FormRegistry::instance().openInstance("frmbobinepiatte"), other);
@@ -407,7 +408,7 @@ class TestSmallCoils : public QObject {
         type(w, "txtlunghezza", length);
         type(w, "txtdiametro", diameter);
         button(w, "cdmesci")->setFocus();
-        button(w, "cmdcalcola")->click();
+        click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
@@ -492,6 +493,27 @@ class TestSmallCoils : public QObject {
             for (const Alert &alert : alerts.alerts)
                 QVERIFY2(known.contains(alert.text), qPrintable(alert.text));
         }
+    }
+    // Worked examples and plausible extremes: every result whole on screen.
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("above ground, long and high")
+            << "frmbobineuhf"
+            << QStringList{"txtdiametro=0.1", "txtlunghezza=10000", "txtdistanza=1000", "ccmdcalcola"};
+        QTest::newRow("printed spiral, wide tracks")
+            << "frmbobinepiatte" << QStringList{"txtlp=10", "txtls=10", "txtn=100", "cmdcalcola"};
+        QTest::newRow("straight wire, 10 km")
+            << "frminduttanzafilodiritto"
+            << QStringList{"txtlunghezza=10000", "txtdiametro=0.01", "cmdcalcola"};
+        QTest::newRow("straight wire, 1 mm")
+            << "frminduttanzafilodiritto"
+            << QStringList{"txtlunghezza=0.001", "txtdiametro=0.01", "cmdcalcola"};
+    }
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        showsEveryStepWhole(window, steps);
     }
 };
 

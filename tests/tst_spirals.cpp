@@ -3,6 +3,7 @@
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
 #include "coils/spirals.h"
+#include "coilscreens.h"
 #include "common/faults.h"
 #include "testkit.h"
 
@@ -471,6 +472,33 @@ class TestSpirals : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  50.582779"));
         QCOMPARE(labelText(w, "lblinduttanza"), QString::fromUtf8("l'induttanza è µHenry    10.00"));
+    }
+    // Worked examples and plausible extremes: every result whole on screen.
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("self-resonance, lengths typed with decimals")
+            << "frmautorisonanza"
+            << QStringList{"txtnr=10", "txtdiametro=12.345", "txtlunghezza=123.45", "cmdcalcola"};
+        QTest::newRow("self-resonance, long coil")
+            << "frmautorisonanza"
+            << QStringList{"txtnr=1000", "txtdiametro=123.456", "txtlunghezza=1234.56", "cmdcalcola"};
+        QTest::newRow("spiral, thickness with rounding digits")
+            << "frminduttanzaspirale" << QStringList{"txtnr=10", "txtr1=12.3", "txtr2=12.5", "cmdcalcola"};
+        QTest::newRow("spiral, wide")
+            << "frminduttanzaspirale"
+            << QStringList{"txtnr=1000", "txtr1=1.234", "txtr2=9999.99", "cmdcalcola"};
+        QTest::newRow("ferrite, lowest band edge")
+            << "frmtrasferroxcube"
+            << QStringList{"txtf=0.1001", "txtimpinput=10000", "txtimpoutput=1", "cmdcalcola"};
+        QTest::newRow("ferrite, highest band edge")
+            << "frmtrasferroxcube"
+            << QStringList{"txtf=2.9999", "txtimpinput=1", "txtimpoutput=10000", "cmdcalcola"};
+    }
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        showsEveryStepWhole(window, steps);
     }
 };
 

@@ -68,6 +68,50 @@ class TestTimeConstants : public QObject {
                                         << " secondi"
                                         << "1000"
                                         << "2,5";
+        // Long results at the ends of the ranges a user types, whole on the
+        // result row and on the drawing.
+        QTest::newRow("RL two henry") << true << 1 << "200"
+                                      << "10000"
+                                      << "2.000.000,000000"
+                                      << " microHenry"
+                                      << "10000"
+                                      << "2.000.000,000000";
+        QTest::newRow("RL a hundred henry") << true << 1 << "1000000"
+                                            << "100"
+                                            << "100.000.000,000000"
+                                            << " microHenry"
+                                            << "100"
+                                            << "100.000.000,000000";
+        QTest::newRow("RL a gigaohm") << true << 2 << "0.1"
+                                      << "100000000"
+                                      << "1.000.000.000,0000"
+                                      << " Ohm"
+                                      << "1.000.000.000,0000"
+                                      << "100000000";
+        QTest::newRow("RL long time") << true << 0 << "1"
+                                      << "100000000"
+                                      << "100.000.000,0000"
+                                      << " microsec"
+                                      << "1"
+                                      << "100000000";
+        QTest::newRow("RC one farad") << false << 1 << "10"
+                                      << "0.00001"
+                                      << "1.000.000,0000"
+                                      << " microFarad"
+                                      << "1E-05"
+                                      << "1.000.000,0000";
+        QTest::newRow("RC a gigaohm on a farad") << false << 0 << "1000"
+                                                 << "1000000"
+                                                 << "1.000.000.000,0000"
+                                                 << " secondi"
+                                                 << "1000"
+                                                 << "1000000";
+        QTest::newRow("RC a gigaohm") << false << 2 << "100"
+                                      << "0.1"
+                                      << "1.000,0000"
+                                      << " megaOhm"
+                                      << "1.000,0000"
+                                      << "0,1";
     }
     void solvers() {
         QFETCH(bool, rl);
@@ -293,6 +337,22 @@ class TestTimeConstants : public QObject {
         type(w, "txttensalim", "5");
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0000  VOLT"));
+    }
+
+    // A farad, a gigaohm and ten kilovolt stand whole on the drawing.
+    void chargingLongValues() {
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmesempiocostempo");
+        type(w, "txtcapacita", "1000000");
+        type(w, "txtohm", "1000000000");
+        type(w, "txtsecondi", "1000000000");
+        type(w, "txttensalim", "10000");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0100  VOLT"));
+        QCOMPARE(labelText(w, "lblr"), QString("1000000000"));
+        QCOMPARE(labelText(w, "lblc"), QString("1000000"));
+        QCOMPARE(labelText(w, "lblalim"), QString("10000"));
     }
 };
 

@@ -2,6 +2,7 @@
 // each window does with a choice, its results and its refusals.
 #include "coils/toroidcatalogue.h"
 #include "coils/toroids.h"
+#include "coilscreens.h"
 #include "common/faults.h"
 #include "common/numbers.h"
 #include "testkit.h"
@@ -663,6 +664,35 @@ class TestToroids : public QObject {
         if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtinput1"));
         QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
         QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 45,2 SPIRE"));
+    }
+    // Worked examples and plausible extremes: every result whole on screen.
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("catalogue, 100 H")
+            << "frmamidon" << QStringList{"cmbnucleo#0", "txtinduttanza=100000000", "cmdcalcola"};
+        QTest::newRow("catalogue, 1 nH")
+            << "frmamidon" << QStringList{"cmbnucleo#70", "txtinduttanza=0.001", "cmdcalcola"};
+        QTest::newRow("matching, 10 kHz") << "frmadattatoritoroidali"
+                                          << QStringList{"cmbnucleo#0", "txtfrequenza=0.01",
+                                                         "txtimpantenna=10000", "txtimpcavo=1", "cmdcalcola"};
+        QTest::newRow("matching, 3 GHz") << "frmadattatoritoroidali"
+                                         << QStringList{"cmbnucleo#70", "txtfrequenza=3000",
+                                                        "txtimpantenna=1", "txtimpcavo=10000", "cmdcalcola"};
+        QTest::newRow("tuning, 1 nH and 0.1 pF")
+            << "frmsintoniatoro"
+            << QStringList{"cmbnucleo#35", "Option1_0", "txtinput1=0.001", "txtinput2=0.1", "cmdcalcola"};
+        QTest::newRow("tuning, a farad")
+            << "frmsintoniatoro"
+            << QStringList{"cmbnucleo#35", "Option1_1", "txtinput1=0.01", "txtinput2=0.00025", "cmdcalcola"};
+        QTest::newRow("tuning, 25 H")
+            << "frmsintoniatoro"
+            << QStringList{"cmbnucleo#0", "Option1_2", "txtinput1=0.01", "txtinput2=10", "cmdcalcola"};
+    }
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        showsEveryStepWhole(window, steps);
     }
 };
 

@@ -496,6 +496,47 @@ class TestTransistorStages : public QObject {
         QCOMPARE(QPoint(coils->leftTwips(), coils->topTwips()), placed(4100, 2800));
         QCOMPARE(QPoint(w->leftTwips(), w->topTwips()), before);
     }
+
+    // The longest results that plausible values give show whole: `type` and
+    // `click` look at the screen after every step, and no message box comes.
+    void longestResultsShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("result");
+        const char *rows[][3] = {
+            {"frmfinale_antenna", "txtwatt=3;txtfrequenza=1.6;txtvceo=1000;txtcorrente=100;cmdcalcola",
+             "lblc1"},
+            {"frmfinale_antenna", "txtwatt=100;txtfrequenza=1.6;txtvceo=1000;txtcorrente=0.1;cmdcalcola",
+             "lblbobina"},
+            {"frmfinale_antenna", "txtwatt=3;txtfrequenza=144;txtvceo=12;txtcorrente=0.1;cmdcalcola",
+             "lblc2"},
+            {"frmminifinale_antenna", "txtfrequenza=0.01", "lblc2"},
+            {"frmminifinale_antenna", "txtfrequenza=3000", "lblbobina"},
+            {"frmoscill_preampl", "txtwatt=0.4;txtfrequenza=1.6;cmdcalcola", "lblc1"},
+            {"frmoscill_preampl", "txtwatt=3;txtfrequenza=500;cmdcalcola", "lblbobina"},
+            {"frmtrasm_lineare", "txtwatt=2.5;txtfrequenza=1.6;cmdcalcola", "lblc1"},
+            {"frmtrasm_lineare", "txtwatt=65;txtfrequenza=80;cmdcalcola", "lblc2"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
+                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+    }
+    void longestResultsShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, steps);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        for (const QString &step : steps.split(';')) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        QVERIFY(child(w, result)->isVisible());
+        QVERIFY(!labelText(w, result).isEmpty());
+    }
 };
 
 QTEST_MAIN(TestTransistorStages)

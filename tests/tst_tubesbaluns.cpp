@@ -143,6 +143,36 @@ class TestTubesBaluns : public QObject {
         QCOMPARE(forty.lastIndexOf("10"), header.lastIndexOf("spire"));
         QCOMPARE(labelText(w, "Label9"), QString("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"));
     }
+
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("tubes, 1 Gohm at 0.01 MHz, 10 km across")
+            << "frmtrasformatubi" << QStringList{"txtzant=1000000000", "txtfrequenza=0.01", "cmdcalcola",
+                                                 "txtd1=10000000",     "txtd2=1",           "cmdcalcola1"};
+        QTest::newRow("tubes, 3000 MHz, diameters to the micron")
+            << "frmtrasformatubi" << QStringList{"txtzant=0.001",  "txtfrequenza=3000", "cmdcalcola",
+                                                 "txtd1=1234.567", "txtd2=0.001",       "cmdcalcola1"};
+        QTest::newRow("balun in air") << "frmbaluninaria" << QStringList{};
+        QTest::newRow("toroidal balun, last core") << "frmBalunUnUn" << QStringList{"Option1_6"};
+        QTest::newRow("choke balun") << "frmbalunchoke" << QStringList{};
+    }
+    // The longest results of plausible values, each shown whole and clear of
+    // the drawing (click and type look at the screen after every step).
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        checkScreen(w);
+        for (const QString &step : steps) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
 };
 
 QTEST_MAIN(TestTubesBaluns)

@@ -223,6 +223,35 @@ class TestTuning : public QObject {
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(w->isVisible());
     }
+
+    // The ends of the ranges a user types: the result stands whole.
+    void longResults_data() {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("capacitance of a nanohenry at 10 kHz") << 1 << "0.01"
+                                                              << "0.001"
+                                                              << "252.999.987.983,145";
+        QTest::newRow("inductance on 0.1 pF at 10 kHz") << 2 << "0.01"
+                                                        << "0.1"
+                                                        << "2.529.999.962,3";
+        QTest::newRow("frequency of a nanohenry on 0.1 pF") << 0 << "0.001"
+                                                            << "0.1"
+                                                            << "15.900,";
+    }
+    void longResults() {
+        QFETCH(int, chosen);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, shown);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmvalinduttanza");
+        click(w, QStringLiteral("Option1_%1").arg(chosen));
+        compute(w, first, second);
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblinput_3"), shown);
+    }
 };
 
 QTEST_MAIN(TestTuning)

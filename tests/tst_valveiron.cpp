@@ -424,6 +424,69 @@ class TestValveIron : public QObject {
         QCOMPARE(pi->topTwips(), 180);
         QVERIFY(FormRegistry::instance().openInstance("frmbobine"));
     }
+
+    // The longest results that plausible values give show whole: `type` and
+    // `click` look at the screen after every step, and no message box comes.
+    void longestResultsShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("result");
+        const char *rows[][3] = {
+            {"frmtrasformatori", "txtlunghezza=100;txtaltezza=200;txtvp=10000;txtvs=12.345;cmdcalcola",
+             "lblampsec"},
+            {"frmtrasformatori", "txtlunghezza=33.33;txtaltezza=200;txtvp=230;txtvs=12.345;cmdcalcola",
+             "lbldiamS"},
+            {"frmtrasformatori", "txtlunghezza=12.7;txtaltezza=12.7;txtvp=1;txtvs=1;cmdcalcola", "lblWATT"},
+            {"frmimpedenzefiltro", "txthenry=100;txtcorrente=1000;txttraferro=0.6;cmdcalcola", "lbln"},
+            {"frmimpedenzefiltro", "txthenry=12.345;txtcorrente=123.45;txttraferro=0.123;cmdcalcola",
+             "lblsa"},
+            {"frmimpanodica", "Option1_2;txtvolt=10000;txtamp=0.001;cmdcalcola", "lblza"},
+            {"frmimpanodica", "Option1_0;txtvolt=1;txtamp=10000;cmdcalcola", "lblza"},
+            {"frmadattimppassabasso", "txtinput=100;txtout=1;txtfrequenza=0.01;txtq=12.3;cmdcalcola",
+             "lblc2"},
+            {"frmadattimppassabasso", "txtinput=1000000;txtout=75.5;txtfrequenza=0.01;txtq=14;cmdcalcola",
+             "lblc1"},
+            {"frmadattimppassabasso", "txtinput=5000.5;txtout=50;txtfrequenza=29.7;txtq=12;cmdcalcola",
+             "lbll"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
+                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+    }
+    void longestResultsShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QString, steps);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        for (const QString &step : steps.split(';')) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        QVERIFY(child(w, result)->isVisible());
+        QVERIFY(!labelText(w, result).isEmpty());
+    }
+
+    // Every valve of the list, into either loudspeaker, shows its whole
+    // transformer on the screen.
+    void outputTransformerEveryValveShowsWhole() {
+        AlertRecorder alerts;
+        Form *w = reopen("frmtrasfuscita");
+        auto *list = control<QComboBox>(w, "cmbvalvole");
+        for (const char *speaker : {"Option1_0", "Option1_1"}) {
+            click(w, speaker);
+            for (int i = 1; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                emit list->activated(i);
+                click(w, "cmdcalcola");
+                QVERIFY2(alerts.alerts.empty(), qPrintable(list->itemText(i)));
+                QVERIFY(child(w, "lblspiresec")->isVisible());
+            }
+        }
+    }
 };
 
 QTEST_MAIN(TestValveIron)

@@ -1,6 +1,7 @@
 // VHF and UHF verticals: 5/8 wave, coaxial collinear, J and slim jim.
 #include "antennachecks.h"
 #include "antennas/verticals.h"
+#include "extremerows.h"
 
 namespace {
 const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
@@ -188,6 +189,32 @@ class TestVerticals : public QObject {
         QCOMPARE(endFedVertical(22000, 7490, 0.6714).verdict, Verdict::Computed);
         QCOMPARE(endFedVertical(22000, 7490, 0.6713).verdict, Verdict::OutOfRange);
         QCOMPARE(endFedVertical(22000, 7490, -0.6713).verdict, Verdict::OutOfRange);
+    }
+
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
+    void extremesShowWhole_data() {
+        extremeColumns();
+        QTest::newRow("collinear 0.01 MHz")
+            << "frmantcollineare" << QStringList{"txtfrequenza=0.01"} << "lbla";
+        QTest::newRow("collinear 3000 MHz")
+            << "frmantcollineare" << QStringList{"txtfrequenza=3000"} << "lbla";
+        QTest::newRow("J 0.68 MHz") << "frmantennaJ" << QStringList{"txtfrequenza=0.68"} << "lblaltezza";
+        QTest::newRow("J 3000 MHz") << "frmantennaJ" << QStringList{"txtfrequenza=3000"} << "lbldist";
+        QTest::newRow("shorted J 0.68 MHz")
+            << "frmantJincorto" << QStringList{"txtfrequenza=0.68"} << "lbld1";
+        QTest::newRow("shorted J 3000 MHz")
+            << "frmantJincorto" << QStringList{"txtfrequenza=3000"} << "lbllinea";
+        QTest::newRow("slim jim 0.67 MHz")
+            << "frmantennagap" << QStringList{"txtfrequenza=0.67"} << "lblalim";
+        QTest::newRow("slim jim 3000 MHz") << "frmantennagap" << QStringList{"txtfrequenza=3000"} << "lblgap";
+    }
+    void extremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        const QString fault = extremeRowFault(window, steps, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

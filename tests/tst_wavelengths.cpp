@@ -254,6 +254,36 @@ class TestWavelengths : public QObject {
         QVERIFY(frame->isHidden());
         QCOMPARE(FormRegistry::instance().state<frmros>("frmros").ros, 1.0);
     }
+
+    void plausibleExtremesShowWhole_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("electric length, 0.0123 MHz") << "frmlungelettrica" << QStringList{"txtinput=0.0123"};
+        QTest::newRow("electric length, 2999.99 MHz")
+            << "frmlungelettrica" << QStringList{"txtinput=2999.99"};
+        QTest::newRow("metres to degrees, 9.99 m at 30 MHz")
+            << "frmgradi" << QStringList{"txtinput=9.99", "txtfrequenza=29.99", "cmdcalcola"};
+        QTest::newRow("degrees to metres, 0.0123 MHz")
+            << "frmgradi" << QStringList{"Option1_1", "txtinput=359.99", "txtfrequenza=0.0123", "cmdcalcola"};
+        QTest::newRow("swr barely above 1") << "frmros" << QStringList{"txtros=1.0001"};
+        QTest::newRow("swr 99.99") << "frmros" << QStringList{"txtros=99.99"};
+    }
+    // The longest results of plausible values, each shown whole and clear of
+    // the drawing (click and type look at the screen after every step).
+    void plausibleExtremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        checkScreen(w);
+        for (const QString &step : steps) {
+            if (step.contains('='))
+                type(w, step.section('=', 0, 0), step.section('=', 1));
+            else
+                click(w, step);
+        }
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
 };
 
 QTEST_MAIN(TestWavelengths)

@@ -3,6 +3,7 @@
 #include "antennas/hb9cv.h"
 #include "antennas/moxon.h"
 #include "antennas/yagi.h"
+#include "extremerows.h"
 
 namespace {
 // Types into the field key by key, as a user does, over what it held.
@@ -229,6 +230,35 @@ class TestBeams : public QObject {
         }
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(FormRegistry::instance().state<frmhb9cv>("frmhb9cv").frequenza, 1.0);
+    }
+
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
+    void extremesShowWhole_data() {
+        extremeColumns();
+        QTest::newRow("three elements 0.01 MHz")
+            << "frmyagi3" << QStringList{"txtfrequenza=0.01"} << "lblspazriflettore";
+        QTest::newRow("three elements 3000 MHz")
+            << "frmyagi3" << QStringList{"txtfrequenza=3000"} << "lblspazriflettore";
+        QTest::newRow("five elements 0.01 MHz")
+            << "frmyagi5" << QStringList{"txtfrequenza=0.01"} << "lblspazriflettore";
+        QTest::newRow("five elements 3000 MHz")
+            << "frmyagi5" << QStringList{"txtfrequenza=3000"} << "lblspazriflettore";
+        QTest::newRow("hb9cv 0.01 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=0.01"} << "lblriflettore";
+        QTest::newRow("hb9cv 3000 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=3000"} << "lblfeedpoint";
+        QTest::newRow("moxon 0.01 MHz")
+            << "frmantennamoxon" << QStringList{"txtfrequenza=0.01", "txtdiametro=1000", "cmdcalcola"}
+            << "lbla";
+        QTest::newRow("moxon 3000 MHz")
+            << "frmantennamoxon" << QStringList{"txtfrequenza=3000", "txtdiametro=0.1", "cmdcalcola"}
+            << "lbla";
+    }
+    void extremesShowWhole() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        const QString fault = extremeRowFault(window, steps, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 
