@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
@@ -30,10 +31,8 @@ AudioFilterDesign audioFilter(double hertz) {
         d.hertz = 10;
         d.clamped = true;
     }
-    const double nanofarads = audioFilterCapacitor(d.hertz) / 1000;
-    const double kilohms = 1000000 / (6.28 * d.hertz * nanofarads);
-    d.capacitor = plainText(nanofarads) + QStringLiteral(" nF");
-    d.resistor = formatMask(kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
+    d.nanofarads = audioFilterCapacitor(d.hertz) / 1000;
+    d.kilohms = 1000000 / (6.28 * d.hertz * d.nanofarads);
     return d;
 }
 
@@ -43,19 +42,15 @@ AudioFilterWindow::AudioFilterWindow(QStringList capacitorLabels, QStringList re
     : m_capacitors(std::move(capacitorLabels)), m_resistors(std::move(resistorLabels)) {}
 
 void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &range) {
-    makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495},
-              {.family = SansSerif, .points = 8.25, .bold = true});
+    makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375},
                              {.family = SansSerif, .points = 9.75, .back = Colours::lightYellow});
-    makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255}, Looks::hint);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 240, 2175, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 840, 2175, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 840, 2175, 495}, QStringLiteral("E S C I"));
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void AudioFilterWindow::txtfrequenza_Change() {
@@ -77,15 +72,17 @@ void AudioFilterWindow::cmdcalcola_Click() {
     const AudioFilterDesign d = audioFilter(typed);
     // Writing the clamped value back runs the change handler, as typing does.
     if (d.clamped) txtfrequenza->setText(d.hertz > 10 ? QStringLiteral("100000") : QStringLiteral("10"));
+    const QString capacitor = plainText(d.nanofarads) + QStringLiteral(" nF");
+    const QString resistor = formatMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
     for (const QString &name : m_capacitors)
-        findChild<QLabel *>(name)->setText(d.capacitor);
+        findChild<QLabel *>(name)->setText(capacitor);
     for (const QString &name : m_resistors)
-        findChild<QLabel *>(name)->setText(d.resistor);
+        findChild<QLabel *>(name)->setText(resistor);
 }
 
 namespace {
-const Look valueLook{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-const Look titleLook{.family = SansSerif, .points = 9.75, .bold = true};
+const Look &valueLook = Looks::drawn;
+const Look &titleLook = Looks::title;
 
 // A first-order cell: series element along the top, shunt element to the return line.
 void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
@@ -93,7 +90,7 @@ void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char
     constexpr int top = 2520, bottom = 3960;
     const int node = left + 2040, right = left + 3000;
     makeLabel(window, QString::fromLatin1(inputName), QStringLiteral("Input"), {left, 2040, 735, 255},
-              {.family = SansSerif, .points = 8.25});
+              Looks::note);
     d.terminal({left + 120, top})
         .terminal({left + 120, bottom})
         .terminal({right, top})
@@ -132,8 +129,7 @@ frmfiltriBF::frmfiltriBF(State &)
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
               titleLook);
     drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {6840, 4440, 975, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true});
+    makeCallSign(this, QStringLiteral("Label7"), {6840, 4440, 975, 255}, Looks::prompt);
 }
 
 frmfiltronotch::frmfiltronotch(State &)
@@ -177,8 +173,7 @@ frmfiltronotch::frmfiltronotch(State &)
     makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R"), {2160, 3480, 1335, 255}, valueLook);
     makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C"), {1440, 4440, 1335, 255}, valueLook);
     makeLabel(this, QStringLiteral("lblc3"), QStringLiteral("C"), {5040, 4440, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6720, 5520, 975, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true});
+    makeCallSign(this, QStringLiteral("Label4"), {6720, 5520, 975, 255}, Looks::prompt);
 }
 
 void registerAudioFilterWindows(FormRegistry &registry) {
