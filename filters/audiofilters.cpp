@@ -81,8 +81,6 @@ void AudioFilterWindow::cmdcalcola_Click() {
 }
 
 namespace {
-const Look &valueLook = Looks::drawn;
-const Look &titleLook = Looks::title;
 
 // A first-order cell: series element along the top, shunt element to the return line.
 void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
@@ -109,9 +107,9 @@ void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char
         d.capacitor({node, top}, {node, bottom});
     if (highPass) d.line(node, top, node, top + 120).line(node, bottom - 120, node, bottom);
     makeLabel(window, QString::fromLatin1(series), highPass ? QStringLiteral("C") : QStringLiteral("R"),
-              {left + 600, 2040, 1335, 255}, valueLook);
+              {left + 600, 2040, 1335, 255}, Looks::drawn);
     makeLabel(window, QString::fromLatin1(shunt), highPass ? QStringLiteral("R") : QStringLiteral("C"),
-              {node + 240, 3120, 1335, 255}, valueLook);
+              {node + 240, 3120, 1335, 255}, Looks::drawn);
 }
 } // namespace
 
@@ -124,10 +122,10 @@ frmfiltriBF::frmfiltriBF(State &)
     auto *d = new Schematic(this);
     d->pen(Colours::black, 2);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255},
-              titleLook);
+              Looks::title);
     drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
-              titleLook);
+              Looks::title);
     drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
     makeCallSign(this, QStringLiteral("Label7"), {6840, 4440, 975, 255}, Looks::prompt);
 }
@@ -165,14 +163,14 @@ frmfiltronotch::frmfiltronotch(State &)
     d->resistor({3480, 3240}, {3480, 3960}).resistor({4200, 3240}, {4200, 3960});
     d->line(3480, 3960, 4200, 3960).line(mid, 3960, mid, lower);
 
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, titleLook);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, titleLook);
-    makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R"), {1440, 1800, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblr3"), QStringLiteral("R"), {5040, 1800, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C"), {2160, 2520, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R"), {2160, 3480, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C"), {1440, 4440, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblc3"), QStringLiteral("C"), {5040, 4440, 1335, 255}, valueLook);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, Looks::title);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, Looks::title);
+    makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R"), {1440, 1800, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblr3"), QStringLiteral("R"), {5040, 1800, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C"), {2160, 2520, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R"), {2160, 3480, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C"), {1440, 4440, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc3"), QStringLiteral("C"), {5040, 4440, 1335, 255}, Looks::drawn);
     makeCallSign(this, QStringLiteral("Label4"), {6720, 5520, 975, 255}, Looks::prompt);
 }
 

@@ -10,7 +10,6 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
 
     Look heading = Looks::title;
     heading.align = Qt::AlignHCenter | Qt::AlignTop;
-    const Look &part = Looks::drawn;
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "E' POSSIBILE VERIFICARE IN MODO SEMPLICE LA CURVA DI QUALSIASI TIPO DI FILTRO PASSIVO"),
@@ -44,26 +43,26 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("AL GENERATORE DI SEGNALI "),
               {120, 3840, 1095, 495},
               {.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("82 pF"), {2400, 3120, 735, 255}, part);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R1"), {3240, 3120, 495, 255}, part);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("82 pF"), {2400, 3120, 735, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R1"), {3240, 3120, 495, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("F I L T R O"), {3960, 2040, 2160, 255},
               heading);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("R2"), {7080, 3120, 495, 255}, part);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("DG"), {7800, 1920, 495, 255}, part);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("82 pF"), {9360, 3120, 735, 255}, part);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("1 mA"), {11100, 3120, 600, 255}, part);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("R2"), {7080, 3120, 495, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("DG"), {7800, 1920, 495, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("82 pF"), {9360, 3120, 735, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("1 mA"), {11100, 3120, 600, 255}, Looks::drawn);
 
-    const Look &note = Looks::title;
     makeLabel(this, QStringLiteral("Label10"),
               QStringLiteral("R1 = R2   STESSA IMPEDENZA DEL FILTRO, TIPICAMENTE 50 OHM"),
-              {240, 4680, 11220, 255}, note);
+              {240, 4680, 11220, 255}, Looks::title);
     makeLabel(
         this, QStringLiteral("Label11"),
         QStringLiteral("IN CORRISPONDENZA DELLA FREQUENZA DI TAGLIO SI AVRA' UNA SENSIBILE VARIAZIONE DELLA "
                        "LETTURA"),
-        {240, 5160, 11220, 255}, note);
+        {240, 5160, 11220, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label12"),
-              QStringLiteral("L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA"), {240, 5640, 11220, 255}, note);
+              QStringLiteral("L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA"), {240, 5640, 11220, 255},
+              Looks::title);
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral("TRATTO DALL' HANDBOOK INGLESE"),
               {240, 6720, 5175, 255}, {.family = SansSerif, .points = 8.25, .italic = true});
 

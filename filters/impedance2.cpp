@@ -153,13 +153,12 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
         m_inputs[i] = makeField(this, QString::fromUtf8(layout.inputs[i].name), places[i], field);
     }
 
-    const Look &result = Looks::drawn;
     int top = 2640;
     for (const QString &name : m_results) {
         if (name == QLatin1String("lblreattanza"))
-            makeLabel(this, name, QString(), {3240, 2160, 3360, 255}, result);
+            makeLabel(this, name, QString(), {3240, 2160, 3360, 255}, Looks::drawn);
         else {
-            makeLabel(this, name, QString(), {240, top, 4575, 255}, result);
+            makeLabel(this, name, QString(), {240, top, 4575, 255}, Looks::drawn);
             top += 360;
         }
     }

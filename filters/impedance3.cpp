@@ -81,7 +81,6 @@ CircuitImpedance rlSeriesWithR(double r1, double l, double r2, double f) {
 // ---------------------------------------------------------------------------
 
 namespace {
-const Look &bold = Looks::prompt;
 
 Schematic *newDrawing(QWidget *window) {
     auto *d = new Schematic(window);
@@ -206,9 +205,9 @@ frmRLCserie::frmRLCserie(State &)
     d->terminal({480, y}).line(525, y, 960, y).resistor({960, y}, {2160, y}).line(2160, y, 2520, y);
     drawBoxInductor(*d, {2520, y}, {3960, y});
     d->line(3960, y, 4440, y).capacitor({4440, y}, {5160, y}).line(5160, y, 5955, y).terminal({6000, y});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {1500, 360, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3180, 360, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {4740, 360, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {1500, 360, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3180, 360, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {4740, 360, 255, 255}, Looks::prompt);
     addResult(QStringLiteral("lblimp"), 3000);
     addResult(QStringLiteral("lblfi"), 3720);
     addButtons(2760, 0, 3360, QStringLiteral("Label2"), {5640, 3960});
@@ -225,9 +224,9 @@ frmRLCparallelo::frmRLCparallelo(State &)
     d->line(west, r, 2580, r).resistor({2580, r}, {3780, r}).line(3780, r, east, r);
     drawBoxInductor(*d, {west, l}, {east, l});
     d->line(west, c, 2940, c).capacitor({2940, c}, {3420, c}).line(3420, c, east, c);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {3960, 240, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3960, 900, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3600, 1560, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {3960, 240, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3960, 900, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3600, 1560, 255, 255}, Looks::prompt);
     addResult(QStringLiteral("lblreattanza"), 3480);
     addResult(QStringLiteral("lblimp"), 3840);
     addResult(QStringLiteral("lblfi"), 4200);
@@ -245,9 +244,9 @@ frmRLC::frmRLC(State &)
     d->line(west, upper, 1560, upper).resistor({1560, upper}, {2760, upper});
     drawBoxInductor(*d, {2760, upper}, {east, upper});
     d->line(west, lower, 2940, lower).capacitor({2940, lower}, {3420, lower}).line(3420, lower, east, lower);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {2040, 120, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3840, 120, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3120, 1680, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {2040, 120, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3840, 120, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3120, 1680, 255, 255}, Looks::prompt);
     addResult(QStringLiteral("lblreattanza"), 3480, 4815);
     addResult(QStringLiteral("lblimp"), 3960);
     addResult(QStringLiteral("lblfi"), 4440);
@@ -279,7 +278,7 @@ frmRLR::frmRLR(State &)
     d->line(west, upper, 1320, upper).resistor({1320, upper}, {2520, upper}).line(2520, upper, 3480, upper);
     drawBoxInductor(*d, {3480, upper}, {east, upper});
     d->line(west, lower, 2640, lower).resistor({2640, lower}, {3840, lower}).line(3840, lower, east, lower);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {1680, 120, 495, 255}, bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {1680, 120, 495, 255}, Looks::prompt);
     // Centred over the inductor and as wide as the space between R1 and the
     // window's edge, so that a reactance of many digits stays on one line.
     makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"), {2640, 120, 3600, 255}, [] {
@@ -287,7 +286,7 @@ frmRLR::frmRLR(State &)
         centred.align = Qt::AlignHCenter | Qt::AlignTop;
         return centred;
     }());
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("R2"), {3240, 1440, 495, 255}, bold);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("R2"), {3240, 1440, 495, 255}, Looks::prompt);
     addResult(QStringLiteral("lblimp"), 3600);
     addResult(QStringLiteral("lblfi"), 3960);
     addButtons(3360, 0, 3960, QStringLiteral("Label6"), {120, 4320});

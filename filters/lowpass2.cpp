@@ -40,24 +40,22 @@ frmpassabasso2::frmpassabasso2(State &) {
         .line(right, 4080, right, earth);
     d->ground({left, earth}).ground({right, earth});
 
-    const Look &value = Looks::result;
-    lblzin =
-        makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1680, 255}, value);
-    lblzout =
-        makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1680, 255}, value);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, value);
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, value);
-    lblc2a = makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, value);
-    lblc2b = makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, value);
+    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1680, 255},
+                       Looks::result);
+    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1680, 255},
+                        Looks::result);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, Looks::result);
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, Looks::result);
+    lblc2a = makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, Looks::result);
+    lblc2b = makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, Looks::result);
 
-    const Look &prompt = Looks::title;
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
-              {600, 5700, 4335, 255}, prompt);
+              {600, 5700, 4335, 255}, Looks::title);
     txtimpedenza =
         makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, field, QStringLiteral("50"));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"),
-              {600, 6300, 4335, 255}, prompt);
+              {600, 6300, 4335, 255}, Looks::title);
     txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, field);
 
     auto *cmdcalcola =

@@ -68,8 +68,6 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
                     "FILTRO NOTCH PASSIVO PER BASSA FREQUENZA            TIPICAMENTE PER FREQUENZE AUDIO"),
            11805, 8895, Border::Sizable);
 
-    const Look &title = Looks::title;
-    const Look &value = Looks::drawn;
     if (af)
         makeLabel(this, QStringLiteral("Label7"),
                   QStringLiteral("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"),
@@ -84,7 +82,7 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     d->pen(Colours::black, 2);
     // T form: two series arms, the shunt arm from their junction.
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FILTRO NOTCH TIPO T"), {1320, 600, 3255, 255},
-              title);
+              Looks::title);
     d->terminal({480, wire}).line(525, wire, 1080, wire);
     coilWithCapacitorUnder(*d, 1080, 2640);
     d->line(2640, wire, 3480, wire);
@@ -96,14 +94,14 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
         centred.align = Qt::AlignHCenter;
         return centred;
     }());
-    makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, value);
-    makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, value);
-    makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, value);
-    makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, value);
+    makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, Looks::drawn);
 
     // Pi form: the series arm, a shunt arm at each end.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"),
-              {7080, 600, 3735, 255}, title);
+              {7080, 600, 3735, 255}, Looks::title);
     d->terminal({6240, wire}).line(6285, wire, 7920, wire);
     coilWithCapacitorUnder(*d, 7920, 9840);
     d->line(9840, wire, 11235, wire).terminal({11280, wire});
@@ -111,27 +109,26 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     shuntArm(*d, 10680);
     const QString pl2 = af ? QStringLiteral("lblpl2_0") : QStringLiteral("lblpl2");
     const QString pc2 = af ? QStringLiteral("lblpc2_0") : QStringLiteral("lblpc2");
-    makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, value);
-    makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, value);
-    makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, value);
-    makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, value);
+    makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, Looks::drawn);
+    makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, Looks::drawn);
+    makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, Looks::drawn);
 
-    const Look &prompt = Looks::title;
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label2"),
               af ? QStringLiteral("IMPEDENZA FILTRO IN OHM") : QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
-              {240, 5580, 3855, 255}, prompt);
+              {240, 5580, 3855, 255}, Looks::title);
     txtr = makeField(this, QStringLiteral("txtr"), {4200, 5520, 1215, 375},
                      withTip(field, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
     makeLabel(this, QStringLiteral("Label3"),
               af ? QStringLiteral("FREQUENZA MINORE in KiloHertz")
                  : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
-              {240, 6180, 3855, 255}, prompt);
+              {240, 6180, 3855, 255}, Looks::title);
     txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, field);
     makeLabel(this, QStringLiteral("Label4"),
               af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz")
                  : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
-              {240, 6780, 3855, 255}, prompt);
+              {240, 6780, 3855, 255}, Looks::title);
     txtf2 = makeField(this, QStringLiteral("txtf2"), {4200, 6720, 1215, 375},
                       af ? field : withTip(field, QStringLiteral("MAX 600 KHz")));
     if (af) makeDecimalHint(this, QStringLiteral("Label6"), {240, 7680, 6615, 255});

@@ -47,22 +47,21 @@ RlcImpedance rlcImpedance(double r, double l, double c, double megahertz) {
 frmCircuitiRLC::frmCircuitiRLC(State &) {
     design(QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), 8475, 6435);
 
-    const Look &bold = Looks::prompt;
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E DELLA "
                        "FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL CIRCUITO"),
-        {120, 240, 8175, 495}, bold);
+        {120, 240, 8175, 495}, Looks::prompt);
 
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("RESISTENZA in Ohm :"),
-              {120, 900, 2175, 255}, bold);
+              {120, 900, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microH :"),
-              {120, 1380, 2175, 255}, bold);
+              {120, 1380, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' in pF :"),
-              {4680, 900, 1935, 255}, bold);
+              {4680, 900, 1935, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
-              {4680, 1380, 1935, 255}, bold);
+              {4680, 1380, 1935, 255}, Looks::prompt);
     // Created in tab order: resistance, capacitance, inductance, frequency.
     txtr = makeField(this, QStringLiteral("txtr"), {2400, 840, 975, 375}, field);
     txtC = makeField(this, QStringLiteral("txtC"), {6720, 840, 975, 375},
@@ -87,30 +86,30 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     drawBoxInductor(*d, {6240, upper}, {east, upper}, 735);
     d->line(west, lower, 5880, lower).resistor({5880, lower}, {6960, lower}).line(6960, lower, east, lower);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R L C in serie"), {1560, 2160, 2295, 255},
-              bold);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L C in parallelo a R"), {5400, 2160, 2535, 255},
-              bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C"), {5580, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("R"), {6360, 3420, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2430, 255, 255}, bold);
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C"), {5580, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("R"), {6360, 3420, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2430, 255, 255}, Looks::prompt);
 
-    const Look &result = Looks::drawn;
-    lblreattanzaInduttiva =
-        makeLabel(this, QStringLiteral("lblreattanzaInduttiva"), QString(), {2400, 3600, 4215, 255}, result);
-    lblreattanzacapacitiva =
-        makeLabel(this, QStringLiteral("lblreattanzacapacitiva"), QString(), {2400, 3960, 4215, 255}, result);
-    lblreattanzatotale =
-        makeLabel(this, QStringLiteral("lblreattanzatotale"), QString(), {2400, 4320, 4215, 255}, result);
+    lblreattanzaInduttiva = makeLabel(this, QStringLiteral("lblreattanzaInduttiva"), QString(),
+                                      {2400, 3600, 4215, 255}, Looks::drawn);
+    lblreattanzacapacitiva = makeLabel(this, QStringLiteral("lblreattanzacapacitiva"), QString(),
+                                       {2400, 3960, 4215, 255}, Looks::drawn);
+    lblreattanzatotale = makeLabel(this, QStringLiteral("lblreattanzatotale"), QString(),
+                                   {2400, 4320, 4215, 255}, Looks::drawn);
     lblImpedenzaserie =
-        makeLabel(this, QStringLiteral("lblImpedenzaserie"), QString(), {120, 5040, 3855, 375}, result);
-    lblimpedenzaparallelo =
-        makeLabel(this, QStringLiteral("lblimpedenzaparallelo"), QString(), {4200, 5040, 4215, 375}, result);
+        makeLabel(this, QStringLiteral("lblImpedenzaserie"), QString(), {120, 5040, 3855, 375}, Looks::drawn);
+    lblimpedenzaparallelo = makeLabel(this, QStringLiteral("lblimpedenzaparallelo"), QString(),
+                                      {4200, 5040, 4215, 375}, Looks::drawn);
     lblsfasamento =
-        makeLabel(this, QStringLiteral("lblsfasamento"), QString(), {120, 5520, 4695, 255}, result);
-    lblanticipo = makeLabel(this, QStringLiteral("lblanticipo"), QString(), {120, 5880, 4695, 255}, result);
+        makeLabel(this, QStringLiteral("lblsfasamento"), QString(), {120, 5520, 4695, 255}, Looks::drawn);
+    lblanticipo =
+        makeLabel(this, QStringLiteral("lblanticipo"), QString(), {120, 5880, 4695, 255}, Looks::drawn);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 5760, 1695, 495},
