@@ -179,6 +179,7 @@ void ConstantKCellWindow::Form_Load() {
 }
 
 void ConstantKCellWindow::Image1_Click() {
+    m_section = CellSection::Pi;
     Image1->show();
     Image2->hide();
     lblpigreco->show();
@@ -187,6 +188,7 @@ void ConstantKCellWindow::Image1_Click() {
 }
 
 void ConstantKCellWindow::Image2_Click() {
+    m_section = CellSection::T;
     Image1->hide();
     Image2->show();
     Image2->move(twips(240, 840, 0, 0).topLeft());
@@ -212,9 +214,7 @@ void ConstantKCellWindow::layOutInputs(QWidget *chosen) {
 void ConstantKCellWindow::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
-    // The section is the picture still standing.
-    const CellSection section = Image1->isVisibleTo(this) ? CellSection::Pi : CellSection::T;
-    const ConstantKCell r = constantKCell(m_lowPass, section, f, z);
+    const ConstantKCell r = constantKCell(m_lowPass, m_section, f, z);
     if (r.check == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.check != Verdict::Computed) return;
     const QString inductance = m_lowPass ? formatMask(r.microhenries, QStringLiteral("#,##0.##"))

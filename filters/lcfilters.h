@@ -50,6 +50,7 @@ class ConstantKCellWindow : public Form {
     void layOutInputs(QWidget *chosen);
 
     bool m_lowPass;
+    CellSection m_section = CellSection::Pi; // the picture clicked last
     CellPicture *Image1, *Image2;
     QLabel *lblistruzione, *lblpigreco, *lblT, *lblfrequenza, *lblimpedenza, *lblinduttanza, *lblcapacita,
         *lblnota;
