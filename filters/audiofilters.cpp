@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
@@ -30,10 +31,8 @@ AudioFilterDesign audioFilter(double hertz) {
         d.hertz = 10;
         d.clamped = true;
     }
-    const double nanofarads = audioFilterCapacitor(d.hertz) / 1000;
-    const double kilohms = 1000000 / (6.28 * d.hertz * nanofarads);
-    d.capacitor = plainText(nanofarads) + QStringLiteral(" nF");
-    d.resistor = formatMask(kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
+    d.nanofarads = audioFilterCapacitor(d.hertz) / 1000;
+    d.kilohms = 1000000 / (6.28 * d.hertz * d.nanofarads);
     return d;
 }
 
@@ -43,19 +42,15 @@ AudioFilterWindow::AudioFilterWindow(QStringList capacitorLabels, QStringList re
     : m_capacitors(std::move(capacitorLabels)), m_resistors(std::move(resistorLabels)) {}
 
 void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &range) {
-    makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495},
-              {.family = SansSerif, .points = 8.25, .bold = true});
+    makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375},
                              {.family = SansSerif, .points = 9.75, .back = Colours::lightYellow});
-    makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255}, Looks::hint);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 240, 2175, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 840, 2175, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 840, 2175, 495}, QStringLiteral("E S C I"));
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void AudioFilterWindow::txtfrequenza_Change() {
@@ -77,15 +72,15 @@ void AudioFilterWindow::cmdcalcola_Click() {
     const AudioFilterDesign d = audioFilter(typed);
     // Writing the clamped value back runs the change handler, as typing does.
     if (d.clamped) txtfrequenza->setText(d.hertz > 10 ? QStringLiteral("100000") : QStringLiteral("10"));
+    const QString capacitor = plainText(d.nanofarads) + QStringLiteral(" nF");
+    const QString resistor = formatMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
     for (const QString &name : m_capacitors)
-        findChild<QLabel *>(name)->setText(d.capacitor);
+        findChild<QLabel *>(name)->setText(capacitor);
     for (const QString &name : m_resistors)
-        findChild<QLabel *>(name)->setText(d.resistor);
+        findChild<QLabel *>(name)->setText(resistor);
 }
 
 namespace {
-const Look valueLook{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-const Look titleLook{.family = SansSerif, .points = 9.75, .bold = true};
 
 // A first-order cell: series element along the top, shunt element to the return line.
 void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
@@ -93,7 +88,7 @@ void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char
     constexpr int top = 2520, bottom = 3960;
     const int node = left + 2040, right = left + 3000;
     makeLabel(window, QString::fromLatin1(inputName), QStringLiteral("Input"), {left, 2040, 735, 255},
-              {.family = SansSerif, .points = 8.25});
+              Looks::note);
     d.terminal({left + 120, top})
         .terminal({left + 120, bottom})
         .terminal({right, top})
@@ -112,9 +107,9 @@ void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char
         d.capacitor({node, top}, {node, bottom});
     if (highPass) d.line(node, top, node, top + 120).line(node, bottom - 120, node, bottom);
     makeLabel(window, QString::fromLatin1(series), highPass ? QStringLiteral("C") : QStringLiteral("R"),
-              {left + 600, 2040, 1335, 255}, valueLook);
+              {left + 600, 2040, 1335, 255}, Looks::drawn);
     makeLabel(window, QString::fromLatin1(shunt), highPass ? QStringLiteral("R") : QStringLiteral("C"),
-              {node + 240, 3120, 1335, 255}, valueLook);
+              {node + 240, 3120, 1335, 255}, Looks::drawn);
 }
 } // namespace
 
@@ -127,13 +122,12 @@ frmfiltriBF::frmfiltriBF(State &)
     auto *d = new Schematic(this);
     d->pen(Colours::black, 2);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255},
-              titleLook);
+              Looks::title);
     drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
-              titleLook);
+              Looks::title);
     drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {6840, 4440, 975, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true});
+    makeCallSign(this, QStringLiteral("Label7"), {6840, 4440, 975, 255}, Looks::prompt);
 }
 
 frmfiltronotch::frmfiltronotch(State &)
@@ -169,16 +163,15 @@ frmfiltronotch::frmfiltronotch(State &)
     d->resistor({3480, 3240}, {3480, 3960}).resistor({4200, 3240}, {4200, 3960});
     d->line(3480, 3960, 4200, 3960).line(mid, 3960, mid, lower);
 
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, titleLook);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, titleLook);
-    makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R"), {1440, 1800, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblr3"), QStringLiteral("R"), {5040, 1800, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C"), {2160, 2520, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R"), {2160, 3480, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C"), {1440, 4440, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("lblc3"), QStringLiteral("C"), {5040, 4440, 1335, 255}, valueLook);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6720, 5520, 975, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true});
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, Looks::title);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, Looks::title);
+    makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R"), {1440, 1800, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblr3"), QStringLiteral("R"), {5040, 1800, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C"), {2160, 2520, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R"), {2160, 3480, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C"), {1440, 4440, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc3"), QStringLiteral("C"), {5040, 4440, 1335, 255}, Looks::drawn);
+    makeCallSign(this, QStringLiteral("Label4"), {6720, 5520, 975, 255}, Looks::prompt);
 }
 
 void registerAudioFilterWindows(FormRegistry &registry) {

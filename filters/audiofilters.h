@@ -14,8 +14,8 @@ double audioFilterCapacitor(double hertz);
 struct AudioFilterDesign {
     double hertz = 0;     // the frequency computed with, clamped to 10 Hz .. 100 kHz
     bool clamped = false; // the typed frequency was outside and is to be written back
-    QString capacitor;    // "4,7 nF"
-    QString resistor;     // "33,9 Kohm"
+    double nanofarads = 0;
+    double kilohms = 0;
 };
 
 AudioFilterDesign audioFilter(double hertz);
@@ -24,7 +24,6 @@ class AudioFilterWindow : public Form {
   public:
     void cmdcalcola_Click();
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
 
   protected:
     AudioFilterWindow(QStringList capacitorLabels, QStringList resistorLabels);

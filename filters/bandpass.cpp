@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/printing.h"
@@ -9,6 +10,7 @@
 #include "filters/filters.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <cmath>
 
 namespace {
@@ -16,12 +18,12 @@ const QString microhenry = QStringLiteral(" ") + MicroSign + QStringLiteral("H")
 const QString picofarad = QStringLiteral(" pF");
 } // namespace
 
-LabelTexts threePoleBandPass(double z, double f1, double f2) {
+ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
     // A negative value stops without a word, however many there are.
     const Verdict check = checkPositive({z, f1, f2}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     // Swapped or equal edges would give negative elements or divide by zero.
-    if (f1 >= f2) return Verdict::Inverted;
+    if (f1 >= f2) return {Verdict::Inverted};
 
     const double fc = checked::finite((f1 + f2) / 2);
     const double bw = checked::finite(f2 - f1);
@@ -32,37 +34,11 @@ LabelTexts threePoleBandPass(double z, double f1, double f2) {
     const double l2 = checked::div(checked::finite(z * bw), checked::finite(12.56 * f1 * f2));
     const double c2 = checked::div(mega, checked::finite(3.14 * z * bw));
 
-    const QString l1Text = formatFixed(l1, 1), c1Text = formatFixed(c1, 1), l2Text = formatFixed(l2, 3),
-                  c2Text = formatFixed(c2, 1);
-    // The split values start from the texts shown, read back.
+    // The split values start from the values shown, read back.
     const double l1Shown = roundThroughText(l1, 1), c1Shown = roundThroughText(c1, 1),
                  l2Shown = roundThroughText(l2, 3), c2Shown = roundThroughText(c2, 1);
-    const QString ends = plainText(z) + QStringLiteral(" OHM");
-
-    LabelTexts out;
-    out.set(QStringLiteral("lbll1"), l1Text + microhenry);
-    out.set(QStringLiteral("lblc1"), c1Text + picofarad);
-    out.set(QStringLiteral("lbll2"), l2Text + microhenry);
-    out.set(QStringLiteral("lblc2"), c2Text + picofarad);
-    out.set(QStringLiteral("lblc2a"), plainText(c2Shown / 2) + picofarad);
-    out.set(QStringLiteral("lblc2b"), plainText(c2Shown / 2) + picofarad);
-    out.set(QStringLiteral("lbll2a"), QStringLiteral("2 x ") + plainText(2 * l2Shown) + microhenry);
-    out.set(QStringLiteral("lblc1a"), plainText(2 * c1Shown) + picofarad);
-    out.set(QStringLiteral("lblc1b"), plainText(2 * c1Shown) + picofarad);
-    out.set(QStringLiteral("lbll1a"), QStringLiteral("2 x ") + plainText(l1Shown / 2) + microhenry);
-    for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
-        out.set(QString::fromLatin1(end), ends);
-    out.set(QStringLiteral("lblfc"),
-            QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + plainText(fc) + QStringLiteral(" MHz"));
-    out.set(QStringLiteral("lblbw"),
-            QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(bw, 3) + QStringLiteral(" MHz"));
-    out.set(QStringLiteral("lblq"), QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(q, 3));
-    out.set(QStringLiteral("lblfattoreq"),
-            q > 10
-                ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
-                                 "FREQUENZA")
-                : QString());
-    return out;
+    return {Verdict::Computed, fc,          bw,          q,          q > 10, l1, c1, l2, c2,
+            l1Shown / 2,       2 * c1Shown, 2 * l2Shown, c2Shown / 2};
 }
 
 // ---------------------------------------------------------------------------
@@ -108,9 +84,8 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     d->line(9360, earth, 16500, earth);
     earthed(*d, 12720);
 
-    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     auto valueLabel = [&](const char *name, const QString &text, Tw r) {
-        makeLabel(this, QString::fromLatin1(name), text, r, value);
+        makeLabel(this, QString::fromLatin1(name), text, r, Looks::result);
     };
     const QString input = QStringLiteral("INPUT"), output = QStringLiteral("OUTPUT");
     // The end labels and the values beside the shunt arms have room for the
@@ -119,7 +94,7 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     valueLabel("lblc1", {}, {2520, 360, 1575, 255});
     valueLabel("lbll1", {}, {4080, 360, 2400, 255});
     valueLabel("lblzout", output, {7080, 600, 1680, 255});
-    Look flushRight = value;
+    Look flushRight = Looks::result;
     flushRight.align = Qt::AlignRight | Qt::AlignTop;
     makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 255}, flushRight);
     valueLabel("lbll2a", {}, {3360, 2280, 2400, 255});
@@ -127,7 +102,7 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     valueLabel("lblzin2", input, {8880, 600, 1680, 255});
     valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
     // One label over both series inductors.
-    Look overBoth = value;
+    Look overBoth = Looks::result;
     overBoth.align = Qt::AlignHCenter | Qt::AlignTop;
     makeLabel(this, QStringLiteral("lbll1a"), {}, {11040, 360, 3360, 255}, overBoth);
     valueLabel("lblc1b", {}, {14520, 360, 1575, 255});
@@ -135,16 +110,15 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
     valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
 
-    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
-              {240, 4620, 4575, 255}, prompt);
+              {240, 4620, 4575, 255}, Looks::title);
     txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {4920, 4560, 1215, 375}, field);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI TAGLIO INFERIORE in MHz"),
-              {240, 5220, 4575, 255}, prompt);
+              {240, 5220, 4575, 255}, Looks::title);
     txtf1 = makeField(this, QStringLiteral("txtf1"), {4920, 5160, 1215, 375}, field);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO SUPERIORE in MHz"),
-              {240, 5820, 4575, 255}, prompt);
+              {240, 5820, 4575, 255}, Looks::title);
     txtf2 = makeField(this, QStringLiteral("txtf2"), {4920, 5760, 1215, 375}, field);
 
     auto *cmdcalcola =
@@ -154,14 +128,12 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     auto *Command1 =
         makeButton(this, QStringLiteral("Command1"), QStringLiteral("STAMPA SCHEDA"), {6600, 5760, 2175, 495},
                    {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
-    auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {6600, 6360, 2175, 495});
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {6600, 6360, 2175, 495}, QStringLiteral("CHIUDI"));
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {9360, 4440, 7680, 1695});
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true};
-    makeLabel(Frame1, QStringLiteral("lblfc"), QStringLiteral("."), {240, 240, 7200, 375}, result);
-    makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, result);
-    makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, result);
+    makeLabel(Frame1, QStringLiteral("lblfc"), QStringLiteral("."), {240, 240, 7200, 375}, Looks::title);
+    makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, Looks::title);
+    makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, Looks::title);
     Frame1->hide();
     makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
@@ -169,21 +141,44 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     onClick(this, Command1, [this] { Command1_Click(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void frmpassabandakcostante::cmdcalcola_Click() {
     st.z = parseLeadingNumber(txtimpedenza->text());
     st.f1 = parseLeadingNumber(txtf1->text());
     st.f2 = parseLeadingNumber(txtf2->text());
-    const LabelTexts r = threePoleBandPass(st.z, st.f1, st.f2);
+    const ThreePoleBandPass r = threePoleBandPass(st.z, st.f1, st.f2);
     if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
     if (r.check == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     if (r.check != Verdict::Computed) return;
-    st.fc = (st.f1 + st.f2) / 2;
-    st.bw = st.f2 - st.f1;
-    st.q = st.fc / st.bw;
-    writeLabels(this, r);
+    const auto write = [this](const char *label, const QString &text) {
+        findChild<QLabel *>(QString::fromLatin1(label))->setText(text);
+    };
+    write("lbll1", formatFixed(r.l1, 1) + microhenry);
+    write("lblc1", formatFixed(r.c1, 1) + picofarad);
+    write("lbll2", formatFixed(r.l2, 3) + microhenry);
+    write("lblc2", formatFixed(r.c2, 1) + picofarad);
+    write("lblc2a", plainText(r.c2Half) + picofarad);
+    write("lblc2b", plainText(r.c2Half) + picofarad);
+    write("lbll2a", QStringLiteral("2 x ") + plainText(r.l2Double) + microhenry);
+    write("lblc1a", plainText(r.c1Double) + picofarad);
+    write("lblc1b", plainText(r.c1Double) + picofarad);
+    write("lbll1a", QStringLiteral("2 x ") + plainText(r.l1Half) + microhenry);
+    for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
+        write(end, plainText(st.z) + QStringLiteral(" OHM"));
+    write("lblfc",
+          QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + plainText(r.centre) + QStringLiteral(" MHz"));
+    write("lblbw",
+          QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(r.bandwidth, 3) + QStringLiteral(" MHz"));
+    write("lblq", QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(r.q, 3));
+    write("lblfattoreq",
+          r.excessiveQ
+              ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
+                               "FREQUENZA")
+              : QString());
+    st.fc = r.centre;
+    st.bw = r.bandwidth;
+    st.q = r.q;
     Frame1->show();
 }
 

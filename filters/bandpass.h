@@ -1,15 +1,24 @@
 #pragma once
 // Three-pole constant-k LC band-pass filter, drawn as a pi and a T form.
 #include "common/forms.h"
-#include "filters/lcrkit.h"
+#include "common/verdict.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-// Impedance in ohms, lower and upper cut-off frequency in MHz: the captions
-// of the drawing labels, of the result frame and of the Q warning.
-LabelTexts threePoleBandPass(double ohms, double lowerMegahertz, double upperMegahertz);
+// The pi form's elements in microhenry and picofarad, and the T form's split
+// from them as the window shows them (L1 and C2 to one decimal, L2 to three).
+struct ThreePoleBandPass {
+    Verdict check = Verdict::Computed;
+    double centre = 0, bandwidth = 0, q = 0; // MHz, MHz and the theoretical Q
+    bool excessiveQ = false;                 // above 10 the band is too narrow for the frequency
+    double l1 = 0, c1 = 0, l2 = 0, c2 = 0;
+    double l1Half = 0, c1Double = 0, l2Double = 0, c2Half = 0;
+};
+
+// Impedance in ohms, lower and upper cut-off frequency in MHz.
+ThreePoleBandPass threePoleBandPass(double ohms, double lowerMegahertz, double upperMegahertz);
 
 class frmpassabandakcostante : public Form {
   public:
@@ -22,7 +31,6 @@ class frmpassabandakcostante : public Form {
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
     void Command1_Click();
-    void cmdchiudi_Click() { close(); }
 
   private:
     State &st;

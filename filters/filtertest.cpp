@@ -1,15 +1,15 @@
 #include "filters/filtertest.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 
 frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     design(QStringLiteral("CONTROLLO DELLA CURVA DI UN FILTRO"), 11700, 7395, Border::Sizable);
 
-    const Look heading{
-        .family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop};
-    const Look part{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+    Look heading = Looks::title;
+    heading.align = Qt::AlignHCenter | Qt::AlignTop;
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "E' POSSIBILE VERIFICARE IN MODO SEMPLICE LA CURVA DI QUALSIASI TIPO DI FILTRO PASSIVO"),
@@ -43,32 +43,30 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("AL GENERATORE DI SEGNALI "),
               {120, 3840, 1095, 495},
               {.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("82 pF"), {2400, 3120, 735, 255}, part);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R1"), {3240, 3120, 495, 255}, part);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("82 pF"), {2400, 3120, 735, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R1"), {3240, 3120, 495, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("F I L T R O"), {3960, 2040, 2160, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("R2"), {7080, 3120, 495, 255}, part);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("DG"), {7800, 1920, 495, 255}, part);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("82 pF"), {9360, 3120, 735, 255}, part);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("1 mA"), {11100, 3120, 600, 255}, part);
+              heading);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("R2"), {7080, 3120, 495, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("DG"), {7800, 1920, 495, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("82 pF"), {9360, 3120, 735, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("1 mA"), {11100, 3120, 600, 255}, Looks::drawn);
 
-    const Look note{.family = SansSerif, .points = 9.75, .bold = true};
     makeLabel(this, QStringLiteral("Label10"),
               QStringLiteral("R1 = R2   STESSA IMPEDENZA DEL FILTRO, TIPICAMENTE 50 OHM"),
-              {240, 4680, 11220, 255}, note);
+              {240, 4680, 11220, 255}, Looks::title);
     makeLabel(
         this, QStringLiteral("Label11"),
         QStringLiteral("IN CORRISPONDENZA DELLA FREQUENZA DI TAGLIO SI AVRA' UNA SENSIBILE VARIAZIONE DELLA "
                        "LETTURA"),
-        {240, 5160, 11220, 255}, note);
+        {240, 5160, 11220, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label12"),
-              QStringLiteral("L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA"), {240, 5640, 11220, 255}, note);
+              QStringLiteral("L'USO DI UN OSCILLOSCOPIO AGEVOLA LA VERIFICA"), {240, 5640, 11220, 255},
+              Looks::title);
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral("TRATTO DALL' HANDBOOK INGLESE"),
               {240, 6720, 5175, 255}, {.family = SansSerif, .points = 8.25, .italic = true});
 
-    auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("E S C I"), {9840, 6600, 1575, 495});
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {9840, 6600, 1575, 495}, QStringLiteral("E S C I"));
 }
 
 void registerFilterTestWindows(FormRegistry &registry) {

@@ -6,5 +6,4 @@
 class frmtestcurvafiltro : public Form {
   public:
     explicit frmtestcurvafiltro(State &);
-    void cmdchiudi_Click() { close(); }
 };

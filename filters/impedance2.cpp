@@ -2,10 +2,12 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
+#include "filters/lcrkit.h"
 
 #include <cmath>
 
@@ -23,9 +25,9 @@ double degreesOf(double radians, double pi) {
     return radians * 180 / pi;
 }
 
-// A value negated for display, without showing "-0".
-double negated(double v) {
-    return v == 0 ? 0.0 : -v;
+// An angle rounded to the decimal shown, without showing "-0".
+double shownAngle(double degrees) {
+    return roundThroughMask(degrees, oneDecimal) + 0.0;
 }
 
 // Resistance with one reactance, in series and in parallel.
@@ -39,76 +41,60 @@ RxPair resistanceWithReactance(double r, double x) {
 }
 } // namespace
 
-LabelTexts resistanceCapacitance(double r, double c, double f) {
+PairImpedance resistanceCapacitance(double r, double c, double f) {
     const Verdict check = checkPositive({r, c, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double xc = checked::div(159000, c * f);
     const RxPair z = resistanceWithReactance(r, xc);
-    // A capacitive circuit: both angles are shown as lagging.
-    LabelTexts out;
-    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatMask(z.series, oneDecimal) + ohm);
-    out.set(QStringLiteral("lblimpparallelo"), parallelImpedance + formatMask(z.parallel, oneDecimal) + ohm);
-    out.set(QStringLiteral("lblfases"),
-            seriesAngle + plainText(negated(roundThroughMask(z.seriesAngle, oneDecimal))) + degrees);
-    out.set(QStringLiteral("lblfasep"),
-            parallelAngle + plainText(negated(roundThroughMask(z.parallelAngle, oneDecimal))) + degrees);
-    return out;
+    // A capacitive circuit: both angles lag.
+    return {.series = z.series,
+            .parallel = z.parallel,
+            .seriesAngle = -z.seriesAngle,
+            .parallelAngle = -z.parallelAngle};
 }
 
-LabelTexts resistanceInductance(double r, double l, double f) {
+PairImpedance resistanceInductance(double r, double l, double f) {
     const Verdict check = checkPositive({r, l, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double xl = checked::finite(6.283 * f * l);
     const RxPair z = resistanceWithReactance(r, xl);
-    LabelTexts out;
-    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatMask(z.series, oneDecimal) + ohm);
-    out.set(QStringLiteral("lblimpparallelo"),
-            parallelImpedance + plainText(roundThroughMask(z.parallel, oneDecimal)) + ohm);
-    out.set(QStringLiteral("lblfases"), seriesAngle + formatMask(z.seriesAngle, oneDecimal) + degrees);
-    out.set(QStringLiteral("lblfasep"), parallelAngle + formatMask(z.parallelAngle, oneDecimal) + degrees);
-    return out;
+    return {.series = z.series,
+            .parallel = z.parallel,
+            .seriesAngle = z.seriesAngle,
+            .parallelAngle = z.parallelAngle};
 }
 
-LabelTexts capacitanceInductance(double c, double l, double f) {
+PairImpedance capacitanceInductance(double c, double l, double f) {
     const Verdict check = checkPositive({c, l, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double xl = checked::finite(6.2831852 * f * l);
     const double xc = checked::div(159154.976, f * c);
     const double zs = std::abs(xc - xl);
-    const QString angle = xl > xc    ? QStringLiteral("90")
-                          : xl == xc ? QStringLiteral("0")
-                                     : QStringLiteral("-90");
     const double resonance = checked::div(159.154976, checked::sqrt(checked::finite(l * c)));
     const double difference = checked::finite((xl - xc) * (xl - xc));
     const double zp = xc * checked::sqrt(checked::div(checked::finite(xl * xl), difference));
     // An ideal parallel pair is purely reactive: inductive below resonance,
     // capacitive above, as the series angle says the other way round.
-    const double phiP = xl < xc ? 90.0 : -90.0;
-    LabelTexts out;
-    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatFixed(zs, 1) + ohm);
-    out.set(QStringLiteral("lblimpparallelo"), parallelImpedance + formatFixed(zp, 1) + ohm);
-    out.set(QStringLiteral("lblfases"), seriesAngle + angle + degrees);
-    out.set(QStringLiteral("lblfasep"), parallelAngle + formatFixed(phiP, 1) + degrees);
-    out.set(QStringLiteral("lblrisonanza"),
-            QStringLiteral("LA RISONANZA E' A MHz: ") + formatFixed(resonance, 3));
-    out.set(QStringLiteral("lblreattanza"), QStringLiteral("Xc = ") + formatFixed(xc, 1) +
-                                                QStringLiteral("   Xl = ") + formatFixed(xl, 1) + ohm);
-    return out;
+    return {.series = zs,
+            .parallel = zp,
+            .seriesAngle = xl > xc    ? 90.0
+                           : xl == xc ? 0.0
+                                      : -90.0,
+            .parallelAngle = xl < xc ? 90.0 : -90.0,
+            .capacitiveReactance = xc,
+            .inductiveReactance = xl,
+            .resonance = resonance};
 }
 
-LabelTexts twoInductances(double l1, double l2, double f) {
+PairImpedance twoInductances(double l1, double l2, double f) {
     const Verdict check = checkPositive({l1, l2, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double series = checked::finite(l1 + l2);
     const double parallel = checked::div(checked::finite(l1 * l2), series);
-    const double zs = checked::finite(6.28 * f * series);
-    const double zp = checked::finite(6.28 * f * parallel);
-    LabelTexts out;
-    out.set(QStringLiteral("lblimpserie"), seriesImpedance + formatMask(zs, oneDecimal) + ohm);
-    out.set(QStringLiteral("lblimpparallelo"),
-            parallelImpedance + plainText(roundThroughMask(zp, oneDecimal)) + ohm);
-    out.set(QStringLiteral("lblfase"), QStringLiteral("ANGOLO DI FASE 90\u00b0 "));
-    return out;
+    return {.series = checked::finite(6.28 * f * series),
+            .parallel = checked::finite(6.28 * f * parallel),
+            .seriesAngle = 90,
+            .parallelAngle = 90};
 }
 
 // ---------------------------------------------------------------------------
@@ -147,35 +133,32 @@ void drawPairs(QWidget *window, CircuitElement first, CircuitElement second) {
 }
 } // namespace
 
-TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabels,
-                                   LabelTexts (*compute)(double, double, double), QPoint moveForCoils)
+TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabels, Compute compute,
+                                   QPoint moveForCoils)
     : m_compute(compute), m_moveForCoils(moveForCoils), m_results(std::move(resultLabels)) {
     design(QString::fromUtf8(layout.caption), 6690, layout.clientHeight);
 
-    const Look title{.family = SansSerif, .points = 8.25, .bold = true};
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONFIGURAZIONE SERIE"), {360, 240, 2655, 255},
-              title);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONFIGURAZIONE PARALLELO"),
-              {3600, 240, 2775, 255}, title);
+              {3600, 240, 2775, 255}, Looks::prompt);
     drawPairs(this, layout.first, layout.second);
 
-    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     const Tw places[3] = {{2160, 1560, 855, 405}, {2160, 2040, 855, 405}, {5400, 1560, 855, 405}};
     const Tw prompts[3] = {{240, 1620, 1860, 255}, {240, 2100, 1860, 255}, {3240, 1620, 2100, 255}};
     for (int i = 0; i < 3; ++i) {
         makeLabel(this, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(layout.inputs[i].prompt),
-                  prompts[i], prompt);
+                  prompts[i], Looks::prompt);
         m_inputs[i] = makeField(this, QString::fromUtf8(layout.inputs[i].name), places[i], field);
     }
 
-    const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     int top = 2640;
     for (const QString &name : m_results) {
         if (name == QLatin1String("lblreattanza"))
-            makeLabel(this, name, QString(), {3240, 2160, 3360, 255}, result);
+            makeLabel(this, name, QString(), {3240, 2160, 3360, 255}, Looks::drawn);
         else {
-            makeLabel(this, name, QString(), {240, top, 4575, 255}, result);
+            makeLabel(this, name, QString(), {240, top, 4575, 255}, Looks::drawn);
             top += 360;
         }
     }
@@ -188,18 +171,14 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
                        {5280, layout.bobineTop, 1215, 495}, {.family = SansSerif, .points = 6.75});
         onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     }
-    const Tw exitPlace{5280, layout.chiudiTop, 1215, 495};
-    QPushButton *cmdchiudi =
-        layout.pictureExit
-            ? makePictureExit(this, QStringLiteral("cmdchiudi"), exitPlace)
-            : makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), exitPlace);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"),
-              {layout.callSignLeft, layout.callSignTop, 975, 255}, title);
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {5280, layout.chiudiTop, 1215, 495},
+                   layout.pictureExit ? QString() : QStringLiteral("C H I U D I"));
+    makeCallSign(this, QStringLiteral("Label6"), {layout.callSignLeft, layout.callSignTop, 975, 255},
+                 Looks::prompt);
 
     for (QLineEdit *input : m_inputs)
         onChange(this, input, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void TwoElementWindow::clearResults() {
@@ -211,10 +190,44 @@ void TwoElementWindow::cmdcalcola_Click() {
     double v[3];
     for (int i = 0; i < 3; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
-    const LabelTexts r = m_compute(v[0], v[1], v[2]);
+    const PairImpedance r = m_compute(v[0], v[1], v[2]);
     if (r.check == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
     if (r.check != Verdict::Computed) return;
-    writeLabels(this, r);
+    writeResults(r);
+}
+
+void TwoElementWindow::write(const char *label, const QString &text) {
+    findChild<QLabel *>(QString::fromLatin1(label))->setText(text);
+}
+
+void frmRC::writeResults(const PairImpedance &z) {
+    write("lblimpserie", seriesImpedance + formatMask(z.series, oneDecimal) + ohm);
+    write("lblimpparallelo", parallelImpedance + formatMask(z.parallel, oneDecimal) + ohm);
+    write("lblfases", seriesAngle + plainText(shownAngle(z.seriesAngle)) + degrees);
+    write("lblfasep", parallelAngle + plainText(shownAngle(z.parallelAngle)) + degrees);
+}
+
+void frmRL::writeResults(const PairImpedance &z) {
+    write("lblimpserie", seriesImpedance + formatMask(z.series, oneDecimal) + ohm);
+    write("lblimpparallelo", parallelImpedance + plainText(roundThroughMask(z.parallel, oneDecimal)) + ohm);
+    write("lblfases", seriesAngle + formatMask(z.seriesAngle, oneDecimal) + degrees);
+    write("lblfasep", parallelAngle + formatMask(z.parallelAngle, oneDecimal) + degrees);
+}
+
+void frmLC::writeResults(const PairImpedance &z) {
+    write("lblimpserie", seriesImpedance + formatFixed(z.series, 1) + ohm);
+    write("lblimpparallelo", parallelImpedance + formatFixed(z.parallel, 1) + ohm);
+    write("lblfases", seriesAngle + plainText(z.seriesAngle) + degrees);
+    write("lblfasep", parallelAngle + formatFixed(z.parallelAngle, 1) + degrees);
+    write("lblrisonanza", QStringLiteral("LA RISONANZA E' A MHz: ") + formatFixed(z.resonance, 3));
+    write("lblreattanza", QStringLiteral("Xc = ") + formatFixed(z.capacitiveReactance, 1) +
+                              QStringLiteral("   Xl = ") + formatFixed(z.inductiveReactance, 1) + ohm);
+}
+
+void frmLL::writeResults(const PairImpedance &z) {
+    write("lblimpserie", seriesImpedance + formatMask(z.series, oneDecimal) + ohm);
+    write("lblimpparallelo", parallelImpedance + plainText(roundThroughMask(z.parallel, oneDecimal)) + ohm);
+    write("lblfase", QStringLiteral("ANGOLO DI FASE 90\u00b0 "));
 }
 
 void TwoElementWindow::cmdchiamabobine_Click() {

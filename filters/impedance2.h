@@ -3,17 +3,26 @@
 // frequency: resistance and capacitance, resistance and inductance,
 // capacitance and inductance, two inductances.
 #include "common/forms.h"
-#include "filters/lcrkit.h"
+#include "common/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
-// Units: ohms, picofarad, microhenry, megahertz. Each gives the captions of
-// the window's result labels.
-LabelTexts resistanceCapacitance(double ohms, double picofarads, double megahertz);
-LabelTexts resistanceInductance(double ohms, double microhenries, double megahertz);
-LabelTexts capacitanceInductance(double picofarads, double microhenries, double megahertz);
-LabelTexts twoInductances(double firstMicrohenries, double secondMicrohenries, double megahertz);
+// The impedance in ohms of the pair in series and in parallel, and their
+// phase angles in degrees (negative where the voltage lags); the reactances
+// in ohms and the resonance in MHz are given by the capacitance-inductance pair only.
+struct PairImpedance {
+    Verdict check = Verdict::Computed;
+    double series = 0, parallel = 0;
+    double seriesAngle = 0, parallelAngle = 0;
+    double capacitiveReactance = 0, inductiveReactance = 0, resonance = 0;
+};
+
+// Units: ohms, picofarad, microhenry, megahertz.
+PairImpedance resistanceCapacitance(double ohms, double picofarads, double megahertz);
+PairImpedance resistanceInductance(double ohms, double microhenries, double megahertz);
+PairImpedance capacitanceInductance(double picofarads, double microhenries, double megahertz);
+PairImpedance twoInductances(double firstMicrohenries, double secondMicrohenries, double megahertz);
 
 enum class CircuitElement { Resistor, Inductor, Capacitor };
 
@@ -36,18 +45,20 @@ class TwoElementWindow : public Form {
         int callSignLeft, callSignTop;
         bool pictureExit;
     };
-    TwoElementWindow(const Layout &layout, QStringList resultLabels,
-                     LabelTexts (*compute)(double, double, double), QPoint moveForCoils);
+    using Compute = PairImpedance (*)(double, double, double);
+    TwoElementWindow(const Layout &layout, QStringList resultLabels, Compute compute, QPoint moveForCoils);
+    // Each window words and rounds its results its own way.
+    virtual void writeResults(const PairImpedance &z) = 0;
+    void write(const char *label, const QString &text);
 
   public:
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmdchiudi_Click() { close(); }
     // Every input's change handler empties every result.
     void clearResults();
 
   private:
-    LabelTexts (*m_compute)(double, double, double);
+    Compute m_compute;
     QPoint m_moveForCoils;
     QStringList m_results;
     QLineEdit *m_inputs[3];
@@ -56,16 +67,28 @@ class TwoElementWindow : public Form {
 class frmRC : public TwoElementWindow {
   public:
     explicit frmRC(State &);
+
+  protected:
+    void writeResults(const PairImpedance &z) override;
 };
 class frmRL : public TwoElementWindow {
   public:
     explicit frmRL(State &);
+
+  protected:
+    void writeResults(const PairImpedance &z) override;
 };
 class frmLC : public TwoElementWindow {
   public:
     explicit frmLC(State &);
+
+  protected:
+    void writeResults(const PairImpedance &z) override;
 };
 class frmLL : public TwoElementWindow {
   public:
     explicit frmLL(State &);
+
+  protected:
+    void writeResults(const PairImpedance &z) override;
 };

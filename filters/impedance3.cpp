@@ -2,10 +2,12 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
+#include "filters/lcrkit.h"
 
 #include <cmath>
 
@@ -23,80 +25,62 @@ double inductiveReactance(double f, double l) {
 double capacitiveReactance(double f, double c) {
     return checked::div(159154.976203, checked::finite(f * c));
 }
-QString angleText(double radians) {
-    return plainText(roundThroughMask(radians * 180 / 3.14159265358979, angleMask));
+double degreesOf(double radians) {
+    return radians * 180 / 3.14159265358979;
+}
+QString angleText(double degrees) {
+    return plainText(roundThroughMask(degrees, angleMask));
 }
 double square(double v) {
     return checked::finite(v * v);
 }
 } // namespace
 
-LabelTexts rlcSeries(double r, double l, double c, double f) {
+CircuitImpedance rlcSeries(double r, double l, double c, double f) {
     const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
-    const double x = checked::finite(inductiveReactance(f, l) - capacitiveReactance(f, c));
+    if (check != Verdict::Computed) return {check};
+    const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
+    const double x = checked::finite(xl - xc);
     const double z = checked::sqrt(checked::finite(square(r) + square(x)));
-    LabelTexts out;
-    out.set(QStringLiteral("lblimp"), impedance + formatMask(z, impedanceMask) + ohm);
-    out.set(QStringLiteral("lblfi"), angle + angleText(std::atan(checked::div(x, r))) + degrees);
-    return out;
+    return {Verdict::Computed, z, degreesOf(std::atan(checked::div(x, r))), xl, xc};
 }
 
-LabelTexts rlcParallel(double r, double l, double c, double f) {
+CircuitImpedance rlcParallel(double r, double l, double c, double f) {
     const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double x = checked::finite(xl - xc);
     const double product = checked::finite(xl * xc);
     const double z = checked::div(checked::finite(r * product),
                                   checked::sqrt(checked::finite(square(product) + square(r) * square(x))));
     const double phi = std::atan(checked::div(checked::finite(r * x), product));
-    LabelTexts out;
-    out.set(QStringLiteral("lblreattanza"), QStringLiteral("XL = ") + plainText(floorInt(xl)) +
-                                                QStringLiteral(" Ohm   -   XC = ") + plainText(floorInt(xc)) +
-                                                ohm);
-    out.set(QStringLiteral("lblimp"), impedance + formatMask(z, impedanceMask) + ohm);
-    out.set(QStringLiteral("lblfi"), QStringLiteral("L' ANGOLO DI FASE E'   ") + angleText(phi) + degrees);
-    return out;
+    return {Verdict::Computed, z, degreesOf(phi), xl, xc};
 }
 
-LabelTexts rlSeriesWithC(double r, double l, double c, double f) {
+CircuitImpedance rlSeriesWithC(double r, double l, double c, double f) {
     const Verdict check = checkPositive({r, l, c, f});
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double branch = checked::finite(square(r) + square(xl)); // |R + jXL| squared
     const double z = xc * checked::sqrt(checked::div(branch, checked::finite(square(r) + square(xl - xc))));
     const double phi =
         std::atan(checked::div(checked::div(xl, branch) - checked::div(1, xc), checked::div(r, branch)));
-    const double q = checked::div(xl, r);
-    LabelTexts out;
-    out.set(QStringLiteral("lblimp"), impedance + formatMask(checked::finite(z), impedanceMask) + ohm);
-    out.set(QStringLiteral("lblfi"), angle + angleText(phi) + degrees);
-    out.set(QStringLiteral("lblreattanza"), QStringLiteral("XC = ") + formatFixed(xc, 1) +
-                                                QStringLiteral(" Ohm   -   XL = ") + formatFixed(xl, 1) +
-                                                ohm);
-    out.set(QStringLiteral("lblq"), QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatFixed(q, 1));
-    return out;
+    return {Verdict::Computed, checked::finite(z), degreesOf(phi), xl, xc, checked::div(xl, r)};
 }
 
-LabelTexts rlSeriesWithR(double r1, double l, double r2, double f) {
+CircuitImpedance rlSeriesWithR(double r1, double l, double r2, double f) {
     const Verdict check = checkPositive({r1, l, r2, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double xl = inductiveReactance(f, l);
     const double branch = checked::finite(square(r1) + square(xl));
     const double z = r2 * checked::sqrt(checked::div(branch, checked::finite(square(r1 + r2) + square(xl))));
     const double phi = std::atan(checked::div(checked::finite(xl * r2), checked::finite(branch + r1 * r2)));
-    LabelTexts out;
-    out.set(QStringLiteral("lblimp"), impedance + formatMask(checked::finite(z), impedanceMask) + ohm);
-    out.set(QStringLiteral("lblfi"), angle + angleText(phi) + degrees);
-    out.set(QStringLiteral("lbll"), QStringLiteral("XL = ") + formatMask(xl, impedanceMask) + ohm);
-    return out;
+    return {Verdict::Computed, checked::finite(z), degreesOf(phi), xl};
 }
 
 // ---------------------------------------------------------------------------
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 
 Schematic *newDrawing(QWidget *window) {
     auto *d = new Schematic(window);
@@ -135,18 +119,49 @@ ThreeElementWindow::ThreeElementWindow(const QString &caption, int clientHeight,
 }
 
 void ThreeElementWindow::addResult(const QString &name, int top, int width) {
-    makeLabel(this, name, QString(), {240, top, width, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue});
+    makeLabel(this, name, QString(), {240, top, width, 255}, Looks::drawn);
 }
 
 void ThreeElementWindow::cmdcalcola_Click() {
     double v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
-    const LabelTexts r = m_compute(v[0], v[1], v[2], v[3]);
+    const CircuitImpedance r = m_compute(v[0], v[1], v[2], v[3]);
     if (r.check == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
     if (r.check != Verdict::Computed) return;
-    writeLabels(this, r);
+    writeResults(r);
+}
+
+void ThreeElementWindow::write(const char *label, const QString &text) {
+    findChild<QLabel *>(QString::fromLatin1(label))->setText(text);
+}
+
+void frmRLCserie::writeResults(const CircuitImpedance &z) {
+    write("lblimp", impedance + formatMask(z.impedance, impedanceMask) + ohm);
+    write("lblfi", angle + angleText(z.angle) + degrees);
+}
+
+void frmRLCparallelo::writeResults(const CircuitImpedance &z) {
+    write("lblreattanza", QStringLiteral("XL = ") + plainText(floorInt(z.inductiveReactance)) +
+                              QStringLiteral(" Ohm   -   XC = ") +
+                              plainText(floorInt(z.capacitiveReactance)) + ohm);
+    write("lblimp", impedance + formatMask(z.impedance, impedanceMask) + ohm);
+    write("lblfi", QStringLiteral("L' ANGOLO DI FASE E'   ") + angleText(z.angle) + degrees);
+}
+
+void frmRLC::writeResults(const CircuitImpedance &z) {
+    write("lblimp", impedance + formatMask(z.impedance, impedanceMask) + ohm);
+    write("lblfi", angle + angleText(z.angle) + degrees);
+    write("lblreattanza", QStringLiteral("XC = ") + formatFixed(z.capacitiveReactance, 1) +
+                              QStringLiteral(" Ohm   -   XL = ") + formatFixed(z.inductiveReactance, 1) +
+                              ohm);
+    write("lblq", QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatFixed(z.q, 1));
+}
+
+void frmRLR::writeResults(const CircuitImpedance &z) {
+    write("lblimp", impedance + formatMask(z.impedance, impedanceMask) + ohm);
+    write("lblfi", angle + angleText(z.angle) + degrees);
+    write("lbll", QStringLiteral("XL = ") + formatMask(z.inductiveReactance, impedanceMask) + ohm);
 }
 
 void ThreeElementWindow::cmdchiamabobine_Click() {
@@ -164,10 +179,9 @@ void ThreeElementWindow::addButtons(int calcolaTop, int bobineTop, int chiudiTop
                        {5280, bobineTop, 1215, 495}, {.family = SansSerif, .points = 6.75});
         onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     }
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
-                                 {5280, chiudiTop, 1215, 495});
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
-    makeLabel(this, callSignName, QStringLiteral("ZORVA"), {callSign.x(), callSign.y(), 975, 255}, bold);
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {5280, chiudiTop, 1215, 495},
+                   QStringLiteral("C H I U D I"));
+    makeCallSign(this, callSignName, {callSign.x(), callSign.y(), 975, 255}, Looks::prompt);
 }
 
 namespace {
@@ -191,9 +205,9 @@ frmRLCserie::frmRLCserie(State &)
     d->terminal({480, y}).line(525, y, 960, y).resistor({960, y}, {2160, y}).line(2160, y, 2520, y);
     drawBoxInductor(*d, {2520, y}, {3960, y});
     d->line(3960, y, 4440, y).capacitor({4440, y}, {5160, y}).line(5160, y, 5955, y).terminal({6000, y});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {1500, 360, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3180, 360, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {4740, 360, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {1500, 360, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3180, 360, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {4740, 360, 255, 255}, Looks::prompt);
     addResult(QStringLiteral("lblimp"), 3000);
     addResult(QStringLiteral("lblfi"), 3720);
     addButtons(2760, 0, 3360, QStringLiteral("Label2"), {5640, 3960});
@@ -210,9 +224,9 @@ frmRLCparallelo::frmRLCparallelo(State &)
     d->line(west, r, 2580, r).resistor({2580, r}, {3780, r}).line(3780, r, east, r);
     drawBoxInductor(*d, {west, l}, {east, l});
     d->line(west, c, 2940, c).capacitor({2940, c}, {3420, c}).line(3420, c, east, c);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {3960, 240, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3960, 900, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3600, 1560, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {3960, 240, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3960, 900, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3600, 1560, 255, 255}, Looks::prompt);
     addResult(QStringLiteral("lblreattanza"), 3480);
     addResult(QStringLiteral("lblimp"), 3840);
     addResult(QStringLiteral("lblfi"), 4200);
@@ -230,9 +244,9 @@ frmRLC::frmRLC(State &)
     d->line(west, upper, 1560, upper).resistor({1560, upper}, {2760, upper});
     drawBoxInductor(*d, {2760, upper}, {east, upper});
     d->line(west, lower, 2940, lower).capacitor({2940, lower}, {3420, lower}).line(3420, lower, east, lower);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {2040, 120, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3840, 120, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3120, 1680, 255, 255}, bold);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {2040, 120, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3840, 120, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3120, 1680, 255, 255}, Looks::prompt);
     addResult(QStringLiteral("lblreattanza"), 3480, 4815);
     addResult(QStringLiteral("lblimp"), 3960);
     addResult(QStringLiteral("lblfi"), 4440);
@@ -264,16 +278,15 @@ frmRLR::frmRLR(State &)
     d->line(west, upper, 1320, upper).resistor({1320, upper}, {2520, upper}).line(2520, upper, 3480, upper);
     drawBoxInductor(*d, {3480, upper}, {east, upper});
     d->line(west, lower, 2640, lower).resistor({2640, lower}, {3840, lower}).line(3840, lower, east, lower);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {1680, 120, 495, 255}, bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {1680, 120, 495, 255}, Looks::prompt);
     // Centred over the inductor and as wide as the space between R1 and the
     // window's edge, so that a reactance of many digits stays on one line.
-    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"), {2640, 120, 3600, 255},
-              {.family = SansSerif,
-               .points = 8.25,
-               .bold = true,
-               .fore = Colours::blue,
-               .align = Qt::AlignHCenter | Qt::AlignTop});
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("R2"), {3240, 1440, 495, 255}, bold);
+    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"), {2640, 120, 3600, 255}, [] {
+        Look centred = Looks::drawn;
+        centred.align = Qt::AlignHCenter | Qt::AlignTop;
+        return centred;
+    }());
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("R2"), {3240, 1440, 495, 255}, Looks::prompt);
     addResult(QStringLiteral("lblimp"), 3600);
     addResult(QStringLiteral("lblfi"), 3960);
     addButtons(3360, 0, 3960, QStringLiteral("Label6"), {120, 4320});

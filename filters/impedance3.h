@@ -3,26 +3,34 @@
 // in series; R, L and C in parallel; R and L in series with C across them;
 // R1 and L in series with R2 across them.
 #include "common/forms.h"
-#include "filters/lcrkit.h"
+#include "common/verdict.h"
 
 #include <QStringList>
 
 class QLineEdit;
 
-// Inputs in the windows' tab order, in ohms, microhenry, picofarad and MHz;
-// each gives the captions of the window's result labels.
-LabelTexts rlcSeries(double ohms, double microhenries, double picofarads, double megahertz);
-LabelTexts rlcParallel(double ohms, double microhenries, double picofarads, double megahertz);
-LabelTexts rlSeriesWithC(double ohms, double microhenries, double picofarads, double megahertz);
-LabelTexts rlSeriesWithR(double r1Ohms, double microhenries, double r2Ohms, double megahertz);
+// The impedance in ohms and its phase angle in degrees, with the reactances
+// in ohms (the capacitive one where there is a capacitor) and, for R and L
+// with C across, the Q of the coil's branch.
+struct CircuitImpedance {
+    Verdict check = Verdict::Computed;
+    double impedance = 0, angle = 0;
+    double inductiveReactance = 0, capacitiveReactance = 0;
+    double q = 0;
+};
+
+// Inputs in the windows' tab order, in ohms, microhenry, picofarad and MHz.
+CircuitImpedance rlcSeries(double ohms, double microhenries, double picofarads, double megahertz);
+CircuitImpedance rlcParallel(double ohms, double microhenries, double picofarads, double megahertz);
+CircuitImpedance rlSeriesWithC(double ohms, double microhenries, double picofarads, double megahertz);
+CircuitImpedance rlSeriesWithR(double r1Ohms, double microhenries, double r2Ohms, double megahertz);
 
 class ThreeElementWindow : public Form {
   public:
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmdchiudi_Click() { close(); }
 
-    using Compute = LabelTexts (*)(double, double, double, double);
+    using Compute = CircuitImpedance (*)(double, double, double, double);
     struct Input {
         QString name, prompt, promptName;
         QStringList clears; // the result labels its change handler empties
@@ -36,6 +44,9 @@ class ThreeElementWindow : public Form {
     // The buttons in their column (a coil button where bobineTop is set) and the call sign.
     void addButtons(int calcolaTop, int bobineTop, int chiudiTop, const QString &callSignName,
                     QPoint callSign);
+    // Each window words and rounds its results its own way.
+    virtual void writeResults(const CircuitImpedance &z) = 0;
+    void write(const char *label, const QString &text);
 
   private:
     Compute m_compute;
@@ -45,16 +56,28 @@ class ThreeElementWindow : public Form {
 class frmRLCserie : public ThreeElementWindow {
   public:
     explicit frmRLCserie(State &);
+
+  protected:
+    void writeResults(const CircuitImpedance &z) override;
 };
 class frmRLCparallelo : public ThreeElementWindow {
   public:
     explicit frmRLCparallelo(State &);
+
+  protected:
+    void writeResults(const CircuitImpedance &z) override;
 };
 class frmRLC : public ThreeElementWindow {
   public:
     explicit frmRLC(State &);
+
+  protected:
+    void writeResults(const CircuitImpedance &z) override;
 };
 class frmRLR : public ThreeElementWindow {
   public:
     explicit frmRLR(State &);
+
+  protected:
+    void writeResults(const CircuitImpedance &z) override;
 };

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -9,10 +10,10 @@
 
 #include <QPainter>
 
-LabelTexts constantKCell(bool lowPass, CellSection section, double f, double z) {
+ConstantKCell constantKCell(bool lowPass, CellSection section, double f, double z) {
     // A negative value stops without a word, however many there are.
     const Verdict check = checkPositive({f, z}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const bool pi = section == CellSection::Pi;
     const double kL = lowPass ? (pi ? 0.318 : 0.159) : (pi ? 0.159 : 0.0796);
     const double kC = lowPass ? (pi ? 159000 : 318000) : (pi ? 79600 : 159000);
@@ -20,13 +21,7 @@ LabelTexts constantKCell(bool lowPass, CellSection section, double f, double z) 
     const double c = checked::div(kC, checked::finite(z * f));
     const double rounded = lowPass ? roundThroughMask(c, QStringLiteral("#,##0.#")) : roundThroughText(c, 1);
     // The capacitance is held in single precision.
-    const float capacitance = checked::single(rounded);
-    const QString inductance = lowPass ? formatMask(l, QStringLiteral("#,##0.##")) : formatFixedDefault(l);
-    LabelTexts out;
-    out.set(QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microHENRY di L : ") + inductance);
-    out.set(QStringLiteral("lblcapacità"),
-            QStringLiteral("CAPACITA' in picoFARAD di C : ") + plainTextSingle(capacitance));
-    return out;
+    return {Verdict::Computed, l, checked::single(rounded)};
 }
 
 // ---------------------------------------------------------------------------
@@ -107,19 +102,18 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
            lp ? 6135 : 6960);
     setBackColour(this, Colours::white);
 
-    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-    const Look heading{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     Image1 = new CellPicture(this, QStringLiteral("Image1"),
                              lp ? Tw{240, 840, 3660, 2445} : Tw{240, 840, 3900, 2430}, lp, CellSection::Pi);
     Image2 = new CellPicture(this, QStringLiteral("Image2"),
                              lp ? Tw{4800, 960, 2685, 2280} : Tw{5520, 840, 2265, 2295}, lp, CellSection::T);
-    lblpigreco = makeLabel(this, QStringLiteral("lblpigreco"),
-                           lp ? QStringLiteral("filtro a PI- GRECO") : QStringLiteral("FILTRO a P-GRECO"),
-                           {1200, 360, 2295, 255}, withTip(heading, QStringLiteral("clicca sul circuito")));
+    lblpigreco =
+        makeLabel(this, QStringLiteral("lblpigreco"),
+                  lp ? QStringLiteral("filtro a PI- GRECO") : QStringLiteral("FILTRO a P-GRECO"),
+                  {1200, 360, 2295, 255}, withTip(Looks::result, QStringLiteral("clicca sul circuito")));
     lblT = makeLabel(this, QStringLiteral("lblT"),
                      lp ? QStringLiteral("filtro a T") : QStringLiteral("FILTRO a T"),
                      lp ? Tw{5640, 480, 1455, 255} : Tw{6120, 360, 1455, 255},
-                     withTip(heading, QStringLiteral("clicca sul circuito")));
+                     withTip(Looks::result, QStringLiteral("clicca sul circuito")));
     lblistruzione = makeLabel(this, QStringLiteral("lblistruzione"),
                               QStringLiteral("PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"),
                               {240, 3720, lp ? 8055 : 8175, 375},
@@ -132,20 +126,20 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
     lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"),
                              lp ? QStringLiteral("FREQUENZA DI TAGLIO IN MHz :")
                                 : QStringLiteral("FREQUENZA DI TAGLIO IN MHz"),
-                             {promptLeft(lp), 1020, 6760 - promptLeft(lp), 255}, bold);
+                             {promptLeft(lp), 1020, 6760 - promptLeft(lp), 255}, Looks::prompt);
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"),
                              lp ? QStringLiteral("IMPEDENZA (di solito = 50 ohm)")
                                 : QStringLiteral("IMPEDENZA (di solito = 50 Ohm)"),
-                             {promptLeft(lp), 1700, 6760 - promptLeft(lp), 255}, bold);
+                             {promptLeft(lp), 1700, 6760 - promptLeft(lp), 255}, Looks::prompt);
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6800, 850, 1215, 375}, field);
     txtimpedenza =
         makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, field, QStringLiteral("50"));
 
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, result);
-    lblcapacita = makeLabel(this, QStringLiteral("lblcapacità"), QString(), {3700, 2900, 4695, 255}, result);
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, Looks::result);
+    lblcapacita =
+        makeLabel(this, QStringLiteral("lblcapacità"), QString(), {3700, 2900, 4695, 255}, Looks::result);
     lblnota = makeLabel(
         this, QStringLiteral("lblnota"),
         lp ? QStringLiteral(
@@ -154,25 +148,26 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
            : QStringLiteral(
                  "L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola "
                  "cella non fosse sufficiente, occorrerà collegare in serie due o più celle."),
-        {240, 3720, lp ? 8055 : 8175, 615}, {.family = SansSerif, .points = 8.25});
+        {240, 3720, lp ? 8055 : 8175, 615}, Looks::note);
 
     const int buttonsTop = lp ? 4800 : 5520;
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                             {240, buttonsTop, 1935, 495});
     cmdbobine = makeButton(this, QStringLiteral("cmdbobine"), QStringLiteral("DATI COSTRUZIONE BOBINE"),
                            {2400, buttonsTop, 3255, 495});
-    QPushButton *cmdesci =
-        lp ? makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                        {6360, buttonsTop, 1935, 495})
-           : makePictureExit(this, QStringLiteral("cmdesci"), {7440, buttonsTop, 975, 615});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"),
-              lp ? Tw{7320, 5640, 975, 255} : Tw{7440, 6480, 975, 255}, bold);
+    // The low-pass window closes with a caption, the high-pass one with the door.
+    if (lp)
+        makeExitButton(this, QStringLiteral("cmdesci"), {6360, buttonsTop, 1935, 495},
+                       QStringLiteral("E S C I"));
+    else
+        makeExitButton(this, QStringLiteral("cmdesci"), {7440, buttonsTop, 975, 615});
+    makeCallSign(this, QStringLiteral("Label4"), lp ? Tw{7320, 5640, 975, 255} : Tw{7440, 6480, 975, 255},
+                 Looks::prompt);
 
     onClick(this, Image1, [this] { Image1_Click(); });
     onClick(this, Image2, [this] { Image2_Click(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdbobine, [this] { cmdbobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void ConstantKCellWindow::Form_Load() {
@@ -184,6 +179,7 @@ void ConstantKCellWindow::Form_Load() {
 }
 
 void ConstantKCellWindow::Image1_Click() {
+    m_section = CellSection::Pi;
     Image1->show();
     Image2->hide();
     lblpigreco->show();
@@ -192,6 +188,7 @@ void ConstantKCellWindow::Image1_Click() {
 }
 
 void ConstantKCellWindow::Image2_Click() {
+    m_section = CellSection::T;
     Image1->hide();
     Image2->show();
     Image2->move(twips(240, 840, 0, 0).topLeft());
@@ -217,16 +214,17 @@ void ConstantKCellWindow::layOutInputs(QWidget *chosen) {
 void ConstantKCellWindow::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
-    // The section is the picture still standing.
-    const CellSection section = Image1->isVisibleTo(this) ? CellSection::Pi : CellSection::T;
-    const LabelTexts r = constantKCell(m_lowPass, section, f, z);
+    const ConstantKCell r = constantKCell(m_lowPass, m_section, f, z);
     if (r.check == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.check != Verdict::Computed) return;
+    const QString inductance = m_lowPass ? formatMask(r.microhenries, QStringLiteral("#,##0.##"))
+                                         : formatFixedDefault(r.microhenries);
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());
     lblinduttanza->show();
     lblcapacita->show();
-    writeLabels(this, r);
+    lblinduttanza->setText(QStringLiteral("INDUTTANZA in microHENRY di L : ") + inductance);
+    lblcapacita->setText(QStringLiteral("CAPACITA' in picoFARAD di C : ") + plainTextSingle(r.picofarads));
     lblnota->show();
 }
 
@@ -250,11 +248,9 @@ frmpassabanda::frmpassabanda(State &) {
                                 {240, 1920, 2295, 495});
     auto *Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("vai ai filtri passa alto"),
                                 {2640, 1920, 2295, 495});
-    auto *Command3 =
-        makeButton(this, QStringLiteral("Command3"), QStringLiteral("CHIUDI"), {5040, 1920, 1380, 495});
+    makeExitButton(this, QStringLiteral("Command3"), {5040, 1920, 1380, 495}, QStringLiteral("CHIUDI"));
     onClick(this, Command1, [this] { Command1_Click(); });
     onClick(this, Command2, [this] { Command2_Click(); });
-    onClick(this, Command3, [this] { Command3_Click(); });
 }
 
 void frmpassabanda::Command1_Click() {

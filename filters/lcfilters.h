@@ -1,8 +1,9 @@
 #pragma once
 // Constant-k LC filter cells, low-pass and high-pass, as a pi or a T section,
 // and the band-pass note page that hands over to them.
+#include "common/controls.h"
 #include "common/forms.h"
-#include "filters/lcrkit.h"
+#include "common/verdict.h"
 
 #include <QAbstractButton>
 
@@ -12,9 +13,16 @@ class QPushButton;
 
 enum class CellSection { Pi, T };
 
-// Cut-off frequency in MHz and impedance in ohms; the captions of
-// lblinduttanza (microhenry) and lblcapacità (picofarad).
-LabelTexts constantKCell(bool lowPass, CellSection section, double megahertz, double ohms);
+// The two elements of a cell: the capacitance is rounded as the window shows
+// it and held in single precision.
+struct ConstantKCell {
+    Verdict check = Verdict::Computed;
+    double microhenries = 0;
+    float picofarads = 0;
+};
+
+// Cut-off frequency in MHz and impedance in ohms.
+ConstantKCell constantKCell(bool lowPass, CellSection section, double megahertz, double ohms);
 
 // A picture of a filter cell that reports clicks.
 class CellPicture : public QAbstractButton {
@@ -34,7 +42,6 @@ class ConstantKCellWindow : public Form {
     void Image2_Click();
     void cmdcalcola_Click();
     void cmdbobine_Click();
-    void cmdesci_Click() { close(); }
 
   protected:
     explicit ConstantKCellWindow(bool lowPass);
@@ -43,6 +50,7 @@ class ConstantKCellWindow : public Form {
     void layOutInputs(QWidget *chosen);
 
     bool m_lowPass;
+    CellSection m_section = CellSection::Pi; // the picture clicked last
     CellPicture *Image1, *Image2;
     QLabel *lblistruzione, *lblpigreco, *lblT, *lblfrequenza, *lblimpedenza, *lblinduttanza, *lblcapacita,
         *lblnota;
@@ -65,5 +73,4 @@ class frmpassabanda : public Form {
     explicit frmpassabanda(State &);
     void Command1_Click();
     void Command2_Click();
-    void Command3_Click() { close(); }
 };

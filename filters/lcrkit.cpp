@@ -1,25 +1,6 @@
 #include "filters/lcrkit.h"
 
-#include "common/controls.h"
-#include "common/doorbutton.h"
-#include "common/forms.h"
 #include "common/schematic.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QStyle>
-
-QString LabelTexts::text(const QString &label) const {
-    for (auto it = labels.rbegin(); it != labels.rend(); ++it)
-        if (it->first == label) return it->second;
-    return {};
-}
-
-void writeLabels(QWidget *window, const LabelTexts &texts) {
-    for (const auto &[name, text] : texts.labels)
-        if (auto *label = window->findChild<QLabel *>(name)) label->setText(text);
-}
 
 void drawBoxInductor(Schematic &drawing, QPoint a, QPoint b, int boxWidth, int boxHeight) {
     const int y = a.y();
@@ -32,8 +13,4 @@ void drawBoxInductor(Schematic &drawing, QPoint a, QPoint b, int boxWidth, int b
         const int x = left + i * step;
         drawing.line(x - boxHeight / 3, top + boxHeight, x + boxHeight / 3, top);
     }
-}
-
-QPushButton *makePictureExit(QWidget *parent, const QString &name, Tw r) {
-    return makeDoorButton(parent, name, r);
 }

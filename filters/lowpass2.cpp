@@ -2,30 +2,21 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 
-LabelTexts bridgedLowPass(double z, double f) {
+BridgedLowPass bridgedLowPass(double z, double f) {
     // A negative value stops without a word, however many there are.
     const Verdict check = checkPositive({z, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
     const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
     const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
     const double c2 = roundThroughText(checked::div(600000, checked::finite(6.28 * z * f)), 1);
-    const QString shunt = plainText(c2) + QStringLiteral(" pF");
-    const QString ends = plainText(z) + QStringLiteral(" OHM");
-    LabelTexts out;
-    out.set(QStringLiteral("lbll"),
-            formatFixed(l, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
-    out.set(QStringLiteral("lblc1"), formatFixed(c1, 1) + QStringLiteral(" pF"));
-    out.set(QStringLiteral("lblc2a"), shunt);
-    out.set(QStringLiteral("lblc2b"), shunt);
-    out.set(QStringLiteral("lblzin"), ends);
-    out.set(QStringLiteral("lblzout"), ends);
-    return out;
+    return {Verdict::Computed, l, c1, c2};
 }
 
 frmpassabasso2::frmpassabasso2(State &) {
@@ -49,22 +40,22 @@ frmpassabasso2::frmpassabasso2(State &) {
         .line(right, 4080, right, earth);
     d->ground({left, earth}).ground({right, earth});
 
-    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-    makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1680, 255}, value);
-    makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1680, 255}, value);
-    makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, value);
-    makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, value);
-    makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, value);
-    makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, value);
+    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1680, 255},
+                       Looks::result);
+    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1680, 255},
+                        Looks::result);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, Looks::result);
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, Looks::result);
+    lblc2a = makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, Looks::result);
+    lblc2b = makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, Looks::result);
 
-    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
-              {600, 5700, 4335, 255}, prompt);
+              {600, 5700, 4335, 255}, Looks::title);
     txtimpedenza =
         makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, field, QStringLiteral("50"));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"),
-              {600, 6300, 4335, 255}, prompt);
+              {600, 6300, 4335, 255}, Looks::title);
     txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, field);
 
     auto *cmdcalcola =
@@ -74,8 +65,7 @@ frmpassabasso2::frmpassabasso2(State &) {
     auto *cmdstampa =
         makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA SCHEDA"),
                    {5400, 7080, 2055, 495}, {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
-    auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {7680, 7080, 1815, 495});
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {7680, 7080, 1815, 495}, QStringLiteral("CHIUDI"));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"),
               {600, 8160, 8895, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
@@ -83,15 +73,21 @@ frmpassabasso2::frmpassabasso2(State &) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void frmpassabasso2::cmdcalcola_Click() {
-    const LabelTexts r =
-        bridgedLowPass(parseLeadingNumber(txtimpedenza->text()), parseLeadingNumber(txtf->text()));
+    const double z = parseLeadingNumber(txtimpedenza->text());
+    const BridgedLowPass r = bridgedLowPass(z, parseLeadingNumber(txtf->text()));
     if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
     if (r.check != Verdict::Computed) return;
-    writeLabels(this, r);
+    const QString shunt = plainText(r.shunt) + QStringLiteral(" pF");
+    const QString ends = plainText(z) + QStringLiteral(" OHM");
+    lbll->setText(formatFixed(r.microhenries, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
+    lblc1->setText(formatFixed(r.bridge, 1) + QStringLiteral(" pF"));
+    lblc2a->setText(shunt);
+    lblc2b->setText(shunt);
+    lblzin->setText(ends);
+    lblzout->setText(ends);
 }
 
 void frmpassabasso2::cmdchiamabobine_Click() {

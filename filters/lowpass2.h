@@ -1,13 +1,20 @@
 #pragma once
 // LC low-pass pi section whose series inductor is bridged by a capacitor.
 #include "common/forms.h"
-#include "filters/lcrkit.h"
+#include "common/verdict.h"
 
+class QLabel;
 class QLineEdit;
 
-// Impedance in ohms and cut-off frequency in MHz: the captions of the six
-// drawing labels.
-LabelTexts bridgedLowPass(double ohms, double megahertz);
+// The series inductor in microhenry, the capacitor bridging it and the two
+// equal shunt capacitors in picofarad (rounded to one decimal).
+struct BridgedLowPass {
+    Verdict check = Verdict::Computed;
+    double microhenries = 0, bridge = 0, shunt = 0;
+};
+
+// Impedance in ohms and cut-off frequency in MHz.
+BridgedLowPass bridgedLowPass(double ohms, double megahertz);
 
 class frmpassabasso2 : public Form {
   public:
@@ -15,8 +22,8 @@ class frmpassabasso2 : public Form {
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
     void cmdstampa_Click();
-    void cmdchiudi_Click() { close(); }
 
   private:
     QLineEdit *txtimpedenza, *txtf;
+    QLabel *lblzin, *lblzout, *lbll, *lblc1, *lblc2a, *lblc2b;
 };

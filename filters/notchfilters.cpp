@@ -2,22 +2,24 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 
+#include <QLabel>
 #include <cmath>
 
-LabelTexts constantKNotch(NotchBand band, double r, double f1, double f2) {
+ConstantKNotch constantKNotch(NotchBand band, double r, double f1, double f2) {
     const bool audio = band == NotchBand::Audio;
     if (!audio) {
         f1 /= 1000; // kHz to MHz
         f2 /= 1000;
     }
     const Verdict check = checkPositive({r, f1, f2});
-    if (check != Verdict::Computed) return check;
-    if (f1 >= f2) return Verdict::Inverted;
+    if (check != Verdict::Computed) return {check};
+    if (f1 >= f2) return {Verdict::Inverted};
 
     // Microhenry, pF and MHz for the intermediate band; Hz, mH and microfarad
     // for audio, where the powers of ten bring the results to those units.
@@ -30,25 +32,7 @@ LabelTexts constantKNotch(NotchBand band, double r, double f1, double f2) {
     const double c1 = checked::div(mega, checked::finite(12.56 * r * b));
     const double c2 = checked::div(checked::finite(c2Scale * b), checked::finite(3.14 * r * f1 * f2));
 
-    const QString micro = QStringLiteral(" ") + MicroSign;
-    const QString uH = micro + QStringLiteral("H"), pF = QStringLiteral(" pF");
-    const QString seriesCapacitor = formatFixed(checked::finite(2 * c1), 2) + (audio ? micro + "F" : pF);
-    LabelTexts out;
-    out.set(QStringLiteral("lbltl1"), formatFixed(l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
-    out.set(QStringLiteral("lbltc1_0"), seriesCapacitor);
-    out.set(QStringLiteral("lbltc1_1"), seriesCapacitor);
-    out.set(QStringLiteral("lbltc2"), formatFixed(c2, 2) + pF);
-    out.set(QStringLiteral("lbltl2"), audio ? formatFixed(l2, 2) + " mH" : formatFixed(l2, 1) + uH);
-    out.set(QStringLiteral("lblpl1"), formatFixed(l1, audio ? 1 : 2) + uH);
-    out.set(QStringLiteral("lblpc1"), formatFixed(c1, 2) + (audio ? micro + "F" : pF));
-    if (audio) {
-        out.set(QStringLiteral("lblpl2"), formatFixed(checked::finite(2 * l2), 2) + " mH x 2");
-        out.set(QStringLiteral("lblpc2"), formatFixed(c2 / 2, 1) + " pF x 2");
-    } else {
-        out.set(QStringLiteral("lblpl2_0"), formatFixed(checked::finite(2 * l2), 2) + uH + " x 2");
-        out.set(QStringLiteral("lblpc2_0"), formatFixed(c2 / 2, 2) + " pF x 2");
-    }
-    return out;
+    return {Verdict::Computed, l1, l2, c1, c2};
 }
 
 // ---------------------------------------------------------------------------
@@ -84,8 +68,6 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
                     "FILTRO NOTCH PASSIVO PER BASSA FREQUENZA            TIPICAMENTE PER FREQUENZE AUDIO"),
            11805, 8895, Border::Sizable);
 
-    const Look title{.family = SansSerif, .points = 9.75, .bold = true};
-    const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     if (af)
         makeLabel(this, QStringLiteral("Label7"),
                   QStringLiteral("TIPICAMENTE IL CAMPO DI UTILIZZO NON SUPERA I 500 kHz"),
@@ -100,27 +82,26 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     d->pen(Colours::black, 2);
     // T form: two series arms, the shunt arm from their junction.
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FILTRO NOTCH TIPO T"), {1320, 600, 3255, 255},
-              title);
+              Looks::title);
     d->terminal({480, wire}).line(525, wire, 1080, wire);
     coilWithCapacitorUnder(*d, 1080, 2640);
     d->line(2640, wire, 3480, wire);
     coilWithCapacitorUnder(*d, 3480, 5040);
     d->line(5040, wire, 5475, wire).terminal({5520, wire});
     shuntArm(*d, 3060);
-    makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255},
-              {.family = SansSerif,
-               .points = 8.25,
-               .bold = true,
-               .fore = Colours::blue,
-               .align = Qt::AlignHCenter});
-    makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, value);
-    makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, value);
-    makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, value);
-    makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, value);
+    makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255}, [] {
+        Look centred = Looks::drawn;
+        centred.align = Qt::AlignHCenter;
+        return centred;
+    }());
+    makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, Looks::drawn);
 
     // Pi form: the series arm, a shunt arm at each end.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"),
-              {7080, 600, 3735, 255}, title);
+              {7080, 600, 3735, 255}, Looks::title);
     d->terminal({6240, wire}).line(6285, wire, 7920, wire);
     coilWithCapacitorUnder(*d, 7920, 9840);
     d->line(9840, wire, 11235, wire).terminal({11280, wire});
@@ -128,52 +109,66 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     shuntArm(*d, 10680);
     const QString pl2 = af ? QStringLiteral("lblpl2_0") : QStringLiteral("lblpl2");
     const QString pc2 = af ? QStringLiteral("lblpc2_0") : QStringLiteral("lblpc2");
-    makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, value);
-    makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, value);
-    makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, value);
-    makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, value);
+    makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, Looks::drawn);
+    makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, Looks::drawn);
+    makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, Looks::drawn);
 
-    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label2"),
               af ? QStringLiteral("IMPEDENZA FILTRO IN OHM") : QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
-              {240, 5580, 3855, 255}, prompt);
+              {240, 5580, 3855, 255}, Looks::title);
     txtr = makeField(this, QStringLiteral("txtr"), {4200, 5520, 1215, 375},
                      withTip(field, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
     makeLabel(this, QStringLiteral("Label3"),
               af ? QStringLiteral("FREQUENZA MINORE in KiloHertz")
                  : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
-              {240, 6180, 3855, 255}, prompt);
+              {240, 6180, 3855, 255}, Looks::title);
     txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, field);
     makeLabel(this, QStringLiteral("Label4"),
               af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz")
                  : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
-              {240, 6780, 3855, 255}, prompt);
+              {240, 6780, 3855, 255}, Looks::title);
     txtf2 = makeField(this, QStringLiteral("txtf2"), {4200, 6720, 1215, 375},
                       af ? field : withTip(field, QStringLiteral("MAX 600 KHz")));
-    if (af)
-        makeLabel(this, QStringLiteral("Label6"),
-                  QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"), {240, 7680, 6615, 255},
-                  {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    if (af) makeDecimalHint(this, QStringLiteral("Label6"), {240, 7680, 6615, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),
                                   {6240, 5520, 2535, 495});
     auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
                                        QStringLiteral("COSTRUZIONE BOBINE"), {6240, 6120, 2535, 495});
-    auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {6240, 6720, 2535, 495});
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {6240, 6720, 2535, 495}, QStringLiteral("C H I U D I"));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void NotchWindow::cmdcalcola_Click() {
-    const LabelTexts r = constantKNotch(m_band, parseLeadingNumber(txtr->text()),
-                                        parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()));
+    const ConstantKNotch r =
+        constantKNotch(m_band, parseLeadingNumber(txtr->text()), parseLeadingNumber(txtf1->text()),
+                       parseLeadingNumber(txtf2->text()));
     if (r.check == Verdict::MissingData) return refuse(txtf1, MissingData);
     if (r.check == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
-    writeLabels(this, r);
+    const bool audio = m_band == NotchBand::Audio;
+    const QString micro = QStringLiteral(" ") + MicroSign;
+    const QString uH = micro + QStringLiteral("H"), pF = QStringLiteral(" pF");
+    const QString seriesCapacitor = formatFixed(checked::finite(2 * r.c1), 2) + (audio ? micro + "F" : pF);
+    const auto write = [this](const QString &label, const QString &text) {
+        findChild<QLabel *>(label)->setText(text);
+    };
+    write(QStringLiteral("lbltl1"), formatFixed(r.l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
+    write(QStringLiteral("lbltc1_0"), seriesCapacitor);
+    write(QStringLiteral("lbltc1_1"), seriesCapacitor);
+    write(QStringLiteral("lbltc2"), formatFixed(r.c2, 2) + pF);
+    write(QStringLiteral("lbltl2"), audio ? formatFixed(r.l2, 2) + " mH" : formatFixed(r.l2, 1) + uH);
+    write(QStringLiteral("lblpl1"), formatFixed(r.l1, audio ? 1 : 2) + uH);
+    write(QStringLiteral("lblpc1"), formatFixed(r.c1, 2) + (audio ? micro + "F" : pF));
+    // The audio window names its pi shunt labels without an index.
+    const QString pl2 = audio ? QStringLiteral("lblpl2") : QStringLiteral("lblpl2_0");
+    const QString pc2 = audio ? QStringLiteral("lblpc2") : QStringLiteral("lblpc2_0");
+    write(pl2, formatFixed(checked::finite(2 * r.l2), 2) +
+                   (audio ? QStringLiteral(" mH x 2") : uH + QStringLiteral(" x 2")));
+    write(pc2, formatFixed(r.c2 / 2, audio ? 1 : 2) + " pF x 2");
 }
 
 void NotchWindow::cmdchiamabobine_Click() {

@@ -2,10 +2,12 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
+#include "filters/lcrkit.h"
 
 #include <cmath>
 
@@ -14,10 +16,10 @@ const QString twoDecimals = QStringLiteral("#,##0.##");
 const QString ohm = QStringLiteral(" OHM");
 } // namespace
 
-LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
+RlcImpedance rlcImpedance(double r, double l, double c, double megahertz) {
     const double f = checked::single(megahertz);
     const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return check;
+    if (check != Verdict::Computed) return {check};
 
     // Everything after the reactances follows from them as shown.
     const double xlExact = checked::finite(f * 6.283184 * l);
@@ -30,23 +32,14 @@ LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
     float degrees = checked::single(roundThroughMask(phi * 180 / 3.141592, QStringLiteral("##0.##")));
     if (degrees == 0) degrees = 0; // no "-0" from a tiny negative angle
 
-    LabelTexts out;
-    out.set(QStringLiteral("lblanticipo"), x > 0    ? QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE")
-                                           : x == 0 ? QStringLiteral("CONDIZIONE DI RISONANZA")
-                                                    : QStringLiteral("TENSIONE IN RITARDO SULLA CORRENTE"));
-    out.set(QStringLiteral("lblreattanzaInduttiva"),
-            QStringLiteral("REATTANZA INDUTTIVA = ") + formatMask(xlExact, twoDecimals) + ohm);
-    out.set(QStringLiteral("lblreattanzacapacitiva"),
-            QStringLiteral("REATTANZA CAPACITIVA = ") + formatMask(xcExact, twoDecimals) + ohm);
-    out.set(QStringLiteral("lblreattanzatotale"),
-            QStringLiteral("REATTANZA TOTALE = ") + formatMask(x, QStringLiteral("#,##0.#")) + ohm);
-    out.set(QStringLiteral("lblImpedenzaserie"),
-            QStringLiteral("IMPEDENZA TOT. SERIE = ") + formatMask(magnitude, twoDecimals) + ohm);
-    out.set(QStringLiteral("lblimpedenzaparallelo"),
-            QStringLiteral("IMPEDENZA TOT. PARALLELO = ") + plainText(std::abs(zp)) + ohm);
-    out.set(QStringLiteral("lblsfasamento"),
-            QStringLiteral("LO SFASAMENTO E' DI : ") + plainTextSingle(degrees) + QStringLiteral(" gradi"));
-    return out;
+    return {Verdict::Computed,
+            xlExact,
+            xcExact,
+            x,
+            magnitude,
+            std::abs(zp),
+            degrees,
+            x > 0 ? VoltagePhase::Leading : x == 0 ? VoltagePhase::Resonance : VoltagePhase::Lagging};
 }
 
 // ---------------------------------------------------------------------------
@@ -54,22 +47,21 @@ LabelTexts rlcImpedance(double r, double l, double c, double megahertz) {
 frmCircuitiRLC::frmCircuitiRLC(State &) {
     design(QStringLiteral("CALCOLO IMPEDENZA DI CIRCUITI CON R L C"), 8475, 6435);
 
-    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("CONOSCENDO IL VALORE DELLA RESISTENZA, DELL' INDUTTANZA, DELLA CAPACITA' E DELLA "
                        "FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL CIRCUITO"),
-        {120, 240, 8175, 495}, bold);
+        {120, 240, 8175, 495}, Looks::prompt);
 
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("RESISTENZA in Ohm :"),
-              {120, 900, 2175, 255}, bold);
+              {120, 900, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microH :"),
-              {120, 1380, 2175, 255}, bold);
+              {120, 1380, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' in pF :"),
-              {4680, 900, 1935, 255}, bold);
+              {4680, 900, 1935, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
-              {4680, 1380, 1935, 255}, bold);
+              {4680, 1380, 1935, 255}, Looks::prompt);
     // Created in tab order: resistance, capacitance, inductance, frequency.
     txtr = makeField(this, QStringLiteral("txtr"), {2400, 840, 975, 375}, field);
     txtC = makeField(this, QStringLiteral("txtC"), {6720, 840, 975, 375},
@@ -94,34 +86,39 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     drawBoxInductor(*d, {6240, upper}, {east, upper}, 735);
     d->line(west, lower, 5880, lower).resistor({5880, lower}, {6960, lower}).line(6960, lower, east, lower);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R L C in serie"), {1560, 2160, 2295, 255},
-              bold);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L C in parallelo a R"), {5400, 2160, 2535, 255},
-              bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C"), {5580, 2430, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("R"), {6360, 3420, 255, 255}, bold);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2430, 255, 255}, bold);
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {1020, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C"), {1980, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("L"), {2940, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C"), {5580, 2430, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("R"), {6360, 3420, 255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2430, 255, 255}, Looks::prompt);
 
-    const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-    makeLabel(this, QStringLiteral("lblreattanzaInduttiva"), QString(), {2400, 3600, 4215, 255}, result);
-    makeLabel(this, QStringLiteral("lblreattanzacapacitiva"), QString(), {2400, 3960, 4215, 255}, result);
-    makeLabel(this, QStringLiteral("lblreattanzatotale"), QString(), {2400, 4320, 4215, 255}, result);
-    makeLabel(this, QStringLiteral("lblImpedenzaserie"), QString(), {120, 5040, 3855, 375}, result);
-    makeLabel(this, QStringLiteral("lblimpedenzaparallelo"), QString(), {4200, 5040, 4215, 375}, result);
-    makeLabel(this, QStringLiteral("lblsfasamento"), QString(), {120, 5520, 4695, 255}, result);
-    makeLabel(this, QStringLiteral("lblanticipo"), QString(), {120, 5880, 4695, 255}, result);
+    lblreattanzaInduttiva = makeLabel(this, QStringLiteral("lblreattanzaInduttiva"), QString(),
+                                      {2400, 3600, 4215, 255}, Looks::drawn);
+    lblreattanzacapacitiva = makeLabel(this, QStringLiteral("lblreattanzacapacitiva"), QString(),
+                                       {2400, 3960, 4215, 255}, Looks::drawn);
+    lblreattanzatotale = makeLabel(this, QStringLiteral("lblreattanzatotale"), QString(),
+                                   {2400, 4320, 4215, 255}, Looks::drawn);
+    lblImpedenzaserie =
+        makeLabel(this, QStringLiteral("lblImpedenzaserie"), QString(), {120, 5040, 3855, 375}, Looks::drawn);
+    lblimpedenzaparallelo = makeLabel(this, QStringLiteral("lblimpedenzaparallelo"), QString(),
+                                      {4200, 5040, 4215, 375}, Looks::drawn);
+    lblsfasamento =
+        makeLabel(this, QStringLiteral("lblsfasamento"), QString(), {120, 5520, 4695, 255}, Looks::drawn);
+    lblanticipo =
+        makeLabel(this, QStringLiteral("lblanticipo"), QString(), {120, 5880, 4695, 255}, Looks::drawn);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 5760, 1695, 495},
                    {.tip = QStringLiteral("CALCOLA IL VALORE DELL'IMPEDENZA")});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7080, 5760, 1215, 495}, {.tip = QStringLiteral("ESCE DALL'APPLICAZIONE")});
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ZORVA"), {7440, 4440, 975, 255}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7080, 5760, 1215, 495}, QStringLiteral("E S C I"),
+                   {.tip = QStringLiteral("ESCE DALL'APPLICAZIONE")});
+    makeCallSign(this, QStringLiteral("Label10"), {7440, 4440, 975, 255}, Looks::prompt);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmCircuitiRLC::Form_Load() {
@@ -131,11 +128,26 @@ void frmCircuitiRLC::Form_Load() {
 }
 
 void frmCircuitiRLC::cmdcalcola_Click() {
-    const LabelTexts r = rlcImpedance(parseLeadingNumber(txtr->text()), parseLeadingNumber(txtl->text()),
-                                      parseLeadingNumber(txtC->text()), parseLeadingNumber(txtf->text()));
+    const RlcImpedance r = rlcImpedance(parseLeadingNumber(txtr->text()), parseLeadingNumber(txtl->text()),
+                                        parseLeadingNumber(txtC->text()), parseLeadingNumber(txtf->text()));
     if (r.check == Verdict::MissingData) return refuse(txtr, MissingData);
     if (r.check != Verdict::Computed) return;
-    writeLabels(this, r);
+    lblanticipo->setText(
+        r.phase == VoltagePhase::Leading     ? QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE")
+        : r.phase == VoltagePhase::Resonance ? QStringLiteral("CONDIZIONE DI RISONANZA")
+                                             : QStringLiteral("TENSIONE IN RITARDO SULLA CORRENTE"));
+    lblreattanzaInduttiva->setText(QStringLiteral("REATTANZA INDUTTIVA = ") +
+                                   formatMask(r.inductiveReactance, twoDecimals) + ohm);
+    lblreattanzacapacitiva->setText(QStringLiteral("REATTANZA CAPACITIVA = ") +
+                                    formatMask(r.capacitiveReactance, twoDecimals) + ohm);
+    lblreattanzatotale->setText(QStringLiteral("REATTANZA TOTALE = ") +
+                                formatMask(r.reactance, QStringLiteral("#,##0.#")) + ohm);
+    lblImpedenzaserie->setText(QStringLiteral("IMPEDENZA TOT. SERIE = ") + formatMask(r.series, twoDecimals) +
+                               ohm);
+    lblimpedenzaparallelo->setText(QStringLiteral("IMPEDENZA TOT. PARALLELO = ") + plainText(r.parallel) +
+                                   ohm);
+    lblsfasamento->setText(QStringLiteral("LO SFASAMENTO E' DI : ") + plainTextSingle(r.degrees) +
+                           QStringLiteral(" gradi"));
 }
 
 void registerRlcImpedanceWindows(FormRegistry &registry) {

@@ -16,50 +16,59 @@ class TestAudioFilters : public QObject {
     void designs_data() {
         QTest::addColumn<double>("typed");
         QTest::addColumn<double>("hertz");
+        QTest::addColumn<double>("nanofarads");
+        QTest::addColumn<double>("kilohms");
         QTest::addColumn<QString>("capacitor");
         QTest::addColumn<QString>("resistor");
-        QTest::newRow("1 kHz") << 1000.0 << 1000.0 << "4,7 nF"
+        QTest::newRow("1 kHz") << 1000.0 << 1000.0 << 4.7 << 33.8799295297466 << "4,7 nF"
                                << "33,9 Kohm";
-        QTest::newRow("50 Hz") << 50.0 << 50.0 << "220 nF"
+        QTest::newRow("50 Hz") << 50.0 << 50.0 << 220.0 << 14.4759698899826 << "220 nF"
                                << "14,5 Kohm";
-        QTest::newRow("above the range") << 200000.0 << 100000.0 << "0,66 nF"
+        QTest::newRow("above the range") << 200000.0 << 100000.0 << 0.66 << 2.41266164833044 << "0,66 nF"
                                          << "2,4 Kohm";
-        QTest::newRow("empty") << 0.0 << 10.0 << "220 nF"
+        QTest::newRow("empty") << 0.0 << 10.0 << 220.0 << 72.3798494499131 << "220 nF"
                                << "72,4 Kohm";
-        QTest::newRow("negative") << -500.0 << 10.0 << "220 nF"
+        QTest::newRow("negative") << -500.0 << 10.0 << 220.0 << 72.3798494499131 << "220 nF"
                                   << "72,4 Kohm";
-        QTest::newRow("top edge") << 100000.0 << 100000.0 << "0,66 nF"
+        QTest::newRow("top edge") << 100000.0 << 100000.0 << 0.66 << 2.41266164833044 << "0,66 nF"
                                   << "2,4 Kohm";
-        QTest::newRow("bottom edge") << 10.0 << 10.0 << "220 nF"
+        QTest::newRow("bottom edge") << 10.0 << 10.0 << 220.0 << 72.3798494499131 << "220 nF"
                                      << "72,4 Kohm";
         // Band edges of the table.
-        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << "0,8 nF"
+        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << 0.8 << 3.98097133917201 << "0,8 nF"
                                   << "4, Kohm";
-        QTest::newRow("50 kHz") << 50000.0 << 50000.0 << "0,66 nF"
+        QTest::newRow("50 kHz") << 50000.0 << 50000.0 << 0.66 << 4.82532329666088 << "0,66 nF"
                                 << "4,8 Kohm";
-        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << "0,8 nF"
+        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << 0.8 << 19.9044585987261 << "0,8 nF"
                                 << "19,9 Kohm";
-        QTest::newRow("5 kHz") << 5000.0 << 5000.0 << "1,5 nF"
+        QTest::newRow("5 kHz") << 5000.0 << 5000.0 << 1.5 << 21.2314225053079 << "1,5 nF"
                                << "21,2 Kohm";
-        QTest::newRow("500 Hz") << 500.0 << 500.0 << "15 nF"
+        QTest::newRow("500 Hz") << 500.0 << 500.0 << 15.0 << 21.2314225053079 << "15 nF"
                                 << "21,2 Kohm";
-        QTest::newRow("499 Hz") << 499.0 << 499.0 << "56 nF"
+        QTest::newRow("499 Hz") << 499.0 << 499.0 << 56.0 << 5.6983849409465 << "56 nF"
                                 << "5,7 Kohm";
-        QTest::newRow("100 Hz") << 100.0 << 100.0 << "56 nF"
+        QTest::newRow("100 Hz") << 100.0 << 100.0 << 56.0 << 28.434940855323 << "56 nF"
                                 << "28,4 Kohm";
-        QTest::newRow("99 Hz") << 99.0 << 99.0 << "220 nF"
+        QTest::newRow("99 Hz") << 99.0 << 99.0 << 220.0 << 7.31109590403163 << "220 nF"
                                << "7,3 Kohm";
     }
     void designs() {
         QFETCH(double, typed);
         QFETCH(double, hertz);
+        QFETCH(double, nanofarads);
+        QFETCH(double, kilohms);
         QFETCH(QString, capacitor);
         QFETCH(QString, resistor);
         const AudioFilterDesign d = audioFilter(typed);
         QCOMPARE(d.hertz, hertz);
         QCOMPARE(d.clamped, typed != hertz);
-        QCOMPARE(d.capacitor, capacitor);
-        QCOMPARE(d.resistor, resistor);
+        QCOMPARE(d.nanofarads, nanofarads);
+        QCOMPARE(d.kilohms, kilohms);
+        Form *w = openForm<Form>("frmfiltriBF");
+        type(w, "txtfrequenza", QString::number(typed));
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblC1"), capacitor);
+        QCOMPARE(labelText(w, "lblR1"), resistor);
     }
 
     void windows_data() {

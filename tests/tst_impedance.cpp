@@ -9,14 +9,22 @@
 #include <QtTest>
 
 namespace {
-using Compute = LabelTexts (*)(double, double, double);
-using Compute4 = LabelTexts (*)(double, double, double, double);
+using Compute = PairImpedance (*)(double, double, double);
+using Compute4 = CircuitImpedance (*)(double, double, double, double);
 
 QPoint placed(int leftTwips, int topTwips) {
     return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
 }
 QPoint where(const Form *w) {
     return {w->leftTwips(), w->topTwips()};
+}
+// Opens a window, types the values into the fields and computes.
+Form *computed(const QString &window, const QStringList &fields, const QList<double> &values) {
+    Form *w = openForm<Form>(window);
+    for (int i = 0; i < fields.size(); ++i)
+        type(w, fields[i], QString::number(values[i]));
+    click(w, "cmdcalcola");
+    return w;
 }
 } // namespace
 
@@ -38,22 +46,33 @@ class TestImpedance : public QObject {
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
         QTest::addColumn<double>("f");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields");
+        // Series and parallel impedance, their angles; for L and C the reactances and the resonance.
+        QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QStringList>("captions"); // label, caption, label, caption...
         QTest::newRow("RC 100 ohm 100 pF 10 MHz")
-            << Compute(resistanceCapacitance) << 100.0 << 100.0 << 10.0
+            << Compute(resistanceCapacitance) << 100.0 << 100.0 << 10.0 << "frmRC"
+            << QStringList{"txtr", "txtC", "txtf"}
+            << QList<double>{187.832372076807, 84.6499451835614, -57.8346531058321, -32.1680013022792}
             << QStringList{"lblimpserie",     "IMPEDENZA SERIE 187,8 Ohm",
                            "lblimpparallelo", "IMPEDENZA PARALLELO 84,6 Ohm",
                            "lblfases",        "ANGOLO DI FASE SERIE  -57,8  GRADI",
                            "lblfasep",        "ANGOLO DI FASE PARALLELO -32,2  GRADI"};
         QTest::newRow("RL 100 ohm 1 uH 10 MHz")
-            << Compute(resistanceInductance) << 100.0 << 1.0 << 10.0
+            << Compute(resistanceInductance) << 100.0 << 1.0 << 10.0 << "frmRL"
+            << QStringList{"txtr", "txtl", "txtf"}
+            << QList<double>{118.09999534293, 53.2006794899179, 32.1420943655016, 57.8605600426096}
             << QStringList{"lblimpserie",     "IMPEDENZA SERIE 118,1 Ohm",
                            "lblimpparallelo", "IMPEDENZA PARALLELO 53,2 Ohm",
                            "lblfases",        "ANGOLO DI FASE SERIE  32,1  GRADI",
                            "lblfasep",        "ANGOLO DI FASE PARALLELO 57,9  GRADI"};
         // Above resonance the parallel pair is capacitive: exactly -90 degrees.
         QTest::newRow("LC above resonance")
-            << Compute(capacitanceInductance) << 100.0 << 10.0 << 7.0
+            << Compute(capacitanceInductance) << 100.0 << 10.0 << 7.0 << "frmLC"
+            << QStringList{"txtC", "txtl", "txtf"}
+            << QList<double>{212.458712571429, 470.679774722515, 90, -90, 227.364251428571,
+                             439.822964,       5.03292225109435}
             << QStringList{"lblimpserie",     "IMPEDENZA SERIE 212,5 Ohm",
                            "lblimpparallelo", "IMPEDENZA PARALLELO 470,7 Ohm",
                            "lblfases",        "ANGOLO DI FASE SERIE  90  GRADI",
@@ -61,7 +80,10 @@ class TestImpedance : public QObject {
                            "lblrisonanza",    "LA RISONANZA E' A MHz: 5,033",
                            "lblreattanza",    "Xc = 227,4   Xl = 439,8 Ohm"};
         QTest::newRow("LC below resonance")
-            << Compute(capacitanceInductance) << 100.0 << 10.0 << 3.0
+            << Compute(capacitanceInductance) << 100.0 << 10.0 << 3.0 << "frmLC"
+            << QStringList{"txtC", "txtl", "txtf"}
+            << QList<double>{342.021030666667, 292.379736930316, -90, 90, 530.516586666667,
+                             188.495556,       5.03292225109435}
             << QStringList{"lblimpserie",     "IMPEDENZA SERIE 342,0 Ohm",
                            "lblimpparallelo", "IMPEDENZA PARALLELO 292,4 Ohm",
                            "lblfases",        "ANGOLO DI FASE SERIE  -90  GRADI",
@@ -69,7 +91,8 @@ class TestImpedance : public QObject {
         // The series impedance keeps the mask's grouping and trailing comma, the
         // parallel one is shown plain.
         QTest::newRow("LL 100 uH twice 7 MHz")
-            << Compute(twoInductances) << 100.0 << 100.0 << 7.0
+            << Compute(twoInductances) << 100.0 << 100.0 << 7.0 << "frmLL"
+            << QStringList{"txtl1", "txtl2", "txtf"} << QList<double>{8792, 2198, 90, 90}
             << QStringList{"lblimpserie",     "IMPEDENZA SERIE 8.792, Ohm",
                            "lblimpparallelo", "IMPEDENZA PARALLELO 2198 Ohm",
                            "lblfase",         "ANGOLO DI FASE 90\u00b0 "};
@@ -79,11 +102,24 @@ class TestImpedance : public QObject {
         QFETCH(double, a);
         QFETCH(double, b);
         QFETCH(double, f);
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        QFETCH(QList<double>, values);
         QFETCH(QStringList, captions);
-        const LabelTexts r = compute(a, b, f);
+        const PairImpedance r = compute(a, b, f);
         QCOMPARE(r.check, Verdict::Computed);
+        const double got[] = {r.series,
+                              r.parallel,
+                              r.seriesAngle,
+                              r.parallelAngle,
+                              r.capacitiveReactance,
+                              r.inductiveReactance,
+                              r.resonance};
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(got[i], values[i]);
+        Form *w = computed(window, fields, {a, b, f});
         for (int i = 0; i < captions.size(); i += 2)
-            QCOMPARE(r.text(captions[i]), captions[i + 1]);
+            QCOMPARE(labelText(w, captions[i]), captions[i + 1]);
     }
 
     void twoElementRefusals() {
@@ -217,39 +253,55 @@ class TestImpedance : public QObject {
     void threeElements_data() {
         QTest::addColumn<Compute4>("compute");
         QTest::addColumn<QList<double>>("inputs"); // in tab order
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<double>>("values"); // impedance, angle, XL, XC, Q
         QTest::addColumn<QStringList>("captions"); // label, caption, ...
         QTest::newRow("series R L C")
-            << Compute4(rlcSeries) << QList<double>{50, 10, 100, 7}
+            << Compute4(rlcSeries) << QList<double>{50, 10, 100, 7} << "frmRLCserie"
+            << QList<double>{218.262924987921, 76.7569976742015, 439.822964, 227.364251718571}
             << QStringList{"lblimp", "L' IMPEDENZA E'  218,3 Ohm", "lblfi", "ANGOLO DI FASE   76,76  GRADI"};
         QTest::newRow("parallel R L C, above resonance")
-            << Compute4(rlcParallel) << QList<double>{1000, 10, 100, 7}
+            << Compute4(rlcParallel) << QList<double>{1000, 10, 100, 7} << "frmRLCparallelo"
+            << QList<double>{425.864843531707, 64.7945825274996, 439.822964, 227.364251718571}
             << QStringList{"lblreattanza", "XL = 439 Ohm   -   XC = 227 Ohm",
                            "lblimp",       "L' IMPEDENZA E'  425,9 Ohm",
                            "lblfi",        "L' ANGOLO DI FASE E'   64,79  GRADI"};
         QTest::newRow("R L with C across")
-            << Compute4(rlSeriesWithC) << QList<double>{5, 10, 100, 5}
+            << Compute4(rlSeriesWithC) << QList<double>{5, 10, 100, 5} << "frmRLC"
+            << QList<double>{15390.5291264425, 38.7855571079573, 314.15926, 318.309952406, 62.831852}
             << QStringList{"lblimp",       "L' IMPEDENZA E'  15.390,5 Ohm",
                            "lblfi",        "ANGOLO DI FASE   38,79  GRADI",
                            "lblreattanza", "XC = 318,3 Ohm   -   XL = 314,2 Ohm",
                            "lblq",         "IL Q DEL CIRCUITO E'  62,8"};
         // 55.397 through "#,##0.##" is 55,40, read back as 55.4.
-        QTest::newRow("R1 L with R2 across") << Compute4(rlSeriesWithR) << QList<double>{10, 1, 100, 7}
-                                             << QStringList{"lblimp", "L' IMPEDENZA E'  38,1 Ohm",
-                                                            "lblfi",  "ANGOLO DI FASE   55,4  GRADI",
-                                                            "lbll",   "XL = 44, Ohm"};
+        QTest::newRow("R1 L with R2 across")
+            << Compute4(rlSeriesWithR) << QList<double>{10, 1, 100, 7} << "frmRLR"
+            << QList<double>{38.0737029905562, 55.3972903367336, 43.9822964}
+            << QStringList{"lblimp", "L' IMPEDENZA E'  38,1 Ohm",
+                           "lblfi",  "ANGOLO DI FASE   55,4  GRADI",
+                           "lbll",   "XL = 44, Ohm"};
         // Below resonance the series circuit is capacitive.
         QTest::newRow("series R L C, below resonance")
-            << Compute4(rlcSeries) << QList<double>{100, 1, 100, 10}
+            << Compute4(rlcSeries) << QList<double>{100, 1, 100, 10} << "frmRLCserie"
+            << QList<double>{138.845757069586, -43.9270502940223, 62.831852, 159.154976203}
             << QStringList{"lblimp", "L' IMPEDENZA E'  138,8 Ohm", "lblfi", "ANGOLO DI FASE   -43,93  GRADI"};
     }
     void threeElements() {
         QFETCH(Compute4, compute);
         QFETCH(QList<double>, inputs);
+        QFETCH(QString, window);
+        QFETCH(QList<double>, values);
         QFETCH(QStringList, captions);
-        const LabelTexts r = compute(inputs[0], inputs[1], inputs[2], inputs[3]);
+        const CircuitImpedance r = compute(inputs[0], inputs[1], inputs[2], inputs[3]);
         QCOMPARE(r.check, Verdict::Computed);
+        const double got[] = {r.impedance, r.angle, r.inductiveReactance, r.capacitiveReactance, r.q};
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(got[i], values[i]);
+        const QStringList fields = window == "frmRLR" ? QStringList{"txtr1", "txtl", "txtr2", "txtf"}
+                                                      : QStringList{"txtr", "txtl", "txtC", "txtf"};
+        Form *w = computed(window, fields, inputs);
         for (int i = 0; i < captions.size(); i += 2)
-            QCOMPARE(r.text(captions[i]), captions[i + 1]);
+            QCOMPARE(labelText(w, captions[i]), captions[i + 1]);
     }
 
     void threeElementRefusals() {
@@ -362,8 +414,14 @@ class TestImpedance : public QObject {
 
     void rlcCalculator_data() {
         QTest::addColumn<QList<double>>("rlcf");
+        QTest::addColumn<QList<double>>("values"); // XL, XC, X, series, parallel, angle
+        QTest::addColumn<int>("phase");
         QTest::addColumn<QStringList>("shown"); // XL, XC, X, series, parallel, angle, verdict
         QTest::newRow("inductive") << QList<double>{50, 10, 100, 7}
+                                   << QList<double>{439.82288, 227.414285714286,
+                                                    212.41,    218.215508385632,
+                                                    48.67,     76.75}
+                                   << int(VoltagePhase::Leading)
                                    << QStringList{"439,82",
                                                   "227,41",
                                                   "212,4",
@@ -373,6 +431,9 @@ class TestImpedance : public QObject {
                                                   "TENSIONE IN ANTICIPO SULLA CORRENTE"};
         // The parallel impedance loses the minus sign of R x X.
         QTest::newRow("capacitive") << QList<double>{50, 1, 100, 10}
+                                    << QList<double>{62.83184,         159.19, -96.36,
+                                                     108.559889461992, 44.38,  -62.58}
+                                    << int(VoltagePhase::Lagging)
                                     << QStringList{"62,83",
                                                    "159,19",
                                                    "-96,4",
@@ -381,6 +442,9 @@ class TestImpedance : public QObject {
                                                    "-62,58",
                                                    "TENSIONE IN RITARDO SULLA CORRENTE"};
         QTest::newRow("grouped") << QList<double>{1000, 100, 10, 14.2}
+                                 << QList<double>{8922.12116015778, 1121.05635308623, 7801.06,
+                                                  7864.89269625467, 991.88,           82.7}
+                                 << int(VoltagePhase::Leading)
                                  << QStringList{"8.922,12",
                                                 "1.121,06",
                                                 "7.801,1",
@@ -390,17 +454,27 @@ class TestImpedance : public QObject {
                                                 "TENSIONE IN ANTICIPO SULLA CORRENTE"};
         // The frequency is held in single precision: 0.100000001490116.
         QTest::newRow("single-precision frequency")
-            << QList<double>{1, 1000000, 1, 0.1} << QStringList{"628.318,41"};
+            << QList<double>{1, 1000000, 1, 0.1} << QList<double>{628318.409362674}
+            << int(VoltagePhase::Lagging) << QStringList{"628.318,41"};
         // Reactances that differ only beyond the shown decimals are resonance.
         QTest::newRow("resonance as shown")
-            << QList<double>{50, 1, 253.366, 10}
+            << QList<double>{50, 1, 253.366, 10} << QList<double>{62.83184, 62.8300561243419, 0, 50, 0, 0}
+            << int(VoltagePhase::Resonance)
             << QStringList{"62,83", "62,83", "0,", "50,", "0", "0", "CONDIZIONE DI RISONANZA"};
     }
     void rlcCalculator() {
         QFETCH(QList<double>, rlcf);
+        QFETCH(QList<double>, values);
+        QFETCH(int, phase);
         QFETCH(QStringList, shown);
-        const LabelTexts r = rlcImpedance(rlcf[0], rlcf[1], rlcf[2], rlcf[3]);
+        const RlcImpedance r = rlcImpedance(rlcf[0], rlcf[1], rlcf[2], rlcf[3]);
         QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.phase, VoltagePhase(phase));
+        const double got[] = {r.inductiveReactance, r.capacitiveReactance, r.reactance, r.series, r.parallel};
+        for (int i = 0; i < values.size() && i < 5; ++i)
+            QCOMPARE(got[i], values[i]);
+        if (values.size() > 5) QCOMPARE(r.degrees, float(values[5]));
+        Form *w = computed("frmCircuitiRLC", {"txtr", "txtl", "txtC", "txtf"}, rlcf);
         const QStringList captions = {"REATTANZA INDUTTIVA = %1 OHM",
                                       "REATTANZA CAPACITIVA = %1 OHM",
                                       "REATTANZA TOTALE = %1 OHM",
@@ -412,7 +486,7 @@ class TestImpedance : public QObject {
             "lblreattanzaInduttiva", "lblreattanzacapacitiva", "lblreattanzatotale", "lblImpedenzaserie",
             "lblimpedenzaparallelo", "lblsfasamento",          "lblanticipo"};
         for (int i = 0; i < shown.size(); ++i)
-            QCOMPARE(r.text(labels[i]), captions[i].arg(shown[i]));
+            QCOMPARE(labelText(w, labels[i]), captions[i].arg(shown[i]));
     }
 
     void rlcCalculatorRefusals() {

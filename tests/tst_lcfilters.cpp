@@ -22,6 +22,18 @@ QPoint placed(int leftTwips, int topTwips) {
 QPoint where(const Form *w) {
     return {w->leftTwips(), w->topTwips()};
 }
+// Opens a window and takes the steps: "field=text" types, a bare name clicks.
+Form *afterSteps(const QString &window, const QStringList &steps) {
+    Form *w = openForm<Form>(window);
+    for (const QString &step : steps) {
+        const qsizetype eq = step.indexOf('=');
+        if (eq < 0)
+            click(w, step);
+        else
+            type(w, step.left(eq), step.mid(eq + 1));
+    }
+    return w;
+}
 bool shown(QWidget *w, const char *name) {
     return child(w, QString::fromUtf8(name))->isVisibleTo(w);
 }
@@ -58,21 +70,26 @@ class TestLcFilters : public QObject {
         QTest::addColumn<bool>("pi");
         QTest::addColumn<double>("f");
         QTest::addColumn<double>("z");
+        QTest::addColumn<double>("microhenries");
+        QTest::addColumn<float>("picofarads"); // rounded as shown
         QTest::addColumn<QString>("inductance");
         QTest::addColumn<QString>("capacitance");
         // 3180 through "#,##0.#" is 3.180, which reads back as 3180.
-        QTest::newRow("low-pass pi 1 MHz") << true << true << 1.0 << 50.0 << "15,9"
+        QTest::newRow("low-pass pi 1 MHz") << true << true << 1.0 << 50.0 << 15.9 << 3180.0f << "15,9"
                                            << "3180";
-        QTest::newRow("low-pass T 7 MHz") << true << false << 7.0 << 50.0 << "1,14"
-                                          << "908,6";
-        QTest::newRow("high-pass pi 7 MHz") << false << true << 7.0 << 50.0 << "1,14"
-                                            << "227,4";
-        QTest::newRow("high-pass T 14 MHz") << false << false << 14.0 << 50.0 << "0,28"
-                                            << "227,1";
+        QTest::newRow("low-pass T 7 MHz")
+            << true << false << 7.0 << 50.0 << 1.13571428571429 << 908.6f << "1,14"
+            << "908,6";
+        QTest::newRow("high-pass pi 7 MHz")
+            << false << true << 7.0 << 50.0 << 1.13571428571429 << 227.4f << "1,14"
+            << "227,4";
+        QTest::newRow("high-pass T 14 MHz")
+            << false << false << 14.0 << 50.0 << 0.284285714285714 << 227.1f << "0,28"
+            << "227,1";
         // The masks drop a trailing zero, the fixed decimals keep it.
-        QTest::newRow("low-pass pi 3.18 MHz") << true << true << 3.18 << 100.0 << "10,"
+        QTest::newRow("low-pass pi 3.18 MHz") << true << true << 3.18 << 100.0 << 10.0 << 500.0f << "10,"
                                               << "500";
-        QTest::newRow("high-pass pi 3.18 MHz") << false << true << 3.18 << 100.0 << "5,00"
+        QTest::newRow("high-pass pi 3.18 MHz") << false << true << 3.18 << 100.0 << 5.0 << 250.3f << "5,00"
                                                << "250,3";
     }
     void cells() {
@@ -80,12 +97,19 @@ class TestLcFilters : public QObject {
         QFETCH(bool, pi);
         QFETCH(double, f);
         QFETCH(double, z);
+        QFETCH(double, microhenries);
+        QFETCH(float, picofarads);
         QFETCH(QString, inductance);
         QFETCH(QString, capacitance);
-        const LabelTexts r = constantKCell(lowPass, pi ? CellSection::Pi : CellSection::T, f, z);
+        const ConstantKCell r = constantKCell(lowPass, pi ? CellSection::Pi : CellSection::T, f, z);
         QCOMPARE(r.check, Verdict::Computed);
-        QCOMPARE(r.text("lblinduttanza"), "INDUTTANZA in microHENRY di L : " + inductance);
-        QCOMPARE(r.text(QStringLiteral("lblcapacità")), "CAPACITA' in picoFARAD di C : " + capacitance);
+        QCOMPARE(r.microhenries, microhenries);
+        QCOMPARE(r.picofarads, picofarads);
+        Form *w = afterSteps(lowPass ? "frmpassabasso" : "frmpassaalto",
+                             {pi ? "Image1" : "Image2", "txtfrequenza=" + QString::number(f),
+                              "txtimpedenza=" + QString::number(z), "cmdcalcola"});
+        QCOMPARE(labelText(w, "lblinduttanza"), "INDUTTANZA in microHENRY di L : " + inductance);
+        QCOMPARE(labelText(w, QStringLiteral("lblcapacità")), "CAPACITA' in picoFARAD di C : " + capacitance);
     }
 
     void cellRefusals() {
@@ -216,8 +240,23 @@ class TestLcFilters : public QObject {
     // --- three-pole band-pass ---
 
     void bandPass() {
-        const LabelTexts r = threePoleBandPass(50, 3.5, 3.8);
+        const ThreePoleBandPass r = threePoleBandPass(50, 3.5, 3.8);
         QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.centre, 3.65);
+        QCOMPARE(r.bandwidth, 0.3);
+        QCOMPARE(r.q, 12.1666666666667);
+        QVERIFY(r.excessiveQ);
+        QCOMPARE(r.l1, 53.0785562632696);
+        QCOMPARE(r.c1, 35.9178200277765);
+        QCOMPARE(r.l2, 0.0897945500694411);
+        QCOMPARE(r.c2, 21231.4225053079);
+        // The T form's halves and doubles start from 53.1, 35.9, 0.090 and 21231.4.
+        QCOMPARE(r.l1Half, 26.55);
+        QCOMPARE(r.c1Double, 71.8);
+        QCOMPARE(r.l2Double, 0.18);
+        QCOMPARE(r.c2Half, 10615.7);
+        Form *w =
+            afterSteps("frmpassabandakcostante", {"txtimpedenza=50", "txtf1=3.5", "txtf2=3.8", "cmdcalcola"});
         const QStringList expected = {
             "lblfc",
             "LA FREQUENZA DI CENTRO BANDA E' 3,65 MHz",
@@ -256,11 +295,15 @@ class TestLcFilters : public QObject {
             "lblzout2",
             "50 OHM"};
         for (int i = 0; i < expected.size(); i += 2)
-            QCOMPARE(r.text(expected[i]), expected[i + 1]);
+            QCOMPARE(labelText(w, expected[i]), expected[i + 1]);
         // Q of exactly 10 gives no warning: 9.5 to 10.5 MHz.
-        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).text("lblfattoreq"), QString());
-        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).text("lblq"),
-                 QString("IL FATTORE DI MERITO TEORICO E' 10,000"));
+        QCOMPARE(threePoleBandPass(50, 9.5, 10.5).q, 10.0);
+        QVERIFY(!threePoleBandPass(50, 9.5, 10.5).excessiveQ);
+        type(w, "txtf1", "9.5");
+        type(w, "txtf2", "10.5");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblfattoreq"), QString());
+        QCOMPARE(labelText(w, "lblq"), QString("IL FATTORE DI MERITO TEORICO E' 10,000"));
     }
 
     void bandPassRefusals() {
@@ -321,19 +364,27 @@ class TestLcFilters : public QObject {
     // --- bridged low-pass ---
 
     void bridgedLowPassValues() {
-        const LabelTexts r = bridgedLowPass(50, 7);
+        const BridgedLowPass r = bridgedLowPass(50, 7);
         QCOMPARE(r.check, Verdict::Computed);
-        QCOMPARE(r.text("lbll"), "0,682 " + Micro + "H");
-        QCOMPARE(r.text("lblc1"), QString("245,7 pF"));
-        // 272.975 is rounded to 273,0 through text and shown plain.
-        QCOMPARE(r.text("lblc2a"), QString("273 pF"));
-        QCOMPARE(r.text("lblc2b"), QString("273 pF"));
-        QCOMPARE(r.text("lblzin"), QString("50 OHM"));
-        QCOMPARE(r.text("lblzout"), QString("50 OHM"));
+        QCOMPARE(r.microhenries, 0.682438580527753);
+        QCOMPARE(r.bridge, 245.677888989991);
+        // 272.975 is rounded to 273,0 through text.
+        QCOMPARE(r.shunt, 273.0);
+        Form *w = afterSteps("frmpassabasso2", {"txtimpedenza=50", "txtf=7", "cmdcalcola"});
+        QCOMPARE(labelText(w, "lbll"), "0,682 " + Micro + "H");
+        QCOMPARE(labelText(w, "lblc1"), QString("245,7 pF"));
+        // Shown plain.
+        QCOMPARE(labelText(w, "lblc2a"), QString("273 pF"));
+        QCOMPARE(labelText(w, "lblc2b"), QString("273 pF"));
+        QCOMPARE(labelText(w, "lblzin"), QString("50 OHM"));
+        QCOMPARE(labelText(w, "lblzout"), QString("50 OHM"));
         // The bridging capacitor keeps grouping and its decimal, the shunt ones do not.
-        const LabelTexts low = bridgedLowPass(1, 0.01);
-        QCOMPARE(low.text("lblc1"), QString("8.598.726,1 pF"));
-        QCOMPARE(low.text("lblc2a"), QString("9554140,1 pF"));
+        const BridgedLowPass low = bridgedLowPass(1, 0.01);
+        QCOMPARE(low.bridge, 8598726.11464968);
+        QCOMPARE(low.shunt, 9554140.1);
+        w = afterSteps("frmpassabasso2", {"txtimpedenza=1", "txtf=0.01", "cmdcalcola"});
+        QCOMPARE(labelText(w, "lblc1"), QString("8.598.726,1 pF"));
+        QCOMPARE(labelText(w, "lblc2a"), QString("9554140,1 pF"));
         QCOMPARE(bridgedLowPass(0, 7).check, Verdict::MissingData);
         QCOMPARE(bridgedLowPass(50, -7).check, Verdict::Silent);
         // Two negatives stop as one does: no negative impedance at the ends.
@@ -370,40 +421,53 @@ class TestLcFilters : public QObject {
         QTest::addColumn<double>("r");
         QTest::addColumn<double>("f1");
         QTest::addColumn<double>("f2");
-        QTest::addColumn<QStringList>("captions"); // label, caption, ...
+        QTest::addColumn<QList<double>>("elements"); // L1, L2, C1, C2 of the pi form
+        QTest::addColumn<QStringList>("captions");   // label, caption, ...
         const QString uH = " " + Micro + "H", uF = " " + Micro + "F";
-        QTest::newRow("intermediate 450-460 kHz") << int(NotchBand::Intermediate) << 50.0 << 450.0 << 460.0
-                                                  << QStringList{"lbltl1",   "0,38" + uH + " x 2",
-                                                                 "lbltl2",   "398,1" + uH,
-                                                                 "lbltc1_0", "318.471,34 pF",
-                                                                 "lbltc1_1", "318.471,34 pF",
-                                                                 "lbltc2",   "307,70 pF",
-                                                                 "lblpl1",   "0,77" + uH,
-                                                                 "lblpl2_0", "796,18" + uH + " x 2",
-                                                                 "lblpc1",   "159.235,67 pF",
-                                                                 "lblpc2_0", "153,85 pF x 2"};
-        QTest::newRow("audio 900-1100 Hz") << int(NotchBand::Audio) << 600.0 << 900.0 << 1100.0
-                                           << QStringList{"lbltl1",   "19.301,29" + uH + "  x 2",
-                                                          "lbltl2",   "238,85 mH",
-                                                          "lbltc1_0", "1,33" + uF,
-                                                          "lbltc1_1", "1,33" + uF,
-                                                          "lbltc2",   "107.229,41 pF",
-                                                          "lblpl1",   "38.602,6" + uH,
-                                                          "lblpl2",   "477,71 mH x 2",
-                                                          "lblpc1",   "0,66" + uF,
-                                                          "lblpc2",   "53.614,7 pF x 2"};
+        QTest::newRow("intermediate 450-460 kHz")
+            << int(NotchBand::Intermediate) << 50.0 << 450.0 << 460.0
+            << QList<double>{0.769254438598111, 398.089171974522, 159235.668789809, 307.701775439245}
+            << QStringList{"lbltl1",   "0,38" + uH + " x 2",
+                           "lbltl2",   "398,1" + uH,
+                           "lbltc1_0", "318.471,34 pF",
+                           "lbltc1_1", "318.471,34 pF",
+                           "lbltc2",   "307,70 pF",
+                           "lblpl1",   "0,77" + uH,
+                           "lblpl2_0", "796,18" + uH + " x 2",
+                           "lblpc1",   "159.235,67 pF",
+                           "lblpc2_0", "153,85 pF x 2"};
+        QTest::newRow("audio 900-1100 Hz")
+            << int(NotchBand::Audio) << 600.0 << 900.0 << 1100.0
+            << QList<double>{38602.586373287, 238.853503184713, 0.66348195329087, 107229.406592464}
+            << QStringList{"lbltl1",   "19.301,29" + uH + "  x 2",
+                           "lbltl2",   "238,85 mH",
+                           "lbltc1_0", "1,33" + uF,
+                           "lbltc1_1", "1,33" + uF,
+                           "lbltc2",   "107.229,41 pF",
+                           "lblpl1",   "38.602,6" + uH,
+                           "lblpl2",   "477,71 mH x 2",
+                           "lblpc1",   "0,66" + uF,
+                           "lblpc2",   "53.614,7 pF x 2"};
     }
     void notches() {
         QFETCH(int, band);
         QFETCH(double, r);
         QFETCH(double, f1);
         QFETCH(double, f2);
+        QFETCH(QList<double>, elements);
         QFETCH(QStringList, captions);
-        const LabelTexts t = constantKNotch(NotchBand(band), r, f1, f2);
+        const ConstantKNotch t = constantKNotch(NotchBand(band), r, f1, f2);
         QCOMPARE(t.check, Verdict::Computed);
-        QCOMPARE(t.labels.size(), size_t(9));
+        QCOMPARE(t.l1, elements[0]);
+        QCOMPARE(t.l2, elements[1]);
+        QCOMPARE(t.c1, elements[2]);
+        QCOMPARE(t.c2, elements[3]);
+        QCOMPARE(captions.size(), 18);
+        Form *w = afterSteps(NotchBand(band) == NotchBand::Audio ? "frmnotchbf" : "frmnotchaf",
+                             {"txtr=" + QString::number(r), "txtf1=" + QString::number(f1),
+                              "txtf2=" + QString::number(f2), "cmdcalcola"});
         for (int i = 0; i < captions.size(); i += 2)
-            QCOMPARE(t.text(captions[i]), captions[i + 1]);
+            QCOMPARE(labelText(w, captions[i]), captions[i + 1]);
     }
 
     void notchRefusals() {
