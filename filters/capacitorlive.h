@@ -5,7 +5,6 @@
 #include "common/forms.h"
 #include "common/verdict.h"
 
-
 class QLabel;
 class QLineEdit;
 
