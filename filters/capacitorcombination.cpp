@@ -1,7 +1,7 @@
 #include "filters/capacitorcombination.h"
 
-#include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -12,16 +12,20 @@
 
 namespace {
 const QColor green(0, 160, 0);
-const Look prompt = CapacitorLooks::text;
-const Look inputLook{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+const Look callSignRight = [] {
+    Look look = Looks::result;
+    look.align = Qt::AlignRight;
+    return look;
+}();
 
-QPushButton *doorButton(QWidget *parent, Tw r) {
-    return makeDoorButton(parent, QStringLiteral("cmdesci"), r, QStringLiteral("chiude l'applicazione"));
+QPushButton *doorButton(Form *form, Tw r) {
+    return makeExitButton(form, QStringLiteral("cmdesci"), r, {},
+                          withTip({}, QStringLiteral("chiude l'applicazione")));
 }
 
 QPushButton *computeButton(QWidget *parent, Tw r) {
     return makeButton(parent, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), r,
-                      withTip(prompt, QStringLiteral("abilita il calcolo")));
+                      withTip(Looks::prompt, QStringLiteral("abilita il calcolo")));
 }
 
 // Two capacitors in series on one horizontal wire, from x1 to x2 at height y.
@@ -36,11 +40,23 @@ void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
 // ---------------------------------------------------------------------------
 // Arithmetic
 
-QString capacitanceText(double pf, int nanoDecimals, bool microfarads) {
+ScaledCapacitance scaledCapacitance(double pf, bool microfarads) {
     // The steps are at 1001 and 1000001 pF, so 1000 pF still reads in picofarad.
-    if (pf < 1001) return formatFixed(pf, 1) + QStringLiteral("  picoF");
-    if (pf < 1000001 || !microfarads) return formatFixed(pf / 1000, nanoDecimals) + QStringLiteral("  nanoF");
-    return formatFixed(pf / 1000000, 2) + QStringLiteral("  microF");
+    if (pf < 1001) return {pf, CapacitanceUnit::Picofarad};
+    if (pf < 1000001 || !microfarads) return {pf / 1000, CapacitanceUnit::Nanofarad};
+    return {pf / 1000000, CapacitanceUnit::Microfarad};
+}
+
+QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals) {
+    switch (c.unit) {
+    case CapacitanceUnit::Picofarad:
+        return formatFixed(c.value, 1) + QStringLiteral("  picoF");
+    case CapacitanceUnit::Nanofarad:
+        return formatFixed(c.value, nanoDecimals) + QStringLiteral("  nanoF");
+    case CapacitanceUnit::Microfarad:
+        break;
+    }
+    return formatFixed(c.value, 2) + QStringLiteral("  microF");
 }
 
 CapacitorCombination capacitorCombination(double c1, double c2) {
@@ -64,13 +80,13 @@ frmcondensatori::frmcondensatori(State &state) : st(state) {
     design(QStringLiteral("CONDENSATORI IN SERIE E IN PARALLELO"), 9525, 6195);
 
     makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("PRIMO CONDENSATORE in pF :"),
-              {240, 420, 3495, 255}, prompt);
-    txtc1 = makeField(this, QStringLiteral("txtc1"), {3840, 360, 1695, 375}, inputLook);
+              {240, 420, 3495, 255}, Looks::prompt);
+    txtc1 = makeField(this, QStringLiteral("txtc1"), {3840, 360, 1695, 375}, Looks::field);
     makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("SECONDO CONDENSATORE in pF :"),
-              {240, 1020, 3495, 255}, prompt);
-    txtc2 = makeField(this, QStringLiteral("txtc2"), {3840, 960, 1695, 375}, inputLook);
+              {240, 1020, 3495, 255}, Looks::prompt);
+    txtc2 = makeField(this, QStringLiteral("txtc2"), {3840, 960, 1695, 375}, Looks::field);
     auto *cmdcalcola = computeButton(this, {6120, 360, 1815, 495});
-    auto *cmdesci = doorButton(this, {8280, 360, 735, 735});
+    doorButton(this, {8280, 360, 735, 735});
 
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::red, 2);
@@ -87,15 +103,12 @@ frmcondensatori::frmcondensatori(State &state) : st(state) {
         .terminal({5160, 3000})
         .terminal({9000, 3000});
 
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 4200, 4440, 495},
-                         CapacitorLooks::result);
-    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {4920, 4200, 4440, 495},
-                             CapacitorLooks::result);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 5760, 1200, 255},
-              CapacitorLooks::callSign);
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 4200, 4440, 495}, Looks::result);
+    lblparallelo =
+        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {4920, 4200, 4440, 495}, Looks::result);
+    makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1200, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcondensatori::cmdcalcola_Click() {
@@ -108,8 +121,10 @@ void frmcondensatori::cmdcalcola_Click() {
     }
     st.serie = c.series;
     st.parallelo = c.parallel;
-    lblserie->setText(QStringLiteral("TOTALE SERIE =  ") + capacitanceText(c.series, 2, true));
-    lblparallelo->setText(QStringLiteral("TOTALE PARALLELO =  ") + capacitanceText(c.parallel, 2, true));
+    lblserie->setText(QStringLiteral("TOTALE SERIE =  ") +
+                      capacitanceText(scaledCapacitance(c.series, true), 2));
+    lblparallelo->setText(QStringLiteral("TOTALE PARALLELO =  ") +
+                          capacitanceText(scaledCapacitance(c.parallel, true), 2));
 }
 
 // ---------------------------------------------------------------------------
@@ -119,19 +134,19 @@ frmriduzcondensatori::frmriduzcondensatori(State &state) : st(state) {
     design(QStringLiteral("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"), 8535, 4995);
 
     makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("CAPACITA' in pF DEL  CONDENSATORE :"),
-              {240, 420, 4215, 255}, prompt);
-    txtc1 = makeField(this, QStringLiteral("txtc1"), {4560, 360, 1575, 375}, inputLook);
+              {240, 420, 4215, 255}, Looks::prompt);
+    txtc1 = makeField(this, QStringLiteral("txtc1"), {4560, 360, 1575, 375}, Looks::field);
     makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("CAPACITA' in pF CHE SI VUOLE OTTENERE :"),
-              {240, 1020, 4215, 255}, prompt);
-    txtc2 = makeField(this, QStringLiteral("txtc2"), {4560, 960, 1575, 375}, inputLook);
+              {240, 1020, 4215, 255}, Looks::prompt);
+    txtc2 = makeField(this, QStringLiteral("txtc2"), {4560, 960, 1575, 375}, Looks::field);
     auto *cmdcalcola = computeButton(this, {6480, 360, 1815, 495});
-    auto *cmdesci = doorButton(this, {7560, 1020, 735, 735});
+    doorButton(this, {7560, 1020, 735, 735});
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral(
                   "PER RIDURRE LA CAPACITA' DI UN CONDENSATORE OCCORRE COLLEGARNE UN ALTRO IN SERIE IL CUI "
                   "VALORE PUO' ESSERE ESATTAMENTE CALCOLATO "),
-              {240, 1920, 8055, 495}, CapacitorLooks::explanation);
+              {240, 1920, 8055, 495}, Looks::title);
 
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::red, 2);
@@ -139,12 +154,9 @@ frmriduzcondensatori::frmriduzcondensatori(State &state) : st(state) {
 
     lblriduzione = makeLabel(this, QStringLiteral("lblriduzione"), QString(), {240, 3840, 8055, 375},
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
-    makeLabel(
-        this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {7095, 4560, 1200, 255},
-        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeCallSign(this, QStringLiteral("Label1"), {7095, 4560, 1200, 255}, callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmriduzcondensatori::cmdcalcola_Click() {
@@ -162,7 +174,7 @@ void frmriduzcondensatori::cmdcalcola_Click() {
     }
     st.riduzione = r.series;
     lblriduzione->setText(QStringLiteral("CAPACITA' DA APPLICARE IN SERIE =  ") +
-                          capacitanceText(r.series, 1, false));
+                          capacitanceText(scaledCapacitance(r.series, false), 1));
 }
 
 void registerCapacitorCombinationWindows(FormRegistry &registry) {

@@ -9,10 +9,18 @@
 class QLabel;
 class QLineEdit;
 
-// A capacitance in picofarad as the two windows show it: picofarad with one
-// decimal below 1001 pF, then nanofarad, and (only where `microfarads` is
-// set) microfarad from 1000001 pF; the number, two blanks and the unit text.
-QString capacitanceText(double picofarads, int nanoDecimals, bool microfarads);
+// A capacitance in the unit the two windows show it in: picofarad below
+// 1001 pF, then nanofarad, and (only where `microfarads` is set) microfarad
+// from 1000001 pF.
+enum class CapacitanceUnit { Picofarad, Nanofarad, Microfarad };
+struct ScaledCapacitance {
+    double value = 0;
+    CapacitanceUnit unit = CapacitanceUnit::Picofarad;
+};
+ScaledCapacitance scaledCapacitance(double picofarads, bool microfarads);
+// As the windows write it: one decimal in picofarad, `nanoDecimals` in
+// nanofarad, two in microfarad; the number, two blanks and the unit.
+QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals);
 
 struct CapacitorCombination {
     Verdict verdict = Verdict::Computed;
@@ -37,7 +45,6 @@ class frmcondensatori : public Form {
     explicit frmcondensatori(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -53,7 +60,6 @@ class frmriduzcondensatori : public Form {
     explicit frmriduzcondensatori(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

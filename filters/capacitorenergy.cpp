@@ -1,6 +1,7 @@
 #include "filters/capacitorenergy.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "filters/filters.h"
@@ -14,34 +15,33 @@ CapacitorEnergy capacitorEnergy(double v, double c) {
     return {Verdict::Computed, checked::finite(((c * 1e-6) * checked::finite(v * v)) / 2)};
 }
 
-QString energyWarning(double joules) {
-    if (joules >= 9) return QStringLiteral("VALORE ESTREMAMENTE PERICOLOSO");
-    if (joules >= 3) return QStringLiteral("VALORE PERICOLOSO");
-    return QString();
+EnergyDanger energyDanger(double joules) {
+    if (joules >= 9) return EnergyDanger::ExtremelyDangerous;
+    if (joules >= 3) return EnergyDanger::Dangerous;
+    return EnergyDanger::None;
 }
 
 frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
-    using namespace CapacitorLooks;
     design(QStringLiteral("ENERGIA POTENZIALE O ELETTROSTATICA DEL CONDENSATORE ELETTROLITICO"), 9165, 6810);
 
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("L'ENERGIA ELETTROSTATICA E' L'ENERGIA ACCUMULATA DAL CONDENSATORE AL TERMINE DELLA "
                        "CARICA E SI ESPRIME IN JOULE"),
-        {360, 360, 8445, 495}, explanation);
+        {360, 360, 8445, 495}, Looks::title);
 
     const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = QColor(255, 255, 0)};
     makeLabel(this, QStringLiteral("lbltensione"), QStringLiteral("TENSIONE DI LAVORO in Volt"),
-              {360, 1380, 3615, 255}, explanation);
+              {360, 1380, 3615, 255}, Looks::title);
     txttensione = makeField(this, QStringLiteral("txttensione"), {4080, 1320, 1815, 375}, input);
     makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' IN microFARAD"),
-              {360, 2100, 3615, 255}, explanation);
+              {360, 2100, 3615, 255}, Looks::title);
     txtcapacita = makeField(this, QStringLiteral("txtcapacità"), {4080, 2040, 1815, 375}, input);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {360, 2880, 1935, 495}, text);
-    auto *cdmesci =
-        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("ESCI"), {2520, 2880, 1935, 495}, text);
+                                  {360, 2880, 1935, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cdmesci"), {2520, 2880, 1935, 495}, QStringLiteral("ESCI"),
+                   Looks::prompt);
 
     // Room for a second line above the warning: a farad charged to a few
     // kilovolt holds tens of millions of joule.
@@ -54,12 +54,11 @@ frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
                            .fore = Colours::red,
                            .align = Qt::AlignHCenter | Qt::AlignTop});
     lblavviso->hide();
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7605, 6360, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label4"), {7605, 6360, 1200, 255});
 
     onChange(this, txttensione, [this] { txttensione_Change(); });
     onChange(this, txtcapacita, [this] { txtcapacita_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmenergiapotenziale::clearResult() {
@@ -80,9 +79,11 @@ void frmenergiapotenziale::cmdcalcola_Click() {
     lbloutput->setText(QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ") +
                        formatFixed(e.joules, 2) + QStringLiteral(" JOULE"));
     // Below 3 joule the warning is left alone: every edit has hidden it already.
-    const QString warning = energyWarning(e.joules);
-    if (!warning.isEmpty()) {
-        lblavviso->setText(warning);
+    const EnergyDanger danger = energyDanger(e.joules);
+    if (danger != EnergyDanger::None) {
+        lblavviso->setText(danger == EnergyDanger::ExtremelyDangerous
+                               ? QStringLiteral("VALORE ESTREMAMENTE PERICOLOSO")
+                               : QStringLiteral("VALORE PERICOLOSO"));
         lblavviso->show();
     }
 }

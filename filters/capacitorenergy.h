@@ -3,8 +3,6 @@
 #include "common/forms.h"
 #include "filters/capacitorshared.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 
@@ -16,8 +14,9 @@ struct CapacitorEnergy {
 // Working voltage in volts, capacitance in microfarad. Either one 0 is
 // missing data; a negative one ends silently, however many are negative.
 CapacitorEnergy capacitorEnergy(double volts, double microfarads);
-// The danger warning for an energy, or an empty text below 3 joule.
-QString energyWarning(double joules);
+// How dangerous a stored energy is: from 3 joule, and extremely from 9.
+enum class EnergyDanger { None, Dangerous, ExtremelyDangerous };
+EnergyDanger energyDanger(double joules);
 
 class frmenergiapotenziale : public Form {
   public:
@@ -29,7 +28,6 @@ class frmenergiapotenziale : public Form {
     void cmdcalcola_Click();
     void txttensione_Change() { clearResult(); }
     void txtcapacita_Change() { clearResult(); }
-    void cdmesci_Click() { close(); }
 
   private:
     void clearResult();

@@ -2,8 +2,8 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
-#include "filters/capacitorshared.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -11,9 +11,8 @@
 
 namespace {
 const QColor darkGrey(64, 64, 64);
-const Look note{.family = SansSerif, .points = 9.75, .bold = true};
 const Look validity{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
-const Look hint{.family = SansSerif, .points = 8.25, .bold = true, .fore = darkGrey};
+const Look greyHint{.family = SansSerif, .points = 8.25, .bold = true, .fore = darkGrey};
 const Look resultLine{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
 const QString decimalPointTip = QStringLiteral("separare i decimali con il punto");
 
@@ -21,11 +20,10 @@ void addCommonLabels(Form *form) {
     makeLabel(form, QStringLiteral("Label5"),
               QStringLiteral("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."), {360, 2400, 8385, 255},
               validity);
-    makeLabel(form, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {360, 3480, 8385, 255}, hint);
-    makeLabel(
-        form, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {7545, 6660, 1200, 255},
-        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeDecimalHint(form, QStringLiteral("Label3"), {360, 3480, 8385, 255}, greyHint);
+    Look callSign = Looks::result;
+    callSign.align = Qt::AlignRight;
+    makeCallSign(form, QStringLiteral("Label6"), {7545, 6660, 1200, 255}, callSign);
 }
 } // namespace
 
@@ -38,7 +36,7 @@ LcProportion lcProportion(double f) {
     const double c = checked::div(400, f);
     // From the unrounded C, so L = 25330 / (400 f).
     const double l = checked::div(25330, checked::finite(f * checked::finite(f * c)));
-    return {Verdict::Computed, formatFixed(c, 1), roundThroughText(l, 1)};
+    return {Verdict::Computed, c, roundThroughText(l, 1)};
 }
 
 WorkingVoltage minimumWorkingVolts(double p) {
@@ -56,32 +54,31 @@ frmdimcirclc::frmdimcirclc(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("IN UN CIRCUITO RISONANTE ESISTONO INFINITE COMBINAZIONI DI VALORI L /C CHE "
                              "CONSENTONO DI OTTENERE UNA DETERMINATA FREQUENZA "),
-              {360, 240, 8385, 495}, note);
+              {360, 240, 8385, 495}, Looks::title);
     makeLabel(
         this, QStringLiteral("Label2"),
         QStringLiteral("IN TEORIA PUO'  ESSERE ADOTTATA QUALSIASI COMBINAZIONE MA PER IL MIGLIOR RENDIMENTO "
                        "E' BENE MANTENERE UNA CERTA PROPORZIONE TRA  INDUTTANZA E CAPACITA'."),
-        {360, 840, 8385, 735}, note);
+        {360, 840, 8385, 735}, Looks::title);
     makeLabel(
         this, QStringLiteral("Label4"),
         QStringLiteral("IMPOSTATA LA FREQUENZA VERRANNO CALCOLATI I VALORI DI CAPACITA'  E INDUTTANZA. "),
-        {360, 1680, 8385, 495}, note);
+        {360, 1680, 8385, 495}, Looks::title);
     addCommonLabels(this);
 
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
-              {360, 3000, 2415, 255}, note);
+              {360, 3000, 2415, 255}, Looks::title);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 2940, 1695, 375},
-                             withTip(CapacitorLooks::field, decimalPointTip));
+                             withTip(Looks::field, decimalPointTip));
     lblcapacita =
         makeLabel(this, QStringLiteral("lblcapacita"), QString(), {360, 4200, 8385, 375}, resultLine);
     lblinduttanza =
         makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {360, 4800, 8385, 375}, resultLine);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3585, 5760, 1935, 495}, note);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3585, 5760, 1935, 495}, QStringLiteral("E S C I"),
+                   Looks::title);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { clearResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdimcirclc::clearResults() {
@@ -96,9 +93,10 @@ void frmdimcirclc::txtfrequenza_Change() {
         clearResults();
         return;
     }
-    st.c = lc.capacitance;
+    st.c = lc.picofarads;
     st.l = lc.microhenries;
-    lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") + lc.capacitance);
+    lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") +
+                         formatFixed(lc.picofarads, 1));
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' ") + MicroSign +
                            QStringLiteral("H ") + plainText(lc.microhenries));
 }
@@ -114,30 +112,28 @@ frmtensmincond::frmtensmincond(State &state) : st(state) {
         QStringLiteral("ALL'INTERNO DI UN FILTRO PER TRASMISSIONE SI SVILUPPANO TENSIONI  MAGGIORI DI QUELLE "
                        "RISCONTRABILI ALL'INGRESSO QUINDI OCCORRE CHE I CONDENSATORI PRESENTI SIANO IN GRADO "
                        "DI SOPPORTARLE"),
-        {360, 240, 8385, 735}, note);
+        {360, 240, 8385, 735}, Looks::title);
     makeLabel(
         this, QStringLiteral("Label4"),
         QStringLiteral("IMPOSTATA LA POTENZA EFFICACE RILEVATA DAL WATTMETRO SI PUO'  CALCOLARE LA TENSIONE "
                        "DI LAVORO MINIMA CHE I CONDENSATORI DOVRANNO ESSERE IN GRADO DI SOPPORTARE"),
-        {360, 1080, 8385, 735}, note);
+        {360, 1080, 8385, 735}, Looks::title);
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("IN SEDE DI REALIZZAZIONE DOVRANNO ESSERE SOVRADIMENSIONATI"),
-              {360, 1920, 8385, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+              {360, 1920, 8385, 255}, Looks::result);
     addCommonLabels(this);
 
     makeLabel(this, QStringLiteral("lblpotenza"), QStringLiteral("POTENZA eff. IN WATT"),
-              {360, 3000, 2415, 255}, note);
+              {360, 3000, 2415, 255}, Looks::title);
     txtpotenza = makeField(this, QStringLiteral("txtpotenza"), {2880, 2940, 1695, 375},
-                           withTip(CapacitorLooks::field, decimalPointTip));
+                           withTip(Looks::field, decimalPointTip));
     lbltensione =
         makeLabel(this, QStringLiteral("lbltensione"), QString(), {360, 4200, 8385, 375}, resultLine);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3585, 5760, 1935, 495}, note);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3585, 5760, 1935, 495}, QStringLiteral("E S C I"),
+                   Looks::title);
 
     onLiveChange(
         this, txtpotenza, [this] { txtpotenza_Change(); }, [this] { clearResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtensmincond::clearResults() {

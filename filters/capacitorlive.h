@@ -5,14 +5,12 @@
 #include "common/forms.h"
 #include "common/verdict.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 
 struct LcProportion {
     Verdict verdict = Verdict::Computed;
-    QString capacitance{};   // pF as shown, one decimal
+    double picofarads = 0;   // shown with one decimal
     double microhenries = 0; // rounded to one decimal
 };
 
@@ -35,13 +33,12 @@ class frmdimcirclc : public Form {
   public:
     struct State {
         double f = 0;
-        QString c;    // as shown
+        double c = 0; // picofarad
         double l = 0; // microhenry, rounded
     };
     explicit frmdimcirclc(State &state);
 
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
@@ -60,7 +57,6 @@ class frmtensmincond : public Form {
     explicit frmtensmincond(State &state);
 
     void txtpotenza_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();

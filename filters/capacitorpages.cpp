@@ -1,8 +1,8 @@
 #include "filters/capacitorpages.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
-#include "filters/capacitorshared.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -15,7 +15,6 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori(State &) {
 
     // The coefficients line up through their blanks, so they are written in a fixed-pitch face.
     const Look heading{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy};
-    const Look type{.family = SansSerif, .points = 9.75, .bold = true};
     const Look coefficient{.family = QStringLiteral("Courier New"), .points = 9.75, .bold = true};
     constexpr int typeLeft = 600, coeffLeft = 2640, top = 360, rowHeight = 480;
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("T I P O"), {typeLeft, top, 1575, 255}, heading);
@@ -28,7 +27,7 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori(State &) {
     for (int i = 0; i < 12; ++i) {
         const int y = top + (i + 1) * rowHeight;
         makeLabel(this, QStringLiteral("Label%1").arg(3 + i), QString::fromLatin1(rows[i][0]),
-                  {typeLeft, y, 1575, 255}, type);
+                  {typeLeft, y, 1575, 255}, Looks::title);
         makeLabel(this, QStringLiteral("Label%1").arg(15 + i), QString::fromLatin1(rows[i][1]),
                   {coeffLeft, y, 1575, 255}, coefficient);
     }
@@ -40,9 +39,8 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori(State &) {
     drawing->line(left, top + rowHeight - 120, right, top + rowHeight - 120);
     drawing->line(2400, top - 120, 2400, bottom);
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
-                               {1320, 7020, 2175, 495}, CapacitorLooks::text);
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeExitButton(this, QStringLiteral("cmdesci"), {1320, 7020, 2175, 495}, QStringLiteral("E X I T"),
+                   Looks::prompt);
 }
 
 // ---------------------------------------------------------------------------
@@ -104,7 +102,7 @@ frmelettrononpolarizzati::frmelettrononpolarizzati(State &) {
          QStringLiteral("PUO' ESSERE OPPORTUNO INSERIRE IN PARALLELO AGLI ELETTROLITICI "
                         "DUE DIODI FAST PER RIDURRE LA TENSIONE INVERSA SUI CONDENSATORI")}};
     for (int i = 0; i < 6; ++i)
-        makeLabel(this, notes[i][0], notes[i][1], {5280, 840 + i * 840, 4905, 735}, CapacitorLooks::text);
+        makeLabel(this, notes[i][0], notes[i][1], {5280, 840 + i * 840, 4905, 735}, Looks::prompt);
 
     auto *drawing = new Schematic(this);
     drawBackToBack(drawing, 600, 4680, 1800);
@@ -121,9 +119,8 @@ frmelettrononpolarizzati::frmelettrononpolarizzati(State &) {
         .line(1080, diodesY, 1080, y)
         .line(4200, diodesY, 4200, y);
 
-    auto *Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("E X I T"),
-                                {8040, 5820, 2145, 495}, CapacitorLooks::text);
-    onClick(this, Command1, [this] { Command1_Click(); });
+    makeExitButton(this, QStringLiteral("Command1"), {8040, 5820, 2145, 495}, QStringLiteral("E X I T"),
+                   Looks::prompt);
 }
 
 void registerCapacitorPageWindows(FormRegistry &registry) {

@@ -6,11 +6,9 @@
 class frmcoefftermicocondensatori : public Form {
   public:
     explicit frmcoefftermicocondensatori(State &state);
-    void cmdesci_Click() { close(); }
 };
 
 class frmelettrononpolarizzati : public Form {
   public:
     explicit frmelettrononpolarizzati(State &state);
-    void Command1_Click() { close(); }
 };

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -92,45 +93,44 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
                        "COMPOSTA DA UN CONDENSATORE E DA UNA BOBINA QUINDI DA DUE REATTANZE DI SEGNO "
                        "OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA (Zin > Zout), PASSA "
                        "ALTO O BASSO"),
-        {720, 3800, 7215, 1095}, {.family = SansSerif, .points = 9.75, .bold = true});
+        {720, 3800, 7215, 1095}, Looks::title);
     Label1->setWordWrap(true);
     Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(720, 3600, 7215, 1815));
     Frame1->hide();
-    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     lbldescrizione = makeLabel(Frame1, QStringLiteral("lbldescrizione"), QStringLiteral("lbldescrizione"),
                                {0, 120, 7215, 315},
                                {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
     // Two lines each: close impedances at a low frequency give many millions
     // of picofarad, and the value then goes under its phrase.
-    lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 465}, value);
-    lbll1 = makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 465}, value);
-    lblc2 =
-        makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 465}, value);
-    lbll2 =
-        makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 465}, value);
+    lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 465},
+                      Looks::result);
+    lbll1 = makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 465},
+                      Looks::result);
+    lblc2 = makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 465},
+                      Looks::result);
+    lbll2 = makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 465},
+                      Looks::result);
 
-    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
-    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA in MHz"), {720, 5700, 2895, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3720, 5640, 1335, 375}, field);
+              Looks::title);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3720, 5640, 1335, 375}, Looks::field);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT in Ohm"),
-              {720, 6300, 2895, 255}, prompt);
+              {720, 6300, 2895, 255}, Looks::title);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3720, 6240, 1335, 375},
-                         withTip(field, QStringLiteral("minore dell'impedenza output")));
+                         withTip(Looks::field, QStringLiteral("minore dell'impedenza output")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA OUTPUT in Ohm"),
-              {720, 6900, 2895, 255}, prompt);
+              {720, 6900, 2895, 255}, Looks::title);
     txtoutput = makeField(this, QStringLiteral("txtoutput"), {3720, 6840, 1335, 375},
-                          withTip(field, QStringLiteral("maggiore dell'impedenza input")));
+                          withTip(Looks::field, QStringLiteral("maggiore dell'impedenza input")));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5400, 5610, 2535, 435}, prompt);
+                                  {5400, 5610, 2535, 435}, Looks::title);
     auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COST.BOBINE"),
                                        {5400, 6210, 2535, 435});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {5400, 6810, 2535, 435}, prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 6810, 2535, 435}, QStringLiteral("E S C I"),
+                   Looks::title);
 
     makeLabel(
         this, QStringLiteral("Label5"),
@@ -153,15 +153,14 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
               {8280, 600, 2655, 6135},
               {.family = SansSerif, .points = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop})
         ->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {9720, 8520, 1215, 255},
-              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeCallSign(this, QStringLiteral("Label4"), {9720, 8520, 1215, 255},
+                 {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onChange(this, txtoutput, [this] { txtoutput_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmadattatoriLC::setImpedanceCaptions(const QString &in, const QString &out) {

@@ -36,7 +36,6 @@ class frmadattatoriLC : public Form {
     void txtinput_Change() { showExplanation(); }
     void txtoutput_Change() { showExplanation(); }
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void showExplanation();

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -76,13 +77,25 @@ LossyLc seriesLossyLc(const LossyLcInputs &in) {
     return s;
 }
 
-QString leadLagLine(double xl, double xc, const QString &angle, bool parallelTank) {
-    if (xl == xc) return QStringLiteral("LE REATTANZE SONO UGUALI E CONTRAPPOSTE");
+CurrentPhase currentPhase(double xl, double xc, bool parallelTank) {
+    if (xl == xc) return CurrentPhase::Opposed;
     const bool leads = parallelTank ? xl > xc : xc > xl;
-    return (leads ? QStringLiteral("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ")
-                  : QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ")) +
-           angle;
+    return leads ? CurrentPhase::Leads : CurrentPhase::Lags;
 }
+
+namespace {
+QString leadLagLine(CurrentPhase phase, const QString &angle) {
+    switch (phase) {
+    case CurrentPhase::Leads:
+        return QStringLiteral("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + angle;
+    case CurrentPhase::Lags:
+        return QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + angle;
+    case CurrentPhase::Opposed:
+        break;
+    }
+    return QStringLiteral("LE REATTANZE SONO UGUALI E CONTRAPPOSTE");
+}
+} // namespace
 
 // ---------------------------------------------------------------------------
 // The two windows
@@ -127,7 +140,6 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     // Inputs one under the other at the right; the parallel window's prompts
     // and the series window's differ in a colon and a word.
     const Look prompt{.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignRight};
-    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
     struct Row {
         const char *label, *field;
         QString parallelText, seriesText, tip, initial;
@@ -159,15 +171,16 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
         makeLabel(this, QString::fromUtf8(row.label), parallel ? row.parallelText : row.seriesText,
                   {4080, rowTop + 60, 2880, 255}, withTip(prompt, row.tip));
         fields[i] = makeField(this, QString::fromUtf8(row.field), {7080, rowTop, 1215, 375},
-                              withTip(field, row.tip), row.initial);
+                              withTip(Looks::field, row.tip), row.initial);
     }
     txtf = fields[0];
     txtl = fields[1];
     txtc = fields[2];
     txtr = fields[3];
     txtw = fields[4];
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {4080, 2700, 4215, 255}, {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+    makeDecimalHint(this, QStringLiteral("Label4"), {4080, 2700, 4215, 255},
+                    {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter},
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
 
     const Look bold{.bold = true};
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -176,30 +189,27 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
         makeButton(this, QStringLiteral("cmdchiamabobine"),
                    parallel ? QStringLiteral("Costruzione bobine") : QStringLiteral("Costruzione Bobine"),
                    {5520, 3060, 1695, 435});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7320, 3060, 975, 435}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7320, 3060, 975, 435}, QStringLiteral("E S C I"), bold);
 
-    const Look result{.family = SansSerif, .points = 8.25, .bold = true};
     auto line = [&](const char *name, Tw r, const Look &look) {
         QLabel *label = makeLabel(this, QString::fromUtf8(name), QString(), r, look);
         label->setWordWrap(true);
         return label;
     };
-    lblxc = line("lblxc", {240, 3660, 3735, 255}, result);
-    lblxl = line("lblxl", {4080, 3660, 4215, 255}, result);
-    lblimpedenza = line("lblimpedenza", {240, 4020, 8055, 255}, result);
-    lblanticipo = line("lblanticipo", {240, 4380, 8055, 255}, result);
-    Look resonance = result;
+    lblxc = line("lblxc", {240, 3660, 3735, 255}, Looks::prompt);
+    lblxl = line("lblxl", {4080, 3660, 4215, 255}, Looks::prompt);
+    lblimpedenza = line("lblimpedenza", {240, 4020, 8055, 255}, Looks::prompt);
+    lblanticipo = line("lblanticipo", {240, 4380, 8055, 255}, Looks::prompt);
+    Look resonance = Looks::prompt;
     resonance.fore = parallel ? Colours::blue : Colours::darkGreen;
     lblrisonanza = line("lblrisonanza", {240, 4740, 8055, 495}, resonance);
-    lbltensione = line("lbltensione", {240, 5400, 8055, 495}, result);
-    lblcorrente = line("lblcorrente", {240, 6000, 8055, 495}, result);
-    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {7080, 7080, 1215, 255},
-              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    lbltensione = line("lbltensione", {240, 5400, 8055, 495}, Looks::prompt);
+    lblcorrente = line("lblcorrente", {240, 6000, 8055, 495}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("lblzorva"), {7080, 7080, 1215, 255},
+                 {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 LossyLcInputs LossyLcWindow::typed() const {
@@ -226,7 +236,7 @@ void frmimpcapparallelo::cmdcalcola_Click() {
     const QString reactanceMask = QStringLiteral("##0.##");
     const QString amperes = QStringLiteral("#0.###");
     const QString large = QStringLiteral("##,##0.###");
-    lblanticipo->setText(leadLagLine(p.xl, p.xc, formatMask(p.degrees, reactanceMask), true));
+    lblanticipo->setText(leadLagLine(currentPhase(p.xl, p.xc, true), formatMask(p.degrees, reactanceMask)));
     lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A MHz : ") +
                           formatMask(p.resonance, QStringLiteral("##,##0.#####")) +
                           QStringLiteral(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
@@ -258,7 +268,8 @@ void frmimpcapserie::cmdcalcola_Click() {
     st.last = s;
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
                           formatMask(s.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
-    lblanticipo->setText(leadLagLine(s.xl, s.xc, formatMask(s.degrees, QStringLiteral("#0.##")), false));
+    lblanticipo->setText(
+        leadLagLine(currentPhase(s.xl, s.xc, false), formatMask(s.degrees, QStringLiteral("#0.##"))));
     lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A Mhz ") +
                           formatMask(s.resonance, QStringLiteral("##,##0.#####")) +
                           QStringLiteral("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "

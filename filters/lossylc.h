@@ -6,8 +6,6 @@
 #include "common/forms.h"
 #include "filters/lcverdict.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 
@@ -33,9 +31,10 @@ struct LossyLc {
 LossyLc parallelLossyLc(const LossyLcInputs &in);
 LossyLc seriesLossyLc(const LossyLcInputs &in);
 
-// The lead or lag line. In a parallel tank the current leads above
-// resonance (XL > XC); in a series circuit it leads below (XC > XL).
-QString leadLagLine(double xl, double xc, const QString &angle, bool parallelTank);
+// Whether the current leads or lags the voltage. In a parallel tank it leads
+// above resonance (XL > XC); in a series circuit it leads below (XC > XL).
+enum class CurrentPhase { Leads, Lags, Opposed };
+CurrentPhase currentPhase(double xl, double xc, bool parallelTank);
 
 // What both windows share: layout, inputs, drawing labels and result lines.
 class LossyLcWindow : public Form {
@@ -48,7 +47,6 @@ class LossyLcWindow : public Form {
 
     virtual void cmdcalcola_Click() = 0;
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   protected:
     // The five inputs as typed.

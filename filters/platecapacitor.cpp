@@ -1,6 +1,7 @@
 #include "filters/platecapacitor.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "filters/filters.h"
@@ -20,7 +21,6 @@ PlateCapacitor plateCapacitor(double area, double spacingMm, double er) {
 }
 
 frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state) {
-    using namespace CapacitorLooks;
     design(QStringLiteral("COSTRUZIONE CONDENSATORI"), 8640, 6465);
     setWindowIcon(spannerIcon());
 
@@ -33,52 +33,53 @@ frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state)
 
     auto *frame1 =
         makeFrame(this, QStringLiteral("frame1"), QStringLiteral("DIELETTRICO"), {240, 960, 3615, 2175},
-                  withTip(text, QStringLiteral("valore della costante dielettrica")));
+                  withTip(Looks::prompt, QStringLiteral("valore della costante dielettrica")));
     const QString materials[10] = {QStringLiteral("ARIA"),       QStringLiteral("MICA"),
                                    QStringLiteral("CELLULOIDE"), QStringLiteral("CERAMICA"),
                                    QStringLiteral("VETRONITE"),  QStringLiteral("BACHELITE"),
                                    QStringLiteral("FORMICA"),    QStringLiteral("VETRO"),
                                    QStringLiteral("PIREX"),      QStringLiteral("PLEXIGLAS")};
     for (int i = 0; i < 10; ++i)
-        Option1.add(frame1, i, materials[i], {i < 5 ? 240 : 1920, 300 + (i % 5) * 360, 1575, 315}, text);
+        Option1.add(frame1, i, materials[i], {i < 5 ? 240 : 1920, 300 + (i % 5) * 360, 1575, 315},
+                    Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("SUPERFICIE DELL'ARMATURA, OSSIA SEZIONE DEL DIELETTRICO   in cmq"),
-              {4080, 1080, 4335, 495}, text);
+              {4080, 1080, 4335, 495}, Looks::prompt);
     txtsuperficie = makeField(this, QStringLiteral("txtsuperficie"), {4080, 1620, 1695, 375},
-                              withTip(field, QStringLiteral("in centimetri quadri")));
+                              withTip(Looks::field, QStringLiteral("in centimetri quadri")));
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("DISTANZA DELLE ARMATURE, OSSIA SPESSORE DEL DIELETTRICO   in mm"),
-              {4080, 2160, 4335, 495}, text);
+              {4080, 2160, 4335, 495}, Looks::prompt);
     txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {4080, 2700, 1695, 375},
-                            withTip(field, QStringLiteral("in millimetri")));
+                            withTip(Looks::field, QStringLiteral("in millimetri")));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3360, 1815, 495}, text);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2280, 3360, 1575, 495}, text);
-    lblcapacita = makeLabel(this, QStringLiteral("lblcapacità"), QString(), {240, 4080, 8160, 375}, result);
+                                  {240, 3360, 1815, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2280, 3360, 1575, 495}, QStringLiteral("E S C I"),
+                   Looks::prompt);
+    lblcapacita =
+        makeLabel(this, QStringLiteral("lblcapacità"), QString(), {240, 4080, 8160, 375}, Looks::result);
 
     auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"),
                              QStringLiteral("Tensione di scarica teorica in aria (secca)"),
-                             {240, 4560, 5175, 1815}, text);
+                             {240, 4560, 5175, 1815}, Looks::prompt);
     makeLabel(Frame2, QStringLiteral("Label4"), QStringLiteral("Tensione di scarica"), {240, 300, 2175, 255},
-              text);
+              Looks::prompt);
     makeLabel(Frame2, QStringLiteral("Label5"), QStringLiteral("Spaziatura in mm"), {2760, 300, 2175, 255},
-              text);
+              Looks::prompt);
     // Narrow labels: each text wraps into one column of five rows.
     makeLabel(Frame2, QStringLiteral("Label6"), QStringLiteral("1800 V  3000 V  3500 V  4000 V  5000 V"),
-              {600, 570, 795, 1185}, {.family = SansSerif, .points = 8.25});
+              {600, 570, 795, 1185}, Looks::note);
     makeLabel(Frame2, QStringLiteral("Label7"), QStringLiteral("1,3    1,8      2     2,5    3,5  "),
-              {3240, 570, 405, 1185}, {.family = SansSerif, .points = 8.25});
+              {3240, 570, 405, 1185}, Looks::note);
 
-    makeLabel(
-        this, QStringLiteral("Label8"), QStringLiteral("ZORVA"), {7200, 6060, 1200, 255},
-        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    Look callSign = Looks::result;
+    callSign.align = Qt::AlignRight;
+    makeCallSign(this, QStringLiteral("Label8"), {7200, 6060, 1200, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcostruzionecondensatori::Option1_Click(int index) {

@@ -31,7 +31,6 @@ class frmcostruzionecondensatori : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

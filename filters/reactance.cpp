@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "filters/filters.h"
@@ -18,45 +19,42 @@ ReactanceResult reactance(ReactanceKind kind, double megahertz, double element) 
 frmreattanza::frmreattanza(State &state) : st(state) {
     design(QStringLiteral("Reattanza "), 8775, 7365);
 
-    const Look bold{.family = SansSerif, .points = 9.75, .bold = true};
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Tipo di Reattanza"),
-                             {240, 240, 4335, 1455}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("REATTANZA  INDUTTIVA"), {240, 480, 3855, 315}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("REATTANZA CAPACITIVA"), {240, 960, 3855, 315}, bold);
-    lblfantasma = makeLabel(this, QStringLiteral("lblfantasma"), QString(), {4800, 480, 3735, 855},
-                            {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+                             {240, 240, 4335, 1455}, Looks::title);
+    Option1.add(Frame1, 0, QStringLiteral("REATTANZA  INDUTTIVA"), {240, 480, 3855, 315}, Looks::title);
+    Option1.add(Frame1, 1, QStringLiteral("REATTANZA CAPACITIVA"), {240, 960, 3855, 315}, Looks::title);
+    lblfantasma =
+        makeLabel(this, QStringLiteral("lblfantasma"), QString(), {4800, 480, 3735, 855}, Looks::result);
     lblfantasma->setWordWrap(true);
 
-    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
     const int rowTop[3] = {2160, 2880, 3600};
     for (int i = 0; i < 3; ++i)
         lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(),
                                 {240, rowTop[i] + 60, 2175, 255}, {.bold = true, .align = Qt::AlignRight});
     for (int i = 0; i < 2; ++i)
         txtinput[i] =
-            makeField(this, QStringLiteral("txtinput_%1").arg(i), {2520, rowTop[i], 2055, 375}, field);
+            makeField(this, QStringLiteral("txtinput_%1").arg(i), {2520, rowTop[i], 2055, 375}, Looks::field);
     // The unit stands in the prompt, so the result may run on towards the
     // buttons: 3000 MHz on 100 H is nearly two million megohm with its decimals.
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2520, rowTop[2] + 30, 2820, 315},
-                            {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+                            Looks::result);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5400, 2100, 2895, 495}, bold);
-    auto *cmnesci =
-        makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("ESCI"), {5400, 2820, 2895, 495}, bold);
+                                  {5400, 2100, 2895, 495}, Looks::title);
+    makeExitButton(this, QStringLiteral("cmnesci"), {5400, 2820, 2895, 495}, QStringLiteral("ESCI"),
+                   Looks::title);
     auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
                                        QStringLiteral("Costruzione bobine"), {5400, 3540, 2895, 495});
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("L'uso dei Mhz e dei micro Henry ottimizza il calcolo per le HF"),
               {240, 4560, 8295, 255}, {.bold = true, .fore = Colours::darkGreen});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7080, 6960, 1455, 255},
-              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeCallSign(this, QStringLiteral("Label4"), {7080, 6960, 1455, 255},
+                 {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     for (int i = 0; i < 2; ++i)
         onChange(this, txtinput[i], [this, i] { txtinput_Change(i); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmnesci, [this] { cmnesci_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
 

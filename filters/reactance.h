@@ -29,7 +29,6 @@ class frmreattanza : public Form {
     void txtinput_Change(int) { lblinput[3]->setText(QString()); }
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmnesci_Click() { close(); }
 
   private:
     State &st;

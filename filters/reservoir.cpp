@@ -1,6 +1,7 @@
 #include "filters/reservoir.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -19,22 +20,18 @@ ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amper
     ReservoirCapacitor r;
     r.verdict = checkPositive({percent, volts, amperes}, Verdict::Silent);
     if (r.verdict != Verdict::Computed) return r;
-    const double rms = checked::finite((volts * percent) / 100);
-    r.rms = formatFixed(rms, 3);
-    const double rmsShown = roundThroughText(rms, 3);
-    r.peak = formatFixed(rmsShown * 1.4, 3);
-    const double peakToPeak = roundThroughText(rmsShown * 2.8, 3);
-    r.peakToPeak = formatFixed(peakToPeak, 3);
-    r.microfarads = roundThroughText(checked::finite(checked::div(amperes, peakToPeak * 100) * 1e6), 0);
+    r.rms = checked::finite((volts * percent) / 100);
+    const double rmsShown = roundThroughText(r.rms, 3);
+    r.peak = rmsShown * 1.4;
+    r.peakToPeak = roundThroughText(rmsShown * 2.8, 3);
+    r.microfarads = roundThroughText(checked::finite(checked::div(amperes, r.peakToPeak * 100) * 1e6), 0);
     return r;
 }
 
 frmripple::frmripple(State &state) : st(state) {
-    using namespace CapacitorLooks;
     design(QStringLiteral("Dimensionamento del condensatore anti ripple"), 8475, 4695);
     setBackColour(this, Colours::lightYellow);
 
-    const Look note{.family = SansSerif, .points = 8.25};
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "L'ondulazione residua (RIPPLE) presente all'uscita di un ponte raddrizzatore, aumenta "
@@ -42,13 +39,13 @@ frmripple::frmripple(State &state) : st(state) {
                   "condensatore elettrolitico di livellamento. Una capacità troppo elevata è tuttavia "
                   "causa di una elevata corrente in fase di accensione dell'alimentatore, con possibile "
                   "danno per i diodi se non sono di potenza adeguata."),
-              {120, 120, 8235, 915}, note);
+              {120, 120, 8235, 915}, Looks::note);
     makeLabel(
         this, QStringLiteral("Label2"),
         QStringLiteral("La situazione ottimale è pertanto quella che prevede un dimensionamento "
                        "dell'elettrolitico tale da ridurre il ripple a valori accettabili, senza danneggiare "
                        "i diodi. Fissata la percentuale di ripple, si ricava il valore del condensatore."),
-        {120, 1080, 8235, 615}, note);
+        {120, 1080, 8235, 615}, Looks::note);
     makeLabel(this, QStringLiteral("Label8"),
               QStringLiteral("il RIPPLE è definito come il rapporto tra il valore efficace della componente "
                              "alternata e la componente continua"),
@@ -57,22 +54,22 @@ frmripple::frmripple(State &state) : st(state) {
 
     const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = paleGreen};
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PERCENTUALE DI RIPPLE PREVISTA :"),
-              {120, 2340, 3255, 255}, text);
+              {120, 2340, 3255, 255}, Looks::prompt);
     txtpercentuale = makeField(this, QStringLiteral("txtpercentuale"), {3480, 2280, 975, 375},
                                withTip(input, QStringLiteral("inserisci percentuale ")), QStringLiteral("2"));
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("TENSIONE CC ALL'USCITA DEL PONTE"),
-              {120, 2820, 3255, 255}, text);
+              {120, 2820, 3255, 255}, Looks::prompt);
     txtvolt = makeField(this, QStringLiteral("txtvolt"), {3480, 2760, 975, 375},
                         withTip(input, QStringLiteral("inserisci Volt")), QStringLiteral("18"));
     makeLabel(this, QStringLiteral("lblcorrente"), QStringLiteral("CORRENTE IN AMPERE :"),
-              {120, 3300, 3255, 255}, text);
+              {120, 3300, 3255, 255}, Looks::prompt);
     txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3480, 3240, 975, 375},
                             withTip(input, QStringLiteral("massima corrente prevista")));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {120, 3840, 1935, 495}, text);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2520, 3840, 1935, 495}, text);
+                                  {120, 3840, 1935, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2520, 3840, 1935, 495}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     // The bridge: alternating current in at the top and bottom corners, the
     // negative corner to ground, the positive one out across the electrolytic.
@@ -105,26 +102,24 @@ frmripple::frmripple(State &state) : st(state) {
         .line(capX + 360, 2920, capX + 360, 3040);
     drawing->line(7900, 2680, 8020, 2680).line(7960, 2620, 7960, 2740);
 
-    const Look mark{.family = SansSerif, .points = 8.25, .bold = true};
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("AC"), {4620, 2720, 360, 255}, mark);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CC"), {8100, 2580, 360, 255}, mark);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"), {6900, 3030, 240, 255}, mark);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("AC"), {4620, 2720, 360, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CC"), {8100, 2580, 360, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"), {6900, 3030, 240, 255}, Looks::prompt);
     // The voltage grows leftwards from the plus sign, the capacitance
     // rightwards from the ground: room for kilovolts and for tens of farads
     // in microfarad.
-    Look markRight = mark;
+    Look markRight = Looks::prompt;
     markRight.align = Qt::AlignRight | Qt::AlignVCenter;
     lblV = makeLabel(this, QStringLiteral("lblV"), QString(), {6840, 2580, 960, 255}, markRight);
-    lblC = makeLabel(this, QStringLiteral("lblC"), QString(), {7620, 3240, 825, 255}, mark);
+    lblC = makeLabel(this, QStringLiteral("lblC"), QString(), {7620, 3240, 825, 255}, Looks::prompt);
 
-    lblVeff = makeLabel(this, QStringLiteral("lblVeff"), QString(), {4560, 3600, 3795, 255}, text);
-    lblVp = makeLabel(this, QStringLiteral("lblVp"), QString(), {4560, 3840, 3795, 255}, text);
-    lblVpp = makeLabel(this, QStringLiteral("lblVpp"), QString(), {4560, 4080, 3795, 255}, text);
+    lblVeff = makeLabel(this, QStringLiteral("lblVeff"), QString(), {4560, 3600, 3795, 255}, Looks::prompt);
+    lblVp = makeLabel(this, QStringLiteral("lblVp"), QString(), {4560, 3840, 3795, 255}, Looks::prompt);
+    lblVpp = makeLabel(this, QStringLiteral("lblVpp"), QString(), {4560, 4080, 3795, 255}, Looks::prompt);
     lblelettrolitico = makeLabel(this, QStringLiteral("lblelettrolitico"), QString(), {4560, 4320, 3795, 255},
                                  {.family = SansSerif, .points = 8.25, .bold = true, .fore = darkRed});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmripple::Form_Load() {
@@ -152,9 +147,9 @@ void frmripple::cmdcalcola_Click() {
     st.capacita = r.microfarads;
     lblV->setText(plainText(st.volt));
     lblC->setText(plainText(r.microfarads));
-    lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + r.rms);
-    lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + r.peak);
-    lblVpp->setText(QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + r.peakToPeak);
+    lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + formatFixed(r.rms, 3));
+    lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + formatFixed(r.peak, 3));
+    lblVpp->setText(QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + formatFixed(r.peakToPeak, 3));
     lblelettrolitico->setText(QStringLiteral("CAPACITA' IN microFarad : ") + plainText(r.microfarads));
 }
 

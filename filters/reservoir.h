@@ -3,15 +3,13 @@
 #include "common/forms.h"
 #include "filters/capacitorshared.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 
 struct ReservoirCapacitor {
     Verdict verdict = Verdict::Computed;
-    QString rms, peak, peakToPeak; // the ripple volts as shown, three decimals
-    double microfarads = 0;        // rounded to a whole number
+    double rms = 0, peak = 0, peakToPeak = 0; // the ripple volts, shown with three decimals
+    double microfarads = 0;                   // rounded to a whole number
 };
 
 // Ripple in percent of the DC voltage, DC voltage in volts, load current in
@@ -25,14 +23,13 @@ class frmripple : public Form {
   public:
     struct State {
         double percentuale = 0, volt = 0, corrente = 0;
-        QString veff, vp, vpp;
+        double veff = 0, vp = 0, vpp = 0;
         double capacita = 0; // microfarad
     };
     explicit frmripple(State &state);
 
     void Form_Load() override;
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "filters/filters.h"
@@ -20,29 +21,26 @@ LcResonance lcResonance(double microhenries, double picofarads) {
 frmrisonanza::frmrisonanza(State &state) : st(state) {
     design(QStringLiteral("RISONANZA"), 7155, 4140);
 
-    const Look prompt{.family = SansSerif, .points = 9.75, .bold = true};
-    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("Induttanza in microHenry"),
-              {240, 300, 2535, 255}, prompt);
-    txtinduttanza = makeField(this, QStringLiteral("txtinduttanza"), {2880, 240, 1455, 375}, field);
+              {240, 300, 2535, 255}, Looks::title);
+    txtinduttanza = makeField(this, QStringLiteral("txtinduttanza"), {2880, 240, 1455, 375}, Looks::field);
     makeLabel(this, QStringLiteral("lblcapacit\u00e0"), QStringLiteral("capacit\u00e0 in picoFarad"),
-              {240, 900, 2535, 255}, prompt);
-    txtcapacità = makeField(this, QStringLiteral("txtcapacit\u00e0"), {2880, 840, 1455, 375}, field);
+              {240, 900, 2535, 255}, Looks::title);
+    txtcapacità = makeField(this, QStringLiteral("txtcapacit\u00e0"), {2880, 840, 1455, 375}, Looks::field);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4560, 180, 2355, 435}, prompt);
+                                  {4560, 180, 2355, 435}, Looks::title);
     auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
                                        QStringLiteral("DATI COSTRUZIONE BOBINE"), {4560, 720, 2355, 435});
-    auto *cdmesci =
-        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("ESCI"), {4560, 1260, 2355, 435}, prompt);
+    makeExitButton(this, QStringLiteral("cdmesci"), {4560, 1260, 2355, 435}, QStringLiteral("ESCI"),
+                   Looks::title);
 
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-    lbloutputfrequenza =
-        makeLabel(this, QStringLiteral("lbloutputfrequenza"), QString(), {360, 1800, 6495, 375}, result);
+    lbloutputfrequenza = makeLabel(this, QStringLiteral("lbloutputfrequenza"), QString(),
+                                   {360, 1800, 6495, 375}, Looks::result);
     lbloutputmetri =
-        makeLabel(this, QStringLiteral("lbloutputmetri"), QString(), {360, 2280, 6495, 375}, result);
-    lbloutputreattanza =
-        makeLabel(this, QStringLiteral("lbloutputreattanza"), QString(), {360, 2760, 6495, 375}, result);
+        makeLabel(this, QStringLiteral("lbloutputmetri"), QString(), {360, 2280, 6495, 375}, Looks::result);
+    lbloutputreattanza = makeLabel(this, QStringLiteral("lbloutputreattanza"), QString(),
+                                   {360, 2760, 6495, 375}, Looks::result);
     // Laid out below the results; the load step brings it over them.
     lblfantasma =
         makeLabel(this, QStringLiteral("lblfantasma"),
@@ -51,14 +49,13 @@ frmrisonanza::frmrisonanza(State &state) : st(state) {
                   {360, 3240, 6495, 495}, {.bold = true, .align = Qt::AlignHCenter});
     lblfantasma->setWordWrap(true);
     lblfantasma->hide();
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {5640, 3720, 1215, 255},
-              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeCallSign(this, QStringLiteral("Label4"), {5640, 3720, 1215, 255},
+                 {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     onChange(this, txtinduttanza, [this] { txtinduttanza_Change(); });
     onChange(this, txtcapacità, [this] { txtcapacità_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmrisonanza::Form_Load() {

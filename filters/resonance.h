@@ -31,7 +31,6 @@ class frmrisonanza : public Form {
     void txtcapacità_Change() { clearResults(); }
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cdmesci_Click() { close(); }
 
   private:
     void clearResults();

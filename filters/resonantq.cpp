@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -32,10 +33,9 @@ ParallelQuality parallelQuality(double r, const ResonantCircuit &k) {
 }
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look letter{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter};
+const Look frequencyLook{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter};
 
 const QString frequencyPhrase = QStringLiteral("FREQUENZA DI RISONANZA : ");
 const QString seriesImpedancePhrase = QStringLiteral("IMPEDENZA SERIE : ");
@@ -55,15 +55,15 @@ Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &init
     Inputs in;
     const int promptWidth = fieldOffset - 105;
     makeLabel(w, QStringLiteral("lblC"), QStringLiteral("CAPACITA'  IN picoFARAD"),
-              {240, 1140, promptWidth, 255}, prompt);
-    in.c = makeField(w, QStringLiteral("txtC"), {240 + fieldOffset, 1080, 1215, 375}, field);
+              {240, 1140, promptWidth, 255}, Looks::prompt);
+    in.c = makeField(w, QStringLiteral("txtC"), {240 + fieldOffset, 1080, 1215, 375}, Looks::field);
     makeLabel(w, QStringLiteral("lblR"), QStringLiteral("RESISTENZA IN OHM"), {240, 1740, promptWidth, 255},
-              prompt);
-    in.r =
-        makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1215, 375}, field, initialResistance);
+              Looks::prompt);
+    in.r = makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1215, 375}, Looks::field,
+                     initialResistance);
     makeLabel(w, QStringLiteral("lblL"), QStringLiteral("INDUTTANZA IN microHENRY"),
-              {rightColumn, 1140, promptWidth, 255}, prompt);
-    in.l = makeField(w, QStringLiteral("txtL"), {rightColumn + fieldOffset, 1080, 1215, 375}, field);
+              {rightColumn, 1140, promptWidth, 255}, Looks::prompt);
+    in.l = makeField(w, QStringLiteral("txtL"), {rightColumn + fieldOffset, 1080, 1215, 375}, Looks::field);
     return in;
 }
 
@@ -150,31 +150,29 @@ frmimprisonanza::frmimprisonanza(State &state) : st(state) {
     txtR = in.r;
     txtL = in.l;
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4320, 1620, 1815, 435}, prompt);
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"),
-                               {6360, 1620, 1815, 435}, prompt);
+                                  {4320, 1620, 1815, 435}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cdmesci"), {6360, 1620, 1815, 435}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     auto *drawing = new Schematic(this);
     drawSeries(this, drawing, 240, 2280, 3855);
     drawParallel(this, drawing, 4320, 2280, 3885, false);
 
-    lblfrequenza = makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 255},
-                             {.family = SansSerif,
-                              .points = 9.75,
-                              .bold = true,
-                              .fore = Colours::blue,
-                              .align = Qt::AlignHCenter});
+    lblfrequenza =
+        makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 255}, frequencyLook);
     // The two impedances side by side, each with room for a second line: the
     // parallel one runs to fifteen digits with a large coil on a small
     // capacitor, and takes the larger share of the row.
-    lblzserie = makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4440, 3600, 480}, result);
+    lblzserie =
+        makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4440, 3600, 480}, Looks::result);
     lblzparallelo =
-        makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {3960, 4440, 4245, 480}, result);
-    lblqserie = makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4950, 7965, 255}, result);
-    lbllbserie = makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5250, 7965, 255}, result);
+        makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {3960, 4440, 4245, 480}, Looks::result);
+    lblqserie =
+        makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4950, 7965, 255}, Looks::result);
+    lbllbserie =
+        makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5250, 7965, 255}, Looks::result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmimprisonanza::cmdcalcola_Click() {
@@ -183,16 +181,16 @@ void frmimprisonanza::cmdcalcola_Click() {
     st.c = parseLeadingNumber(txtC->text());
     const ResonantCircuit k = resonantCircuit(st.r, st.l, st.c);
     if (!accepted(k, txtC, txtR)) return;
-    st.frequenza = formatFixed(k.megahertz, 3);
+    st.frequenza = k.megahertz;
     st.reattanza = k.reactance;
-    st.qserie = formatFixed(k.seriesQ, 1);
+    st.qserie = k.seriesQ;
     st.lbserie = roundThroughText(k.seriesBandwidth, 3);
     st.zserie = k.seriesImpedance;
     st.zparallelo = roundThroughText(k.parallelImpedance, 1);
-    lblfrequenza->setText(frequencyPhrase + st.frequenza + QStringLiteral(" MHz"));
+    lblfrequenza->setText(frequencyPhrase + formatFixed(k.megahertz, 3) + QStringLiteral(" MHz"));
     lblzserie->setText(seriesImpedancePhrase + plainText(st.zserie) + ohm);
     lblzparallelo->setText(parallelImpedancePhrase + plainText(st.zparallelo) + ohm);
-    lblqserie->setText(seriesQPhrase + st.qserie);
+    lblqserie->setText(seriesQPhrase + formatFixed(k.seriesQ, 1));
     lbllbserie->setText(seriesBandPhrase + plainText(st.lbserie) + kilohertz);
 }
 
@@ -214,9 +212,9 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
     txtR = in.r;
     txtL = in.l;
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5520, 1620, 2175, 435}, prompt);
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"),
-                               {7860, 1620, 2175, 435}, prompt);
+                                  {5520, 1620, 2175, 435}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cdmesci"), {7860, 1620, 2175, 435}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     auto *drawing = new Schematic(this);
     drawSeries(this, drawing, 240, 2400, 4935);
@@ -226,16 +224,11 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
     Frame1->hide();
     // Each result carries its design caption until the first computation.
     const QString placeholder = QStringLiteral("Label10");
-    const Look framed{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
     auto resultLabel = [&](const char *name, Tw r) {
-        return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, framed);
+        return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, Looks::drawn);
     };
-    lblfrequenza = makeLabel(Frame1, QStringLiteral("lblfrequenza"), placeholder, {240, 360, 9375, 315},
-                             {.family = SansSerif,
-                              .points = 9.75,
-                              .bold = true,
-                              .fore = Colours::blue,
-                              .align = Qt::AlignHCenter});
+    lblfrequenza =
+        makeLabel(Frame1, QStringLiteral("lblfrequenza"), placeholder, {240, 360, 9375, 315}, frequencyLook);
     // Two lines each: a bandwidth of a large resistance on a small coil runs
     // to fifteen digits.
     lblzserie = resultLabel("lblzserie", {240, 1080, 4215, 435});
@@ -249,7 +242,6 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
     onChange(this, txtL, [this] { txtl_Change(); });
     onChange(this, txtR, [this] { txtr_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmfattoreQ::cmdcalcola_Click() {
@@ -259,23 +251,22 @@ void frmfattoreQ::cmdcalcola_Click() {
     const ResonantCircuit k = resonantCircuit(st.r, st.l, st.c);
     if (!accepted(k, txtC, txtR)) return;
     const ParallelQuality p = parallelQuality(st.r, k);
-    st.frequenza = formatFixed(k.megahertz, 3);
+    st.frequenza = k.megahertz;
     st.reattanza = k.reactance;
-    st.qserie = formatFixedDefault(k.seriesQ);
+    st.qserie = k.seriesQ;
     st.lbserie = k.seriesBandwidth;
-    st.lbserieShown = formatFixedDefault(k.seriesBandwidth);
     st.zserie = k.seriesImpedance;
-    st.zserieShown = formatFixedDefault(k.seriesImpedance);
     st.zparallelo = roundThroughDefault(k.parallelImpedance);
-    st.qparallelo = formatFixedDefault(p.q);
-    st.lbparallelo = formatFixedDefault(p.bandwidth);
-    lblfrequenza->setText(frequencyPhrase + st.frequenza + QStringLiteral(" MHz"));
-    lblzserie->setText(seriesImpedancePhrase + st.zserieShown + ohm);
+    st.qparallelo = p.q;
+    st.lbparallelo = p.bandwidth;
+    lblfrequenza->setText(frequencyPhrase + formatFixed(k.megahertz, 3) + QStringLiteral(" MHz"));
+    lblzserie->setText(seriesImpedancePhrase + formatFixedDefault(k.seriesImpedance) + ohm);
     lblzparallelo->setText(parallelImpedancePhrase + plainText(st.zparallelo) + ohm);
-    lblqserie->setText(seriesQPhrase + st.qserie);
-    lbllbserie->setText(seriesBandPhrase + st.lbserieShown + kilohertz);
-    lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + st.qparallelo);
-    lbllbparallelo->setText(QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") + st.lbparallelo + kilohertz);
+    lblqserie->setText(seriesQPhrase + formatFixedDefault(k.seriesQ));
+    lbllbserie->setText(seriesBandPhrase + formatFixedDefault(k.seriesBandwidth) + kilohertz);
+    lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixedDefault(p.q));
+    lbllbparallelo->setText(QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") +
+                            formatFixedDefault(p.bandwidth) + kilohertz);
     Frame1->show();
 }
 

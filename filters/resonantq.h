@@ -5,8 +5,6 @@
 #include "common/forms.h"
 #include "filters/lcverdict.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -36,14 +34,13 @@ struct ParallelQuality {
 };
 ParallelQuality parallelQuality(double ohms, const ResonantCircuit &circuit);
 
-// The state both windows keep: the inputs and the last results, some of
-// them as the texts shown.
+// The state both windows keep: the inputs and the last results.
 struct ResonantQState {
     double r = 0, l = 0, c = 0;
-    QString frequenza;
+    double frequenza = 0; // MHz
     double reattanza = 0;
-    QString qserie;
-    double lbserie = 0;
+    double qserie = 0;
+    double lbserie = 0; // kHz
     double zserie = 0, zparallelo = 0;
 };
 
@@ -53,7 +50,6 @@ class frmimprisonanza : public Form {
     explicit frmimprisonanza(State &state);
 
     void cmdcalcola_Click();
-    void cdmesci_Click() { close(); }
 
   private:
     State &st;
@@ -64,7 +60,7 @@ class frmimprisonanza : public Form {
 class frmfattoreQ : public Form {
   public:
     struct State : ResonantQState {
-        QString zserieShown, lbserieShown, qparallelo, lbparallelo;
+        double qparallelo = 0, lbparallelo = 0;
     };
     explicit frmfattoreQ(State &state);
 
@@ -72,7 +68,6 @@ class frmfattoreQ : public Form {
     void txtC_Change() { Frame1->hide(); }
     void txtl_Change() { Frame1->hide(); }
     void txtr_Change() { Frame1->hide(); }
-    void cdmesci_Click() { close(); }
 
   private:
     State &st;

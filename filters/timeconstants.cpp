@@ -1,6 +1,7 @@
 #include "filters/timeconstants.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -41,8 +42,14 @@ void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
 // window's edge, wide enough for a result with all its decimals (a gigaohm,
 // a farad in microfarad, a hundred henry in microhenry).
 const Look resistorLook = [] {
-    Look look = CapacitorLooks::result;
+    Look look = Looks::result;
     look.align = Qt::AlignHCenter | Qt::AlignTop;
+    return look;
+}();
+// The supply value and the call sign stand flush right.
+const Look rightResult = [] {
+    Look look = Looks::result;
+    look.align = Qt::AlignRight;
     return look;
 }();
 Tw resistorLabelAt(QPoint at) {
@@ -57,32 +64,18 @@ Tw elementLabelAt(QPoint at, int windowWidth) {
 // ---------------------------------------------------------------------------
 // Arithmetic
 
-TimeConstantResult rcTimeConstant(int option, double a, double b) {
+TimeConstantResult rcTimeConstant(TimeConstantSought sought, double a, double b) {
     const Verdict check = checkPositive({a, b}, Verdict::Silent);
     if (check != Verdict::Computed) return {check};
-    switch (option) {
-    case 0:
-        return {Verdict::Computed, checked::finite(a * b), 4};
-    case 1:
-    case 2:
-        return {Verdict::Computed, checked::div(a, b), 4};
-    default:
-        return {Verdict::Silent};
-    }
+    if (sought == TimeConstantSought::Time) return {Verdict::Computed, checked::finite(a * b), 4};
+    return {Verdict::Computed, checked::div(a, b), 4};
 }
 
-TimeConstantResult rlTimeConstant(int option, double a, double b) {
+TimeConstantResult rlTimeConstant(TimeConstantSought sought, double a, double b) {
     const Verdict check = checkPositive({a, b}, Verdict::Silent);
     if (check != Verdict::Computed) return {check};
-    switch (option) {
-    case 0:
-    case 2:
-        return {Verdict::Computed, checked::div(b, a), 4};
-    case 1:
-        return {Verdict::Computed, checked::finite(a * b), 6};
-    default:
-        return {Verdict::Silent};
-    }
+    if (sought == TimeConstantSought::Element) return {Verdict::Computed, checked::finite(a * b), 6};
+    return {Verdict::Computed, checked::div(b, a), 4};
 }
 
 // ---------------------------------------------------------------------------
@@ -99,7 +92,7 @@ struct TimeConstantTexts {
     QString elementMark;  // "C" or "L"
     QString explanation;
     bool coil;
-    TimeConstantResult (*solve)(int, double, double);
+    TimeConstantResult (*solve)(TimeConstantSought, double, double);
 };
 
 namespace {
@@ -145,13 +138,12 @@ const TimeConstantTexts rlTexts{
 } // namespace
 
 TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &texts) : st(state), tx(texts) {
-    using namespace CapacitorLooks;
     design(tx.caption, tx.width, tx.height);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"),
-                             {240, 240, 3720, 1500}, text);
+                             {240, 240, 3720, 1500}, Looks::prompt);
     for (int i = 0; i < 3; ++i)
-        Option1.add(Frame1, i, tx.options[i], {240, 330 + i * 360, 3360, 315}, text);
+        Option1.add(Frame1, i, tx.options[i], {240, 330 + i * 360, 3360, 315}, Looks::prompt);
 
     // Three rows: caption, field (the result label in the last row), unit.
     // The middle column holds a result of twenty characters (an inductance of
@@ -159,18 +151,19 @@ TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &te
     for (int row = 0; row < 3; ++row) {
         const int top = 2040 + row * 600;
         lblinput[row] = makeLabel(this, QStringLiteral("lblinput_%1").arg(row), QString(),
-                                  {240, top + 60, 1380, 255}, text);
+                                  {240, top + 60, 1380, 255}, Looks::prompt);
         lblumisura[row] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(row), QString(),
-                                    {3900, top + 60, 1140, 255}, text);
+                                    {3900, top + 60, 1140, 255}, Looks::prompt);
     }
-    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {1680, 2040, 2160, 375}, field);
-    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {1680, 2640, 2160, 375}, field);
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {1680, 3300, 2160, 255}, result);
+    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {1680, 2040, 2160, 375}, Looks::field);
+    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {1680, 2640, 2160, 375}, Looks::field);
+    lblinput[3] =
+        makeLabel(this, QStringLiteral("lblinput_3"), QString(), {1680, 3300, 2160, 255}, Looks::result);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3960, 1815, 495}, text);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {2160, 3960, 1500, 495}, text);
+                                  {240, 3960, 1815, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2160, 3960, 1500, 495}, QStringLiteral("ESCI"),
+                   Looks::prompt);
 
     // The drawing stands close to the option frame, leaving the room at its
     // right to the value beside the element.
@@ -178,17 +171,13 @@ TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &te
     auto *drawing = new Schematic(this);
     drawSeriesCircuit(drawing, plus, tx.coil);
     lblr = makeLabel(this, QStringLiteral("lblr"), QString(), resistorLabelAt(plus), resistorLook);
-    lblElement = makeLabel(this, tx.elementLabel, QString(), elementLabelAt(plus, tx.width), result);
+    lblElement = makeLabel(this, tx.elementLabel, QString(), elementLabelAt(plus, tx.width), Looks::result);
 
-    makeLabel(this, QStringLiteral("Label1"), tx.explanation, {240, 4800, tx.width - 480, 615}, explanation);
-    makeLabel(
-        this, QStringLiteral("Label4"), QStringLiteral("ZORVA"),
-        {tx.width - 1440, tx.height - 420, 1200, 255},
-        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeLabel(this, QStringLiteral("Label1"), tx.explanation, {240, 4800, tx.width - 480, 615}, Looks::title);
+    makeCallSign(this, QStringLiteral("Label4"), {tx.width - 1440, tx.height - 420, 1200, 255}, rightResult);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void TimeConstantWindow::Option1_Click(int index) {
@@ -205,7 +194,9 @@ void TimeConstantWindow::cmdcalcola_Click() {
     st.a = parseLeadingNumber(txtinput1->text());
     st.b = parseLeadingNumber(txtinput2->text());
     const int option = Option1.chosen();
-    const TimeConstantResult r = tx.solve(option, st.a, st.b);
+    if (option < 0) return; // no known pair chosen yet, no prompts shown
+    const auto sought = static_cast<TimeConstantSought>(option);
+    const TimeConstantResult r = tx.solve(sought, st.a, st.b);
     if (r.verdict == Verdict::MissingData) {
         refuse(txtinput1, MissingData);
         return;
@@ -215,16 +206,16 @@ void TimeConstantWindow::cmdcalcola_Click() {
     const QString shown = formatFixed(r.value, r.decimals);
     lblinput[3]->setText(shown);
     // The drawing shows the entered values, and the result on the element it belongs to.
-    switch (option) {
-    case 0:
+    switch (sought) {
+    case TimeConstantSought::Time:
         lblr->setText(plainText(st.a));
         lblElement->setText(plainText(st.b));
         break;
-    case 1:
+    case TimeConstantSought::Element:
         lblr->setText(plainText(st.b));
         lblElement->setText(shown);
         break;
-    default:
+    case TimeConstantSought::Resistance:
         lblr->setText(shown);
         lblElement->setText(plainText(st.b));
         break;
@@ -248,51 +239,47 @@ ChargingVoltage chargingVoltage(double c, double r, double t, double e) {
 }
 
 frmesempiocostempo::frmesempiocostempo(State &state) : st(state) {
-    using namespace CapacitorLooks;
     design(QStringLiteral("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE"), 8730, 6240);
 
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("SI DETERMINA LA DIFFERENZA DI POTENZIALE RAGGIUNTA DA UN CONDENSATORE IN FUNZIONE "
                        "DELLA CAPACITA, DELLA  RESISTENZA E DEL TEMPO"),
-        {240, 120, 8250, 495}, explanation);
+        {240, 120, 8250, 495}, Looks::title);
 
     makeLabel(this, QStringLiteral("lblcap_0"), QStringLiteral("CAPACITA' IN microF"), {240, 900, 2295, 255},
-              text);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("lblohm_1"), QStringLiteral("RESISTENZA IN OHM"), {240, 1500, 2295, 255},
-              text);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("lbltempo"), QStringLiteral("TEMPO in microsecondi"),
-              {4440, 900, 2535, 255}, text);
+              {4440, 900, 2535, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblE"), QStringLiteral("TENS. ALIM. in Volt"), {4440, 1500, 2535, 255},
-              text);
+              Looks::prompt);
     // Created in the tab order: capacitance, resistance, time, supply.
-    txtcapacita = makeField(this, QStringLiteral("txtcapacita"), {2640, 840, 1455, 375}, field);
-    txtohm = makeField(this, QStringLiteral("txtohm"), {2640, 1440, 1455, 375}, field);
-    txtsecondi = makeField(this, QStringLiteral("txtsecondi"), {7020, 840, 1455, 375}, field);
-    txttensalim = makeField(this, QStringLiteral("txttensalim"), {7020, 1440, 1455, 375}, field);
+    txtcapacita = makeField(this, QStringLiteral("txtcapacita"), {2640, 840, 1455, 375}, Looks::field);
+    txtohm = makeField(this, QStringLiteral("txtohm"), {2640, 1440, 1455, 375}, Looks::field);
+    txtsecondi = makeField(this, QStringLiteral("txtsecondi"), {7020, 840, 1455, 375}, Looks::field);
+    txttensalim = makeField(this, QStringLiteral("txttensalim"), {7020, 1440, 1455, 375}, Looks::field);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 2160, 1815, 495}, text);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {2280, 2160, 1815, 495}, text);
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 2880, 8250, 375}, result);
+                                  {240, 2160, 1815, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2280, 2160, 1815, 495}, QStringLiteral("ESCI"),
+                   Looks::prompt);
+    lbloutput =
+        makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 2880, 8250, 375}, Looks::result);
 
     const QPoint plus(3240, 3480);
     auto *drawing = new Schematic(this);
     drawSeriesCircuit(drawing, plus, false);
-    lblalim = makeLabel(
-        this, QStringLiteral("lblalim"), QStringLiteral("tens. alim."),
-        {plus.x() - 1800, plus.y() + 180, 1680, 255},
-        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    lblalim = makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("tens. alim."),
+                        {plus.x() - 1800, plus.y() + 180, 1680, 255}, rightResult);
     lblr = makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus), resistorLook);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus, 8730), result);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus, 8730),
+                     Looks::result);
 
-    makeLabel(
-        this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7290, 5820, 1200, 255},
-        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeCallSign(this, QStringLiteral("Label4"), {7290, 5820, 1200, 255}, rightResult);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmesempiocostempo::cmdcalcola_Click() {
@@ -307,8 +294,8 @@ void frmesempiocostempo::cmdcalcola_Click() {
     }
     if (v.verdict != Verdict::Computed) return;
     st.esponente = v.exponent;
-    st.tensione = formatFixed(v.volts, 4);
-    lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + st.tensione +
+    st.tensione = v.volts;
+    lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + formatFixed(v.volts, 4) +
                        QStringLiteral("  VOLT"));
     lblr->setText(plainText(st.r));
     lblc->setText(plainText(st.c));

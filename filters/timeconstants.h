@@ -6,8 +6,6 @@
 #include "common/forms.h"
 #include "filters/capacitorshared.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 
@@ -19,15 +17,18 @@ struct TimeConstantResult {
     int decimals = 4; // shown with this count of fixed decimals
 };
 
-// Option 0: resistance (megohm) and capacitance (microfarad) give the time in
-// seconds; option 1: time and resistance give the capacitance; option 2: time
+// The quantity sought, from the two others, in the order the windows offer them.
+enum class TimeConstantSought { Time, Element, Resistance };
+
+// Time: resistance (megohm) and capacitance (microfarad) give the time in
+// seconds; Element: time and resistance give the capacitance; Resistance: time
 // and capacitance give the resistance. Either input 0 is missing data; a
 // negative one ends silently, however many are negative.
-TimeConstantResult rcTimeConstant(int option, double first, double second);
-// Option 0: resistance (ohm) and inductance (microhenry) give the time in
-// microseconds; option 1: time and resistance give the inductance (six
-// decimals); option 2: time and inductance give the resistance.
-TimeConstantResult rlTimeConstant(int option, double first, double second);
+TimeConstantResult rcTimeConstant(TimeConstantSought sought, double first, double second);
+// Time: resistance (ohm) and inductance (microhenry) give the time in
+// microseconds; Element: time and resistance give the inductance (six
+// decimals); Resistance: time and inductance give the resistance.
+TimeConstantResult rlTimeConstant(TimeConstantSought sought, double first, double second);
 
 // The two windows differ only in their texts and their reactive element.
 struct TimeConstantTexts;
@@ -40,7 +41,6 @@ class TimeConstantWindow : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   protected:
     TimeConstantWindow(State &state, const TimeConstantTexts &texts);
@@ -83,12 +83,11 @@ class frmesempiocostempo : public Form {
     struct State {
         double c = 0, r = 0, t = 0, e = 0;
         double esponente = 0;
-        QString tensione; // the last voltage as shown
+        double tensione = 0; // volts
     };
     explicit frmesempiocostempo(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -5,16 +5,11 @@
 #include "common/forms.h"
 #include "filters/lcverdict.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 
-// Which quantity is sought. The window tells it from its own prompts.
+// Which quantity is sought; None until a known pair is chosen.
 enum class TuningCase { None, Frequency, Capacitance, Inductance };
-
-// The case named by the prompts of the first and second input rows.
-TuningCase tuningCase(const QString &firstPrompt, const QString &secondPrompt);
 
 struct TuningResult {
     Verdict verdict = Verdict::Computed;
@@ -39,10 +34,11 @@ class frmvalinduttanza : public Form {
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
     void cmdchiamatoroidi_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
+    // The case the rows now show, set with them when an option is chosen.
+    TuningCase shown = TuningCase::None;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput1, *txtinput2;
     QLabel *lblinput[4], *lblumisura[3];

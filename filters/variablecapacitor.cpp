@@ -1,6 +1,7 @@
 #include "filters/variablecapacitor.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "filters/filters.h"
@@ -23,13 +24,11 @@ TuningRange tuningRange(double fmin, double fmax, double l) {
     if (fmin > fmax) return refused(Verdict::Inverted);
 
     TuningRange r;
-    const double cmax = checked::div(25300, checked::finite(l * (fmin * fmin)));
-    const double cmin = checked::div(25300, checked::finite(l * (fmax * fmax)));
-    r.maximum = formatFixed(cmax, 1);
-    r.minimum = formatFixed(cmin, 1);
-    const double cminShown = roundThroughText(cmin, 1);
+    r.maximum = checked::div(25300, checked::finite(l * (fmin * fmin)));
+    r.minimum = checked::div(25300, checked::finite(l * (fmax * fmax)));
+    const double cminShown = roundThroughText(r.minimum, 1);
     if (cminShown == 0) return refused(Verdict::TooSmall);
-    r.ratio = roundThroughText(checked::finite(roundThroughText(cmax, 1) / cminShown), 1);
+    r.ratio = roundThroughText(checked::finite(roundThroughText(r.maximum, 1) / cminShown), 1);
     return r;
 }
 
@@ -37,14 +36,13 @@ const QString frmtuningrange::invertedMessage = QStringLiteral("FREQUENZE INVERT
 const QString frmtuningrange::nilMinimumMessage = QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA");
 
 frmtuningrange::frmtuningrange(State &state) : st(state) {
-    using namespace CapacitorLooks;
     design(QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), 8415, 5610, Border::Sizable, true);
 
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("IN UN CONDENSATORE VARIABILE, IL RAPPORTO DI SINTONIZZAZIONE - TUNING RANGE - E' IL "
                        "RAPPORTO TRA LA SUA CAPACITA' MASSIMA E LA SUA CAPACITA' MINIMA."),
-        {240, 240, 7935, 735}, explanation);
+        {240, 240, 7935, 735}, Looks::title);
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("NOTA L'INDUTTANZA,  SI CALCOLA IL VALORE MASSIMO E MINIMO CHE DEVE ASSUMERE UN "
                              "CONDENSATORE VARIABILE PER OTTENERE LA RISONANZA DI UN CIRCUITO L - C  IN UN "
@@ -52,28 +50,27 @@ frmtuningrange::frmtuningrange(State &state) : st(state) {
               {240, 1080, 7935, 735}, {.family = SansSerif, .points = 9.75, .fore = Colours::navy});
 
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA MINIMA in MHz"),
-              {240, 2040, 2535, 255}, text);
-    txtfmin = makeField(this, QStringLiteral("txtfmin"), {2760, 1980, 1215, 375}, field);
+              {240, 2040, 2535, 255}, Looks::prompt);
+    txtfmin = makeField(this, QStringLiteral("txtfmin"), {2760, 1980, 1215, 375}, Looks::field);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA MASSIMA in MHz"),
-              {4440, 2040, 2535, 255}, text);
-    txtfmax = makeField(this, QStringLiteral("txtfmax"), {6960, 1980, 1215, 375}, field);
+              {4440, 2040, 2535, 255}, Looks::prompt);
+    txtfmax = makeField(this, QStringLiteral("txtfmax"), {6960, 1980, 1215, 375}, Looks::field);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("INDUTTANZA in microHenry"),
-              {240, 2640, 2535, 255}, text);
-    txtl = makeField(this, QStringLiteral("txtl"), {2760, 2580, 1215, 375}, field);
+              {240, 2640, 2535, 255}, Looks::prompt);
+    txtl = makeField(this, QStringLiteral("txtl"), {2760, 2580, 1215, 375}, Looks::field);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3360, 1815, 495}, text);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2160, 3360, 1815, 495}, text);
+                                  {240, 3360, 1815, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2160, 3360, 1815, 495}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
-    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 4140, 7935, 495}, result);
-    lbltr = makeLabel(this, QStringLiteral("lbltr"), QString(), {240, 4800, 7935, 375}, result);
+    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 4140, 7935, 495}, Looks::result);
+    lbltr = makeLabel(this, QStringLiteral("lbltr"), QString(), {240, 4800, 7935, 375}, Looks::result);
 
     onChange(this, txtfmin, [this] { txtfmin_Change(); });
     onChange(this, txtfmax, [this] { txtfmax_Change(); });
     onChange(this, txtl, [this] { txtl_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtuningrange::clearResults() {
@@ -104,8 +101,8 @@ void frmtuningrange::cmdcalcola_Click() {
     st.cmax = r.maximum;
     st.cmin = r.minimum;
     st.tr = r.ratio;
-    lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + r.minimum +
-                    QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + r.maximum);
+    lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + formatFixed(r.minimum, 1) +
+                    QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + formatFixed(r.maximum, 1));
     lbltr->setText(QStringLiteral(" il TUNING RANGE è ") + plainText(r.ratio));
 }
 

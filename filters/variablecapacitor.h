@@ -11,8 +11,8 @@ class QLineEdit;
 
 struct TuningRange {
     Verdict verdict = Verdict::Computed;
-    QString maximum, minimum; // pF as shown, one decimal
-    double ratio = 0;         // maximum over minimum as shown, rounded to one decimal
+    double maximum = 0, minimum = 0; // pF, shown with one decimal
+    double ratio = 0;                // maximum over minimum as shown, rounded to one decimal
 };
 
 // Frequencies in MHz, inductance in microhenry, C = 25300 / (L f^2) in pF.
@@ -25,7 +25,7 @@ class frmtuningrange : public Form {
   public:
     struct State {
         double fmin = 0, fmax = 0, l = 0;
-        QString cmax, cmin;
+        double cmax = 0, cmin = 0;
         double tr = 0;
     };
     explicit frmtuningrange(State &state);
@@ -34,7 +34,6 @@ class frmtuningrange : public Form {
     void txtfmin_Change() { clearResults(); }
     void txtfmax_Change() { clearResults(); }
     void txtl_Change() { clearResults(); }
-    void cmdesci_Click() { close(); }
 
     static const QString invertedMessage, nilMinimumMessage;
 

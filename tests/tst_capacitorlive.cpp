@@ -1,6 +1,7 @@
 // The tuning range of a variable capacitor, the two live rules of thumb, the
 // stored energy with its warnings and the two capacitor reference pages.
 #include "common/faults.h"
+#include "common/numbers.h"
 #include "filters/capacitorenergy.h"
 #include "filters/capacitorlive.h"
 #include "filters/variablecapacitor.h"
@@ -44,8 +45,8 @@ class TestCapacitorLive : public QObject {
         QFETCH(double, ratio);
         const TuningRange r = tuningRange(fmin, fmax, l);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(r.maximum, maximum);
-        QCOMPARE(r.minimum, minimum);
+        QCOMPARE(formatFixed(r.maximum, 1), maximum);
+        QCOMPARE(formatFixed(r.minimum, 1), minimum);
         QCOMPARE(r.ratio, ratio);
     }
 
@@ -215,6 +216,7 @@ class TestCapacitorLive : public QObject {
     void liveArithmetic() {
         QCOMPARE(lcProportion(0).verdict, Verdict::MissingData);
         QCOMPARE(lcProportion(-7).verdict, Verdict::MissingData);
+        QCOMPARE(lcProportion(7).picofarads, 57.142857142857146); // 400 / 7
         QCOMPARE(lcProportion(7).microhenries, 9.0);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcProportion(1e-320));
         QCOMPARE(minimumWorkingVolts(0).verdict, Verdict::MissingData);
@@ -340,7 +342,10 @@ class TestCapacitorLive : public QObject {
         QVERIFY(!control<QLabel>(w, "lblavviso")->isVisible());
         QCOMPARE(capacitorEnergy(-400, -220).verdict, Verdict::Silent);
 
-        QCOMPARE(energyWarning(2.9999999), QString());
+        QCOMPARE(energyDanger(2.9999999), EnergyDanger::None);
+        QCOMPARE(energyDanger(3), EnergyDanger::Dangerous);
+        QCOMPARE(energyDanger(8.9999999), EnergyDanger::Dangerous);
+        QCOMPARE(energyDanger(9), EnergyDanger::ExtremelyDangerous);
         QCOMPARE(capacitorEnergy(0, 100).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitorEnergy(1e200, 1));
     }

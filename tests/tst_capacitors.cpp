@@ -38,8 +38,8 @@ class TestCapacitors : public QObject {
         QFETCH(double, picofarads);
         QFETCH(QString, combination);
         QFETCH(QString, reduction);
-        QCOMPARE(capacitanceText(picofarads, 2, true), combination);
-        QCOMPARE(capacitanceText(picofarads, 1, false), reduction);
+        QCOMPARE(capacitanceText(scaledCapacitance(picofarads, true), 2), combination);
+        QCOMPARE(capacitanceText(scaledCapacitance(picofarads, false), 1), reduction);
     }
 
     void combinationWindow_data() {
@@ -110,6 +110,21 @@ class TestCapacitors : public QObject {
         type(w, "txtc2", c2);
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblriduzione"), "CAPACITA' DA APPLICARE IN SERIE =  " + result);
+    }
+
+    // The two capacitors' arithmetic in picofarad, before any unit step.
+    void combinationArithmetic() {
+        const CapacitorCombination pair = capacitorCombination(47, 220);
+        QCOMPARE(pair.verdict, Verdict::Computed);
+        QCOMPARE(pair.series, 38.72659176029963); // 47 x 220 / 267
+        QCOMPARE(pair.parallel, 267.0);
+        QCOMPARE(capacitorCombination(0, 220).verdict, Verdict::MissingData);
+        QCOMPARE(capacitorCombination(47, -220).verdict, Verdict::MissingData);
+        QCOMPARE(seriesReduction(470, 330).series, 1107.857142857143); // 470 x 330 / 140
+        QCOMPARE(seriesReduction(100, 50).series, 100.0);
+        QCOMPARE(seriesReduction(50, 100).verdict, Verdict::Inverted);
+        QCOMPARE(seriesReduction(50, 50).verdict, Verdict::Inverted);
+        QCOMPARE(seriesReduction(470, 0).verdict, Verdict::MissingData);
     }
 
     void combinationRefusals_data() {
@@ -188,7 +203,7 @@ class TestCapacitors : public QObject {
         QCOMPARE(labelText(w, "lblparallelo"), QString("TOTALE PARALLELO =  1,000.0  picoF"));
         QCOMPARE(plainTextSingle(plateCapacitor(10000, 0.1, 1).picofarads), QString("88500"));
         QCOMPARE(plainTextSingle(plateCapacitor(100, 1, 4.9).picofarads), QString("433.6"));
-        QCOMPARE(reservoirCapacitor(200, 1000, 1).peakToPeak, QString("5,600.000"));
+        QCOMPARE(formatFixed(reservoirCapacitor(200, 1000, 1).peakToPeak, 3), QString("5,600.000"));
     }
 
     void combinationWindows() {
@@ -319,9 +334,9 @@ class TestCapacitors : public QObject {
         QFETCH(double, microfarads);
         const ReservoirCapacitor r = reservoirCapacitor(percent, volts, amperes);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(r.rms, rms);
-        QCOMPARE(r.peak, peak);
-        QCOMPARE(r.peakToPeak, peakToPeak);
+        QCOMPARE(formatFixed(r.rms, 3), rms);
+        QCOMPARE(formatFixed(r.peak, 3), peak);
+        QCOMPARE(formatFixed(r.peakToPeak, 3), peakToPeak);
         QCOMPARE(r.microfarads, microfarads);
     }
 

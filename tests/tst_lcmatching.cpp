@@ -35,11 +35,11 @@ class TestLcMatching : public QObject {
         const LNetworks up = lNetworks(7, 50, 200);
         QCOMPARE(up.verdict, Verdict::Computed);
         QVERIFY(up.stepUp);
-        const double x = std::sqrt(150.0 * 50);
-        QCOMPARE(up.c1, 159150 / (7 * x));
-        QCOMPARE(up.l1, 200 / (6.28 * 7) * std::sqrt(50.0 / 150));
-        QCOMPARE(up.c2, std::sqrt(150.0 / 50) * (159155 / (7 * 200.0)));
-        QCOMPARE(up.l2, float(x / (6.28 * 7)));
+        // With the window's own constants: X = sqrt(150 x 50) = 86.6025 ohm.
+        QCOMPARE(up.c1, 262.5294152615113);
+        QCOMPARE(up.l1, 2.6267073211538934);
+        QCOMPARE(up.c2, 196.90324734187473);
+        QCOMPARE(up.l2, 1.9700305f);
         // Swapping the impedances gives the same elements, stepping down.
         const LNetworks down = lNetworks(7, 200, 50);
         QVERIFY(!down.stepUp);

@@ -32,20 +32,21 @@ class TestLossyLc : public QObject {
     void arithmetic() {
         const LossyLcInputs in{7, 10, 100, 0.2, 100};
         const LossyLc p = parallelLossyLc(in);
-        QCOMPARE(p.xl, 10 * (7 * 6.2831852));
-        QCOMPARE(p.xc, 159154.976203 / 700);
+        QCOMPARE(p.xl, 439.822964);
+        QCOMPARE(p.xc, 227.36425171857144);
         QVERIFY(qAbs(p.impedance - 470.68) < 0.005);
         QVERIFY(qAbs(p.degrees + 89.97) < 0.005);
         QCOMPARE(p.coil, 0.493);
-        QCOMPARE(p.amps, p.volts / p.impedance);
+        QCOMPARE(p.volts, 216.9515190267945);
+        QCOMPARE(p.amps, 0.4609324721420805);
 
         const LossyLc s = seriesLossyLc(in);
-        QCOMPARE(s.xl, 10 * (7 * 6.2832852));
+        QCOMPARE(s.xl, 439.829964);
         QCOMPARE(s.impedance, 212.47); // rounded at once, and used so
-        QCOMPARE(s.volts, std::sqrt(100 * 212.47));
+        QCOMPARE(s.volts, 145.76350709282485);
         QCOMPARE(s.capacitor, 156.0);
         QCOMPARE(s.resonance, p.resonance);
-        QCOMPARE(s.resonance, 159.154976203 / std::sqrt(1000.0));
+        QCOMPARE(s.resonance, 5.0329222575137695);
     }
 
     // Any of f, L, C, R 0 is missing, and so is a negative power; a negative
@@ -83,20 +84,20 @@ class TestLossyLc : public QObject {
         QTest::addColumn<double>("xl");
         QTest::addColumn<double>("xc");
         QTest::addColumn<bool>("parallelTank");
-        QTest::addColumn<QString>("line");
-        QTest::newRow("parallel above resonance") << 2.0 << 1.0 << true << leads + "-5";
-        QTest::newRow("parallel below resonance") << 1.0 << 2.0 << true << lags + "-5";
-        QTest::newRow("series below resonance") << 1.0 << 2.0 << false << leads + "-5";
-        QTest::newRow("series above resonance") << 2.0 << 1.0 << false << lags + "-5";
-        QTest::newRow("equal, parallel") << 1.5 << 1.5 << true << "LE REATTANZE SONO UGUALI E CONTRAPPOSTE";
-        QTest::newRow("equal, series") << 1.5 << 1.5 << false << "LE REATTANZE SONO UGUALI E CONTRAPPOSTE";
+        QTest::addColumn<CurrentPhase>("phase");
+        QTest::newRow("parallel above resonance") << 2.0 << 1.0 << true << CurrentPhase::Leads;
+        QTest::newRow("parallel below resonance") << 1.0 << 2.0 << true << CurrentPhase::Lags;
+        QTest::newRow("series below resonance") << 1.0 << 2.0 << false << CurrentPhase::Leads;
+        QTest::newRow("series above resonance") << 2.0 << 1.0 << false << CurrentPhase::Lags;
+        QTest::newRow("equal, parallel") << 1.5 << 1.5 << true << CurrentPhase::Opposed;
+        QTest::newRow("equal, series") << 1.5 << 1.5 << false << CurrentPhase::Opposed;
     }
     void leadOrLag() {
         QFETCH(double, xl);
         QFETCH(double, xc);
         QFETCH(bool, parallelTank);
-        QFETCH(QString, line);
-        QCOMPARE(leadLagLine(xl, xc, "-5", parallelTank), line);
+        QFETCH(CurrentPhase, phase);
+        QCOMPARE(currentPhase(xl, xc, parallelTank), phase);
     }
 
     void windows_data() {

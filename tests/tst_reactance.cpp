@@ -29,8 +29,8 @@ class TestReactance : public QObject {
     void cleanup() { closeAllForms(); }
 
     void arithmetic() {
-        QCOMPARE(reactance(ReactanceKind::Inductive, 7, 10).ohms, 70 * 6.28);
-        QCOMPARE(reactance(ReactanceKind::Capacitive, 7, 100).ohms, 159000 / 700.0);
+        QCOMPARE(reactance(ReactanceKind::Inductive, 7, 10).ohms, 439.6);
+        QCOMPARE(reactance(ReactanceKind::Capacitive, 7, 100).ohms, 227.14285714285714);
         QCOMPARE(reactance(ReactanceKind::Inductive, 0, 10).verdict, Verdict::MissingData);
         QCOMPARE(reactance(ReactanceKind::Capacitive, -7, 100).verdict, Verdict::MissingData);
         QCOMPARE(reactance(ReactanceKind::Inductive, -7, -10).verdict, Verdict::MissingData);

@@ -28,9 +28,13 @@ class TestResonance : public QObject {
 
     void arithmetic() {
         LcResonance r = lcResonance(1, 1);
-        QCOMPARE(r.kilohertz, 1e6 / 6.283184);
+        QCOMPARE(r.kilohertz, 159154.97620314796);
         QCOMPARE(r.metres, 1.885);
-        QCOMPARE(r.ohms, float(1e6 / 6.283184 * 0.00628318));
+        QCOMPARE(r.ohms, 999.99939f);
+        r = lcResonance(10, 100);
+        QCOMPARE(r.kilohertz, 5032.922257518448);
+        QCOMPARE(r.metres, 59.60893389417395);
+        QCOMPARE(r.ohms, 316.22757f);
         QCOMPARE(lcResonance(0, 100).verdict, Verdict::MissingData);
         QCOMPARE(lcResonance(-10, 0).verdict, Verdict::MissingData);
         // A negative value stops silently, and two negatives no longer make a positive product.

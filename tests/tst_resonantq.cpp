@@ -28,17 +28,17 @@ class TestResonantQ : public QObject {
     void arithmetic() {
         const ResonantCircuit k = resonantCircuit(1, 10, 100);
         QCOMPARE(k.verdict, Verdict::Computed);
-        QCOMPARE(k.megahertz, 159.155 / std::sqrt(1000.0));
-        QCOMPARE(k.reactance, 10 * k.megahertz * 6.28);
-        QCOMPARE(k.seriesQ, k.reactance);
+        QCOMPARE(k.megahertz, 5.032923010040984);
+        QCOMPARE(k.reactance, 316.06756503057386);
+        QCOMPARE(k.seriesQ, 316.06756503057386);
         QCOMPARE(k.seriesImpedance, 1.0);
         QCOMPARE(k.parallelImpedance, 100000.0);
         const ParallelQuality p = parallelQuality(1, k);
-        QCOMPARE(p.q, 1 / k.reactance);
+        QCOMPARE(p.q, 0.0031638804820205706);
         QVERIFY(qAbs(p.bandwidth - 1590743.72) < 0.01);
-        // The series bandwidth does not depend on C: R x 1000 / (6.28 x L).
+        // The series bandwidth does not depend on C: 2.5 ohm on 3 uH gives 132.696 kHz.
         for (double c : {1.0, 47.0, 1e4})
-            QVERIFY(qFuzzyCompare(resonantCircuit(2.5, 3, c).seriesBandwidth, 2.5 * 1000 / (6.28 * 3)));
+            QVERIFY(qFuzzyCompare(resonantCircuit(2.5, 3, c).seriesBandwidth, 132.6963906581741));
     }
 
     void refusals_data() {

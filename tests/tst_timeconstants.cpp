@@ -138,10 +138,10 @@ class TestTimeConstants : public QObject {
 
     void solverArithmetic() {
         // The divisions of the RL window put the second input over the first.
-        QCOMPARE(rlTimeConstant(0, 4, 2).value, 0.5);
-        QCOMPARE(rlTimeConstant(2, 4, 2).value, 0.5);
-        QCOMPARE(rcTimeConstant(1, 4, 2).value, 2.0);
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rcTimeConstant(0, 1e200, 1e200));
+        QCOMPARE(rlTimeConstant(TimeConstantSought::Time, 4, 2).value, 0.5);
+        QCOMPARE(rlTimeConstant(TimeConstantSought::Resistance, 4, 2).value, 0.5);
+        QCOMPARE(rcTimeConstant(TimeConstantSought::Element, 4, 2).value, 2.0);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rcTimeConstant(TimeConstantSought::Time, 1e200, 1e200));
     }
 
     // Either input 0 is missing; a negative one stops silently, and so do two.
@@ -160,9 +160,10 @@ class TestTimeConstants : public QObject {
         QFETCH(double, first);
         QFETCH(double, second);
         QFETCH(Verdict, verdict);
-        for (int option = 0; option < 3; ++option) {
-            QCOMPARE(rcTimeConstant(option, first, second).verdict, verdict);
-            QCOMPARE(rlTimeConstant(option, first, second).verdict, verdict);
+        for (TimeConstantSought sought :
+             {TimeConstantSought::Time, TimeConstantSought::Element, TimeConstantSought::Resistance}) {
+            QCOMPARE(rcTimeConstant(sought, first, second).verdict, verdict);
+            QCOMPARE(rlTimeConstant(sought, first, second).verdict, verdict);
         }
     }
 

@@ -1,5 +1,5 @@
 // The L-C-frequency tuning calculator: its three cases, the case taken from
-// the prompts, refusals, and the toroid window opened beside it.
+// the chosen option, refusals, and the toroid window opened beside it.
 #include "app/mainwindow.h"
 #include "filters/tuning.h"
 #include "testkit.h"
@@ -42,10 +42,10 @@ class TestTuning : public QObject {
         QTest::addColumn<double>("expected");
         const int f = int(TuningCase::Frequency), c = int(TuningCase::Capacitance),
                   l = int(TuningCase::Inductance);
-        QTest::newRow("10 uH, 100 pF") << f << 10.0 << 100.0f << 159 / std::sqrt(1000.0);
-        QTest::newRow("7 MHz, 10 uH") << c << 7.0 << 10.0f << 25300 / 490.0;
-        QTest::newRow("7 MHz, 100 pF") << l << 7.0 << 100.0f << 25300 / 4900.0;
-        QTest::newRow("0.1 MHz, 1 pF") << l << 0.1 << 1.0f << 25300 / (0.1 * 0.1);
+        QTest::newRow("10 uH, 100 pF") << f << 10.0 << 100.0f << 5.028021479667723;
+        QTest::newRow("7 MHz, 10 uH") << c << 7.0 << 10.0f << 51.63265306122449;
+        QTest::newRow("7 MHz, 100 pF") << l << 7.0 << 100.0f << 5.163265306122449;
+        QTest::newRow("0.1 MHz, 1 pF") << l << 0.1 << 1.0f << 2530000.0;
         QTest::newRow("no case chosen") << int(TuningCase::None) << 7.0 << 10.0f << 0.0;
     }
     void solve() {
@@ -86,15 +86,6 @@ class TestTuning : public QObject {
     void overflows() {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Frequency, 1e300, 1e30f));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, solveTuning(TuningCase::Inductance, 1e200, 1e-30f));
-    }
-
-    void caseFromPrompts() {
-        QCOMPARE(tuningCase("INDUTTANZA :", "CAPACITA' :"), TuningCase::Frequency);
-        QCOMPARE(tuningCase("FREQUENZA :", "INDUTTANZA :"), TuningCase::Capacitance);
-        QCOMPARE(tuningCase("FREQUENZA :", "CAPACITA' :"), TuningCase::Inductance);
-        QCOMPARE(tuningCase("", ""), TuningCase::None);
-        QCOMPARE(tuningCase("INDUTTANZA:", "CAPACITA' :"), TuningCase::None); // compared exactly
-        QCOMPARE(tuningCase("CAPACITA' :", "INDUTTANZA :"), TuningCase::None);
     }
 
     void opensOnInductanceAndCapacitance() {
@@ -145,14 +136,14 @@ class TestTuning : public QObject {
         QVERIFY(alerts.alerts.empty());
     }
 
-    // The case is read from the prompts, whatever option is marked.
-    void promptsDecideTheCase() {
+    // The case follows the chosen option, whatever a prompt reads.
+    void optionDecidesTheCase() {
         auto *w = openForm<Form>("frmvalinduttanza");
         control<QLabel>(w, "lblinput_0")->setText("FREQUENZA :");
         compute(w, "7", "100");
-        QCOMPARE(labelText(w, "lblinput_3"), QString("5,163"));
+        QCOMPARE(labelText(w, "lblinput_3"), QString("6,01")); // 159 / sqrt(700) = 6.0096
+        option(w, 2)->click();
         control<QLabel>(w, "lblinput_0")->setText("FREQUENZA");
-        type(w, "txtinput1", "8");
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblinput_3"), QString("5,163"));
     }
