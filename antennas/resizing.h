@@ -18,11 +18,13 @@ struct Resizing {
     // dipole longer than a half wave, a loaded vertical longer than a quarter.
     Verdict verdict = Verdict::Computed;
     enum class Input { Frequency, Length } at = Input::Frequency; // which one a refusal is about
-    QString newLength{};                                          // through "#0.##"
+    double newLengthM = 0;                                        // shown through "#0.##"
     float differenceCm = 0;                                       // new minus old, through "##0.#"
 };
 
 Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);
+// The mask the new length is shown with.
+inline const QString resizedLengthMask = QStringLiteral("#0.##");
 // The line that tells what to do with the difference.
 QString resizingAdvice(float differenceCm);
 
@@ -30,6 +32,7 @@ class frmridimensiona : public Form {
   public:
     struct State {
         double oldf = 0, newf = 0;
+        ResizedAntenna antenna = ResizedAntenna::HalfWaveDipole; // the chosen option
         QString newlunghezza;
         float differenza = 0;
     };
@@ -37,7 +40,6 @@ class frmridimensiona : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -53,6 +53,22 @@ class TestDipoles : public QObject {
         QCOMPARE(FormRegistry::instance().state<frmdipoli>("frmdipoli").f, 1.0f);
     }
 
+    // 71.3 / f for the arm, 71 / f for the inverted V, in metres.
+    void dipoleArm() {
+        const struct {
+            float f;
+            const char *arm, *vee;
+        } rows[] = {{1, "71,30", "71,00"}, {14, "5,09", "5,07"}, {7.05f, "10,11", "10,07"}};
+        for (const auto &row : rows) {
+            const DipoleArm a = ::dipoleArm(row.f);
+            QVERIFY(a.shown);
+            QCOMPARE(formatFixed(a.armM, 2), QString(row.arm));
+            QCOMPARE(formatFixed(a.invertedVeeM, 2), QString(row.vee));
+        }
+        QVERIFY(!::dipoleArm(0).shown);
+        QVERIFY(!::dipoleArm(-3).shown);
+    }
+
     // Live windows answer a value they cannot use quietly: no message box, and
     // the results hidden as for an empty field.
     void liveWindowsEmptyQuietly_data() {
@@ -123,6 +139,13 @@ class TestDipoles : public QObject {
                                    << "3.5"
                                    << "18,16";
     }
+    void harmonicLengthArithmetic() {
+        // 150 (n - 0.05) / f metres: 2 half waves at 14.2 MHz are 150 x 1.95 / 14.2.
+        QCOMPARE(formatFixed(::harmonicLength(14.2, 2).metres, 2), QString("20,60"));
+        QCOMPARE(formatFixed(::harmonicLength(7.05, 1).metres, 2), QString("20,21"));
+        QCOMPARE(::harmonicLength(14.2, 0).verdict, Verdict::MissingData);
+    }
+
     void harmonicLength() {
         QFETCH(QString, f);
         QFETCH(QString, n);
@@ -224,9 +247,9 @@ class TestDipoles : public QObject {
         QFETCH(bool, capacitanceKnown);
         const KnownComponentTrap t = ::knownComponentTrap(f1, f2, x, capacitanceKnown);
         QCOMPARE(t.verdict, Verdict::Computed);
-        QTEST(t.a, "a");
-        QTEST(t.b, "b");
-        QTEST(t.y, "y");
+        QTEST(formatFixed(t.aM, 3), "a");
+        QTEST(formatFixed(t.bM, 3), "b");
+        QTEST(formatFixed(t.other, 2), "y");
         QTEST(t.inductiveOhms, "xl");
         QFETCH(double, xc);
         QCOMPARE(formatFixed(t.capacitiveOhms, 1), formatFixed(xc, 1));
@@ -269,7 +292,7 @@ class TestDipoles : public QObject {
         // Far above the bands: the 250 ohm coil, then the capacitor, round to nothing.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(1000, 100));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(20000, 100));
-        QCOMPARE(::optimisedTrap(700, 100).l, QString("0,1"));
+        QCOMPARE(formatFixed(::optimisedTrap(700, 100).microhenries, 1), QString("0,1"));
     }
 
     void knownComponentTrapWindow() {
@@ -397,12 +420,12 @@ class TestDipoles : public QObject {
         QFETCH(double, f2);
         const OptimisedTrap t = ::optimisedTrap(f1, f2);
         QCOMPARE(t.verdict, Verdict::Computed);
-        QTEST(t.a, "a");
-        QTEST(t.b, "b");
-        QTEST(t.c, "c");
-        QTEST(t.l, "l");
+        QTEST(formatFixed(t.aM, 2), "a");
+        QTEST(formatFixed(t.bM, 2), "b");
+        QTEST(formatFixed(t.picofarads, 1), "c");
+        QTEST(formatFixed(t.microhenries, 1), "l");
         QTEST(t.inductiveOhms, "xl");
-        QTEST(t.capacitiveOhms, "xc");
+        QTEST(formatFixed(t.capacitiveOhms, 1), "xc");
     }
 
     void optimisedTrapWindow() {
@@ -479,8 +502,8 @@ class TestDipoles : public QObject {
         QTEST(int(t.cableWholeCm), "cable");
         QTEST(formatFixed(t.picofarads, 2), "c");
         QTEST(formatFixed(t.microhenries, 2), "l");
-        QTEST(t.resonanceMhz, "resonance");
-        QTEST(t.ratio, "ratio");
+        QTEST(formatFixed(t.resonanceMhz, 3), "resonance");
+        QTEST(formatMask(t.ratio, "#0.##"), "ratio");
     }
 
     void coaxTrapNegatives() {
@@ -576,6 +599,24 @@ class TestDipoles : public QObject {
         QVERIFY(!control<QLabel>(w, "lblm")->isHidden());
     }
 
+    // 144 / f or 288 / f metres, fed at a third of the way (0.33).
+    void windomRadiator() {
+        const WindomRadiator half = ::windomRadiator(144, 7.05);
+        QVERIFY(half.shown);
+        QCOMPARE(formatFixed(half.totalM, 2), QString("20,43"));
+        QCOMPARE(half.feedM, 6.74);
+        const WindomRadiator full = ::windomRadiator(288, 3.6);
+        QCOMPARE(full.totalM, 80.0);
+        QCOMPARE(full.feedM, 26.4);
+        QVERIFY(!::windomRadiator(144, 0).shown);
+    }
+
+    void g5rvVariants() {
+        QCOMPARE(g5rvVariant(G5rv::Original).arm, QString("15.55 m"));
+        QCOMPARE(g5rvVariant(G5rv::Zs6bkw).matchingLine, QString(" 12.2 m"));
+        QCOMPARE(g5rvVariant(G5rv::Shortened).arm, QString("7.77 m"));
+    }
+
     void windomOptionEmptiesTheField() {
         auto *w = openForm<Form>("frmantpresacalcolata");
         type(w, "txtfrequenza", "3.6");
@@ -640,8 +681,16 @@ class TestDipoles : public QObject {
         QFETCH(double, s);
         const FoldedDipoleRatio r = foldedDipoleRatio(d1, d2, s);
         QTEST(r.verdict, "verdict");
-        QTEST(r.ratio, "ratio");
+        // A refusal leaves no ratio to show.
+        QTEST(r.verdict == Verdict::Computed ? formatFixed(r.ratio, 1) : QString(), "ratio");
         QTEST(r.ohms, "ohms");
+    }
+
+    // 142.5 / f metres, rounded to two decimals.
+    void foldedDipoleLength() {
+        QCOMPARE(::foldedDipoleLength(14.2), 10.04f);
+        QCOMPARE(::foldedDipoleLength(28.5), 5.0f);
+        QCOMPARE(::foldedDipoleLength(0), 0.0f);
     }
 
     void foldedDipoleWindow() {
@@ -751,7 +800,8 @@ class TestDipoles : public QObject {
         QTEST(r.verdict, "verdict");
         QFETCH(bool, atLength);
         if (r.verdict != Verdict::Computed) QCOMPARE(r.at == Resizing::Input::Length, atLength);
-        QTEST(r.newLength, "newLength");
+        QTEST(r.verdict == Verdict::Computed ? formatMask(r.newLengthM, resizedLengthMask) : QString(),
+              "newLength");
         QFETCH(QString, advice);
         if (r.verdict == Verdict::Computed) QCOMPARE(resizingAdvice(r.differenceCm), advice);
     }
