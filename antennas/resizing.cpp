@@ -38,11 +38,14 @@ Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fne
     return r;
 }
 
-QString resizingAdvice(float d) {
+namespace {
+// The line that tells what to do with the difference.
+QString adviceText(float d) {
     if (d > 0) return QStringLiteral(" OCCORRE ALLUNGARE di cm. : ") + plainTextSingle(std::abs(d));
     if (d == 0) return QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA ");
     return QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + plainTextSingle(std::abs(d));
 }
+} // namespace
 
 frmridimensiona::frmridimensiona(State &state) : st(state) {
     design(QStringLiteral("RIDIMENSIONAMENTO ANTENNA"), 10080, 6480);
@@ -89,8 +92,8 @@ frmridimensiona::frmridimensiona(State &state) : st(state) {
 
 void frmridimensiona::Option1_Click(int index) {
     // The options stand in the order of the enum.
-    st.antenna = ResizedAntenna(index);
-    const bool loaded = st.antenna != ResizedAntenna::HalfWaveDipole;
+    antenna = ResizedAntenna(index);
+    const bool loaded = antenna != ResizedAntenna::HalfWaveDipole;
     Label2->setVisible(loaded);
     txtoldlunghezza->setVisible(loaded);
     lblnewlunghezza->clear();
@@ -101,7 +104,7 @@ void frmridimensiona::cmdcalcola_Click() {
     const double lold = parseLeadingNumber(txtoldlunghezza->text());
     st.oldf = parseLeadingNumber(txtoldf->text());
     st.newf = parseLeadingNumber(txtnewf->text());
-    const ResizedAntenna type = st.antenna;
+    const ResizedAntenna type = antenna;
     const Resizing r = resizeAntenna(type, lold, st.oldf, st.newf);
     if (r.verdict == Verdict::MissingData)
         return refuse(r.at == Resizing::Input::Length ? txtoldlunghezza : txtoldf, MissingData);
@@ -114,7 +117,7 @@ void frmridimensiona::cmdcalcola_Click() {
     st.differenza = r.differenceCm;
     lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
                              st.newlunghezza);
-    lblridimensiona->setText(resizingAdvice(r.differenceCm));
+    lblridimensiona->setText(adviceText(r.differenceCm));
 }
 
 void registerResizingWindows(FormRegistry &registry) {

@@ -25,14 +25,11 @@ struct Resizing {
 Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);
 // The mask the new length is shown with.
 inline const QString resizedLengthMask = QStringLiteral("#0.##");
-// The line that tells what to do with the difference.
-QString resizingAdvice(float differenceCm);
 
 class frmridimensiona : public Form {
   public:
     struct State {
         double oldf = 0, newf = 0;
-        ResizedAntenna antenna = ResizedAntenna::HalfWaveDipole; // the chosen option
         QString newlunghezza;
         float differenza = 0;
     };
@@ -43,6 +40,8 @@ class frmridimensiona : public Form {
 
   private:
     State &st;
+    // The chosen option; the dipole until one is chosen.
+    ResizedAntenna antenna = ResizedAntenna::HalfWaveDipole;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtoldf, *txtnewf, *txtoldlunghezza;
     QLabel *Label2, *lblnewlunghezza, *lblridimensiona;

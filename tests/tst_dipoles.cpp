@@ -751,45 +751,36 @@ class TestDipoles : public QObject {
         QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<bool>("atLength");
         QTest::addColumn<QString>("newLength");
-        QTest::addColumn<QString>("advice");
+        QTest::addColumn<float>("differenceCm");
         const int dipole = int(ResizedAntenna::HalfWaveDipole), loaded = int(ResizedAntenna::LoadedDipole),
                   vertical = int(ResizedAntenna::LoadedVertical);
-        QTest::newRow("dipole 7 to 7.1") << dipole << 0.0 << 7.0 << 7.1 << Verdict::Computed << false << "20,"
-                                         << " OCCORRE ACCORCIARE di cm. : 29";
+        QTest::newRow("dipole 7 to 7.1")
+            << dipole << 0.0 << 7.0 << 7.1 << Verdict::Computed << false << "20," << -29.0f;
         QTest::newRow("dipole already right")
-            << dipole << 0.0 << 7.0 << 7.0 << Verdict::Computed << false << "20,29"
-            << " LA DIMENSIONE E' GIA' CORRETTA ";
-        QTest::newRow("loaded dipole") << loaded << 5.0 << 7.0 << 7.1 << Verdict::Computed << false << "4,93"
-                                       << " OCCORRE ACCORCIARE di cm. : 7";
+            << dipole << 0.0 << 7.0 << 7.0 << Verdict::Computed << false << "20,29" << 0.0f;
+        QTest::newRow("loaded dipole")
+            << loaded << 5.0 << 7.0 << 7.1 << Verdict::Computed << false << "4,93" << -7.0f;
         QTest::newRow("loaded vertical")
-            << vertical << 2.5 << 14.4 << 14.2 << Verdict::Computed << false << "2,54"
-            << " OCCORRE ALLUNGARE di cm. : 4";
+            << vertical << 2.5 << 14.4 << 14.2 << Verdict::Computed << false << "2,54" << 4.0f;
         QTest::newRow("vertical beyond a quarter wave")
-            << vertical << 6.0 << 14.0 << 14.2 << Verdict::TooLarge << true << ""
-            << "";
+            << vertical << 6.0 << 14.0 << 14.2 << Verdict::TooLarge << true << "" << 0.0f;
         QTest::newRow("dipole beyond a half wave")
-            << loaded << 21.0 << 7.0 << 7.1 << Verdict::TooLarge << true << ""
-            << "";
+            << loaded << 21.0 << 7.0 << 7.1 << Verdict::TooLarge << true << "" << 0.0f;
         QTest::newRow("loaded without a length")
-            << loaded << 0.0 << 7.0 << 7.1 << Verdict::MissingData << true << ""
-            << "";
+            << loaded << 0.0 << 7.0 << 7.1 << Verdict::MissingData << true << "" << 0.0f;
         QTest::newRow("negative length")
-            << vertical << -2.0 << 14.4 << 14.2 << Verdict::MissingData << true << ""
-            << "";
-        QTest::newRow("no frequency") << dipole << 0.0 << 0.0 << 7.1 << Verdict::MissingData << false << ""
-                                      << "";
-        QTest::newRow("opposite signs") << loaded << 5.0 << -7.0 << 7.1 << Verdict::Silent << false << ""
-                                        << "";
+            << vertical << -2.0 << 14.4 << 14.2 << Verdict::MissingData << true << "" << 0.0f;
+        QTest::newRow("no frequency")
+            << dipole << 0.0 << 0.0 << 7.1 << Verdict::MissingData << false << "" << 0.0f;
+        QTest::newRow("opposite signs")
+            << loaded << 5.0 << -7.0 << 7.1 << Verdict::Silent << false << "" << 0.0f;
         // Two negative frequencies would say to lengthen what is to be shortened.
         QTest::newRow("two negative frequencies")
-            << dipole << 0.0 << -1.0 << -145.0 << Verdict::Silent << false << ""
-            << "";
+            << dipole << 0.0 << -1.0 << -145.0 << Verdict::Silent << false << "" << 0.0f;
         QTest::newRow("two negative frequencies, loaded")
-            << vertical << 2.5 << -14.4 << -14.2 << Verdict::Silent << false << ""
-            << "";
+            << vertical << 2.5 << -14.4 << -14.2 << Verdict::Silent << false << "" << 0.0f;
         QTest::newRow("everything negative")
-            << loaded << -5.0 << -7.0 << -7.1 << Verdict::Silent << false << ""
-            << "";
+            << loaded << -5.0 << -7.0 << -7.1 << Verdict::Silent << false << "" << 0.0f;
     }
     void resizing() {
         QFETCH(int, type);
@@ -802,8 +793,7 @@ class TestDipoles : public QObject {
         if (r.verdict != Verdict::Computed) QCOMPARE(r.at == Resizing::Input::Length, atLength);
         QTEST(r.verdict == Verdict::Computed ? formatMask(r.newLengthM, resizedLengthMask) : QString(),
               "newLength");
-        QFETCH(QString, advice);
-        if (r.verdict == Verdict::Computed) QCOMPARE(resizingAdvice(r.differenceCm), advice);
+        QTEST(r.differenceCm, "differenceCm");
     }
 
     void resizingWindow() {
@@ -867,6 +857,22 @@ class TestDipoles : public QObject {
             QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
             QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
         });
+    }
+
+    // The line under the new length says what to do with the difference.
+    void resizingAdvice() {
+        auto *w = openForm<Form>("frmridimensiona");
+        const struct {
+            const char *oldf, *newf, *advice;
+        } rows[] = {{"7", "7.1", " OCCORRE ACCORCIARE di cm. : 29"},
+                    {"7", "7", " LA DIMENSIONE E' GIA' CORRETTA "},
+                    {"7.1", "7", " OCCORRE ALLUNGARE di cm. : 29"}};
+        for (const auto &row : rows) {
+            type(w, "txtoldf", row.oldf);
+            type(w, "txtnewf", row.newf);
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(row.advice));
+        }
     }
 
     void longResults_data() {
