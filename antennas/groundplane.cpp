@@ -191,19 +191,18 @@ frmcapantvert::frmcapantvert(State &state) : st(state) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
-void frmcapantvert::Option1_Click(int) {
+void frmcapantvert::Option1_Click(int index) {
     lblcapacita->clear();
-    const bool onGround = Option1[0]->isChecked();
-    txtdistanza->setVisible(!onGround);
-    lbldistanza->setVisible(!onGround);
+    raised = index == 1;
+    txtdistanza->setVisible(raised);
+    lbldistanza->setVisible(raised);
 }
 
 void frmcapantvert::cmdcalcola_Click() {
     st.lunghezza = parseLeadingNumber(txtlunghezza->text());
     st.diametro = parseLeadingNumber(txtdiametro->text());
     st.distanza = parseLeadingNumber(txtdistanza->text());
-    const VerticalCapacitance c =
-        verticalCapacitance(st.lunghezza, st.diametro, !Option1[0]->isChecked(), st.distanza);
+    const VerticalCapacitance c = verticalCapacitance(st.lunghezza, st.diametro, raised, st.distanza);
     if (c.verdict == Verdict::MissingData)
         return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, MissingData);
     if (c.verdict == Verdict::Silent) return;

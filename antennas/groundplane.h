@@ -65,6 +65,7 @@ class frmcapantvert : public Form {
 
   private:
     State &st;
+    bool raised = false; // the chosen position
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtlunghezza, *txtdiametro, *txtdistanza;
     QLabel *lbldistanza, *lblcapacita;

@@ -180,8 +180,9 @@ void frmantmultigamma::Form_Load() {
 }
 
 void frmantmultigamma::Option1_Click(int index) {
-    lbldato->setText(index == 0 ? QStringLiteral("CAPACITA' in pFARAD ")
-                                : QStringLiteral("INDUTTANZA in microH "));
+    capacitanceKnown = index == 0;
+    lbldato->setText(capacitanceKnown ? QStringLiteral("CAPACITA' in pFARAD ")
+                                      : QStringLiteral("INDUTTANZA in microH "));
     txtdato->clear();
     for (QLabel *l : {lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl})
         l->hide();
@@ -191,7 +192,6 @@ void frmantmultigamma::cmdcalcola_Click() {
     const double f1 = parseLeadingNumber(txtF1->text());
     const double f2 = parseLeadingNumber(txtF2->text());
     const double x = parseLeadingNumber(txtdato->text());
-    const bool capacitanceKnown = Option1[0]->isChecked();
     const KnownComponentTrap t = knownComponentTrap(f1, f2, x, capacitanceKnown);
     if (!accepted(t.verdict, txtF1)) return;
     st.f1 = f1;

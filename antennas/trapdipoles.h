@@ -44,6 +44,7 @@ class frmantmultigamma : public Form {
 
   private:
     State &st;
+    bool capacitanceKnown = false; // the chosen option: the capacitance, or the inductance
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtF1, *txtF2, *txtdato;
     QLabel *lbldato, *lblA, *lblB, *lbloutput, *lblxc, *lblxl, *lblreattanze, *lblnota;
