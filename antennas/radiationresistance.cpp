@@ -164,20 +164,19 @@ ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reac
 frmreteadattamento::frmreteadattamento(State &state) : st(state) {
     design(QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"), 11280, 7800);
 
-    const Look tipped = Looks::blueField;
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 6015, 255},
               Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6360, 240, 1335, 405}, tipped);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6360, 240, 1335, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("COMPONENTE RESISTIVA IN OHM"),
               {240, 870, 6015, 255}, Looks::prompt);
     txtresistenza = makeField(this, QStringLiteral("txtresistenza"), {6360, 780, 1335, 405},
-                              withTip(tipped, QStringLiteral("INFERIORE AI 50 OHM")));
+                              withTip(Looks::blueField, QStringLiteral("INFERIORE AI 50 OHM")));
     makeLabel(this, QStringLiteral("lblreattanzacapacitiva"),
               QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"),
               {240, 1410, 6015, 255}, Looks::prompt);
-    txtreattanza =
-        makeField(this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
-                  withTip(tipped, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
+    txtreattanza = makeField(
+        this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
+        withTip(Looks::blueField, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2040, 2055, 495}, Looks::button);
