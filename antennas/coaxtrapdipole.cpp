@@ -1,13 +1,11 @@
 #include "antennas/coaxtrapdipole.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
-
-using namespace wirelooks;
 
 CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable cable) {
     const Verdict inputs = checkPositive({f1, f2, formerCm, turns});
@@ -20,8 +18,8 @@ CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable
     t.picofarads = checked::finite(t.cableCm * cable.pfPerCm);
     // Wheeler's close-wound coil, lengths in cm, its length N turns of cable.
     t.microhenries = checked::div(checked::div((a * a) * (turns * turns), 9 * a + 20 * turns * rc), 2.54);
-    t.resonanceMhz = formatFixed(checked::div(159.155, checked::sqrt(t.picofarads * t.microhenries)), 3);
-    t.ratio = formatMask(checked::div(formerCm + 2 * rc, 2 * rc * turns), QStringLiteral("#0.##"));
+    t.resonanceMhz = checked::div(159.155, checked::sqrt(t.picofarads * t.microhenries));
+    t.ratio = checked::div(formerCm + 2 * rc, 2 * rc * turns);
     t.armA = 72 / f1;
     t.armB = (72 / f2) * 0.9;
     t.cableWholeCm = toInt16(t.cableCm);
@@ -31,12 +29,12 @@ CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable
 frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     design(QStringLiteral("ANTENNA MULTIGAMMA CON TRAPPOLE IN CAVO COASSIALE"), 11520, 8280);
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), {240, 120, 11040, 855}, note);
+    Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), {240, 120, 11040, 855}, Looks::note);
     Label1->setWordWrap(true);
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SELEZIONA UN TIPO DI CAVO"),
-                             {240, 3360, 3255, 975}, prompt);
-    Option1.add(Frame1, 0, QStringLiteral("RG 58"), {240, 300, 1335, 315}, prompt);
-    Option1.add(Frame1, 1, QStringLiteral("RG 174U"), {1680, 300, 1455, 315}, prompt);
+                             {240, 3360, 3255, 975}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("RG 58"), {240, 300, 1335, 315}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("RG 174U"), {1680, 300, 1455, 315}, Looks::prompt);
 
     const QString tab = QStringLiteral("usa TAB per spostarti");
     const QString prompts[] = {QStringLiteral("FREQUENZA PIU' ALTA IN MHz"),
@@ -50,8 +48,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     QLineEdit *made[4];
     for (int i = 0; i < 4; ++i) {
         const int top = 1080 + i * 540;
-        makeLabel(this, labels[i], prompts[i], {240, top + 75, 4095, 255}, prompt);
-        made[i] = makeField(this, fields[i], {4440, top, 1215, 405}, withTip(blueField, tab));
+        makeLabel(this, labels[i], prompts[i], {240, top + 75, 4095, 255}, Looks::prompt);
+        made[i] = makeField(this, fields[i], {4440, top, 1215, 405}, withTip(Looks::blueField, tab));
     }
     txtf1 = made[0];
     txtf2 = made[1];
@@ -59,14 +57,14 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     txtn = made[3];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {3720, 3480, 1935, 435}, button);
+                                  {3720, 3480, 1935, 435}, Looks::button);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {3720, 3960, 1935, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {3720, 4440, 1935, 435}, button);
+                                 {3720, 3960, 1935, 435}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3720, 4440, 1935, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"),
-              {240, 4560, 3375, 495}, note)
+              {240, 4560, 3375, 495}, Looks::note)
         ->setWordWrap(true);
 
     const QString names[] = {QStringLiteral("lblcap"),          QStringLiteral("lblimpedenza"),
@@ -75,7 +73,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
                              QStringLiteral("lbllunghezzacavo")};
     QLabel *lines[7];
     for (int i = 0; i < 7; ++i)
-        lines[i] = makeLabel(this, names[i], QString(), {5880, 1080 + i * 360, 5415, 300}, result);
+        lines[i] = makeLabel(this, names[i], QString(), {5880, 1080 + i * 360, 5415, 300}, Looks::result);
     lblcap = lines[0];
     lblimpedenza = lines[1];
     lblfrequenza = lines[2];
@@ -83,10 +81,10 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     lbllunghezzaa = lines[4];
     lbllunghezzab = lines[5];
     lbllunghezzacavo = lines[6];
-    lblcalza = makeLabel(
-        this, QStringLiteral("lblcalza"),
-        QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"),
-        {5880, 3720, 5415, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblcalza =
+        makeLabel(this, QStringLiteral("lblcalza"),
+                  QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"),
+                  {5880, 3720, 5415, 495}, Looks::hint);
     lblcalza->setWordWrap(true);
     for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
         l->hide();
@@ -119,21 +117,20 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     drawing->pen(Colours::black)
         .dimension(trapRight, y - 420, feed, y - 420)
         .dimension(end, 7080, feed, 7080);
-    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 720, 615, 255},
-              withTip(tag, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
+              withTip(Looks::prompt, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral(" B"), {4800, 7140, 615, 255},
-              withTip(tag, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
+              withTip(Looks::prompt, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("bobina"), {4440, y + 180, 855, 255},
-              withTip(tag, QStringLiteral("trappola di blocco")));
+              withTip(Looks::prompt, QStringLiteral("trappola di blocco")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione antenna"),
-              {feed - 3360, y + 180, 3255, 255}, tag);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"), {feed + 120, 7320, 975, 255}, tag);
+              {feed - 3360, y + 180, 3255, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"), {feed + 120, 7320, 975, 255},
+              Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantcoaxmulti::Form_Load() {
@@ -162,12 +159,12 @@ void frmantcoaxmulti::cmdcalcola_Click() {
     st.lunghezzacavo = t.cableCm;
     st.capacita = t.picofarads;
     st.induttanza = t.microhenries;
-    st.frequenza = t.resonanceMhz;
-    st.rapporto = t.ratio;
+    st.frequenza = formatFixed(t.resonanceMhz, 3);
+    st.rapporto = formatMask(t.ratio, QStringLiteral("#0.##"));
     lblcap->setText(QStringLiteral("la capacità è pF: ") + formatFixed(t.picofarads, 2));
     lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatFixed(t.microhenries, 2));
-    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + t.resonanceMhz);
-    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + t.ratio);
+    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + st.frequenza);
+    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + st.rapporto);
     lbllunghezzaa->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + formatFixed(t.armA, 2));
     lbllunghezzab->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + formatFixed(t.armB, 2));
     lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") + plainText(int(t.cableWholeCm)) +

@@ -21,8 +21,8 @@ struct CoaxTrap {
     Verdict verdict = Verdict::Computed; // MissingData: an input empty, 0 or negative
     float cableCm = 0;                   // single precision, as the window holds it
     double picofarads = 0, microhenries = 0;
-    QString resonanceMhz{}; // three decimals
-    QString ratio{};        // coil diameter to length, through "#0.##"
+    double resonanceMhz = 0; // shown with three decimals
+    double ratio = 0;        // coil diameter to length, shown through "#0.##"
     double armA = 0, armB = 0;
     int16_t cableWholeCm = 0; // halves to even
 };
@@ -46,7 +46,6 @@ class frmantcoaxmulti : public Form {
     void Option1_Click(int index);
     void cmdcalcola_Click();
     void cmdavviso_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -1,12 +1,10 @@
 #include "antennas/discone.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
-
-using namespace wirelooks;
 
 Discone discone(double f) {
     if (!(f > 0)) return {};
@@ -26,23 +24,22 @@ frmantdiscone::frmantdiscone(State &state) : st(state) {
     design(QStringLiteral("ANTENNA DISCONE"), 9600, 6360);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 405}, blueField);
-    makeLabel(this, QStringLiteral("Label3"),
-              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 840, 4575, 255}, hint);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 405}, Looks::blueField);
+    makeDecimalHint(this, QStringLiteral("Label3"), {240, 840, 4575, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
                   "ANTENNA A BANDA MOLTO LARGA   MA DAL RENDIMENTO INFERIORE AL DIPOLO USATA TIPICAMENTE IN "
                   "RICEZIONE VHF - UHF"),
-              {240, 1320, 4575, 735}, note)
+              {240, 1320, 4575, 735}, Looks::note)
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE"),
-              {240, 2280, 4575, 495},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+              {240, 2280, 4575, 495}, Looks::hint)
         ->setWordWrap(true);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {240, 5520, 2055, 495}, button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {240, 5520, 2055, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     // Side view: the disc on top, the insulator, the cone below it and the
     // coax running up inside the cone.
@@ -58,22 +55,22 @@ frmantdiscone::frmantdiscone(State &state) : st(state) {
     drawing->pen(Colours::black).dimension(centre - half, baseY + 240, centre + half, baseY + 240);
     drawing->dimension(centre - 1200, discY - 240, centre + 1200, discY - 240);
     lbldisco = makeLabel(this, QStringLiteral("lbldisco"), QStringLiteral("DISCO"),
-                         {centre - 600, discY - 600, 1335, 255}, drawn);
+                         {centre - 600, discY - 600, 1335, 255}, Looks::drawn);
     lblspaziatura = makeLabel(this, QStringLiteral("lblspaziatura"), QStringLiteral("isolante"),
-                              {centre + 240, discY + 60, 1335, 255}, drawn);
+                              {centre + 240, discY + 60, 1335, 255}, Looks::drawn);
     lbllato = makeLabel(this, QStringLiteral("lbllato"), QStringLiteral("LATO CONO"),
-                        {centre + 960, (apex + baseY) / 2 - 128, 2055, 255}, drawn);
+                        {centre + 960, (apex + baseY) / 2 - 128, 2055, 255}, Looks::drawn);
     // The coax comes down through the middle of the base: its value stands
     // on the left of it.
-    Look beside = drawn;
+    Look beside = Looks::drawn;
     beside.align = Qt::AlignRight;
     lblbase = makeLabel(this, QStringLiteral("lblbase"), QStringLiteral("BASE"),
                         {centre - 1920, baseY + 330, 1800, 255}, beside);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {centre + 120, 5400, 735, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {centre + 120, 5400, 735, 255},
+              Looks::prompt);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideSizes(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantdiscone::hideSizes() {

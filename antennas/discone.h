@@ -21,7 +21,6 @@ class frmantdiscone : public Form {
     explicit frmantdiscone(State &state);
 
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     // What the window shows for an empty or unusable frequency.

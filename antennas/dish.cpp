@@ -1,15 +1,13 @@
 #include "antennas/dish.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-using namespace wirelooks;
 
 namespace {
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA");
@@ -25,8 +23,8 @@ DishGain dishGain(double f, double d) {
     DishGain g;
     const double lambda = 300 / f;
     const double ratio = checked::div(d, lambda);
-    g.gainDb = formatFixed(10 * checked::log(checked::finite(5.428 * (ratio * ratio))) / std::log(10.0), 2);
-    g.beamDegrees = formatFixed(checked::div(70.7, (f * d) / 300), 1);
+    g.gainDb = checked::finite(10 * checked::log(checked::finite(5.428 * (ratio * ratio))) / std::log(10.0));
+    g.beamDegrees = checked::div(70.7, (f * d) / 300);
     return g;
 }
 
@@ -34,29 +32,29 @@ frmparaboliche::frmparaboliche(State &state) : st(state) {
     design(QStringLiteral("GUADAGNO E ANGOLO DI ANTENNE PARABOLICHE"), 8160, 4800);
 
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
-              {240, 330, 2535, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 240, 1335, 405}, blueField);
+              {240, 330, 2535, 255}, Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 240, 1335, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("DIAMETRO in metri :"),
-              {240, 870, 2535, 255}, prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2880, 780, 1335, 405}, blueField);
+              {240, 870, 2535, 255}, Looks::prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2880, 780, 1335, 405}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4680, 240, 2055, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {4680, 780, 2055, 435}, button);
-    lblguadagno = makeLabel(this, QStringLiteral("lblguadagno"), QString(), {240, 1560, 7695, 375}, result);
-    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 2040, 7695, 375}, result);
+                                  {4680, 240, 2055, 435}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4680, 780, 2055, 435}, QStringLiteral("C H I U D I"),
+                   Looks::button);
+    lblguadagno =
+        makeLabel(this, QStringLiteral("lblguadagno"), QString(), {240, 1560, 7695, 375}, Looks::result);
+    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 2040, 7695, 375}, Looks::result);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE DIMENSIONI E "
                   "ALLA FREQUENZA DI LAVORO"),
-              {240, 2760, 7695, 495}, note)
+              {240, 2760, 7695, 495}, Looks::note)
         ->setWordWrap(true);
-    callSign(this, QStringLiteral("Label2"), {6720, 4320, 1215, 255});
+    makeCallSign(this, QStringLiteral("Label2"), {6720, 4320, 1215, 255});
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmparaboliche::clearResults() {
@@ -70,12 +68,11 @@ void frmparaboliche::cmdcalcola_Click() {
     const DishGain g = dishGain(st.f, st.d);
     if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (g.verdict == Verdict::TooSmall) return refuse(txtfrequenza, tooLow, QStringLiteral("AVVERTIMENTO"));
-    st.guadagno = g.gainDb;
-    st.gradi = g.beamDegrees;
-    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + g.gainDb +
+    st.guadagno = formatFixed(g.gainDb, 2);
+    st.gradi = formatFixed(g.beamDegrees, 1);
+    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + st.guadagno +
                          QStringLiteral(" dB"));
-    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + g.beamDegrees +
-                      QStringLiteral(" GRADI"));
+    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + st.gradi + QStringLiteral(" GRADI"));
 }
 
 // ---------------------------------------------------------------------------
@@ -91,18 +88,19 @@ frmfuoco::frmfuoco(State &state) : st(state) {
     design(QStringLiteral("FUOCO DI UNA PARABOLA CIRCOLARE"), 8640, 5040);
 
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DIAMETRO in cm."), {240, 330, 2175, 255},
-              prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2520, 240, 1215, 405}, blueField);
+              Looks::prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2520, 240, 1215, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PROFONDITA' in cm."), {240, 870, 2175, 255},
-              prompt);
-    txtprofondita = makeField(this, QStringLiteral("txtprofondita"), {2520, 780, 1215, 405}, blueField);
+              Looks::prompt);
+    txtprofondita =
+        makeField(this, QStringLiteral("txtprofondita"), {2520, 780, 1215, 405}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 1440, 1695, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {2040, 1440, 1695, 435}, button);
-    lblfuoco = makeLabel(this, QStringLiteral("lblfuoco"), QString(), {240, 4080, 8175, 375}, result);
+                                  {240, 1440, 1695, 435}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2040, 1440, 1695, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
+    lblfuoco = makeLabel(this, QStringLiteral("lblfuoco"), QString(), {240, 4080, 8175, 375}, Looks::result);
     lblfuoco->hide();
-    callSign(this, QStringLiteral("Label4"), {240, 2160, 1215, 255});
+    makeCallSign(this, QStringLiteral("Label4"), {240, 2160, 1215, 255});
 
     // The dish in cross-section opening to the right, drawn as the parabola
     // whose focus is the one marked, its axis, and the focal distance from
@@ -119,13 +117,13 @@ frmfuoco::frmfuoco(State &state) : st(state) {
     drawing->pen(Colours::black)
         .line(focusX, axisY + 90, focusX, marks + 60)
         .dimension(dishX(marks - axisY), marks, focusX, marks);
-    lblf = makeLabel(this, QStringLiteral("lblf"), QString(), {vertexX + 240, marks + 150, 3135, 255}, drawn);
+    lblf = makeLabel(this, QStringLiteral("lblf"), QString(), {vertexX + 240, marks + 150, 3135, 255},
+                     Looks::drawn);
     lblf->hide();
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FUOCO"), {focusX - 300, axisY - 480, 855, 255},
-              prompt);
+              Looks::prompt);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmfuoco::cmdcalcola_Click() {
@@ -148,8 +146,8 @@ CanFeed canFeed(double f) {
     if (f < 1000) return {Verdict::TooSmall};
     CanFeed c;
     const double q = checked::div(28800, f);
-    c.diameterCm = formatFixed(q * 0.7, 1);
-    c.probeDistanceCm = formatFixed(q * 0.26, 2);
+    c.diameterCm = q * 0.7;
+    c.probeDistanceCm = q * 0.26;
     c.probeLengthCm = roundThroughText(q * 0.22, 2);
     return c;
 }
@@ -158,7 +156,7 @@ frmbarattolo::frmbarattolo(State &state) : st(state) {
     design(QStringLiteral("ILLUMINATORE A BARATTOLO PER PARABOLE"), 9360, 5400);
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
-              prompt);
+              Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 405},
                              {.family = SansSerif,
                               .points = 9.75,
@@ -167,12 +165,12 @@ frmbarattolo::frmbarattolo(State &state) : st(state) {
                               .back = QColor(192, 255, 255),
                               .tip = QStringLiteral("punto per decimali")});
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(superiore a 1.000 MHz)"),
-              {240, 660, 2055, 255}, note);
+              {240, 660, 2055, 255}, Looks::note);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4080, 240, 1815, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {6120, 240, 1815, 435}, button);
-    callSign(this, QStringLiteral("Label2"), {7920, 4920, 1215, 255});
+                                  {4080, 240, 1815, 435}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6120, 240, 1815, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label2"), {7920, 4920, 1215, 255});
 
     // The can in side view: closed end on the left, mouth on the right, the
     // probe rising from the connector in the wall.
@@ -189,34 +187,33 @@ frmbarattolo::frmbarattolo(State &state) : st(state) {
     drawing->dimension(right + 300, top, right + 300, bottom);
     drawing->dimension(left, 3000, probeX, 3000);
     drawing->dimension(probeX + 240, probeTop, probeX + 240, bottom);
-    lblprofondita =
-        makeLabel(this, QStringLiteral("lblprofondita"), QString(), {3720, top - 600, 1935, 255}, drawn);
-    lbldiametro =
-        makeLabel(this, QStringLiteral("lbldiametro"), QString(), {right + 420, 2880, 1935, 255}, drawn);
+    lblprofondita = makeLabel(this, QStringLiteral("lblprofondita"), QString(), {3720, top - 600, 1935, 255},
+                              Looks::drawn);
+    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {right + 420, 2880, 1935, 255},
+                            Looks::drawn);
     lblprofondita->hide();
     lbldiametro->hide();
-    lbls = makeLabel(this, QStringLiteral("lbls"), QString(), {left + 60, 2640, 1095, 255}, drawn);
-    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {probeX + 360, 3480, 1095, 255}, drawn);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QString(), {left + 60, 2640, 1095, 255}, Looks::drawn);
+    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {probeX + 360, 3480, 1095, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax"),
-              {probeX - 480, bottom + 300, 1095, 255}, prompt);
+              {probeX - 480, bottom + 300, 1095, 255}, Looks::prompt);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmbarattolo::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const CanFeed c = canFeed(st.f);
     if (c.verdict != Verdict::Computed) return refuse(txtfrequenza, tooLow, Titles::advice);
-    st.diametro = c.diameterCm;
-    st.distanza = c.probeDistanceCm;
+    st.diametro = formatFixed(c.diameterCm, 1);
+    st.distanza = formatFixed(c.probeDistanceCm, 2);
     st.sonda = c.probeLengthCm;
     const QString about = QStringLiteral(" cm.circa ");
-    lblprofondita->setText(c.diameterCm + about);
-    lbldiametro->setText(c.diameterCm + about);
+    lblprofondita->setText(st.diametro + about);
+    lbldiametro->setText(st.diametro + about);
     lblprofondita->show();
     lbldiametro->show();
-    lbls->setText(c.probeDistanceCm + QStringLiteral(" cm."));
+    lbls->setText(st.distanza + QStringLiteral(" cm."));
     lblh->setText(plainText(c.probeLengthCm) + QStringLiteral(" cm."));
 }
 

@@ -12,8 +12,8 @@ class QLineEdit;
 
 struct DishGain {
     Verdict verdict = Verdict::Computed; // TooSmall: a frequency below 1000 MHz
-    QString gainDb{};                    // two decimals
-    QString beamDegrees{};               // one decimal
+    double gainDb = 0;                   // shown with two decimals
+    double beamDegrees = 0;              // shown with one decimal
 };
 
 // Frequency in MHz (1000 and up), diameter in metres.
@@ -30,7 +30,6 @@ class frmparaboliche : public Form {
     void cmdcalcola_Click();
     void txtfrequenza_Change() { clearResults(); }
     void txtdiametro_Change() { clearResults(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
@@ -56,7 +55,6 @@ class frmfuoco : public Form {
     explicit frmfuoco(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -68,8 +66,8 @@ class frmfuoco : public Form {
 
 struct CanFeed {
     Verdict verdict = Verdict::Computed; // TooSmall: below 1000 MHz, an empty field included
-    QString diameterCm{};                // one decimal; the depth is the same
-    QString probeDistanceCm{};           // two decimals
+    double diameterCm = 0;               // shown with one decimal; the depth is the same
+    double probeDistanceCm = 0;          // shown with two decimals
     double probeLengthCm = 0;            // rounded to two decimals
 };
 
@@ -85,7 +83,6 @@ class frmbarattolo : public Form {
     explicit frmbarattolo(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -1,15 +1,13 @@
 #include "antennas/foldeddipole.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-using namespace wirelooks;
 
 FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
     const Verdict inputs = checkPositive({d1, d2, s}, Verdict::Silent);
@@ -18,7 +16,7 @@ FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
     FoldedDipoleRatio r;
     const double step =
         1 + checked::div(checked::log(checked::div(2 * s, d1)), checked::log(checked::div(2 * s, d2)));
-    r.ratio = formatFixed(checked::finite(step * step), 1);
+    r.ratio = checked::finite(step * step);
     r.ohms = 75 * roundThroughText(step * step, 1);
     return r;
 }
@@ -40,17 +38,18 @@ frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
     QLineEdit *made[3];
     for (int i = 0; i < 3; ++i) {
         const int top = 240 + i * 540;
-        makeLabel(this, labels[i], prompts[i], {240, top + 75, 5535, 255}, prompt);
-        made[i] = makeField(this, fields[i], {5880, top, 1215, 405}, blueField);
+        makeLabel(this, labels[i], prompts[i], {240, top + 75, 5535, 255}, Looks::prompt);
+        made[i] = makeField(this, fields[i], {5880, top, 1215, 405}, Looks::blueField);
     }
     txtd2 = made[0];
     txtd1 = made[1];
     txts = made[2];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {7440, 240, 1935, 435}, button);
-    lblrapporto = makeLabel(this, QStringLiteral("lblrapporto"), QString(), {240, 1920, 6855, 300}, result);
-    lbloutputimpedenza =
-        makeLabel(this, QStringLiteral("lbloutputimpedenza"), QString(), {240, 2280, 6855, 300}, result);
+                                  {7440, 240, 1935, 435}, Looks::button);
+    lblrapporto =
+        makeLabel(this, QStringLiteral("lblrapporto"), QString(), {240, 1920, 6855, 300}, Looks::result);
+    lbloutputimpedenza = makeLabel(this, QStringLiteral("lbloutputimpedenza"), QString(),
+                                   {240, 2280, 6855, 300}, Looks::result);
 
     // Side view: the continuous upper tube, the lower tube split at the
     // feed point, and the two end joins.
@@ -64,52 +63,50 @@ frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
     drawing->rect(right - 60, upper - 60, 120, lower - upper + 120).fill(QColor());
     drawing->pen(Colours::black).dimension(left, upper - 420, right, upper - 420);
     drawing->dimension(2400, upper + 60, 2400, lower - 60);
-    lbld2 =
-        makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 1455, 255}, drawn);
-    lbld1 =
-        makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 1455, 255}, drawn);
+    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 1455, 255},
+                      Looks::drawn);
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 1455, 255},
+                      Looks::drawn);
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"),
-                     {2520, (upper + lower) / 2 - 128, 1455, 255}, drawn);
+                     {2520, (upper + lower) / 2 - 128, 1455, 255}, Looks::drawn);
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(),
-                             {centre - 600, lower + 180, 1335, 255}, drawn);
-    lbllung =
-        makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255}, drawn);
+                             {centre - 600, lower + 180, 1335, 255}, Looks::drawn);
+    lbllung = makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255},
+                        Looks::drawn);
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CALCOLO LUNGHEZZA DIPOLO"),
               {240, 4440, 4455, 255}, {.family = SansSerif, .points = 9.75, .bold = true, .underline = true});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :"),
-              {240, 4860, 3855, 255}, prompt);
+              {240, 4860, 3855, 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 4770, 1215, 405},
-                             withTip(field, QStringLiteral("frequenza di risonanza dipolo")));
+                             withTip(Looks::field, QStringLiteral("frequenza di risonanza dipolo")));
     lbllunghezza =
-        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 4860, 5295, 300}, result);
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 4860, 5295, 300}, Looks::result);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
-              {240, 5340, 5175, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
-              {240, 5640, 5175, 255}, hint);
+              {240, 5340, 5175, 255}, Looks::prompt);
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 5640, 5175, 255}, Looks::hint,
+                    QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral(
                   "OLTRE AD ESSERE CARATTERIZZATO DA UNA ELEVATA LARGHEZZA DI BANDA E' IN GRADO DI ELEVARE "
                   "DI DIVERSE VOLTE LA SUA IMPEDENZA CARATTERISTICA IN FUNZIONE DEL DIAMETRO DEI DUE BRACCI "
                   "E DELLA RECIPROCA DISTANZA.  SI PUO' CALCOLARE DI QUANTE VOLTE VIENE ELEVATA "
                   "L'IMPEDENZA E IL SUO VALORE"),
-              {240, 6000, 10680, 735}, note)
+              {240, 6000, 10680, 735}, Looks::note)
         ->setWordWrap(true);
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM INDIPENDENTEMENTE "
                        "DALLA DISTANZA"),
-        {240, 6840, 8055, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+        {240, 6840, 8055, 495}, Looks::hint)
         ->setWordWrap(true);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {8640, 6960, 2295, 495}, button);
-    callSign(this, QStringLiteral("lblzorva"), {240, 7620, 1215, 255});
+    makeExitButton(this, QStringLiteral("cmdesci"), {8640, 6960, 2295, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("lblzorva"), {240, 7620, 1215, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideLength(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdipoloripiegato::cmdcalcola_Click() {
@@ -128,9 +125,9 @@ void frmdipoloripiegato::cmdcalcola_Click() {
         return refuse(txtd2, QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore"));
     if (r.verdict == Verdict::Inverted) return refuse(txtd2, QStringLiteral("MISURE NON COMPATIBILI"));
     if (r.verdict != Verdict::Computed) return;
-    st.rapporto = r.ratio;
+    st.rapporto = formatFixed(r.ratio, 1);
     st.impedenza = r.ohms;
-    lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + r.ratio);
+    lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + st.rapporto);
     lbloutputimpedenza->setText(QStringLiteral("IMPEDENZA RISULTANTE OHM : ") + plainText(r.ohms));
     lblimpedenza->setText(QStringLiteral("Ohm ") + plainText(r.ohms));
 }

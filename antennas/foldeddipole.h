@@ -13,7 +13,7 @@ struct FoldedDipoleRatio {
     // Silent for a negative measure; Inverted: the upper tube thinner than the
     // fed one, or the spacing smaller than the upper tube.
     Verdict verdict = Verdict::Computed;
-    QString ratio{}; // one decimal
+    double ratio = 0; // shown with one decimal
     double ohms = 0;
 };
 
@@ -36,7 +36,6 @@ class frmdipoloripiegato : public Form {
 
     void cmdcalcola_Click();
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     // What the window shows for an empty or unusable frequency.

@@ -1,15 +1,13 @@
 #include "antennas/groundplane.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-using namespace wirelooks;
 
 // ---------------------------------------------------------------------------
 // Ground plane with gamma match
@@ -41,16 +39,17 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
     design(QStringLiteral("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"), 10320, 6360);
 
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("FREQUENZA in MHz :"), {240, 330, 2400, 255},
-              withTip(prompt, QStringLiteral("da 1.5 a 500 MHz")));
-    txtf = makeField(this, QStringLiteral("txtf"), {2640, 240, 1335, 405},
-                     withTip(blueField, QStringLiteral("separare i decimali con il punto del tastierino")));
+              withTip(Looks::prompt, QStringLiteral("da 1.5 a 500 MHz")));
+    txtf = makeField(
+        this, QStringLiteral("txtf"), {2640, 240, 1335, 405},
+        withTip(Looks::blueField, QStringLiteral("separare i decimali con il punto del tastierino")));
 
     const QString names[] = {QStringLiteral("lblstilo"), QStringLiteral("lblradiali"),
                              QStringLiteral("lblgamma"), QStringLiteral("lbldistanza"),
                              QStringLiteral("lblvariabile")};
     QLabel *lines[5];
     for (int i = 0; i < 5; ++i)
-        lines[i] = makeLabel(this, names[i], QString(), {240, 1080 + i * 480, 5775, 300}, result);
+        lines[i] = makeLabel(this, names[i], QString(), {240, 1080 + i * 480, 5775, 300}, Looks::result);
     lblstilo = lines[0];
     lblradiali = lines[1];
     lblgamma = lines[2];
@@ -61,13 +60,13 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
         this, QStringLiteral("lbletichetta"),
         QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
                        "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"),
-        {240, 3600, 5775, 780}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+        {240, 3600, 5775, 780}, Looks::hint);
     lbletichetta->setWordWrap(true);
     lbletichetta->hide();
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {240, 5520, 2055, 495}, button);
-    callSign(this, QStringLiteral("Label8"), {4800, 5640, 1215, 255});
+    makeExitButton(this, QStringLiteral("cmdesci"), {240, 5520, 2055, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label8"), {4800, 5640, 1215, 255});
 
     // The radiator grounded at its base, the gamma rod beside it joined by
     // the sliding bridge, the variable capacitor at the feed, the radials
@@ -92,26 +91,23 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
         .line(radiator, base, 6840, 5520)
         .line(radiator, base, 8760, 5520);
     drawing->pen(Colours::black).line(radiator, base, radiator, earth).ground({radiator, earth});
-
-    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     const QString adjust = QStringLiteral("aggiustare la lunghezza in fase di taratura");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("radiatore"), {6600, 1200, 1095, 255},
-              withTip(tag, adjust));
+              withTip(Looks::prompt, adjust));
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("gamma"), {8400, 3240, 855, 255},
-              withTip(tag, adjust));
+              withTip(Looks::prompt, adjust));
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ponticello"), {8400, 2520, 1215, 255},
-              withTip(tag, QStringLiteral("individuare spirimentalmente la posizione")));
+              withTip(Looks::prompt, QStringLiteral("individuare spirimentalmente la posizione")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("cond.  variabile"), {8520, 4080, 1695, 255},
-              withTip(tag, QStringLiteral("può essere realizzata in cavo coassiale")));
+              withTip(Looks::prompt, QStringLiteral("può essere realizzata in cavo coassiale")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("radiali"), {5280, 5280, 855, 255},
-              withTip(tag, QStringLiteral("occorrono non meno di 4 radiali")));
+              withTip(Looks::prompt, QStringLiteral("occorrono non meno di 4 radiali")));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("massa"),
               {radiator - 300, earth + 180, 735, 255},
-              withTip(tag, QStringLiteral("radiatore e radiali sono a massa con la calza")));
+              withTip(Looks::prompt, QStringLiteral("radiatore e radiali sono a massa con la calza")));
 
     onLiveChange(
         this, txtf, [this] { txtf_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmgpgamma::emptyResults() {
@@ -163,49 +159,50 @@ frmcapantvert::frmcapantvert(State &state) : st(state) {
     design(QStringLiteral("CAPACITA'  RIFERITA ALLA TERRA DI UN' ANTENNA VERTICALE"), 8400, 5160);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("POSIZIONE DELL'ANTENNA "),
-                             {240, 120, 7920, 1095}, prompt);
-    Option1.add(Frame1, 0, QStringLiteral("SISTEMATA A TERRA"), {240, 360, 3495, 375}, prompt);
-    Option1.add(Frame1, 1, QStringLiteral("SISTEMATA IN POSIZIONE ELEVATA"), {3960, 360, 3735, 375}, prompt);
+                             {240, 120, 7920, 1095}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("SISTEMATA A TERRA"), {240, 360, 3495, 375}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("SISTEMATA IN POSIZIONE ELEVATA"), {3960, 360, 3735, 375},
+                Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DELL'ANTENNA in mt."),
-              {240, 1560, 4575, 255}, prompt);
-    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {5040, 1470, 1455, 405}, blueField);
+              {240, 1560, 4575, 255}, Looks::prompt);
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {5040, 1470, 1455, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("DIAMETRO MEDIO DELL'ANTENNA in mm."),
-              {240, 2160, 4575, 255}, prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {5040, 2070, 1455, 405}, blueField);
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"),
-                            QStringLiteral("DISTANZA DALLA TERRA in mt."), {240, 2760, 4575, 255}, prompt);
-    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {5040, 2670, 1455, 405}, blueField);
+              {240, 2160, 4575, 255}, Looks::prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {5040, 2070, 1455, 405}, Looks::blueField);
+    lbldistanza =
+        makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA DALLA TERRA in mt."),
+                  {240, 2760, 4575, 255}, Looks::prompt);
+    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {5040, 2670, 1455, 405}, Looks::blueField);
     lbldistanza->hide();
     txtdistanza->hide();
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3360, 2055, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {2520, 3360, 2055, 495}, button);
-    lblcapacita = makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, result);
+                                  {240, 3360, 2055, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2520, 3360, 2055, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    lblcapacita =
+        makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, Looks::result);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onChange(this, txtdistanza, [this] { txtdistanza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
-void frmcapantvert::Option1_Click(int) {
+void frmcapantvert::Option1_Click(int index) {
     lblcapacita->clear();
-    const bool onGround = Option1[0]->isChecked();
-    txtdistanza->setVisible(!onGround);
-    lbldistanza->setVisible(!onGround);
+    raised = index == 1;
+    txtdistanza->setVisible(raised);
+    lbldistanza->setVisible(raised);
 }
 
 void frmcapantvert::cmdcalcola_Click() {
     st.lunghezza = parseLeadingNumber(txtlunghezza->text());
     st.diametro = parseLeadingNumber(txtdiametro->text());
     st.distanza = parseLeadingNumber(txtdistanza->text());
-    const VerticalCapacitance c =
-        verticalCapacitance(st.lunghezza, st.diametro, !Option1[0]->isChecked(), st.distanza);
+    const VerticalCapacitance c = verticalCapacitance(st.lunghezza, st.diametro, raised, st.distanza);
     if (c.verdict == Verdict::MissingData)
         return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, MissingData);
     if (c.verdict == Verdict::Silent) return;

@@ -26,7 +26,6 @@ class frmgpgamma : public Form {
     explicit frmgpgamma(State &state);
 
     void txtf_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     // What the window shows for an empty or unusable frequency; the note stays.
@@ -63,10 +62,10 @@ class frmcapantvert : public Form {
     void txtdiametro_Change() { lblcapacita->clear(); }
     void txtdistanza_Change() { lblcapacita->clear(); }
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
+    bool raised = false; // the chosen position
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtlunghezza, *txtdiametro, *txtdistanza;
     QLabel *lbldistanza, *lblcapacita;

@@ -1,16 +1,13 @@
 #include "antennas/halfwavedipole.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
-#include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-using namespace wirelooks;
 
 // ---------------------------------------------------------------------------
 // Half-wave dipole
@@ -30,15 +27,15 @@ frmdipoli::frmdipoli(State &state) : st(state) {
     design(QStringLiteral("LUNGHEZZA DEL BRACCIO DEL DIPOLO"), 10200, 5400);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :"),
-              {240, 330, 3855, 255}, prompt);
+              {240, 330, 3855, 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 240, 1335, 405},
-                             withTip(blueField, QStringLiteral("frequenza di risonanza dipolo")));
-    lblbraccio = makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4320, 300}, result);
+                             withTip(Looks::blueField, QStringLiteral("frequenza di risonanza dipolo")));
+    lblbraccio =
+        makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4320, 300}, Looks::result);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
-              {240, 840, 5295, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
-              {240, 1140, 5295, 255}, hint);
+              {240, 840, 5295, 255}, Looks::prompt);
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 1140, 5295, 255}, Looks::hint,
+                    QStringLiteral("separare i decimali con il punto del tastierino numerico"));
 
     // Two arms with the feed point between them, drawn as two small blocks.
     auto *drawing = new Schematic(this);
@@ -50,30 +47,29 @@ frmdipoli::frmdipoli(State &state) : st(state) {
     drawing->pen(Colours::black).dimension(centre + 240, y - 300, 9360, y - 300);
     const QString half = QStringLiteral("semidipolo 1/4 lambda");
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1935, 255},
-                             withTip(drawn, half));
+                             withTip(Looks::drawn, half));
     lbllunghezza->hide();
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("1/4 lambda"), {6720, y + 120, 1215, 255},
-              withTip(prompt, half));
+              withTip(Looks::prompt, half));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {centre + 120, 3000, 1455, 255},
-              withTip(prompt, QStringLiteral("centrale dipolo")));
+              withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
 
     auto *Label3 = makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral(
             "QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A \"  V INVERTITA \" LA LUNGHEZZA DEL "
             "BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"),
-        {240, 3600, 7935, 495}, prompt);
+        {240, 3600, 7935, 495}, Looks::prompt);
     Label3->setWordWrap(true);
-    lbllunghezzavert =
-        makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300}, result);
+    lbllunghezzavert = makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300},
+                                 Looks::result);
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {240, 4560, 2055, 495}, button);
-    callSign(this, QStringLiteral("lblzorva"), {8760, 4920, 1215, 255});
+    makeExitButton(this, QStringLiteral("cmdesci"), {240, 4560, 2055, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("lblzorva"), {8760, 4920, 1215, 255});
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdipoli::hideResults() {
@@ -111,16 +107,16 @@ frmlungharmonica::frmlungharmonica(State &state) : st(state) {
     design(QStringLiteral("LUNGHEZZA DI UNA ANTENNA IN ARMONICA"), 7800, 4680);
 
     makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 3135, 255},
-              prompt);
-    txtf = makeField(this, QStringLiteral("txtf"), {3480, 240, 1335, 405}, blueField);
+              Looks::prompt);
+    txtf = makeField(this, QStringLiteral("txtf"), {3480, 240, 1335, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("lblnumero"), QStringLiteral("NUMERO DI MEZZE ONDE"),
-              {240, 870, 3135, 255}, prompt);
-    txtn = makeField(this, QStringLiteral("txtn"), {3480, 780, 1335, 405}, blueField);
+              {240, 870, 3135, 255}, Looks::prompt);
+    txtn = makeField(this, QStringLiteral("txtn"), {3480, 780, 1335, 405}, Looks::blueField);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5160, 240, 2295, 495},
-                   withTip(button, QStringLiteral("abilita il calcolo")));
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5160, 840, 2295, 615},
-                                   QStringLiteral("chiude l'applicazione"));
+                   withTip(Looks::button, QStringLiteral("abilita il calcolo")));
+    makeExitButton(this, QStringLiteral("cmdesci"), {5160, 840, 2295, 615}, {},
+                   withTip({}, QStringLiteral("chiude l'applicazione")));
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {240, 1560, 7215, 375},
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
     auto *Label2 = makeLabel(
@@ -128,12 +124,11 @@ frmlungharmonica::frmlungharmonica(State &state) : st(state) {
         QStringLiteral(
             "UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE "
             "ONDE CHE LA COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"),
-        {240, 2280, 7215, 735}, note);
+        {240, 2280, 7215, 735}, Looks::note);
     Label2->setWordWrap(true);
-    callSign(this, QStringLiteral("Label1"), {6240, 4200, 1215, 255});
+    makeCallSign(this, QStringLiteral("Label1"), {6240, 4200, 1215, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlungharmonica::cmdcalcola_Click() {

@@ -27,7 +27,6 @@ class frmdipoli : public Form {
     explicit frmdipoli(State &state);
 
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     // What the window shows for an empty or unusable frequency.
@@ -54,7 +53,6 @@ class frmlungharmonica : public Form {
     explicit frmlungharmonica(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

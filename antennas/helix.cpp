@@ -1,15 +1,13 @@
 #include "antennas/helix.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-using namespace wirelooks;
 
 Helix helix(double f, double n) {
     const Verdict inputs = checkPositive({f, n});
@@ -18,11 +16,11 @@ Helix helix(double f, double n) {
     if (f < 430 || f > 1500) return {.verdict = Verdict::OutOfRange, .at = Helix::Input::Frequency};
     Helix h;
     const double lambda = 30000 / f;
-    h.discCm = formatFixed(lambda, 0);
-    h.turnDiameterCm = formatFixed(lambda * 0.319, 1);
-    h.spacingCm = formatFixed(lambda * 0.2, 1);
-    h.beamDegrees = formatFixed(std::sqrt(10000 / n), 1);
-    h.wavelengthCm = formatFixed(lambda, 1);
+    h.discCm = lambda;
+    h.turnDiameterCm = lambda * 0.319;
+    h.spacingCm = lambda * 0.2;
+    h.beamDegrees = std::sqrt(10000 / n);
+    h.wavelengthCm = lambda;
     h.gainDb = n / 2 + 2;
     return h;
 }
@@ -31,24 +29,24 @@ frmantelicoidale::frmantelicoidale(State &state) : st(state) {
     design(QStringLiteral("ANTENNA ELICOIDALE"), 10560, 6240);
 
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
-              prompt);
+              Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1215, 405},
-                             withTip(blueField, QStringLiteral("da 430 a 1500 MHz")));
+                             withTip(Looks::blueField, QStringLiteral("da 430 a 1500 MHz")));
     makeLabel(this, QStringLiteral("lblspire"), QStringLiteral("NUMERO SPIRE"), {240, 870, 2055, 255},
-              prompt);
+              Looks::prompt);
     txtspire = makeField(this, QStringLiteral("txtspire"), {2400, 780, 1215, 405},
-                         withTip(blueField, QStringLiteral("da 6 a 22 spire")));
+                         withTip(Looks::blueField, QStringLiteral("da 6 a 22 spire")));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {3960, 240, 1815, 435}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {3960, 780, 1815, 435}, button);
+                                  {3960, 240, 1815, 435}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3960, 780, 1815, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     const QString names[] = {QStringLiteral("lbllambda"), QStringLiteral("lbldd"),
                              QStringLiteral("lblds"),     QStringLiteral("lblsp"),
                              QStringLiteral("lbllobo"),   QStringLiteral("lblguadagno")};
     QLabel *lines[6];
     for (int i = 0; i < 6; ++i)
-        lines[i] = makeLabel(this, names[i], QString(), {240, 1560 + i * 420, 5535, 300}, result);
+        lines[i] = makeLabel(this, names[i], QString(), {240, 1560 + i * 420, 5535, 300}, Looks::result);
     lbllambda = lines[0];
     lbldd = lines[1];
     lblds = lines[2];
@@ -59,7 +57,7 @@ frmantelicoidale::frmantelicoidale(State &state) : st(state) {
                      {240, 4200, 5535, 255},
                      {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
     lbl1->hide();
-    callSign(this, QStringLiteral("Label1"), {240, 5760, 1215, 255});
+    makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1215, 255});
 
     // The reflector disc seen edge on, the support, and the turns along it.
     auto *drawing = new Schematic(this);
@@ -76,14 +74,13 @@ frmantelicoidale::frmantelicoidale(State &state) : st(state) {
     drawing->dimension(first + 4 * pitch, axis - radius - 60, first + 4 * pitch, axis + radius + 60);
     drawing->dimension(first + pitch, axis + radius + 300, first + 2 * pitch, axis + radius + 300);
     lbldd1 = makeLabel(this, QStringLiteral("lbldd1"), QStringLiteral("diametro"),
-                       {5400, axis - 128, 1095, 255}, drawn);
+                       {5400, axis - 128, 1095, 255}, Looks::drawn);
     lblds1 = makeLabel(this, QStringLiteral("lblds1"), QStringLiteral("diam.interno spira"),
-                       {first + 4 * pitch + 120, axis - radius - 480, 2055, 255}, drawn);
+                       {first + 4 * pitch + 120, axis - radius - 480, 2055, 255}, Looks::drawn);
     lblsp1 = makeLabel(this, QStringLiteral("lblsp1"), QStringLiteral("spaz."),
-                       {first + 900, axis + radius + 420, 1095, 255}, drawn);
+                       {first + 900, axis + radius + 420, 1095, 255}, Looks::drawn);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantelicoidale::cmdcalcola_Click() {
@@ -96,21 +93,21 @@ void frmantelicoidale::cmdcalcola_Click() {
             return refuse(txtspire, QStringLiteral("NUMERO SPIRE NON VALIDO"), Titles::advice);
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA NON VALIDA"), Titles::advice);
     }
-    st.lambda = 30000 / st.f;
-    st.disco = h.discCm;
-    st.spira = h.turnDiameterCm;
-    st.spaziatura = h.spacingCm;
-    st.lobo = h.beamDegrees;
+    st.lambda = h.wavelengthCm;
+    st.disco = formatFixed(h.discCm, 0);
+    st.spira = formatFixed(h.turnDiameterCm, 1);
+    st.spaziatura = formatFixed(h.spacingCm, 1);
+    st.lobo = formatFixed(h.beamDegrees, 1);
     st.guadagno = h.gainDb;
     const QString cm = QStringLiteral(" cm.");
-    lbllambda->setText(QStringLiteral("LAMBDA = ") + h.wavelengthCm + cm);
-    lbldd->setText(QStringLiteral("DIAMETRO DISCO ") + h.discCm + cm);
-    lbldd1->setText(h.discCm + cm);
-    lblds->setText(QStringLiteral("DIAMETRO INTERNO SPIRA = ") + h.turnDiameterCm + cm);
-    lblds1->setText(h.turnDiameterCm + cm);
-    lblsp->setText(QStringLiteral("SPAZIATURA SPIRE = ") + h.spacingCm + cm);
-    lblsp1->setText(h.spacingCm + cm);
-    lbllobo->setText(QStringLiteral("LOBO D'IRRADIAZIONE ") + h.beamDegrees + QStringLiteral(" GRADI"));
+    lbllambda->setText(QStringLiteral("LAMBDA = ") + formatFixed(h.wavelengthCm, 1) + cm);
+    lbldd->setText(QStringLiteral("DIAMETRO DISCO ") + st.disco + cm);
+    lbldd1->setText(st.disco + cm);
+    lblds->setText(QStringLiteral("DIAMETRO INTERNO SPIRA = ") + st.spira + cm);
+    lblds1->setText(st.spira + cm);
+    lblsp->setText(QStringLiteral("SPAZIATURA SPIRE = ") + st.spaziatura + cm);
+    lblsp1->setText(st.spaziatura + cm);
+    lbllobo->setText(QStringLiteral("LOBO D'IRRADIAZIONE ") + st.lobo + QStringLiteral(" GRADI"));
     lblguadagno->setText(QStringLiteral("IL GUADAGNO E' CIRCA ") + plainText(h.gainDb) +
                          QStringLiteral(" dB"));
     lbl1->show();

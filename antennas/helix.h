@@ -11,7 +11,8 @@ class QLineEdit;
 struct Helix {
     Verdict verdict = Verdict::Computed;
     enum class Input { Frequency, Turns } at = Input::Frequency; // which one is out of range
-    QString wavelengthCm{}, discCm{}, turnDiameterCm{}, spacingCm{}, beamDegrees{}; // as shown
+    // Shown with no decimal (the disc) or one (the others).
+    double wavelengthCm = 0, discCm = 0, turnDiameterCm = 0, spacingCm = 0, beamDegrees = 0;
     double gainDb = 0;
 };
 
@@ -28,7 +29,6 @@ class frmantelicoidale : public Form {
     explicit frmantelicoidale(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

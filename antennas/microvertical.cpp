@@ -1,15 +1,13 @@
 #include "antennas/microvertical.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-using namespace wirelooks;
 
 MicroVertical microVertical(double f, double d, double D, double lb) {
     const Verdict inputs = checkPositive({lb, D, f, d});
@@ -44,19 +42,18 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     QLineEdit *made[4];
     for (int i = 0; i < 4; ++i) {
         const int top = 240 + i * 540;
-        makeLabel(this, labels[i], prompts[i], {240, top + 75, 3615, 255}, prompt);
-        made[i] = makeField(this, fields[i], {3960, top, 1335, 405}, blueField);
+        makeLabel(this, labels[i], prompts[i], {240, top + 75, 3615, 255}, Looks::prompt);
+        made[i] = makeField(this, fields[i], {3960, top, 1335, 405}, Looks::blueField);
     }
     txtfrequenza = made[0];
     txtd = made[1];
     txtdiambobina = made[2];
     txtlungbobina = made[3];
     auto *cmccalcola = makeButton(this, QStringLiteral("cmccalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 2520, 2415, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {2880, 2520, 2415, 495}, button);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {240, 3180, 5055, 255}, hint);
+                                  {240, 2520, 2415, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2880, 2520, 2415, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeDecimalHint(this, QStringLiteral("Label1"), {240, 3180, 5055, 255});
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3600, 10920, 3375});
     const QString results[] = {QStringLiteral("lbllung"),
@@ -69,7 +66,7 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     // lines take a second one for long coils of thin wire.
     QLabel *lines[6];
     for (int i = 0; i < 6; ++i) {
-        lines[i] = makeLabel(Frame1, results[i], QString(), {120, 210 + i * 510, 10680, 495}, result);
+        lines[i] = makeLabel(Frame1, results[i], QString(), {120, 210 + i * 510, 10680, 495}, Looks::result);
         lines[i]->setWordWrap(true);
     }
     lbllung = lines[0];
@@ -97,22 +94,22 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     drawing->dimension(marks, top, marks, coilTop - 30).dimension(marks, coilTop + 30, marks, coilBottom);
 
     lbllung1 = makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"),
-                         {marks + 180, (top + coilTop) / 2 - 128, 1935, 255}, drawn);
+                         {marks + 180, (top + coilTop) / 2 - 128, 1935, 255}, Looks::drawn);
     lbldd = makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"),
-                      {marks + 180, (coilTop + coilBottom) / 2 - 128, 1935, 255}, drawn);
-    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
+                      {marks + 180, (coilTop + coilBottom) / 2 - 128, 1935, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"),
-              {x + 240, feed + 120, 1935, 255}, tag);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {choke, feed - 480, 735, 255}, tag);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("al  RXTX"), {10200, 3300, 1095, 255}, tag);
-    callSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
+              {x + 240, feed + 120, 1935, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {choke, feed - 480, 735, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("al  RXTX"), {10200, 3300, 1095, 255},
+              Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onChange(this, txtd, [this] { txtd_Change(); });
     onChange(this, txtdiambobina, [this] { txtdiambobina_Change(); });
     onChange(this, txtlungbobina, [this] { txtlungbobina_Change(); });
     onClick(this, cmccalcola, [this] { cmccalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantDL7PE::cmccalcola_Click() {

@@ -39,7 +39,6 @@ class frmantDL7PE : public Form {
     void txtd_Change() { Frame1->hide(); }
     void txtdiambobina_Change() { Frame1->hide(); }
     void txtlungbobina_Change() { Frame1->hide(); }
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -1,13 +1,11 @@
 #include "antennas/offcentredipoles.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
-
-using namespace wirelooks;
 
 // ---------------------------------------------------------------------------
 // Windom
@@ -27,14 +25,14 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
     design(QStringLiteral("ANTENNA A PRESA CALCOLATA   -   WINDOM"), 10560, 6600);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("LUNGHEZZA RADIATORE"),
-                             {240, 120, 3855, 1095}, prompt);
-    Option1.add(Frame1, 0, QStringLiteral("A MEZZO LAMBDA"), {240, 300, 3375, 315}, prompt);
-    Option1.add(Frame1, 1, QStringLiteral("A LAMBDA INTERO"), {240, 660, 3375, 315}, prompt);
+                             {240, 120, 3855, 1095}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("A MEZZO LAMBDA"), {240, 300, 3375, 315}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("A LAMBDA INTERO"), {240, 660, 3375, 315}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz :"), {4440, 450, 2175, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6720, 360, 1335, 405}, blueField);
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
-                                 {8400, 360, 1935, 435}, button);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6720, 360, 1335, 405}, Looks::blueField);
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {8400, 360, 1935, 435}, QStringLiteral("C H I U D I"),
+                   Looks::button);
 
     // The radiator with its feed point a third of the way along, the balun
     // and the feeder going down to the station.
@@ -59,16 +57,16 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
     lblm->hide();
     lblpresa->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {feed + 360, y + 240, 855, 255},
-              prompt);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("lbldiscesa"), QStringLiteral("DISCESA  AL RxTx"),
-              {feed + 240, 3240, 2055, 255}, prompt);
+              {feed + 240, 3240, 2055, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral(
                   "SI TRATTA DI UN SISTEMA RADIANTE ORMAI IN DISUSO NELLA VERSIONE ORIGINALE ALIMENTATA "
                   "CON UN SOLO FILO PERCORSO DA ALTA TENSIONE.   ADOTTANDO UN BALUN CON RAPPORTO OPPORTUNO "
                   "SI PUO'  UTILIZZARE IL NORMALE CAVO COASSIALE."),
-              {240, 3840, 10080, 735}, note)
+              {240, 3840, 10080, 735}, Looks::note)
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
@@ -76,13 +74,12 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
                   "NELLA CONFIGURAZIONE A INVERTED V DIMINUISCE L'IMPEDENZA E PUO' ESSERE CONVENIENTE UN "
                   "RAPPORTO 4:1. LA LUNGHEZZA DEI SEMIBRACCI RISENTE MOLTO DELL'ALTEZZA DAL SUOLO E "
                   "SOLITAMENTE OCCORRE ACCORCIARE. QUINDI LE MISURE SONO INDICATIVE"),
-              {240, 4680, 10080, 975}, note)
+              {240, 4680, 10080, 975}, Looks::note)
         ->setWordWrap(true);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void frmantpresacalcolata::Option1_Click(int index) {
@@ -113,34 +110,35 @@ void frmantpresacalcolata::txtfrequenza_Change() {
 // ---------------------------------------------------------------------------
 // G5RV
 
-G5rvVariant g5rvVariant(int which) {
+G5rvVariant g5rvVariant(G5rv which) {
     switch (which) {
-    case 2:
+    case G5rv::Zs6bkw:
         return {QStringLiteral("13.75 m"), QStringLiteral(" 12.2 m"),
                 QStringLiteral(
                     "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE DALLA TIPOLOGIA DI COSTRUZIONE E "
                     "DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA SPERIMENTALMENTE "
                     "(10 % ca)")};
-    case 3:
+    case G5rv::Shortened:
         return {QStringLiteral("7.77 m"), QStringLiteral(" 5.15 m"),
                 QStringLiteral(
                     "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE "
                     "E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)")};
-    default:
-        return {QStringLiteral("15.55 m"), QStringLiteral(" 10.35 m"),
-                QStringLiteral(
-                    "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE "
-                    "E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A "
-                    "CIRCA 9.2 m")};
+    case G5rv::Original:
+        break;
     }
+    return {
+        QStringLiteral("15.55 m"), QStringLiteral(" 10.35 m"),
+        QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE "
+                       "E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A "
+                       "CIRCA 9.2 m")};
 }
 
 frmantg5rv::frmantg5rv(State &) {
     design(QStringLiteral("ANTENNA TIPO G5RV"), 10560, 7680);
 
     // The exit button comes first in the tab order: it has the focus at opening.
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {8280, 6480, 2055, 495}, button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {8280, 6480, 2055, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 5175, 1335});
     const QString captions[] = {QStringLiteral("VERSIONE ORIGINALE   3.6 - 28 MHz"),
@@ -151,7 +149,7 @@ frmantg5rv::frmantg5rv(State &) {
         options[i] = new OptionButton(captions[i], Frame1);
         options[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         options[i]->setGeometry(twips(240, 180 + i * 360, 4695, 315));
-        applyLook(options[i], prompt);
+        applyLook(options[i], Looks::prompt);
     }
     options[0]->setChecked(true);
 
@@ -159,8 +157,7 @@ frmantg5rv::frmantg5rv(State &) {
               QStringLiteral(
                   "NE SONO STATE PRODOTTE DIVERSE VERSIONI CARATTERIZZATE DALL'OTTIMIZZAZIONE IN UNA BANDA "
                   "A SCAPITO DELLE ALTRE"),
-              {5640, 240, 4695, 735},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue})
+              {5640, 240, 4695, 735}, Looks::drawn)
         ->setWordWrap(true);
 
     // The dipole, the ladder line from its centre, the balun and tuner box and
@@ -181,22 +178,22 @@ frmantg5rv::frmantg5rv(State &) {
 
     lblbraccio =
         makeLabel(this, QStringLiteral("lblbraccio"), QStringLiteral("15.55 m"), {7200, y - 660, 1335, 255},
-                  withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
+                  withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
     lbladattamento = makeLabel(this, QStringLiteral("lbladattamento"), QStringLiteral("10.35 m"),
-                               {3720, 3120, 1215, 255}, drawn);
+                               {3720, 3120, 1215, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("SCALETTA  10 -12 cm"),
-              {centre + 360, 3120, 2175, 255}, prompt);
+              {centre + 360, 3120, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN TUNER"),
               {centre - 720, box + 120, 1440, 255},
               {.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignHCenter});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax 50 ohm"),
-              {centre + 360, 5160, 2175, 255}, withTip(prompt, QStringLiteral("centrale dipolo")));
+              {centre + 360, 5160, 2175, 255}, withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     Label1 =
         makeLabel(this, QStringLiteral("Label1"),
                   QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI "
                                  "COSTRUZIONE E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  "
                                  "(300 ohm) RIDURLA A CIRCA 9.2 m"),
-                  {240, 5760, 7815, 615}, note);
+                  {240, 5760, 7815, 615}, Looks::note);
     Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
@@ -204,9 +201,9 @@ frmantg5rv::frmantg5rv(State &) {
                   "ALL'ESTREMITA' INFERIORE DOVREBBE AVVICINARSI AI 50 OHM, ALMENO NELLA BANDA PREFERITA. "
                   "E' UTILE INTERPORRE UN BALUN 1:1 E UN ADATTATORE D'ANTENNA. LA TARATURA SARA' QUINDI UN "
                   "COMPROMESSO TRA LE VARIE BANDE."),
-              {240, 6480, 7815, 855}, note)
+              {240, 6480, 7815, 855}, Looks::note)
         ->setWordWrap(true);
-    callSign(this, QStringLiteral("lblzorva"), {9120, 7200, 1215, 255});
+    makeCallSign(this, QStringLiteral("lblzorva"), {9120, 7200, 1215, 255});
 
     for (int i = 0; i < 3; ++i)
         QObject::connect(options[i], &QAbstractButton::toggled, this, [this, i](bool on) {
@@ -220,10 +217,9 @@ frmantg5rv::frmantg5rv(State &) {
                     Option3_Click();
             });
         });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
-void frmantg5rv::showVariant(int which) {
+void frmantg5rv::showVariant(G5rv which) {
     const G5rvVariant v = g5rvVariant(which);
     lblbraccio->setText(v.arm);
     lbladattamento->setText(v.matchingLine);

@@ -30,7 +30,6 @@ class frmantpresacalcolata : public Form {
 
     void Option1_Click(int index);
     void txtfrequenza_Change();
-    void cmdchiudi_Click() { close(); }
 
   private:
     // What the window shows for an empty or unusable frequency.
@@ -41,23 +40,23 @@ class frmantpresacalcolata : public Form {
     QLabel *lblm, *lblpresa;
 };
 
-// The three texts of a G5RV variant: arm, matching line and its note.
+// The three variants and the texts each shows: arm, matching line and its note.
+enum class G5rv { Original, Zs6bkw, Shortened };
 struct G5rvVariant {
     QString arm, matchingLine, note;
 };
-G5rvVariant g5rvVariant(int which); // 1, 2 or 3
+G5rvVariant g5rvVariant(G5rv which);
 
 class frmantg5rv : public Form {
   public:
     explicit frmantg5rv(State &state);
 
-    void Option1_Click() { showVariant(1); }
-    void Option2_Click() { showVariant(2); }
-    void Option3_Click() { showVariant(3); }
-    void cmdesci_Click() { close(); }
+    void Option1_Click() { showVariant(G5rv::Original); }
+    void Option2_Click() { showVariant(G5rv::Zs6bkw); }
+    void Option3_Click() { showVariant(G5rv::Shortened); }
 
   private:
-    void showVariant(int which);
+    void showVariant(G5rv which);
     QLabel *lblbraccio, *lbladattamento, *Label1;
 };
 

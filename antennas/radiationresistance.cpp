@@ -1,15 +1,13 @@
 #include "antennas/radiationresistance.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-using namespace wirelooks;
 
 // ---------------------------------------------------------------------------
 // Radiation resistance
@@ -28,6 +26,7 @@ RadiationResistance common(double length, double f) {
 RadiationResistance shortDipoleResistance(double length, double f) {
     RadiationResistance r = common(length, f);
     if (r.verdict != Verdict::Computed) return r;
+    r.resonantM = r.wavelengthM / 2;
     const double ratio = checked::div(length / 2 * 24, r.wavelengthM);
     r.ohms = roundThroughText(checked::finite(2 * (ratio * ratio)), 1);
     return r;
@@ -37,6 +36,7 @@ RadiationResistance whipResistance(double height, double f) {
     RadiationResistance r = common(height, f);
     if (r.verdict != Verdict::Computed) return r;
     if (height > r.wavelengthM / 4) return {Verdict::TooLarge};
+    r.resonantM = r.wavelengthM / 4;
     const double ratio = checked::div(height * 24, r.wavelengthM);
     r.ohms = roundThroughText(checked::finite(ratio * ratio), 1);
     return r;
@@ -51,35 +51,35 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
     makeLabel(this, QStringLiteral("Label3"),
               whip ? QStringLiteral("LUNGHEZZA DELLO STILO in mt.  :")
                    : QStringLiteral("LUNGHEZZA DEL DIPOLO in mt.  :"),
-              {240, 330, 3735, 255}, prompt);
-    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4080, 240, 1335, 405},
-                             withTip(blueField, whip ? QStringLiteral("MAX 1/4 LAMBDA")
-                                                     : QStringLiteral("frequenza di risonanza dipolo")));
+              {240, 330, 3735, 255}, Looks::prompt);
+    txtlunghezza =
+        makeField(this, QStringLiteral("txtlunghezza"), {4080, 240, 1335, 405},
+                  withTip(Looks::blueField, whip ? QStringLiteral("MAX 1/4 LAMBDA")
+                                                 : QStringLiteral("frequenza di risonanza dipolo")));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USATO ALLA FREQUENZA DI  MHz  :"),
-              {240, 870, 3735, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4080, 780, 1335, 405},
-                             withTip(blueField, whip ? QStringLiteral("frequenza di lavoro")
-                                                     : QStringLiteral("frequenza di risonanza dipolo")));
+              {240, 870, 3735, 255}, Looks::prompt);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {4080, 780, 1335, 405},
+                  withTip(Looks::blueField, whip ? QStringLiteral("frequenza di lavoro")
+                                                 : QStringLiteral("frequenza di risonanza dipolo")));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),
-                                  {240, 1440, 2415, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {3000, 1440, 2415, 495}, button);
-    makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
-              {240, 2040, 5175, 255}, hint);
+                                  {240, 1440, 2415, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3000, 1440, 2415, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 2040, 5175, 255}, Looks::hint,
+                    QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     if (whip)
         makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FINO AD UN MASSIMO DI 1/4 LAMBDA"),
-                  {240, 2400, 5175, 255}, prompt);
+                  {240, 2400, 5175, 255}, Looks::prompt);
     else
         makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz"),
-                  {240, 2400, 5175, 255}, prompt);
+                  {240, 2400, 5175, 255}, Looks::prompt);
 
-    lblrr = makeLabel(this, QStringLiteral("lblrr"), QString(), {240, 3240, 9600, 375}, result);
-    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 3780, 9600, 375}, result);
-    lblrisonanza = makeLabel(this, QStringLiteral("lblrisonanza"), QString(), {240, 4320, 9600, 375}, result);
-    callSign(this, QStringLiteral("lblzorva"), {8640, 5520, 1215, 255});
-
-    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
+    lblrr = makeLabel(this, QStringLiteral("lblrr"), QString(), {240, 3240, 9600, 375}, Looks::result);
+    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 3780, 9600, 375}, Looks::result);
+    lblrisonanza =
+        makeLabel(this, QStringLiteral("lblrisonanza"), QString(), {240, 4320, 9600, 375}, Looks::result);
+    makeCallSign(this, QStringLiteral("lblzorva"), {8640, 5520, 1215, 255});
     auto *drawing = new Schematic(this);
     if (whip) {
         // A whip standing on its base insulator, fed by the coax.
@@ -89,9 +89,9 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
         drawing->pen(Colours::darkGreen, 3).line(x, 2640, x, 2880).line(x, 2880, 9240, 2880);
         drawing->pen(Colours::black).dimension(x + 360, 360, x + 360, 2400);
         lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {x + 480, 1260, 1335, 255},
-                                 withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
+                                 withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {x + 480, 2970, 1455, 255},
-                  withTip(tag, QStringLiteral("centrale dipolo")));
+                  withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     } else {
         // Two arms meeting at the centre, where the coax comes down.
         constexpr int y = 960, centre = 7920;
@@ -103,15 +103,15 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
         drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 2400);
         drawing->pen(Colours::black).dimension(centre + 120, y - 240, 9960, y - 240);
         lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1575, 255},
-                                 withTip(drawn, QStringLiteral("semidipolo 1/4 lambda")));
+                                 withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label5"), QStringLiteral("max 1/4 lambda"),
-                  {8280, y + 120, 1575, 255}, withTip(tag, QStringLiteral("semidipolo 1/4 lambda")));
+                  {8280, y + 120, 1575, 255},
+                  withTip(Looks::prompt, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
-                  {centre + 120, 2160, 1455, 255}, withTip(tag, QStringLiteral("centrale dipolo")));
+                  {centre + 120, 2160, 1455, 255}, withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     }
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void RadiationResistanceWindow::cmdcalcola_Click() {
@@ -130,11 +130,11 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
     const QString degrees = QStringLiteral("corrisponde a gradi elettrici: ");
     if (m_whip) {
         lbllunghezza->setText(plainText(st.lunghezza) + QStringLiteral(" mt"));
-        lblrisonanza->setText(resonate + formatFixed(r.wavelengthM / 4, 2));
+        lblrisonanza->setText(resonate + formatFixed(r.resonantM, 2));
         lblgradi->setText(degrees + formatFixed(r.degrees, 2));
     } else {
         lbllunghezza->setText(plainText(st.lunghezza / 2));
-        lblrisonanza->setText(resonate + formatFixed(r.wavelengthM / 2, 1));
+        lblrisonanza->setText(resonate + formatFixed(r.resonantM, 1));
         lblgradi->setText(degrees + plainText(r.degrees));
     }
 }
@@ -164,35 +164,35 @@ ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reac
 frmreteadattamento::frmreteadattamento(State &state) : st(state) {
     design(QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"), 11280, 7800);
 
-    const Look tipped = blueField;
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 6015, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6360, 240, 1335, 405}, tipped);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6360, 240, 1335, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("COMPONENTE RESISTIVA IN OHM"),
-              {240, 870, 6015, 255}, prompt);
+              {240, 870, 6015, 255}, Looks::prompt);
     txtresistenza = makeField(this, QStringLiteral("txtresistenza"), {6360, 780, 1335, 405},
-                              withTip(tipped, QStringLiteral("INFERIORE AI 50 OHM")));
+                              withTip(Looks::blueField, QStringLiteral("INFERIORE AI 50 OHM")));
     makeLabel(this, QStringLiteral("lblreattanzacapacitiva"),
               QStringLiteral("COMPONENTE REATTIVA IN OHM (si può tralasciare il segno meno)"),
-              {240, 1410, 6015, 255}, prompt);
-    txtreattanza =
-        makeField(this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
-                  withTip(tipped, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
+              {240, 1410, 6015, 255}, Looks::prompt);
+    txtreattanza = makeField(
+        this, QStringLiteral("txtreattanza"), {6360, 1320, 1335, 405},
+        withTip(Looks::blueField, QStringLiteral("VIENE SEMPRE CONSIDERATA COME REATTANZA CAPACITIVA")));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 2040, 2055, 495}, button);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
-                                       QStringLiteral("COSTR.BOBINE"), {2460, 2040, 2055, 495}, button);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {4680, 2040, 2175, 495}, button);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 2640, 6615, 255}, hint);
+                                  {240, 2040, 2055, 495}, Looks::button);
+    auto *cmdchiamabobine =
+        makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTR.BOBINE"),
+                   {2460, 2040, 2055, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4680, 2040, 2175, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 2640, 6615, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R < 50 OHM      X < ZERO"),
-              {240, 3000, 6615, 255}, prompt);
+              {240, 3000, 6615, 255}, Looks::prompt);
 
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 3480, 10800, 375}, result);
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 3480, 10800, 375}, Looks::result);
     lblparallelo =
-        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, result);
+        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, Looks::result);
     auto *lblcommento = makeLabel(
         this, QStringLiteral("lblcommento"),
         QStringLiteral(
@@ -200,9 +200,9 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
             "DI TIPO CAPACITIVO. QUALORA DELL'IMPEDENZA COMPLESSIVA SIA NOTA LA COMPONENTE PURAMENTE "
             "RESISTIVA E LA COMPONENTE REATTIVA,  SI PUO' DETERMINARE TEORICAMENTE I VALORI DEI "
             "COMPONENTI DELLA RETE A  \" L \" DI ADATTAMENTO."),
-        {240, 4560, 10800, 975}, note);
+        {240, 4560, 10800, 975}, Looks::note);
     lblcommento->setWordWrap(true);
-    callSign(this, QStringLiteral("Label3"), {9840, 7380, 1215, 255});
+    makeCallSign(this, QStringLiteral("Label3"), {9840, 7380, 1215, 255});
 
     // Transmitter on the left, the capacitor across it to ground, the coil
     // in series up to the antenna.
@@ -213,14 +213,13 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
     drawing->line(coilEnd, y, aerial, y).antenna({aerial, y});
     drawing->capacitor({node, y}, {node, groundY}).ground({node, groundY});
     drawing->line(tx, y, tx, groundY).ground({tx, groundY});
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 2415, 255}, drawn);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 2415, 255}, drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 2415, 255}, Looks::drawn);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 2415, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, y - 360, 1455, 255},
-              drawn);
+              Looks::drawn);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmreteadattamento::cmdcalcola_Click() {

@@ -15,7 +15,8 @@ struct RadiationResistance {
     Verdict verdict = Verdict::Computed; // TooLarge: a whip beyond a quarter wave
     double wavelengthM = 0;
     double degrees = 0;
-    double ohms = 0; // rounded to one decimal, as shown
+    double resonantM = 0; // the length at which it would resonate: a half wave, or a quarter for a whip
+    double ohms = 0;      // rounded to one decimal, as shown
 };
 
 // Total dipole length (any length) or whip height (up to a quarter wave) in
@@ -32,7 +33,6 @@ class RadiationResistanceWindow : public Form {
     RadiationResistanceWindow(State &state, bool whip);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -76,7 +76,6 @@ class frmreteadattamento : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -18,13 +18,13 @@ struct Resizing {
     // dipole longer than a half wave, a loaded vertical longer than a quarter.
     Verdict verdict = Verdict::Computed;
     enum class Input { Frequency, Length } at = Input::Frequency; // which one a refusal is about
-    QString newLength{};                                          // through "#0.##"
+    double newLengthM = 0;                                        // shown through "#0.##"
     float differenceCm = 0;                                       // new minus old, through "##0.#"
 };
 
 Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);
-// The line that tells what to do with the difference.
-QString resizingAdvice(float differenceCm);
+// The mask the new length is shown with.
+inline const QString resizedLengthMask = QStringLiteral("#0.##");
 
 class frmridimensiona : public Form {
   public:
@@ -37,10 +37,11 @@ class frmridimensiona : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
+    // The chosen option; the dipole until one is chosen.
+    ResizedAntenna antenna = ResizedAntenna::HalfWaveDipole;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtoldf, *txtnewf, *txtoldlunghezza;
     QLabel *Label2, *lblnewlunghezza, *lblridimensiona;

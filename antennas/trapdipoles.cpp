@@ -3,13 +3,12 @@
 #include "antennas/antennas.h"
 #include "antennas/wirelooks.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <QStyle>
-
-using namespace wirelooks;
 
 namespace {
 constexpr int OpeningHeight = 7050, GrownHeight = 7700;
@@ -62,20 +61,19 @@ void drawTrapArm(QWidget *form) {
     drawing->pen(Colours::black)
         .dimension(trapRight, y - 480, feed, y - 480)
         .dimension(end, 2280, feed, 2280);
-
-    const Look tag{.family = SansSerif, .points = 8.25, .bold = true};
     const QString farEnd = QStringLiteral("lungh.del tratto corispondente alla fr. più alta");
     makeLabel(form, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 780, 615, 255},
-              withTip(tag, farEnd));
+              withTip(Looks::prompt, farEnd));
     makeLabel(form, QStringLiteral("Label2"), QStringLiteral("  B"), {2400, 2010, 615, 255},
-              withTip(tag, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
+              withTip(Looks::prompt, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
     makeLabel(form, QStringLiteral("Label5"), QStringLiteral("L"), {4800, y - 360, 255, 255},
-              withTip(tag, QStringLiteral("trappola di blocco")));
+              withTip(Looks::prompt, QStringLiteral("trappola di blocco")));
     makeLabel(form, QStringLiteral("Label7"), QStringLiteral("C"), {trapRight + 120, y + 300, 255, 255},
-              withTip(tag, QStringLiteral("condensatore in parallelo alla bobina")));
+              withTip(Looks::prompt, QStringLiteral("condensatore in parallelo alla bobina")));
     makeLabel(form, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
-              {feed - 3600, y + 120, 3495, 255}, tag);
-    makeLabel(form, QStringLiteral("Label10"), QStringLiteral("coax"), {feed + 120, 2040, 615, 255}, tag);
+              {feed - 3600, y + 120, 3495, 255}, Looks::prompt);
+    makeLabel(form, QStringLiteral("Label10"), QStringLiteral("coax"), {feed + 120, 2040, 615, 255},
+              Looks::prompt);
 }
 
 QLabel *wrapped(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look) {
@@ -84,7 +82,6 @@ QLabel *wrapped(QWidget *parent, const QString &name, const QString &text, Tw r,
     return label;
 }
 
-const Look advice{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 const Look noteLook{.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::darkBlue};
 } // namespace
 
@@ -95,10 +92,10 @@ KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capac
     KnownComponentTrap t;
     t.verdict = checkFrequencies(checkPositive({f1, f2, x}, Verdict::Silent), f1, f2);
     if (t.verdict != Verdict::Computed) return t;
-    t.a = formatFixed(71.3 / f1, 3);
-    t.b = formatFixed((72 / f2) * 0.87, 3);
+    t.aM = checked::finite(71.3 / f1);
+    t.bM = checked::finite((72 / f2) * 0.87);
     const double y = checked::div(25300, checked::finite(f1 * f1 * x));
-    t.y = formatFixed(y, 2);
+    t.other = y;
     // A component that rounds to nothing is no component, and leaves no
     // reactance to show.
     const double shown = checked::positive(roundThroughText(y, 2));
@@ -114,76 +111,78 @@ KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capac
 }
 
 frmantmultigamma::frmantmultigamma(State &state) : st(state) {
-    design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA"), 11040, OpeningHeight - FrameAllowanceTwips);
+    design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA"), 11040,
+           OpeningHeight - wirelooks::FrameAllowanceTwips);
 
     auto *Frame1 =
         makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dati conosciuti"), {240, 4260, 5415, 1035},
-                  withTip(prompt, QStringLiteral("effettuare una scelta")));
-    Option1.add(Frame1, 0, QStringLiteral("E' NOTA LA CAPACITA'"), {240, 300, 4935, 285}, prompt);
-    Option1.add(Frame1, 1, QStringLiteral("E' NOTA L' INDUTTANZA"), {240, 660, 4935, 285}, prompt);
+                  withTip(Looks::prompt, QStringLiteral("effettuare una scelta")));
+    Option1.add(Frame1, 0, QStringLiteral("E' NOTA LA CAPACITA'"), {240, 300, 4935, 285}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("E' NOTA L' INDUTTANZA"), {240, 660, 4935, 285}, Looks::prompt);
 
-    wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, prompt);
+    wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
     drawTrapArm(this);
 
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
-              {240, 2715, 3015, 255}, prompt);
-    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, blueField);
+              {240, 2715, 3015, 255}, Looks::prompt);
+    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
-              {240, 3255, 3015, 255}, prompt);
-    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, blueField);
-    lbldato = makeLabel(this, QStringLiteral("lbldato"), QString(), {240, 3795, 3015, 255}, prompt);
-    txtdato = makeField(this, QStringLiteral("txtdato"), {3360, 3720, 1215, 405}, blueField);
-    lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, prompt);
-    lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, prompt);
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {4800, 3795, 6000, 255}, result);
+              {240, 3255, 3015, 255}, Looks::prompt);
+    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, Looks::blueField);
+    lbldato = makeLabel(this, QStringLiteral("lbldato"), QString(), {240, 3795, 3015, 255}, Looks::prompt);
+    txtdato = makeField(this, QStringLiteral("txtdato"), {3360, 3720, 1215, 405}, Looks::blueField);
+    lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
+    lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, Looks::prompt);
+    lbloutput =
+        makeLabel(this, QStringLiteral("lbloutput"), QString(), {4800, 3795, 6000, 255}, Looks::result);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5880, 4320, 1575, 435}, button);
+                                  {5880, 4320, 1575, 435}, Looks::button);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {7560, 4320, 1455, 435}, button);
+                                 {7560, 4320, 1455, 435}, Looks::button);
     auto *cmdchiamabobine =
         makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("costruzione della bobina"),
                    {5880, 4860, 3135, 435},
-                   withTip(button, QStringLiteral("procedura  per la costruzione della bobina")));
+                   withTip(Looks::button, QStringLiteral("procedura  per la costruzione della bobina")));
     auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {9120, 4320, 1695, 975},
-                   withTip(button, QStringLiteral("torna alla maschera principale")));
+        makeExitButton(this, QStringLiteral("cmdesci"), {9120, 4320, 1695, 975}, QStringLiteral("E S C I"),
+                       withTip(Looks::button, QStringLiteral("torna alla maschera principale")));
     cmdesci->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
-    lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5460, 5415, 300}, result);
-    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5880, 5460, 5040, 300}, result);
+    lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5460, 5415, 300}, Looks::result);
+    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5880, 5460, 5040, 300}, Looks::result);
     lblreattanze =
         makeLabel(this, QStringLiteral("lblreattanze"),
                   QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
                                  "COMPRESI TRA 200 e 300 Ohm"),
-                  {240, 5820, 10560, 255}, advice);
+                  {240, 5820, 10560, 255}, Looks::hint);
     lblreattanze->hide();
     wrapped(
         this, QStringLiteral("Label6"),
         QStringLiteral("oltre alle frequenze per cui si intende costruire l'antenna, occorre siano note o "
                        "l'induttanza della bobina o la capacità del condensatore da porre in parallelo, "
                        "dipendenti dalla frequenza più alta"),
-        {240, 6090, 9240, 435}, note);
-    callSign(this, QStringLiteral("lblzorva"), {9600, 6240, 1215, 255});
+        {240, 6090, 9240, 435}, Looks::note);
+    makeCallSign(this, QStringLiteral("lblzorva"), {9600, 6240, 1215, 255});
     lblnota = wrapped(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantmultigamma::Form_Load() {
-    setOuterHeightTwips(this, OpeningHeight);
+    wirelooks::setOuterHeightTwips(this, OpeningHeight);
     lblA->hide();
     lblB->hide();
     lbloutput->hide();
 }
 
 void frmantmultigamma::Option1_Click(int index) {
-    lbldato->setText(index == 0 ? QStringLiteral("CAPACITA' in pFARAD ")
-                                : QStringLiteral("INDUTTANZA in microH "));
+    capacitanceKnown = index == 0;
+    lbldato->setText(capacitanceKnown ? QStringLiteral("CAPACITA' in pFARAD ")
+                                      : QStringLiteral("INDUTTANZA in microH "));
     txtdato->clear();
     for (QLabel *l : {lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl})
         l->hide();
@@ -193,28 +192,27 @@ void frmantmultigamma::cmdcalcola_Click() {
     const double f1 = parseLeadingNumber(txtF1->text());
     const double f2 = parseLeadingNumber(txtF2->text());
     const double x = parseLeadingNumber(txtdato->text());
-    const bool capacitanceKnown = Option1[0]->isChecked();
     const KnownComponentTrap t = knownComponentTrap(f1, f2, x, capacitanceKnown);
     if (!accepted(t.verdict, txtF1)) return;
     st.f1 = f1;
     st.f2 = f2;
     st.x = x;
-    st.a = t.a;
-    st.b = t.b;
-    st.y = t.y;
+    st.a = formatFixed(t.aM, 3);
+    st.b = formatFixed(t.bM, 3);
+    st.y = formatFixed(t.other, 2);
     st.xl = t.inductiveOhms;
     st.xc = formatFixed(t.capacitiveOhms, 1);
     for (QLabel *l : {lblA, lblB, lbloutput, lblreattanze})
         l->show();
-    lblA->setText(sectionA + t.a);
-    lblB->setText(sectionB + t.b);
-    lbloutput->setText(capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + t.y
-                                        : QStringLiteral("La capacità del condensatore è pF : ") + t.y);
+    lblA->setText(sectionA + st.a);
+    lblB->setText(sectionB + st.b);
+    lbloutput->setText(capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + st.y
+                                        : QStringLiteral("La capacità del condensatore è pF : ") + st.y);
     lblxl->setText(inductiveLine + plainText(t.inductiveOhms) + ohm);
     lblxc->setText(capacitiveLine + st.xc + ohm);
     lblxl->show();
     lblxc->show();
-    setOuterHeightTwips(this, GrownHeight);
+    wirelooks::setOuterHeightTwips(this, GrownHeight);
     lblnota->setText(QStringLiteral(
         "La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata (classica, "
         "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla "
@@ -237,59 +235,60 @@ OptimisedTrap optimisedTrap(double f1, double f2) {
     OptimisedTrap t;
     t.verdict = checkFrequencies(checkPositive({f1, f2}, Verdict::Silent), f1, f2);
     if (t.verdict != Verdict::Computed) return t;
-    t.a = formatFixed(71.3 / f1, 2);
-    t.b = formatFixed((71.15 / f2) * 0.87, 2);
+    t.aM = checked::finite(71.3 / f1);
+    t.bM = checked::finite((71.15 / f2) * 0.87);
     const double c = checked::div(159000, 250 * f1);
     const double l = checked::div(250, 6.28 * f1);
-    t.c = formatFixed(c, 1);
-    t.l = formatFixed(l, 1);
+    t.picofarads = c;
+    t.microhenries = l;
     // Far above the bands a trap dipole is built for, the coil and then the
     // capacitor round to nothing: no trap to show.
     const double cShown = checked::positive(roundThroughText(c, 1));
     const double lShown = checked::positive(roundThroughText(l, 1));
     t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * lShown), 1);
-    t.capacitiveOhms = formatFixed(checked::div(159000, f1 * cShown), 1);
+    t.capacitiveOhms = checked::div(159000, f1 * cShown);
     return t;
 }
 
 frmmultigammaott::frmmultigammaott(State &state) : st(state) {
     design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
-           11040, OpeningHeight - FrameAllowanceTwips);
+           11040, OpeningHeight - wirelooks::FrameAllowanceTwips);
 
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
-              {240, 2715, 3015, 255}, prompt);
-    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, blueField);
+              {240, 2715, 3015, 255}, Looks::prompt);
+    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
-              {240, 3255, 3015, 255}, prompt);
-    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, blueField);
+              {240, 3255, 3015, 255}, Looks::prompt);
+    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 4320, 1575, 435}, button);
+                                  {240, 4320, 1575, 435}, Looks::button);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {1920, 4320, 1455, 435}, button);
+                                 {1920, 4320, 1455, 435}, Looks::button);
     auto *cmdchiamabobine =
         makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("costruzione della bobina"),
                    {3480, 4320, 3135, 435},
-                   withTip(button, QStringLiteral("procedura  per la costruzione della bobina")));
+                   withTip(Looks::button, QStringLiteral("procedura  per la costruzione della bobina")));
     auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6720, 4320, 1695, 435},
-                   withTip(button, QStringLiteral("torna alla maschera principale")));
+        makeExitButton(this, QStringLiteral("cmdesci"), {6720, 4320, 1695, 435}, QStringLiteral("E S C I"),
+                       withTip(Looks::button, QStringLiteral("torna alla maschera principale")));
     cmdesci->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
-    wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, prompt);
+    wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
     drawTrapArm(this);
-    lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, prompt);
-    lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, prompt);
+    lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
+    lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, Looks::prompt);
     wrapped(this, QStringLiteral("Label6"),
             QStringLiteral(
                 "CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
                 "CAPACITA'  E INDUTTANZA"),
-            {240, 3720, 10560, 495}, note);
+            {240, 3720, 10560, 495}, Looks::note);
 
-    lblcapacita = makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4920, 5175, 300}, result);
+    lblcapacita =
+        makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4920, 5175, 300}, Looks::result);
     lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {5640, 4920, 5175, 300}, result);
-    lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5400, 5175, 300}, result);
-    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5640, 5400, 5175, 300}, result);
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {5640, 4920, 5175, 300}, Looks::result);
+    lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5400, 5175, 300}, Looks::result);
+    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5640, 5400, 5175, 300}, Looks::result);
     lblxl->hide();
     lblxc->hide();
     lblavviso =
@@ -297,24 +296,23 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
                 QStringLiteral("QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI "
                                "DI INDUTANZA E CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI "
                                "SELEZIONARE L'OPZIONE \"DIPOLO MULTIGAMMA\""),
-                {240, 5340, 10560, 615}, advice);
+                {240, 5340, 10560, 615}, Looks::hint);
     lblreattanze =
         makeLabel(this, QStringLiteral("lblreattanze"),
                   QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E "
                                  "INDUTTIVE DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"),
-                  {240, 5850, 9240, 420}, advice);
+                  {240, 5850, 9240, 420}, Looks::hint);
     lblreattanze->hide();
-    callSign(this, QStringLiteral("lblzorva"), {9600, 6300, 1215, 255});
+    makeCallSign(this, QStringLiteral("lblzorva"), {9600, 6300, 1215, 255});
     lblnota = wrapped(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmmultigammaott::Form_Load() {
-    setOuterHeightTwips(this, OpeningHeight);
+    wirelooks::setOuterHeightTwips(this, OpeningHeight);
 }
 
 void frmmultigammaott::cmdcalcola_Click() {
@@ -325,22 +323,22 @@ void frmmultigammaott::cmdcalcola_Click() {
     if (!accepted(t.verdict, txtF1)) return;
     st.f1 = f1;
     st.f2 = f2;
-    st.a = t.a;
-    st.b = t.b;
-    st.c = t.c;
-    st.l = t.l;
+    st.a = formatFixed(t.aM, 2);
+    st.b = formatFixed(t.bM, 2);
+    st.c = formatFixed(t.picofarads, 1);
+    st.l = formatFixed(t.microhenries, 1);
     st.xl = t.inductiveOhms;
-    st.xc = t.capacitiveOhms;
-    lblA->setText(sectionA + t.a);
-    lblB->setText(sectionB + t.b);
+    st.xc = formatFixed(t.capacitiveOhms, 1);
+    lblA->setText(sectionA + st.a);
+    lblB->setText(sectionB + st.b);
     lblreattanze->show();
-    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + t.c);
-    lblinduttanza->setText(QStringLiteral("L' INDUTTANZA  E'  ") + MicroSign + QStringLiteral("H ") + t.l);
+    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + st.c);
+    lblinduttanza->setText(QStringLiteral("L' INDUTTANZA  E'  ") + MicroSign + QStringLiteral("H ") + st.l);
     lblxl->setText(inductiveLine + plainText(t.inductiveOhms) + ohm);
-    lblxc->setText(capacitiveLine + t.capacitiveOhms + ohm);
+    lblxc->setText(capacitiveLine + st.xc + ohm);
     lblxl->show();
     lblxc->show();
-    setOuterHeightTwips(this, GrownHeight);
+    wirelooks::setOuterHeightTwips(this, GrownHeight);
     lblnota->setText(QStringLiteral(
         "La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata "
         "(classica, "

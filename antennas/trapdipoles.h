@@ -16,7 +16,8 @@ class QLineEdit;
 
 struct KnownComponentTrap {
     Verdict verdict = Verdict::Computed;
-    QString a, b, y;           // A and B in metres (3 decimals), the other component (2 decimals)
+    double aM = 0, bM = 0;     // sections A and B, shown with 3 decimals
+    double other = 0;          // microhenry or pF, shown with 2 decimals
     double inductiveOhms = 0;  // rounded to one decimal, as shown
     double capacitiveOhms = 0; // shown with one decimal
 };
@@ -40,10 +41,10 @@ class frmantmultigamma : public Form {
     void cmdcalcola_Click();
     void cmdavviso_Click();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
+    bool capacitanceKnown = false; // the chosen option: the capacitance, or the inductance
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtF1, *txtF2, *txtdato;
     QLabel *lbldato, *lblA, *lblB, *lbloutput, *lblxc, *lblxl, *lblreattanze, *lblnota;
@@ -53,9 +54,11 @@ class frmantmultigamma : public Form {
 
 struct OptimisedTrap {
     Verdict verdict = Verdict::Computed;
-    QString a, b, c, l;       // metres (2 decimals), pF and microhenry (1 decimal)
-    double inductiveOhms = 0; // rounded to one decimal
-    QString capacitiveOhms;   // one decimal
+    double aM = 0, bM = 0;     // shown with 2 decimals
+    double picofarads = 0;     // shown with 1 decimal
+    double microhenries = 0;   // shown with 1 decimal
+    double inductiveOhms = 0;  // rounded to one decimal
+    double capacitiveOhms = 0; // shown with 1 decimal
 };
 
 // Raises ArithmeticFault where the coil or the capacitor rounds to nothing
@@ -75,7 +78,6 @@ class frmmultigammaott : public Form {
     void cmdcalcola_Click();
     void cmdavviso_Click();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -53,6 +53,22 @@ class TestDipoles : public QObject {
         QCOMPARE(FormRegistry::instance().state<frmdipoli>("frmdipoli").f, 1.0f);
     }
 
+    // 71.3 / f for the arm, 71 / f for the inverted V, in metres.
+    void dipoleArm() {
+        const struct {
+            float f;
+            const char *arm, *vee;
+        } rows[] = {{1, "71,30", "71,00"}, {14, "5,09", "5,07"}, {7.05f, "10,11", "10,07"}};
+        for (const auto &row : rows) {
+            const DipoleArm a = ::dipoleArm(row.f);
+            QVERIFY(a.shown);
+            QCOMPARE(formatFixed(a.armM, 2), QString(row.arm));
+            QCOMPARE(formatFixed(a.invertedVeeM, 2), QString(row.vee));
+        }
+        QVERIFY(!::dipoleArm(0).shown);
+        QVERIFY(!::dipoleArm(-3).shown);
+    }
+
     // Live windows answer a value they cannot use quietly: no message box, and
     // the results hidden as for an empty field.
     void liveWindowsEmptyQuietly_data() {
@@ -123,6 +139,13 @@ class TestDipoles : public QObject {
                                    << "3.5"
                                    << "18,16";
     }
+    void harmonicLengthArithmetic() {
+        // 150 (n - 0.05) / f metres: 2 half waves at 14.2 MHz are 150 x 1.95 / 14.2.
+        QCOMPARE(formatFixed(::harmonicLength(14.2, 2).metres, 2), QString("20,60"));
+        QCOMPARE(formatFixed(::harmonicLength(7.05, 1).metres, 2), QString("20,21"));
+        QCOMPARE(::harmonicLength(14.2, 0).verdict, Verdict::MissingData);
+    }
+
     void harmonicLength() {
         QFETCH(QString, f);
         QFETCH(QString, n);
@@ -224,9 +247,9 @@ class TestDipoles : public QObject {
         QFETCH(bool, capacitanceKnown);
         const KnownComponentTrap t = ::knownComponentTrap(f1, f2, x, capacitanceKnown);
         QCOMPARE(t.verdict, Verdict::Computed);
-        QTEST(t.a, "a");
-        QTEST(t.b, "b");
-        QTEST(t.y, "y");
+        QTEST(formatFixed(t.aM, 3), "a");
+        QTEST(formatFixed(t.bM, 3), "b");
+        QTEST(formatFixed(t.other, 2), "y");
         QTEST(t.inductiveOhms, "xl");
         QFETCH(double, xc);
         QCOMPARE(formatFixed(t.capacitiveOhms, 1), formatFixed(xc, 1));
@@ -269,7 +292,7 @@ class TestDipoles : public QObject {
         // Far above the bands: the 250 ohm coil, then the capacitor, round to nothing.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(1000, 100));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(20000, 100));
-        QCOMPARE(::optimisedTrap(700, 100).l, QString("0,1"));
+        QCOMPARE(formatFixed(::optimisedTrap(700, 100).microhenries, 1), QString("0,1"));
     }
 
     void knownComponentTrapWindow() {
@@ -397,12 +420,12 @@ class TestDipoles : public QObject {
         QFETCH(double, f2);
         const OptimisedTrap t = ::optimisedTrap(f1, f2);
         QCOMPARE(t.verdict, Verdict::Computed);
-        QTEST(t.a, "a");
-        QTEST(t.b, "b");
-        QTEST(t.c, "c");
-        QTEST(t.l, "l");
+        QTEST(formatFixed(t.aM, 2), "a");
+        QTEST(formatFixed(t.bM, 2), "b");
+        QTEST(formatFixed(t.picofarads, 1), "c");
+        QTEST(formatFixed(t.microhenries, 1), "l");
         QTEST(t.inductiveOhms, "xl");
-        QTEST(t.capacitiveOhms, "xc");
+        QTEST(formatFixed(t.capacitiveOhms, 1), "xc");
     }
 
     void optimisedTrapWindow() {
@@ -479,8 +502,8 @@ class TestDipoles : public QObject {
         QTEST(int(t.cableWholeCm), "cable");
         QTEST(formatFixed(t.picofarads, 2), "c");
         QTEST(formatFixed(t.microhenries, 2), "l");
-        QTEST(t.resonanceMhz, "resonance");
-        QTEST(t.ratio, "ratio");
+        QTEST(formatFixed(t.resonanceMhz, 3), "resonance");
+        QTEST(formatMask(t.ratio, "#0.##"), "ratio");
     }
 
     void coaxTrapNegatives() {
@@ -576,6 +599,24 @@ class TestDipoles : public QObject {
         QVERIFY(!control<QLabel>(w, "lblm")->isHidden());
     }
 
+    // 144 / f or 288 / f metres, fed at a third of the way (0.33).
+    void windomRadiator() {
+        const WindomRadiator half = ::windomRadiator(144, 7.05);
+        QVERIFY(half.shown);
+        QCOMPARE(formatFixed(half.totalM, 2), QString("20,43"));
+        QCOMPARE(half.feedM, 6.74);
+        const WindomRadiator full = ::windomRadiator(288, 3.6);
+        QCOMPARE(full.totalM, 80.0);
+        QCOMPARE(full.feedM, 26.4);
+        QVERIFY(!::windomRadiator(144, 0).shown);
+    }
+
+    void g5rvVariants() {
+        QCOMPARE(g5rvVariant(G5rv::Original).arm, QString("15.55 m"));
+        QCOMPARE(g5rvVariant(G5rv::Zs6bkw).matchingLine, QString(" 12.2 m"));
+        QCOMPARE(g5rvVariant(G5rv::Shortened).arm, QString("7.77 m"));
+    }
+
     void windomOptionEmptiesTheField() {
         auto *w = openForm<Form>("frmantpresacalcolata");
         type(w, "txtfrequenza", "3.6");
@@ -640,8 +681,16 @@ class TestDipoles : public QObject {
         QFETCH(double, s);
         const FoldedDipoleRatio r = foldedDipoleRatio(d1, d2, s);
         QTEST(r.verdict, "verdict");
-        QTEST(r.ratio, "ratio");
+        // A refusal leaves no ratio to show.
+        QTEST(r.verdict == Verdict::Computed ? formatFixed(r.ratio, 1) : QString(), "ratio");
         QTEST(r.ohms, "ohms");
+    }
+
+    // 142.5 / f metres, rounded to two decimals.
+    void foldedDipoleLength() {
+        QCOMPARE(::foldedDipoleLength(14.2), 10.04f);
+        QCOMPARE(::foldedDipoleLength(28.5), 5.0f);
+        QCOMPARE(::foldedDipoleLength(0), 0.0f);
     }
 
     void foldedDipoleWindow() {
@@ -702,45 +751,36 @@ class TestDipoles : public QObject {
         QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<bool>("atLength");
         QTest::addColumn<QString>("newLength");
-        QTest::addColumn<QString>("advice");
+        QTest::addColumn<float>("differenceCm");
         const int dipole = int(ResizedAntenna::HalfWaveDipole), loaded = int(ResizedAntenna::LoadedDipole),
                   vertical = int(ResizedAntenna::LoadedVertical);
-        QTest::newRow("dipole 7 to 7.1") << dipole << 0.0 << 7.0 << 7.1 << Verdict::Computed << false << "20,"
-                                         << " OCCORRE ACCORCIARE di cm. : 29";
+        QTest::newRow("dipole 7 to 7.1")
+            << dipole << 0.0 << 7.0 << 7.1 << Verdict::Computed << false << "20," << -29.0f;
         QTest::newRow("dipole already right")
-            << dipole << 0.0 << 7.0 << 7.0 << Verdict::Computed << false << "20,29"
-            << " LA DIMENSIONE E' GIA' CORRETTA ";
-        QTest::newRow("loaded dipole") << loaded << 5.0 << 7.0 << 7.1 << Verdict::Computed << false << "4,93"
-                                       << " OCCORRE ACCORCIARE di cm. : 7";
+            << dipole << 0.0 << 7.0 << 7.0 << Verdict::Computed << false << "20,29" << 0.0f;
+        QTest::newRow("loaded dipole")
+            << loaded << 5.0 << 7.0 << 7.1 << Verdict::Computed << false << "4,93" << -7.0f;
         QTest::newRow("loaded vertical")
-            << vertical << 2.5 << 14.4 << 14.2 << Verdict::Computed << false << "2,54"
-            << " OCCORRE ALLUNGARE di cm. : 4";
+            << vertical << 2.5 << 14.4 << 14.2 << Verdict::Computed << false << "2,54" << 4.0f;
         QTest::newRow("vertical beyond a quarter wave")
-            << vertical << 6.0 << 14.0 << 14.2 << Verdict::TooLarge << true << ""
-            << "";
+            << vertical << 6.0 << 14.0 << 14.2 << Verdict::TooLarge << true << "" << 0.0f;
         QTest::newRow("dipole beyond a half wave")
-            << loaded << 21.0 << 7.0 << 7.1 << Verdict::TooLarge << true << ""
-            << "";
+            << loaded << 21.0 << 7.0 << 7.1 << Verdict::TooLarge << true << "" << 0.0f;
         QTest::newRow("loaded without a length")
-            << loaded << 0.0 << 7.0 << 7.1 << Verdict::MissingData << true << ""
-            << "";
+            << loaded << 0.0 << 7.0 << 7.1 << Verdict::MissingData << true << "" << 0.0f;
         QTest::newRow("negative length")
-            << vertical << -2.0 << 14.4 << 14.2 << Verdict::MissingData << true << ""
-            << "";
-        QTest::newRow("no frequency") << dipole << 0.0 << 0.0 << 7.1 << Verdict::MissingData << false << ""
-                                      << "";
-        QTest::newRow("opposite signs") << loaded << 5.0 << -7.0 << 7.1 << Verdict::Silent << false << ""
-                                        << "";
+            << vertical << -2.0 << 14.4 << 14.2 << Verdict::MissingData << true << "" << 0.0f;
+        QTest::newRow("no frequency")
+            << dipole << 0.0 << 0.0 << 7.1 << Verdict::MissingData << false << "" << 0.0f;
+        QTest::newRow("opposite signs")
+            << loaded << 5.0 << -7.0 << 7.1 << Verdict::Silent << false << "" << 0.0f;
         // Two negative frequencies would say to lengthen what is to be shortened.
         QTest::newRow("two negative frequencies")
-            << dipole << 0.0 << -1.0 << -145.0 << Verdict::Silent << false << ""
-            << "";
+            << dipole << 0.0 << -1.0 << -145.0 << Verdict::Silent << false << "" << 0.0f;
         QTest::newRow("two negative frequencies, loaded")
-            << vertical << 2.5 << -14.4 << -14.2 << Verdict::Silent << false << ""
-            << "";
+            << vertical << 2.5 << -14.4 << -14.2 << Verdict::Silent << false << "" << 0.0f;
         QTest::newRow("everything negative")
-            << loaded << -5.0 << -7.0 << -7.1 << Verdict::Silent << false << ""
-            << "";
+            << loaded << -5.0 << -7.0 << -7.1 << Verdict::Silent << false << "" << 0.0f;
     }
     void resizing() {
         QFETCH(int, type);
@@ -751,9 +791,9 @@ class TestDipoles : public QObject {
         QTEST(r.verdict, "verdict");
         QFETCH(bool, atLength);
         if (r.verdict != Verdict::Computed) QCOMPARE(r.at == Resizing::Input::Length, atLength);
-        QTEST(r.newLength, "newLength");
-        QFETCH(QString, advice);
-        if (r.verdict == Verdict::Computed) QCOMPARE(resizingAdvice(r.differenceCm), advice);
+        QTEST(r.verdict == Verdict::Computed ? formatMask(r.newLengthM, resizedLengthMask) : QString(),
+              "newLength");
+        QTEST(r.differenceCm, "differenceCm");
     }
 
     void resizingWindow() {
@@ -817,6 +857,22 @@ class TestDipoles : public QObject {
             QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
             QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
         });
+    }
+
+    // The line under the new length says what to do with the difference.
+    void resizingAdvice() {
+        auto *w = openForm<Form>("frmridimensiona");
+        const struct {
+            const char *oldf, *newf, *advice;
+        } rows[] = {{"7", "7.1", " OCCORRE ACCORCIARE di cm. : 29"},
+                    {"7", "7", " LA DIMENSIONE E' GIA' CORRETTA "},
+                    {"7.1", "7", " OCCORRE ALLUNGARE di cm. : 29"}};
+        for (const auto &row : rows) {
+            type(w, "txtoldf", row.oldf);
+            type(w, "txtnewf", row.newf);
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(row.advice));
+        }
     }
 
     void longResults_data() {

@@ -2,6 +2,7 @@
 #include "antennas/discone.h"
 #include "antennas/dish.h"
 #include "antennas/helix.h"
+#include "common/numbers.h"
 #include "common/verdict.h"
 #include "testkit.h"
 
@@ -52,11 +53,11 @@ class TestHelixDish : public QObject {
         QFETCH(double, n);
         const Helix h = ::helix(f, n);
         QCOMPARE(h.verdict, Verdict::Computed);
-        QTEST(h.wavelengthCm, "lambda");
-        QTEST(h.discCm, "disc");
-        QTEST(h.turnDiameterCm, "turn");
-        QTEST(h.spacingCm, "spacing");
-        QTEST(h.beamDegrees, "beam");
+        QTEST(formatFixed(h.wavelengthCm, 1), "lambda");
+        QTEST(formatFixed(h.discCm, 0), "disc");
+        QTEST(formatFixed(h.turnDiameterCm, 1), "turn");
+        QTEST(formatFixed(h.spacingCm, 1), "spacing");
+        QTEST(formatFixed(h.beamDegrees, 1), "beam");
         QTEST(h.gainDb, "gain");
     }
 
@@ -171,6 +172,19 @@ class TestHelixDish : public QObject {
         QVERIFY(!control<QLabel>(w, "lblbase")->isHidden());
     }
 
+    // From 7500 / f: the base 0.84 of it, the side all of it and the disc 0.7,
+    // each floored and one centimetre more; the gap 0.084 of it.
+    void disconeArithmetic() {
+        const Discone d = ::discone(145);
+        QVERIFY(d.shown);
+        QCOMPARE(d.baseCm, 44.0);
+        QCOMPARE(d.sideCm, 52.0);
+        QCOMPARE(d.discCm, 37.0);
+        QCOMPARE(d.gapCm, 4.3);
+        QCOMPARE(::discone(100).sideCm, 76.0);
+        QVERIFY(!::discone(0).shown);
+    }
+
     // Typing a value the window cannot use opens no message and hides the sizes.
     void disconeEmptiesQuietly() {
         AlertRecorder alerts;
@@ -231,6 +245,27 @@ class TestHelixDish : public QObject {
             QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
             QCOMPARE(labelText(w, "lblguadagno"), QString());
         });
+    }
+
+    // 10 log10(5.428 (D / lambda)^2) dB and 70.7 lambda / D degrees.
+    void dishGainArithmetic() {
+        const DishGain g = ::dishGain(10000, 1.2);
+        QCOMPARE(g.verdict, Verdict::Computed);
+        QCOMPARE(formatFixed(g.gainDb, 2), QString("39,39"));
+        QCOMPARE(formatFixed(g.beamDegrees, 1), QString("1,8"));
+        QCOMPARE(formatFixed(::dishGain(2400, 1).gainDb, 2), QString("25,41"));
+        QCOMPARE(::dishGain(999, 1).verdict, Verdict::TooSmall);
+        QCOMPARE(::dishGain(10000, 0).verdict, Verdict::MissingData);
+    }
+
+    // From 28800 / f cm: the can 0.7 of it, the probe 0.26 from the closed end and 0.22 long.
+    void canFeedArithmetic() {
+        const CanFeed c = ::canFeed(2400);
+        QCOMPARE(c.verdict, Verdict::Computed);
+        QCOMPARE(formatFixed(c.diameterCm, 1), QString("8,4"));
+        QCOMPARE(formatFixed(c.probeDistanceCm, 2), QString("3,12"));
+        QCOMPARE(c.probeLengthCm, 2.64);
+        QCOMPARE(::canFeed(999).verdict, Verdict::TooSmall);
     }
 
     void dishFocus() {

@@ -397,6 +397,22 @@ class TestShortAntennas : public QObject {
         QCOMPARE(labelText(w, "lblrr"), QString("RESISTENZA DI RADIAZIONE = OHM 5,2"));
     }
 
+    // lambda = 300 / f, degrees 1.2 f L; the dipole 2 (12 L / lambda)^2 ohm, the
+    // whip (24 h / lambda)^2: 10 m at 7.05 MHz gives 2 x 2.82^2 = 15.9.
+    void radiationResistanceArithmetic() {
+        const RadiationResistance dipole = shortDipoleResistance(10, 7.05);
+        QCOMPARE(dipole.verdict, Verdict::Computed);
+        QCOMPARE(dipole.ohms, 15.9);
+        QCOMPARE(dipole.degrees, 84.6);
+        QCOMPARE(formatFixed(dipole.resonantM, 1), QString("21,3"));
+        const RadiationResistance whip = whipResistance(2, 14.2);
+        QCOMPARE(whip.ohms, 5.2);
+        QCOMPARE(formatFixed(whip.degrees, 2), QString("34,08"));
+        QCOMPARE(formatFixed(whip.resonantM, 2), QString("5,28"));
+        QCOMPARE(whipResistance(1, 75).resonantM, 1.0);
+        QCOMPARE(whipResistance(11, 7.05).verdict, Verdict::TooLarge);
+    }
+
     // Negative values stop both windows without a word, however many there are.
     void radiationResistanceNegatives_data() {
         QTest::addColumn<double>("length");
@@ -470,6 +486,18 @@ class TestShortAntennas : public QObject {
         QTEST(labelText(w, "lblc"), "capacitor");
         QTEST(labelText(w, "lblserie"), "series");
         QTEST(labelText(w, "lblparallelo"), "parallel");
+    }
+
+    // 25 ohm at 7.05 MHz: Q = 50 / 25 = 2, the parallel arm 25 x 2 / 1 = 50 ohm,
+    // the series arm 25 x 1 + 100 = 125 ohm, 125 / (6.28 x 7.05) uH and
+    // 159000 / (50 x 7.05) pF.
+    void shortAntennaNetworkArithmetic() {
+        const ShortAntennaNetwork n = ::shortAntennaNetwork(7.05, 25, -100);
+        QCOMPARE(n.verdict, Verdict::Computed);
+        QCOMPARE(n.parallelOhms, 50.0);
+        QCOMPARE(n.seriesOhms, 125.0);
+        QCOMPARE(formatFixed(n.microhenries, 2), QString("2,82"));
+        QCOMPARE(n.picofarads, 451.1);
     }
 
     void shortAntennaNetworkRefusals() {
