@@ -38,7 +38,6 @@ class frmadattatori : public Form {
     void txtimpantenna_Change();
     void cmdchiamacavi_Click();
     void cmdchiamaesempi_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
@@ -66,7 +65,6 @@ class frmesempiadattatori : public Form {
     void Option1_Click(int index);
     void txtfrequenza_Change();
     void cmdchiamacavi_Click();
-    void cdmesci_Click() { close(); }
 
   private:
     void hideResults();
@@ -90,7 +88,6 @@ class CoaxBalun : public Form {
     void Option1_Click(int index);
     void txtfrequenza_Change();
     void cmdchiamacavi_Click();
-    void cdmesci_Click() { close(); }
 
   private:
     void hideLengths();
