@@ -46,6 +46,10 @@ double quarterWaveLengthM(double f, double vf) {
     return checked::positive(roundThroughText(checked::finite(checked::div(75, f) * vf), 2));
 }
 
+double threeQuarterWaveLengthM(double f, double vf) {
+    return checked::finite(3 * quarterWaveLengthM(f, vf));
+}
+
 // ---------------------------------------------------------------------------
 // Matching section
 
@@ -469,7 +473,7 @@ void CoaxBalun::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideLengths();
     const double length = quarterWaveLengthM(f, st.vf);
-    const QString threeQuarters = lbllunghezza1 ? plainText(checked::finite(3 * length)) : QString();
+    const QString threeQuarters = lbllunghezza1 ? plainText(threeQuarterWaveLengthM(f, st.vf)) : QString();
     lbllunghezza->setText(plainText(length) + QStringLiteral(" mt."));
     lbllunghezza->show();
     if (lbllunghezza1) {

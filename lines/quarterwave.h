@@ -13,6 +13,8 @@ class QGroupBox;
 // Physical length in metres of a quarter-wave coaxial section, 75 / f times
 // the velocity factor, rounded through two decimals as shown.
 double quarterWaveLengthM(double frequencyMHz, double velocityFactor);
+// Three times that quarter wave as shown, for the three-quarter section.
+double threeQuarterWaveLengthM(double frequencyMHz, double velocityFactor);
 
 // --- Matching section ---
 

@@ -280,6 +280,8 @@ class TestQuarterWave : public QObject {
         QCOMPARE(quarterWaveLengthM(14, 0.66), 3.54);
         QCOMPARE(quarterWaveLengthM(7.1, 0.8), 8.45);
         QCOMPARE(quarterWaveLengthM(145, 0.66), 0.34);
+        // Three of the quarter waves as shown: 3 x 3.54, not 3 x 3.5357.
+        QVERIFY(std::abs(threeQuarterWaveLengthM(14, 0.66) - 10.62) < 1e-9);
         // Two 52-ohm sections: 26 squared over 52, 104 squared over 52.
         ExampleImpedances z = quarterWaveExampleImpedances(52);
         QCOMPARE(z.parallel, 13.0);
