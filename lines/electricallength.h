@@ -3,7 +3,6 @@
 // a standing-wave measurement, and metres to electrical degrees and back.
 #include "common/controls.h"
 #include "common/forms.h"
-
 #include "common/verdict.h"
 
 #include <QString>
