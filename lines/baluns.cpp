@@ -1,31 +1,25 @@
 #include "lines/baluns.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 #include "lines/lines.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <array>
+#include <iterator>
 
 namespace {
-const Look bold{.bold = true};
-const Look drawn{.bold = true, .fore = Colours::blue};
+// The labels that name each side of a balun.
+const Look sideName{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter};
+const Look heading{.points = 12, .bold = true, .align = Qt::AlignHCenter};
 const QColor copper(184, 115, 51);
 const QColor pvc(230, 230, 230);
 
-struct ToroidalBalun {
-    const char *caption, *turns;
+constexpr ToroidalBalun toroids[] = {
+    {"T 80 - 2", 25, 60},  {"T106 - 2", 16, 100},  {"T130 - 2", 18, 150},  {"T157 - 2", 16, 250},
+    {"T200 - 2", 17, 400}, {"T200A - 2", 13, 400}, {"T400 - 2", 14, 1000},
 };
-constexpr std::array<ToroidalBalun, 7> toroids{{
-    {"T 80 - 2", "25 SPIRE BIFILARI   POTENZA 60 WATTS"},
-    {"T106 - 2", "16 SPIRE BIFILARI   POTENZA 100 WATTS"},
-    {"T130 - 2", "18 SPIRE BIFILARI   POTENZA 150 WATTS"},
-    {"T157 - 2", "16 SPIRE BIFILARI   POTENZA 250 WATTS"},
-    {"T200 - 2", "17 SPIRE BIFILARI   POTENZA 400 WATTS"},
-    {"T200A - 2", "13 SPIRE BIFILARI   POTENZA 400 WATTS"},
-    {"T400 - 2", "14 SPIRE BIFILARI   POTENZA 1000 WATTS"},
-}};
 
 // A coaxial socket seen from the front: the shell and the centre pin.
 void socket(Schematic *s, int cx, int cy) {
@@ -33,12 +27,8 @@ void socket(Schematic *s, int cx, int cy) {
 }
 } // namespace
 
-QString toroidalBalunCaption(int index) {
-    return index >= 0 && index < int(toroids.size()) ? QLatin1String(toroids[index].caption) : QString();
-}
-
-QString toroidalBalunTurns(int index) {
-    return index >= 0 && index < int(toroids.size()) ? QLatin1String(toroids[index].turns) : QString();
+std::span<const ToroidalBalun> toroidalBaluns() {
+    return toroids;
 }
 
 // ---------------------------------------------------------------------------
@@ -50,23 +40,21 @@ frmBalunUnUn::frmBalunUnUn(State &) {
                "A LARGA BANDA"),
            11280, 6480, Border::Sizable, true);
 
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TOROIDI "), {240, 240, 1935, 3135}, bold);
-    for (int i = 0; i < int(toroids.size()); ++i)
-        Option1.add(Frame1, i, toroidalBalunCaption(i), {240, 300 + i * 390, 1560, 315}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {240, 3720, 1935, 495}, bold);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {240, 6000, 1095, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TOROIDI "),
+                             {240, 240, 1935, 3135}, Looks::prompt);
+    for (int i = 0; i < int(std::size(toroids)); ++i)
+        Option1.add(Frame1, i, QLatin1String(toroids[i].toroid), {240, 300 + i * 390, 1560, 315},
+                    Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {240, 3720, 1935, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label7"), {240, 6000, 1095, 255}, Looks::title);
 
     auto *drawing = new Schematic(this);
     // Balun: two windings in series between the balanced terminals, the
     // coaxial socket below with its shield to earth.
     constexpr int bx = 3000;
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("BAL - UN"), {bx, 240, 3600, 255},
-              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BILANCIATA"), {bx, 660, 3600, 255},
-              {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("BAL - UN"), {bx, 240, 3600, 255}, heading);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BILANCIATA"), {bx, 660, 3600, 255}, sideName);
     drawing->pen(Colours::black).terminal({bx + 1200, 1020}).terminal({bx + 2400, 1020});
     drawing->pen(copper, 2)
         .line(bx + 1200, 1065, bx + 1200, 1560)
@@ -81,15 +69,13 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     drawing->pen(Colours::black, 1, Qt::DashLine)
         .line(bx + 1200, 1320, bx + 1800, 1320)
         .line(bx + 1800, 1320, bx + 1800, 3600);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SBILANCIATA"), {bx, 4860, 3600, 255},
-              {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SBILANCIATA"), {bx, 4860, 3600, 255}, sideName);
 
     // Un-un: the antenna above, the tapped winding, the socket below.
     constexpr int ux = 7200;
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("UN - UN"), {ux, 240, 3600, 255},
-              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("UN - UN"), {ux, 240, 3600, 255}, heading);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SBILANCIATA"), {ux + 2100, 1020, 1800, 255},
-              {.bold = true, .fore = Colours::red});
+              Looks::hint);
     drawing->pen(Colours::black).antenna({ux + 1800, 1560});
     drawing->pen(copper, 2)
         .line(ux + 1800, 1320, ux + 1800, 1560)
@@ -104,18 +90,20 @@ frmBalunUnUn::frmBalunUnUn(State &) {
         .line(ux + 1380, 4440, ux + 1800, 4440)
         .ground({ux + 1800, 4440});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SBILANCIATA MASSA COMUNE"),
-              {ux, 4860, 3600, 255}, {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+              {ux, 4860, 3600, 255}, sideName);
 
     lblspire = makeLabel(
         this, QStringLiteral("lblspire"), QString(), {2520, 5400, 8520, 375},
         {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmBalunUnUn::Option1_Click(int index) {
-    lblspire->setText(toroidalBalunTurns(index));
+    if (index < 0 || index >= int(std::size(toroids))) return lblspire->clear();
+    lblspire->setText(QStringLiteral("%1 SPIRE BIFILARI   POTENZA %2 WATTS")
+                          .arg(toroids[index].bifilarTurns)
+                          .arg(toroids[index].watts));
 }
 
 // ---------------------------------------------------------------------------
@@ -170,9 +158,8 @@ frmbalunchoke::frmbalunchoke(State &) {
         this, QStringLiteral("Label9"),
         QStringLiteral("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"), {240, 5280, 7920, 300},
         {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {3180, 6240, 2040, 495}, bold);
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeExitButton(this, QStringLiteral("cmdesci"), {3180, 6240, 2040, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
 }
 
 // ---------------------------------------------------------------------------
@@ -183,35 +170,32 @@ frmbaluninaria::frmbaluninaria(State &) {
            11520, 7680, Border::Sizable, true);
 
     auto *drawing = new Schematic(this);
-    const Look small{.bold = true};
-    const Look redLabel{.bold = true, .fore = Colours::red};
     auto tag = [this](const QString &name, const QString &text, Tw r, const Look &look) {
         makeLabel(this, name, text, r, look);
     };
 
     // Wiring diagram at the left: A1-A2 above B1-B2, A2 joined to B1.
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BAL - UN"), {1200, 240, 3600, 300},
-              {.points = 12, .bold = true, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BAL - UN"), {1200, 240, 3600, 300}, heading);
     constexpr int wx = 2880, a1 = 1200, a2 = 2400, b1 = 2760, b2 = 3960;
     drawing->pen(copper, 2).coil({wx, a1}, {wx, a2}, 5).coil({wx, b1}, {wx, b2}, 5);
     drawing->pen(Colours::black).line(wx, a2, wx, b1);
     // Above A1's lead to the socket, which runs along the line of its end.
-    tag(QStringLiteral("Label2"), QStringLiteral("A1"), {wx + 240, a1 - 330, 480, 255}, small);
-    tag(QStringLiteral("Label3"), QStringLiteral("A2"), {wx + 240, a2 - 240, 480, 255}, small);
-    tag(QStringLiteral("Label4"), QStringLiteral("B1"), {wx + 240, b1, 480, 255}, small);
-    tag(QStringLiteral("Label5"), QStringLiteral("B2"), {wx + 240, b2 - 120, 480, 255}, small);
+    tag(QStringLiteral("Label2"), QStringLiteral("A1"), {wx + 240, a1 - 330, 480, 255}, Looks::prompt);
+    tag(QStringLiteral("Label3"), QStringLiteral("A2"), {wx + 240, a2 - 240, 480, 255}, Looks::prompt);
+    tag(QStringLiteral("Label4"), QStringLiteral("B1"), {wx + 240, b1, 480, 255}, Looks::prompt);
+    tag(QStringLiteral("Label5"), QStringLiteral("B2"), {wx + 240, b2 - 120, 480, 255}, Looks::prompt);
     // Balanced side.
     drawing->terminal({720, a1}).terminal({720, b2});
     drawing->line(765, a1, wx, a1).line(765, b2, wx, b2);
     tag(QStringLiteral("Label6"), QStringLiteral("4 Z   BILANCIATA"), {240, (a1 + b2) / 2 - 128, 1920, 255},
-        redLabel);
+        Looks::hint);
     // Unbalanced side: the socket's centre to A1, its shield to A2-B1 and earth.
     constexpr int sx = 4560, sy = (a2 + b1) / 2;
     socket(drawing, sx, sy);
     drawing->polyline({{wx, a1}, {sx, a1}, {sx, sy - 45}});
     drawing->line(wx, sy, sx - 180, sy).line(sx, sy + 180, sx, sy + 720).ground({sx, sy + 720});
     tag(QStringLiteral("Label7"), QStringLiteral("SBILANCIATA  Z"), {sx - 600, a1 - 480, 1800, 255},
-        redLabel);
+        Looks::hint);
     tag(QStringLiteral("Label8"), QStringLiteral("14 - 16 SPIRE IN BIFILARE"), {720, 4560, 4200, 300},
         {.points = 9.75, .bold = true, .align = Qt::AlignHCenter});
 
@@ -230,10 +214,14 @@ frmbaluninaria::frmbaluninaria(State &) {
     // The wire ends: A1 and B1 at the top, A2 and B2 at the bottom.
     const QPoint endA1(tx - 960, top - 480), endB1(tx + 960, top - 480);
     const QPoint endA2(tx - 960, bottom + 480), endB2(tx + 960, bottom + 480);
-    tag(QStringLiteral("Label10"), QStringLiteral("A1"), {endA1.x() - 480, endA1.y() - 300, 420, 255}, small);
-    tag(QStringLiteral("Label11"), QStringLiteral("B1"), {endB1.x() + 60, endB1.y() + 60, 420, 255}, small);
-    tag(QStringLiteral("Label12"), QStringLiteral("A2"), {endA2.x() - 480, endA2.y() - 120, 420, 255}, small);
-    tag(QStringLiteral("Label13"), QStringLiteral("B2"), {endB2.x() + 60, endB2.y() + 60, 420, 255}, small);
+    tag(QStringLiteral("Label10"), QStringLiteral("A1"), {endA1.x() - 480, endA1.y() - 300, 420, 255},
+        Looks::prompt);
+    tag(QStringLiteral("Label11"), QStringLiteral("B1"), {endB1.x() + 60, endB1.y() + 60, 420, 255},
+        Looks::prompt);
+    tag(QStringLiteral("Label12"), QStringLiteral("A2"), {endA2.x() - 480, endA2.y() - 120, 420, 255},
+        Looks::prompt);
+    tag(QStringLiteral("Label13"), QStringLiteral("B2"), {endB2.x() + 60, endB2.y() + 60, 420, 255},
+        Looks::prompt);
     // Led as the wiring diagram beside it: A1 to the socket's centre and the
     // upper balanced terminal; A2 and B1 joined to the shield; B2 to the
     // lower balanced terminal. B1's lead hops over B2's on its way down.
@@ -251,13 +239,13 @@ frmbaluninaria::frmbaluninaria(State &) {
     drawing->fill(Colours::black).circle(endA1.x(), overY, 40).circle(endA2.x(), underY, 40).fill(QColor());
     // Beside the socket, clear of the leads above and below it.
     tag(QStringLiteral("Label14"), QStringLiteral("SBILANCIATA  Z"), {cx + 90, cy + 240, 1320, 255},
-        redLabel);
+        Looks::hint);
     drawing->terminal({10560, upper}).terminal({10560, lower});
-    tag(QStringLiteral("Label15"), QStringLiteral("BILANCIATA  4 Z"), {9480, cy - 128, 1920, 255}, redLabel);
+    tag(QStringLiteral("Label15"), QStringLiteral("BILANCIATA  4 Z"), {9480, cy - 128, 1920, 255},
+        Looks::hint);
 
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {9240, 6960, 2040, 495}, bold);
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeExitButton(this, QStringLiteral("cmdesci"), {9240, 6960, 2040, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 }
 
 void registerBalunWindows(FormRegistry &registry) {

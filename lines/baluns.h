@@ -4,21 +4,24 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-#include <QString>
+#include <span>
 
 class QLabel;
 
-// What the toroidal window shows for the toroid at a position of its group,
-// 0 ("T 80 - 2") to 6 ("T400 - 2"); empty outside.
-QString toroidalBalunCaption(int index);
-QString toroidalBalunTurns(int index);
+// A toroidal 4:1 balun: the core, the bifilar turns it takes and the power it carries.
+struct ToroidalBalun {
+    const char *toroid;
+    int bifilarTurns;
+    int watts;
+};
+// The cores the toroidal window offers, in its order.
+std::span<const ToroidalBalun> toroidalBaluns();
 
 class frmBalunUnUn : public Form {
   public:
     explicit frmBalunUnUn(State &);
 
     void Option1_Click(int index);
-    void cmdesci_Click() { close(); }
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
@@ -28,11 +31,9 @@ class frmBalunUnUn : public Form {
 class frmbalunchoke : public Form {
   public:
     explicit frmbalunchoke(State &);
-    void cmdesci_Click() { close(); }
 };
 
 class frmbaluninaria : public Form {
   public:
     explicit frmbaluninaria(State &);
-    void cmdesci_Click() { close(); }
 };

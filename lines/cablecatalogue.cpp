@@ -2,6 +2,7 @@
 #include "lines/lines.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -143,13 +144,11 @@ frmcaviRG::frmcaviRG(State &) {
             makeLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString(), {left, 1080, width, 495}, value);
     }
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {13260, 1920, 1935, 495}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("ZORVA"), {120, 2400, 1095, 255},
-              {.bold = true});
+    makeExitButton(this, QStringLiteral("cmdesci"), {13260, 1920, 1935, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label10"), {120, 2400, 1095, 255}, Looks::prompt);
 
     onSelect(this, Combo1, [this] { Combo1_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcaviRG::Form_Load() {

@@ -31,7 +31,6 @@ class frmcaviRG : public Form {
 
     void Form_Load() override;
     void Combo1_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QComboBox *Combo1;

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/verdict.h"
@@ -11,14 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-const Look bold{.bold = true};
-const Look inputLook{
-    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
-const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
-} // namespace
+#include <algorithm>
 
 // ---------------------------------------------------------------------------
 // Electrical length of coaxial cable
@@ -27,6 +21,7 @@ CableWavelength cableWavelength(double f, double vf) {
     CableWavelength w;
     w.freeSpaceM = roundThroughText(checked::div(300, f), 3);
     w.electricalM = roundThroughText(vf * w.freeSpaceM, 3);
+    w.sectionsM = {w.electricalM / 2, w.electricalM, checked::finite(w.electricalM / 2 * 3)};
     return w;
 }
 
@@ -34,19 +29,21 @@ frmlungelettrica::frmlungelettrica(State &) {
     design(QStringLiteral("Lunghezza elettrica cavi coassiali"), 9480, 6600);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("TIPO DI CAVO COASSIALE"),
-                             {240, 120, 4200, 975}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("50 Ohm FATTORE VELOCITA' 0.66"), {240, 300, 3840, 255}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("75 Ohm FATTORE VELOCITA'  0.8"), {240, 600, 3840, 255}, bold);
+                             {240, 120, 4200, 975}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("50 Ohm FATTORE VELOCITA' 0.66"), {240, 300, 3840, 255},
+                Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("75 Ohm FATTORE VELOCITA'  0.8"), {240, 600, 3840, 255},
+                Looks::prompt);
     makeLabel(this, QStringLiteral("lblinputfrequenza"), QStringLiteral("MISURA  EFFETTUATA  A  MHz :"),
-              {4800, 540, 2760, 255}, bold);
+              {4800, 540, 2760, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {7680, 480, 1560, 375},
-                         withTip(inputLook, QStringLiteral("INSERIRE FREQUENZA DI LAVORO")));
+                         withTip(Looks::blueField, QStringLiteral("INSERIRE FREQUENZA DI LAVORO")));
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 1320, 9000, 4335});
     lbllungmetri =
-        makeLabel(Frame2, QStringLiteral("lbllungmetri"), QString(), {240, 240, 8520, 300}, resultLook);
-    lbllungelettrici =
-        makeLabel(Frame2, QStringLiteral("lbllungelettrici"), QString(), {240, 660, 8520, 300}, resultLook);
+        makeLabel(Frame2, QStringLiteral("lbllungmetri"), QString(), {240, 240, 8520, 300}, Looks::result);
+    lbllungelettrici = makeLabel(Frame2, QStringLiteral("lbllungelettrici"), QString(), {240, 660, 8520, 300},
+                                 Looks::result);
     makeLabel(
         Frame2, QStringLiteral("lbltesto"),
         QStringLiteral("PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO "
@@ -68,14 +65,13 @@ frmlungelettrica::frmlungelettrica(State &) {
         makeLabel(Frame2, QStringLiteral("lbltrattidilinea2"), QString(), {6120, 3120, 2400, 420}, rowLook);
     Frame2->hide();
 
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7200, 5880, 2040, 495}, bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6120, 1095, 255}, callSign);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7200, 5880, 2040, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label4"), {240, 6120, 1095, 255}, Looks::title);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { hideResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlungelettrica::hideResults() {
@@ -91,12 +87,11 @@ void frmlungelettrica::txtinput_Change() {
     const double f = parseLeadingNumber(txtinput->text());
     if (checkPositive({f}) != Verdict::Computed) return hideResults();
     const CableWavelength w = cableWavelength(f, Option1[1]->isChecked() ? 0.8 : 0.66);
-    const double le = w.electricalM;
     lbllungmetri->setText(QStringLiteral("CORRISPONDENTI A mt. : ") + formatFixed(w.freeSpaceM, 3));
-    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") + plainText(le));
-    lbltrattidilinea->setText(plainText(le / 2));
-    lbltrattidilinea1->setText(plainText(le));
-    lbltrattidilinea2->setText(plainText(checked::finite(le / 2 * 3)));
+    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") + plainText(w.electricalM));
+    lbltrattidilinea->setText(plainText(w.sectionsM[0]));
+    lbltrattidilinea1->setText(plainText(w.sectionsM[1]));
+    lbltrattidilinea2->setText(plainText(w.sectionsM[2]));
     Frame2->show();
 }
 
@@ -116,28 +111,41 @@ float degreesToRadians(double degrees) {
     return roundThroughTextSingle(static_cast<float>(radians), 2);
 }
 
+ElectricalAngle angleOfLength(double metres, double f) {
+    if (metres > checked::div(300, f)) return {Verdict::TooLarge};
+    const double degrees = metresToDegrees(metres, f);
+    // The radians follow the degrees as shown, one decimal.
+    return {Verdict::Computed, metres, degrees, degreesToRadians(roundThroughText(degrees, 1))};
+}
+
+ElectricalAngle lengthOfAngle(double degrees, double f) {
+    const double taken = std::min(degrees, 360.0);
+    return {Verdict::Computed, degreesToMetres(taken, f), taken, degreesToRadians(taken)};
+}
+
 frmgradi::frmgradi(State &state) : st(state) {
     design(QStringLiteral("CONVERSIONE TRA LUNGHEZZA FISICA DELL'ANTENNA E GRADI ELETTRICI"), 9000, 5400);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" CONVERSIONE "),
-                             {240, 120, 3360, 975}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("DA METRI A GRADI"), {240, 300, 2880, 255}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("DA GRADI A METRI"), {240, 600, 2880, 255}, bold);
+                             {240, 120, 3360, 975}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("DA METRI A GRADI"), {240, 300, 2880, 255}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("DA GRADI A METRI"), {240, 600, 2880, 255}, Looks::prompt);
 
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3960, 300, 2880, 255}, bold);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {7080, 240, 1680, 375}, inputLook);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3960, 300, 2880, 255}, Looks::prompt);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {7080, 240, 1680, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"),
-              {3960, 780, 2880, 255}, bold);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7080, 720, 1680, 375}, inputLook);
+              {3960, 780, 2880, 255}, Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7080, 720, 1680, 375}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {3960, 1320, 2280, 495}, bold);
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
-                                 {6480, 1320, 2280, 495}, bold);
+                                  {3960, 1320, 2280, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {6480, 1320, 2280, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 2040, 8520, 1095});
-    lbloutput = makeLabel(Frame2, QStringLiteral("lbloutput"), QString(), {240, 240, 8040, 300}, resultLook);
+    lbloutput =
+        makeLabel(Frame2, QStringLiteral("lbloutput"), QString(), {240, 240, 8040, 300}, Looks::result);
     lblradianti =
-        makeLabel(Frame2, QStringLiteral("lblradianti"), QString(), {240, 600, 8040, 300}, resultLook);
+        makeLabel(Frame2, QStringLiteral("lblradianti"), QString(), {240, 600, 8040, 300}, Looks::result);
     Frame2->hide();
 
     makeLabel(
@@ -145,11 +153,10 @@ frmgradi::frmgradi(State &state) : st(state) {
         QStringLiteral("IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA "
                        "SODDISFACENTE,  NON E' CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"),
         {240, 3360, 8520, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4920, 1095, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label4"), {240, 4920, 1095, 255}, Looks::title);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void frmgradi::Option1_Click(int index) {
@@ -170,27 +177,25 @@ void frmgradi::cmdcalcola_Click() {
     default:
         return;
     }
+    const bool fromMetres = Option1[0]->isChecked();
+    const ElectricalAngle a = fromMetres ? angleOfLength(x, f) : lengthOfAngle(x, f);
+    if (a.verdict == Verdict::TooLarge)
+        return refuse(txtinput, QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"));
     QString result;
-    float radians = 0;
-    if (Option1[0]->isChecked()) {
-        if (x > checked::div(300, f))
-            return refuse(txtinput, QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"));
-        result = formatFixed(metresToDegrees(x, f), 1);
-        // The radians follow the degrees as shown, one decimal.
-        radians = degreesToRadians(roundThroughText(metresToDegrees(x, f), 1));
+    if (fromMetres) {
+        result = formatFixed(a.degrees, 1);
         lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + result);
     } else {
-        if (x > 360) {
-            x = 360;
+        if (a.degrees < x) {
+            x = a.degrees;
             txtinput->setText(QStringLiteral("360"));
         }
-        result = formatFixed(degreesToMetres(x, f), 2);
-        radians = degreesToRadians(x);
+        result = formatFixed(a.metres, 2);
         lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + result);
     }
-    lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + plainTextSingle(radians));
+    lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + plainTextSingle(a.radians));
     Frame2->show();
-    st = {x, f, result, radians};
+    st = {x, f, result, a.radians};
 }
 
 void registerElectricalLengthWindows(FormRegistry &registry) {

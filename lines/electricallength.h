@@ -3,8 +3,10 @@
 // a standing-wave measurement, and metres to electrical degrees and back.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/verdict.h"
 
 #include <QString>
+#include <array>
 
 class QGroupBox;
 class QLabel;
@@ -15,6 +17,8 @@ class QLineEdit;
 struct CableWavelength {
     double freeSpaceM = 0;  // 300 / f rounded through three decimals, as shown
     double electricalM = 0; // the velocity factor times that, rounded through three decimals
+    // A half, one and one and a half electrical wavelengths, the cable lengths to measure at.
+    std::array<double, 3> sectionsM{};
 };
 CableWavelength cableWavelength(double frequencyMHz, double velocityFactor);
 
@@ -24,7 +28,6 @@ class frmlungelettrica : public Form {
 
     void Option1_Click(int index);
     void txtinput_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void hideResults();
@@ -43,6 +46,18 @@ double degreesToMetres(double degrees, double frequencyMHz);
 // Radians with pi as 3.14159, held in single precision and rounded through two decimals.
 float degreesToRadians(double degrees);
 
+// One conversion as the window shows it: the length, the degrees and the radians.
+struct ElectricalAngle {
+    Verdict verdict = Verdict::Computed;
+    double metres = 0, degrees = 0;
+    float radians = 0;
+};
+// From metres: TooLarge beyond one wavelength; the radians follow the degrees
+// rounded through one decimal, as shown.
+ElectricalAngle angleOfLength(double metres, double frequencyMHz);
+// From degrees: more than 360 are taken as 360.
+ElectricalAngle lengthOfAngle(double degrees, double frequencyMHz);
+
 class frmgradi : public Form {
   public:
     struct State {
@@ -54,7 +69,6 @@ class frmgradi : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdchiudi_Click() { close(); }
 
   private:
     State &st;

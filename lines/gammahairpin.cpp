@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -15,12 +16,6 @@
 
 namespace {
 const QColor aluminium(176, 176, 176);
-const Look bold{.bold = true};
-const Look inputLook{
-    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
-const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look drawn{.bold = true, .fore = Colours::red};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -42,12 +37,12 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
     design(QStringLiteral("ADATTATORE A GAMMA MATCH"), 9600, 6240);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA in MHz"), {240, 300, 2040, 255},
-              bold);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 375}, inputLook);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1335, 375}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4080, 180, 1695, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7680, 180, 1695, 495}, bold);
+                                  {4080, 180, 1695, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7680, 180, 1695, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     // The radiator's centre, the gamma rod below its right half joined by the
     // sliding short, and the coaxial feed through the series capacitor.
@@ -78,20 +73,21 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("ponticello regolabile"),
               {shortX - 600, rodY + 480, 2040, 255});
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("STUB"),
-                             {(centre + 720 + rodEnd) / 2 - 1080, rodY + 120, 1440, 255}, drawn);
+                             {(centre + 720 + rodEnd) / 2 - 1080, rodY + 120, 1440, 255}, Looks::hint);
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(),
-                            {rodEnd + 360, radiatorY + 300, 2040, 255}, drawn);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {centre + 120, rodY - 540, 1020, 255}, drawn);
+                            {rodEnd + 360, radiatorY + 300, 2040, 255}, Looks::hint);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {centre + 120, rodY - 540, 1020, 255},
+                     Looks::hint);
 
-    lbllambda = makeLabel(this, QStringLiteral("lbllambda"), QString(), {4080, 3600, 5280, 300}, resultLook);
-    lblpf = makeLabel(this, QStringLiteral("lblpf"), QString(), {4080, 4020, 5280, 300}, resultLook);
-    lblcavo = makeLabel(this, QStringLiteral("lblcavo"), QString(), {240, 4680, 9120, 300}, resultLook);
+    lbllambda =
+        makeLabel(this, QStringLiteral("lbllambda"), QString(), {4080, 3600, 5280, 300}, Looks::result);
+    lblpf = makeLabel(this, QStringLiteral("lblpf"), QString(), {4080, 4020, 5280, 300}, Looks::result);
+    lblcavo = makeLabel(this, QStringLiteral("lblcavo"), QString(), {240, 4680, 9120, 300}, Looks::result);
     lbldiametri =
-        makeLabel(this, QStringLiteral("lbldiametri"), QString(), {240, 5100, 9120, 300}, resultLook);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {240, 5760, 1095, 255}, callSign);
+        makeLabel(this, QStringLiteral("lbldiametri"), QString(), {240, 5100, 9120, 300}, Looks::result);
+    makeCallSign(this, QStringLiteral("Label3"), {240, 5760, 1095, 255}, Looks::title);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmgammamatch::cmdcalcola_Click() {
@@ -149,28 +145,27 @@ frmhairpin::frmhairpin(State &state) : st(state) {
     for (int i = 0; i < 5; ++i) {
         const int top = 240 + i * 480;
         makeLabel(this, QLatin1String(inputs[i].labelName), QLatin1String(inputs[i].label),
-                  {240, top + 60, 4560, 375}, bold);
+                  {240, top + 60, 4560, 375}, Looks::prompt);
         fields[i] =
             makeField(this, QLatin1String(inputs[i].fieldName), {4920, top, 1200, 375},
-                      withTip(inputLook, QLatin1String(inputs[i].tip)), QLatin1String(inputs[i].text));
+                      withTip(Looks::blueField, QLatin1String(inputs[i].tip)), QLatin1String(inputs[i].text));
     }
     txtfrequenza = fields[0];
     txtRA = fields[1];
     txtRS = fields[2];
     txtdiametro = fields[3];
     txtdistanza = fields[4];
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {240, 2700, 5880, 255}, {.bold = true, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label3"), {240, 2700, 5880, 255});
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3120, 2040, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2520, 3120, 2040, 495}, bold);
+                                  {240, 3120, 2040, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2520, 3120, 2040, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3840, 11040, 1815});
-    lblxl = makeLabel(Frame1, QStringLiteral("lblxl"), QString(), {240, 240, 10560, 300}, resultLook);
-    lblz = makeLabel(Frame1, QStringLiteral("lblz"), QString(), {240, 600, 10560, 300}, resultLook);
+    lblxl = makeLabel(Frame1, QStringLiteral("lblxl"), QString(), {240, 240, 10560, 300}, Looks::result);
+    lblz = makeLabel(Frame1, QStringLiteral("lblz"), QString(), {240, 600, 10560, 300}, Looks::result);
     lbllunghezza =
-        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 960, 10560, 300}, resultLook);
+        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 960, 10560, 300}, Looks::result);
     makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("OCCORRE UN BALUN SIMMETRIZZATORE"),
               {240, 1380, 10560, 300},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
@@ -197,12 +192,11 @@ frmhairpin::frmhairpin(State &state) : st(state) {
     lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {6180, 1800, left - 240 - 6180, 255},
                      {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
-                        {.bold = true, .fore = Colours::blue});
+                        Looks::drawn);
     drawing->line(left - 180, 1920, left, 1920);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 6480, 1095, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label2"), {240, 6480, 1095, 255}, Looks::title);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmhairpin::cmdcalcola_Click() {

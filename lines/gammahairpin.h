@@ -33,7 +33,6 @@ class frmgammamatch : public Form {
     explicit frmgammamatch(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -67,7 +66,6 @@ class frmhairpin : public Form {
     explicit frmhairpin(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -16,11 +17,6 @@
 #include <cmath>
 
 namespace {
-const Look bold{.bold = true};
-const Look inputLook{
-    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
-const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 const QColor copper(184, 115, 51);
 const QColor earthBrown(150, 110, 60);
 
@@ -39,26 +35,31 @@ void earth(Schematic *s, int left, int right, int y) {
         s->line(x + 180, y, x, y + 180);
 }
 
-struct Dielectric {
-    const char *caption;
-    double permittivity;
+// The dielectrics in the window's order, which is the enum's.
+constexpr std::array<const char *, 6> dielectricCaptions{
+    "Aria", "Politene", "Polietilene", "Polietilene spiralato", "Polietilene Foam", "Teflon",
 };
-constexpr std::array<Dielectric, 6> dielectrics{{
-    {"Aria", 1.00059},
-    {"Politene", 1.65},
-    {"Polietilene", 2.29},
-    {"Polietilene spiralato", 1.42},
-    {"Polietilene Foam", 1.58},
-    {"Teflon", 2.0408},
-}};
 } // namespace
 
 // ---------------------------------------------------------------------------
 // Coaxial line
 
-double coaxialPermittivity(int option) {
-    return option >= 0 && option < int(dielectrics.size()) ? dielectrics[option].permittivity
-                                                           : dielectrics[0].permittivity;
+double coaxialPermittivity(Dielectric dielectric) {
+    switch (dielectric) {
+    case Dielectric::Polythene:
+        return 1.65;
+    case Dielectric::Polyethylene:
+        return 2.29;
+    case Dielectric::SpiralPolyethylene:
+        return 1.42;
+    case Dielectric::FoamPolyethylene:
+        return 1.58;
+    case Dielectric::Teflon:
+        return 2.0408;
+    case Dielectric::Air:
+        break;
+    }
+    return 1.00059;
 }
 
 CoaxialLine coaxialLine(double outer, double inner, double er) {
@@ -76,28 +77,28 @@ frmimpedenza::frmimpedenza(State &state) : st(state) {
 
     // The dielectrics come first in the focus order.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("DIELETTRICO"),
-                             {240, 1320, 3000, 2175}, bold);
-    for (int i = 0; i < int(dielectrics.size()); ++i)
-        Option1.add(Frame1, i, QLatin1String(dielectrics[i].caption), {240, 300 + i * 300, 2640, 255}, bold);
+                             {240, 1320, 3000, 2175}, Looks::prompt);
+    for (int i = 0; i < int(dielectricCaptions.size()); ++i)
+        Option1.add(Frame1, i, QLatin1String(dielectricCaptions[i]), {240, 300 + i * 300, 2640, 255},
+                    Looks::prompt);
 
     const Look twoLines{.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter};
     makeLabel(this, QStringLiteral("lbld1"),
               QStringLiteral("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), {240, 210, 4560, 435},
               twoLines);
-    txtd1 = makeField(this, QStringLiteral("txtd1"), {4920, 240, 1200, 375}, inputLook);
+    txtd1 = makeField(this, QStringLiteral("txtd1"), {4920, 240, 1200, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"),
               {240, 690, 4560, 435}, twoLines);
-    txtd2 = makeField(this, QStringLiteral("txtd2"), {4920, 720, 1200, 375}, inputLook);
+    txtd2 = makeField(this, QStringLiteral("txtd2"), {4920, 720, 1200, 375}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {3480, 1440, 2640, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3480, 2040, 2640, 495}, bold);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
-              {3480, 2700, 2880, 495}, {.fore = Colours::red});
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3840, 9120, 300}, resultLook);
+                                  {3480, 1440, 2640, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3480, 2040, 2640, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeDecimalHint(this, QStringLiteral("Label2"), {3480, 2700, 2880, 495}, {.fore = Colours::red},
+                    QStringLiteral("separare i decimali con il punto del tastierino numerico"));
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3840, 9120, 300}, Looks::result);
     lblimpedenza =
-        makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 4320, 9120, 300}, resultLook);
+        makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 4320, 9120, 300}, Looks::result);
 
     // Cross-section: the outer conductor's bore D and the centre conductor d,
     // each measured outside the section between dotted extension lines, so
@@ -117,13 +118,12 @@ frmimpedenza::frmimpedenza(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("D"), {cx - 120, boreY + 60, 240, 255},
               {.bold = true, .align = Qt::AlignHCenter});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("d"), {cx + inner + 60, innerY - 128, 240, 255},
-              bold);
+              Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtd1, [this] { txtd1_Change(); });
     onChange(this, txtd2, [this] { txtd2_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmimpedenza::clearResults() {
@@ -143,7 +143,8 @@ void frmimpedenza::cmdcalcola_Click() {
         return;
     }
     if (outer <= inner) return refuse(txtd1, QStringLiteral("DIAMETRO ESTERNO TROPPO PICCOLO"));
-    const double er = coaxialPermittivity(Option1.chosen());
+    const int chosen = Option1.chosen();
+    const double er = coaxialPermittivity(chosen >= 0 ? Dielectric(chosen) : Dielectric::Air);
     const CoaxialLine c = coaxialLine(outer, inner, er);
     lblc->setText(QStringLiteral("LA CAPACITA' E' DI  ") + plainTextSingle(c.picofaradsPerMetre) +
                   QStringLiteral(" pF METRO"));
@@ -168,20 +169,20 @@ frmlineaunifilare::frmlineaunifilare(State &state) : st(state) {
     design(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA UNIFILARE"), 9120, 4800);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"),
-              {240, 300, 3600, 255}, bold);
-    txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, inputLook);
+              {240, 300, 3600, 255}, Looks::prompt);
+    txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA DAL SUOLO IN METRI"),
-              {240, 780, 3600, 255}, bold);
-    txth = makeField(this, QStringLiteral("txth"), {3960, 720, 1200, 375}, inputLook);
+              {240, 780, 3600, 255}, Looks::prompt);
+    txth = makeField(this, QStringLiteral("txth"), {3960, 720, 1200, 375}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 1320, 2280, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2880, 1320, 2280, 495}, bold);
+                                  {240, 1320, 2280, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2880, 1320, 2280, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"),
-              {240, 2160, 4920, 495}, {.bold = true, .fore = Colours::red});
-    lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 3360, 8640, 300}, resultLook);
-    lblind = makeLabel(this, QStringLiteral("lblind"), QString(), {240, 3840, 8640, 300}, resultLook);
+              {240, 2160, 4920, 495}, Looks::hint);
+    lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 3360, 8640, 300}, Looks::result);
+    lblind = makeLabel(this, QStringLiteral("lblind"), QString(), {240, 3840, 8640, 300}, Looks::result);
 
     // The wire on its poles above the earth, with its height.
     auto *drawing = new Schematic(this);
@@ -189,12 +190,11 @@ frmlineaunifilare::frmlineaunifilare(State &state) : st(state) {
     drawing->pen(Colours::black, 2).line(5760, 840, 5760, 2760).line(8760, 840, 8760, 2760);
     earth(drawing, 5520, 9000, 2760);
     drawing->pen(Colours::black).dimension(7260, 900, 7260, 2700);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("h"), {7380, 1680, 240, 255}, bold);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("h"), {7380, 1680, 240, 255}, Looks::prompt);
 
     onChange(this, txtd, [this] { txtd_Change(); });
     onChange(this, txth, [this] { txth_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlineaunifilare::clearResults() {
@@ -237,33 +237,32 @@ frmfiloverticale::frmfiloverticale(State &state) : st(state) {
     design(QStringLiteral("CAPACITA' DI UN CONDUTTORE VERTICALE"), 8400, 4800);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"),
-              {240, 300, 3840, 255}, bold);
-    txtd = makeField(this, QStringLiteral("txtd"), {4200, 240, 1200, 375}, inputLook);
+              {240, 300, 3840, 255}, Looks::prompt);
+    txtd = makeField(this, QStringLiteral("txtd"), {4200, 240, 1200, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"),
-              {240, 780, 3840, 255}, bold);
-    txtl = makeField(this, QStringLiteral("txtl"), {4200, 720, 1200, 375}, inputLook);
+              {240, 780, 3840, 255}, Looks::prompt);
+    txtl = makeField(this, QStringLiteral("txtl"), {4200, 720, 1200, 375}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 1320, 2400, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3000, 1320, 2400, 495}, bold);
+                                  {240, 1320, 2400, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3000, 1320, 2400, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral(
                   "QUANDO LA DISTANZA DALLA TERRA DELL'ESTREMO INFERIORE E'  PICCOLA IN PROPORZIONE ALLA "
                   "LUNGHEZZA DEL CONDUTTORE  "),
-              {240, 2160, 5160, 735}, {.bold = true, .fore = Colours::red});
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3420, 7920, 300}, resultLook);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 4320, 1095, 255}, callSign);
+              {240, 2160, 5160, 735}, Looks::hint);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3420, 7920, 300}, Looks::result);
+    makeCallSign(this, QStringLiteral("Label2"), {240, 4320, 1095, 255}, Looks::title);
 
     auto *drawing = new Schematic(this);
     drawing->pen(copper, 4).line(6960, 360, 6960, 2880);
     earth(drawing, 6120, 7800, 3060);
     drawing->pen(Colours::black).dimension(7320, 360, 7320, 2880);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("l"), {7440, 1500, 240, 255}, bold);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("l"), {7440, 1500, 240, 255}, Looks::prompt);
 
     onChange(this, txtd, [this] { txtd_Change(); });
     onChange(this, txtl, [this] { txtl_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmfiloverticale::txtd_Change() {
@@ -287,15 +286,14 @@ void frmfiloverticale::cmdcalcola_Click() {
 // Two-wire line
 
 TwoWireLine twoWireLine(double d, double spacing, double heightM) {
-    const QString oneDecimal = QStringLiteral("#,##0.#");
     const double x = log10Of(checked::div(2 * spacing, d));
     const double toGround =
         checked::div(0.0242, log10Of(checked::div(4 * checked::finite(heightM * 1000), d)));
     TwoWireLine t;
-    t.betweenWires = formatMask(1000 * checked::div(0.0121, x), oneDecimal);
-    t.toGround = formatMask(1000 * toGround, oneDecimal);
-    t.resulting = roundThroughMask(1000 * checked::div(0.0121, x), oneDecimal) +
-                  roundThroughMask(1000 * toGround, oneDecimal) / 2;
+    t.betweenWiresPf = 1000 * checked::div(0.0121, x);
+    t.toGroundPf = 1000 * toGround;
+    t.resulting = roundThroughMask(t.betweenWiresPf, twoWireCapacitanceMask) +
+                  roundThroughMask(t.toGroundPf, twoWireCapacitanceMask) / 2;
     t.microhenries = roundThroughMask(checked::finite((x * 9.21 + 1.0) / 10.0), QStringLiteral("#,##0.##"));
     return t;
 }
@@ -304,28 +302,28 @@ frmlineabifilare::frmlineabifilare(State &state) : st(state) {
     design(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA BIFILARE"), 9120, 5520);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"),
-              {240, 300, 3600, 255}, bold);
-    txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, inputLook);
+              {240, 300, 3600, 255}, Looks::prompt);
+    txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DISTANZA TRA I FILI IN MILLIMETRI"),
-              {240, 780, 3600, 255}, bold);
-    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3960, 720, 1200, 375}, inputLook);
+              {240, 780, 3600, 255}, Looks::prompt);
+    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3960, 720, 1200, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("DISTANZA DAL SUOLO  IN METRI"),
-              {240, 1260, 3600, 255}, bold);
-    txth = makeField(this, QStringLiteral("txth"), {3960, 1200, 1200, 375}, inputLook);
+              {240, 1260, 3600, 255}, Looks::prompt);
+    txth = makeField(this, QStringLiteral("txth"), {3960, 1200, 1200, 375}, Looks::blueField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 1800, 2280, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2880, 1800, 2280, 495}, bold);
+                                  {240, 1800, 2280, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2880, 1800, 2280, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI SUPPONE TALE  DA "
                        "NON INFLUENZARE L'INDUTTANZA DELLA LINEA"),
-        {240, 2520, 4920, 735}, {.bold = true, .fore = Colours::red});
+        {240, 2520, 4920, 735}, Looks::hint);
     const char *names[] = {"lblcd", "lblct", "lblc", "lblind"};
     QLabel *made[4];
     for (int i = 0; i < 4; ++i)
-        made[i] =
-            makeLabel(this, QLatin1String(names[i]), QString(), {240, 3480 + i * 420, 8640, 300}, resultLook);
+        made[i] = makeLabel(this, QLatin1String(names[i]), QString(), {240, 3480 + i * 420, 8640, 300},
+                            Looks::result);
     lblcd = made[0];
     lblct = made[1];
     lblc = made[2];
@@ -337,14 +335,13 @@ frmlineabifilare::frmlineabifilare(State &state) : st(state) {
     earth(drawing, 5640, 8760, 2880);
     drawing->dimension(6240, 480, 8160, 480).dimension(7200, 840, 7200, 2820);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(6240, 840, 8160, 840);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"), {7140, 180, 240, 255}, bold);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("h"), {7320, 1800, 240, 255}, bold);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"), {7140, 180, 240, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("h"), {7320, 1800, 240, 255}, Looks::prompt);
 
     onChange(this, txtd, [this] { txtd_Change(); });
     onChange(this, txtdistanza, [this] { txtdistanza_Change(); });
     onChange(this, txth, [this] { txth_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlineabifilare::clearResults() {
@@ -368,12 +365,14 @@ void frmlineabifilare::cmdcalcola_Click() {
     }
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
-    lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") + t.betweenWires + perMetre);
-    lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") + t.toGround + perMetre);
+    const QString between = formatMask(t.betweenWiresPf, twoWireCapacitanceMask);
+    const QString toGround = formatMask(t.toGroundPf, twoWireCapacitanceMask);
+    lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") + between + perMetre);
+    lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") + toGround + perMetre);
     lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") + plainText(t.resulting) + perMetre);
     lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") + plainText(t.microhenries) +
                     QStringLiteral(" ") + MicroSign + QStringLiteral("H PER METRO"));
-    st = {d, spacing, h, t.betweenWires, t.toGround, t.resulting, t.microhenries};
+    st = {d, spacing, h, between, toGround, t.resulting, t.microhenries};
 }
 
 void registerLineConstantWindows(FormRegistry &registry) {

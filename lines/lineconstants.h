@@ -11,8 +11,9 @@ class QLineEdit;
 
 // --- Coaxial line ---
 
-// The relative permittivity of each dielectric the window offers, in its order.
-double coaxialPermittivity(int option);
+// The dielectrics the window offers, in its order.
+enum class Dielectric { Air, Polythene, Polyethylene, SpiralPolyethylene, FoamPolyethylene, Teflon };
+double coaxialPermittivity(Dielectric dielectric);
 
 struct CoaxialLine {
     double ohms = 0;
@@ -33,7 +34,6 @@ class frmimpedenza : public Form {
     void txtd1_Change() { clearResults(); }
     void txtd2_Change() { clearResults(); }
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
@@ -65,7 +65,6 @@ class frmlineaunifilare : public Form {
     void txtd_Change() { clearResults(); }
     void txth_Change() { clearResults(); }
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
@@ -93,7 +92,6 @@ class frmfiloverticale : public Form {
     void txtd_Change();
     void txtl_Change();
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -103,10 +101,12 @@ class frmfiloverticale : public Form {
 
 // --- Two-wire aerial line ---
 
+// The mask the two capacitances are shown through; the resulting one adds them as shown.
+inline const QString twoWireCapacitanceMask = QStringLiteral("#,##0.#");
 struct TwoWireLine {
-    QString betweenWires, toGround; // pF per metre through "#,##0.#"
-    double resulting = 0;           // between + ground / 2, from the texts as shown
-    double microhenries = 0;        // rounded through "#,##0.##"
+    double betweenWiresPf = 0, toGroundPf = 0; // per metre
+    double resulting = 0;                      // between + ground / 2, each rounded through the mask
+    double microhenries = 0;                   // rounded through "#,##0.##"
 };
 // Wire diameter and spacing in mm, height in metres.
 TwoWireLine twoWireLine(double diameterMm, double spacingMm, double heightM);
@@ -124,7 +124,6 @@ class frmlineabifilare : public Form {
     void txtdistanza_Change() { clearResults(); }
     void txth_Change() { clearResults(); }
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -13,9 +14,6 @@
 #include <cmath>
 
 namespace {
-const Look bold{.bold = true};
-const Look inputLook{
-    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 const QColor copper(184, 115, 51);
 const QColor plane(150, 150, 150);
 const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
@@ -107,25 +105,23 @@ LineImpedanceWindow::LineImpedanceWindow(State &state, const Design &d)
         makeLabel(this, QLatin1String(d.inputs[i].label), QString::fromUtf8(d.inputs[i].caption),
                   {240, top - 30, 4560, 435}, {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
         m_fields.push_back(
-            makeField(this, QLatin1String(d.inputs[i].field), {4920, top, 1200, 375}, inputLook));
+            makeField(this, QLatin1String(d.inputs[i].field), {4920, top, 1200, 375}, Looks::blueField));
     }
     const int below = 240 + int(d.inputs.size()) * 480 + 120;
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, below, 2760, 495}, bold);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {3360, below, 2760, 495}, bold);
-    makeLabel(this, QStringLiteral("Label2"), d.hint, {240, below + 720, 5880, 255}, {.fore = Colours::red});
+                                  {240, below, 2760, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3360, below, 2760, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, below + 720, 5880, 255}, {.fore = Colours::red},
+                    d.hint);
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 3720, 8520, 375},
                              {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
-    if (d.callSign)
-        makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4440, 1095, 255},
-                  {.family = SansSerif, .points = 9.75, .bold = true});
+    if (d.callSign) makeCallSign(this, QStringLiteral("Label4"), {240, 4440, 1095, 255}, Looks::title);
     drawSection(d.section);
 
     for (QLineEdit *field : m_fields)
         onChange(this, field, [this] { txt_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void LineImpedanceWindow::txt_Change() {

@@ -63,14 +63,13 @@ class LineImpedanceWindow : public Form {
         LineImpedance (*compute)(std::span<const double>);
         Section section;
         bool callSign;
-        QString hint;
+        QString hint; // under the buttons: the decimal point, or the strips' size rule
         std::vector<Refusal> refusals;
     };
     LineImpedanceWindow(State &state, const Design &design);
 
     void cmdcalcola_Click();
     void txt_Change(); // every input field
-    void cmdesci_Click() { close(); }
 
   private:
     void drawSection(Section section);

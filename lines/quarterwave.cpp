@@ -3,6 +3,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -15,11 +16,8 @@
 namespace {
 const QColor shieldGrey(192, 192, 192);
 const QColor copper(184, 115, 51);
-const Look bold{.bold = true};
-const Look inputLook{
-    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
-const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look drawnRed{.bold = true, .fore = Colours::red};
+// The names written on the drawings.
+const Look drawnName{.bold = true, .align = Qt::AlignHCenter};
 const QString cableCatalogue = QStringLiteral("frmcaviRG");
 
 // A coaxial section seen from the side: the shield as a grey tube, the
@@ -46,6 +44,10 @@ struct CableChoice {
 double quarterWaveLengthM(double f, double vf) {
     // A section that shows as 0 metres belongs to frequencies far beyond any band.
     return checked::positive(roundThroughText(checked::finite(checked::div(75, f) * vf), 2));
+}
+
+double threeQuarterWaveLengthM(double f, double vf) {
+    return checked::finite(3 * quarterWaveLengthM(f, vf));
 }
 
 // ---------------------------------------------------------------------------
@@ -85,31 +87,32 @@ frmadattatori::frmadattatori(State &) {
         {5640, 1800, 5520, 795}, text);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" IMPEDENZA CAVO DI DISCESA "),
-                             {5640, 2700, 5520, 615}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA  52 Ohm"), {240, 270, 2400, 255}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA  75 Ohm"), {2880, 270, 2400, 255}, bold);
+                             {5640, 2700, 5520, 615}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA  52 Ohm"), {240, 270, 2400, 255}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA  75 Ohm"), {2880, 270, 2400, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA DI UTILIZZO IN  MHz  : "),
-              {5640, 3540, 3600, 255}, bold);
-    txtf = makeField(this, QStringLiteral("txtf"), {9360, 3480, 1800, 375}, inputLook);
+              {5640, 3540, 3600, 255}, Looks::prompt);
+    txtf = makeField(this, QStringLiteral("txtf"), {9360, 3480, 1800, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("IMPEDENZA ANTENNA IN OHM : "),
-              {5640, 4020, 3600, 255}, bold);
-    txtimpantenna = makeField(this, QStringLiteral("txtimpantenna"), {9360, 3960, 1800, 375}, inputLook);
+              {5640, 4020, 3600, 255}, Looks::prompt);
+    txtimpantenna =
+        makeField(this, QStringLiteral("txtimpantenna"), {9360, 3960, 1800, 375}, Looks::blueField);
 
     // Created in the order the tab key follows.
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5640, 4560, 2640, 495}, bold);
+                                  {5640, 4560, 2640, 495}, Looks::button);
     auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
                                      {5640, 5160, 2640, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8520, 4560, 2640, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {8520, 4560, 2640, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
     auto *cmdchiamaesempi = makeButton(this, QStringLiteral("cmdchiamaesempi"),
                                        QStringLiteral("ESEMPI IN  PRATICA"), {8520, 5160, 2640, 495});
 
-    lblimpadattatore =
-        makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 5880, 5520, 375}, resultLook);
+    lblimpadattatore = makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 5880, 5520, 375},
+                                 Looks::result);
     lbllunghezza =
-        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, resultLook);
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, Looks::result);
 
     // The dipole across the top fed at its centre through the section; the
     // feed cable leaves the section's lower end.
@@ -132,11 +135,11 @@ frmadattatori::frmadattatori(State &) {
         makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {240, top + 60, centre - 480, 255},
                   {.bold = true, .fore = Colours::red, .align = Qt::AlignRight});
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("1/4 LAMBDA"),
-                        {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, drawnRed);
+                        {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, Looks::hint);
     lblimplinea = makeLabel(this, QStringLiteral("lblimplinea"), QString(),
-                            {centre + 240, bottom + 120, 1440, 255}, drawnRed);
+                            {centre + 240, bottom + 120, 1440, 255}, Looks::hint);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO DISCESA"), {centre - 720, 5520, 1440, 255},
-              {.bold = true, .align = Qt::AlignHCenter});
+              drawnName);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtf, [this] { txtf_Change(); });
@@ -144,7 +147,6 @@ frmadattatori::frmadattatori(State &) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
     onClick(this, cmdchiamaesempi, [this] { cmdchiamaesempi_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmadattatori::Option1_Click(int) {
@@ -211,29 +213,23 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
            7440, Border::Sizable, true);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"),
-                             {240, 5880, 3000, 975}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("52 OHM fatt.vel. 0.66"), {240, 300, 2640, 255}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2640, 255}, bold);
+                             {240, 5880, 3000, 975}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("52 OHM fatt.vel. 0.66"), {240, 300, 2640, 255}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2640, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {3480, 6000, 2040, 255},
-              bold);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5520, 5940, 1335, 375},
-                             {.family = SansSerif,
-                              .points = 9.75,
-                              .bold = true,
-                              .fore = Colours::blue,
-                              .back = Colours::lightYellow});
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {3480, 6480, 3720, 495}, {.bold = true, .fore = Colours::red});
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5520, 5940, 1335, 375}, Looks::blueField);
+    makeDecimalHint(this, QStringLiteral("Label7"), {3480, 6480, 3720, 495}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
     auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
                                      {7320, 5940, 2040, 495});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("C H I U D I"),
-                               {9480, 5940, 2040, 495}, bold);
+    makeExitButton(this, QStringLiteral("cdmesci"), {9480, 5940, 2040, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 60, 11280, 495});
     // Three examples side by side, each 3760 twips wide.
     constexpr int width = 3760, antennaY = 1080, top = 1560, bottom = 3960, feedY = 4800;
     auto *drawing = new Schematic(this);
-    const Look drawn{.bold = true, .align = Qt::AlignHCenter};
     for (int k = 0; k < 3; ++k) {
         const int base = 240 + k * width, mid = base + width / 2;
         const int a = mid - 420, b = mid + 180; // the two sections
@@ -242,11 +238,11 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
                                {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
         makeLabel(this, QStringLiteral("lblantenna%1").arg(k + 1),
                   k == 0 ? QStringLiteral("SBILANCIATO") : QStringLiteral("BILANCIATO"),
-                  {mid - 900, 660, 1800, 255}, drawn);
+                  {mid - 900, 660, 1800, 255}, drawnName);
         makeLabel(this, QStringLiteral("lblfeed%1").arg(k + 1), QStringLiteral("SBILANCIATO"),
-                  {mid - 900, feedY + 420, 1800, 255}, drawn);
+                  {mid - 900, feedY + 420, 1800, 255}, drawnName);
         makeLabel(this, QStringLiteral("lblcavo%1").arg(k + 1), QStringLiteral("CAVO DISCESA 52 OHM"),
-                  {mid - 1200, feedY + 720, 2400, 255}, drawn);
+                  {mid - 1200, feedY + 720, 2400, 255}, drawnName);
         // Antenna terminals, the two sections, the feed's inner conductor and shield.
         drawing->pen(Colours::black, 3)
             .line(mid - 900, antennaY, mid - 300, antennaY)
@@ -318,14 +314,13 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
         lengthArrow(drawing, base + 360, top, bottom, a - 150);
         lbllunghezza[k] =
             makeLabel(this, QStringLiteral("lbllunghezza%1").arg(k + 1), QStringLiteral("1/4 LAMBDA"),
-                      {base + 60, bottom + 360, 1500, 255}, drawnRed);
+                      {base + 60, bottom + 360, 1500, 255}, Looks::hint);
     }
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
     onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmesempiadattatori::hideResults() {
@@ -376,17 +371,16 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
                Border::Sizable, true);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"),
-                             {5760, 360, 3360, 975}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("50 OHM fatt.vel. 0.66"), {240, 300, 2880, 255}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2880, 255}, bold);
+                             {5760, 360, 3360, 975}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("50 OHM fatt.vel. 0.66"), {240, 300, 2880, 255}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("75 OHM fatt.vel. 0.8"), {240, 600, 2880, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {5760, 1620, 1920, 255},
-              bold);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 1560, 1320, 375},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 1560, 1320, 375}, Looks::result);
     auto *cmdchiamacavi = makeButton(this, QStringLiteral("cmdchiamacavi"), QStringLiteral("CAVI COASSIALI"),
                                      {5760, 2400, 3360, 495});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("C H I U D I"),
-                               {5760, 3060, 3360, 495}, bold);
+    makeExitButton(this, QStringLiteral("cdmesci"), {5760, 3060, 3360, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
 
     makeLabel(this, QStringLiteral("Label7"),
               threeQuarter
@@ -402,17 +396,16 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     const int bottom = threeQuarter ? 3600 : 4200; // the quarter-wave section's lower end
     const int longBottom = 4200;
     constexpr int feedY = 5100;
-    const Look drawn{.bold = true, .align = Qt::AlignHCenter};
     drawing->pen(Colours::black, 4)
         .line(240, dipoleY, mid - 120, dipoleY)
         .line(mid + 120, dipoleY, 5280, dipoleY);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("D I P O L O"), {mid - 900, 360, 1800, 255},
-              drawn);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("BILANCIATO"), {240, 960, 1500, 255}, drawn);
+              drawnName);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("BILANCIATO"), {240, 960, 1500, 255}, drawnName);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("CAVO DISCESA"), {mid - 900, 5760, 1800, 255},
-              drawn);
+              drawnName);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SBILANCIATO"), {mid - 900, 6060, 1800, 255},
-              drawn);
+              drawnName);
     // In the three-quarter window the left section is the long one.
     coaxTube(drawing, a, top, threeQuarter ? longBottom : bottom);
     coaxTube(drawing, b, top, bottom);
@@ -449,23 +442,21 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
                            {a - 360, feedY + 300},
                            {mid - 120, feedY + 300}});
     }
-    const Look redLook{.bold = true, .fore = Colours::red};
     lengthArrow(drawing, b + 720, top, bottom, b + 150);
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("1/4 LAMBDA"),
-                             {b + 840, (top + bottom) / 2 - 128, 1500, 255}, redLook);
+                             {b + 840, (top + bottom) / 2 - 128, 1500, 255}, Looks::hint);
     if (threeQuarter) {
         // The long section's box and its own length.
         drawing->pen(Colours::red, 1, Qt::DashLine).rect(a - 360, top - 120, 600, longBottom - top + 240);
         lengthArrow(drawing, a - 720, top, longBottom, a - 150);
         lbllunghezza1 = makeLabel(this, QStringLiteral("lbllunghezza1"), QStringLiteral("3/4 LAMBDA"),
-                                  {120, (top + longBottom) / 2 + 200, 1500, 255}, redLook);
+                                  {120, (top + longBottom) / 2 + 200, 1500, 255}, Looks::hint);
     }
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideLengths(); });
     onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void CoaxBalun::hideLengths() {
@@ -482,7 +473,7 @@ void CoaxBalun::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideLengths();
     const double length = quarterWaveLengthM(f, st.vf);
-    const QString threeQuarters = lbllunghezza1 ? plainText(checked::finite(3 * length)) : QString();
+    const QString threeQuarters = lbllunghezza1 ? plainText(threeQuarterWaveLengthM(f, st.vf)) : QString();
     lbllunghezza->setText(plainText(length) + QStringLiteral(" mt."));
     lbllunghezza->show();
     if (lbllunghezza1) {

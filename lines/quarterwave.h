@@ -13,6 +13,8 @@ class QGroupBox;
 // Physical length in metres of a quarter-wave coaxial section, 75 / f times
 // the velocity factor, rounded through two decimals as shown.
 double quarterWaveLengthM(double frequencyMHz, double velocityFactor);
+// Three times that quarter wave as shown, for the three-quarter section.
+double threeQuarterWaveLengthM(double frequencyMHz, double velocityFactor);
 
 // --- Matching section ---
 
@@ -38,7 +40,6 @@ class frmadattatori : public Form {
     void txtimpantenna_Change();
     void cmdchiamacavi_Click();
     void cmdchiamaesempi_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
@@ -66,7 +67,6 @@ class frmesempiadattatori : public Form {
     void Option1_Click(int index);
     void txtfrequenza_Change();
     void cmdchiamacavi_Click();
-    void cdmesci_Click() { close(); }
 
   private:
     void hideResults();
@@ -90,7 +90,6 @@ class CoaxBalun : public Form {
     void Option1_Click(int index);
     void txtfrequenza_Change();
     void cmdchiamacavi_Click();
-    void cdmesci_Click() { close(); }
 
   private:
     void hideLengths();

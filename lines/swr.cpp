@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "lines/lines.h"
 
@@ -35,26 +36,19 @@ frmros::frmros(State &state) : st(state) {
               {240, 120, 9000, 735},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RAPPORTO DI ONDE STAZIONARIE :"),
-              {240, 1140, 3600, 255}, {.family = SansSerif, .points = 9.75, .bold = true});
+              {240, 1140, 3600, 255}, Looks::title);
     txtros = makeField(this, QStringLiteral("txtros"), {3960, 1080, 1455, 375},
-                       {.family = SansSerif,
-                        .points = 9.75,
-                        .bold = true,
-                        .fore = Colours::blue,
-                        .back = Colours::lightYellow,
-                        .tip = QStringLiteral("inserisci il ROS")});
-    makeLabel(this, QStringLiteral("lblpuntovirgola"),
-              QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"),
-              {240, 1560, 9000, 255}, {.bold = true, .fore = Colours::red});
+                       withTip(Looks::blueField, QStringLiteral("inserisci il ROS")));
+    makeDecimalHint(this, QStringLiteral("lblpuntovirgola"), {240, 1560, 9000, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"));
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 1920, 9000, 2775});
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     const char *names[] = {"lblimpedenza", "lblwattriflessi", "lblwattirradiati", "lblcoeffriflessione",
                            "lblreturnloss"};
     QLabel *made[5];
     for (int i = 0; i < 5; ++i)
-        made[i] =
-            makeLabel(Frame1, QLatin1String(names[i]), QString(), {240, 240 + i * 480, 8520, 300}, result);
+        made[i] = makeLabel(Frame1, QLatin1String(names[i]), QString(), {240, 240 + i * 480, 8520, 300},
+                            Looks::result);
     lblimpedenza = made[0];
     lblwattriflessi = made[1];
     lblwattirradiati = made[2];
@@ -62,14 +56,12 @@ frmros::frmros(State &state) : st(state) {
     lblreturnloss = made[4];
     Frame1->hide();
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7200, 5040, 2040, 495}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 5880, 1095, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
+    makeExitButton(this, QStringLiteral("cmdesci"), {7200, 5040, 2040, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label4"), {240, 5880, 1095, 255}, Looks::title);
 
     onLiveChange(
         this, txtros, [this] { txtros_Change(); }, [this] { hideResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 // Below 1 there is no standing-wave ratio: taken as 1, with nothing shown.

@@ -31,7 +31,6 @@ class frmros : public Form {
     explicit frmros(State &state);
 
     void txtros_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void hideResults();

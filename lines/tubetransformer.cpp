@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -12,13 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
-
-namespace {
-const Look bold{.bold = true};
-const Look inputLook{
-    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
-const Look resultLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-} // namespace
 
 double tubeRequiredOhms(double za) {
     return checked::sqrt(checked::finite(50 * za));
@@ -46,43 +40,41 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     makeLabel(
         this, QStringLiteral("Label2"),
         QStringLiteral("PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"),
-        {3360, 840, 7920, 255}, {.bold = true, .fore = Colours::red});
+        {3360, 840, 7920, 255}, Looks::hint);
 
     makeLabel(this, QStringLiteral("lblimpantenna"), QStringLiteral("IMPEDENZA  ANTENNA in OHM"),
-              {3360, 1320, 4800, 255}, bold);
-    txtzant = makeField(this, QStringLiteral("txtzant"), {8400, 1260, 1335, 375}, inputLook);
+              {3360, 1320, 4800, 255}, Looks::prompt);
+    txtzant = makeField(this, QStringLiteral("txtzant"), {8400, 1260, 1335, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz"),
-              {3360, 1800, 4800, 255}, bold);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8400, 1740, 1335, 375}, inputLook);
+              {3360, 1800, 4800, 255}, Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8400, 1740, 1335, 375}, Looks::blueField);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"),
-                   {3360, 2280, 3600, 495}, bold);
+                   {3360, 2280, 3600, 495}, Looks::button);
     lblimprichiesta =
-        makeLabel(this, QStringLiteral("lblimprichiesta"), QString(), {3360, 2880, 7920, 300}, resultLook);
+        makeLabel(this, QStringLiteral("lblimprichiesta"), QString(), {3360, 2880, 7920, 300}, Looks::result);
 
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE "
                              "L'IMPEDENZA OTTENUTA SI AVVICINI IL PIU'  POSSIBILE  ALL'IMPEDENZA  RICHIESTA"),
-              {3360, 3360, 7920, 495}, {.bold = true, .fore = Colours::red});
+              {3360, 3360, 7920, 495}, Looks::hint);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"),
-              {3360, 4020, 4800, 255}, bold);
-    txtd1 = makeField(this, QStringLiteral("txtd1"), {8400, 3960, 1335, 375}, inputLook);
+              {3360, 4020, 4800, 255}, Looks::prompt);
+    txtd1 = makeField(this, QStringLiteral("txtd1"), {8400, 3960, 1335, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"),
-              {3360, 4500, 4800, 255}, bold);
-    txtd2 = makeField(this, QStringLiteral("txtd2"), {8400, 4440, 1335, 375}, inputLook);
+              {3360, 4500, 4800, 255}, Looks::prompt);
+    txtd2 = makeField(this, QStringLiteral("txtd2"), {8400, 4440, 1335, 375}, Looks::blueField);
     auto *cmdcalcola1 =
         makeButton(this, QStringLiteral("cmdcalcola1"), QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"),
-                   {3360, 4980, 3600, 495}, bold);
+                   {3360, 4980, 3600, 495}, Looks::button);
     lblimpottenuta =
-        makeLabel(this, QStringLiteral("lblimpottenuta"), QString(), {3360, 5580, 7920, 300}, resultLook);
+        makeLabel(this, QStringLiteral("lblimpottenuta"), QString(), {3360, 5580, 7920, 300}, Looks::result);
     lbllunghezza =
-        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {3360, 5940, 7920, 300}, resultLook);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {3360, 6480, 5280, 255}, {.bold = true, .fore = Colours::red});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {9240, 6780, 2040, 495}, bold);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("ZORVA"), {240, 7080, 1095, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {3360, 5940, 7920, 300}, Looks::result);
+    makeDecimalHint(this, QStringLiteral("Label7"), {3360, 6480, 5280, 255});
+    makeExitButton(this, QStringLiteral("cmdesci"), {9240, 6780, 2040, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label8"), {240, 7080, 1095, 255}, Looks::title);
 
     // The two tubes side-on: the outer one cut open to show the inner one, a
     // length arrow beside them, the coaxial line leaving the lower end.
@@ -98,21 +90,19 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     drawing->pen(Colours::black)
         .line(cx - 240, bottom, cx - 240, 6600)
         .line(cx + 240, bottom, cx + 240, 6600);
-    const Look drawn{.bold = true, .fore = Colours::blue};
     // The diameters as typed, room up to the text column for a few metres to the micron.
     lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"),
-                      {cx + 240, top - 600, 3300 - cx - 240, 255}, drawn);
+                      {cx + 240, top - 600, 3300 - cx - 240, 255}, Looks::drawn);
     lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"),
-                      {cx + 480, bottom + 60, 3300 - cx - 480, 255}, drawn);
+                      {cx + 480, bottom + 60, 3300 - cx - 480, 255}, Looks::drawn);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
-                        {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, drawn);
+                        {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, Looks::drawn);
     // A blank that does not break keeps the impedance with its unit.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50\u00a0OHM"),
-              {cx + 360, 6300, 1800, 495}, bold);
+              {cx + 360, 6300, 1800, 495}, Looks::prompt);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdcalcola1, [this] { cmdcalcola1_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtrasformatubi::cmdcalcola_Click() {

@@ -23,7 +23,6 @@ class frmtrasformatubi : public Form {
 
     void cmdcalcola_Click();
     void cmdcalcola1_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -230,6 +230,32 @@ class TestGammaHairpin : public QObject {
         }
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
     }
+
+    void gammaArithmetic_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("lambda");
+        QTest::addColumn<double>("rod");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<int>("pf");
+        QTest::addColumn<int>("cable");
+        QTest::newRow("14.2") << 14.2 << 21.1122 << 131.951 << 14.7785 << 148 << 154;
+        QTest::newRow("28.5") << 28.5 << 10.5191 << 65.7441 << 7.3633 << 74 << 77;
+        QTest::newRow("62.5 pF rounds to even") << 33.6 << 8.9224 << 55.765 << 6.2457 << 62 << 65;
+    }
+    void gammaArithmetic() {
+        QFETCH(double, f);
+        QFETCH(double, lambda);
+        QFETCH(double, rod);
+        QFETCH(double, spacing);
+        QFETCH(int, pf);
+        QFETCH(int, cable);
+        const GammaMatch g = gammaMatch(f);
+        QVERIFY(std::abs(g.lambdaM - lambda) < 1e-4);
+        QVERIFY(std::abs(g.rodCm - rod) < 1e-3);
+        QVERIFY(std::abs(g.spacingCm - spacing) < 1e-4);
+        QCOMPARE(int(g.capacitorPf), pf);
+        QCOMPARE(int(g.cableCm), cable);
+    }
 };
 
 QTEST_MAIN(TestGammaHairpin)

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Dielectric)
+
 class TestLineConstants : public QObject {
     Q_OBJECT
 
@@ -329,6 +331,70 @@ class TestLineConstants : public QObject {
                 click(w, step);
         }
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
+
+    void coaxialArithmetic_data() {
+        QTest::addColumn<double>("outer");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<Dielectric>("dielectric");
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<float>("picofarads");
+        QTest::newRow("air 10/1") << 10.0 << 1.0 << Dielectric::Air << 137.9593 << 24.2f;
+        QTest::newRow("polyethylene 2.95/0.9")
+            << 2.95 << 0.9 << Dielectric::Polyethylene << 47.0172 << 107.5f;
+        QTest::newRow("teflon 10/1") << 10.0 << 1.0 << Dielectric::Teflon << 96.6004 << 49.4f;
+        QTest::newRow("foam 5/1.4") << 5.0 << 1.4 << Dielectric::FoamPolyethylene << 60.6948 << 69.2f;
+    }
+    void coaxialArithmetic() {
+        QFETCH(double, outer);
+        QFETCH(double, inner);
+        QFETCH(Dielectric, dielectric);
+        QFETCH(double, ohms);
+        QFETCH(float, picofarads);
+        const CoaxialLine c = coaxialLine(outer, inner, coaxialPermittivity(dielectric));
+        QVERIFY(std::abs(c.ohms - ohms) < 1e-4);
+        QCOMPARE(c.picofaradsPerMetre, picofarads);
+    }
+
+    void verticalConductorPerMetreArithmetic_data() {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("perMetre");
+        QTest::newRow("2 mm, 10 m") << 2.0 << 10.0 << 6.43371;
+        QTest::newRow("10 mm, 3 m") << 10.0 << 3.0 << 9.52910;
+    }
+    void verticalConductorPerMetreArithmetic() {
+        QFETCH(double, d);
+        QFETCH(double, length);
+        QFETCH(double, perMetre);
+        QVERIFY(std::abs(verticalConductorPerMetre(d, length) - perMetre) < 1e-5);
+    }
+
+    void twoWireArithmetic_data() {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("between");
+        QTest::addColumn<double>("toGround");
+        QTest::addColumn<double>("resulting");
+        QTest::addColumn<double>("microhenries");
+        // 5.3 + 5.6 / 2, and 5.3 + 7.1 / 2: the capacitances as shown add up.
+        QTest::newRow("2 mm, 200 mm, 10 m") << 2.0 << 200.0 << 10.0 << 5.25851 << 5.62656 << 8.1 << 2.22;
+        QTest::newRow("3 mm, 300 mm, 2 m") << 3.0 << 300.0 << 2.0 << 5.25851 << 7.06370 << 8.85 << 2.22;
+    }
+    void twoWireArithmetic() {
+        QFETCH(double, d);
+        QFETCH(double, spacing);
+        QFETCH(double, height);
+        QFETCH(double, between);
+        QFETCH(double, toGround);
+        QFETCH(double, resulting);
+        QFETCH(double, microhenries);
+        const TwoWireLine t = twoWireLine(d, spacing, height);
+        QVERIFY(std::abs(t.betweenWiresPf - between) < 1e-5);
+        QVERIFY(std::abs(t.toGroundPf - toGround) < 1e-5);
+        QVERIFY(std::abs(t.resulting - resulting) < 1e-9);
+        QCOMPARE(t.microhenries, microhenries);
     }
 };
 

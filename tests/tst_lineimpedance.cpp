@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Verdict)
+
 class TestLineImpedance : public QObject {
     Q_OBJECT
 
@@ -135,6 +137,72 @@ class TestLineImpedance : public QObject {
                 click(w, step);
         }
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
+
+    // Each section's arithmetic with worked numbers, and the size check each refuses.
+    void sections_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QList<double>>("sizes");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<double>("ohms");
+        QTest::newRow("open pair 2 at 20") << 0 << QList<double>{2, 20} << Verdict::Computed << 359.084;
+        QTest::newRow("open pair, no diameter") << 0 << QList<double>{0, 20} << Verdict::MissingData << 0.0;
+        QTest::newRow("pair over ground 2, 20, 50")
+            << 1 << QList<double>{2, 20, 50} << Verdict::Computed << 412.520;
+        QTest::newRow("pair over ground, thicker than its height")
+            << 1 << QList<double>{3, 2, 50} << Verdict::TooSmall << 0.0;
+        QTest::newRow("pair between planes 2 in 20")
+            << 2 << QList<double>{2, 20} << Verdict::Computed << 221.874;
+        QTest::newRow("pair between planes, h below 4 d")
+            << 2 << QList<double>{2, 7} << Verdict::TooSmall << 0.0;
+        QTest::newRow("screened pair 40, 2, 10")
+            << 3 << QList<double>{40, 2, 10} << Verdict::Computed << 260.997;
+        QTest::newRow("screened pair, spacing too wide")
+            << 3 << QList<double>{20, 2, 17} << Verdict::TooLarge << 0.0;
+        QTest::newRow("screened pair, diameter above spacing")
+            << 3 << QList<double>{40, 12, 10} << Verdict::Inverted << 0.0;
+        QTest::newRow("trough 2 in 10") << 4 << QList<double>{2, 10} << Verdict::Computed << 99.995;
+        QTest::newRow("trough, d above S/2") << 4 << QList<double>{3, 5} << Verdict::TooSmall << 0.0;
+        QTest::newRow("single between planes 2 in 10")
+            << 5 << QList<double>{2, 10} << Verdict::Computed << 110.966;
+        QTest::newRow("single between planes, h at 4/3 d")
+            << 5 << QList<double>{3, 4} << Verdict::TooSmall << 0.0;
+        QTest::newRow("strips 1 by 20") << 6 << QList<double>{1, 20} << Verdict::Computed << 18.85;
+        QTest::newRow("strips below ten times") << 6 << QList<double>{1, 9} << Verdict::TooSmall << 0.0;
+    }
+    void sections() {
+        QFETCH(int, section);
+        QFETCH(QList<double>, sizes);
+        QFETCH(Verdict, verdict);
+        QFETCH(double, ohms);
+        const auto at = [&sizes](int i) { return sizes.value(i); };
+        LineImpedance z;
+        switch (section) {
+        case 0:
+            z = openTwoWireImpedance(at(0), at(1));
+            break;
+        case 1:
+            z = twoWireOverGroundImpedance(at(0), at(1), at(2));
+            break;
+        case 2:
+            z = balancedBetweenPlanesImpedance(at(0), at(1));
+            break;
+        case 3:
+            z = screenedBalancedImpedance(at(0), at(1), at(2));
+            break;
+        case 4:
+            z = squareTroughImpedance(at(0), at(1));
+            break;
+        case 5:
+            z = singleBetweenPlanesImpedance(at(0), at(1));
+            break;
+        default:
+            z = parallelStripImpedance(at(0), at(1));
+            break;
+        }
+        QCOMPARE(z.verdict, verdict);
+        if (verdict == Verdict::Computed)
+            QVERIFY2(std::abs(z.ohms - ohms) < 1e-3, qPrintable(QString::number(z.ohms)));
     }
 };
 

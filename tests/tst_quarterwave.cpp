@@ -274,6 +274,25 @@ class TestQuarterWave : public QObject {
         }
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
     }
+
+    void sectionLengthsAndExamples() {
+        // 75 / f metres times the velocity factor, two decimals.
+        QCOMPARE(quarterWaveLengthM(14, 0.66), 3.54);
+        QCOMPARE(quarterWaveLengthM(7.1, 0.8), 8.45);
+        QCOMPARE(quarterWaveLengthM(145, 0.66), 0.34);
+        // Three of the quarter waves as shown: 3 x 3.54, not 3 x 3.5357.
+        QVERIFY(std::abs(threeQuarterWaveLengthM(14, 0.66) - 10.62) < 1e-9);
+        // Two 52-ohm sections: 26 squared over 52, 104 squared over 52.
+        ExampleImpedances z = quarterWaveExampleImpedances(52);
+        QCOMPARE(z.parallel, 13.0);
+        QCOMPARE(z.series, 208.0);
+        QCOMPARE(z.crossed, 13.0);
+        // Two 75-ohm ones: 27.04 and 432.69, rounded down.
+        z = quarterWaveExampleImpedances(75);
+        QCOMPARE(z.parallel, 27.0);
+        QCOMPARE(z.series, 432.0);
+        QCOMPARE(z.crossed, 27.0);
+    }
 };
 
 QTEST_MAIN(TestQuarterWave)

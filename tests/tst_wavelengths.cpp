@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Verdict)
+
 class TestWavelengths : public QObject {
     Q_OBJECT
 
@@ -283,6 +285,100 @@ class TestWavelengths : public QObject {
                 click(w, step);
         }
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
+    }
+
+    void cableWavelengthArithmetic_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("vf");
+        QTest::addColumn<double>("freeSpace");
+        QTest::addColumn<double>("electrical");
+        QTest::addColumn<double>("half");
+        QTest::addColumn<double>("oneAndAHalf");
+        QTest::newRow("14.2 MHz, 0.66") << 14.2 << 0.66 << 21.127 << 13.944 << 6.972 << 20.916;
+        QTest::newRow("14.2 MHz, 0.8") << 14.2 << 0.8 << 21.127 << 16.902 << 8.451 << 25.353;
+        QTest::newRow("0.25 MHz, 0.66") << 0.25 << 0.66 << 1200.0 << 792.0 << 396.0 << 1188.0;
+    }
+    void cableWavelengthArithmetic() {
+        QFETCH(double, f);
+        QFETCH(double, vf);
+        QFETCH(double, freeSpace);
+        QFETCH(double, electrical);
+        QFETCH(double, half);
+        QFETCH(double, oneAndAHalf);
+        const CableWavelength w = cableWavelength(f, vf);
+        QCOMPARE(w.freeSpaceM, freeSpace);
+        QCOMPARE(w.electricalM, electrical);
+        QVERIFY(std::abs(w.sectionsM[0] - half) < 1e-9);
+        QCOMPARE(w.sectionsM[1], electrical);
+        QVERIFY(std::abs(w.sectionsM[2] - oneAndAHalf) < 1e-9);
+    }
+
+    void degreeArithmetic_data() {
+        QTest::addColumn<bool>("fromMetres");
+        QTest::addColumn<double>("input");
+        QTest::addColumn<double>("f");
+        QTest::addColumn<Verdict>("verdict");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<float>("radians");
+        QTest::newRow("5 m at 14 MHz") << true << 5.0 << 14.0 << Verdict::Computed << 5.0 << 84.0 << 1.47f;
+        QTest::newRow("a wavelength at 12 MHz")
+            << true << 25.0 << 12.0 << Verdict::Computed << 25.0 << 360.0 << 6.28f;
+        QTest::newRow("beyond a wavelength")
+            << true << 21.43 << 14.0 << Verdict::TooLarge << 0.0 << 0.0 << 0.0f;
+        QTest::newRow("90 degrees at 7 MHz")
+            << false << 90.0 << 7.0 << Verdict::Computed << 10.7143 << 90.0 << 1.57f;
+        QTest::newRow("400 degrees taken as 360")
+            << false << 400.0 << 7.0 << Verdict::Computed << 42.8571 << 360.0 << 6.28f;
+    }
+    void degreeArithmetic() {
+        QFETCH(bool, fromMetres);
+        QFETCH(double, input);
+        QFETCH(double, f);
+        QFETCH(Verdict, verdict);
+        QFETCH(double, metres);
+        QFETCH(double, degrees);
+        QFETCH(float, radians);
+        const ElectricalAngle a = fromMetres ? angleOfLength(input, f) : lengthOfAngle(input, f);
+        QCOMPARE(a.verdict, verdict);
+        if (verdict != Verdict::Computed) return;
+        QVERIFY(std::abs(a.metres - metres) < 1e-4);
+        QVERIFY(std::abs(a.degrees - degrees) < 1e-9);
+        QCOMPARE(a.radians, radians);
+    }
+
+    void standingWaveArithmetic_data() {
+        QTest::addColumn<double>("swr");
+        QTest::addColumn<double>("higher");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("rho");
+        QTest::addColumn<double>("reflected");
+        QTest::addColumn<double>("radiated");
+        QTest::addColumn<double>("returnLoss");
+        QTest::newRow("1.5") << 1.5 << 75.0 << 33.3333 << 0.2 << 4.0 << 96.0 << 13.9794;
+        QTest::newRow("2") << 2.0 << 100.0 << 25.0 << 0.3333 << 11.1 << 88.9 << 9.5424;
+        QTest::newRow("3") << 3.0 << 150.0 << 16.6667 << 0.5 << 25.0 << 75.0 << 6.0206;
+    }
+    void standingWaveArithmetic() {
+        QFETCH(double, swr);
+        QFETCH(double, higher);
+        QFETCH(double, lower);
+        QFETCH(double, rho);
+        QFETCH(double, reflected);
+        QFETCH(double, radiated);
+        QFETCH(double, returnLoss);
+        const StandingWave w = standingWave(swr);
+        QVERIFY(!w.matched);
+        QCOMPARE(w.higherOhms, higher);
+        QVERIFY(std::abs(w.lowerOhms - lower) < 1e-4);
+        QVERIFY(std::abs(w.rho - rho) < 1e-4);
+        QCOMPARE(w.reflectedPercent, reflected);
+        QVERIFY(std::abs(w.radiatedPercent - radiated) < 1e-9);
+        QVERIFY(std::abs(w.returnLossDb - returnLoss) < 1e-4);
+        // A perfect match reflects nothing and has no finite return loss.
+        const StandingWave matched = standingWave(1);
+        QVERIFY(matched.matched);
+        QCOMPARE(matched.reflectedPercent, 0.0);
     }
 };
 
