@@ -44,7 +44,6 @@ class frmbobinamulticircolare : public Form {
     void Option1_Click(int index);
     void cmdcalcola_Click();
     void cmdchiamaawg_Click();
-    void cmdesci_Click() { close(); }
     void txtinput_Change();
     void txtraggiobobina_Change() { clearResults(QStringLiteral("Spessore")); }
     void txtraggionucleo_Change() { clearResults(QStringLiteral("Spessore")); }
@@ -91,7 +90,6 @@ class frmmultilayercoil : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamaawg_Click();
-    void cmdesci_Click() { close(); }
     void txtdiametrofilo_Change() { clearResults(QStringLiteral("Spessore")); }
     void txtraggionucleo_Change() { clearResults(QStringLiteral("Spessore")); }
     void txtlarghezza_Change() { clearResults(QStringLiteral("Spessore")); }
@@ -136,7 +134,6 @@ class frmbobinarettangolare : public Form {
     explicit frmbobinarettangolare(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
     // Every input hides the results that no longer match it.
     void txtspire_Change() { hideResults(); }
     void txtaltezza_Change() { hideResults(); }

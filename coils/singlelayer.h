@@ -39,7 +39,6 @@ class frmbobine : public Form {
     void txtlunghezza_Change() { clearResults(); }
     void cmdchiamaawg_Click();
     void cmdaprevhf_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
@@ -69,7 +68,6 @@ class frmawg : public Form {
     // The diameter follows each keystroke; a field without a gauge it can
     // convert (empty, not a number, above 80, too large to read) shows none.
     void txtawg_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResult();
@@ -111,7 +109,6 @@ class frmmicrobobine : public Form {
     void txtspazio_Change() { clearResults(QStringLiteral("Sp")); }
     void cmdaprebobineHF_Click();
     void cmdchiamaawg_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults(const QString &gapLabel);

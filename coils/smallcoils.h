@@ -32,7 +32,6 @@ class frmbobineuhf : public Form {
     void txtdiametro_Change() { clearResult(); }
     void txtlunghezza_Change() { clearResult(); }
     void txtdistanza_Change() { clearResult(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResult();
@@ -69,7 +68,6 @@ class frmbobinepiatte : public Form {
     void txtlp_Change() { clearResult(); }
     void txtls_Change() { clearResult(); }
     void txtn_Change() { clearResult(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResult();
@@ -105,7 +103,6 @@ class frminduttanzafilodiritto : public Form {
     void cmdcalcola_Click();
     void txtlunghezza_Change() { showHint(); }
     void txtdiametro_Change() { showHint(); }
-    void cdmesci_Click() { close(); }
 
     static const QString hint;
 
