@@ -25,7 +25,7 @@ double wheelerSum(double meanRadius, double width, double thickness) {
 } // namespace
 
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
-                                          bool findTurns) {
+                                          CircularCoilUnknown unknown) {
     CircularCoilResult res;
     res.outerCm = outerMm / 10;
     res.innerCm = innerMm / 10;
@@ -40,7 +40,7 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     res.thickness = c;
     const double sum = wheelerSum(a, b, c);
     double turns = x;
-    if (findTurns) {
+    if (unknown == CircularCoilUnknown::Turns) {
         // What the user reads is what the rest of the design goes on with.
         turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * (a * a))), 1);
     } else {
@@ -49,7 +49,8 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     res.turns = turns;
     res.wireCm = roundThroughText(checked::finite(6.28 * a * turns), 0);
     // Each turn takes a square cell of the winding section.
-    res.wireDiameterCm = checked::sqrt(checked::div(c * b, turns));
+    res.sectionPerTurn = checked::div(c * b, turns);
+    res.wireDiameterCm = checked::sqrt(res.sectionPerTurn);
     res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
     res.layers = checked::div(turns, res.turnsPerLayer);
     const double mm = res.wireDiameterCm * 10;
@@ -76,8 +77,8 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     res.microhenry =
         roundThroughText(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
     // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
-    const double section = (w / 2) * (w / 2) * 3.14159;
-    res.ohms = checked::finite(checked::div(0.018, section) * res.wireMetres / 100);
+    res.wireSection = (w / 2) * (w / 2) * 3.14159;
+    res.ohms = checked::finite(checked::div(0.018, res.wireSection) * res.wireMetres / 100);
     return res;
 }
 
@@ -260,14 +261,15 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     st.R = outerMm / 10;
     st.r = innerMm / 10;
     st.b = widthMm / 10;
-    const bool findTurns = Option1[0]->isChecked();
-    const CircularCoilResult res = multilayerCircularCoil(st.X, outerMm, innerMm, widthMm, findTurns);
+    const CircularCoilUnknown unknown =
+        Option1[0]->isChecked() ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
+    const CircularCoilResult res = multilayerCircularCoil(st.X, outerMm, innerMm, widthMm, unknown);
     if (res.verdict == Verdict::MissingData) return refuse(txtinput, MissingData);
     if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerNotLargerMessage);
 
     // Every text is made before any is shown, so a fault leaves the window as it was.
     QString output;
-    if (findTurns) {
+    if (unknown == CircularCoilUnknown::Turns) {
         st.turnsText = formatFixed(res.turns, 1);
         output = QStringLiteral("il numero delle spire in aria è  ") + st.turnsText;
     } else {
@@ -293,7 +295,7 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     st.a = res.meanRadius;
     st.c = res.thickness;
     st.wireCm = res.wireCm;
-    st.sectionPerTurn = res.wireDiameterCm * res.wireDiameterCm;
+    st.sectionPerTurn = res.sectionPerTurn;
     st.wireDiameter = res.wireDiameterCm;
     st.turnsPerLayer = res.turnsPerLayer;
     st.layers = res.layers;
@@ -420,7 +422,7 @@ void frmmultilayercoil::cmdcalcola_Click() {
     st.outerText = outer;
     st.thicknessText = thickness;
     st.wireMetres = res.wireMetres;
-    st.wireSection = (st.wire / 2) * (st.wire / 2) * 3.14159;
+    st.wireSection = res.wireSection;
     st.resistance = res.ohms;
 
     QLabel *targets[] = {lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc, lblr1,

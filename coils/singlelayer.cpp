@@ -292,7 +292,7 @@ double vhfWireCm(double coilMm, double turns) {
     return checked::finite(coilMm / 10 * 3.14 * turns);
 }
 
-QString vhfInductanceCaption(double microhenries) {
+QString frmmicrobobine::inductanceCaption(double microhenries) {
     const QString shown = formatFixed(microhenries, 6);
     // The unit is chosen on the value as shown, so 0.9999996 reads 1 and goes to nanohenries.
     const double stored = roundThroughText(microhenries, 6);
@@ -425,7 +425,7 @@ void frmmicrobobine::cmdcalcola_Click() {
     } else {
         const double microhenries = vhfInductance(coil, wire, gap, turns);
         st.induttanza = formatFixed(microhenries, 6);
-        lbloutput->setText(vhfInductanceCaption(microhenries));
+        lbloutput->setText(inductanceCaption(microhenries));
     }
     st.bobinaMm = vhfWindingMm(turns, wire, gap);
     st.filoCm = vhfWireCm(coil, turns);

@@ -87,9 +87,6 @@ double vhfInductance(double coilMm, double wireMm, double gapMm, double turns);
 double vhfWindingMm(double turns, double wireMm, double gapMm);
 // Wire length in centimetres (the coil diameter alone, pi as 3.14).
 double vhfWireCm(double coilMm, double turns);
-// The inductance caption: microhenries above 1 as shown with six decimals,
-// otherwise the six-decimal value in nanohenries.
-QString vhfInductanceCaption(double microhenries);
 
 class frmmicrobobine : public Form {
   public:
@@ -103,6 +100,9 @@ class frmmicrobobine : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
+    // The inductance caption: microhenries above 1 as shown with six decimals,
+    // otherwise the six-decimal value in nanohenries.
+    static QString inductanceCaption(double microhenries);
     void txtdiametrobobina_Change() { clearResults(QStringLiteral("S")); }
     void txtinput_Change() { clearResults(QStringLiteral("Sp")); }
     void txtdiametrofilo_Change() { clearResults(QStringLiteral("Sp")); }

@@ -238,7 +238,7 @@ StraightWireInductance straightWireInductance(double lengthM, double diameterMm)
     return w;
 }
 
-QString straightWireCaption(double microhenries) {
+QString frminduttanzafilodiritto::inductanceCaption(double microhenries) {
     if (microhenries >= 1)
         return QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry ") + formatFixed(microhenries, 3);
     return QStringLiteral("L'INDUTTANZA DEL FILO E' nanoHenry ") +
@@ -286,7 +286,7 @@ void frminduttanzafilodiritto::cmdcalcola_Click() {
     st.lunghezza = w.lengthCm;
     st.raggio = w.radiusCm;
     st.induttanza = w.microhenries;
-    lblinduttanza->setText(straightWireCaption(w.microhenries));
+    lblinduttanza->setText(inductanceCaption(w.microhenries));
 }
 
 void registerSmallCoilWindows(FormRegistry &registry) {

@@ -88,8 +88,6 @@ struct StraightWireInductance {
 // Length in metres, diameter in mm. Raises ArithmeticFault for a conductor
 // shorter than about its radius, where the formula goes negative.
 StraightWireInductance straightWireInductance(double lengthM, double diameterMm);
-// The result line: microhenries from 1 up, nanohenries below, unit before the number.
-QString straightWireCaption(double microhenries);
 
 class frminduttanzafilodiritto : public Form {
   public:
@@ -101,6 +99,8 @@ class frminduttanzafilodiritto : public Form {
     explicit frminduttanzafilodiritto(State &state);
 
     void cmdcalcola_Click();
+    // The result line: microhenries from 1 up, nanohenries below, unit before the number.
+    static QString inductanceCaption(double microhenries);
     void txtlunghezza_Change() { showHint(); }
     void txtdiametro_Change() { showHint(); }
 
