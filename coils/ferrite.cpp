@@ -57,13 +57,12 @@ frmtrasferroxcube::frmtrasferroxcube(State &state) : st(state) {
                      {240, 2400, 10095, 255}, Looks::prompt);
     lblh->hide();
 
-    Look field{
+    const Look field{
         .family = Serif, .points = 12, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz :"),
               {240, 3000, 3135, 255}, Looks::prompt);
-    Look frequencyField = field;
-    frequencyField.tip = QStringLiteral("MASSIMO 3 MEGA HERTZ");
-    txtf = makeField(this, QStringLiteral("txtf"), {3480, 2940, 1335, 375}, frequencyField);
+    txtf = makeField(this, QStringLiteral("txtf"), {3480, 2940, 1335, 375},
+                     withTip(field, QStringLiteral("MASSIMO 3 MEGA HERTZ")));
     lblspire1 =
         makeLabel(this, QStringLiteral("lblspire1"), QString(), {5040, 3000, 5295, 375}, Looks::result);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA D' ENTRATA in OHM :"),

@@ -54,18 +54,15 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 1620, 4000, 300},
               prompt);
     txtnr = makeField(this, QStringLiteral("txtnr"), {4320, 1560, 1455, 375}, field);
-    Look labelTip = prompt;
-    labelTip.tip = QStringLiteral("calcolato al centro spira");
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
-              {240, 2160, 4000, 300}, labelTip);
-    Look diameterField = field;
-    diameterField.tip = QStringLiteral("diametro del supporto");
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4320, 2100, 1455, 375}, diameterField);
+              {240, 2160, 4000, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4320, 2100, 1455, 375},
+                            withTip(field, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
               {240, 2700, 4000, 300}, prompt);
-    Look lengthField = field;
-    lengthField.tip = QStringLiteral("digitare un dato compatibile con la sezione del filo");
-    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375}, lengthField);
+    txtlunghezza =
+        makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375},
+                  withTip(field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 3180, 5535, 255});
 
     auto *cmdcalcola =

@@ -47,18 +47,14 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 900, 3600, 300},
               prompt);
     txtnr = makeField(this, QStringLiteral("txtnr"), {3960, 840, 1455, 375}, field);
-    Look innerPrompt = prompt;
-    innerPrompt.tip = QStringLiteral("calcolato al centro spira");
     makeLabel(this, QStringLiteral("lblraggioinner"), QStringLiteral("raggio interno in millimetri (r)"),
-              {240, 1440, 3600, 300}, innerPrompt);
-    Look innerField = field;
-    innerField.tip = QStringLiteral("diametro del supporto");
-    txtr1 = makeField(this, QStringLiteral("txtr1"), {3960, 1380, 1455, 375}, innerField);
+              {240, 1440, 3600, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
+    txtr1 = makeField(this, QStringLiteral("txtr1"), {3960, 1380, 1455, 375},
+                      withTip(field, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lblraggioouter"), QStringLiteral("raggio esterno in millimetri (R)"),
               {240, 1980, 3600, 300}, prompt);
-    Look outerField = field;
-    outerField.tip = QStringLiteral("digitare un dato compatibile con la sezione del filo");
-    txtr2 = makeField(this, QStringLiteral("txtr2"), {3960, 1920, 1455, 375}, outerField);
+    txtr2 = makeField(this, QStringLiteral("txtr2"), {3960, 1920, 1455, 375},
+                      withTip(field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 2520, 5175, 255});
 
     auto *cmdcalcola =

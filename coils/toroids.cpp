@@ -24,10 +24,7 @@ double toroidTurns(double microhenries, int al) {
 void ToroidCorePicker::build(Form *form, const QString &instruction, const ToroidPickerLayout &layout) {
     m_form = form;
     cmbnucleo = makeCombo(form, QStringLiteral("cmbnucleo"), layout.list,
-                          {.family = SansSerif,
-                           .points = 9.75,
-                           .bold = true,
-                           .tip = QStringLiteral("CLICCARE E TASTI CURSORE O MOUSE")});
+                          withTip(Looks::title, QStringLiteral("CLICCARE E TASTI CURSORE O MOUSE")));
     lblhelp1 = makeLabel(form, QStringLiteral("lblhelp1"), instruction, layout.instruction,
                          {.fore = Colours::red, .align = Qt::AlignHCenter | Qt::AlignTop});
 

@@ -599,6 +599,30 @@ class TestToroids : public QObject {
         QCOMPARE(labelText(w, "lblspire"), turns);
     }
 
+    // Until an option is chosen in this opening there is no mode: computing
+    // does nothing, not even after a reopen of a window that had one.
+    void tuningWindowComputesNothingWithoutAMode() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+        pick(w, 77);
+        w->cmdcalcola_Click();
+        QCOMPARE(labelText(w, "lblinput_3"), QString());
+        w->findChild<QRadioButton *>("Option1_0")->click();
+        type(w, "txtinput1", "10");
+        type(w, "txtinput2", "100");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
+
+        closeForm(w);
+        w = openForm<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+        pick(w, 77);
+        // With a mode the empty fields would bring the missing-data message.
+        w->cmdcalcola_Click();
+        QCOMPARE(labelText(w, "lblinput_3"), QString());
+        QCOMPARE(labelText(w, "lblspire"), QString());
+        QVERIFY(alerts.alerts.empty());
+    }
+
     void tuningWindowKeepsInputsAcrossModes() {
         Form *w = open(QStringLiteral("frmsintoniatoro"));
         pick(w, 77);
