@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -36,7 +37,7 @@ frmtrasferroxcube::frmtrasferroxcube(State &state) : st(state) {
                        "DA ALCUNA SIGLA RIPORTATA SUL COMPONENTE, QUINDI IL  RISULTATO DEI CALCOLI "
                        "FORNISCE UN INTERVALLO DI VALORI, DEL TUTTO INDICATIVO,  CHE TIENE CONTO DELLA "
                        "PRESUMIBILE  PERMEABILITA' MINIMA E MASSIMA"),
-        {240, 120, 10095, 855}, {.bold = true});
+        {240, 120, 10095, 855}, Looks::prompt);
 
     // The rod with the two windings over it.
     auto *drawing = new Schematic(this);
@@ -50,34 +51,32 @@ frmtrasferroxcube::frmtrasferroxcube(State &state) : st(state) {
 
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"),
-              {240, 2040, 10095, 255}, {.bold = true, .fore = Colours::red});
+              {240, 2040, 10095, 255}, Looks::hint);
     lblh = makeLabel(this, QStringLiteral("lblh"),
                      QStringLiteral("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"),
-                     {240, 2400, 10095, 255}, {.bold = true});
+                     {240, 2400, 10095, 255}, Looks::prompt);
     lblh->hide();
 
-    const Look prompt{.bold = true};
-    Look field{
+    const Look field{
         .family = Serif, .points = 12, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
-    const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz :"),
-              {240, 3000, 3135, 255}, prompt);
-    Look frequencyField = field;
-    frequencyField.tip = QStringLiteral("MASSIMO 3 MEGA HERTZ");
-    txtf = makeField(this, QStringLiteral("txtf"), {3480, 2940, 1335, 375}, frequencyField);
-    lblspire1 = makeLabel(this, QStringLiteral("lblspire1"), QString(), {5040, 3000, 5295, 375}, result);
+              {240, 3000, 3135, 255}, Looks::prompt);
+    txtf = makeField(this, QStringLiteral("txtf"), {3480, 2940, 1335, 375},
+                     withTip(field, QStringLiteral("MASSIMO 3 MEGA HERTZ")));
+    lblspire1 =
+        makeLabel(this, QStringLiteral("lblspire1"), QString(), {5040, 3000, 5295, 375}, Looks::result);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA D' ENTRATA in OHM :"),
-              {240, 3600, 3135, 255}, prompt);
+              {240, 3600, 3135, 255}, Looks::prompt);
     txtimpinput = makeField(this, QStringLiteral("txtimpinput"), {3480, 3540, 1335, 375}, field);
-    lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {5040, 3600, 5295, 375}, result);
+    lblspire2 =
+        makeLabel(this, QStringLiteral("lblspire2"), QString(), {5040, 3600, 5295, 375}, Looks::result);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("IMPEDENZA D' USCITA in OHM :"),
-              {240, 4200, 3135, 255}, prompt);
+              {240, 4200, 3135, 255}, Looks::prompt);
     txtimpoutput = makeField(this, QStringLiteral("txtimpoutput"), {3480, 4140, 1335, 375}, field);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 4080, 1815, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {7080, 4080, 1815, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {7080, 4080, 1815, 495}, QStringLiteral("C H I U D I"));
 
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"), {240, 6600, 10095, 255},
@@ -87,7 +86,6 @@ frmtrasferroxcube::frmtrasferroxcube(State &state) : st(state) {
     onChange(this, txtimpinput, [this] { txtimpinput_Change(); });
     onChange(this, txtimpoutput, [this] { txtimpoutput_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtrasferroxcube::clearResults() {

@@ -32,7 +32,6 @@ class frmtrasferroxcube : public Form {
     explicit frmtrasferroxcube(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
     void txtf_Change() { clearResults(); }
     void txtimpinput_Change() { clearResults(); }
     void txtimpoutput_Change() { clearResults(); }

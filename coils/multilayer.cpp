@@ -2,6 +2,7 @@
 
 #include "coils/coils.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -24,7 +25,7 @@ double wheelerSum(double meanRadius, double width, double thickness) {
 } // namespace
 
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
-                                          bool findTurns) {
+                                          CircularCoilUnknown unknown) {
     CircularCoilResult res;
     res.outerCm = outerMm / 10;
     res.innerCm = innerMm / 10;
@@ -39,7 +40,7 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     res.thickness = c;
     const double sum = wheelerSum(a, b, c);
     double turns = x;
-    if (findTurns) {
+    if (unknown == CircularCoilUnknown::Turns) {
         // What the user reads is what the rest of the design goes on with.
         turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * (a * a))), 1);
     } else {
@@ -48,7 +49,8 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     res.turns = turns;
     res.wireCm = roundThroughText(checked::finite(6.28 * a * turns), 0);
     // Each turn takes a square cell of the winding section.
-    res.wireDiameterCm = checked::sqrt(checked::div(c * b, turns));
+    res.sectionPerTurn = checked::div(c * b, turns);
+    res.wireDiameterCm = checked::sqrt(res.sectionPerTurn);
     res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
     res.layers = checked::div(turns, res.turnsPerLayer);
     const double mm = res.wireDiameterCm * 10;
@@ -75,8 +77,8 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     res.microhenry =
         roundThroughText(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
     // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
-    const double section = (w / 2) * (w / 2) * 3.14159;
-    res.ohms = checked::finite(checked::div(0.018, section) * res.wireMetres / 100);
+    res.wireSection = (w / 2) * (w / 2) * 3.14159;
+    res.ohms = checked::finite(checked::div(0.018, res.wireSection) * res.wireMetres / 100);
     return res;
 }
 
@@ -161,14 +163,6 @@ BobbinLabels drawBobbin(Form *form) {
     return labels;
 }
 
-const Look promptLook{.family = SansSerif, .points = 8.25, .bold = true};
-const Look fieldLook{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const Look hintLook{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-const Look callSignLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look buttonLook{.family = SansSerif, .points = 8.25, .bold = true};
-
-const QString decimalHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -181,44 +175,42 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), 12405, 9480);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 5400, 975});
-    const Look optionLook{.family = SansSerif, .points = 8.25, .bold = true};
     Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 240, 4935, 315},
-                optionLook);
+                Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 570, 4935, 315},
-                optionLook);
+                Looks::prompt);
 
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1380, 3495, 255}, promptLook);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1380, 3495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblraggiobobina"), QStringLiteral("raggio esterno bobina in mm (R)"),
-              {240, 1920, 3495, 255}, withTip(promptLook, QStringLiteral("calcolato al centro spira")));
+              {240, 1920, 3495, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
     makeLabel(this, QStringLiteral("lblraggionucleo"), QStringLiteral("raggio interno bobina in mm (r)"),
-              {240, 2460, 3495, 255}, promptLook);
+              {240, 2460, 3495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza del rocchetto in mm"),
-              {240, 3000, 3495, 255}, promptLook);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 1320, 1455, 375}, fieldLook);
+              {240, 3000, 3495, 255}, Looks::prompt);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 1320, 1455, 375}, Looks::field);
     txtraggiobobina = makeField(this, QStringLiteral("txtraggiobobina"), {3840, 1860, 1455, 375},
-                                withTip(fieldLook, QStringLiteral("diametro del supporto")));
-    txtraggionucleo =
-        makeField(this, QStringLiteral("txtraggionucleo"), {3840, 2400, 1455, 375},
-                  withTip(fieldLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
-    txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 2940, 1455, 375}, fieldLook);
-    makeLabel(this, QStringLiteral("Label5"), decimalHint, {240, 3480, 5400, 255}, hintLook);
+                                withTip(Looks::field, QStringLiteral("diametro del supporto")));
+    txtraggionucleo = makeField(
+        this, QStringLiteral("txtraggionucleo"), {3840, 2400, 1455, 375},
+        withTip(Looks::field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 2940, 1455, 375}, Looks::field);
+    makeDecimalHint(this, QStringLiteral("Label5"), {240, 3480, 5400, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3900, 1695, 495}, buttonLook);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
-                               {4200, 3900, 1440, 495}, buttonLook);
+                                  {240, 3900, 1695, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4200, 3900, 1440, 495}, QStringLiteral("E X I T"),
+                   Looks::button);
     auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
-                                    {2040, 3900, 2055, 495}, buttonLook);
+                                    {2040, 3900, 2055, 495}, Looks::button);
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4620, 5400, 2460});
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     QLabel **lines[] = {&lbloutput,      &lbllunghezzafilo, &lbldiametrofilo,
                         &lblspirestrato, &lblstratispire,   &lblresistenza};
     const char *names[] = {"lbloutput",      "lbllunghezzafilo", "lbldiametrofilo",
                            "lblspirestrato", "lblstratispire",   "lblresistenza"};
     for (int i = 0; i < 6; ++i)
         *lines[i] = makeLabel(Frame2, QString::fromLatin1(names[i]), QString(),
-                              {180, 240 + 360 * i, 5100, 315}, result);
+                              {180, 240 + 360 * i, 5100, 315}, Looks::result);
     Frame2->hide();
 
     const BobbinLabels drawn = drawBobbin(this);
@@ -229,8 +221,8 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE E' "
                              "PROPORZIONALE AL NUMERO DELLE SPIRE"),
-              {6000, 5520, 6165, 735}, promptLook);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 9060, 900, 300}, callSignLook);
+              {6000, 5520, 6165, 735}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label4"), {11280, 9060, 900, 300});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
@@ -239,7 +231,6 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
     onChange(this, txtlarghezza, [this] { txtlarghezza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmbobinamulticircolare::clearResults(const QString &thicknessCaption) {
@@ -270,14 +261,15 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     st.R = outerMm / 10;
     st.r = innerMm / 10;
     st.b = widthMm / 10;
-    const bool findTurns = Option1[0]->isChecked();
-    const CircularCoilResult res = multilayerCircularCoil(st.X, outerMm, innerMm, widthMm, findTurns);
+    const CircularCoilUnknown unknown =
+        Option1[0]->isChecked() ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
+    const CircularCoilResult res = multilayerCircularCoil(st.X, outerMm, innerMm, widthMm, unknown);
     if (res.verdict == Verdict::MissingData) return refuse(txtinput, MissingData);
     if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerNotLargerMessage);
 
     // Every text is made before any is shown, so a fault leaves the window as it was.
     QString output;
-    if (findTurns) {
+    if (unknown == CircularCoilUnknown::Turns) {
         st.turnsText = formatFixed(res.turns, 1);
         output = QStringLiteral("il numero delle spire in aria è  ") + st.turnsText;
     } else {
@@ -303,7 +295,7 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     st.a = res.meanRadius;
     st.c = res.thickness;
     st.wireCm = res.wireCm;
-    st.sectionPerTurn = res.wireDiameterCm * res.wireDiameterCm;
+    st.sectionPerTurn = res.sectionPerTurn;
     st.wireDiameter = res.wireDiameterCm;
     st.turnsPerLayer = res.turnsPerLayer;
     st.layers = res.layers;
@@ -329,38 +321,37 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
            8040);
 
     makeLabel(this, QStringLiteral("lbldiametrofilo"), QStringLiteral("diametro filo in mm"),
-              {240, 420, 3495, 255}, withTip(promptLook, QStringLiteral("calcolato al centro spira")));
+              {240, 420, 3495, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
     makeLabel(this, QStringLiteral("lblraggionucleo"), QStringLiteral("raggio interno bobina in mm (r)"),
-              {240, 960, 3495, 255}, promptLook);
+              {240, 960, 3495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza del rocchetto in mm"),
-              {240, 1500, 3495, 255}, promptLook);
+              {240, 1500, 3495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblnumerospire"), QStringLiteral("numero delle spire"),
-              {240, 2040, 3495, 255}, promptLook);
+              {240, 2040, 3495, 255}, Looks::prompt);
     txtdiametrofilo = makeField(this, QStringLiteral("txtdiametrofilo"), {3840, 360, 1455, 375},
-                                withTip(fieldLook, QStringLiteral("diametro del supporto")));
-    txtraggionucleo =
-        makeField(this, QStringLiteral("txtraggionucleo"), {3840, 900, 1455, 375},
-                  withTip(fieldLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
-    txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 1440, 1455, 375}, fieldLook);
-    txtspire = makeField(this, QStringLiteral("txtspire"), {3840, 1980, 1455, 375}, fieldLook);
-    makeLabel(this, QStringLiteral("Label5"), decimalHint, {240, 2580, 5400, 255}, hintLook);
+                                withTip(Looks::field, QStringLiteral("diametro del supporto")));
+    txtraggionucleo = makeField(
+        this, QStringLiteral("txtraggionucleo"), {3840, 900, 1455, 375},
+        withTip(Looks::field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 1440, 1455, 375}, Looks::field);
+    txtspire = makeField(this, QStringLiteral("txtspire"), {3840, 1980, 1455, 375}, Looks::field);
+    makeDecimalHint(this, QStringLiteral("Label5"), {240, 2580, 5400, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3000, 1695, 495}, buttonLook);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
-                               {4200, 3000, 1440, 495}, buttonLook);
+                                  {240, 3000, 1695, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4200, 3000, 1440, 495}, QStringLiteral("E X I T"),
+                   Looks::button);
     auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
-                                    {2040, 3000, 2055, 495}, buttonLook);
+                                    {2040, 3000, 2055, 495}, Looks::button);
 
     // The frame reaches towards the sketch so that the resistance line reads on
     // one line at ordinary values; larger ones take a second line below.
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3720, 6600, 2460});
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     QLabel **lines[] = {&lblhenry, &lbllunghezzafilo, &lblnspirestrato, &lblnstrati, &lblrdc};
     const char *names[] = {"lblhenry", "lbllunghezzafilo", "lblnspirestrato", "lblnstrati", "lblrdc"};
     for (int i = 0; i < 5; ++i)
         *lines[i] = makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
-                              {180, 240 + 360 * i, 6300, i == 4 ? 615 : 315}, result);
+                              {180, 240 + 360 * i, 6300, i == 4 ? 615 : 315}, Looks::result);
     Frame1->hide();
 
     const BobbinLabels drawn = drawBobbin(this);
@@ -372,9 +363,9 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lbltesto"),
                   QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
                                  "SONO DA CONSIDERARSI APPROSSIMATIVI"),
-                  {6960, 5520, 5205, 735}, promptLook);
+                  {6960, 5520, 5205, 735}, Looks::prompt);
     lbltesto->hide();
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7620, 900, 300}, callSignLook);
+    makeCallSign(this, QStringLiteral("Label4"), {11280, 7620, 900, 300});
 
     onChange(this, txtdiametrofilo, [this] { txtdiametrofilo_Change(); });
     onChange(this, txtraggionucleo, [this] { txtraggionucleo_Change(); });
@@ -382,7 +373,6 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
     onChange(this, txtspire, [this] { txtspire_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmmultilayercoil::clearResults(const QString &thicknessCaption) {
@@ -432,7 +422,7 @@ void frmmultilayercoil::cmdcalcola_Click() {
     st.outerText = outer;
     st.thicknessText = thickness;
     st.wireMetres = res.wireMetres;
-    st.wireSection = (st.wire / 2) * (st.wire / 2) * 3.14159;
+    st.wireSection = res.wireSection;
     st.resistance = res.ohms;
 
     QLabel *targets[] = {lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc, lblr1,
@@ -468,26 +458,25 @@ frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
     for (int i = 0; i < 5; ++i) {
         const int top = 360 + 540 * i;
         makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
-                  {240, top + 60, 3495, 255}, promptLook);
-        *fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, fieldLook);
+                  {240, top + 60, 3495, 255}, Looks::prompt);
+        *fields[i] =
+            makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, Looks::field);
     }
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"),
-              {240, 3120, 4935, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue});
+              {240, 3120, 4935, 255}, Looks::drawn);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3600, 2175, 495}, buttonLook);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {3000, 3600, 2175, 495}, buttonLook);
+                                  {240, 3600, 2175, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3000, 3600, 2175, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 6495, 2640});
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true};
     QLabel **lines[] = {&lblinduttanza, &lblsezionefilo, &lbllunghezzafilo,
                         &lblresistenza, &lblspirestrato, &lblnrstrati};
     const char *names[] = {"lblinduttanza", "lblsezionefilo", "lbllunghezzafilo",
                            "lblresistenza", "lblspirestrato", "lblnrstrati"};
     for (int i = 0; i < 6; ++i)
         *lines[i] = makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
-                              {180, 240 + 390 * i, 6135, 315}, result);
+                              {180, 240 + 390 * i, 6135, 315}, Looks::title);
     Frame1->hide();
 
     // Front view: the former inside the winding; side view: the winding's width.
@@ -502,11 +491,10 @@ frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
     // The thickness is marked outside the winding, clear of its letter.
     s->line(7080, 600, 6720, 600).line(7440, 960, 6720, 960).dimension(6840, 600, 6840, 960);
     s->line(10260, 3000, 10260, 3480).line(10980, 3000, 10980, 3480).dimension(10260, 3360, 10980, 3360);
-    const Look letter{.family = SansSerif, .points = 9.75, .bold = true};
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("y"), {8160, 3420, 240, 255}, letter);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("d"), {9780, 1680, 240, 255}, letter);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {6600, 660, 180, 255}, letter);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("L"), {10500, 3420, 240, 255}, letter);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("y"), {8160, 3420, 240, 255}, Looks::title);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("d"), {9780, 1680, 240, 255}, Looks::title);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {6600, 660, 180, 255}, Looks::title);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("L"), {10500, 3420, 240, 255}, Looks::title);
 
     onChange(this, txtspire, [this] { txtspire_Change(); });
     onChange(this, txtaltezza, [this] { txtaltezza_Change(); });
@@ -514,7 +502,6 @@ frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
     onChange(this, txtspessore, [this] { txtspessore_Change(); });
     onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmbobinarettangolare::hideResults() {

@@ -25,11 +25,16 @@ struct CircularCoilResult {
     double microhenry = 0;                // as shown (two decimals), only when the inductance is found
     double wireCm = 0;                    // length of wire in whole centimetres
     double wireDiameterCm = 0, turnsPerLayer = 0, layers = 0, ohms = 0;
+    double sectionPerTurn = 0; // cm^2, the square cell each turn takes
 };
 
-// `x` is the inductance in microhenry when `findTurns`, else the number of turns.
+// What the circular-bobbin window is asked for.
+enum class CircularCoilUnknown {
+    Turns,      // x is the inductance in microhenry
+    Inductance, // x is the number of turns
+};
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
-                                          bool findTurns);
+                                          CircularCoilUnknown unknown);
 
 class frmbobinamulticircolare : public Form {
   public:
@@ -44,7 +49,6 @@ class frmbobinamulticircolare : public Form {
     void Option1_Click(int index);
     void cmdcalcola_Click();
     void cmdchiamaawg_Click();
-    void cmdesci_Click() { close(); }
     void txtinput_Change();
     void txtraggiobobina_Change() { clearResults(QStringLiteral("Spessore")); }
     void txtraggionucleo_Change() { clearResults(QStringLiteral("Spessore")); }
@@ -72,8 +76,9 @@ struct WireCoilResult {
     Verdict verdict = Verdict::Computed; // MissingData for a value missing or negative
     double wireCm = 0, innerCm = 0, widthCm = 0, turns = 0;
     double turnsPerLayer = 0, layers = 0, thickness = 0, outerCm = 0, meanRadius = 0;
-    double wireMetres = 0; // rounded to the regional default count of decimals
-    double microhenry = 0; // as shown (two decimals)
+    double wireMetres = 0;  // rounded to the regional default count of decimals
+    double wireSection = 0; // cm^2
+    double microhenry = 0;  // as shown (two decimals)
     double ohms = 0;
 };
 
@@ -91,7 +96,6 @@ class frmmultilayercoil : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamaawg_Click();
-    void cmdesci_Click() { close(); }
     void txtdiametrofilo_Change() { clearResults(QStringLiteral("Spessore")); }
     void txtraggionucleo_Change() { clearResults(QStringLiteral("Spessore")); }
     void txtlarghezza_Change() { clearResults(QStringLiteral("Spessore")); }
@@ -136,7 +140,6 @@ class frmbobinarettangolare : public Form {
     explicit frmbobinarettangolare(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
     // Every input hides the results that no longer match it.
     void txtspire_Change() { hideResults(); }
     void txtaltezza_Change() { hideResults(); }

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -40,7 +41,7 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
            12540, 8220);
 
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("TRATTASI DI FORMULE SEMI-EMPIRICHE"),
-              {240, 120, 6000, 300}, {.points = 9.75, .bold = true, .fore = Colours::blue});
+              {240, 120, 6000, 300}, Looks::result);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("NELLA FORMULA DI MEDHURST UTILIZZATA    LA SELF - CAPACITANCE  DIPENDE SOLO "
                              "DALLA RELAZIONE LUNGHEZZA - DIAMETRO DELLA BOBINA . L'ASSEGNAZIONE DEL NUMERO "
@@ -53,37 +54,31 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 1620, 4000, 300},
               prompt);
     txtnr = makeField(this, QStringLiteral("txtnr"), {4320, 1560, 1455, 375}, field);
-    Look labelTip = prompt;
-    labelTip.tip = QStringLiteral("calcolato al centro spira");
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
-              {240, 2160, 4000, 300}, labelTip);
-    Look diameterField = field;
-    diameterField.tip = QStringLiteral("diametro del supporto");
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4320, 2100, 1455, 375}, diameterField);
+              {240, 2160, 4000, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4320, 2100, 1455, 375},
+                            withTip(field, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
               {240, 2700, 4000, 300}, prompt);
-    Look lengthField = field;
-    lengthField.tip = QStringLiteral("digitare un dato compatibile con la sezione del filo");
-    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375}, lengthField);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {240, 3180, 5535, 255}, {.bold = true, .fore = Colours::red});
+    txtlunghezza =
+        makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375},
+                  withTip(field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    makeDecimalHint(this, QStringLiteral("Label5"), {240, 3180, 5535, 255});
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3600, 1695, 495});
     auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
                                     {2040, 3600, 2055, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"), {4200, 3600, 1575, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {4200, 3600, 1575, 495}, QStringLiteral("E X I T"));
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 7080, 2880});
-    const Look line{.points = 9.75, .bold = true};
     lblcp = makeLabel(Frame1, QStringLiteral("lblcp"), QString(), {120, 240, 6840, 480},
                       {.family = Serif, .points = 14});
     lblinduttanza =
-        makeLabel(Frame1, QStringLiteral("lblinduttanza"), QString(), {120, 960, 6840, 375}, line);
-    lblf = makeLabel(Frame1, QStringLiteral("lblf"), QString(), {120, 1560, 6840, 375}, line);
-    lbllunghezzafilo =
-        makeLabel(Frame1, QStringLiteral("lbllunghezzafilo"), QString(), {120, 2160, 6840, 375}, line);
+        makeLabel(Frame1, QStringLiteral("lblinduttanza"), QString(), {120, 960, 6840, 375}, Looks::title);
+    lblf = makeLabel(Frame1, QStringLiteral("lblf"), QString(), {120, 1560, 6840, 375}, Looks::title);
+    lbllunghezzafilo = makeLabel(Frame1, QStringLiteral("lbllunghezzafilo"), QString(),
+                                 {120, 2160, 6840, 375}, Looks::title);
     Frame1->hide();
 
     // Longitudinal section of the coil, axis upright: the turns down both
@@ -111,16 +106,14 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
                      {(leftX + rightX) / 2 - 1000, lastY + 900, 2000, 255},
                      {.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
     lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
-                     {rightX + 780, (firstY + lastY) / 2 - 120, 1800, 255}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1000, 255},
-              {.bold = true, .fore = Colours::blue});
+                     {rightX + 780, (firstY + lastY) / 2 - 120, 1800, 255}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1000, 255}, Looks::drawn);
 
     onChange(this, txtnr, [this] { txtnr_Change(); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmautorisonanza::clearResults() {

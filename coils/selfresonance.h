@@ -37,7 +37,6 @@ class frmautorisonanza : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamaawg_Click();
-    void cmdesci_Click() { close(); }
     void txtnr_Change() { clearResults(); }
     void txtdiametro_Change() { clearResults(); }
     void txtlunghezza_Change() { clearResults(); }

@@ -3,6 +3,7 @@
 #include "coils/coils.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -16,8 +17,14 @@ namespace {
 const QColor copper(184, 115, 51);
 const QColor formerGrey(192, 192, 192);
 
-// The yellow input fields of the two coil designers.
+// The looks the two coil designers share and the house style lacks: the
+// yellow input fields, the yellow calculate button, the result line and the
+// call sign at the right.
 const Look inputLook{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
+const Look calculateLook{.bold = true, .back = Colours::lightYellow};
+const Look outputLook{.family = Serif, .points = 14, .bold = true, .fore = Colours::blue};
+const Look centredPrompt{.bold = true, .align = Qt::AlignHCenter};
+const Look callSignLook{.bold = true, .fore = Colours::blue, .align = Qt::AlignRight};
 
 QString inductancePrompt() {
     return QStringLiteral("induttanza in ") + MicroSign + QStringLiteral("H :");
@@ -53,29 +60,28 @@ frmbobine::frmbobine(State &state) : st(state) {
            8235);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
-    const Look option{.bold = true};
-    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315}, option);
+    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
+                Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
-                option);
+                Looks::prompt);
 
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, {.bold = true});
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, inputLook);
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
-              {240, 1860, 3135, 255}, {.bold = true, .tip = QStringLiteral("calcolato al centro spira")});
+              {240, 1860, 3135, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3480, 1770, 1680, 405},
                             withTip(inputLook, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
-              {240, 2400, 3135, 255}, {.bold = true});
+              {240, 2400, 3135, 255}, Looks::prompt);
     txtlunghezza =
         makeField(this, QStringLiteral("txtlunghezza"), {3480, 2310, 1680, 405},
                   withTip(inputLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {240, 2850, 4920, 255}, {.bold = true, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label5"), {240, 2850, 4920, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3240, 1560, 495}, {.bold = true, .back = Colours::lightYellow});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
-                               {1920, 3240, 1440, 495}, {.bold = true});
+                                  {240, 3240, 1560, 495}, calculateLook);
+    makeExitButton(this, QStringLiteral("cmdesci"), {1920, 3240, 1440, 495}, QStringLiteral("E X I T"),
+                   Looks::button);
     auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
                                     {3480, 3240, 1680, 495});
     auto *cmdaprevhf = makeButton(this, QStringLiteral("cmdaprevhf"),
@@ -99,16 +105,14 @@ frmbobine::frmbobine(State &state) : st(state) {
     drawing->dimension(right + 780, first - radius, right + 780, last + radius);
 
     lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
-                     {(left + right) / 2 - 720, last + 840, 1440, 255},
-                     {.bold = true, .align = Qt::AlignHCenter});
+                     {(left + right) / 2 - 720, last + 840, 1440, 255}, centredPrompt);
     lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
-                     {right + 900, (first + last) / 2 - 128, 1500, 255}, {.bold = true});
+                     {right + 900, (first + last) / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420},
-                          {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420}, outputLook);
     lbloutput->hide();
     lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {240, 4920, 12375, 300},
-                                 {.bold = true});
+                                 Looks::prompt);
     lbllunghezzafilo->hide();
 
     makeLabel(
@@ -133,16 +137,14 @@ frmbobine::frmbobine(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("ALCUNI AUTORI AFFERMANO CHE IL RAPPORTO OTTIMALE DI \"Q\" SI OTTIENE CON D = 2 "
                              "L,  ALTRI CON D = L"),
-              {6480, 6360, 6135, 540}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1335, 255},
-              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+              {6480, 6360, 6135, 540}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1335, 255}, callSignLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprevhf, [this] { cmdaprevhf_Click(); });
 }
@@ -208,7 +210,7 @@ frmawg::frmawg(State &state) : st(state) {
     design(QStringLiteral("CONVERSIONE VALORE AMERICAN WIRE GAUGE IN MILLIMETRI"), 7290, 4635);
 
     makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"),
-              {360, 570, 3900, 255}, {.bold = true});
+              {360, 570, 3900, 255}, Looks::prompt);
     txtawg = makeField(this, QStringLiteral("txtawg"), {4440, 480, 1455, 405},
                        {.family = SansSerif,
                         .points = 12,
@@ -216,8 +218,7 @@ frmawg::frmawg(State &state) : st(state) {
                         .fore = Colours::blue,
                         .back = Colours::lightYellow,
                         .tip = QStringLiteral("VALORI AMMESSI DA 0 a  80")});
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495},
-                     {.points = 9.75, .bold = true});
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495}, Looks::title);
     setTextColour(lbld, QApplication::palette().color(QPalette::Highlight));
     lbl2 =
         makeLabel(this, QStringLiteral("lbl2"),
@@ -225,12 +226,11 @@ frmawg::frmawg(State &state) : st(state) {
                                  "AWG  OO = 9,266 mm   "),
                   {360, 2160, 6570, 735});
     lbl2->hide();
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"),
-                               {5160, 3720, 1770, 495}, {.bold = true});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5160, 3720, 1770, 495}, QStringLiteral("CHIUDI"),
+                   Looks::button);
 
     onLiveChange(
         this, txtawg, [this] { txtawg_Change(); }, [this] { clearResult(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 namespace {
@@ -292,7 +292,7 @@ double vhfWireCm(double coilMm, double turns) {
     return checked::finite(coilMm / 10 * 3.14 * turns);
 }
 
-QString vhfInductanceCaption(double microhenries) {
+QString frmmicrobobine::inductanceCaption(double microhenries) {
     const QString shown = formatFixed(microhenries, 6);
     // The unit is chosen on the value as shown, so 0.9999996 reads 1 and goes to nanohenries.
     const double stored = roundThroughText(microhenries, 6);
@@ -304,35 +304,31 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), 12405, 8040);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
-    const Look option{.bold = true};
-    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315}, option);
+    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
+                Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
-                option);
+                Looks::prompt);
 
-    const Look prompt{.bold = true};
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, prompt);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, inputLook);
-    Look diameterPrompt = prompt;
-    diameterPrompt.tip = QStringLiteral("calcolato al centro spira");
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro bobina in millimetri  (D)"),
-              {240, 1860, 3135, 255}, diameterPrompt);
+              {240, 1860, 3135, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
     txtdiametrobobina = makeField(this, QStringLiteral("txtdiametrobobina"), {3480, 1770, 1680, 405},
                                   withTip(inputLook, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
-              {240, 2400, 3135, 255}, prompt);
+              {240, 2400, 3135, 255}, Looks::prompt);
     txtdiametrofilo =
         makeField(this, QStringLiteral("txtdiametrofilo"), {3480, 2310, 1680, 405},
                   withTip(inputLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
     makeLabel(this, QStringLiteral("lblspazio"), QStringLiteral("spazio spira/spira in millimetri  (Sp)"),
-              {240, 2940, 3135, 255}, prompt);
+              {240, 2940, 3135, 255}, Looks::prompt);
     txtspazio = makeField(this, QStringLiteral("txtspazio"), {3480, 2850, 1680, 405}, inputLook);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {240, 3390, 4920, 255}, {.bold = true, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label5"), {240, 3390, 4920, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3780, 1560, 495}, {.bold = true, .back = Colours::lightYellow});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
-                               {1920, 3780, 1440, 495}, {.bold = true});
+                                  {240, 3780, 1560, 495}, calculateLook);
+    makeExitButton(this, QStringLiteral("cmdesci"), {1920, 3780, 1440, 495}, QStringLiteral("E X I T"),
+                   Looks::button);
     auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
                                     {3480, 3780, 1680, 495});
     auto *cmdaprebobineHF = makeButton(this, QStringLiteral("cmdaprebobineHF"),
@@ -359,18 +355,16 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
         .polyline({{gapX - 45, gapBottom + 90}, {gapX, gapBottom}, {gapX + 45, gapBottom + 90}});
 
     lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
-                     {(left + right) / 2 - 720, last + 840, 1440, 255},
-                     {.bold = true, .align = Qt::AlignHCenter});
+                     {(left + right) / 2 - 720, last + 840, 1440, 255}, centredPrompt);
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("Sp"),
-                     {right + 960, first + pitch / 2 - 128, 1500, 255}, {.bold = true});
+                     {right + 960, first + pitch / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420},
-                          {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420}, outputLook);
     lbloutput->hide();
     lbllungbobina =
-        makeLabel(this, QStringLiteral("lbllungbobina"), QString(), {240, 5460, 5880, 300}, {.bold = true});
+        makeLabel(this, QStringLiteral("lbllungbobina"), QString(), {240, 5460, 5880, 300}, Looks::prompt);
     lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {6240, 5460, 5925, 300},
-                                 {.bold = true});
+                                 Looks::prompt);
     lbllunghezzafilo->hide();
 
     makeLabel(
@@ -389,9 +383,8 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
         this, QStringLiteral("Label3"),
         QStringLiteral("Per bobine in bande decametriche HF può risultare più pratico utilizzare l'altra "
                        "scheda \"costr. bobine per HF \""),
-        {240, 6900, 11925, 540}, {.bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {10830, 7620, 1335, 255},
-              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+        {240, 6900, 11925, 540}, Looks::drawn);
+    makeCallSign(this, QStringLiteral("Label4"), {10830, 7620, 1335, 255}, callSignLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
@@ -399,7 +392,6 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     onChange(this, txtdiametrofilo, [this] { txtdiametrofilo_Change(); });
     onChange(this, txtspazio, [this] { txtspazio_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprebobineHF, [this] { cmdaprebobineHF_Click(); });
 }
@@ -433,7 +425,7 @@ void frmmicrobobine::cmdcalcola_Click() {
     } else {
         const double microhenries = vhfInductance(coil, wire, gap, turns);
         st.induttanza = formatFixed(microhenries, 6);
-        lbloutput->setText(vhfInductanceCaption(microhenries));
+        lbloutput->setText(inductanceCaption(microhenries));
     }
     st.bobinaMm = vhfWindingMm(turns, wire, gap);
     st.filoCm = vhfWireCm(coil, turns);

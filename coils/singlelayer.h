@@ -39,7 +39,6 @@ class frmbobine : public Form {
     void txtlunghezza_Change() { clearResults(); }
     void cmdchiamaawg_Click();
     void cmdaprevhf_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
@@ -69,7 +68,6 @@ class frmawg : public Form {
     // The diameter follows each keystroke; a field without a gauge it can
     // convert (empty, not a number, above 80, too large to read) shows none.
     void txtawg_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResult();
@@ -89,9 +87,6 @@ double vhfInductance(double coilMm, double wireMm, double gapMm, double turns);
 double vhfWindingMm(double turns, double wireMm, double gapMm);
 // Wire length in centimetres (the coil diameter alone, pi as 3.14).
 double vhfWireCm(double coilMm, double turns);
-// The inductance caption: microhenries above 1 as shown with six decimals,
-// otherwise the six-decimal value in nanohenries.
-QString vhfInductanceCaption(double microhenries);
 
 class frmmicrobobine : public Form {
   public:
@@ -105,13 +100,15 @@ class frmmicrobobine : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
+    // The inductance caption: microhenries above 1 as shown with six decimals,
+    // otherwise the six-decimal value in nanohenries.
+    static QString inductanceCaption(double microhenries);
     void txtdiametrobobina_Change() { clearResults(QStringLiteral("S")); }
     void txtinput_Change() { clearResults(QStringLiteral("Sp")); }
     void txtdiametrofilo_Change() { clearResults(QStringLiteral("Sp")); }
     void txtspazio_Change() { clearResults(QStringLiteral("Sp")); }
     void cmdaprebobineHF_Click();
     void cmdchiamaawg_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults(const QString &gapLabel);

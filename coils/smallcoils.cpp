@@ -3,6 +3,7 @@
 #include "coils/coils.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -12,8 +13,6 @@
 namespace {
 const QColor orange(255, 128, 0);
 const QColor brown(128, 64, 0);
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look resultLine{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const QString mm = QStringLiteral(" mm");
 } // namespace
 
@@ -45,10 +44,10 @@ frmbobineuhf::frmbobineuhf(State &) {
               QStringLiteral("A frequenza VHF -  UHF possono essere realizzati induttori costituiti da un "
                              "conduttore parallelo al piano di terra al quale sono collegati tramite una  "
                              "estremit\u00e0"),
-              {240, 120, 9135, 495}, {.family = SansSerif, .points = 9.75, .bold = true});
+              {240, 120, 9135, 495}, Looks::title);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"),
-                             {240, 840, 4815, 2175}, prompt);
+                             {240, 840, 4815, 2175}, Looks::prompt);
     const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightGrey};
     const QString prompts[] = {QStringLiteral("Diametro del conduttore in mm."),
                                QStringLiteral("Lunghezza del conduttore in mm."),
@@ -58,7 +57,8 @@ frmbobineuhf::frmbobineuhf(State &) {
     QLineEdit *made[3];
     for (int i = 0; i < 3; ++i) {
         const int top = 420 + i * 570;
-        makeLabel(Frame1, QStringLiteral("Label2_%1").arg(i), prompts[i], {120, top + 60, 3255, 255}, prompt);
+        makeLabel(Frame1, QStringLiteral("Label2_%1").arg(i), prompts[i], {120, top + 60, 3255, 255},
+                  Looks::prompt);
         made[i] = makeField(Frame1, fields[i], {3480, top, 1215, 375}, field);
     }
     txtdiametro = made[0];
@@ -67,10 +67,9 @@ frmbobineuhf::frmbobineuhf(State &) {
 
     auto *ccmdcalcola =
         makeButton(this, QStringLiteral("ccmdcalcola"), QStringLiteral("CALCOLA"), {240, 3240, 2295, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2760, 3240, 2295, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {2760, 3240, 2295, 495}, QStringLiteral("E S C I"));
     lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 9135, 375}, resultLine);
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 9135, 375}, Looks::result);
 
     // Ground plane, and the conductor above it bent down to the plane at its right end.
     auto *drawing = new Schematic(this);
@@ -89,7 +88,6 @@ frmbobineuhf::frmbobineuhf(State &) {
     onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
     onChange(this, txtdistanza, [this] { txtdistanza_Change(); });
     onClick(this, ccmdcalcola, [this] { ccmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmbobineuhf::clearResult() {
@@ -133,28 +131,23 @@ frmbobinepiatte::frmbobinepiatte(State &state) : st(state) {
         this, QStringLiteral("Label8"),
         QStringLiteral("IMPOSTATA LA LARGHEZZA E LA DISTANZA DELLE PISTE NONCHE'  IL NR. DELLE SPIRE SI "
                        "OTTENGONO LE DIMENSIONI DELLA BOBINA E L'INDUTTANZA APPROSSIMATIVA"),
-        {240, 120, 10740, 495}, {.family = SansSerif, .points = 9.75, .bold = true});
+        {240, 120, 10740, 495}, Looks::title);
 
-    const Look field{.family = SansSerif,
-                     .points = 9.75,
-                     .bold = true,
-                     .fore = Colours::blue,
-                     .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LARGHEZZA PISTA in mm"), {240, 1260, 2535, 255},
-              prompt);
-    txtlp = makeField(this, QStringLiteral("txtlp"), {2880, 1200, 1215, 375}, field);
+              Looks::prompt);
+    txtlp = makeField(this, QStringLiteral("txtlp"), {2880, 1200, 1215, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DISTANZA PISTE in mm"), {240, 1980, 2535, 255},
-              prompt);
-    txtls = makeField(this, QStringLiteral("txtls"), {2880, 1920, 1215, 375}, field);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("NUMERO SPIRE"), {240, 2700, 2535, 255}, prompt);
-    txtn = makeField(this, QStringLiteral("txtn"), {2880, 2640, 1215, 375}, field);
+              Looks::prompt);
+    txtls = makeField(this, QStringLiteral("txtls"), {2880, 1920, 1215, 375}, Looks::blueField);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("NUMERO SPIRE"), {240, 2700, 2535, 255},
+              Looks::prompt);
+    txtn = makeField(this, QStringLiteral("txtn"), {2880, 2640, 1215, 375}, Looks::blueField);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3840, 1815, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2280, 3840, 1815, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {2280, 3840, 1815, 495}, QStringLiteral("E S C I"));
     lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4680, 4575, 375}, resultLine);
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4680, 4575, 375}, Looks::result);
 
     // A square spiral of four turns; the band of tracks is a third of the outer side.
     constexpr int left = 6240, top = 1560, right = 10440, bottom = 5760, pitch = 350, turnsDrawn = 4;
@@ -201,14 +194,12 @@ frmbobinepiatte::frmbobinepiatte(State &state) : st(state) {
                        {4560, middle + 360, 1215, 255}, drawn);
     Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("DIST.PISTA"),
                        {4560, middle + 660, 1215, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ZORVA"), {240, 6120, 1095, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
+    makeCallSign(this, QStringLiteral("Label9"), {240, 6120, 1095, 255}, Looks::title);
 
     onChange(this, txtlp, [this] { txtlp_Change(); });
     onChange(this, txtls, [this] { txtls_Change(); });
     onChange(this, txtn, [this] { txtn_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmbobinepiatte::clearResult() {
@@ -247,7 +238,7 @@ StraightWireInductance straightWireInductance(double lengthM, double diameterMm)
     return w;
 }
 
-QString straightWireCaption(double microhenries) {
+QString frminduttanzafilodiritto::inductanceCaption(double microhenries) {
     if (microhenries >= 1)
         return QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry ") + formatFixed(microhenries, 3);
     return QStringLiteral("L'INDUTTANZA DEL FILO E' nanoHenry ") +
@@ -260,22 +251,16 @@ frminduttanzafilodiritto::frminduttanzafilodiritto(State &state) : st(state) {
     design(QStringLiteral("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"), 8445, 4710,
            Border::Sizable, true);
 
-    const Look field{.family = SansSerif,
-                     .points = 9.75,
-                     .bold = true,
-                     .fore = Colours::blue,
-                     .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"),
-              {360, 600, 4935, 255}, prompt);
-    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {5520, 540, 2295, 375}, field);
+              {360, 600, 4935, 255}, Looks::prompt);
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {5520, 540, 2295, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"),
-              {360, 1320, 4935, 255}, prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {5520, 1260, 2295, 375}, field);
+              {360, 1320, 4935, 255}, Looks::prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {5520, 1260, 2295, 375}, Looks::blueField);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {1200, 2160, 2535, 555});
-    auto *cdmesci =
-        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {4680, 2160, 2535, 555});
+    makeExitButton(this, QStringLiteral("cdmesci"), {4680, 2160, 2535, 555}, QStringLiteral("E S C I"));
     lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), hint, {360, 3240, 7695, 615},
                               {.family = SansSerif,
                                .points = 9.75,
@@ -286,7 +271,6 @@ frminduttanzafilodiritto::frminduttanzafilodiritto(State &state) : st(state) {
     onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frminduttanzafilodiritto::showHint() {
@@ -302,7 +286,7 @@ void frminduttanzafilodiritto::cmdcalcola_Click() {
     st.lunghezza = w.lengthCm;
     st.raggio = w.radiusCm;
     st.induttanza = w.microhenries;
-    lblinduttanza->setText(straightWireCaption(w.microhenries));
+    lblinduttanza->setText(inductanceCaption(w.microhenries));
 }
 
 void registerSmallCoilWindows(FormRegistry &registry) {

@@ -32,7 +32,6 @@ class frmbobineuhf : public Form {
     void txtdiametro_Change() { clearResult(); }
     void txtlunghezza_Change() { clearResult(); }
     void txtdistanza_Change() { clearResult(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResult();
@@ -69,7 +68,6 @@ class frmbobinepiatte : public Form {
     void txtlp_Change() { clearResult(); }
     void txtls_Change() { clearResult(); }
     void txtn_Change() { clearResult(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResult();
@@ -90,8 +88,6 @@ struct StraightWireInductance {
 // Length in metres, diameter in mm. Raises ArithmeticFault for a conductor
 // shorter than about its radius, where the formula goes negative.
 StraightWireInductance straightWireInductance(double lengthM, double diameterMm);
-// The result line: microhenries from 1 up, nanohenries below, unit before the number.
-QString straightWireCaption(double microhenries);
 
 class frminduttanzafilodiritto : public Form {
   public:
@@ -103,9 +99,10 @@ class frminduttanzafilodiritto : public Form {
     explicit frminduttanzafilodiritto(State &state);
 
     void cmdcalcola_Click();
+    // The result line: microhenries from 1 up, nanohenries below, unit before the number.
+    static QString inductanceCaption(double microhenries);
     void txtlunghezza_Change() { showHint(); }
     void txtdiametro_Change() { showHint(); }
-    void cdmesci_Click() { close(); }
 
     static const QString hint;
 

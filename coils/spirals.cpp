@@ -5,6 +5,7 @@
 #include "coils/selfresonance.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -46,25 +47,19 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 900, 3600, 300},
               prompt);
     txtnr = makeField(this, QStringLiteral("txtnr"), {3960, 840, 1455, 375}, field);
-    Look innerPrompt = prompt;
-    innerPrompt.tip = QStringLiteral("calcolato al centro spira");
     makeLabel(this, QStringLiteral("lblraggioinner"), QStringLiteral("raggio interno in millimetri (r)"),
-              {240, 1440, 3600, 300}, innerPrompt);
-    Look innerField = field;
-    innerField.tip = QStringLiteral("diametro del supporto");
-    txtr1 = makeField(this, QStringLiteral("txtr1"), {3960, 1380, 1455, 375}, innerField);
+              {240, 1440, 3600, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
+    txtr1 = makeField(this, QStringLiteral("txtr1"), {3960, 1380, 1455, 375},
+                      withTip(field, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lblraggioouter"), QStringLiteral("raggio esterno in millimetri (R)"),
               {240, 1980, 3600, 300}, prompt);
-    Look outerField = field;
-    outerField.tip = QStringLiteral("digitare un dato compatibile con la sezione del filo");
-    txtr2 = makeField(this, QStringLiteral("txtr2"), {3960, 1920, 1455, 375}, outerField);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {240, 2520, 5175, 255}, {.bold = true, .fore = Colours::red});
+    txtr2 = makeField(this, QStringLiteral("txtr2"), {3960, 1920, 1455, 375},
+                      withTip(field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    makeDecimalHint(this, QStringLiteral("Label5"), {240, 2520, 5175, 255});
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3000, 1695, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"), {2160, 3000, 1695, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {2160, 3000, 1695, 495}, QStringLiteral("E X I T"));
 
     lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 3720, 6975, 375},
                               {.points = 12, .bold = true, .fore = Colours::blue});
@@ -95,7 +90,7 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
         .dimension(axis - (innerEdge + outerEdge) / 2, 6360, axis, 6360); // mean radius
 
     makeLabel(this, QStringLiteral("lblraggiointerno"), QStringLiteral("r"), {axis + 360, 4440, 600, 255},
-              {.bold = true});
+              Looks::prompt);
     // A difference of two radii may carry many digits: the thickness stands
     // above the extension lines, centred on its dimension, the mean radius
     // centred below its own, both with room for the longest plain number.
@@ -105,15 +100,13 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
     lblmedio = makeLabel(this, QStringLiteral("lblmedio"), QStringLiteral("RAGGIO MEDIO"),
                          {axis - (innerEdge + outerEdge) / 2 + 300, 6420, 2040, 255}, centred);
     lblraggioesterno = makeLabel(this, QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"),
-                                 {axis + 900, 6900, 2100, 255}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {11280, 7800, 1000, 255},
-              {.bold = true, .fore = Colours::blue});
+                                 {axis + 900, 6900, 2100, 255}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1000, 255}, Looks::drawn);
 
     onChange(this, txtnr, [this] { txtnr_Change(); });
     onChange(this, txtr1, [this] { txtr1_Change(); });
     onChange(this, txtr2, [this] { txtr2_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frminduttanzaspirale::clearResults() {

@@ -29,7 +29,6 @@ class frminduttanzaspirale : public Form {
     explicit frminduttanzaspirale(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
     void txtnr_Change() { clearResults(); }
     void txtr1_Change() { clearResults(); }
     void txtr2_Change() { clearResults(); }

@@ -1,6 +1,7 @@
 #include "coils/toroids.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -54,20 +55,17 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
         makeField(this, QStringLiteral("txtimpcavo"), {4800, 3210, 1455, 435}, field, QStringLiteral("50"));
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 2010, 1935, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6840, 6060, 1695, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {6840, 6060, 1695, 495}, QStringLiteral("E S C I"));
 
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
     lblspireprimario =
-        makeLabel(this, QStringLiteral("lblspireprimario"), QString(), {240, 3960, 8295, 315}, result);
-    lblspiresecondario =
-        makeLabel(this, QStringLiteral("lblspiresecondario"), QString(), {240, 4380, 8295, 315}, result);
+        makeLabel(this, QStringLiteral("lblspireprimario"), QString(), {240, 3960, 8295, 315}, Looks::result);
+    lblspiresecondario = makeLabel(this, QStringLiteral("lblspiresecondario"), QString(),
+                                   {240, 4380, 8295, 315}, Looks::result);
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"), {240, 4920, 8295, 255});
-    lblpunto = makeLabel(this, QStringLiteral("lblpunto"),
-                         QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-                         {240, 5340, 8295, 255}, {.fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 6360, 1215, 255});
+    lblpunto =
+        makeDecimalHint(this, QStringLiteral("lblpunto"), {240, 5340, 8295, 255}, {.fore = Colours::red});
+    makeCallSign(this, QStringLiteral("Label1"), {240, 6360, 1215, 255}, {});
     for (QWidget *w : std::initializer_list<QWidget *>{Label2, Label3, Label4, txtfrequenza, txtimpantenna,
                                                        txtimpcavo, cmdcalcola, lblpunto})
         w->hide();
@@ -77,7 +75,6 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
     onChange(this, txtimpantenna, [this] { txtimpantenna_Change(); });
     onChange(this, txtimpcavo, [this] { txtimpcavo_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmadattatoritoroidali::Form_Load() {

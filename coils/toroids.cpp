@@ -3,6 +3,7 @@
 #include "coils/coils.h"
 #include "coils/toroidcatalogue.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -23,10 +24,7 @@ double toroidTurns(double microhenries, int al) {
 void ToroidCorePicker::build(Form *form, const QString &instruction, const ToroidPickerLayout &layout) {
     m_form = form;
     cmbnucleo = makeCombo(form, QStringLiteral("cmbnucleo"), layout.list,
-                          {.family = SansSerif,
-                           .points = 9.75,
-                           .bold = true,
-                           .tip = QStringLiteral("CLICCARE E TASTI CURSORE O MOUSE")});
+                          withTip(Looks::title, QStringLiteral("CLICCARE E TASTI CURSORE O MOUSE")));
     lblhelp1 = makeLabel(form, QStringLiteral("lblhelp1"), instruction, layout.instruction,
                          {.fore = Colours::red, .align = Qt::AlignHCenter | Qt::AlignTop});
 
@@ -94,13 +92,12 @@ frmamidon::frmamidon(State &state) : st(state) {
                                .tip = QStringLiteral("INDUTTANZA IN microHENRY")});
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2280, 1800, 1455, 435});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6720, 5520, 1575, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {6720, 5520, 1575, 495}, QStringLiteral("E S C I"));
     lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3960, 1830, 4350, 375},
                          {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
-    lblpunto = makeLabel(this, QStringLiteral("lblpunto"),
-                         QStringLiteral("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"),
-                         {240, 2400, 8070, 255}, {.fore = Colours::red});
+    lblpunto =
+        makeDecimalHint(this, QStringLiteral("lblpunto"), {240, 2400, 8070, 255}, {.fore = Colours::red},
+                        QStringLiteral("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"));
     lblhelp2 = makeLabel(
         this, QStringLiteral("lblhelp2"),
         QStringLiteral("PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL'INDUTTANZA IN microHENRY. "
@@ -108,7 +105,7 @@ frmamidon::frmamidon(State &state) : st(state) {
                        "MODIFICA  L' INDUTTANZA E GLI STESSI  PRODUTTORI DICHIARANO UNA TOLLERANZA DEL 20 % "
                        "DELLA PERMEABILITA'"),
         {240, 2880, 8070, 855});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 5880, 1215, 255});
+    makeCallSign(this, QStringLiteral("Label1"), {240, 5880, 1215, 255}, {});
     txtinduttanza->hide();
     cmdcalcola->hide();
     lblpunto->hide();
@@ -117,7 +114,6 @@ frmamidon::frmamidon(State &state) : st(state) {
     onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
     onChange(this, txtinduttanza, [this] { txtinduttanza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmamidon::Form_Load() {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -108,7 +109,6 @@ class frmamidon : public Form {
     void cmbnucleo_Click();
     void cmdcalcola_Click();
     void txtinduttanza_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -137,7 +137,6 @@ class frmadattatoritoroidali : public Form {
     void txtfrequenza_Change() { clearResults(); }
     void txtimpantenna_Change() { clearResults(); }
     void txtimpcavo_Change() { clearResults(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
@@ -163,10 +162,11 @@ class frmsintoniatoro : public Form {
     void cmbnucleo_Click();
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
+    // The option last chosen since the window opened; none at first.
+    std::optional<TuningMode> mode;
     ToroidCorePicker core;
     QGroupBox *Frame2;
     OptionArray Option1{QStringLiteral("Option1")};

@@ -1,6 +1,7 @@
 #include "coils/toroids.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -93,8 +94,7 @@ frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
     lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375},
                          {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QString(), {3720, 4380, 4335, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8040, 8760, 1695, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {8040, 8760, 1695, 495}, QStringLiteral("E S C I"));
     // Made after the exit button: they come last in the tab order.
     Option1.add(Frame2, 1, QStringLiteral("FREQUENZA e INDUTTANZA"), {120, 900, 3015, 375}, option);
     Option1.add(Frame2, 2, QStringLiteral("FREQUENZA e CAPACITA'"), {120, 1440, 3015, 375}, option);
@@ -105,10 +105,9 @@ frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
                        "MODIFICA    L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO UNA "
                        "TOLLERANZA DEL 20 % DELLA PERMEABILITA'"),
         {240, 5160, 9495, 855});
-    lblpunto = makeLabel(this, QStringLiteral("lblpunto"),
-                         QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-                         {240, 6240, 9495, 255}, {.fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 9120, 1215, 255});
+    lblpunto =
+        makeDecimalHint(this, QStringLiteral("lblpunto"), {240, 6240, 9495, 255}, {.fore = Colours::red});
+    makeCallSign(this, QStringLiteral("Label1"), {240, 9120, 1215, 255}, {});
     for (QWidget *w :
          std::initializer_list<QWidget *>{Frame2, txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto})
         w->hide();
@@ -116,7 +115,6 @@ frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
     onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmsintoniatoro::Form_Load() {
@@ -137,6 +135,8 @@ void frmsintoniatoro::Option1_Click(int index) {
     for (QWidget *w : std::initializer_list<QWidget *>{txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto})
         w->show();
     Option1.highlightChosen(Colours::blue, systemButtonText());
+    // The options stand in the order of the modes.
+    mode = TuningMode(index);
     const ModeTexts &m = modeTexts[index];
     lblinput[0]->setText(m.prompt0);
     lblumisura[0]->setText(m.unit0);
@@ -150,15 +150,6 @@ void frmsintoniatoro::Option1_Click(int index) {
 void frmsintoniatoro::cmdcalcola_Click() {
     st.a = parseLeadingNumber(txtinput1->text());
     st.b = parseLeadingNumber(txtinput2->text());
-    // The mode is read from the prompts the last option wrote.
-    const QString first = lblinput[0]->text(), second = lblinput[1]->text();
-    std::optional<TuningMode> mode;
-    if (first == inductancePrompt && second == capacitancePrompt)
-        mode = TuningMode::Frequency;
-    else if (first == frequencyPrompt && second == inductancePrompt)
-        mode = TuningMode::Capacitance;
-    else if (first == frequencyPrompt && second == capacitancePrompt)
-        mode = TuningMode::Inductance;
     if (!mode) return; // no option chosen yet: nothing to compute
 
     const ToroidTuning r = toroidTuning(*mode, st.a, st.b, st.core.al);

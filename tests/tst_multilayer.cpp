@@ -11,6 +11,10 @@ namespace {
 
 const QString micro = QString(QChar(0x00B5));
 
+CircularCoilUnknown unknownOf(bool findTurns) {
+    return findTurns ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
+}
+
 } // namespace
 
 class TestMultilayer : public QObject {
@@ -53,7 +57,7 @@ class TestMultilayer : public QObject {
         QFETCH(double, inner);
         QFETCH(double, width);
         QFETCH(bool, findTurns);
-        const CircularCoilResult r = multilayerCircularCoil(x, outer, inner, width, findTurns);
+        const CircularCoilResult r = multilayerCircularCoil(x, outer, inner, width, unknownOf(findTurns));
         QCOMPARE(r.verdict, Verdict::Computed);
         QTEST(r.turns, "turns");
         QTEST(r.microhenry, "microhenry");
@@ -93,13 +97,16 @@ class TestMultilayer : public QObject {
         QFETCH(double, inner);
         QFETCH(double, width);
         QFETCH(int, verdict);
-        QCOMPARE(int(multilayerCircularCoil(x, outer, inner, width, true).verdict), verdict);
-        QCOMPARE(int(multilayerCircularCoil(x, outer, inner, width, false).verdict), verdict);
+        QCOMPARE(int(multilayerCircularCoil(x, outer, inner, width, CircularCoilUnknown::Turns).verdict),
+                 verdict);
+        QCOMPARE(int(multilayerCircularCoil(x, outer, inner, width, CircularCoilUnknown::Inductance).verdict),
+                 verdict);
     }
 
     void circularFaults() {
         // Too few microhenry for a tenth of a turn.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1e-6, 10, 5, 10, true));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault,
+                                 multilayerCircularCoil(1e-6, 10, 5, 10, CircularCoilUnknown::Turns));
     }
 
     void circularWindowTurns() {

@@ -373,7 +373,7 @@ class TestSingleLayer : public QObject {
     void vhfCaption() {
         QFETCH(double, microhenries);
         QFETCH(QString, caption);
-        QCOMPARE(vhfInductanceCaption(microhenries), caption);
+        QCOMPARE(frmmicrobobine::inductanceCaption(microhenries), caption);
     }
 
     // --- VHF designer window ---

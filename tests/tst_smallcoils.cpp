@@ -335,12 +335,14 @@ class TestSmallCoils : public QObject {
         QCOMPARE(r.verdict, Verdict::Computed);
         QVERIFY2(near(r.microhenries, microhenries, 1e-7),
                  qPrintable(QString::number(r.microhenries, 'g', 10)));
-        QCOMPARE(straightWireCaption(r.microhenries), caption);
+        QCOMPARE(frminduttanzafilodiritto::inductanceCaption(r.microhenries), caption);
     }
 
     void straightWireUnitThreshold() {
-        QCOMPARE(straightWireCaption(1.0), QString("L'INDUTTANZA DEL FILO E' microHenry 1,000"));
-        QCOMPARE(straightWireCaption(0.9999), QString("L'INDUTTANZA DEL FILO E' nanoHenry 999,900"));
+        QCOMPARE(frminduttanzafilodiritto::inductanceCaption(1.0),
+                 QString("L'INDUTTANZA DEL FILO E' microHenry 1,000"));
+        QCOMPARE(frminduttanzafilodiritto::inductanceCaption(0.9999),
+                 QString("L'INDUTTANZA DEL FILO E' nanoHenry 999,900"));
     }
 
     void straightWireRefusals() {

@@ -90,14 +90,17 @@ class TestToroids : public QObject {
         QTest::addColumn<double>("zc");
         QTest::addColumn<QString>("antenna");
         QTest::addColumn<QString>("cable");
+        // The winding towards the antenna has a reactance of five times its
+        // impedance, 2 pi taken as 6.28: 1000 / 87.92 and 62.5 / 21.98 uH.
+        QTest::addColumn<double>("inductance");
         QTest::newRow("T-50/ 2, 200 to 50 ohm") << 49 << 14.0 << 200.0 << 50.0 << "48,2"
-                                                << "24,1";
+                                                << "24,1" << 11.3739763421;
         QTest::newRow("T-68/ 2, 12.5 to 50 ohm") << 57 << 3.5 << 12.5 << 50.0 << "22,3"
-                                                 << "44,7";
+                                                 << "44,7" << 2.8434940855;
         QTest::newRow("equal impedances") << 49 << 14.0 << 50.0 << 50.0 << "24,1"
-                                          << "24,1";
+                                          << "24,1" << 2.8434940855;
         QTest::newRow("200 to 75 ohm") << 49 << 14.0 << 200.0 << 75.0 << "48,2"
-                                       << "29,5";
+                                       << "29,5" << 11.3739763421;
     }
     void matching() {
         QFETCH(int, al);
@@ -106,12 +109,12 @@ class TestToroids : public QObject {
         QFETCH(double, zc);
         QFETCH(QString, antenna);
         QFETCH(QString, cable);
+        QFETCH(double, inductance);
         const ToroidMatch r = toroidMatchingTransformer(f, za, zc, al);
         QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(formatFixed(r.antennaTurns, 1), antenna);
         QCOMPARE(formatFixed(r.cableTurns, 1), cable);
-        // A reactance of five times the antenna impedance, with 2 pi taken as 6.28.
-        QCOMPARE(r.inductance, 5 * za / (6.28 * f));
+        QVERIFY2(qAbs(r.inductance - inductance) < 1e-9, qPrintable(QString::number(r.inductance, 'g', 12)));
     }
 
     void matchingRefusals_data() {
@@ -594,6 +597,30 @@ class TestToroids : public QObject {
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinput_3"), value);
         QCOMPARE(labelText(w, "lblspire"), turns);
+    }
+
+    // Until an option is chosen in this opening there is no mode: computing
+    // does nothing, not even after a reopen of a window that had one.
+    void tuningWindowComputesNothingWithoutAMode() {
+        AlertRecorder alerts;
+        auto *w = openForm<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+        pick(w, 77);
+        w->cmdcalcola_Click();
+        QCOMPARE(labelText(w, "lblinput_3"), QString());
+        w->findChild<QRadioButton *>("Option1_0")->click();
+        type(w, "txtinput1", "10");
+        type(w, "txtinput2", "100");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
+
+        closeForm(w);
+        w = openForm<frmsintoniatoro>(QStringLiteral("frmsintoniatoro"));
+        pick(w, 77);
+        // With a mode the empty fields would bring the missing-data message.
+        w->cmdcalcola_Click();
+        QCOMPARE(labelText(w, "lblinput_3"), QString());
+        QCOMPARE(labelText(w, "lblspire"), QString());
+        QVERIFY(alerts.alerts.empty());
     }
 
     void tuningWindowKeepsInputsAcrossModes() {
