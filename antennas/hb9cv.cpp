@@ -10,8 +10,8 @@
 #include <cmath>
 
 namespace {
-// The decimal-point reminder in plain red.
-const Look quietHint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 } // namespace
 
 Hb9cv hb9cv(double mhz) {
@@ -59,10 +59,8 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255},
               Looks::prompt);
-    txtfrequenza =
-        makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360},
-                  {.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow});
-    makeDecimalHint(this, QStringLiteral("Label4"), {240, 3840, 4200, 480}, quietHint,
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360}, Looks::field);
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 3840, 4200, 480}, redNote,
                     QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 4380, 2040, 420}, QStringLiteral("C H I U D I"),
                    Looks::prompt);
@@ -73,8 +71,7 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
                   "FATTORI PROVARE INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE "
                   "TEORICO E' DI CIRCA:"),
               {4680, 3300, 4680, 1020}, Looks::note);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300},
-                     {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300}, Looks::result);
     makeLabel(
         this, QStringLiteral("lblnota"),
         QStringLiteral(

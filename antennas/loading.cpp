@@ -11,12 +11,14 @@
 #include <cmath>
 
 namespace {
-// The decimal-point reminder in plain red.
-const Look quietHint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 // The call sign set against the right edge of its box.
 const Look cornerSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
+// A line of explanation in dark blue.
+const Look blueNote{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const QColor copper(184, 115, 51);
 
 void openWarning() {
@@ -214,7 +216,7 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
         this, QStringLiteral("lblnotaspire"),
         QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
                        "SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE DELLA STESSA"),
-        {240, 4740, 6600, 600}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+        {240, 4740, 6600, 600}, redNote);
     lblnotaspire->hide();
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral(
@@ -223,7 +225,7 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
                   "ADATTANDOLA A QUELLA DEL CAVO COASSIALE. (AUTOTRASFORMATORE) IN FASE DI COSTRUZIONE LA L2 "
                   "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONA SARA' INDIVIDUATO "
                   "SPERIMENTALMENTE"),
-              {240, 5400, 10080, 1320}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+              {240, 5400, 10080, 1320}, blueNote);
 
     // The radiator over the tapped coil; the cable arrives at the tap.
     auto *drawing = new Schematic(this);
@@ -303,7 +305,7 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
               Looks::prompt);
     txtlunghezzabraccio =
         makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, Looks::field);
-    makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, quietHint,
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, redNote,
                     QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6480, 240, 1800, 495}, Looks::prompt);
@@ -335,12 +337,12 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
     lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, result);
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 4980, 6000, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              Looks::hint);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO . "
                   "PER  PRATICITA'   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
-              {240, 5400, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+              {240, 5400, 8760, 540}, blueNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6240, 1200, 255}, cornerSign);
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
@@ -456,13 +458,13 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
         l->hide();
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 5640, 6000, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              Looks::hint);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral(
             "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
             "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
-        {240, 6000, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+        {240, 6000, 8760, 540}, blueNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6720, 1200, 255}, cornerSign);
 
     onChange(this, txtf1, [this] { txtf1_Change(); });

@@ -15,8 +15,10 @@ const Look drawnRight{.family = SansSerif,
                       .fore = Colours::red,
                       .align = Qt::AlignRight | Qt::AlignTop};
 const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
-// The decimal-point reminder in plain red.
-const Look quietHint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A line of explanation in dark blue.
+const Look plainNote{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const QString metres = QStringLiteral(" mt.");
 
 // The matching section and the cable to the transceiver, from a feed point.
@@ -71,13 +73,12 @@ frmdeltaloop::frmdeltaloop(State &state) : st(state) {
                          {4800, 3600, 1560, 255}, drawn);
     lbll->hide();
     lblalim->hide();
-    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300},
-                       {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300}, Looks::result);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
               {5760, 600, 3600, 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5760, 900, 1320, 360}, Looks::field);
-    makeDecimalHint(this, QStringLiteral("Label2"), {5760, 1380, 3600, 480}, quietHint,
+    makeDecimalHint(this, QStringLiteral("Label2"), {5760, 1380, 3600, 480}, redNote,
                     QStringLiteral("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"));
     makeExitButton(this, QStringLiteral("cmdesci"), {7200, 900, 1560, 360}, QStringLiteral("E S C I"),
                    Looks::prompt);
@@ -154,15 +155,14 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
                              withTip(Looks::field, QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI")));
     makeExitButton(this, QStringLiteral("cmdesci"), {7620, 2160, 1560, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
-    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {4800, 2760, 4560, 300},
-                       {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {4800, 2760, 4560, 300}, Looks::result);
     lblimp = makeLabel(
         this, QStringLiteral("lblimp"),
         QStringLiteral("L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI USATI E DALL'ALTEZZA "
                        "DAL SUOLO. IN SEDE DI TARATURA OCCORRERA' MODIFICALE LE DIMENSIONI DEL "
                        "RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. UTILE E' ANCHE  L' INSERIMENTO "
                        "DI UN BALUN 1 : 1 NEL PUNTO DI ALIMENTAZIONE."),
-        {4800, 3240, 4560, 1560}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+        {4800, 3240, 4560, 1560}, plainNote);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
               {4800, 5040, 4560, 255}, note);
     makeCallSign(this, QStringLiteral("Label2"), {8160, 6240, 1200, 255}, Looks::title);
@@ -232,7 +232,7 @@ frmhentenna::frmhentenna(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {5520, 720, 2160, 255},
               Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7740, 660, 1320, 360}, Looks::field);
-    makeDecimalHint(this, QStringLiteral("Label4"), {5520, 1140, 3600, 255}, quietHint,
+    makeDecimalHint(this, QStringLiteral("Label4"), {5520, 1140, 3600, 255}, redNote,
                     QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI"));
     makeExitButton(this, QStringLiteral("cmdchiudi"), {7500, 1500, 1560, 420}, QStringLiteral("C H I U D I"),
                    Looks::prompt);
@@ -245,7 +245,7 @@ frmhentenna::frmhentenna(State &state) : st(state) {
             "LA RISONANZA SI OTTIENE ALZANDO O ABBASSANDO LA BARRA ORIZZONTALE DI ALIMENTAZIONE . "
             "ALZANDOLA SI ALZA LA FREQUENZA E ABBASSANDOLA SI ABBASSA .     EVENTUALMENTE UTILIZZARE UN "
             "SIMMETRIZZATORE. IL GUADAGNO E' CIRCA 3 dB SUL DIPOLO"),
-        {5520, 2760, 3840, 1800}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+        {5520, 2760, 3840, 1800}, plainNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {8160, 5520, 1200, 255}, Looks::title);
 
     onLiveChange(

@@ -16,8 +16,6 @@
 #include <QStyle>
 #include <cmath>
 
-namespace {} // namespace
-
 // ---------------------------------------------------------------------------
 // Arithmetic
 
@@ -182,8 +180,7 @@ frmloop::frmloop(State &state) : st(state) {
     lblE = values[11];
     lblDB = values[12];
 
-    lbldata = makeLabel(this, QStringLiteral("lbldata"), QString(), {240, 6480, 5160, 300},
-                        {.family = SansSerif, .points = 9.75, .bold = true});
+    lbldata = makeLabel(this, QStringLiteral("lbldata"), QString(), {240, 6480, 5160, 300}, Looks::title);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ZORVA  2/2002"), {9000, 7200, 2040, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
 
@@ -342,8 +339,7 @@ frminfoloop::frminfoloop(State &) {
     Image1->setPixmap(exasperatedMan());
     Image1->setAlignment(Qt::AlignCenter);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("febbraio 2002      ZORVA"),
-              {3480, 240, 2760, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+              {3480, 240, 2760, 255}, Looks::result);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("I calcoli si basano sugli articoli dedicati a questo argomento pubblicati negli "
@@ -385,8 +381,7 @@ frmhelpcondensatore::frmhelpcondensatore(State &) {
               QString::fromUtf8(
                   "Il condens. d' accoppiamento è quello previsto nell'ipotesi di accoppiamento della "
                   "linea coassiale al loop  con il metodo capacitivo"),
-              {5280, 240, 2880, 1560},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+              {5280, 240, 2880, 1560}, Looks::result);
     makeExitButton(this, QStringLiteral("cmdok"), {6360, 6720, 1800, 495}, QStringLiteral("CHIUDI"),
                    Looks::prompt);
 }

@@ -10,8 +10,6 @@
 
 #include <cmath>
 
-namespace {} // namespace
-
 Moxon moxon(double mhz, double diameterMm) {
     const double f = mhz, dm = diameterMm;
     // A negative frequency or diameter stops without a word, however many are negative.

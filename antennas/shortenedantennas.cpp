@@ -12,8 +12,8 @@
 #include <cmath>
 
 namespace {
-// The decimal-point reminder in plain red.
-const Look quietHint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 // A drawing label that ends at the line it names, whatever the length of its value.
 const Look drawnRight{.family = SansSerif,
@@ -88,7 +88,7 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     txtdiametro = fields[1];
     txtdistanza = fields[2];
     txtlunghezza = fields[3];
-    makeDecimalHint(this, QStringLiteral("Label2"), {240, 2700, 4980, 255}, quietHint);
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 2700, 4980, 255}, redNote);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3120, 1560, 495}, Looks::prompt);
@@ -389,7 +389,7 @@ frmtrappolata::frmtrappolata(State &) {
         {6480, 3420, 3480, 420}, withTip(Looks::prompt, QStringLiteral("rimanda al calcolo delle bobine")));
     makeExitButton(this, QStringLiteral("cmdesci"), {6480, 3960, 3480, 420}, QStringLiteral("E S C I"),
                    withTip(Looks::prompt, QStringLiteral("esce dall'applicazione")));
-    makeDecimalHint(this, QStringLiteral("lblpuntodecimale"), {240, 4860, 6000, 255}, quietHint,
+    makeDecimalHint(this, QStringLiteral("lblpuntodecimale"), {240, 4860, 6000, 255}, redNote,
                     QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     lblinduttanza =
         makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, Looks::result);

@@ -9,8 +9,8 @@
 #include <cmath>
 
 namespace {
-// The decimal-point reminder in plain red.
-const Look quietHint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 // A drawing label that ends at its dimension line, whatever the length of its value.
 const Look drawnRight{.family = SansSerif,
@@ -404,7 +404,7 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
         makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255}, drawn);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, Looks::prompt);
-    makeDecimalHint(this, QStringLiteral("Label3"), {4440, 1200, 3720, 480}, quietHint);
+    makeDecimalHint(this, QStringLiteral("Label3"), {4440, 1200, 3720, 480}, redNote);
     lbldiametro->setGeometry(twips(4440, 1680, 3720, 480));
     makeLabel(
         this, QStringLiteral("Label5"),
