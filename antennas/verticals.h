@@ -5,6 +5,7 @@
 #include "common/forms.h"
 #include "common/verdict.h"
 
+#include <QString>
 #include <array>
 
 class QLabel;
