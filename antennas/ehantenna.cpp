@@ -2,8 +2,8 @@
 
 #include "antennas/antennas.h"
 #include "common/controls.h"
-#include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/printing.h"
@@ -13,10 +13,9 @@
 
 namespace {
 const QString attention = QStringLiteral("  ATTENZIONE");
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look drawn{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// The call sign set against the right edge of its box.
+const Look cornerSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
 const QColor copper(184, 115, 51);
 
 // Socket, networks and the two cylinders, left to right, as both versions draw them.
@@ -95,30 +94,30 @@ frmEH::frmEH(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4620, 720, 600, 255}, drawn);
     upperCylinderLabel(this);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
-                     withTip(result, QStringLiteral("cilindro inferiore")));
-    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7260, 1740, 720, 255}, result);
+                     withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
+    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7260, 1740, 720, 255}, Looks::drawn);
     lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
-                      withTip(result, QStringLiteral("cilindro superiore")));
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, result);
+                      withTip(Looks::drawn, QStringLiteral("cilindro superiore")));
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, Looks::drawn);
 
     makeLabel(this, QStringLiteral("Label12"), QStringLiteral("FREQUENZA in MHz"), {240, 2460, 2640, 255},
-              prompt);
+              Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2940, 2400, 1200, 360},
-                             withTip(entry, QStringLiteral("inserisci frequenza")));
+                             withTip(Looks::field, QStringLiteral("inserisci frequenza")));
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral("DIAMETRO TUBO in cm"), {240, 2940, 2640, 255},
-              prompt);
+              Looks::prompt);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2940, 2880, 1200, 360},
-                            withTip(entry, QStringLiteral("diametro del tubo in cm.")));
+                            withTip(Looks::field, QStringLiteral("diametro del tubo in cm.")));
     makeLabel(this, QStringLiteral("Label14"), QStringLiteral("LUNGHEZZA BOBINA in cm"),
               {240, 3420, 2640, 255},
-              withTip(prompt, QStringLiteral("lunghezza presumibile singola bobina")));
+              withTip(Looks::prompt, QStringLiteral("lunghezza presumibile singola bobina")));
     txtlbobina = makeField(this, QStringLiteral("txtlbobina"), {2940, 3360, 1200, 360},
-                           withTip(entry, QStringLiteral("assegna lunghezza alla bobina")));
+                           withTip(Looks::field, QStringLiteral("assegna lunghezza alla bobina")));
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                            {4500, 2400, 1920, 495}, prompt);
+                            {4500, 2400, 1920, 495}, Looks::prompt);
     cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
-                           {6600, 2400, 1920, 495}, prompt);
-    cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {8700, 2340, 1080, 615});
+                           {6600, 2400, 1920, 495}, Looks::prompt);
+    cmdesci = makeExitButton(this, QStringLiteral("cmdesci"), {8700, 2340, 1080, 615});
 
     const char *column[] = {"lbldiametro", "lbllunghezza", "lbldistanza", "lblc1",
                             "lblc2",       "lblhl1",       "lblhl2",      "lblimpedenza1",
@@ -126,7 +125,7 @@ frmEH::frmEH(State &state) : st(state) {
     QLabel *made[12];
     for (int i = 0; i < 12; ++i)
         made[i] = makeLabel(this, QString::fromLatin1(column[i]), QString(), {240, 3900 + i * 330, 7320, 315},
-                            result);
+                            Looks::drawn);
     lbldiametro = made[0];
     lbllunghezza = made[1];
     lbldistanza = made[2];
@@ -143,33 +142,31 @@ frmEH::frmEH(State &state) : st(state) {
 
     const QString sameInductance =
         QStringLiteral("a parità d'induttanza le bobine possono essere diversamente realizzate");
-    lblcorrente = makeLabel(this, QStringLiteral("lblcorrente"), QString(), {7800, 3960, 3480, 480}, result);
+    lblcorrente =
+        makeLabel(this, QStringLiteral("lblcorrente"), QString(), {7800, 3960, 3480, 480}, Looks::drawn);
     lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {7800, 4560, 3480, 720},
-                           withTip(result, sameInductance));
+                           withTip(Looks::drawn, sameInductance));
     lblspireL2 = makeLabel(this, QStringLiteral("lblspireL2"), QString(), {7800, 5400, 3480, 720},
-                           withTip(result, sameInductance));
-    const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+                           withTip(Looks::drawn, sameInductance));
     Label8 = makeLabel(
         this, QStringLiteral("Label8"),
         QStringLiteral("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE "
                        "UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO "),
-        {7800, 6240, 3480, 960}, note);
+        {7800, 6240, 3480, 960}, Looks::hint);
     Label10 = makeLabel(this, QStringLiteral("Label10"),
                         QStringLiteral("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"),
-                        {7800, 7260, 3480, 480}, note);
+                        {7800, 7260, 3480, 480}, Looks::hint);
     Label8->hide();
     Label10->hide();
     makeLabel(
         this, QStringLiteral("Label11"),
         QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI "
                        "REALIZZAZIONE PRATICA"),
-        {240, 8100, 7320, 420}, prompt);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {10200, 8340, 1080, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+        {240, 8100, 7320, 420}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label6"), {10200, 8340, 1080, 255}, cornerSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmEH::cmdcalcola_Click() {
@@ -251,16 +248,14 @@ EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double
     const double a = 10 * r.microhenries * pn;
     r.turns = checked::div(
         a + checked::sqrt(checked::finite(a * a + 4.5 * std::pow(dcn, 3) * r.microhenries)), dcn * dcn / 2);
-    r.coilLengthMm = formatFixed(r.turns * p, 1);
+    r.coilLengthMm = r.turns * p;
     r.wireM = checked::finite(3.14159 * dc * r.turns / 1000);
     r.lossOhm = checked::finite(9.96e-5 * checked::sqrt(f * 1e6) / wn * r.wireM / 30.48);
     r.efficiency = roundThroughText(checked::div(100 * r.radiation, r.radiation + r.lossOhm), 2);
-    r.decibels = formatFixed(10 * checked::log10(r.efficiency / 100), 3);
+    r.decibels = 10 * checked::log10(r.efficiency / 100);
     const double wp = checked::div(500.38, f);
     r.phasingTurns = roundThroughText(checked::div(wp, 0.314 * diameterMm), 1);
-    r.phasingWireCm = formatFixed(wp, 1);
-    r.diameterText = formatFixed(diameterMm, 1);
-    r.lengthText = formatFixed(r.cylinderCm, 1);
+    r.phasingWireCm = wp;
     return r;
 }
 
@@ -297,11 +292,11 @@ frmEHstar::frmEHstar(State &state) : st(state) {
               drawn);
     upperCylinderLabel(this);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
-                     withTip(result, QStringLiteral("cilindro inferiore")));
-    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7140, 1740, 960, 255}, result);
+                     withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
+    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7140, 1740, 960, 255}, Looks::drawn);
     lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
-                      withTip(result, QStringLiteral("cilindro superiore")));
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, result);
+                      withTip(Looks::drawn, QStringLiteral("cilindro superiore")));
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, Looks::drawn);
 
     struct Input {
         const char *label, *labelName, *field, *tip;
@@ -323,9 +318,9 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         const Input &in = inputs[i];
         const QString tip = QString::fromUtf8(in.tip);
         makeLabel(this, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
-                  {left, top + 60, 3000, 255}, in.tipOnLabel ? withTip(prompt, tip) : prompt);
+                  {left, top + 60, 3000, 255}, in.tipOnLabel ? withTip(Looks::prompt, tip) : Looks::prompt);
         fields[i] = makeField(this, QString::fromLatin1(in.field), {left + 3060, top, 1020, 360},
-                              withTip(entry, tip));
+                              withTip(Looks::field, tip));
     }
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
@@ -335,12 +330,12 @@ frmEHstar::frmEHstar(State &state) : st(state) {
     txtdiametrobobina = fields[5];
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                            {8820, 2400, 1380, 420}, prompt);
+                            {8820, 2400, 1380, 420}, Looks::prompt);
     cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
-                           {10320, 2400, 1440, 420}, prompt);
+                           {10320, 2400, 1440, 420}, Looks::prompt);
     auto *cmdawg = makeButton(this, QStringLiteral("cmdawg"), QStringLiteral("Conversioni AWG"),
-                              {8820, 2880, 2940, 420}, prompt);
-    cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {8820, 3360, 1380, 600});
+                              {8820, 2880, 2940, 420}, Looks::prompt);
+    cmdesci = makeExitButton(this, QStringLiteral("cmdesci"), {8820, 3360, 1380, 600});
 
     lblfantasma = makeLabel(
         this, QStringLiteral("lblfantasma"),
@@ -357,7 +352,7 @@ frmEHstar::frmEHstar(State &state) : st(state) {
                          {240, 6720, 5760, 1140}};
     for (int i = 0; i < 5; ++i) {
         frames[i] = makeFrame(this, QStringLiteral("Frame%1").arg(i + 1), QString::fromLatin1(titles[i]),
-                              places[i], prompt);
+                              places[i], Looks::prompt);
         frames[i]->hide();
     }
     auto column = [&](QWidget *frame, std::initializer_list<const char *> names, int width) {
@@ -365,7 +360,7 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         int top = 300;
         for (const char *name : names) {
             made.push_back(
-                makeLabel(frame, QString::fromLatin1(name), QString(), {120, top, width, 255}, result));
+                makeLabel(frame, QString::fromLatin1(name), QString(), {120, top, width, 255}, Looks::drawn));
             top += 300;
         }
         return made;
@@ -392,14 +387,14 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         QStringLiteral("L'induttanza della bobina dipende in gran parte  dalle  capacità parassite della "
                        "rete, partendo da ca. 5 spire poste a 1/2 diametro di distanza dalla t.coil "
                        "individuare sperimentalmente l'esatto numero"),
-        {120, 240, 5520, 840}, {.family = SansSerif, .points = 8.25});
+        {120, 240, 5520, 840}, Looks::note);
     Label5->hide();
 
     makeLabel(
         this, QStringLiteral("Label8"),
         QStringLiteral("IL PASSO DELLE SPIRE NON PUO' ESSERE INFERIORE  AL  DIAMETRO  DEL  FILO  E COINCIDE  "
                        "QUANDO  SONO  SERRATE"),
-        {6120, 6960, 4200, 660}, prompt);
+        {6120, 6960, 4200, 660}, Looks::prompt);
     // Two wire sections and the pitch between their crests.
     drawing->pen(copper, 2).fill(copper).circle(10800, 7200, 150).circle(11280, 7200, 150).fill(QColor());
     drawing->pen(Colours::black).dimension(10800, 7500, 11280, 7500);
@@ -408,15 +403,13 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         QStringLiteral("A COSTRUZIONE AVVENUTA VERIFICARE CHE LA LUNGHEZZA DELLA TUNING COIL "
                        "CORRISPONDA .     IN OGNI CASO LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E "
                        "SOGGETTE A VARIAZIONI IN SEDE DI TARATURA"),
-        {240, 7920, 10080, 540}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+        {240, 7920, 10080, 540}, Looks::hint);
     Label11->hide();
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255}, cornerSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
     onClick(this, cmdawg, [this] { cmdawg_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmEHstar::Form_Load() {
@@ -435,12 +428,13 @@ void frmEHstar::cmdcalcola_Click() {
     const double dc = parseLeadingNumber(txtdiametrobobina->text());
     const EhStar r = ehStar(f, D, k, w, p, dc);
     if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
-    lbll->setText(r.lengthText);
-    lbll2->setText(r.lengthText);
+    const QString length = formatFixed(r.cylinderCm, 1);
+    lbll->setText(length);
+    lbll2->setText(length);
     const QString diameterCm = plainText(roundThroughText(D, 1) / 10);
     lbld->setText(diameterCm);
     lbldd->setText(diameterCm + QStringLiteral(" cm"));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + r.lengthText +
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + length +
                           QStringLiteral(" cm."));
     lbldistanza->setText(QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
     lblxc->setText(QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(r.reactance, 1) +
@@ -456,17 +450,18 @@ void frmEHstar::cmdcalcola_Click() {
                          QStringLiteral("H"));
     lblspiretuning->setText(QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatFixed(r.turns, 1) +
                             QStringLiteral(" SPIRE"));
-    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + r.coilLengthMm +
+    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + formatFixed(r.coilLengthMm, 1) +
                            QStringLiteral(" mm"));
     lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatFixedDefault(r.wireM) +
                          QStringLiteral(" mt DI FILO"));
     lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(r.lossOhm, 2) +
                            QStringLiteral("  Ohms"));
-    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + r.phasingWireCm +
+    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + formatFixed(r.phasingWireCm, 1) +
                             QStringLiteral(" cm DI FILO PER ") + plainText(r.phasingTurns) +
                             QStringLiteral(" SPIRE SERRATE"));
     lblefficienza->setText(QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(r.efficiency, 2) +
-                           QStringLiteral("  % PARI A ") + r.decibels + QStringLiteral(" dB"));
+                           QStringLiteral("  % PARI A ") + formatFixed(r.decibels, 3) +
+                           QStringLiteral(" dB"));
     Label5->show();
     Label11->show();
     st.frequenza = f;

@@ -4,8 +4,6 @@
 #include "common/forms.h"
 #include "common/verdict.h"
 
-#include <QString>
-
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,7 +34,6 @@ class frmEH : public Form {
 
     void cmdcalcola_Click();
     void cmdstampa_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -55,12 +52,11 @@ struct EhStar {
     double cylinderPf = 0, reactance = 0, bandwidthKhz = 0, q = 0, radiation = 0;
     double cylinderCm = 0, strayPf = 0, totalPf = 0;
     double microhenries = 0, turns = 0, wireM = 0, lossOhm = 0;
-    QString coilLengthMm{};               // one decimal, as shown
-    double efficiency = 0;                // rounded to two decimals through text
-    QString decibels{};                   // three decimals
-    double phasingTurns = 0;              // rounded to one decimal through text
-    QString phasingWireCm{};              // one decimal
-    QString diameterText{}, lengthText{}; // the cylinders' diameter (mm) and length (cm), one decimal
+    double coilLengthMm = 0;
+    double efficiency = 0; // rounded to two decimals through text
+    double decibels = 0;
+    double phasingTurns = 0; // rounded to one decimal through text
+    double phasingWireCm = 0;
 };
 
 // MHz, cylinder diameter in mm, length-to-diameter ratio, wire diameter,
@@ -81,7 +77,6 @@ class frmEHstar : public Form {
     void cmdcalcola_Click();
     void cmdawg_Click();
     void cmdstampa_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

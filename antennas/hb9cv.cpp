@@ -3,10 +3,16 @@
 #include "antennas/antennas.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
+
+namespace {
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+} // namespace
 
 Hb9cv hb9cv(double mhz) {
     const double f = mhz;
@@ -23,8 +29,6 @@ Hb9cv hb9cv(double mhz) {
 
 frmhb9cv::frmhb9cv(State &state) : st(state) {
     design(QStringLiteral("ANTENNA TIPO HB9CV"), 9600, 5880);
-    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-    const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
 
     // Reflector above, radiator below, the phasing line crossing between taps
     // on either side of the centre; the feed arrives at the radiator's tap.
@@ -42,36 +46,32 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
         .line(4620, 2460, 4680, 2560);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(4200, 1140, 4200, 960).line(4200, 2460, 4200, 2640);
     lblriflettore = makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"),
-                              {1560, 600, 1440, 255}, drawn);
+                              {1560, 600, 1440, 255}, Looks::drawn);
     lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"),
-                             {1680, 2760, 1440, 255}, drawn);
+                             {1680, 2760, 1440, 255}, Looks::drawn);
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"),
-                            {7680, 1680, 1440, 255}, drawn);
+                            {7680, 1680, 1440, 255}, Looks::drawn);
     lblfeedpoint = makeLabel(this, QStringLiteral("lblfeedpoint"), QStringLiteral("FeedPoint"),
-                             {3360, 2760, 1200, 255}, drawn);
+                             {3360, 2760, 1200, 255}, Looks::drawn);
     lblphasingpoint = makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"),
-                                {4320, 660, 1320, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"), {5460, 2940, 720, 255}, prompt);
+                                {4320, 660, 1320, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"), {5460, 2940, 720, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255},
-              prompt);
-    txtfrequenza =
-        makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360},
-                  {.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow});
-    makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
-              {240, 3840, 4200, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {240, 4380, 2040, 420}, prompt);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360}, Looks::field);
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 3840, 4200, 480}, redNote,
+                    QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
+    makeExitButton(this, QStringLiteral("cmdesci"), {240, 4380, 2040, 420}, QStringLiteral("C H I U D I"),
+                   Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral(
                   "L'ALIMENTAZIONE AVVIENE TRAMITE UN CONDENSATORE LA CUI ESATTA CAPACITA' DIPENDE DA VARI "
                   "FATTORI PROVARE INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE "
                   "TEORICO E' DI CIRCA:"),
-              {4680, 3300, 4680, 1020}, {.family = SansSerif, .points = 8.25});
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300},
-                     {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+              {4680, 3300, 4680, 1020}, Looks::note);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300}, Looks::result);
     makeLabel(
         this, QStringLiteral("lblnota"),
         QStringLiteral(
@@ -82,7 +82,6 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmhb9cv::emptyResults() {

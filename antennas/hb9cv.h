@@ -26,7 +26,6 @@ class frmhb9cv : public Form {
     explicit frmhb9cv(State &state);
 
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
     // What no frequency shows, and every value the window cannot use: the
     // drawing names its parts again and the capacitor is hidden.
     void emptyResults();

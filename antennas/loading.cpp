@@ -2,8 +2,8 @@
 
 #include "antennas/antennas.h"
 #include "common/controls.h"
-#include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -11,11 +11,14 @@
 #include <cmath>
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
+// The call sign set against the right edge of its box.
+const Look cornerSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
+// A line of explanation in dark blue.
+const Look blueNote{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const QColor copper(184, 115, 51);
 
 void openWarning() {
@@ -48,7 +51,7 @@ frmcappello::frmcappello(State &state) : st(state) {
     design(QStringLiteral("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"), 9960, 6240);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"),
-                             {240, 240, 6000, 1860}, prompt);
+                             {240, 240, 6000, 1860}, Looks::prompt);
     const char *labels[] = {"FREQUENZA DI LAVORO in Mhz", "DIAMETRO MEDIO DEL RADIATORE in cm.",
                             "LUNGHEZZA DEL RADIATORE VERT.in mt."};
     const char *labelNames[] = {"lblfrequenza", "lbldiametro", "lbllunghezza"};
@@ -57,19 +60,20 @@ frmcappello::frmcappello(State &state) : st(state) {
     for (int i = 0; i < 3; ++i) {
         const int top = 330 + i * 500;
         makeLabel(Frame1, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
-                  {160, top + 60, 4320, 255}, prompt);
-        fields[i] = makeField(Frame1, QString::fromLatin1(fieldNames[i]), {4560, top, 1260, 360}, entry);
+                  {160, top + 60, 4320, 255}, Looks::prompt);
+        fields[i] =
+            makeField(Frame1, QString::fromLatin1(fieldNames[i]), {4560, top, 1260, 360}, Looks::field);
     }
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlunghezza = fields[2];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 2280, 1860, 495}, prompt);
+                                  {240, 2280, 1860, 495}, Looks::prompt);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {2310, 2280, 1860, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {4380, 2280, 1860, 495}, prompt);
+                                 {2310, 2280, 1860, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4380, 2280, 1860, 495}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     // Top to bottom in the order they are worked out.
     const char *names[] = {"lblgradi",     "lblresradiazione", "lblimpedenza",
@@ -105,7 +109,6 @@ frmcappello::frmcappello(State &state) : st(state) {
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcappello::cmdcalcola_Click() {
@@ -191,8 +194,8 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
         const int top = 240 + i * 480;
         makeLabel(this, QString::fromLatin1(in.labelName), QString::fromLatin1(in.label),
                   {240, top + 60, 3720, 255},
-                  in.labelTip ? withTip(prompt, QString::fromLatin1(in.labelTip)) : prompt);
-        fields[i] = makeField(this, QString::fromLatin1(in.field), {4020, top, 1200, 360}, entry);
+                  in.labelTip ? withTip(Looks::prompt, QString::fromLatin1(in.labelTip)) : Looks::prompt);
+        fields[i] = makeField(this, QString::fromLatin1(in.field), {4020, top, 1200, 360}, Looks::field);
     }
     txtf = fields[0];
     txtlungantenna = fields[1];
@@ -202,10 +205,10 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
     txtlungL2 = fields[5];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3240, 1800, 495}, prompt);
+                                  {240, 3240, 1800, 495}, Looks::prompt);
     auto *cmdavvertenza = makeButton(this, QStringLiteral("cmdavvertenza"), QStringLiteral("Avvertenza"),
-                                     {2160, 3240, 1800, 495}, prompt);
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {4080, 3180, 1140, 615});
+                                     {2160, 3240, 1800, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4080, 3180, 1140, 615});
 
     lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, result);
     lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, result);
@@ -213,7 +216,7 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
         this, QStringLiteral("lblnotaspire"),
         QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
                        "SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE DELLA STESSA"),
-        {240, 4740, 6600, 600}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+        {240, 4740, 6600, 600}, redNote);
     lblnotaspire->hide();
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral(
@@ -222,7 +225,7 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
                   "ADATTANDOLA A QUELLA DEL CAVO COASSIALE. (AUTOTRASFORMATORE) IN FASE DI COSTRUZIONE LA L2 "
                   "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONA SARA' INDIVIDUATO "
                   "SPERIMENTALMENTE"),
-              {240, 5400, 10080, 1320}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+              {240, 5400, 10080, 1320}, blueNote);
 
     // The radiator over the tapped coil; the cable arrives at the tap.
     auto *drawing = new Schematic(this);
@@ -245,7 +248,6 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavvertenza, [this] { cmdavvertenza_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcaricoauto::cmdcalcola_Click() {
@@ -296,22 +298,21 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), 10560, 6720);
 
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 300, 4560, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4860, 240, 1200, 360}, entry);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4860, 240, 1200, 360}, Looks::field);
     makeLabel(this, QStringLiteral("lbllunghezzabraccio"),
-              QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."), {240, 780, 4560, 255}, prompt);
+              QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."), {240, 780, 4560, 255},
+              Looks::prompt);
     txtlunghezzabraccio =
-        makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, entry);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"),
-              {240, 1440, 10080, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+        makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, Looks::field);
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, redNote,
+                    QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6480, 240, 1800, 495}, prompt);
+                                  {6480, 240, 1800, 495}, Looks::prompt);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {8460, 240, 1800, 495}, prompt);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
-                   withTip(prompt, QStringLiteral("torna alla maschera principale")));
+                                 {8460, 240, 1800, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6480, 840, 3780, 495}, QStringLiteral("E S C I"),
+                   withTip(Looks::prompt, QStringLiteral("torna alla maschera principale")));
 
     // One arm from its feed, the loading wire folded back beside it.
     auto *drawing = new Schematic(this);
@@ -336,19 +337,18 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
     lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, result);
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 4980, 6000, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              Looks::hint);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO . "
                   "PER  PRATICITA'   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
-              {240, 5400, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
-    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {9120, 6240, 1200, 255}, callSign);
+              {240, 5400, 8760, 540}, blueNote);
+    makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6240, 1200, 255}, cornerSign);
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onChange(this, txtlunghezzabraccio, [this] { txtlunghezzabraccio_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcaricolineare::hideResults() {
@@ -411,18 +411,17 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA CON TRAPPOLA AD ELEMENTI LINEARI"), 10560, 7200);
 
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA  PIU'  ALTA in MHz"),
-              {240, 300, 3600, 255}, prompt);
-    txtf1 = makeField(this, QStringLiteral("txtf1"), {3900, 240, 1200, 360}, entry);
+              {240, 300, 3600, 255}, Looks::prompt);
+    txtf1 = makeField(this, QStringLiteral("txtf1"), {3900, 240, 1200, 360}, Looks::field);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU'  BASSA IN MHz"),
-              {240, 780, 3600, 255}, prompt);
-    txtf2 = makeField(this, QStringLiteral("txtf2"), {3900, 720, 1200, 360}, entry);
+              {240, 780, 3600, 255}, Looks::prompt);
+    txtf2 = makeField(this, QStringLiteral("txtf2"), {3900, 720, 1200, 360}, Looks::field);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6480, 240, 1800, 495}, prompt);
+                                  {6480, 240, 1800, 495}, Looks::prompt);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {8460, 240, 1800, 495}, prompt);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 840, 3780, 495},
-                   withTip(prompt, QStringLiteral("torna alla maschera principale")));
+                                 {8460, 240, 1800, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6480, 840, 3780, 495}, QStringLiteral("E S C I"),
+                   withTip(Looks::prompt, QStringLiteral("torna alla maschera principale")));
 
     // The arm from its feed: first section, the trap of a linear element
     // beside the conductor, then the extension.
@@ -459,20 +458,19 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
         l->hide();
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 5640, 6000, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              Looks::hint);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral(
             "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
             "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
-        {240, 6000, 8760, 540}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
-    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {9120, 6720, 1200, 255}, callSign);
+        {240, 6000, 8760, 540}, blueNote);
+    makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6720, 1200, 255}, cornerSign);
 
     onChange(this, txtf1, [this] { txtf1_Change(); });
     onChange(this, txtf2, [this] { txtf2_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtrappolalineare::hideResults() {

@@ -34,7 +34,6 @@ class frmcappello : public Form {
 
     void cmdcalcola_Click();
     void cmdavviso_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -66,7 +65,6 @@ class frmcaricoauto : public Form {
 
     void cmdcalcola_Click();
     void cmdavvertenza_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -99,7 +97,6 @@ class frmcaricolineare : public Form {
     void cmdavviso_Click();
     void txtlunghezzabraccio_Change() { hideResults(); }
     void txtfrequenza_Change() { hideResults(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void hideResults();
@@ -132,7 +129,6 @@ class frmtrappolalineare : public Form {
     void cmdavviso_Click();
     void txtf1_Change() { hideResults(); }
     void txtf2_Change() { hideResults(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void hideResults();

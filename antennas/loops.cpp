@@ -2,12 +2,11 @@
 
 #include "antennas/antennas.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 // A drawing label that ends at its dimension line, whatever the length of its value.
 const Look drawnRight{.family = SansSerif,
@@ -16,8 +15,10 @@ const Look drawnRight{.family = SansSerif,
                       .fore = Colours::red,
                       .align = Qt::AlignRight | Qt::AlignTop};
 const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
-const Look hint{.family = SansSerif, .points = 8.25, .fore = Colours::red};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A line of explanation in dark blue.
+const Look plainNote{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const QString metres = QStringLiteral(" mt.");
 
 // The matching section and the cable to the transceiver, from a feed point.
@@ -72,23 +73,21 @@ frmdeltaloop::frmdeltaloop(State &state) : st(state) {
                          {4800, 3600, 1560, 255}, drawn);
     lbll->hide();
     lblalim->hide();
-    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300},
-                       {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300}, Looks::result);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
-              {5760, 600, 3600, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5760, 900, 1320, 360}, entry);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"),
-              {5760, 1380, 3600, 480}, hint);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7200, 900, 1560, 360}, prompt);
+              {5760, 600, 3600, 255}, Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5760, 900, 1320, 360}, Looks::field);
+    makeDecimalHint(this, QStringLiteral("Label2"), {5760, 1380, 3600, 480}, redNote,
+                    QStringLiteral("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"));
+    makeExitButton(this, QStringLiteral("cmdesci"), {7200, 900, 1560, 360}, QStringLiteral("E S C I"),
+                   Looks::prompt);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  VERTICALE"),
               {600, 5040, 6000, 255}, note);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {8160, 5760, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label3"), {8160, 5760, 1200, 255}, Looks::title);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdeltaloop::emptyResults() {
@@ -128,9 +127,11 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
     // The velocity factor comes first in the tab order: 0.66 takes the opening focus.
     auto *Frame1 =
         makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" FATTORE DI VELOCITA' DEL CAVO ADATTATORE"),
-                  {4800, 240, 4560, 1080}, prompt);
-    Option1.add(Frame1, 0, QStringLiteral("FATTORE DI VELOCITA' = 0.66"), {240, 300, 4080, 300}, prompt);
-    Option1.add(Frame1, 1, QStringLiteral("FATTORE DI VELOCITA' = 0.8"), {240, 660, 4080, 300}, prompt);
+                  {4800, 240, 4560, 1080}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("FATTORE DI VELOCITA' = 0.66"), {240, 300, 4080, 300},
+                Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("FATTORE DI VELOCITA' = 0.8"), {240, 660, 4080, 300},
+                Looks::prompt);
 
     // A tall rectangle fed at the middle of its lower short side.
     auto *drawing = new Schematic(this);
@@ -149,28 +150,26 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
               drawn);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
-              {4800, 1620, 3000, 255}, prompt);
+              {4800, 1620, 3000, 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7860, 1560, 1320, 360},
-                             withTip(entry, QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7620, 2160, 1560, 420}, prompt);
-    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {4800, 2760, 4560, 300},
-                       {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+                             withTip(Looks::field, QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI")));
+    makeExitButton(this, QStringLiteral("cmdesci"), {7620, 2160, 1560, 420}, QStringLiteral("E S C I"),
+                   Looks::prompt);
+    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {4800, 2760, 4560, 300}, Looks::result);
     lblimp = makeLabel(
         this, QStringLiteral("lblimp"),
         QStringLiteral("L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI USATI E DALL'ALTEZZA "
                        "DAL SUOLO. IN SEDE DI TARATURA OCCORRERA' MODIFICALE LE DIMENSIONI DEL "
                        "RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. UTILE E' ANCHE  L' INSERIMENTO "
                        "DI UN BALUN 1 : 1 NEL PUNTO DI ALIMENTAZIONE."),
-        {4800, 3240, 4560, 1560}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+        {4800, 3240, 4560, 1560}, plainNote);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
               {4800, 5040, 4560, 255}, note);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {8160, 6240, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label2"), {8160, 6240, 1200, 255}, Looks::title);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlooprettangolare::Option1_Click(int index) {
@@ -231,12 +230,12 @@ frmhentenna::frmhentenna(State &state) : st(state) {
                            {120, 4560, 1020, 255}, drawn);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {5520, 720, 2160, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7740, 660, 1320, 360}, entry);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI"),
-              {5520, 1140, 3600, 255}, hint);
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
-                                 {7500, 1500, 1560, 420}, prompt);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7740, 660, 1320, 360}, Looks::field);
+    makeDecimalHint(this, QStringLiteral("Label4"), {5520, 1140, 3600, 255}, redNote,
+                    QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI"));
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {7500, 1500, 1560, 420}, QStringLiteral("C H I U D I"),
+                   Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("ANTENNA SVILUPPATA IN GIAPPONE DI UTILIZZO PREVALENTE IN VHF e UHF"),
               {5520, 2160, 3840, 480}, note);
@@ -246,12 +245,11 @@ frmhentenna::frmhentenna(State &state) : st(state) {
             "LA RISONANZA SI OTTIENE ALZANDO O ABBASSANDO LA BARRA ORIZZONTALE DI ALIMENTAZIONE . "
             "ALZANDOLA SI ALZA LA FREQUENZA E ABBASSANDOLA SI ABBASSA .     EVENTUALMENTE UTILIZZARE UN "
             "SIMMETRIZZATORE. IL GUADAGNO E' CIRCA 3 dB SUL DIPOLO"),
-        {5520, 2760, 3840, 1800}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
-    makeLabel(this, QStringLiteral("lblzorva"), QStringLiteral("ZORVA"), {8160, 5520, 1200, 255}, callSign);
+        {5520, 2760, 3840, 1800}, plainNote);
+    makeCallSign(this, QStringLiteral("lblzorva"), {8160, 5520, 1200, 255}, Looks::title);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void frmhentenna::emptyResults() {

@@ -20,7 +20,6 @@ class frmdeltaloop : public Form {
     };
     explicit frmdeltaloop(State &state);
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
     // What no frequency shows, and every value the window cannot use: no results.
     void emptyResults();
 
@@ -45,7 +44,6 @@ class frmlooprettangolare : public Form {
     explicit frmlooprettangolare(State &state);
     void Option1_Click(int index);
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
     // What no frequency shows, and every value the window cannot use: no
     // results and no note.
     void emptyResults();
@@ -71,7 +69,6 @@ class frmhentenna : public Form {
     };
     explicit frmhentenna(State &state);
     void txtfrequenza_Change();
-    void cmdchiudi_Click() { close(); }
     // What no frequency shows, and every value the window cannot use: no results.
     void emptyResults();
 

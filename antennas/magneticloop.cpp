@@ -1,8 +1,8 @@
 #include "antennas/magneticloop.h"
 
 #include "antennas/antennas.h"
-#include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/printing.h"
@@ -15,12 +15,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <cmath>
-
-namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Arithmetic
@@ -81,61 +75,65 @@ frmloop::frmloop(State &state) : st(state) {
 
     // The shape comes first in the tab order: "Circolare" takes the opening focus.
     fraforma = makeFrame(this, QStringLiteral("fraforma"), QStringLiteral("Forma del loop"),
-                         {480, 900, 4920, 720}, withTip(bold, QStringLiteral("scegli la forma")));
-    Option1.add(fraforma, 0, QStringLiteral("Circolare"), {160, 300, 1440, 300}, bold);
-    Option1.add(fraforma, 1, QStringLiteral("Ottagonale"), {1760, 300, 1440, 300}, bold);
-    Option1.add(fraforma, 2, QStringLiteral("Quadrata"), {3360, 300, 1440, 300}, bold);
+                         {480, 900, 4920, 720}, withTip(Looks::prompt, QStringLiteral("scegli la forma")));
+    Option1.add(fraforma, 0, QStringLiteral("Circolare"), {160, 300, 1440, 300}, Looks::prompt);
+    Option1.add(fraforma, 1, QStringLiteral("Ottagonale"), {1760, 300, 1440, 300}, Looks::prompt);
+    Option1.add(fraforma, 2, QStringLiteral("Quadrata"), {3360, 300, 1440, 300}, Looks::prompt);
 
-    auto *fraInserimento = makeFrame(this, QStringLiteral("fraInserimento"),
-                                     QStringLiteral("Inserimento dati"), {240, 1860, 5160, 2220}, bold);
+    auto *fraInserimento =
+        makeFrame(this, QStringLiteral("fraInserimento"), QStringLiteral("Inserimento dati"),
+                  {240, 1860, 5160, 2220}, Looks::prompt);
     const QString tube = QStringLiteral("sezione del tubo del loop");
     const QString freq = QStringLiteral("frequenza di lavoro prevista");
     const QString power = QStringLiteral("massima potenza prevista");
-    lbldiametro = makeLabel(fraInserimento, QStringLiteral("lbldiametro"),
-                            QStringLiteral("diametro o lato in cm."), {160, 390, 3000, 255},
-                            withTip(bold, QStringLiteral("diametro del cerchio o lato del poligono")));
-    txtdiametro = makeField(fraInserimento, QStringLiteral("txtdiametro"), {3360, 330, 1560, 360}, entry);
+    lbldiametro =
+        makeLabel(fraInserimento, QStringLiteral("lbldiametro"), QStringLiteral("diametro o lato in cm."),
+                  {160, 390, 3000, 255},
+                  withTip(Looks::prompt, QStringLiteral("diametro del cerchio o lato del poligono")));
+    txtdiametro =
+        makeField(fraInserimento, QStringLiteral("txtdiametro"), {3360, 330, 1560, 360}, Looks::field);
     makeLabel(fraInserimento, QStringLiteral("lblsezione"), QStringLiteral("sezione in mm"),
-              {160, 840, 3000, 255}, withTip(bold, tube));
-    txtsezione =
-        makeField(fraInserimento, QStringLiteral("txtsezione"), {3360, 780, 1560, 360}, withTip(entry, tube));
+              {160, 840, 3000, 255}, withTip(Looks::prompt, tube));
+    txtsezione = makeField(fraInserimento, QStringLiteral("txtsezione"), {3360, 780, 1560, 360},
+                           withTip(Looks::field, tube));
     makeLabel(fraInserimento, QStringLiteral("lblmhz"), QStringLiteral("MHz"), {160, 1290, 3000, 255},
-              withTip(bold, freq));
-    txtmhz =
-        makeField(fraInserimento, QStringLiteral("txtmhz"), {3360, 1230, 1560, 360}, withTip(entry, freq));
+              withTip(Looks::prompt, freq));
+    txtmhz = makeField(fraInserimento, QStringLiteral("txtmhz"), {3360, 1230, 1560, 360},
+                       withTip(Looks::field, freq));
     makeLabel(fraInserimento, QStringLiteral("lblwatt"), QStringLiteral("potenza in Watt"),
-              {160, 1740, 3000, 255}, withTip(bold, power));
-    txtwatt =
-        makeField(fraInserimento, QStringLiteral("txtwatt"), {3360, 1680, 1560, 360}, withTip(entry, power));
+              {160, 1740, 3000, 255}, withTip(Looks::prompt, power));
+    txtwatt = makeField(fraInserimento, QStringLiteral("txtwatt"), {3360, 1680, 1560, 360},
+                        withTip(Looks::field, power));
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("&CALCOLA"),
-                            {240, 5040, 1620, 495}, bold);
-    cmdinfo =
-        makeButton(this, QStringLiteral("cmdinfo"), QStringLiteral("I N F O"), {1980, 5040, 1620, 495}, bold);
+                            {240, 5040, 1620, 495}, Looks::prompt);
+    cmdinfo = makeButton(this, QStringLiteral("cmdinfo"), QStringLiteral("I N F O"), {1980, 5040, 1620, 495},
+                         Looks::prompt);
     cmdinfo->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     cmdstampa =
         makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("Stampa"), {3720, 5040, 1680, 495},
-                   withTip(bold, QStringLiteral("stampa dei dati ottenuti")));
-    cmdcondensatore =
-        makeButton(this, QStringLiteral("cmdcondensatore"), QStringLiteral("Info condens. accoppiamento"),
-                   {240, 5700, 3360, 495}, withTip(bold, QStringLiteral("accoppiamento capacitivo")));
-    cmdExit = makeDoorButton(this, QStringLiteral("cmdExit"), {3720, 5640, 1680, 600});
+                   withTip(Looks::prompt, QStringLiteral("stampa dei dati ottenuti")));
+    cmdcondensatore = makeButton(this, QStringLiteral("cmdcondensatore"),
+                                 QStringLiteral("Info condens. accoppiamento"), {240, 5700, 3360, 495},
+                                 withTip(Looks::prompt, QStringLiteral("accoppiamento capacitivo")));
+    cmdExit = makeExitButton(this, QStringLiteral("cmdExit"), {3720, 5640, 1680, 600});
 
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral(" ANTENNE MAGNETICHE A LOOP   parametri   principali "), {240, 120, 10800, 600},
         {.family = Serif, .points = 18, .bold = true, .fore = Colours::darkBlue, .align = Qt::AlignHCenter});
 
-    lblfantasma = makeLabel(this, QStringLiteral("lblfantasma"), QString(), {720, 1500, 3600, 255}, bold);
+    lblfantasma =
+        makeLabel(this, QStringLiteral("lblfantasma"), QString(), {720, 1500, 3600, 255}, Looks::prompt);
     lblfantasma->setWordWrap(false);
-    lblarea = makeLabel(this, QStringLiteral("lblarea"), QString(), {4500, 1500, 1200, 255}, value);
+    lblarea = makeLabel(this, QStringLiteral("lblarea"), QString(), {4500, 1500, 1200, 255}, Looks::drawn);
 
     lblpiedi = makeLabel(this, QStringLiteral("lblpiedi"), QStringLiteral("lung. in piedi : "),
-                         {240, 4260, 2160, 255}, bold);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), {2400, 4260, 2400, 255}, value);
+                         {240, 4260, 2160, 255}, Looks::prompt);
+    Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), {2400, 4260, 2400, 255}, Looks::drawn);
     lblpollici = makeLabel(this, QStringLiteral("lblpollici"), QStringLiteral("Sez.in pollici :"),
-                           {240, 4620, 2160, 255}, bold);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), QString(), {2400, 4620, 2400, 255}, value);
+                           {240, 4620, 2160, 255}, Looks::prompt);
+    Label5 = makeLabel(this, QStringLiteral("Label5"), QString(), {2400, 4620, 2400, 255}, Looks::drawn);
 
     struct Row {
         const char *caption, *captionName, *valueName, *captionTip, *valueTip;
@@ -162,10 +160,10 @@ frmloop::frmloop(State &state) : st(state) {
         const Row &row = rows[i];
         makeLabel(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
                   {5760, top, 3600, 255},
-                  row.captionTip ? withTip(bold, QString::fromUtf8(row.captionTip)) : bold);
+                  row.captionTip ? withTip(Looks::prompt, QString::fromUtf8(row.captionTip)) : Looks::prompt);
         values[i] =
             makeLabel(this, QString::fromLatin1(row.valueName), QString(), {9480, top - 45, 1560, 330},
-                      row.valueTip ? withTip(value, QString::fromUtf8(row.valueTip)) : value);
+                      row.valueTip ? withTip(Looks::drawn, QString::fromUtf8(row.valueTip)) : Looks::drawn);
         values[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
     lbllunghezza = values[0];
@@ -182,8 +180,7 @@ frmloop::frmloop(State &state) : st(state) {
     lblE = values[11];
     lblDB = values[12];
 
-    lbldata = makeLabel(this, QStringLiteral("lbldata"), QString(), {240, 6480, 5160, 300},
-                        {.family = SansSerif, .points = 9.75, .bold = true});
+    lbldata = makeLabel(this, QStringLiteral("lbldata"), QString(), {240, 6480, 5160, 300}, Looks::title);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ZORVA  2/2002"), {9000, 7200, 2040, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
 
@@ -191,7 +188,6 @@ frmloop::frmloop(State &state) : st(state) {
     onClick(this, cmdinfo, [this] { cmdinfo_Click(); });
     onClick(this, cmdcondensatore, [this] { cmdcondensatore_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
-    onClick(this, cmdExit, [this] { cmdExit_Click(); });
 }
 
 void frmloop::Form_Load() {
@@ -343,31 +339,18 @@ frminfoloop::frminfoloop(State &) {
     Image1->setPixmap(exasperatedMan());
     Image1->setAlignment(Qt::AlignCenter);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("febbraio 2002      ZORVA"),
-              {3480, 240, 2760, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+              {3480, 240, 2760, 255}, Looks::result);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("I calcoli si basano sugli articoli dedicati a questo argomento pubblicati negli "
                        "anni da una rivista di radiotecnica."),
-        {3480, 840, 2760, 1560}, {.family = SansSerif, .points = 9.75, .bold = true});
-    auto *cdmchiudi = makeButton(this, QStringLiteral("cdmchiudi"), QStringLiteral("Chiudi"),
-                                 {3960, 2760, 1800, 495}, bold);
-    onClick(this, cdmchiudi, [this] { cdmchiudi_Click(); });
+        {3480, 840, 2760, 1560}, Looks::title);
+    makeExitButton(this, QStringLiteral("cdmchiudi"), {3960, 2760, 1800, 495}, QStringLiteral("Chiudi"),
+                   Looks::prompt);
 }
 
 // ---------------------------------------------------------------------------
 // Coupling-capacitor page
-
-namespace {
-// A capacitor symbol with the arrow of a variable one across it.
-void variableCapacitor(Schematic &s, QPoint a, QPoint b) {
-    s.capacitor(a, b);
-    const QPoint m = (a + b) / 2;
-    s.line(m.x() - 240, m.y() + 240, m.x() + 240, m.y() - 240)
-        .line(m.x() + 240, m.y() - 240, m.x() + 120, m.y() - 220)
-        .line(m.x() + 240, m.y() - 240, m.x() + 220, m.y() - 120);
-}
-} // namespace
 
 frmhelpcondensatore::frmhelpcondensatore(State &) {
     design(QStringLiteral("Condensatore d'accoppiamento"), 8400, 7440);
@@ -377,31 +360,30 @@ frmhelpcondensatore::frmhelpcondensatore(State &) {
     // The loop's lower ends meet the tuning capacitor.
     const QPoint left(2384, 3732), right(3616, 3732);
     drawing->line(left.x(), left.y(), left.x(), 4080).line(right.x(), right.y(), right.x(), 4080);
-    variableCapacitor(*drawing, {left.x(), 4080}, {right.x(), 4080});
+    drawing->variableCapacitor({left.x(), 4080}, {right.x(), 4080});
     // Coupling capacitors from both ends down to the balun.
     drawing->line(left.x(), 4080, left.x(), 4560).line(right.x(), 4080, right.x(), 4560);
-    variableCapacitor(*drawing, {left.x(), 4560}, {left.x(), 5520});
-    variableCapacitor(*drawing, {right.x(), 4560}, {right.x(), 5520});
+    drawing->variableCapacitor({left.x(), 4560}, {left.x(), 5520});
+    drawing->variableCapacitor({right.x(), 4560}, {right.x(), 5520});
     drawing->line(left.x(), 5520, 2760, 5760).line(right.x(), 5520, 3240, 5760);
     drawing->pen(QColor(60, 60, 60), 6).circle(3000, 6000, 300);
     drawing->pen(Colours::black, 2).line(3000, 6300, 3000, 6660);
     drawing->fill(QColor(200, 200, 200)).rect(2820, 6660, 360, 300).fill(QColor());
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CONDENS.  DI SINTONIA"),
-              {3840, 3960, 2400, 255}, bold);
+              {3840, 3960, 2400, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("CONDENSATORI D'ACCOPPIAMENTO"),
-              {3960, 4920, 3360, 255}, bold);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN 1:1"), {3480, 5880, 1800, 255}, bold);
+              {3960, 4920, 3360, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN 1:1"), {3480, 5880, 1800, 255},
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ALIMENTAZIONE 50 Ohm"), {3360, 6720, 2400, 255},
-              bold);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label5"),
               QString::fromUtf8(
                   "Il condens. d' accoppiamento è quello previsto nell'ipotesi di accoppiamento della "
                   "linea coassiale al loop  con il metodo capacitivo"),
-              {5280, 240, 2880, 1560},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
-    auto *cmdok =
-        makeButton(this, QStringLiteral("cmdok"), QStringLiteral("CHIUDI"), {6360, 6720, 1800, 495}, bold);
-    onClick(this, cmdok, [this] { cmdok_Click(); });
+              {5280, 240, 2880, 1560}, Looks::result);
+    makeExitButton(this, QStringLiteral("cmdok"), {6360, 6720, 1800, 495}, QStringLiteral("CHIUDI"),
+                   Looks::prompt);
 }
 
 void registerMagneticLoopWindows(FormRegistry &registry) {

@@ -47,7 +47,6 @@ class frmloop : public Form {
     void cmdinfo_Click();
     void cmdcondensatore_Click();
     void cmdstampa_Click();
-    void cmdExit_Click() { close(); }
 
   private:
     State &st;
@@ -63,11 +62,9 @@ class frmloop : public Form {
 class frminfoloop : public Form {
   public:
     explicit frminfoloop(State &);
-    void cdmchiudi_Click() { close(); }
 };
 
 class frmhelpcondensatore : public Form {
   public:
     explicit frmhelpcondensatore(State &);
-    void cmdok_Click() { close(); }
 };

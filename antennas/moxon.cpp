@@ -3,16 +3,12 @@
 #include "antennas/antennas.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look dimension{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-} // namespace
 
 Moxon moxon(double mhz, double diameterMm) {
     const double f = mhz, dm = diameterMm;
@@ -63,30 +59,30 @@ frmantennamoxon::frmantennamoxon(State &state) : st(state) {
         .line(right + 60, tailD, 6720, tailD)
         .line(right + 60, bottom, 8280, bottom);
     lbla = makeLabel(this, QStringLiteral("lbla"), QStringLiteral("radiatore"), {2880, 1020, 1440, 255},
-                     dimension);
-    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {6720, 1920, 1320, 255}, dimension);
+                     Looks::drawn);
+    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {6720, 1920, 1320, 255}, Looks::drawn);
     lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("separazione"), {6720, 2400, 1320, 255},
-                     dimension);
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {6720, 2880, 1320, 255}, dimension);
-    lble = makeLabel(this, QStringLiteral("lble"), QString(), {8280, 2460, 1200, 255}, dimension);
+                     Looks::drawn);
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {6720, 2880, 1320, 255}, Looks::drawn);
+    lble = makeLabel(this, QStringLiteral("lble"), QString(), {8280, 2460, 1200, 255}, Looks::drawn);
     lblb->hide();
     lbld->hide();
     lble->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ALIM. COASSIALE 50 Ohm"),
-              {2640, 2280, 2400, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RIFLETTORE"), {3000, 3480, 1440, 255}, prompt);
+              {2640, 2280, 2400, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RIFLETTORE"), {3000, 3480, 1440, 255},
+              Looks::prompt);
 
-    const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN MHz"), {240, 4200, 3000, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 4140, 1200, 360}, entry);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 4140, 1200, 360}, Looks::field);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("DIAMETRO DEL CONDUTTORE in mm"),
-              {240, 4680, 3000, 255}, prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3360, 4620, 1200, 360}, entry);
+              {240, 4680, 3000, 255}, Looks::prompt);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3360, 4620, 1200, 360}, Looks::field);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 5280, 2040, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {2520, 5280, 2040, 495}, prompt);
+                                  {240, 5280, 2040, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {2520, 5280, 2040, 495}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {4920, 3960, 4440, 2280});
     makeLabel(
@@ -99,13 +95,11 @@ frmantennamoxon::frmantennamoxon(State &state) : st(state) {
                 "50 Ohm E IL GUADAGNO E' 5 dB SUL DIPOLO ISO. SOLITAMENTE L'UTILIZZO E' SUL PIANO "
                 "ORIZZONTALE.       E' OPPORTUNO UN BALUN 1:1"),
         {120, 180, 4200, 2040}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6000, 1200, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
+    makeCallSign(this, QStringLiteral("Label4"), {240, 6000, 1200, 255}, Looks::title);
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantennamoxon::clearResults() {

@@ -31,7 +31,6 @@ class frmantennamoxon : public Form {
     void cmdcalcola_Click();
     void txtfrequenza_Change() { clearResults(); }
     void txtdiametro_Change() { clearResults(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();

@@ -3,6 +3,7 @@
 #include "antennas/antennas.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 const Look note{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
@@ -54,12 +53,12 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
               {feed + 240, 4080, 1800, 255}, drawn);
 
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN MHz"), {6000, 540, 2040, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8100, 480, 1200, 360}, entry);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8100, 480, 1200, 360}, Looks::field);
     auto *cmdadattatori = makeButton(this, QStringLiteral("cmdadattatori"), QStringLiteral("ADATTATORI"),
-                                     {6000, 1080, 1560, 420}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7740, 1080, 1560, 420}, prompt);
+                                     {6000, 1080, 1560, 420}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7740, 1080, 1560, 420}, QStringLiteral("E S C I"),
+                   Looks::prompt);
     lblperimetro =
         makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300}, result);
 
@@ -84,7 +83,6 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdadattatori, [this] { cmdadattatori_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmloopquadrato::emptyResults() {
@@ -165,21 +163,23 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
                                {7080, 1680, 1260, 255}, drawn);
     lbls =
         makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("RIFLETTORE"), {4320, 120, 1440, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("RADIATORE"), {3360, 1200, 1440, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("COAX"), {3360, 4380, 600, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("GAMMA"), {4860, 3540, 840, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("RIFLETTORE"), {4320, 120, 1440, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("RADIATORE"), {3360, 1200, 1440, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("COAX"), {3360, 4380, 600, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("GAMMA"), {4860, 3540, 840, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {7800, 4440, 2640, 255},
-              prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 4740, 1200, 360}, entry);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {9120, 4740, 1200, 360}, prompt);
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7800, 4740, 1200, 360}, Looks::field);
+    makeExitButton(this, QStringLiteral("cmdesci"), {9120, 4740, 1200, 360}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     // Rows of two lines each, a little apart, so that the long notes read
     // whole and one row does not run into the next.
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" COSTRUZIONE GAMMA  MATCH "),
-                       {240, 5160, 10080, 1740}, prompt);
+                       {240, 5160, 10080, 1740}, Looks::prompt);
     const char *left[] = {"lbllunghezza", "lbldistanza", "lblstub"};
     const char *right[] = {"lblpf", "lbldiametri", "lblcavo"};
     QLabel *l[3], *r[3];
@@ -206,7 +206,6 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmquad2elementi::emptyResults() {

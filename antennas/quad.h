@@ -30,7 +30,6 @@ class frmloopquadrato : public Form {
 
     void txtfrequenza_Change();
     void cmdadattatori_Click();
-    void cmdesci_Click() { close(); }
     // What no frequency shows, and every value the window cannot use: the
     // results and the notes hidden.
     void emptyResults();
@@ -62,7 +61,6 @@ class frmquad2elementi : public Form {
     explicit frmquad2elementi(State &state);
 
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
     // What no frequency shows, and every value the window cannot use.
     void emptyResults();
 

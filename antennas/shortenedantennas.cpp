@@ -3,6 +3,7 @@
 #include "antennas/antennas.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/printing.h"
@@ -11,9 +12,8 @@
 #include <cmath>
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 // A drawing label that ends at the line it names, whatever the length of its value.
 const Look drawnRight{.family = SansSerif,
@@ -21,6 +21,8 @@ const Look drawnRight{.family = SansSerif,
                       .bold = true,
                       .fore = Colours::red,
                       .align = Qt::AlignRight | Qt::AlignTop};
+// The call sign set against the right edge of its box.
+const Look cornerSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
 const QColor copper(184, 115, 51);
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
 const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
@@ -78,28 +80,28 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     for (int i = 0; i < 4; ++i) {
         const int top = 720 + i * 480;
         makeLabel(this, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
-                  {240, top + 60, 3720, 255}, prompt);
-        fields[i] =
-            makeField(this, QString::fromLatin1(fieldNames[i]), {4020, top, 1200, 360}, withTip(entry, tip));
+                  {240, top + 60, 3720, 255}, Looks::prompt);
+        fields[i] = makeField(this, QString::fromLatin1(fieldNames[i]), {4020, top, 1200, 360},
+                              withTip(Looks::field, tip));
     }
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtdistanza = fields[2];
     txtlunghezza = fields[3];
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {240, 2700, 4980, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 2700, 4980, 255}, redNote);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3120, 1560, 495}, prompt);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
-                                       QStringLiteral("COSTRUZIONE BOBINA"), {1920, 3120, 2040, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {4080, 3120, 1140, 495}, prompt);
+                                  {240, 3120, 1560, 495}, Looks::prompt);
+    auto *cmdchiamabobine =
+        makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTRUZIONE BOBINA"),
+                   {1920, 3120, 2040, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4080, 3120, 1140, 495}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 6600, 300}, result);
-    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 4500, 6600, 300}, result);
-    lblRR = makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, result);
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 6600, 300}, Looks::result);
+    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 4500, 6600, 300}, Looks::result);
+    lblRR = makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, Looks::result);
 
     // Radiator over ground with its coil and radials; not to scale. The
     // length is marked on the left, the coil's value beside it on the same
@@ -129,12 +131,10 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, drawn);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("non in scala"), {8640, 720, 1320, 255},
               {.family = SansSerif, .points = 8.25, .italic = true});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 6240, 1200, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true});
+    makeCallSign(this, QStringLiteral("Label1"), {240, 6240, 1200, 255}, Looks::title);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmvertaccorciata::cmdcalcola_Click() {
@@ -194,7 +194,7 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
 
     auto *frainserimento = makeFrame(this, QStringLiteral("frainserimento"),
                                      QStringLiteral("Inserimento dati per calcolo numero spire"),
-                                     {240, 240, 5760, 2880}, prompt);
+                                     {240, 240, 5760, 2880}, Looks::prompt);
     struct Input {
         const char *label, *labelName, *labelTip, *field, *fieldTip;
     };
@@ -214,9 +214,10 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
         const int top = 330 + i * 500;
         makeLabel(frainserimento, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
                   {160, top + 60, 3960, 255},
-                  in.labelTip ? withTip(prompt, QString::fromUtf8(in.labelTip)) : prompt);
-        fields[i] = makeField(frainserimento, QString::fromLatin1(in.field), {4260, top, 1320, 360},
-                              in.fieldTip ? withTip(entry, QString::fromUtf8(in.fieldTip)) : entry);
+                  in.labelTip ? withTip(Looks::prompt, QString::fromUtf8(in.labelTip)) : Looks::prompt);
+        fields[i] =
+            makeField(frainserimento, QString::fromLatin1(in.field), {4260, top, 1320, 360},
+                      in.fieldTip ? withTip(Looks::field, QString::fromUtf8(in.fieldTip)) : Looks::field);
     }
     txtfrequenza = fields[0];
     txtlunghezzarad = fields[1];
@@ -225,13 +226,13 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     txtlunghezzabob = fields[4];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6240, 360, 1680, 495}, prompt);
+                                  {6240, 360, 1680, 495}, Looks::prompt);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {8100, 360, 1680, 495}, prompt);
+                                 {8100, 360, 1680, 495}, Looks::prompt);
     auto *cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("STAMPA"),
-                                 {6240, 960, 1680, 495}, prompt);
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("E S C I"),
-                                 {8100, 960, 1680, 495}, prompt);
+                                 {6240, 960, 1680, 495}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {8100, 960, 1680, 495}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     // A short radiator over ground with its coil at the feed point.
     auto *drawing = new Schematic(this);
@@ -245,7 +246,7 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     QLabel *made[8];
     for (int i = 0; i < 8; ++i)
         made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3360 + i * 360, 7200, 300},
-                            result);
+                            Looks::result);
     lblgradi = made[0];
     lblRR = made[1];
     lblimpedenza = made[2];
@@ -254,13 +255,11 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     lblspire = made[5];
     lblfilo = made[6];
     lblradiali = made[7];
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {8640, 6240, 1200, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+    makeCallSign(this, QStringLiteral("Label4"), {8640, 6240, 1200, 255}, cornerSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
 }
 
 void frmAntAcc::cmdcalcola_Click() {
@@ -374,9 +373,9 @@ frmtrappolata::frmtrappolata(State &) {
     for (int i = 0; i < 4; ++i) {
         const int top = 2880 + i * 480;
         makeLabel(this, QString::fromLatin1(inputs[i].labelName), QString::fromLatin1(inputs[i].label),
-                  {240, top + 60, 4560, 255}, prompt);
+                  {240, top + 60, 4560, 255}, Looks::prompt);
         fields[i] = makeField(this, QString::fromLatin1(inputs[i].field), {4860, top, 1200, 360},
-                              withTip(entry, QString::fromLatin1(inputs[i].tip)));
+                              withTip(Looks::field, QString::fromLatin1(inputs[i].tip)));
     }
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
@@ -384,24 +383,20 @@ frmtrappolata::frmtrappolata(State &) {
     txtlunghezza = fields[3];
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 2880, 3480, 420},
-                   withTip(prompt, QStringLiteral("ricava il valore dell'induttanza")));
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
-                                       QStringLiteral("COSTRUZIONE BOBINE"), {6480, 3420, 3480, 420},
-                                       withTip(prompt, QStringLiteral("rimanda al calcolo delle bobine")));
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6480, 3960, 3480, 420},
-                   withTip(prompt, QStringLiteral("esce dall'applicazione")));
-    makeLabel(this, QStringLiteral("lblpuntodecimale"),
-              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
-              {240, 4860, 6000, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+                   withTip(Looks::prompt, QStringLiteral("ricava il valore dell'induttanza")));
+    auto *cmdchiamabobine = makeButton(
+        this, QStringLiteral("cmdchiamabobine"), QStringLiteral("COSTRUZIONE BOBINE"),
+        {6480, 3420, 3480, 420}, withTip(Looks::prompt, QStringLiteral("rimanda al calcolo delle bobine")));
+    makeExitButton(this, QStringLiteral("cmdesci"), {6480, 3960, 3480, 420}, QStringLiteral("E S C I"),
+                   withTip(Looks::prompt, QStringLiteral("esce dall'applicazione")));
+    makeDecimalHint(this, QStringLiteral("lblpuntodecimale"), {240, 4860, 6000, 255}, redNote,
+                    QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, result);
-    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("ZORVA"), {8760, 5940, 1200, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, Looks::result);
+    makeCallSign(this, QStringLiteral("Label11"), {8760, 5940, 1200, 255}, cornerSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtrappolata::Form_Load() {

@@ -45,7 +45,6 @@ class frmvertaccorciata : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -80,7 +79,6 @@ class frmAntAcc : public Form {
     void cmdcalcola_Click();
     void cmdavviso_Click();
     void cmdstampa_Click();
-    void cmdchiudi_Click() { close(); }
 
   private:
     State &st;
@@ -108,7 +106,6 @@ class frmtrappolata : public Form {
     void Form_Load() override;
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtfrequenza, *txtdiametro, *txtdistanza, *txtlunghezza;

@@ -2,14 +2,15 @@
 
 #include "antennas/antennas.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look entry{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+// A line in plain red, such as the decimal-point reminder.
+const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 // A drawing label that ends at its dimension line, whatever the length of its value.
 const Look drawnRight{.family = SansSerif,
@@ -19,8 +20,23 @@ const Look drawnRight{.family = SansSerif,
                       .align = Qt::AlignRight | Qt::AlignTop};
 const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
 const Look note{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 const QColor copper(184, 115, 51);
+
+QString adviceText(DiameterAdvice advice) {
+    switch (advice) {
+    case DiameterAdvice::TooHigh:
+        return QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
+    case DiameterAdvice::Mm10:
+        return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.");
+    case DiameterAdvice::Mm10To15:
+        return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+    case DiameterAdvice::Mm25:
+        return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
+    case DiameterAdvice::TooLow:
+        break;
+    }
+    return QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -45,10 +61,10 @@ frmantenna58::frmantenna58(State &) {
 
     // The band comes first in the tab order: "50 Mcs" takes the opening focus.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Banda"), {240, 240, 2400, 1440},
-                             withTip(prompt, QStringLiteral("selezionare una frequenza")));
-    Option1.add(Frame1, 0, QStringLiteral("50 Mcs"), {240, 300, 1920, 300}, prompt);
-    Option1.add(Frame1, 1, QStringLiteral("145 Mcs"), {240, 660, 1920, 300}, prompt);
-    Option1.add(Frame1, 2, QStringLiteral("433 Mcs"), {240, 1020, 1920, 300}, prompt);
+                             withTip(Looks::prompt, QStringLiteral("selezionare una frequenza")));
+    Option1.add(Frame1, 0, QStringLiteral("50 Mcs"), {240, 300, 1920, 300}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("145 Mcs"), {240, 660, 1920, 300}, Looks::prompt);
+    Option1.add(Frame1, 2, QStringLiteral("433 Mcs"), {240, 1020, 1920, 300}, Looks::prompt);
 
     // Radiator on its base coil over four radials.
     auto *drawing = new Schematic(this);
@@ -76,11 +92,10 @@ frmantenna58::frmantenna58(State &) {
         QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  "
                        "ADATTAMENTO"),
         {240, 4680, 6600, 480}, note);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {240, 3480, 1800, 420}, prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {240, 3480, 1800, 420}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantenna58::Option1_Click(int index) {
@@ -112,16 +127,16 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
 
     // The cable comes first in the tab order: 50 ohm takes the opening focus.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("  IMPEDENZA CAVO "),
-                             {240, 240, 3600, 1080}, prompt);
-    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA 50 OHM"), {240, 300, 3120, 300}, prompt);
-    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 75 OHM"), {240, 660, 3120, 300}, prompt);
+                             {240, 240, 3600, 1080}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA 50 OHM"), {240, 300, 3120, 300}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 75 OHM"), {240, 660, 3120, 300}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA IN MHz :"), {240, 1620, 2160, 255},
-              prompt);
+              Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2460, 1560, 1380, 360},
-                             withTip(entry, QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {240, 2160, 1800, 420}, prompt);
+                             withTip(Looks::field, QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO")));
+    makeExitButton(this, QStringLiteral("cmdesci"), {240, 2160, 1800, 420}, QStringLiteral("E S C I"),
+                   Looks::prompt);
 
     // Five sections stacked from the top, crossed at each joint, the balun
     // and the feed line below.
@@ -143,20 +158,21 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
                                {x + 240, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, drawn);
         lengths[i]->hide();
     }
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 360, 5130, 960, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 360, 5130, 960, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255},
+              Looks::prompt);
     lbldiscesa = makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, drawn);
-    lblhelp = makeLabel(
-        this, QStringLiteral("lblhelp"),
-        QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
-        {240, 2880, 3600, 720}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblhelp =
+        makeLabel(this, QStringLiteral("lblhelp"),
+                  QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
+                  {240, 2880, 3600, 720}, Looks::hint);
     lblhelp->hide();
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 6240, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label4"), {240, 6240, 1200, 255}, Looks::title);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmantcollineare::Option1_Click(int index) {
@@ -189,13 +205,25 @@ void frmantcollineare::txtfrequenza_Change() {
 // ---------------------------------------------------------------------------
 // J and slim-jim verticals
 
-QString diameterAdvice(double mhz, double lowest) {
+DiameterAdvice diameterAdvice(double mhz, double lowest) {
     const double f = mhz;
-    if (f > 435) return QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
-    if (f > 300) return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.");
-    if (f > 90) return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
-    if (f >= lowest) return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
-    return QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
+    if (f > 435) return DiameterAdvice::TooHigh;
+    if (f > 300) return DiameterAdvice::Mm10;
+    if (f > 90) return DiameterAdvice::Mm10To15;
+    if (f >= lowest) return DiameterAdvice::Mm25;
+    return DiameterAdvice::TooLow;
+}
+
+double jFeedHeightCm(double mhz) {
+    return 460 / mhz;
+}
+
+double jSpacingCm(double mhz) {
+    return 740 / mhz;
+}
+
+SlimJimDistances slimJimDistances(double mhz) {
+    return {650 / mhz, 1500 / mhz, 300 / mhz};
 }
 
 EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz) {
@@ -208,9 +236,9 @@ EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, doub
 EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(constants) {
     // The frequency is the first control of the tab order.
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4440, 780, 1320, 360},
-                             withTip(entry, QStringLiteral("separare i decimali con il punto")));
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {6000, 780, 1680, 360}, prompt);
+                             withTip(Looks::field, QStringLiteral("separare i decimali con il punto")));
+    makeExitButton(this, QStringLiteral("cmdesci"), {6000, 780, 1680, 360}, QStringLiteral("E S C I"),
+                   Looks::prompt);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
                            {60, 2280, 1200, 255}, drawnRight);
     lbllinea =
@@ -220,7 +248,6 @@ EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(con
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void EndFedWindow::emptyResults() {
@@ -245,14 +272,14 @@ void EndFedWindow::txtfrequenza_Change() {
     // low, often a value still being typed ("0.5" before "0.55"): say so in
     // the advice line, quietly, and show no lengths.
     if (v.verdict != Verdict::Computed) {
-        lbldiametro->setText(diameterAdvice(0, k.lowest));
+        lbldiametro->setText(adviceText(DiameterAdvice::TooLow));
         lblaltezza->setText(QString());
         lbllinea->setText(QString());
         lbldist->setText(QString());
         setDistances(QString());
         return;
     }
-    lbldiametro->setText(diameterAdvice(f, k.lowest));
+    lbldiametro->setText(adviceText(diameterAdvice(f, k.lowest)));
     lblaltezza->setText(plainText(v.radiatorCm) + QStringLiteral(" cm."));
     lbllinea->setText(plainText(v.lineCm) + QStringLiteral("cm. "));
     writeDistances(f);
@@ -302,17 +329,17 @@ frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) 
     drawJ(this, false);
     lbldist->setGeometry(twips(3420, 4680, 1020, 255));
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
-              {4440, 480, 3600, 255}, prompt);
+              {4440, 480, 3600, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
                   "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
               {4440, 2280, 3720, 1440}, note);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {6960, 5280, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label3"), {6960, 5280, 1200, 255}, Looks::title);
 }
 
 void frmantennaJ::writeDistances(double mhz) {
-    lbldist->setText(plainText(roundThroughText(460 / mhz, 1)) + QStringLiteral(" cm."));
+    lbldist->setText(plainText(roundThroughText(jFeedHeightCm(mhz), 1)) + QStringLiteral(" cm."));
 }
 
 void frmantennaJ::setDistances(const QString &) {}
@@ -324,18 +351,18 @@ frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490,
     lbldist->setGeometry(twips(3420, 4680, 1020, 255));
     lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 900, 255}, drawn);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
-              {4440, 480, 3600, 255}, prompt);
+              {4440, 480, 3600, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
                   "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
               {4440, 2280, 3720, 1440}, note);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ZORVA"), {6960, 5280, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label3"), {6960, 5280, 1200, 255}, Looks::title);
 }
 
 void frmantJincorto::writeDistances(double mhz) {
-    lbldist->setText(formatFixed(460 / mhz, 1) + QStringLiteral(" cm."));
-    lbld1->setText(plainText(roundThroughText(740 / mhz, 1)));
+    lbldist->setText(formatFixed(jFeedHeightCm(mhz), 1) + QStringLiteral(" cm."));
+    lbld1->setText(plainText(roundThroughText(jSpacingCm(mhz), 1)));
 }
 
 void frmantJincorto::setDistances(const QString &text) {
@@ -376,9 +403,8 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
     lblgap =
         makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255}, drawn);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
-              {4440, 480, 3600, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {4440, 1200, 3720, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+              {4440, 480, 3600, 255}, Looks::prompt);
+    makeDecimalHint(this, QStringLiteral("Label3"), {4440, 1200, 3720, 480}, redNote);
     lbldiametro->setGeometry(twips(4440, 1680, 3720, 480));
     makeLabel(
         this, QStringLiteral("Label5"),
@@ -397,13 +423,14 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
                   "CONDIZIONANO LA  DISTANZA  DEL PUNTO DI ALIMENTAZIONE CHE DOVRA' ESSERE TROVATA PER "
                   "TENTATIVI PER IL MINIMO ROS."),
               {240, 5400, 6600, 960}, note);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {6960, 6000, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label2"), {6960, 6000, 1200, 255}, Looks::title);
 }
 
 void frmantennagap::writeDistances(double mhz) {
-    lbldist->setText(formatFixed(650 / mhz, 1) + QStringLiteral(" cm."));
-    lblalim->setText(formatFixed(1500 / mhz, 1));
-    lblgap->setText(plainText(roundThroughText(300 / mhz, 1)) + QStringLiteral(" cm."));
+    const SlimJimDistances d = slimJimDistances(mhz);
+    lbldist->setText(formatFixed(d.spacingCm, 1) + QStringLiteral(" cm."));
+    lblalim->setText(formatFixed(d.feedCm, 1));
+    lblgap->setText(plainText(roundThroughText(d.gapCm, 1)) + QStringLiteral(" cm."));
 }
 
 void frmantennagap::setDistances(const QString &text) {

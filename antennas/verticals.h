@@ -22,7 +22,6 @@ class frmantenna58 : public Form {
   public:
     explicit frmantenna58(State &);
     void Option1_Click(int index);
-    void cmdesci_Click() { close(); }
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
@@ -47,7 +46,6 @@ class frmantcollineare : public Form {
     explicit frmantcollineare(State &state);
     void Option1_Click(int index);
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
     // What no frequency shows, and every value the window cannot use: the
     // five lengths hidden.
     void emptyResults();
@@ -63,7 +61,8 @@ class frmantcollineare : public Form {
 // --- J and slim-jim verticals ---
 
 // The advice on the elements' diameter; below `lowest` MHz the frequency is too low.
-QString diameterAdvice(double mhz, double lowest);
+enum class DiameterAdvice { TooHigh, Mm10, Mm10To15, Mm25, TooLow };
+DiameterAdvice diameterAdvice(double mhz, double lowest);
 
 struct EndFedVertical {
     Verdict verdict = Verdict::Computed; // OutOfRange: a length beyond the 16-bit whole centimetres
@@ -71,6 +70,18 @@ struct EndFedVertical {
 };
 // Constants of the radiator and of the line (cm x MHz); f above 0.
 EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz);
+
+// The height of the feed tap above the base of a J, in cm; f above 0.
+double jFeedHeightCm(double mhz);
+// The spacing of the two conductors of the J with a shorted base, in cm.
+double jSpacingCm(double mhz);
+
+// The slim jim's further distances in cm: the spacing of its legs, the height
+// of the feed tap and the gap in the open leg; f above 0.
+struct SlimJimDistances {
+    double spacingCm = 0, feedCm = 0, gapCm = 0;
+};
+SlimJimDistances slimJimDistances(double mhz);
 
 // The window the three share; each writes its own further distances.
 class EndFedWindow : public Form {
@@ -80,7 +91,6 @@ class EndFedWindow : public Form {
         EndFedVertical results;
     };
     void txtfrequenza_Change();
-    void cmdesci_Click() { close(); }
     // What no frequency shows, and every value the window cannot use: the
     // drawing names its parts as at opening and no advice is given.
     void emptyResults();

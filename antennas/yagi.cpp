@@ -3,12 +3,11 @@
 #include "antennas/antennas.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 } // namespace
 
@@ -72,21 +71,19 @@ YagiWindow::YagiWindow(State &state, const Layout &layout)
     }
 
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {240, 3240, 2160, 255},
-              prompt);
-    txtfrequenza =
-        makeField(this, QStringLiteral("txtfrequenza"), {2400, 3180, 1200, 360},
-                  withTip({.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow},
-                          QStringLiteral("DA 27 A 50 MHz")));
+              Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 3180, 1200, 360},
+                             withTip(Looks::field, QStringLiteral("DA 27 A 50 MHz")));
     auto *cmdgamma = makeButton(this, QStringLiteral("cmdgamma"), QStringLiteral("GAMMA MATCH"),
-                                {240, 3720, 1620, 420}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {1980, 3720, 1620, 420}, prompt);
+                                {240, 3720, 1620, 420}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {1980, 3720, 1620, 420}, QStringLiteral("C H I U D I"),
+                   Looks::prompt);
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {3840, 3120, 6240, 300 * n + 240});
     for (int i = 0; i < n; ++i) {
         const Element &e = layout.elements[i];
         lengths.push_back(
-            makeLabel(Frame1, e.labelName, e.labelName, {120, 180 + 300 * i, 6000, 270}, result));
+            makeLabel(Frame1, e.labelName, e.labelName, {120, 180 + 300 * i, 6000, 270}, Looks::result));
         captions.push_back(e.caption);
     }
     Frame1->hide();
@@ -97,7 +94,6 @@ YagiWindow::YagiWindow(State &state, const Layout &layout)
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
     onClick(this, cmdgamma, [this] { cmdgamma_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void YagiWindow::emptyResults() {

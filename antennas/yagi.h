@@ -41,7 +41,6 @@ class YagiWindow : public Form {
     void cmdgamma_Click();
     // What no frequency shows, and every value the window cannot use: no results.
     void emptyResults();
-    void cmdesci_Click() { close(); }
 
   protected:
     struct Element {

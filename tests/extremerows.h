@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QtTest>
+#include <cmath>
 
 // Steps are "field=text" to type and a bare name to click. Tells what went
 // wrong, or nothing.
@@ -28,4 +29,19 @@ inline void extremeColumns() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("result");
+}
+
+// A worked example called directly: each row one quantity, its worked value
+// and how far off it may be (half a unit of the last digit it is shown with).
+inline void workedColumns() {
+    QTest::addColumn<double>("actual");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<double>("tolerance");
+}
+inline void checkWorked() {
+    QFETCH(double, actual);
+    QFETCH(double, expected);
+    QFETCH(double, tolerance);
+    QVERIFY2(std::abs(actual - expected) <= tolerance,
+             qPrintable(QStringLiteral("%1, worked %2").arg(actual, 0, 'g', 12).arg(expected, 0, 'g', 12)));
 }

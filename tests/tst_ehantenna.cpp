@@ -133,6 +133,48 @@ class TestEhAntenna : public QObject {
 
     // --- STAR version ---
 
+    // The standard version's arithmetic called directly, on 7.05 MHz above.
+    void standardWorkedNumbers_data() {
+        workedColumns();
+        const EhStandard r = ehStandard(7.05, 5, 3);
+        QTest::newRow("cylinder") << r.cylinderCm << 15.7 << 1e-9;
+        QTest::newRow("XL") << r.xl << 340.44 << 0.005;
+        QTest::newRow("XC") << r.xc << 347.78 << 0.005;
+        QTest::newRow("L 1") << r.l1 << 7.7 << 0.05;
+        QTest::newRow("C 1") << r.c1 << 64.9 << 0.05;
+        QTest::newRow("L 2") << r.l2 << 7.9 << 0.05;
+        QTest::newRow("C 2") << r.c2 << 66.3 << 0.05;
+        QTest::newRow("phase") << r.phaseDegrees << -88.44 << 0.005;
+        QTest::newRow("impedance") << r.impedance << 7.35 << 0.005;
+        QTest::newRow("current") << r.current << 3.69 << 0.005;
+        QTest::newRow("coil volts") << r.coilVolts << 1256.1 << 0.05;
+        QTest::newRow("capacitor volts") << r.capacitorVolts << 1283.2 << 0.05;
+        QTest::newRow("turns of L 2") << double(r.turns2) << 12.9 << 1e-5;
+    }
+    void standardWorkedNumbers() { checkWorked(); }
+
+    // The STAR version's arithmetic called directly, on 7.05 MHz below.
+    void starWorkedNumbers_data() {
+        workedColumns();
+        const EhStar r = ehStar(7.05, 50, 6, 2, 4, 50);
+        QTest::newRow("cylinder") << r.cylinderCm << 30.0 << 0.05;
+        QTest::newRow("reactance") << r.reactance << 2150.3 << 0.05;
+        QTest::newRow("cylinder capacitance") << r.cylinderPf << 10.5 << 0.05;
+        QTest::newRow("total capacitance") << r.totalPf << 20.9 << 0.05;
+        QTest::newRow("bandwidth") << r.bandwidthKhz << 393.4 << 0.05;
+        QTest::newRow("Q") << r.q << 17.9 << 0.05;
+        QTest::newRow("inductance") << r.microhenries << 24.4 << 0.05;
+        QTest::newRow("turns") << r.turns << 44.6 << 0.05;
+        QTest::newRow("coil length") << r.coilLengthMm << 178.4 << 0.05;
+        QTest::newRow("wire") << r.wireM << 7.00 << 0.005;
+        QTest::newRow("loss") << r.lossOhm << 0.77 << 0.005;
+        QTest::newRow("phasing wire") << r.phasingWireCm << 71.0 << 0.05;
+        QTest::newRow("phasing turns") << r.phasingTurns << 4.5 << 1e-9;
+        QTest::newRow("efficiency") << r.efficiency << 99.36 << 1e-9;
+        QTest::newRow("decibels") << r.decibels << -0.028 << 0.0005;
+    }
+    void starWorkedNumbers() { checkWorked(); }
+
     void starDesign_data() {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected");

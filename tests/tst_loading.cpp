@@ -161,6 +161,15 @@ class TestLoading : public QObject {
         QCOMPARE(modalOpenedBy(w, "cmdavvertenza"), QString("frmavvertenza"));
     }
 
+    void tappedCoilWorkedNumbers_data() {
+        workedColumns();
+        const TappedBaseCoil c = tappedBaseCoil(7.05, 5, 30, 50, 10, 60);
+        QTest::newRow("turns of L 1") << c.turns1 << 3.9 << 1e-9;
+        QTest::newRow("turns of L 2") << c.turns2 << 16.5 << 0.05;
+        QTest::newRow("degrees") << c.degrees << 42.3 << 1e-9;
+    }
+    void tappedCoilWorkedNumbers() { checkWorked(); }
+
     // --- linear loading ---
 
     void linearLoading_data() {

@@ -88,6 +88,29 @@ class TestMagneticLoop : public QObject {
         QCOMPARE(magneticLoop(LoopShape::Circle, 100.5, 22, 7.05, 100).lengthCm, 316.0);
     }
 
+    // The loop's arithmetic called directly: the circle of 100 cm above.
+    void workedNumbers_data() {
+        workedColumns();
+        const MagneticLoop r = magneticLoop(LoopShape::Circle, 100, 22, 7.05, 100);
+        QTest::newRow("length") << r.lengthCm << 314.0 << 0.0;
+        QTest::newRow("area") << r.areaM2 << 0.785 << 0.0005;
+        QTest::newRow("radiation") << r.radiation << 0.006 << 0.0005;
+        QTest::newRow("loss") << r.loss << 0.031 << 0.0005;
+        QTest::newRow("efficiency") << r.efficiency << 15.73 << 0.005;
+        QTest::newRow("inductance") << r.microhenries << 2.435 << 0.0005;
+        QTest::newRow("reactance") << r.reactance << 107.81 << 0.005;
+        QTest::newRow("tuning capacitor") << r.tuningPf << 209.5 << 0.005;
+        QTest::newRow("distributed capacitance") << r.distributedPf << 8.45 << 0.005;
+        QTest::newRow("coupling capacitor") << r.couplingPf << 40.47 << 0.005;
+        QTest::newRow("Q") << r.q << 1444.31 << 0.005;
+        QTest::newRow("bandwidth") << r.bandwidthKhz << 4.881 << 0.0005;
+        QTest::newRow("capacitor volts") << r.capacitorVolts << 3946.09 << 0.005;
+        QTest::newRow("decibels") << r.decibels << -8.03 << 0.005;
+        QTest::newRow("feet") << r.feet << 10.3018062 << 1e-9;
+        QTest::newRow("inches") << r.inches << 0.86614 << 1e-9;
+    }
+    void workedNumbers() { checkWorked(); }
+
     void refusals_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("tube");

@@ -190,6 +190,41 @@ class TestQuadLoops : public QObject {
 
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
+    // The arithmetic called directly, on the worked examples the windows show.
+    void workedNumbers_data() {
+        workedColumns();
+        const QuadLoop q = quadLoop(14.15);
+        QTest::newRow("quad 14.15 side") << q.sideM << 5.412 << 1e-9;
+        QTest::newRow("quad 14.15 perimeter") << q.perimeterM << 21.648 << 1e-9;
+        QTest::newRow("quad 14.15 section 0.66") << q.section066 << 3.57 << 0.005;
+        QTest::newRow("quad 14.15 section 0.8") << q.section08 << 4.33 << 0.005;
+        const TwoElementQuad t = twoElementQuad(28.5);
+        QTest::newRow("two-element 28.5 radiator") << t.radiatorSide << 2.66 << 0.005;
+        QTest::newRow("two-element 28.5 reflector") << t.reflectorSide << 2.78 << 0.005;
+        QTest::newRow("two-element 28.5 spacing") << t.spacing << 1.47 << 0.005;
+        QTest::newRow("two-element 28.5 gamma") << t.gammaCm << 65.7 << 0.05;
+        QTest::newRow("two-element 28.5 gamma spacing") << t.gammaSpacingCm << 7.4 << 0.05;
+        QTest::newRow("two-element 28.5 capacitor") << double(t.capacitorPf) << 74.0 << 0.0;
+        QTest::newRow("two-element 28.5 cable") << double(t.cableCm) << 77.0 << 0.0;
+        QTest::newRow("two-element 28.5 stub") << double(t.stubCm) << 44.0 << 0.0;
+        const DeltaLoop d = deltaLoop(7.05);
+        QTest::newRow("delta 7.05 perimeter") << d.perimeterM << 41.28 << 0.005;
+        QTest::newRow("delta 7.05 side") << d.sideM << 13.76 << 0.005;
+        QTest::newRow("delta 7.05 feed") << d.feedFromApexM << 10.32 << 0.005;
+        QTest::newRow("delta 7.05 section") << d.sectionM << 7.02 << 0.005;
+        const RectangularLoop r = rectangularLoop(14.15, 0.66);
+        QTest::newRow("rectangle 14.15 perimeter") << r.perimeterM << 21.20 << 0.005;
+        QTest::newRow("rectangle 14.15 short side") << r.shortSideM << 2.65 << 0.005;
+        QTest::newRow("rectangle 14.15 long side") << r.longSideM << 7.95 << 0.005;
+        QTest::newRow("rectangle 14.15 section 0.66") << r.sectionM << 3.50 << 0.005;
+        QTest::newRow("rectangle 14.15 section 0.8") << rectangularLoop(14.15, 0.8).sectionM << 4.24 << 0.005;
+        const HenLoop h = henLoop(144);
+        QTest::newRow("HEN 144 width") << h.widthCm << 34.7 << 0.05;
+        QTest::newRow("HEN 144 height") << h.heightCm << 104.2 << 0.05;
+        QTest::newRow("HEN 144 feed bar") << h.feedBarCm << 23.1 << 1e-9;
+    }
+    void workedNumbers() { checkWorked(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("quad loop 0.01 MHz")

@@ -268,6 +268,20 @@ class TestShortenedAntennas : public QObject {
 
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
+    // The arithmetic called directly, on the worked examples above.
+    void workedNumbers_data() {
+        workedColumns();
+        const ShortVertical v = shortVertical(3, 1, 10, 7.05);
+        QTest::newRow("vertical inductance") << v.microhenries << 20.71 << 0.005;
+        QTest::newRow("vertical degrees") << v.degrees << 25.38 << 0.005;
+        QTest::newRow("vertical radiation") << v.radiation << 2.86 << 0.005;
+        QTest::newRow("vertical radials") << v.radialsM << 10.6 << 0.05;
+        QTest::newRow("dipole 7.05") << double(shortDipole(2, 14, 2, 7.05).microhenries) << 7.18 << 1e-5;
+        QTest::newRow("dipole 3.65") << double(shortDipole(5, 30, 2, 3.65).microhenries) << 11.69 << 1e-5;
+        QTest::newRow("dipole 14.15") << double(shortDipole(1, 6, 1.5, 14.15).microhenries) << 5.06 << 1e-5;
+    }
+    void workedNumbers() { checkWorked(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("vertical of 3 m at 0.01 MHz")

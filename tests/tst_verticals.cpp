@@ -3,6 +3,8 @@
 #include "antennas/verticals.h"
 #include "extremerows.h"
 
+Q_DECLARE_METATYPE(DiameterAdvice)
+
 namespace {
 const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
@@ -193,6 +195,45 @@ class TestVerticals : public QObject {
 
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
+    // The arithmetic called directly: the advice by frequency band, and the
+    // further distances of the 145 MHz examples above.
+    void diameterAdviceBands_data() {
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<DiameterAdvice>("advice");
+        QTest::newRow("440 MHz") << 440.0 << 30.0 << DiameterAdvice::TooHigh;
+        QTest::newRow("435 MHz") << 435.0 << 30.0 << DiameterAdvice::Mm10;
+        QTest::newRow("145 MHz") << 145.0 << 30.0 << DiameterAdvice::Mm10To15;
+        QTest::newRow("90 MHz") << 90.0 << 30.0 << DiameterAdvice::Mm25;
+        QTest::newRow("30 MHz, J") << 30.0 << 30.0 << DiameterAdvice::Mm25;
+        QTest::newRow("28 MHz, J") << 28.0 << 30.0 << DiameterAdvice::TooLow;
+        QTest::newRow("28 MHz, slim jim") << 28.0 << 27.0 << DiameterAdvice::Mm25;
+    }
+    void diameterAdviceBands() {
+        QFETCH(double, mhz);
+        QFETCH(double, lowest);
+        QFETCH(DiameterAdvice, advice);
+        QCOMPARE(diameterAdvice(mhz, lowest), advice);
+    }
+
+    void workedNumbers_data() {
+        workedColumns();
+        QTest::newRow("J feed height") << jFeedHeightCm(145) << 3.172 << 0.0005;
+        QTest::newRow("J spacing") << jSpacingCm(145) << 5.103 << 0.0005;
+        const SlimJimDistances d = slimJimDistances(145);
+        QTest::newRow("slim jim spacing") << d.spacingCm << 4.483 << 0.0005;
+        QTest::newRow("slim jim feed") << d.feedCm << 10.345 << 0.0005;
+        QTest::newRow("slim jim gap") << d.gapCm << 2.069 << 0.0005;
+        const EndFedVertical j = endFedVertical(22000, 7490, 145);
+        QTest::newRow("J radiator") << double(j.radiatorCm) << 152.0 << 0.0;
+        QTest::newRow("J line") << double(j.lineCm) << 52.0 << 0.0;
+        const Collinear c = ::collinear(145, 0.8f);
+        QTest::newRow("collinear top") << c.a << 51.72 << 0.005;
+        QTest::newRow("collinear 75 ohm section") << c.b << 41.38 << 0.005;
+        QTest::newRow("collinear middle") << c.c << 82.76 << 0.005;
+    }
+    void workedNumbers() { checkWorked(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("collinear 0.01 MHz")

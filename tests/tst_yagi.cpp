@@ -234,6 +234,24 @@ class TestBeams : public QObject {
 
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
+    // The beams' arithmetic called directly, on the worked examples above.
+    void workedNumbers_data() {
+        workedColumns();
+        const YagiDesign three = yagiDesign(yagi3Table(), 28.5);
+        const double elements3[] = {521, 495, 470}, spacings3[] = {211, 105};
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("3 elements, element %d", i) << three.elementsCm[i] << elements3[i] << 0.5;
+        for (int i = 0; i < 2; ++i)
+            QTest::addRow("3 elements, spacing %d", i) << three.spacingsCm[i] << spacings3[i] << 0.5;
+        const YagiDesign five = yagiDesign(yagi5Table(), 50);
+        const double elements5[] = {300, 284, 266, 262, 258}, spacings5[] = {120, 60, 90, 120};
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("5 elements, element %d", i) << five.elementsCm[i] << elements5[i] << 0.5;
+        for (int i = 0; i < 4; ++i)
+            QTest::addRow("5 elements, spacing %d", i) << five.spacingsCm[i] << spacings5[i] << 0.5;
+    }
+    void workedNumbers() { checkWorked(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("three elements 0.01 MHz")
