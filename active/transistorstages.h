@@ -69,7 +69,6 @@ class frmfinale_antenna : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
     static const QString notValid;
 
@@ -84,7 +83,6 @@ class frmminifinale_antenna : public Form {
 
     void txtfrequenza_Change();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     // No frequency to go on: the drawing names its parts, as at opening.

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "reference/reference.h"
@@ -49,9 +50,6 @@ Sexagesimal splitSingle(float value) {
     return s;
 }
 
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 // Both windows stand one above the other; the frame's top sits a title bar
 // above where their client areas begin.
 constexpr int titleBarTwips = 330;
@@ -100,19 +98,17 @@ frmcoordinate::frmcoordinate(State &) {
 
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral("DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI"), {240, 120, 5415, 255},
-              bold);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("lblwwl"), QStringLiteral("WORLD WIDE LOCATOR : "), {240, 660, 2535, 255},
-              bold);
-    txtwwl = makeField(this, QStringLiteral("txtwwl"), {2880, 600, 1455, 375}, field);
+              Looks::prompt);
+    txtwwl = makeField(this, QStringLiteral("txtwwl"), {2880, 600, 1455, 375}, Looks::field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1200, 2535, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1200, 2535, 495});
-    lbllong = makeLabel(this, QStringLiteral("lbllong"), QString(), {240, 1980, 5415, 375}, result);
-    lbllat = makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3120, 1200, 2535, 495}, QStringLiteral("E S C I"));
+    lbllong = makeLabel(this, QStringLiteral("lbllong"), QString(), {240, 1980, 5415, 375}, Looks::result);
+    lbllat = makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, Looks::result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcoordinate::Form_Load() {
@@ -145,26 +141,27 @@ frmwwl::frmwwl(State &) {
 
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral("DA COORDINATE SESSAGESIMALI A WORLD WIDE LOCATOR"), {240, 120, 5415, 255},
-              bold);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("GRADI"), {1920, 540, 975, 255}, bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("PRIMI"), {3000, 540, 975, 255}, bold);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SECONDI"), {4080, 540, 975, 255}, bold);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("LONGITUDINE"), {240, 900, 1575, 255}, bold);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LATITUDINE"), {240, 1380, 1575, 255}, bold);
-    txtlongr = makeField(this, QStringLiteral("txtlongr"), {1920, 840, 975, 375}, field);
-    txtlonpr = makeField(this, QStringLiteral("txtlonpr"), {3000, 840, 975, 375}, field);
-    txtlonse = makeField(this, QStringLiteral("txtlonse"), {4080, 840, 975, 375}, field);
-    txtlatgr = makeField(this, QStringLiteral("txtlatgr"), {1920, 1320, 975, 375}, field);
-    txtlatpr = makeField(this, QStringLiteral("txtlatpr"), {3000, 1320, 975, 375}, field);
-    txtlatse = makeField(this, QStringLiteral("txtlatse"), {4080, 1320, 975, 375}, field);
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("GRADI"), {1920, 540, 975, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("PRIMI"), {3000, 540, 975, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SECONDI"), {4080, 540, 975, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("LONGITUDINE"), {240, 900, 1575, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LATITUDINE"), {240, 1380, 1575, 255},
+              Looks::prompt);
+    txtlongr = makeField(this, QStringLiteral("txtlongr"), {1920, 840, 975, 375}, Looks::field);
+    txtlonpr = makeField(this, QStringLiteral("txtlonpr"), {3000, 840, 975, 375}, Looks::field);
+    txtlonse = makeField(this, QStringLiteral("txtlonse"), {4080, 840, 975, 375}, Looks::field);
+    txtlatgr = makeField(this, QStringLiteral("txtlatgr"), {1920, 1320, 975, 375}, Looks::field);
+    txtlatpr = makeField(this, QStringLiteral("txtlatpr"), {3000, 1320, 975, 375}, Looks::field);
+    txtlatse = makeField(this, QStringLiteral("txtlatse"), {4080, 1320, 975, 375}, Looks::field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1920, 2535, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1920, 2535, 495});
-    lblwwl = makeLabel(this, QStringLiteral("lblwwl"), QString(), {240, 2640, 5415, 375}, result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3120, 1920, 2535, 495}, QStringLiteral("E S C I"));
+    lblwwl = makeLabel(this, QStringLiteral("lblwwl"), QString(), {240, 2640, 5415, 375}, Looks::result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmwwl::Form_Load() {

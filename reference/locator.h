@@ -35,7 +35,6 @@ class frmcoordinate : public Form {
 
     void Form_Load() override;
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtwwl;
@@ -48,7 +47,6 @@ class frmwwl : public Form {
 
     void Form_Load() override;
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtlongr, *txtlonpr, *txtlonse, *txtlatgr, *txtlatpr, *txtlatse;

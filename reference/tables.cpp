@@ -1,6 +1,7 @@
 #include "reference/tables.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 
 #include <QComboBox>
@@ -193,7 +194,6 @@ const QStringList dictionaryEntries = {
 // ---------------------------------------------------------------------------
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const QString listTip = QStringLiteral("clicca sulla freccia");
 
 QString grouped(int value) {
@@ -304,9 +304,8 @@ ListPage::ListPage(const QString &caption, int width, int height, const QString 
     list->addItems(sorted ? sortedIgnoringCase(entries) : entries);
     list->setCurrentIndex(-1);
     list->setEditText(initialText);
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"),
-                                 {width - 1935 - 240, height - 495 - 240, 1935, 495});
-    onClick(this, cmdchiudi, [this] { close(); });
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {width - 1935 - 240, height - 495 - 240, 1935, 495},
+                   QStringLiteral("CHIUDI"));
 }
 
 frmpeso::frmpeso(State &)
@@ -326,7 +325,7 @@ frmddpcontatto::frmddpcontatto(State &)
         this, QStringLiteral("Label1"),
         QStringLiteral("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO AL "
                        "RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
-        {240, 720, 5415, 735}, bold)
+        {240, 720, 5415, 735}, Looks::prompt)
         ->setWordWrap(true);
 }
 
@@ -360,14 +359,11 @@ frmprefissi::frmprefissi(State &) {
                              QLatin1String(r.symbol) + QString(r.blanks2, QLatin1Char(' ')) +
                              QLatin1String(r.value);
         makeLabel(this, QStringLiteral("Label%1").arg(i + 1), text,
-                  {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255},
-                  i == 0 ? bold : Look{.family = SansSerif, .points = 8.25});
+                  {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255}, i == 0 ? Looks::prompt : Looks::note);
     }
     // The button stands beside the nano row, whose value ends short of it,
     // and leaves the longest value, the pico row's, whole below it.
-    auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {4920, 3480, 1215, 435});
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {4920, 3480, 1215, 435}, QStringLiteral("C H I U D I"));
 }
 
 // ---------------------------------------------------------------------------
@@ -460,13 +456,11 @@ frmconduttori::frmconduttori(State &) {
 frmdizionario::frmdizionario(State &) {
     design(QStringLiteral("Abbreviazioni e terminologia ricorrente"), 5355, 1545, Border::Sizable);
     auto *cbodizionario = makeCombo(this, QStringLiteral("cbodizionario"), {120, 120, 5115, 315},
-                                    withTip({.family = SansSerif, .points = 8.25}, listTip));
+                                    withTip(Looks::note, listTip));
     cbodizionario->addItems(sortedIgnoringCase(dictionaryEntries));
     cbodizionario->setCurrentIndex(-1);
     cbodizionario->setEditText(QStringLiteral("A/D  =  convertitore da analogico a digitale"));
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {3840, 840, 1335, 495});
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeExitButton(this, QStringLiteral("cmdesci"), {3840, 840, 1335, 495}, QStringLiteral("ESCI"));
 }
 
 void registerTableWindows(FormRegistry &registry) {

@@ -53,7 +53,6 @@ class frmddpcontatto : public ListPage {
 class frmprefissi : public Form {
   public:
     explicit frmprefissi(State &state);
-    void cmdchiudi_Click() { close(); }
 };
 
 class frmconduttori : public Form {
@@ -64,5 +63,4 @@ class frmconduttori : public Form {
 class frmdizionario : public Form {
   public:
     explicit frmdizionario(State &state);
-    void cmdesci_Click() { close(); }
 };

@@ -43,7 +43,7 @@ class TestConversions : public QObject {
         QFETCH(int, to);
         QFETCH(double, x);
         QFETCH(QString, shown);
-        QCOMPARE(plainText(convertLength(x, from, to)), shown);
+        QCOMPARE(plainText(convertLength(x, LengthUnit(from), LengthUnit(to))), shown);
     }
 
     void lengthWindow() {
@@ -91,6 +91,24 @@ class TestConversions : public QObject {
         // Closing the converter leaves the companion open.
         closeForm(w);
         QVERIFY(FormRegistry::instance().openInstance("frmaltreconversioni"));
+    }
+
+    void furtherFactors_data() {
+        QTest::addColumn<int>("conversion");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("metric");
+        // The window's factors are rounded: 1 sq in is 6.4516 cm2, 1 ft/lb 0.672 m/kg.
+        QTest::newRow("100 sq in") << int(SquareInches) << 100.0 << 645.0;
+        QTest::newRow("25 turns per inch") << int(TurnsPerInch) << 25.0 << 9.9;
+        QTest::newRow("100 turns per sq in") << int(TurnsPerSquareInch) << 100.0 << 15.5;
+        QTest::newRow("1000 ft/lb") << int(FeetPerPound) << 1000.0 << 671.0;
+        QTest::newRow("10 ohm per 1000 ft") << int(OhmsPerThousandFeet) << 10.0 << 32.8;
+    }
+    void furtherFactors() {
+        QFETCH(int, conversion);
+        QFETCH(double, x);
+        QFETCH(double, metric);
+        QVERIFY(qAbs(x * furtherConversionFactor(FurtherConversion(conversion)) - metric) < 1e-9);
     }
 
     // --- angles, temperature, mils, wavelength, skin depth ---
@@ -167,6 +185,15 @@ class TestConversions : public QObject {
     void belowAbsoluteZero() {
         QCOMPARE(temperaturesFromCelsius(-273).kelvin, 0.0f);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, temperaturesFromCelsius(-273.5));
+    }
+
+    void milsBothWays() {
+        // A mil is 0.0254 mm; the window's factor the other way is 39.3700787.
+        QVERIFY(qAbs(milsFromMillimetres(1) - 39.3700787) < 1e-12);
+        QVERIFY(qAbs(milsFromMillimetres(25.4) - 1000) < 1e-5);
+        QVERIFY(qAbs(millimetresFromMils(1000) - 25.4) < 1e-12);
+        QVERIFY(qAbs(millimetresFromMils(10) - 0.254) < 1e-12);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, milsFromMillimetres(1e308));
     }
 
     void mils() {
@@ -450,8 +477,9 @@ class TestConversions : public QObject {
         const CopperWire w = copperWireFromWeight(diameter, grams);
         QCOMPARE(w.verdict, Verdict::Computed);
         QTEST(formatFixed(w.sectionMm2, 3), "section");
-        QTEST(w.length, "length");
-        QTEST(w.current, "current");
+        QTEST(formatFixed(w.metres, 2), "length");
+        // As the window shows it: four decimals below 1 A.
+        QTEST(formatFixed(w.amperes, w.amperes >= 1 ? 2 : 4), "current");
         QTEST(plainTextSingle(w.ohms), "ohms");
     }
 
@@ -533,9 +561,9 @@ class TestConversions : public QObject {
     void wireForCurrent() {
         QFETCH(double, amperes);
         const WireForCurrent w = ::wireForCurrent(amperes);
-        QTEST(w.minimumDiameter, "minimum");
-        QTEST(w.minimumSection, "minimumSection");
-        QTEST(w.normalDiameter, "normal");
+        QTEST(formatFixed(w.minimumDiameter, 3), "minimum");
+        QTEST(formatFixed(w.minimumSection, 3), "minimumSection");
+        QTEST(formatFixed(w.normalDiameter, 3), "normal");
         QTEST(plainText(w.normalSection), "normalSection");
     }
 
