@@ -415,7 +415,7 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     d->line(7440, 4320, 7440, ground);
 
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("LM 317"),
-              {boxLeft + 240, boxTop + 300, 975, 255}, {.family = SansSerif, .points = 9.75, .bold = true});
+              {boxLeft + 240, boxTop + 300, 975, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("E"), {boxLeft + 60, boxTop + 60, 255, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {boxLeft + 600, boxTop + 600, 255, 255},

@@ -55,11 +55,22 @@ Sexagesimal splitSingle(float value) {
 constexpr int titleBarTwips = 330;
 } // namespace
 
-std::optional<LocatorCentre> locatorCentre(const QString &locator) {
+std::optional<LocatorCodes> locatorCodes(const QString &locator) {
     if (locator.size() != 6) return std::nullopt;
-    int c[6];
+    LocatorCodes c;
     for (int i = 0; i < 6; ++i)
-        c[i] = codeOf(locator[i].toUpper());
+        c[size_t(i)] = codeOf(locator[i].toUpper());
+    return c;
+}
+
+QString locatorText(const LocatorCodes &codes) {
+    QString out;
+    for (int code : codes)
+        out += charOf(code);
+    return out;
+}
+
+LocatorCentre locatorCentre(const LocatorCodes &c) {
     const int16_t lonWhole = static_cast<int16_t>((c[0] - 65) * 20 - 180 + (c[2] - 48) * 2);
     const double lon = lonWhole + (c[4] - 64.5) / 12;
     const int16_t latWhole = static_cast<int16_t>((c[1] - 65) * 10 - 90 + c[3] - 48);
@@ -67,8 +78,8 @@ std::optional<LocatorCentre> locatorCentre(const QString &locator) {
     return LocatorCentre{splitDouble(lon), splitSingle(lat)};
 }
 
-std::optional<QString> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds, double latDegrees,
-                                 double latMinutes, double latSeconds) {
+std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds,
+                                      double latDegrees, double latMinutes, double latSeconds) {
     const double lon = lonDegrees + (lonMinutes * 60 + lonSeconds) / 3600;
     const float lat = static_cast<float>(latDegrees + (latMinutes * 60 + latSeconds) / 3600);
     double u = (lon + 180) / 20;
@@ -82,10 +93,10 @@ std::optional<QString> locatorOf(double lonDegrees, double lonMinutes, double lo
     const double e = std::floor((u - cc) * 24);
     const float f = std::floor((v - q) * 24.0f);
     const double codes[6] = {a + 65, p + 65.0, cc + 48, q + 48.0, e + 65, f + 65.0};
-    QString out;
-    for (double code : codes) {
-        if (!(code >= 0 && code <= 255)) return std::nullopt;
-        out += charOf(static_cast<int>(code));
+    LocatorCodes out;
+    for (size_t i = 0; i < 6; ++i) {
+        if (!(codes[i] >= 0 && codes[i] <= 255)) return std::nullopt;
+        out[i] = static_cast<int>(codes[i]);
     }
     return out;
 }
@@ -117,15 +128,16 @@ void frmcoordinate::Form_Load() {
 }
 
 void frmcoordinate::cmdcalcola_Click() {
-    const auto centre = locatorCentre(txtwwl->text());
-    if (!centre) {
+    const auto codes = locatorCodes(txtwwl->text());
+    if (!codes) {
         alertBox(QStringLiteral("il WWL deve essere di 6 caratteri"), QStringLiteral("DATI MANCANTI"),
                  AlertIcon::Critical);
         return;
     }
     const QString degree = QStringLiteral("\u00b0  "), minute = QStringLiteral("'  "),
                   second = QStringLiteral("\"");
-    const Sexagesimal &lo = centre->longitude, &la = centre->latitude;
+    const LocatorCentre centre = locatorCentre(*codes);
+    const Sexagesimal &lo = centre.longitude, &la = centre.latitude;
     lbllong->setText(QStringLiteral("LONGITUDINE = ") + plainText(lo.degrees) + degree +
                      plainText(lo.minutes) + minute + plainText(lo.seconds) + second);
     lbllat->setText(QStringLiteral("LATITUDINE    = ") + plainTextSingle(float(la.degrees)) + degree +
@@ -180,7 +192,7 @@ void frmwwl::cmdcalcola_Click() {
     const auto locator = locatorOf(read(txtlongr), read(txtlonpr), read(txtlonse), read(txtlatgr),
                                    read(txtlatpr), read(txtlatse));
     if (!locator) return refuse(txtlongr, QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
-    lblwwl->setText(QStringLiteral("il WORLD WIDE LOCATOR \u00e8 :  ") + *locator);
+    lblwwl->setText(QStringLiteral("il WORLD WIDE LOCATOR \u00e8 :  ") + locatorText(*locator));
 }
 
 void registerLocatorWindows(FormRegistry &registry) {

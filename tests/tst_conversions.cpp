@@ -362,13 +362,20 @@ class TestConversions : public QObject {
     }
     void locatorToCoordinates() {
         QFETCH(QString, locator);
-        const auto c = locatorCentre(locator);
-        QVERIFY(c);
+        const auto codes = locatorCodes(locator);
+        QVERIFY(codes);
+        const LocatorCentre c = locatorCentre(*codes);
         auto dms = [](const Sexagesimal &s) {
             return QString("%1 %2 %3").arg(s.degrees).arg(s.minutes).arg(s.seconds);
         };
-        QTEST(dms(c->longitude), "longitude");
-        QTEST(dms(c->latitude), "latitude");
+        QTEST(dms(c.longitude), "longitude");
+        QTEST(dms(c.latitude), "latitude");
+    }
+
+    void locatorsOfOtherLengthsHaveNoCodes() {
+        QVERIFY(!locatorCodes("JN54M"));
+        QVERIFY(!locatorCodes("JN54MPX"));
+        QVERIFY(!locatorCodes(""));
     }
 
     void coordinatesToLocator_data() {
@@ -384,7 +391,7 @@ class TestConversions : public QObject {
         QFETCH(QList<double>, fields);
         const auto l = locatorOf(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
         QVERIFY(l);
-        QTEST(*l, "locator");
+        QTEST(locatorText(*l), "locator");
     }
 
     void coordinatesFarOffTheGlobeGiveNoLocator() {
