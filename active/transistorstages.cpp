@@ -67,6 +67,13 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
     return n;
 }
 
+CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outputPf, double megahertz) {
+    CouplingNetwork n =
+        couplingNetwork(checked::div(vceo, collectorAmps), outputPf, megahertz, finalStageConstants);
+    if (n.a < 53) n.verdict = Verdict::NoSolution;
+    return n;
+}
+
 QrpNetwork qrpNetwork(double megahertz) {
     QrpNetwork n;
     n.verdict = checkPositive({megahertz});
@@ -190,8 +197,8 @@ void frmfinale_antenna::cmdcalcola_Click() {
     // ones make no resistance either.
     if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, notValid);
     if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, notValid);
-    const CouplingNetwork n = couplingNetwork(checked::div(v, ic), cout, f, finalStageConstants);
-    if (n.a < 53 || n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
+    const CouplingNetwork n = finalStageNetwork(v, ic, cout, f);
+    if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
     lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
     lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
     lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
