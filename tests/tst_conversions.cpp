@@ -646,39 +646,38 @@ class TestConversions : public QObject {
     void windingWireTable() {
         const auto &rows = ::windingWireTable();
         QCOMPARE(rows.size(), size_t(44));
-        QCOMPARE(rows.front().diameter, QString("0,05"));
-        QCOMPARE(rows.back().diameter, QString("4,00"));
-        QCOMPARE(rows.back().weight, QString("111,70"));
+        QCOMPARE(rows.front().diameter, 0.05);
+        QCOMPARE(rows.back().diameter, 4.0);
+        QCOMPARE(rows.back().weight, 111.7);
         // A computed row follows the printed ones' rules: section cut to four
         // decimals, currents three and four times it.
-        const auto row = std::find_if(rows.begin(), rows.end(), [](auto &r) { return r.diameter == "0,30"; });
-        QCOMPARE(row->section, QString("0,0706"));
-        QCOMPARE(row->current3, QString("0,2118"));
-        QCOMPARE(row->current4, QString("0,2824"));
-        QCOMPARE(row->weight, QString("0,628"));
+        const auto row = std::find_if(rows.begin(), rows.end(), [](auto &r) { return r.diameter == 0.30; });
+        QCOMPARE(row->section, 0.0706);
+        QCOMPARE(row->current3, 0.2118);
+        QCOMPARE(row->current4, 0.2824);
+        QCOMPARE(row->weight, 0.62834);
     }
 
     // Paper between the layers takes room: no paper column ever holds more
     // turns than the bare one, nor the thick paper more than the thin, and
     // the printed rows keep their figures.
     void windingWirePaperNeverAddsTurns() {
-        const auto turns = [](const QString &s) { return QString(s).remove(' ').toInt(); };
-        const QString dash = QStringLiteral("\u2014");
         for (const WireTableRow &r : ::windingWireTable()) {
-            const int bare = turns(r.turnsBare);
-            if (r.turnsPaperThin != dash) QVERIFY2(turns(r.turnsPaperThin) <= bare, qPrintable(r.diameter));
-            if (r.turnsPaperThick != dash) QVERIFY2(turns(r.turnsPaperThick) <= bare, qPrintable(r.diameter));
-            if (r.turnsPaperThin != dash && r.turnsPaperThick != dash)
-                QVERIFY2(turns(r.turnsPaperThick) <= turns(r.turnsPaperThin), qPrintable(r.diameter));
+            const QByteArray d = QByteArray::number(r.diameter);
+            if (r.turnsPaperThin) QVERIFY2(*r.turnsPaperThin <= r.turnsBare, d.constData());
+            if (r.turnsPaperThick) QVERIFY2(*r.turnsPaperThick <= r.turnsBare, d.constData());
+            if (r.turnsPaperThin && r.turnsPaperThick)
+                QVERIFY2(*r.turnsPaperThick <= *r.turnsPaperThin, d.constData());
         }
-        const auto row = [](const char *d) {
+        const auto row = [](double d) {
             const auto &rows = ::windingWireTable();
             return *std::find_if(rows.begin(), rows.end(), [&](auto &r) { return r.diameter == d; });
         };
-        QCOMPARE(row("0,20").turnsPaperThin, QString("1 500"));
-        QCOMPARE(row("0,20").turnsPaperThick, QString("1 300"));
-        QCOMPARE(row("0,50").turnsPaperThick, QString("280"));
-        QCOMPARE(row("0,10").turnsPaperThin, QString("5 000"));
+        QCOMPARE(row(0.20).turnsPaperThin, std::optional<int>(1500));
+        QCOMPARE(row(0.20).turnsPaperThick, std::optional<int>(1300));
+        QCOMPARE(row(0.50).turnsPaperThick, std::optional<int>(280));
+        QCOMPARE(row(0.10).turnsPaperThin, std::optional<int>(5000));
+        QVERIFY(!row(0.50).turnsPaperThin);
     }
 
     void prefixes() {
