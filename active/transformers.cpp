@@ -360,13 +360,13 @@ void frmtrasfuscita::cmbvalvole_Click() {
     lblpri->clear();
     lblsec->clear();
     cmdcalcola->show();
-    const QString chosen = cmbvalvole->currentText();
-    for (const OutputValve &v : outputValves())
-        if (v.name == chosen) {
-            st.ra = v.loadOhms;
-            st.p = v.watts;
-        }
-    lblvalvola->setText(chosen);
+    // The list holds the valves in the table's order.
+    const auto &valves = outputValves();
+    if (const int chosen = cmbvalvole->currentIndex(); chosen >= 0 && chosen < int(valves.size())) {
+        st.ra = valves[size_t(chosen)].loadOhms;
+        st.p = valves[size_t(chosen)].watts;
+    }
+    lblvalvola->setText(cmbvalvole->currentText());
 }
 
 void frmtrasfuscita::Option1_Click(int index) {
