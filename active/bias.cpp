@@ -3,6 +3,7 @@
 #include "active/active.h"
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -30,8 +31,7 @@ CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, do
         return refusal(v);
     b.excessiveGain = gain > 20;
 
-    b.r3 = formatMask(loadOhms / 2, wholeOhms);
-    const double r3 = roundThroughMask(loadOhms / 2, wholeOhms);
+    const double r3 = b.r3 = roundThroughMask(loadOhms / 2, wholeOhms);
     // A resistor that rounds to nothing has no text to go on with, and R4 is
     // held in 16 bits.
     if (r3 == 0) return refusal(Verdict::NoSolution);
@@ -48,23 +48,19 @@ CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, do
     b.dividerMilliamps = checked::single(10 * b.baseMilliamps);
 
     const double r2Exact = checked::finite((b.r4 * beta) / 10);
-    const double r2 = roundThroughMask(r2Exact, wholeOhms);
+    const double r2 = b.r2 = roundThroughMask(r2Exact, wholeOhms);
     if (r2 == 0) return refusal(Verdict::NoSolution);
-    b.r2 = formatMask(r2Exact, wholeOhms);
     // The divider sees 0.65 V across the base junction here, 0.7 V above.
-    b.r1 = formatMask(checked::div(vcc * r2, b.emitterVolts + 0.65), QStringLiteral("####,### "));
+    b.r1 = checked::div(vcc * r2, b.emitterVolts + 0.65);
     b.largestInputVolts = checked::div(0.8 * vcc, gain);
-    b.inputImpedance = formatMask(0.7 * r2, QStringLiteral("###,###"));
+    b.inputOhms = 0.7 * r2;
     return b;
 }
 
 frmpolarizztransistor::frmpolarizztransistor(State &) {
     design(QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), 10800, 7320);
 
-    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
     const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
-    const Look result{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-    const Look drawn{.family = SansSerif, .points = 8.25, .bold = true};
 
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -72,7 +68,7 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
                        "EMETTITORE COMUNE E SENZA CONDENSATORE IN PARALLELO A R4.  Appllicando in parallelo "
                        "alla resistenza di emettitore un condensatore elettrolitico, il guadagno cresce di "
                        "circa 10 volte."),
-        {240, 120, 10320, 735}, prompt);
+        {240, 120, 10320, 735}, Looks::prompt);
 
     const struct {
         const char *label, *caption, *field, *text;
@@ -86,7 +82,7 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     for (int i = 0; i < 4; ++i) {
         const int top = 1080 + i * 480;
         makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
-                  {240, top + 60, 3495, 255}, prompt);
+                  {240, top + 60, 3495, 255}, Looks::prompt);
         fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, inputField,
                               QString::fromLatin1(rows[i].text));
     }
@@ -96,12 +92,13 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     txtbeta = fields[3];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3120, 2415, 495}, prompt);
-    auto *CMDESCI = makeButton(this, QStringLiteral("CMDESCI"), QStringLiteral("E S C I"),
-                               {2760, 3120, 2415, 495}, prompt);
+                                  {240, 3120, 2415, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("CMDESCI"), {2760, 3120, 2415, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
-    auto resultLine = [this, &result](const char *name, int left, int top, int width) {
-        return makeLabel(this, QString::fromLatin1(name), QString(), {left, top, width, 255}, result);
+    // Results in the size of the drawing's values.
+    auto resultLine = [this](const char *name, int left, int top, int width) {
+        return makeLabel(this, QString::fromLatin1(name), QString(), {left, top, width, 255}, Looks::drawn);
     };
     lblR1 = resultLine("lblR1", 240, 3900, 5175);
     lblR2 = resultLine("lblR2", 240, 4260, 5175);
@@ -127,11 +124,7 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     d->ground({7200, 3960});
     d->terminal({6240, 2520}).line(6285, 2520, 6360, 2520).capacitor({6360, 2520}, {6960, 2520});
     d->line(6960, 2520, 7650, 2520);
-    d->fill(Colours::black)
-        .circle(7200, 2520, 35)
-        .circle(7200, 1320, 35)
-        .circle(8100, 1860, 35)
-        .fill(QColor());
+    d->dot({7200, 2520}).dot({7200, 1320}).dot({8100, 1860});
     d->transistor({7800, 2520});
     d->line(8100, 1320, 8100, 1380).resistor({8100, 1380}, {8100, 1980}).line(8100, 1980, 8100, 2190);
     d->line(8100, 1860, 8520, 1860).capacitor({8520, 1860}, {9120, 1860}).line(9120, 1860, 9435, 1860);
@@ -139,16 +132,18 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     d->line(8100, 2850, 8100, 3000).resistor({8100, 3000}, {8100, 3720}).line(8100, 3720, 8100, 3960);
     d->ground({8100, 3960});
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {6780, 1800, 375, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("R2"), {6780, 3240, 375, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R3"), {8280, 1560, 375, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("R4"), {8280, 3240, 375, 255}, drawn);
-    Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("C1"), {6240, 2100, 735, 255}, drawn);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C2"), {8520, 1440, 735, 255}, drawn);
-    Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Vcc"), {5640, 1200, 915, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {6780, 1800, 375, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("R2"), {6780, 3240, 375, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R3"), {8280, 1560, 375, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("R4"), {8280, 3240, 375, 255}, Looks::prompt);
+    Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("C1"), {6240, 2100, 735, 255},
+                       Looks::prompt);
+    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C2"), {8520, 1440, 735, 255},
+                       Looks::prompt);
+    Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Vcc"), {5640, 1200, 915, 255},
+                       Looks::prompt);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, CMDESCI, [this] { cmdesci_Click(); });
 }
 
 void frmpolarizztransistor::cmdcalcola_Click() {
@@ -161,9 +156,10 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     if (b.verdict != Verdict::Computed) return refuse(txtVcc, MissingData);
     lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
     const QString ohm = QStringLiteral(" OHM");
-    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + b.r1 + ohm);
-    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + b.r2 + ohm);
-    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + b.r3 + ohm);
+    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatMask(b.r1, QStringLiteral("####,### ")) +
+                   ohm);
+    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatMask(b.r2, wholeOhms) + ohm);
+    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatMask(b.r3, wholeOhms) + ohm);
     lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + plainText(int(b.r4)) + ohm);
     Label8->setText(plainText(vcc) + QStringLiteral(" V"));
     const QString volt = QStringLiteral(" Volt");
@@ -182,7 +178,8 @@ void frmpolarizztransistor::cmdcalcola_Click() {
                    formatMask(b.dividerMilliamps, QStringLiteral("#0.##")) + mA);
     lblVbase->setText(QStringLiteral("max segnale applicabile ") +
                       formatMask(b.largestInputVolts, QStringLiteral("#0.##")) + volt);
-    lblZi->setText(QStringLiteral("Impedenza di ingresso ") + b.inputImpedance + QStringLiteral(" Ohm"));
+    lblZi->setText(QStringLiteral("Impedenza di ingresso ") +
+                   formatMask(b.inputOhms, QStringLiteral("###,###")) + QStringLiteral(" Ohm"));
     Label6->setText(QStringLiteral("1 uF"));
     Label7->setText(QStringLiteral("1 uF"));
 }

@@ -4,7 +4,6 @@
 #include "common/forms.h"
 #include "common/verdict.h"
 
-#include <QString>
 #include <cstdint>
 
 class QLabel;
@@ -15,15 +14,16 @@ struct CommonEmitterBias {
     // 0 ohm, or R4 passes 32767 ohm.
     Verdict verdict = Verdict::Computed;
     bool excessiveGain = false;
-    // Resistors as shown, through their masks (R1's mask ends in a blank).
-    QString r1, r2, r3;
+    // Whole ohms: R2 and R3 as their grouped mask rounds them; R1 before its
+    // mask, which ends in a blank.
+    double r1 = 0, r2 = 0, r3 = 0;
     int16_t r4 = 0;
     float collectorAmps = 0, collectorMilliamps = 0;
     double acrossR3 = 0, emitterVolts = 0, baseVolts = 0;
     double baseMilliamps = 0;
     float dividerMilliamps = 0;
     double largestInputVolts = 0;
-    QString inputImpedance;
+    double inputOhms = 0; // before its grouped mask
 };
 
 // Supply in volts, load in ohms, the wanted gain and the transistor's beta.
@@ -34,7 +34,6 @@ class frmpolarizztransistor : public Form {
     explicit frmpolarizztransistor(State &);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtVcc, *txtZC, *txtguadagno, *txtbeta;

@@ -3,6 +3,7 @@
 #include "active/active.h"
 #include "common/controls.h"
 #include "common/doorbutton.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -18,14 +19,12 @@ constexpr std::array<PowerClass, 4> preamplifierClasses{{
     {0.4, 0.5, 50, 60, 0},
 }};
 
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-const Look range{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 const QString notValid = QStringLiteral("VALORE NON VALIDO");
 
 // The inputs, the buttons and the drawing both windows share; `source`
-// draws what feeds the network at its left end.
+// draws what feeds the network at its left end. The exit button carries the
+// door, beside its caption if it has one.
 struct CouplingLayout {
     QLineEdit *txtwatt, *txtfrequenza;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
@@ -33,31 +32,34 @@ struct CouplingLayout {
     Schematic *drawing;
 };
 
-CouplingLayout layOutCoupling(Form *w, const QString &powerRange, const QString &frequencyRangeName,
-                              const QString &frequencyRange, const QString &initialC1,
-                              const QString &initialC2, const QString &initialCoil) {
+CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString &powerRange,
+                              const QString &frequencyRangeName, const QString &frequencyRange,
+                              const QString &initialC1, const QString &initialC2,
+                              const QString &initialCoil) {
     CouplingLayout l{};
     makeLabel(w, QStringLiteral("Label4"), QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"),
-              {240, 300, 4095, 255}, prompt);
+              {240, 300, 4095, 255}, Looks::prompt);
     l.txtwatt = makeField(w, QStringLiteral("txtwatt"), {4440, 240, 1335, 375}, inputField);
-    makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, range);
-    makeLabel(w, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz"), {240, 840, 4095, 255}, prompt);
+    makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, Looks::hint);
+    makeLabel(w, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz"), {240, 840, 4095, 255},
+              Looks::prompt);
     l.txtfrequenza = makeField(w, QStringLiteral("txtfrequenza"), {4440, 780, 1335, 375}, inputField);
-    makeLabel(w, frequencyRangeName, frequencyRange, {5880, 840, 1815, 255}, range);
+    makeLabel(w, frequencyRangeName, frequencyRange, {5880, 840, 1815, 255}, Looks::hint);
 
     l.cmdcalcola = makeButton(w, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                              {240, 1380, 2415, 495}, prompt);
-    l.cmdesci = makeButton(w, QStringLiteral("cmdesci"), QString(), {6960, 1380, 2415, 495}, prompt);
+                              {240, 1380, 2415, 495}, Looks::button);
+    l.cmdesci =
+        makeExitButton(w, QStringLiteral("cmdesci"), {6960, 1380, 2415, 495}, exitCaption, Looks::button);
     giveDoorPicture(l.cmdesci);
     l.cmdchiamabobine = makeButton(w, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
-                                   {2880, 1380, 2415, 495}, prompt);
+                                   {2880, 1380, 2415, 495}, Looks::button);
 
     // Series capacitor, capacitor to ground, coil, and the transistor fed
     // through its choke.
     auto *d = l.drawing = new Schematic(w);
     d->pen(Colours::black).line(1200, 3600, 2160, 3600);
     d->capacitor({2160, 3600}, {3240, 3600}).line(3240, 3600, 5040, 3600);
-    d->fill(Colours::black).circle(4080, 3600, 35).fill(QColor());
+    d->dot({4080, 3600});
     d->line(4080, 3600, 4080, 3840).capacitor({4080, 3840}, {4080, 4440}).line(4080, 4440, 4080, 4680);
     d->ground({4080, 4680});
     d->coil({5040, 3600}, {6720, 3600}, 5).line(6720, 3600, 7350, 3600);
@@ -66,18 +68,17 @@ CouplingLayout layOutCoupling(Form *w, const QString &powerRange, const QString 
     d->terminal({7800, 2220});
     d->line(7800, 3930, 7800, 4200).ground({7800, 4200});
 
-    l.lblc1 = makeLabel(w, QStringLiteral("lblc1"), initialC1, {1920, 3060, 1575, 255}, drawn);
-    l.lblc2 = makeLabel(w, QStringLiteral("lblc2"), initialC2, {4320, 4020, 1575, 255}, drawn);
-    l.lblbobina = makeLabel(w, QStringLiteral("lblbobina"), initialCoil, {5040, 3120, 1815, 255}, drawn);
-    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("JAF"), {8100, 2640, 615, 255}, prompt);
-    makeLabel(w, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {8040, 2100, 855, 255}, prompt);
+    l.lblc1 = makeLabel(w, QStringLiteral("lblc1"), initialC1, {1920, 3060, 1575, 255}, Looks::drawn);
+    l.lblc2 = makeLabel(w, QStringLiteral("lblc2"), initialC2, {4320, 4020, 1575, 255}, Looks::drawn);
+    l.lblbobina =
+        makeLabel(w, QStringLiteral("lblbobina"), initialCoil, {5040, 3120, 1815, 255}, Looks::drawn);
+    makeLabel(w, QStringLiteral("Label3"), QStringLiteral("JAF"), {8100, 2640, 615, 255}, Looks::prompt);
+    makeLabel(w, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {8040, 2100, 855, 255}, Looks::prompt);
     return l;
 }
 
-void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std::function<void()> esci,
-            std::function<void()> bobine) {
+void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std::function<void()> bobine) {
     onClick(w, l.cmdcalcola, std::move(calcola));
-    onClick(w, l.cmdesci, std::move(esci));
     onClick(w, l.cmdchiamabobine, std::move(bobine));
 }
 } // namespace
@@ -102,10 +103,9 @@ std::span<const PowerClass> linearAmplifierTable() {
 frmoscill_preampl::frmoscill_preampl(State &) {
     design(QStringLiteral("COLLEGAMENTO DI UNO STADIO OSCILLATORE AD UNO STADIO PREAMPLIFICATORE AF"), 9600,
            5160);
-    const CouplingLayout l =
-        layOutCoupling(this, QStringLiteral("da 0.4 a 3 Watt"), QStringLiteral("Label8"),
-                       QStringLiteral("da 1.6 a 500 MHz"), QString(), QString(), QString());
-    l.cmdesci->setText(QStringLiteral("E X I T"));
+    const CouplingLayout l = layOutCoupling(
+        this, QStringLiteral("E X I T"), QStringLiteral("da 0.4 a 3 Watt"), QStringLiteral("Label8"),
+        QStringLiteral("da 1.6 a 500 MHz"), QString(), QString(), QString());
     txtwatt = l.txtwatt;
     txtfrequenza = l.txtfrequenza;
     lblc1 = l.lblc1;
@@ -117,13 +117,12 @@ frmoscill_preampl::frmoscill_preampl(State &) {
     d->line(1200, 3600, 1200, 3720).coil({1200, 3720}, {1200, 4440}, 4).line(1200, 4440, 1200, 4680);
     d->ground({1200, 4680});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("bobina oscillatore"), {240, 2880, 1815, 255},
-              prompt);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
-              {6720, 4440, 2775, 255}, prompt);
+              {6720, 4440, 2775, 255}, Looks::prompt);
 
     hookUp(
-        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); },
-        [this] { cmdchiamabobine_Click(); });
+        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
 }
 
 void frmoscill_preampl::cmdcalcola_Click() {
@@ -167,9 +166,9 @@ void frmoscill_preampl::cmdcalcola_Click() {
 
 frmtrasm_lineare::frmtrasm_lineare(State &) {
     design(QStringLiteral("COLLEGAMENTO DI UNA USCITA A 52 OHM CON UN FINALE DI POTENZA"), 9600, 6840);
-    const CouplingLayout l = layOutCoupling(this, QStringLiteral("max 65 Watt"), QStringLiteral("Label9"),
-                                            QStringLiteral("max 80MHz"), QStringLiteral("C1"),
-                                            QStringLiteral("C2"), QStringLiteral("bobina"));
+    const CouplingLayout l = layOutCoupling(
+        this, QString(), QStringLiteral("max 65 Watt"), QStringLiteral("Label9"), QStringLiteral("max 80MHz"),
+        QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("bobina"));
     txtwatt = l.txtwatt;
     txtfrequenza = l.txtfrequenza;
     lblc1 = l.lblc1;
@@ -181,9 +180,9 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
     d->circle(1020, 3600, 180).terminal({1020, 3600});
     d->line(1020, 3780, 1020, 4020).ground({1020, 4020});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax 50 ohm"), {240, 3060, 1695, 255},
-              prompt);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor dell'ampl. lineare"),
-              {6720, 4440, 2775, 255}, prompt);
+              {6720, 4440, 2775, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label8"),
               QStringLiteral("SI SUPPONE DI NON CONOSCERE ALCUNA CARATTERISTICA DEL TRANSISTOR ADOTTATO CON "
                              "ESCLUSIONE DELLA POTENZA MASSIMA. DI CONSEGUENZA I RISULTATI DEI CALCOLI SONO "
@@ -191,11 +190,10 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "INFLUENZANO I RISULTATI PRATICI. E' BUONA NORMA UTILIZZARE COMPENSATORI CON "
                              "CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE "
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
-              {240, 5040, 9120, 1575}, range);
+              {240, 5040, 9120, 1575}, Looks::hint);
 
     hookUp(
-        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdesci_Click(); },
-        [this] { cmdchiamabobine_Click(); });
+        this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
 }
 
 void frmtrasm_lineare::cmdcalcola_Click() {

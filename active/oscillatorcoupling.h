@@ -17,7 +17,6 @@ class frmoscill_preampl : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamabobine_Click() { openCoilDesignerBeside(); }
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtwatt, *txtfrequenza;
@@ -30,7 +29,6 @@ class frmtrasm_lineare : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamabobine_Click() { openCoilDesignerBeside(); }
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtwatt, *txtfrequenza;

@@ -3,30 +3,22 @@
 #include "active/active.h"
 #include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 namespace {
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
-const Look note{.family = SansSerif, .points = 9.75, .bold = true};
 const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
 // A value that stands left of its resistor ends against it.
 const Look drawnLeft{.family = SansSerif,
                      .points = 8.25,
                      .bold = true,
                      .fore = Colours::blue,
                      .align = Qt::AlignRight | Qt::AlignVCenter};
-const Look small{.family = SansSerif, .points = 8.25};
 const Look advice{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true};
 const QString notSuitable = QStringLiteral("DATO NON CONGRUO");
 const QString ohm = QStringLiteral(" Ohm");
-
-void dot(Schematic &d, int x, int y) {
-    d.fill(Colours::black).circle(x, y, 35).fill(QColor());
-}
 
 // Where the capacitor values stand: beside the plates of the input
 // decoupling capacitor, below those of the output one, and between the
@@ -59,22 +51,22 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     d->line(R::boxLeft + R::boxWidth, R::rail, R::output - 45, R::rail).terminal({R::output, R::rail});
     d->line(3000, R::ground, R::reservoir, R::ground).ground({3000, R::ground});
     for (int x : {3480, 4200}) {
-        dot(*d, x, R::rail);
+        d->dot({x, R::rail});
         d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
     }
     for (int x : {R::outputCap, R::reservoir}) {
-        dot(*d, x, R::rail);
+        d->dot({x, R::rail});
         d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
     }
     d->line(R::common, R::boxTop + 900, R::common, 4080);
 
     makeLabel(w, QStringLiteral("Label3"), QStringLiteral("E"), {R::boxLeft + 60, R::boxTop + 60, 255, 255},
-              prompt);
-    makeLabel(w, QStringLiteral("Label4"), pin, {R::common - 120, R::boxTop + 600, 255, 255}, prompt);
+              Looks::prompt);
+    makeLabel(w, QStringLiteral("Label4"), pin, {R::common - 120, R::boxTop + 600, 255, 255}, Looks::prompt);
     makeLabel(w, QStringLiteral("Label5"), QStringLiteral("U"),
-              {R::boxLeft + R::boxWidth - 300, R::boxTop + 60, 255, 255}, prompt);
-    makeLabel(w, inputName, inputCapacitor, {2400, 4440, 1155, 255}, small);
-    makeLabel(w, outputName, outputCapacitor, {R::reservoir + 120, 4440, 1095, 255}, small);
+              {R::boxLeft + R::boxWidth - 300, R::boxTop + 60, 255, 255}, Looks::prompt);
+    makeLabel(w, inputName, inputCapacitor, {2400, 4440, 1155, 255}, Looks::note);
+    makeLabel(w, outputName, outputCapacitor, {R::reservoir + 120, 4440, 1095, 255}, Looks::note);
     return {d};
 }
 } // namespace
@@ -90,8 +82,7 @@ RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool low
         return r;
     }
     const double r1Exact = lowCurrent ? vreg / (0.001 * 15) : vreg / 0.025;
-    r.r1 = formatFixed(r1Exact, 0);
-    const double r1 = roundThroughText(r1Exact, 0);
+    const double r1 = r.r1 = roundThroughText(r1Exact, 0);
     const double r2Exact = lowCurrent ? checked::div((outputVolts - vreg) * r1, vreg + 0.001 * 5 * r1)
                                       : (outputVolts - vreg) / 0.025;
     r.r2 = roundThroughText(r2Exact, 0);
@@ -108,21 +99,21 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
         QStringLiteral("ANCHE SE GLI INTEGRATI STABILIZZATORI DELLA SERIE 78xx SONO PREDISPOSTI PER FORNIRE "
                        "IN USCITA VALORI STANDARD DI TENSIONE E' POSSIBILE OTTENERE VALORI  MAGGIORI DI "
                        "QUELLI PREFISSATI"),
-        {240, 120, 9600, 735}, note);
+        {240, 120, 9600, 735}, Looks::title);
 
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SIGLA "), {240, 960, 1935, 2415}, prompt);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SIGLA "), {240, 960, 1935, 2415},
+                             Looks::prompt);
     const char *types[] = {"7805", "7808", "7812", "7815", "7818", "7824"};
     for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, QString::fromLatin1(types[i]), {240, 300 + i * 340, 1455, 300}, prompt);
+        Option1.add(Frame1, i, QString::fromLatin1(types[i]), {240, 300 + i * 340, 1455, 300}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
-              {2640, 1020, 3255, 255}, prompt);
+              {2640, 1020, 3255, 255}, Looks::prompt);
     txtvu = makeField(this, QStringLiteral("txtvu"), {5955, 960, 1095, 375}, inputField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {7440, 960, 2400, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7440, 1560, 2400, 495}, prompt);
+                                  {7440, 960, 2400, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7440, 1560, 2400, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     // R1 from the output to the common terminal, R2 (with its 10 uF) from
     // there to ground.
@@ -130,12 +121,12 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     auto *d = drawRegulator(this, QStringLiteral("2.000 uF"), QStringLiteral("200 uF"),
                             QStringLiteral("Label8"), QStringLiteral("Label9"), QStringLiteral("M"))
                   .d;
-    dot(*d, R::r1, R::rail);
+    d->dot({R::r1, R::rail});
     d->line(R::r1, R::rail, R::r1, 3120)
         .resistor({R::r1, 3120}, {R::r1, 3840})
         .line(R::r1, 3840, R::r1, 4080);
     d->line(R::r1, 4080, R::common, 4080);
-    dot(*d, R::common, 4080);
+    d->dot({R::common, 4080});
     d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
     d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
     d->line(6120, 4800, 6120, R::ground);
@@ -143,24 +134,25 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     lbl78xx = makeLabel(this, QStringLiteral("lbl78xx"), QStringLiteral("78xx"),
                         {R::boxLeft + 240, R::boxTop + 300, R::boxWidth - 480, 255},
                         {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter});
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), capacitorValueRight, small);
-    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), outputCapValue, small);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), adjustCapValue, small);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), outputCapValue, Looks::note);
+    Label7 =
+        makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), adjustCapValue, Looks::note);
     Label7->hide();
-    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, drawn);
+    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, Looks::drawn);
     lblr2 =
         makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4320, 1020, 255}, drawnLeft);
-    lblvin =
-        makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255}, drawn);
-    lblvout =
-        makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2295, 255}, drawn);
+    lblvin = makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255},
+                       Looks::drawn);
+    lblvout = makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2295, 255},
+                        Looks::drawn);
 
     makeLabel(this, QStringLiteral("Label12"),
               QStringLiteral(
                   "IN PRATICA CONVIENE EVITARE VARIAZIONI ECCESSIVAMENTE AMPIE RIMANENDO NELL'AMBITO DI "
                   "UNA TENSIONE STANDARD E L'ALTRA. INOLTRE IL VALORE DI R2 NON DOVREBBE SUPERARE QUELLO "
                   "DI R1"),
-              {240, 5520, 9600, 735}, prompt);
+              {240, 5520, 9600, 735}, Looks::prompt);
     if (lowCurrent)
         makeLabel(this, QStringLiteral("Label13"),
                   QStringLiteral(
@@ -168,12 +160,10 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
                       "RISPETTO A QUELLE PROPOSTE NELLA MASCHERA PRECEDENTE  E PERTANTO ANCHE I VALORI "
                       "OTTENUTI RISULTANO DIVERSI"),
                   {240, 6300, 9600, 735}, advice);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"),
-              {240, lowCurrent ? 7200 : 6480, 1095, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label6"), {240, lowCurrent ? 7200 : 6480, 1095, 255}, Looks::title);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void RaisedRegulatorWindow::Option1_Click(int index) {
@@ -190,7 +180,7 @@ void RaisedRegulatorWindow::cmdcalcola_Click() {
     const double vout = parseLeadingNumber(txtvu->text());
     const RaisedRegulator r = raisedRegulator(st.vreg, vout, m_lowCurrent);
     if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
-    lblr1->setText(r.r1 + ohm);
+    lblr1->setText(formatFixed(r.r1, 0) + ohm);
     lblr2->setText(plainText(r.r2) + ohm);
     lblvout->setText(plainText(vout) + QStringLiteral(" Volt Out"));
     lblvin->setText(plainText(r.inputVolts) + QStringLiteral(" Volt Input"));
@@ -245,7 +235,7 @@ struct Lm317Labels {
 // the window has one); protection diodes across the regulator and R1.
 Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     using R = RegulatorDrawing;
-    makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, prompt);
+    makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, Looks::prompt);
     Lm317Labels l{};
     // Across the whole window: both voltages carry the decimals typed.
     l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, advice);
@@ -260,19 +250,19 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     d->diode({R::boxLeft + R::boxWidth - 360, 2280}, {R::boxLeft + 360, 2280});
     d->line(R::boxLeft + R::boxWidth - 360, 2280, R::boxLeft + R::boxWidth + 240, 2280)
         .line(R::boxLeft + R::boxWidth + 240, 2280, R::boxLeft + R::boxWidth + 240, R::rail);
-    dot(*d, R::boxLeft - 240, R::rail);
-    dot(*d, R::boxLeft + R::boxWidth + 240, R::rail);
+    d->dot({R::boxLeft - 240, R::rail});
+    d->dot({R::boxLeft + R::boxWidth + 240, R::rail});
     // R1 from the output node down to the adjust node, its diode beside it.
     constexpr int diode = R::r1 - 480;
-    dot(*d, R::r1, R::rail);
+    d->dot({R::r1, R::rail});
     d->line(R::r1, R::rail, R::r1, 3120)
         .resistor({R::r1, 3120}, {R::r1, 3840})
         .line(R::r1, 3840, R::r1, 4080);
     d->line(R::r1, 4080, R::common, 4080);
     d->line(R::r1, 3000, diode, 3000).diode({diode, 3960}, {diode, 3000}).line(diode, 3960, R::r1, 3960);
-    dot(*d, R::r1, 3000);
-    dot(*d, R::r1, 3960);
-    dot(*d, R::common, 4080);
+    d->dot({R::r1, 3000});
+    d->dot({R::r1, 3960});
+    d->dot({R::common, 4080});
     if (withTrimmer) {
         // The trimmer's arrow crosses its own zig-zag only, clear of the values beside it.
         d->resistor({R::common, 4080}, {R::common, 4560}).resistor({R::common, 4620}, {R::common, 5040});
@@ -287,21 +277,21 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
     d->line(6120, 4800, 6120, R::ground);
 
-    makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), adjustCapValue, small);
-    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), capacitorValueRight, small);
-    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), outputCapValue, small);
-    l.lblr1 = makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, drawn);
+    makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), adjustCapValue, Looks::note);
+    makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
+    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), outputCapValue, Looks::note);
+    l.lblr1 = makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, Looks::drawn);
     l.lblr2 = makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4200, 1020, 255}, drawnLeft);
-    l.lblvin =
-        makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255}, drawn);
-    l.lblvout =
-        makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255}, drawn);
+    l.lblvin = makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255},
+                         Looks::drawn);
+    l.lblvout = makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255},
+                          Looks::drawn);
 
     makeLabel(w, QStringLiteral("Label12"),
               QStringLiteral(
                   "UTILIZZANDO L' INTEGRATO LM 337,    -  PER  TENSIONI NEGATIVE -  SI DOVRA'  INVERTIRE "
                   "LA POLARITA'  DEI DIODI E DEGLI ELETTROLITICI"),
-              {240, notesTop, 9600, 495}, prompt);
+              {240, notesTop, 9600, 495}, Looks::prompt);
     return l;
 }
 } // namespace
@@ -309,22 +299,21 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
 frmlm317::frmlm317(State &) {
     design(QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337"), 10320, 6600);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
-              {240, 1080, 3255, 255}, prompt);
+              {240, 1080, 3255, 255}, Looks::prompt);
     txtvu = makeField(this, QStringLiteral("txtvu"), {3600, 1020, 1095, 375}, inputField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5040, 960, 2295, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7560, 960, 2295, 495}, prompt);
+                                  {5040, 960, 2295, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
     const Lm317Labels l = layOutLm317(this, 5520, false);
     lblr1 = l.lblr1;
     lblr2 = l.lblr2;
     lblvin = l.lblvin;
     lblvout = l.lblvout;
     lblvmax = l.lblvmax;
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 6180, 1095, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label6"), {240, 6180, 1095, 255}, Looks::title);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlm317::cmdcalcola_Click() {
@@ -342,17 +331,17 @@ void frmlm317::cmdcalcola_Click() {
 frmlm317variab::frmlm317variab(State &) {
     design(QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), 10320, 6960);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MASSIMA TENSIONE IN USCITA :"),
-              {240, 1020, 3015, 255}, prompt);
+              {240, 1020, 3015, 255}, Looks::prompt);
     txtvumax = makeField(this, QStringLiteral("txtvumax"), {3360, 960, 1095, 375},
                          withTip(inputField, QStringLiteral("da 1.25 a 100 volt")));
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral("MINIMA TENSIONE IN USCITA"),
-              {240, 1500, 3015, 255}, prompt);
+              {240, 1500, 3015, 255}, Looks::prompt);
     txtvumin = makeField(this, QStringLiteral("txtvumin"), {3360, 1440, 1095, 375},
                          withTip(inputField, QStringLiteral("maggiore di 1.25 volt")));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5040, 960, 2295, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7560, 960, 2295, 495}, prompt);
+                                  {5040, 960, 2295, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
     const Lm317Labels l = layOutLm317(this, 5520, true);
     lblr1 = l.lblr1;
     lblr2 = l.lblr2;
@@ -363,11 +352,10 @@ frmlm317variab::frmlm317variab(State &) {
                            {4260, 4680, 990, 255}, drawnLeft);
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"),
-              {240, 6060, 9600, 255}, prompt);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 6540, 1095, 255}, callSign);
+              {240, 6060, 9600, 255}, Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label6"), {240, 6540, 1095, 255}, Looks::title);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlm317variab::cmdcalcola_Click() {
@@ -389,19 +377,20 @@ void frmlm317variab::cmdcalcola_Click() {
 
 CurrentSource lm317CurrentSource(double milliamps) {
     if (!(milliamps > 0 && milliamps <= 1000)) return {Verdict::OutOfRange};
-    return {Verdict::Computed, formatFixed(1250 / milliamps, 1)};
+    return {Verdict::Computed, 1250 / milliamps};
 }
 
 frmlm317correntecost::frmlm317correntecost(State &) {
     design(QStringLiteral(" LM 317  COME GENERATORE DI CORRENTE COSTANTE"), 9360, 5520);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("CORRENTE STABILIZZATA CHE SI DESIDERA PRELEVARE       in  mA :"),
-              {240, 300, 6255, 255}, prompt);
+              {240, 300, 6255, 255}, Looks::prompt);
     txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {6480, 240, 1095, 375}, inputField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {7800, 240, 1335, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QString(), {7800, 840, 1335, 495}, prompt);
-    giveDoorPicture(cmdesci);
+                                  {7800, 240, 1335, 495}, Looks::button);
+    // The door alone, drawn at the size it has beside a caption.
+    giveDoorPicture(
+        makeExitButton(this, QStringLiteral("cmdesci"), {7800, 840, 1335, 495}, {}, Looks::button));
     lblrisultato = makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, advice);
 
     // Input with its capacitors, the regulator, R1 from its output to the
@@ -412,13 +401,13 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     d->pen(Colours::black).terminal({960, rail}).line(1005, rail, boxLeft, rail);
     d->line(1440, ground, 7440, ground).ground({1440, ground});
     for (int x : {1680, 2640}) {
-        dot(*d, x, rail);
+        d->dot({x, rail});
         d->line(x, rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, ground);
     }
     d->line(boxLeft + 1440, rail, 5400, rail)
         .resistor({5400, rail}, {6360, rail})
         .line(6360, rail, 6840, rail);
-    dot(*d, 6840, rail);
+    d->dot({6840, rail});
     d->line(6840, rail, 6840, 3720)
         .line(6840, 3720, boxLeft + 720, 3720)
         .line(boxLeft + 720, boxTop + 900, boxLeft + 720, 3720);
@@ -426,32 +415,34 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     d->line(7440, 4320, 7440, ground);
 
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("LM 317"),
-              {boxLeft + 240, boxTop + 300, 975, 255}, {.family = SansSerif, .points = 9.75, .bold = true});
+              {boxLeft + 240, boxTop + 300, 975, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("E"), {boxLeft + 60, boxTop + 60, 255, 255},
-              prompt);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R"), {boxLeft + 600, boxTop + 600, 255, 255},
-              prompt);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("U"), {boxLeft + 1140, boxTop + 60, 255, 255},
-              prompt);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("2.200 microF"), {600, 4380, 1095, 255}, small);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("100 nF"), {2760, 4380, 615, 255}, small);
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("carico"), {7800, 3720, 855, 255}, prompt);
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("2.200 microF"), {600, 4380, 1095, 255},
+              Looks::note);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("100 nF"), {2760, 4380, 615, 255}, Looks::note);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("carico"), {7800, 3720, 855, 255},
+              Looks::prompt);
     // Wide enough for the megohms of a source of a few microamperes.
-    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1695, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ZORVA"), {240, 5160, 1095, 255}, callSign);
+    lblr1 =
+        makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1695, 255}, Looks::drawn);
+    makeCallSign(this, QStringLiteral("Label6"), {240, 5160, 1095, 255}, Looks::title);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmlm317correntecost::cmdcalcola_Click() {
     const double ma = parseLeadingNumber(txtcorrente->text());
     const CurrentSource r = lm317CurrentSource(ma);
     if (r.verdict != Verdict::Computed) return refuse(txtcorrente, notSuitable);
-    lblr1->setText(r.ohms + ohm);
+    const QString ohms = formatFixed(r.ohms, 1);
+    lblr1->setText(ohms + ohm);
     lblrisultato->setText(QStringLiteral("PER OTTENERE ") + plainText(ma) +
-                          QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + r.ohms +
-                          QStringLiteral(" OHM"));
+                          QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + ohms + QStringLiteral(" OHM"));
 }
 
 void registerRegulatorWindows(FormRegistry &registry) {

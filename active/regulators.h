@@ -15,7 +15,7 @@ class QLineEdit;
 
 struct RaisedRegulator {
     Verdict verdict = Verdict::Computed; // OutOfRange: not above nominal, or above 35 V
-    QString r1;                          // whole ohms, grouped
+    double r1 = 0;                       // whole ohms, shown grouped
     double r2 = 0;                       // whole ohms
     double inputVolts = 0;
 };
@@ -32,7 +32,6 @@ class RaisedRegulatorWindow : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -65,7 +64,7 @@ AdjustableRegulator lm317Range(double lowestVolts, double highestVolts);
 
 struct CurrentSource {
     Verdict verdict = Verdict::Computed; // OutOfRange: not above 0 or above 1000 mA
-    QString ohms{};                      // one decimal
+    double ohms = 0;                     // shown to one decimal
 };
 CurrentSource lm317CurrentSource(double milliamps);
 
@@ -74,7 +73,6 @@ class frmlm317 : public Form {
     explicit frmlm317(State &);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtvu;
@@ -86,7 +84,6 @@ class frmlm317variab : public Form {
     explicit frmlm317variab(State &);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtvumax, *txtvumin;
@@ -98,7 +95,6 @@ class frmlm317correntecost : public Form {
     explicit frmlm317correntecost(State &);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtcorrente;

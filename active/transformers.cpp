@@ -2,6 +2,7 @@
 
 #include "active/active.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -10,10 +11,8 @@
 #include <cmath>
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const QString mask = QStringLiteral("##0.##");
+// Turns per volt, amperes and wire diameters.
+const QString twoDecimals = QStringLiteral("##0.##");
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -79,18 +78,16 @@ frmuniel::frmuniel(State &) {
     for (int i = 0; i < 5; ++i)
         makeWordColumn(this, QStringLiteral("Label%1").arg(6 + i), QString::fromLatin1(columns[i]),
                        {tableLeft + i * columnW + 75, headerTop, columnW - 105, 14 * row}, row,
-                       {.family = SansSerif, .points = 8.25, .bold = true});
+                       Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("TUTTE LE MISURE SONO IN  mm"),
-              {240, 4560, 5000, 255}, bold);
+              {240, 4560, 5000, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label12"), QStringLiteral("PERMEABILITA'  MAGNETICA"),
-              {240, 4920, 5000, 255}, bold);
+              {240, 4920, 5000, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label13"),
               QStringLiteral("FERRITE = 2.000     FERROSILICIO > 5.000     PERMALLORY = 100.000"),
-              {240, 5280, 6000, 255}, bold);
-    auto *Command1 =
-        makeButton(this, QStringLiteral("Command1"), QStringLiteral("E S C I"), {6600, 4800, 1455, 495});
-    onClick(this, Command1, [this] { Command1_Click(); });
+              {240, 5280, 6000, 255}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("Command1"), {6600, 4800, 1455, 495}, QStringLiteral("E S C I"));
 }
 
 void openLaminationTable(Form *caller) {
@@ -113,19 +110,19 @@ MainsTransformer mainsTransformer(double widthMm, double heightMm, double primar
     if (t.grossSection > 20000) return {Verdict::TooLarge};
 
     t.watts = toInt16(((t.grossSection * t.grossSection) / 13500) * k);
-    t.turnsPerVoltPrimary = formatMask(c / t.netSection, mask);
-    const double tp = roundThroughMask(c / t.netSection, mask);
-    t.turnsPerVoltSecondary = formatMask(tp * 1.06, mask);
-    const double ts = roundThroughMask(tp * 1.06, mask);
+    t.turnsPerVoltPrimary = c / t.netSection;
+    const double tp = roundThroughMask(t.turnsPerVoltPrimary, twoDecimals);
+    t.turnsPerVoltSecondary = tp * 1.06;
+    const double ts = roundThroughMask(t.turnsPerVoltSecondary, twoDecimals);
     t.turnsPrimary = toInt16(tp * primaryVolts);
     t.turnsSecondary = toInt16(ts * secondaryVolts);
-    t.ampsPrimary = formatMask(t.watts / primaryVolts, mask);
-    t.ampsSecondary = formatMask(t.watts / secondaryVolts, mask);
+    t.ampsPrimary = t.watts / primaryVolts;
+    t.ampsSecondary = t.watts / secondaryVolts;
     // A current shown as 0 would ask for a wire of no thickness.
-    const double ip = checked::positive(roundThroughMask(t.watts / primaryVolts, mask));
-    const double is = checked::positive(roundThroughMask(t.watts / secondaryVolts, mask));
-    t.wirePrimary = formatMask(checked::sqrt(ip) * 0.72, mask);
-    t.wireSecondary = formatMask(checked::sqrt(is) * 0.72, mask);
+    const double ip = checked::positive(roundThroughMask(t.ampsPrimary, twoDecimals));
+    const double is = checked::positive(roundThroughMask(t.ampsSecondary, twoDecimals));
+    t.wirePrimary = checked::sqrt(ip) * 0.72;
+    t.wireSecondary = checked::sqrt(is) * 0.72;
     return t;
 }
 
@@ -133,10 +130,10 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     design(QStringLiteral("CALCOLO TRASFORMATORI DI ALIMENTAZIONE"), 10575, 7455);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("QUALITA'  DEI  LAMIERINI"),
-                             {240, 3000, 4455, 1455}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("Qualit\u00e0 bassa"), {240, 300, 3975, 315}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("Qualit\u00e0 media"), {240, 660, 3975, 315}, bold);
-    Option1.add(Frame1, 2, QStringLiteral("A granuli orientati"), {240, 1020, 3975, 315}, bold);
+                             {240, 3000, 4455, 1455}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("Qualit\u00e0 bassa"), {240, 300, 3975, 315}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("Qualit\u00e0 media"), {240, 660, 3975, 315}, Looks::prompt);
+    Option1.add(Frame1, 2, QStringLiteral("A granuli orientati"), {240, 1020, 3975, 315}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
@@ -154,9 +151,9 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     QLineEdit *made[4];
     for (int i = 0; i < 4; ++i) {
         makeLabel(this, QString::fromLatin1(prompts[i][0]), QString::fromLatin1(prompts[i][1]),
-                  {240, 1020 + i * 480, 2895, 255}, bold);
-        made[i] = makeField(this, QString::fromLatin1(fields[i]), {3240, 960 + i * 480, 1455, 375}, field,
-                            i == 2 ? QStringLiteral("230") : QString());
+                  {240, 1020 + i * 480, 2895, 255}, Looks::prompt);
+        made[i] = makeField(this, QString::fromLatin1(fields[i]), {3240, 960 + i * 480, 1455, 375},
+                            Looks::field, i == 2 ? QStringLiteral("230") : QString());
     }
     txtlunghezza = made[0];
     txtaltezza = made[1];
@@ -166,7 +163,7 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 4680, 2115, 495});
     auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {2580, 4680, 2115, 495});
+        makeExitButton(this, QStringLiteral("cmdesci"), {2580, 4680, 2115, 495}, QStringLiteral("E S C I"));
     auto *cmdchiamatabella =
         makeButton(this, QStringLiteral("cmdchiamatabella"), QStringLiteral("TABELLA DIMENSIONE LAMIERINI"),
                    {240, 5400, 4455, 495});
@@ -189,9 +186,8 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     for (int i = 0; i < 11; ++i)
         *results[i].first =
             makeLabel(this, QString::fromLatin1(names[i]), QString::fromLatin1(results[i].second),
-                      {5040, 960 + i * 480, 5295, 315}, result);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {9000, 6960, 1335, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+                      {5040, 960 + i * 480, 5295, 315}, Looks::result);
+    makeCallSign(this, QStringLiteral("Label2"), {9000, 6960, 1335, 255});
 
     // The order the Tab key follows; the first quality option comes first.
     QWidget *order[] = {Option1[0], txtlunghezza,     txtaltezza,        txtvp,
@@ -204,7 +200,6 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamatabella, [this] { cmdchiamatabella_Click(); });
     onClick(this, cmdchiamalunghezza, [this] { cmdchiamalunghezza_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtrasformatori::Option1_Click(int index) {
@@ -234,14 +229,16 @@ void frmtrasformatori::cmdcalcola_Click() {
     }
     lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + plainText(t.grossSection));
     lblSN->setText(QStringLiteral("SEZIONE NETTA mmq: ") + plainText(t.netSection));
-    lblSP->setText(QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") + t.turnsPerVoltPrimary);
-    lblSS->setText(QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") + t.turnsPerVoltSecondary);
+    lblSP->setText(QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") +
+                   formatMask(t.turnsPerVoltPrimary, twoDecimals));
+    lblSS->setText(QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") +
+                   formatMask(t.turnsPerVoltSecondary, twoDecimals));
     lbltotSP->setText(QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + plainText(t.turnsPrimary));
     lbltotSS->setText(QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + plainText(t.turnsSecondary));
-    lbldiamP->setText(QStringLiteral("DIAMETRO FILO PRIM. mm. ") + t.wirePrimary);
-    lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") + t.wireSecondary);
-    lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") + t.ampsPrimary);
-    lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") + t.ampsSecondary);
+    lbldiamP->setText(QStringLiteral("DIAMETRO FILO PRIM. mm. ") + formatMask(t.wirePrimary, twoDecimals));
+    lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") + formatMask(t.wireSecondary, twoDecimals));
+    lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") + formatMask(t.ampsPrimary, twoDecimals));
+    lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") + formatMask(t.ampsSecondary, twoDecimals));
     lblWATT->setText(QStringLiteral("POTENZA IN WATT : ") + plainText(t.watts));
 }
 
@@ -278,7 +275,7 @@ OutputTransformer outputTransformer(double loadOhms, double watts, int16_t speak
     t.sectionCm2 = toInt16(s);
     t.turnsPrimary = floorInt(np);
     t.turnsSecondary = floorInt(ns);
-    t.wirePrimary = formatFixed(checked::sqrt(ip) * 0.75, 2);
+    t.wirePrimary = checked::sqrt(ip) * 0.75;
     t.wireSecondary = roundThroughText(checked::sqrt(is) * 0.7, 2);
     return t;
 }
@@ -287,28 +284,28 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     design(QStringLiteral("VALVOLE FINALI  -  CALCOLO TRASFORMATORE D'USCITA "), 10095, 6615);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("IMPEDENZA ALTOPARLANTE"),
-                             {240, 1080, 3255, 1095}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA 8 Ohm"), {240, 300, 2775, 315}, bold);
-    cmbvalvole = makeCombo(this, QStringLiteral("cmbvalvole"), {240, 240, 2055, 315},
-                           {.family = SansSerif, .points = 9.75, .bold = true});
-    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 4 Ohm"), {240, 660, 2775, 315}, bold);
+                             {240, 1080, 3255, 1095}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA 8 Ohm"), {240, 300, 2775, 315}, Looks::prompt);
+    cmbvalvole = makeCombo(this, QStringLiteral("cmbvalvole"), {240, 240, 2055, 315}, Looks::title);
+    Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA 4 Ohm"), {240, 660, 2775, 315}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("SELEZIONARE UNA VALVOLA"),
-              {2520, 300, 2775, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              {2520, 300, 2775, 255}, Looks::hint);
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2400, 1575, 495});
     cmdcalcola->hide();
     auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {1920, 2400, 1575, 495});
+        makeExitButton(this, QStringLiteral("cmdesci"), {1920, 2400, 1575, 495}, QStringLiteral("E S C I"));
     auto *cmdchiamatabella =
         makeButton(this, QStringLiteral("cmdchiamatabella"), QStringLiteral("TABELLA DIMENSIONE LAMIERINI"),
                    {240, 3000, 3255, 495});
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4680, 9615, 1695});
-    lblnucleo = makeLabel(Frame2, QStringLiteral("lblnucleo"), QString(), {240, 180, 9135, 375}, result);
+    lblnucleo =
+        makeLabel(Frame2, QStringLiteral("lblnucleo"), QString(), {240, 180, 9135, 375}, Looks::result);
     lblspireprim =
-        makeLabel(Frame2, QStringLiteral("lblspireprim"), QString(), {240, 660, 9135, 375}, result);
-    lblspiresec = makeLabel(Frame2, QStringLiteral("lblspiresec"), QString(), {240, 1140, 9135, 375}, result);
+        makeLabel(Frame2, QStringLiteral("lblspireprim"), QString(), {240, 660, 9135, 375}, Looks::result);
+    lblspiresec =
+        makeLabel(Frame2, QStringLiteral("lblspiresec"), QString(), {240, 1140, 9135, 375}, Looks::result);
     Frame2->hide();
 
     // Valve, output transformer and loudspeaker.
@@ -332,10 +329,10 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     // The loudspeaker: magnet and cone.
     drawing->rect(8400, 1680, 240, 480).polyline({{8640, 1680}, {9120, 1320}, {9120, 2520}, {8640, 2160}});
     drawing->line(8400, 1440, 8400, 1680).line(8400, 2400, 8400, 2160);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {5040, 3360, 735, 255}, bold);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {5040, 3360, 735, 255}, Looks::prompt);
     // Between the plate and the grid, clear of the grid's dashes.
-    lblvalvola = makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255},
-                           {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    lblvalvola =
+        makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255}, Looks::hint);
     lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {5280, 3600, 1335, 255},
                        {.fore = Colours::blue});
     lblsec = makeLabel(this, QStringLiteral("lblsec"), QString(), {7320, 2640, 1335, 255},
@@ -349,7 +346,6 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamatabella, [this] { cmdchiamatabella_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtrasfuscita::Form_Load() {
@@ -364,13 +360,13 @@ void frmtrasfuscita::cmbvalvole_Click() {
     lblpri->clear();
     lblsec->clear();
     cmdcalcola->show();
-    const QString chosen = cmbvalvole->currentText();
-    for (const OutputValve &v : outputValves())
-        if (v.name == chosen) {
-            st.ra = v.loadOhms;
-            st.p = v.watts;
-        }
-    lblvalvola->setText(chosen);
+    // The list holds the valves in the table's order.
+    const auto &valves = outputValves();
+    if (const int chosen = cmbvalvole->currentIndex(); chosen >= 0 && chosen < int(valves.size())) {
+        st.ra = valves[size_t(chosen)].loadOhms;
+        st.p = valves[size_t(chosen)].watts;
+    }
+    lblvalvola->setText(cmbvalvole->currentText());
 }
 
 void frmtrasfuscita::Option1_Click(int index) {
@@ -385,7 +381,8 @@ void frmtrasfuscita::cmdcalcola_Click() {
     lblnucleo->setText(QStringLiteral("IL NUCLEO MISURA ") + plainText(t.sectionCm2) +
                        QStringLiteral(" cm. QUADRATI"));
     lblspireprim->setText(QStringLiteral("IL PRIMARIO E' FORMATO DA ") + plainText(t.turnsPrimary) +
-                          QStringLiteral(" SPIRE CON DIAMETRO ") + t.wirePrimary + QStringLiteral(" mm"));
+                          QStringLiteral(" SPIRE CON DIAMETRO ") + formatFixed(t.wirePrimary, 2) +
+                          QStringLiteral(" mm"));
     lblspiresec->setText(QStringLiteral("IL SECONDARIO E' FORMATO DA ") + plainText(t.turnsSecondary) +
                          QStringLiteral(" SPIRE CON DIAMETRO ") + plainText(t.wireSecondary) +
                          QStringLiteral(" mm"));
@@ -412,26 +409,28 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
     design(QStringLiteral("IMPEDENZE DI FILTRO       PER ALIMENTAZIONE APPARATI VALVOLARI"), 9495, 5415);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELL'INDUTTANZA IN Henry"),
-              {240, 300, 3375, 255}, bold);
-    txthenry = makeField(this, QStringLiteral("txthenry"), {3720, 240, 1215, 375}, field);
+              {240, 300, 3375, 255}, Looks::prompt);
+    txthenry = makeField(this, QStringLiteral("txthenry"), {3720, 240, 1215, 375}, Looks::field);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("VALORE DELLA CORRENTE IN mA"),
-              {240, 840, 3375, 255}, bold);
-    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3720, 780, 1215, 375}, field);
+              {240, 840, 3375, 255}, Looks::prompt);
+    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3720, 780, 1215, 375}, Looks::field);
     makeLabel(this, QStringLiteral("lbltraferro"), QStringLiteral("VALORE DEL TRAFERRO IN mm"),
-              {240, 1380, 3375, 255}, bold);
-    txttraferro = makeField(this, QStringLiteral("txttraferro"), {3720, 1320, 1215, 375},
-                            withTip(field, QStringLiteral("da mm 0.1 a mm 0.7")), QStringLiteral("0.3"));
+              {240, 1380, 3375, 255}, Looks::prompt);
+    txttraferro =
+        makeField(this, QStringLiteral("txttraferro"), {3720, 1320, 1215, 375},
+                  withTip(Looks::field, QStringLiteral("da mm 0.1 a mm 0.7")), QStringLiteral("0.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2175, 495});
     auto *cdmesci =
-        makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("E S C I"), {2760, 2040, 2175, 495});
+        makeExitButton(this, QStringLiteral("cdmesci"), {2760, 2040, 2175, 495}, QStringLiteral("E S C I"));
     auto *cmdchiamatabella =
         makeButton(this, QStringLiteral("cmdchiamatabella"), QStringLiteral("TABELLA DIMENSIONE LAMIERINI"),
                    {240, 2640, 4695, 495});
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {240, 3360, 9015, 375}, result);
-    lbln = makeLabel(this, QStringLiteral("lbln"), QString(), {240, 3840, 9015, 375}, result);
-    lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 4320, 9015, 375}, result);
-    lblsa = makeLabel(this, QStringLiteral("lblsa"), QString(), {240, 4800, 9015, 375}, result);
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {240, 3360, 9015, 375}, Looks::result);
+    lbln = makeLabel(this, QStringLiteral("lbln"), QString(), {240, 3840, 9015, 375}, Looks::result);
+    lblsezione =
+        makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 4320, 9015, 375}, Looks::result);
+    lblsa = makeLabel(this, QStringLiteral("lblsa"), QString(), {240, 4800, 9015, 375}, Looks::result);
 
     // An I piece resting above an E piece, seen in perspective.
     auto *drawing = new Schematic(this);
@@ -460,7 +459,6 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
         setTabOrder(order[i - 1], order[i]);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
     onClick(this, cmdchiamatabella, [this] { cmdchiamatabella_Click(); });
 }
 

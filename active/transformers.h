@@ -19,7 +19,6 @@ class QPushButton;
 class frmuniel : public Form {
   public:
     explicit frmuniel(State &state);
-    void Command1_Click() { close(); }
 };
 
 // The lamination table's button of the three windows that offer it: the
@@ -34,9 +33,11 @@ struct MainsTransformer {
     Verdict verdict = Verdict::Computed;
     double grossSection = 0, netSection = 0;
     int16_t watts = 0;
-    QString turnsPerVoltPrimary{}, turnsPerVoltSecondary{}; // "##0.##"
+    // Turns per volt, amperes and wire diameters (mm) are shown through the
+    // mask "##0.##"; the turns per volt go on as that mask rounds them.
+    double turnsPerVoltPrimary = 0, turnsPerVoltSecondary = 0;
     int16_t turnsPrimary = 0, turnsSecondary = 0;
-    QString ampsPrimary{}, ampsSecondary{}, wirePrimary{}, wireSecondary{}; // "##0.##"
+    double ampsPrimary = 0, ampsSecondary = 0, wirePrimary = 0, wireSecondary = 0;
 };
 // Core width and height in mm, voltages in volts, with the two constants of
 // the lamination quality. Totals beyond a 16-bit integer are arithmetic faults.
@@ -55,7 +56,6 @@ class frmtrasformatori : public Form {
     void cmdcalcola_Click();
     void cmdchiamatabella_Click() { openLaminationTable(this); }
     void cmdchiamalunghezza_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -78,7 +78,7 @@ const std::vector<OutputValve> &outputValves();
 struct OutputTransformer {
     int16_t sectionCm2 = 0;
     double turnsPrimary = 0, turnsSecondary = 0; // whole turns, rounded down
-    QString wirePrimary;                         // two decimals
+    double wirePrimary = 0;                      // shown to two decimals
     double wireSecondary = 0;                    // rounded to two decimals
 };
 OutputTransformer outputTransformer(double loadOhms, double watts, int16_t speakerOhms);
@@ -97,7 +97,6 @@ class frmtrasfuscita : public Form {
     void Option1_Click(int index);
     void cmdcalcola_Click();
     void cmdchiamatabella_Click() { openLaminationTable(this); }
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -124,7 +123,6 @@ class frmimpedenzefiltro : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamatabella_Click() { openLaminationTable(this); }
-    void cdmesci_Click() { close(); }
 
   private:
     QLineEdit *txthenry, *txtcorrente, *txttraferro;

@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -20,10 +21,7 @@ constexpr std::array<PowerClass, 21> stageTable{{
     {4.6, 5.5, 10, 300, 120},    {3.6, 4.5, 15, 250, 100},    {3, 3.5, 20, 200, 80},
 }};
 
-const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 const QString uH = QStringLiteral(" uH");
 const QString pF = QStringLiteral(" pF");
 } // namespace
@@ -69,6 +67,13 @@ CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz
     return n;
 }
 
+CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outputPf, double megahertz) {
+    CouplingNetwork n =
+        couplingNetwork(checked::div(vceo, collectorAmps), outputPf, megahertz, finalStageConstants);
+    if (n.a < 53) n.verdict = Verdict::NoSolution;
+    return n;
+}
+
 QrpNetwork qrpNetwork(double megahertz) {
     QrpNetwork n;
     n.verdict = checkPositive({megahertz});
@@ -88,21 +93,10 @@ void openCoilDesignerBeside() {
 // Drawing pieces the coupling windows share
 
 namespace {
-// A capacitor with the arrow of a variable one across it.
-void variableCapacitor(Schematic &d, QPoint a, QPoint b) {
-    d.capacitor(a, b);
-    const QPoint mid = (a + b) / 2;
-    d.line(mid.x() - 240, mid.y() + 240, mid.x() + 240, mid.y() - 240);
-    d.polyline({QPoint(mid.x() + 120, mid.y() - 240), QPoint(mid.x() + 240, mid.y() - 240),
-                QPoint(mid.x() + 240, mid.y() - 120)});
-}
 // A coaxial socket seen from the front, the line arriving from the left.
 void coaxSocket(Schematic &d, QPoint at) {
     d.circle(at.x(), at.y(), 180).terminal(at);
     d.line(at.x(), at.y() + 180, at.x(), at.y() + 420).ground({at.x(), at.y() + 420});
-}
-void dot(Schematic &d, int x, int y) {
-    d.fill(Colours::black).circle(x, y, 35).fill(QColor());
 }
 } // namespace
 
@@ -127,7 +121,7 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     for (int i = 0; i < 4; ++i) {
         const int top = 240 + i * 540;
         makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
-                  {240, top + 60, 4440, 255}, prompt);
+                  {240, top + 60, 4440, 255}, Looks::prompt);
         fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {4800, top, 1335, 375}, inputField);
     }
     txtwatt = fields[0];
@@ -136,12 +130,12 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     txtcorrente = fields[3];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {7080, 240, 2895, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E X I T"),
-                               {7080, 900, 2895, 495}, prompt);
-    giveDoorPicture(cmdesci);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
-                                       QStringLiteral("Costruzione bobine"), {7080, 1560, 2895, 495}, prompt);
+                                  {7080, 240, 2895, 495}, Looks::button);
+    giveDoorPicture(makeExitButton(this, QStringLiteral("cmdesci"), {7080, 900, 2895, 495},
+                                   QStringLiteral("E X I T"), Looks::button));
+    auto *cmdchiamabobine =
+        makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
+                   {7080, 1560, 2895, 495}, Looks::button);
 
     // Choke from the supply to the collector, then coil, capacitor to ground,
     // series capacitor and the coaxial socket.
@@ -149,30 +143,33 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     d->pen(Colours::black).terminal({1080, 2760});
     d->line(1080, 2805, 1080, 3000).coil({1080, 3000}, {1080, 3840}, 4).line(1080, 3840, 1080, 4320);
     d->transistor({780, 4650}).line(360, 4650, 630, 4650).line(1080, 4980, 1080, 5280).ground({1080, 5280});
-    dot(*d, 1080, 4080);
+    d->dot({1080, 4080});
     d->line(1080, 4080, 1920, 4080).coil({1920, 4080}, {3600, 4080}, 5).line(3600, 4080, 5160, 4080);
-    dot(*d, 4320, 4080);
+    d->dot({4320, 4080});
     d->line(4320, 4080, 4320, 4320);
-    variableCapacitor(*d, {4320, 4320}, {4320, 4920});
+    d->variableCapacitor({4320, 4320}, {4320, 4920});
     d->line(4320, 4920, 4320, 5280).ground({4320, 5280});
-    variableCapacitor(*d, {5160, 4080}, {6360, 4080});
+    d->variableCapacitor({5160, 4080}, {6360, 4080});
     d->line(6360, 4080, 7140, 4080);
     coaxSocket(*d, {7320, 4080});
 
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {600, 2400, 975, 255}, prompt);
-    lbljaf = makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {600, 2400, 975, 255}, Looks::prompt);
+    lbljaf = makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255},
+                       Looks::drawn);
     lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
-                          {1920, 3600, 1815, 255}, drawn);
-    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4680, 4500, 1575, 255}, drawn);
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5040, 3540, 1575, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7680, 3960, 1575, 255}, prompt);
+                          {1920, 3600, 1815, 255}, Looks::drawn);
+    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4680, 4500, 1575, 255},
+                      Looks::drawn);
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5040, 3540, 1575, 255},
+                      Looks::drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7680, 3960, 1575, 255},
+              Looks::prompt);
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"),
-        {240, 6000, 9840, 495}, note);
+        {240, 6000, 9840, 495}, Looks::hint);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
 
@@ -200,8 +197,8 @@ void frmfinale_antenna::cmdcalcola_Click() {
     // ones make no resistance either.
     if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, notValid);
     if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, notValid);
-    const CouplingNetwork n = couplingNetwork(checked::div(v, ic), cout, f, finalStageConstants);
-    if (n.a < 53 || n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
+    const CouplingNetwork n = finalStageNetwork(v, ic, cout, f);
+    if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
     lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
     lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
     lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
@@ -221,63 +218,65 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
            10320, 7320);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz :"), {240, 300, 2295, 255},
-              prompt);
+              Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2640, 240, 1335, 375}, inputField);
-    auto *cmdchiamabobine = makeButton(this, QStringLiteral("cmdchiamabobine"),
-                                       QStringLiteral("Costruzione bobine"), {4560, 180, 2535, 495}, prompt);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {7440, 180, 2535, 495}, prompt);
-    giveDoorPicture(cmdesci);
+    auto *cmdchiamabobine =
+        makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
+                   {4560, 180, 2535, 495}, Looks::button);
+    giveDoorPicture(makeExitButton(this, QStringLiteral("cmdesci"), {7440, 180, 2535, 495},
+                                   QStringLiteral("E S C I"), Looks::button));
 
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("IN UN TRANSISTOR DI PICCOLA POTENZA L'IMPEDENZA DEL COLLETTORE E' NORMALMENTE "
                              "SUPERIORE A 50 OHM"),
-              {240, 900, 9840, 255}, note);
+              {240, 900, 9840, 255}, Looks::hint);
 
     // The collector tank is wound like the oscillator coil and tuned with a
     // trimmer; a tap a third of the way up from its cold end feeds the network.
     auto *d = new Schematic(this);
     d->pen(Colours::black).terminal({1320, 1560});
     d->line(1320, 1605, 1320, 1800).coil({1320, 1800}, {1320, 3600}, 6).line(1320, 3600, 1320, 4200);
-    dot(*d, 1320, 1700);
+    d->dot({1320, 1700});
     d->line(1320, 1700, 600, 1700);
-    variableCapacitor(*d, {600, 1700}, {600, 3240});
+    d->variableCapacitor({600, 1700}, {600, 3240});
     d->line(600, 3240, 600, 4200).line(600, 4200, 1320, 4200);
-    dot(*d, 1320, 4200);
+    d->dot({1320, 4200});
     d->transistor({1020, 4860}).line(600, 4860, 870, 4860).line(1320, 5190, 1320, 5520).ground({1320, 5520});
     d->line(1320, 4200, 1320, 4530);
     // The tap, a third of the turns from the cold (supply) end.
-    dot(*d, 1320, 2400);
+    d->dot({1320, 2400});
     d->line(1320, 2400, 2280, 2400).coil({2280, 2400}, {3960, 2400}, 5).line(3960, 2400, 5400, 2400);
-    dot(*d, 4560, 2400);
+    d->dot({4560, 2400});
     d->line(4560, 2400, 4560, 2640);
-    variableCapacitor(*d, {4560, 2640}, {4560, 3240});
+    d->variableCapacitor({4560, 2640}, {4560, 3240});
     d->line(4560, 3240, 4560, 3600).ground({4560, 3600});
-    variableCapacitor(*d, {5400, 2400}, {6600, 2400});
+    d->variableCapacitor({5400, 2400}, {6600, 2400});
     d->line(6600, 2400, 7380, 2400);
     coaxSocket(*d, {7560, 2400});
 
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {1560, 1440, 975, 255}, prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {1560, 1440, 975, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("stesso nr.spire bobina oscill."),
-              {1620, 3000, 2775, 255}, drawn);
+              {1620, 3000, 2775, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("presa 1/3 spire lato freddo"),
-              {1620, 3300, 2775, 255}, drawn);
+              {1620, 3300, 2775, 255}, Looks::drawn);
     lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
-                          {2280, 1920, 1815, 255}, drawn);
-    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4920, 2820, 1575, 255}, drawn);
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5280, 1860, 1575, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7920, 2280, 1575, 255}, prompt);
+                          {2280, 1920, 1815, 255}, Looks::drawn);
+    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4920, 2820, 1575, 255},
+                      Looks::drawn);
+    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5280, 1860, 1575, 255},
+                      Looks::drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7920, 2280, 1575, 255},
+              Looks::prompt);
     makeLabel(
         this, QStringLiteral("Label2"),
         QStringLiteral("I CALCOLI SI BASANO SULLE CARATTERISTICHE MEDIE DI TRANSISTORS DI PICCOLA POTENZA,  "
                        "PERTANTO LE RISULTANZE SONO NECESSARIAMENTE INDICATIVE. SI ADOTTERANNO COMPENSATORI "
                        "CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"),
-        {240, 6120, 9840, 735}, prompt);
+        {240, 6120, 9840, 735}, Looks::prompt);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { noResult(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmminifinale_antenna::txtfrequenza_Change() {

@@ -55,6 +55,11 @@ inline constexpr CouplingConstants finalStageConstants{10, 60, false, 52, std::n
 inline constexpr CouplingConstants exciterConstants{5, 60, false, 52, 1352};
 inline constexpr CouplingConstants oscillatorConstants{3, 26, true, 35, 910};
 
+// The final stage matched from its collector: VCEO (volts) over the largest
+// collector current (amperes) with the transistor's output capacitance (pF).
+// NoSolution also when A falls short of 53, which the window never takes.
+CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outputPf, double megahertz);
+
 // The QRP stage, from the frequency alone; MissingData for a frequency of 0
 // or below.
 struct QrpNetwork {
@@ -69,7 +74,6 @@ class frmfinale_antenna : public Form {
 
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
     static const QString notValid;
 
@@ -84,7 +88,6 @@ class frmminifinale_antenna : public Form {
 
     void txtfrequenza_Change();
     void cmdchiamabobine_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     // No frequency to go on: the drawing names its parts, as at opening.

@@ -2,6 +2,7 @@
 
 #include "active/active.h"
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
 #include <QTimer>
@@ -9,13 +10,7 @@
 
 namespace {
 const Look title{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue};
-const Look lead{.family = SansSerif, .points = 8.25, .bold = true};
-const Look winding{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 const QColor iron(80, 80, 80);
-
-void dot(Schematic &d, int x, int y) {
-    d.fill(Colours::black).circle(x, y, 35).fill(QColor());
-}
 
 // Static captions of a page keep default names; these count past the ones
 // that the page names itself.
@@ -48,8 +43,9 @@ void drawWinding(Form *page, Schematic &d, CaptionNames &names, Winding w, int l
     for (int i = 0; i < count; ++i) {
         const int y = w.top + (w.bottom - w.top) * i / (count - 1);
         d.line(w.x, y, leadEnd, y);
-        if (i > 0 && i < count - 1) dot(d, w.x, y);
-        makeLabel(page, names.next(), colours[size_t(i)], {labelLeft, y - 120, labelWidth, 495}, lead);
+        if (i > 0 && i < count - 1) d.dot({w.x, y});
+        makeLabel(page, names.next(), colours[size_t(i)], {labelLeft, y - 120, labelWidth, 495},
+                  Looks::prompt);
     }
 }
 
@@ -78,11 +74,11 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
               {240, 120, 7200, 495}, title);
     drawCore(*d, 3480, 960, 8400);
     makeLabel(this, names.next(), QStringLiteral("PRIMARIO CON PRESA CENTRALE 115 + 115 Volt"),
-              {240, 960, 3000, 495}, winding);
+              {240, 960, 3000, 495}, Looks::hint);
     drawWinding(this, *d, names, {3180, 1680, 2880}, 1560, 240, 1320,
                 {QStringLiteral("NERO"), QStringLiteral("NERO e GIALLO"), QStringLiteral("NERO e ROSSO")});
     makeLabel(this, names.next(), QStringLiteral("PRIMARIO SENZA PRESA CENTRALE"), {240, 3720, 3000, 495},
-              winding);
+              Looks::hint);
     drawWinding(this, *d, names, {3180, 4440, 5160}, 1560, 240, 1320,
                 {QStringLiteral("NERO"), QStringLiteral("NERO")});
 
@@ -99,7 +95,7 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     for (int i = 0; i < 5; ++i) {
         const int top = 1320 + i * 1500;
         makeLabel(this, names.next(), QString::fromLatin1(secondaries[i].name), {4080, top - 360, 3240, 255},
-                  winding);
+                  Looks::hint);
         const QString colour = QString::fromLatin1(secondaries[i].colour);
         drawWinding(this, *d, names, {3960, top, top + 720}, 5400, 5520, 1800,
                     {colour, QString::fromLatin1(secondaries[i].tap), colour});
@@ -112,7 +108,7 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     drawCore(*d, 11160, 720, 3240);
     drawWinding(this, *d, names, {10920, 1200, 2640}, 9720, 9000, 720,
                 {QStringLiteral("BLU"), QStringLiteral("ROSSO")});
-    makeLabel(this, names.next(), QStringLiteral("ALLA PLACCA"), {7920, 1800, 1575, 255}, winding);
+    makeLabel(this, names.next(), QStringLiteral("ALLA PLACCA"), {7920, 1800, 1575, 255}, Looks::hint);
     drawWinding(this, *d, names, {11640, 1200, 2640}, 12720, 12840, 2400,
                 {QStringLiteral("VERDE  ALLA GRIGLIA O DIODO"),
                  QStringLiteral("VERDE e NERO RETT. ONDA INTERA"),
@@ -130,11 +126,10 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
                 {QStringLiteral("ROSSO ALLA GRIGLIA"), QStringLiteral("NERO  -  RITORNO"),
                  QStringLiteral("VERDE o GIALLO (nota)")});
     makeLabel(this, QStringLiteral("Label43"), QStringLiteral("nota :USATO IN CIRCUITO  PUSH-PULL"),
-              {7920, 8280, 5175, 255}, lead);
+              {7920, 8280, 5175, 255}, Looks::prompt);
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {13080, 9120, 2040, 495}, lead);
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeExitButton(this, QStringLiteral("cmdesci"), {13080, 9120, 2040, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 }
 
 // ---------------------------------------------------------------------------
@@ -159,8 +154,8 @@ frmautotraserieu::frmautotraserieu(State &) {
 
     auto tap = [&](int y, const QString &caption) {
         d->line(coilX + 120, y, leadEnd, y);
-        dot(*d, coilX + 120, y);
-        makeLabel(this, names.next(), caption, {5040, y - 300, 2055, 255}, winding);
+        d->dot({coilX + 120, y});
+        makeLabel(this, names.next(), caption, {5040, y - 300, 2055, 255}, Looks::hint);
     };
     // Heaters in a row from x, each labelled above, joined by the wire.
     auto row = [&](int y, int x, const std::vector<QString> &valves) {
@@ -168,7 +163,7 @@ frmautotraserieu::frmautotraserieu(State &) {
         for (const QString &valve : valves) {
             if (x != xFirst) d->line(x - 480, y, x, y);
             d->resistor({x, y}, {x + 720, y});
-            makeLabel(this, names.next(), valve, {x, y - 360, 960, 255}, lead);
+            makeLabel(this, names.next(), valve, {x, y - 360, 960, 255}, Looks::prompt);
             x += 1200;
         }
         return x - 480;
@@ -181,7 +176,7 @@ frmautotraserieu::frmautotraserieu(State &) {
     d->terminal({leadEnd + 45, 2040});
 
     tap(2880, QStringLiteral("125V  100 mA"));
-    makeLabel(this, names.next(), QStringLiteral("SERIE U 80"), {7200, 2160, 1575, 255}, winding);
+    makeLabel(this, names.next(), QStringLiteral("SERIE U 80"), {7200, 2160, 1575, 255}, Looks::hint);
     d->line(leadEnd, 2880, 7200, 2880);
     int end = row(2880, 7200,
                   {QStringLiteral("UL84"), QStringLiteral("UY85"), QStringLiteral("UCH81"),
@@ -189,7 +184,7 @@ frmautotraserieu::frmautotraserieu(State &) {
     d->line(end, 2880, 13800, 2880).line(13800, 2880, 13800, chassis);
 
     tap(3720, QStringLiteral("115V  100 mA"));
-    makeLabel(this, names.next(), QStringLiteral("SERIE U 40"), {7200, 3120, 1575, 255}, winding);
+    makeLabel(this, names.next(), QStringLiteral("SERIE U 40"), {7200, 3120, 1575, 255}, Looks::hint);
     d->line(leadEnd, 3720, 7200, 3720);
     end = row(3720, 7200,
               {QStringLiteral("UY41"), QStringLiteral("UCH42"), QStringLiteral("UL41"),
@@ -197,11 +192,11 @@ frmautotraserieu::frmautotraserieu(State &) {
     d->line(end, 3720, 13200, 3720).line(13200, 3720, 13200, chassis);
     // The same tap feeds a string drawn on the left of the winding.
     d->line(coilX - 120, 3720, 2400, 3720);
-    dot(*d, coilX - 120, 3720);
+    d->dot({coilX - 120, 3720});
     int y = 3960;
     for (const char *valve : {"50B5", "35X4", "12AJ8", "12BA6", "12AT6"}) {
         d->line(2400, y - 240, 2400, y).resistor({2400, y}, {2400, y + 600});
-        makeLabel(this, names.next(), QString::fromLatin1(valve), {2640, y + 180, 960, 255}, lead);
+        makeLabel(this, names.next(), QString::fromLatin1(valve), {2640, y + 180, 960, 255}, Looks::prompt);
         y += 840;
     }
     d->line(2400, y - 240, 2400, chassis);
@@ -217,19 +212,18 @@ frmautotraserieu::frmautotraserieu(State &) {
     d->line(leadEnd, 7080, 11400, 7080);
     int x = 6600;
     for (const char *valve : {"6BE6", "6BA6", "6AT6"}) {
-        dot(*d, x, 7080);
+        d->dot({x, 7080});
         d->resistor({x, 7200}, {x, 7920}).line(x, 7080, x, 7200).line(x, 7920, x, chassis);
-        makeLabel(this, names.next(), QString::fromLatin1(valve), {x + 240, 7440, 960, 255}, lead);
+        makeLabel(this, names.next(), QString::fromLatin1(valve), {x + 240, 7440, 960, 255}, Looks::prompt);
         x += 1560;
     }
     d->line(11400, 7080, 11400, 7500).circle(11400, 7680, 180);
     d->line(11270, 7550, 11530, 7810).line(11270, 7810, 11530, 7550).line(11400, 7860, 11400, chassis);
-    makeLabel(this, names.next(), QStringLiteral("LAMP"), {11700, 7560, 735, 255}, lead);
-    makeLabel(this, names.next(), QStringLiteral("TELAIO"), {3120, chassis - 300, 1095, 255}, winding);
+    makeLabel(this, names.next(), QStringLiteral("LAMP"), {11700, 7560, 735, 255}, Looks::prompt);
+    makeLabel(this, names.next(), QStringLiteral("TELAIO"), {3120, chassis - 300, 1095, 255}, Looks::hint);
 
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {12720, 8760, 2040, 495}, lead);
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeExitButton(this, QStringLiteral("cmdesci"), {12720, 8760, 2040, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
 }
 
 // ---------------------------------------------------------------------------
@@ -246,7 +240,7 @@ Secondary transformer(Schematic &d, int ox, int oy) {
     d.coil({ox + 300, oy + 600}, {ox + 300, oy + 2400}, 8);
     d.line(ox + 540, oy + 480, ox + 540, oy + 2520).line(ox + 600, oy + 480, ox + 600, oy + 2520);
     d.coil({ox + 840, oy + 600}, {ox + 840, oy + 2400}, 8);
-    dot(d, ox + 840, oy + 1500);
+    d.dot({ox + 840, oy + 1500});
     d.text(ox + 960, oy + 240, QStringLiteral("10+10"), 8.25, true);
     return {{ox + 840, oy + 600}, {ox + 840, oy + 1500}, {ox + 840, oy + 2400}};
 }
@@ -292,8 +286,8 @@ frmrettificatori::frmrettificatori(State &) {
         d->line(ox + 2640, s.top.y(), ox + 4200, s.top.y())
             .line(s.bottom.x(), s.bottom.y(), ox + 4200, s.bottom.y());
         d->capacitor({ox + 3240, s.top.y()}, {ox + 3240, s.bottom.y()});
-        dot(*d, ox + 3240, s.top.y());
-        dot(*d, ox + 3240, s.bottom.y());
+        d->dot({ox + 3240, s.top.y()});
+        d->dot({ox + 3240, s.bottom.y()});
         output(*d, {ox + 4245, s.top.y()}, QStringLiteral("+"), QStringLiteral("20 V"));
         output(*d, {ox + 4245, s.bottom.y()}, QStringLiteral("-"), QString());
     }
@@ -307,12 +301,12 @@ frmrettificatori::frmrettificatori(State &) {
         d->line(ox + 2640, s.bottom.y(), ox + 2880, s.bottom.y())
             .line(ox + 2880, s.bottom.y(), ox + 2880, s.top.y());
         d->line(ox + 2640, s.top.y(), ox + 4200, s.top.y());
-        dot(*d, ox + 2880, s.top.y());
+        d->dot({ox + 2880, s.top.y()});
         groundAt(*d, s.centre);
         d->line(ox + 3480, s.top.y(), ox + 3480, oy + 1200)
             .capacitor({ox + 3480, oy + 1200}, {ox + 3480, oy + 1800});
         d->ground({ox + 3480, oy + 1800});
-        dot(*d, ox + 3480, s.top.y());
+        d->dot({ox + 3480, s.top.y()});
         output(*d, {ox + 4245, s.top.y()}, QStringLiteral("+"), QStringLiteral("10 V"));
     }
     {
@@ -328,8 +322,8 @@ frmrettificatori::frmrettificatori(State &) {
         d->line(ox + 3600, b.right.y(), ox + 3600, oy + 1920)
             .capacitor({ox + 3600, oy + 1920}, {ox + 3600, oy + 2520});
         d->line(ox + 3600, oy + 2520, ox + 3600, oy + 2880);
-        dot(*d, ox + 3600, b.right.y());
-        dot(*d, ox + 3600, oy + 2880);
+        d->dot({ox + 3600, b.right.y()});
+        d->dot({ox + 3600, oy + 2880});
         output(*d, {ox + 4245, b.right.y()}, QStringLiteral("+"), QStringLiteral("20V"));
         output(*d, {ox + 4245, oy + 2880}, QStringLiteral("-"), QString());
     }
@@ -354,7 +348,7 @@ frmrettificatori::frmrettificatori(State &) {
         d->ground({ox + capX - 480, oy + 2640});
         for (const QPoint p :
              {QPoint(ox + capX, b.right.y()), QPoint(ox + capX, oy + 2400), QPoint(ox + capX, oy + 3300)})
-            dot(*d, p.x(), p.y());
+            d->dot(p);
         if (split) {
             output(*d, {ox + 4845, b.right.y()}, QStringLiteral("+"), QStringLiteral("20 V"));
             d->line(ox + capX, oy + 2400, ox + 4800, oy + 2400);
@@ -381,7 +375,7 @@ frmrettificatori::frmrettificatori(State &) {
         d->capacitor({ox + 3840, s.top.y()}, {ox + 3840, s.bottom.y()});
         for (const QPoint p : {QPoint(ox + 2400, s.top.y()), QPoint(ox + 2400, s.bottom.y()),
                                QPoint(ox + 3840, s.top.y()), QPoint(ox + 3840, s.bottom.y())})
-            dot(*d, p.x(), p.y());
+            d->dot(p);
         output(*d, {ox + 4245, s.top.y()}, QStringLiteral("+"), QStringLiteral("40 V"));
         output(*d, {ox + 4245, s.bottom.y()}, QStringLiteral("-"), QString());
     }
@@ -401,7 +395,7 @@ frmrettificatori::frmrettificatori(State &) {
         d->line(s.bottom.x(), s.bottom.y(), middle.x(), s.bottom.y())
             .line(middle.x(), s.bottom.y(), middle.x(), middle.y());
         for (const QPoint p : {a, QPoint(ox + 2880, a.y()), middle, QPoint(ox + 4440, negative)})
-            dot(*d, p.x(), p.y());
+            d->dot(p);
         output(*d, {ox + 3645, a.y()}, QStringLiteral("+"), QStringLiteral("40 V"));
         // Its sign stands right of the terminal: above it is the marking of
         // the circuit above.
@@ -409,9 +403,10 @@ frmrettificatori::frmrettificatori(State &) {
         d->text(ox + 4725 + 120, negative - 210, QStringLiteral("-"), 10, true);
     }
 
-    auto *cmdchiudi = makeButton(Picture1, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"),
-                                 {13320, 10440, 2040, 495}, lead);
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+    // The button stands on the sheet, above its drawing.
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {13320, 10440, 2040, 495},
+                   QStringLiteral("C H I U D I"), Looks::button)
+        ->setParent(Picture1);
 }
 
 void registerValvePageWindows(FormRegistry &registry) {

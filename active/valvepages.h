@@ -4,21 +4,18 @@
 // rectifier circuits.
 #include "common/forms.h"
 
+// The colour code, read full screen.
 class frmcodextrasfusa : public Form {
   public:
     explicit frmcodextrasfusa(State &);
-    // The colour code is read full screen.
-    void cmdesci_Click() { close(); }
 };
 
 class frmautotraserieu : public Form {
   public:
     explicit frmautotraserieu(State &);
-    void cmdesci_Click() { close(); }
 };
 
 class frmrettificatori : public Form {
   public:
     explicit frmrettificatori(State &);
-    void cmdchiudi_Click() { close(); }
 };

@@ -2,18 +2,12 @@
 
 #include "active/active.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>
-
-namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const Look callSign{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-} // namespace
 
 std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor) {
     if (checkPositive({volts, milliamps}) != Verdict::Computed) return std::nullopt;
@@ -43,10 +37,10 @@ PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
     // microhenry) is no part anyone can fit.
     const double c1 = checked::div(159000, megahertz * xc1);
     checked::positive(roundThroughText(c1, 2));
-    p.c1 = formatFixed(c1, 2);
+    p.c1 = c1;
     p.c2 = checked::positive(roundThroughText(checked::div(159000, megahertz * xc2), 2));
     const double l = checked::div(xl, megahertz * 6.28318);
-    p.microhenries = formatFixed(l, 1);
+    p.microhenries = l;
     p.roundedMicrohenries = checked::positive(roundThroughText(l, 1));
     return p;
 }
@@ -58,34 +52,31 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
            8655, 4455);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("scelta classe di lavoro"),
-                             {240, 240, 2775, 1575}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("CLASSE \" A \""), {240, 300, 2295, 315}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("CLASSE \" B \""), {240, 720, 2295, 315}, bold);
-    Option1.add(Frame1, 2, QStringLiteral("CLASSE \" C \""), {240, 1140, 2295, 315}, bold);
+                             {240, 240, 2775, 1575}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("CLASSE \" A \""), {240, 300, 2295, 315}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("CLASSE \" B \""), {240, 720, 2295, 315}, Looks::prompt);
+    Option1.add(Frame1, 2, QStringLiteral("CLASSE \" C \""), {240, 1140, 2295, 315}, Looks::prompt);
     makeLabel(this, QStringLiteral("lbltensioneanodica"), QStringLiteral("TENSIONE ANODICA in Volt"),
-              {3360, 420, 3135, 255}, bold);
-    txtvolt = makeField(this, QStringLiteral("txtvolt"), {6600, 360, 1575, 375}, field);
+              {3360, 420, 3135, 255}, Looks::prompt);
+    txtvolt = makeField(this, QStringLiteral("txtvolt"), {6600, 360, 1575, 375}, Looks::field);
     makeLabel(this, QStringLiteral("lblcorrenteanodica"), QStringLiteral("CORRENTE ANODICA in milliAmp"),
-              {3360, 1020, 3135, 255}, bold);
-    txtamp = makeField(this, QStringLiteral("txtamp"), {6600, 960, 1575, 375}, field);
+              {3360, 1020, 3135, 255}, Looks::prompt);
+    txtamp = makeField(this, QStringLiteral("txtamp"), {6600, 960, 1575, 375}, Looks::field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2775, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3360, 2040, 2175, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {3360, 2040, 2175, 495}, QStringLiteral("E S C I"));
     auto *cmdchiamapigreco =
         makeButton(this, QStringLiteral("cmdchiamapigreco"),
                    QStringLiteral("CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA"), {240, 3600, 5295, 495});
-    lblza = makeLabel(this, QStringLiteral("lblza"), QString(), {240, 2760, 8175, 375}, result);
-    makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"),
-        {3360, 1560, 5055, 375}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red})
+    lblza = makeLabel(this, QStringLiteral("lblza"), QString(), {240, 2760, 8175, 375}, Looks::result);
+    makeDecimalHint(
+        this, QStringLiteral("Label1"), {3360, 1560, 5055, 375}, Looks::hint,
+        QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"))
         ->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7200, 3720, 1215, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label4"), {7200, 3720, 1215, 255});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onClick(this, cmdchiamapigreco, [this] { cmdchiamapigreco_Click(); });
     onChange(this, txtvolt, [this] { txtvolt_Change(); });
     onChange(this, txtamp, [this] { txtamp_Change(); });
@@ -121,24 +112,25 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
         this, QStringLiteral("Label4"),
         QStringLiteral("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA DEL CARICO "
                        "( ANT.)"),
-        {240, 120, 9975, 255}, bold);
+        {240, 120, 9975, 255}, Looks::prompt);
     const char *prompts[][2] = {{"Label2", "IMPEDENZA IN ENTRATA in OHM"},
                                 {"Label3", " IMPEDENZA D'USCITA  in OHM"},
                                 {"Label6", "FREQUENZA DI LAVORO in MHz"},
                                 {"Label5", "FATTORE DI MERITO  \" Q \" da 12 a 14"}};
     for (int i = 0; i < 4; ++i)
         makeLabel(this, QString::fromLatin1(prompts[i][0]), QString::fromLatin1(prompts[i][1]),
-                  {240, 660 + i * 540, 3495, 255}, bold);
+                  {240, 660 + i * 540, 3495, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 600, 1335, 375},
-                         withTip(field, QStringLiteral("Zin > Zout  e < 6000")));
+                         withTip(Looks::field, QStringLiteral("Zin > Zout  e < 6000")));
     txtout = makeField(this, QStringLiteral("txtout"), {3840, 1140, 1335, 375},
-                       withTip(field, QStringLiteral("Zin > Zout")), QStringLiteral("50"));
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 1680, 1335, 375}, field);
-    txtq = makeField(this, QStringLiteral("txtq"), {3840, 2220, 1335, 375}, field, QStringLiteral("12.3"));
+                       withTip(Looks::field, QStringLiteral("Zin > Zout")), QStringLiteral("50"));
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 1680, 1335, 375}, Looks::field);
+    txtq = makeField(this, QStringLiteral("txtq"), {3840, 2220, 1335, 375}, Looks::field,
+                     QStringLiteral("12.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2880, 2415, 495});
     auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"), {2760, 2880, 2415, 495});
+        makeExitButton(this, QStringLiteral("cmdchiudi"), {2760, 2880, 2415, 495}, QStringLiteral("CHIUDI"));
     auto *cmdchiamaimpanodica = makeButton(this, QStringLiteral("cmdchiamaimpanodica"),
                                            QStringLiteral("CALCOLO IMPEDENZA CIRCUITO ANODICO DELLA VALVOLA"),
                                            {240, 3480, 4935, 495});
@@ -146,9 +138,12 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
                                        QStringLiteral("COSTRUZIONE BOBINA"), {240, 4080, 4935, 495});
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4800, 9975, 1575});
-    lblprimoc = makeLabel(Frame1, QStringLiteral("lblprimoc"), QString(), {240, 180, 9495, 375}, result);
-    lblsecondoc = makeLabel(Frame1, QStringLiteral("lblsecondoc"), QString(), {240, 600, 9495, 375}, result);
-    lblbobina = makeLabel(Frame1, QStringLiteral("lblbobina"), QString(), {240, 1020, 9495, 375}, result);
+    lblprimoc =
+        makeLabel(Frame1, QStringLiteral("lblprimoc"), QString(), {240, 180, 9495, 375}, Looks::result);
+    lblsecondoc =
+        makeLabel(Frame1, QStringLiteral("lblsecondoc"), QString(), {240, 600, 9495, 375}, Looks::result);
+    lblbobina =
+        makeLabel(Frame1, QStringLiteral("lblbobina"), QString(), {240, 1020, 9495, 375}, Looks::result);
     Frame1->hide();
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -156,7 +151,7 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
                        "PROPORZIONE FINO A 12,5 PER I 7 MHz. SOLO PER GLI 80 METRI SARA'  = 14"),
         {240, 6480, 8655, 495}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
         ->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("ZORVA"), {9000, 6720, 1215, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label7"), {9000, 6720, 1215, 255});
 
     // Input, C1 to ground, the coil as a row of circles, C2 to ground, output.
     auto *drawing = new Schematic(this);
@@ -168,19 +163,19 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
     drawing->line(xc1, y, xc1, 2160).capacitor({xc1, 2160}, {xc1, 2880}).line(xc1, 2880, xc1, ground);
     drawing->line(xc2, y, xc2, 2160).capacitor({xc2, 2160}, {xc2, 2880}).line(xc2, 2880, xc2, ground);
     drawing->ground({xc1, ground}).ground({xc2, ground});
-    const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-    lblzin =
-        makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255}, drawn);
-    lbll =
-        makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255}, drawn);
-    Look drawnLeft = drawn;
+    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255},
+                       Looks::drawn);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255},
+                     Looks::drawn);
+    Look drawnLeft = Looks::drawn;
     drawnLeft.align = Qt::AlignRight | Qt::AlignVCenter;
     lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8760, 1080, 1575, 255},
                         drawnLeft);
     // The capacitors' values share the room between them: C1's beside its
     // upper plate, reading away from it, C2's beside its lower plate, ending
     // against it.
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6600, 2280, 2160, 255}, drawn);
+    lblc1 =
+        makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6600, 2280, 2160, 255}, Looks::drawn);
     lblc2 =
         makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C2"), {6600, 2580, 2160, 255}, drawnLeft);
 
@@ -190,7 +185,6 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
         setTabOrder(order[i - 1], order[i]);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
     onClick(this, cmdchiamaimpanodica, [this] { cmdchiamaimpanodica_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
@@ -217,14 +211,16 @@ void frmadattimppassabasso::cmdcalcola_Click() {
                            QStringLiteral(" nanoHENRY"));
         lbll->setText(plainText(nano) + QStringLiteral(" nanoH"));
     } else {
-        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + p.microhenries + QStringLiteral("  ") +
+        const QString microhenries = formatFixed(p.microhenries, 1);
+        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + microhenries + QStringLiteral("  ") +
                            MicroSign + QStringLiteral("HENRY"));
-        lbll->setText(p.microhenries + MicroSign + QStringLiteral("H"));
+        lbll->setText(microhenries + MicroSign + QStringLiteral("H"));
     }
     Frame1->show();
-    lblprimoc->setText(QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + p.c1);
+    const QString c1 = formatFixed(p.c1, 2);
+    lblprimoc->setText(QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + c1);
     lblsecondoc->setText(QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + plainText(p.c2));
-    lblc1->setText(p.c1 + QStringLiteral(" pF"));
+    lblc1->setText(c1 + QStringLiteral(" pF"));
     lblc2->setText(plainText(p.c2) + QStringLiteral(" pF"));
     lblzin->setText(plainText(p.zin) + QStringLiteral(" OHM"));
     lblzout->setText(plainText(zout) + QStringLiteral(" OHM"));

@@ -5,7 +5,6 @@
 #include "common/forms.h"
 #include "common/verdict.h"
 
-#include <QString>
 #include <optional>
 
 class QGroupBox;
@@ -20,10 +19,10 @@ struct PiNetwork {
     // MissingData: a value 0 or negative; Inverted: the input impedance not
     // above the output one; TooSmall: a Q too low for the impedance ratio.
     Verdict verdict = Verdict::Computed;
-    double zin = 0;         // after the limit of 6000 ohm
-    QString c1{};           // pF, two decimals
-    double c2 = 0;          // pF, rounded to two decimals
-    QString microhenries{}; // one decimal
+    double zin = 0;          // after the limit of 6000 ohm
+    double c1 = 0;           // pF, shown to two decimals
+    double c2 = 0;           // pF, rounded to two decimals
+    double microhenries = 0; // shown to one decimal
     double roundedMicrohenries = 0;
 };
 // A capacitor or coil that rounds to 0 as shown is an arithmetic fault.
@@ -41,7 +40,6 @@ class frmimpanodica : public Form {
     void txtvolt_Change() { lblza->clear(); }
     void txtamp_Change() { lblza->clear(); }
     void cmdchiamapigreco_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -57,7 +55,6 @@ class frmadattimppassabasso : public Form {
     void cmdcalcola_Click();
     void cmdchiamaimpanodica_Click();
     void cmdchiamabobine_Click();
-    void cmdchiudi_Click() { close(); }
 
   private:
     QLineEdit *txtinput, *txtout, *txtfrequenza, *txtq;

@@ -1,16 +1,13 @@
 #include "reference/converters.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "reference/reference.h"
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI");
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .tip = pointHint};
 const QColor red(255, 0, 0);
-
 } // namespace
 
 std::optional<double> radiansFromDegrees(double degrees) {
@@ -33,6 +30,14 @@ Temperatures temperaturesFromCelsius(double celsius) {
     return t;
 }
 
+double milsFromMillimetres(double millimetres) {
+    return checked::finite(millimetres * 39.3700787);
+}
+
+double millimetresFromMils(double mils) {
+    return mils * 0.0254;
+}
+
 // Both answers are shown to three decimals; one that rounds to nothing is no
 // wavelength, frequency or depth at all.
 double wavelengthOrFrequency(double x) {
@@ -49,27 +54,26 @@ TwoWayConverter::TwoWayConverter(State &state, const QString &caption, int clien
                                  const QString &second, int top)
     : st(state) {
     design(caption, 7590, clientHeight);
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {240, top, 3615, 1095}, bold);
-    Option1.add(Frame1, 0, first, {240, 300, 3255, 315}, bold);
-    Option1.add(Frame1, 1, second, {240, 660, 3255, 315}, bold);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "),
+                             {240, top, 3615, 1095}, Looks::prompt);
+    Option1.add(Frame1, 0, first, {240, 300, 3255, 315}, Looks::prompt);
+    Option1.add(Frame1, 1, second, {240, 660, 3255, 315}, Looks::prompt);
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4080, top + 180, 2415, 255},
-                         withTip(bold, pointHint));
-    txtinput = makeField(this, QStringLiteral("txtinput"), {4080, top + 540, 1935, 375}, field);
+                         withTip(Looks::prompt, pointHint));
+    txtinput = makeField(this, QStringLiteral("txtinput"), {4080, top + 540, 1935, 375},
+                         withTip(Looks::result, pointHint));
     // Room for a second line down to the button: a long way in mils, shown
     // in millimetres and micrometres, takes more than one.
-    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 480}, result);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"),
-              {240, top + 1920, 4815, 255}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, top + 1800, 1935, 495});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6000, top + 2400, 1335, 255},
-              callSignLook);
+    lblout =
+        makeLabel(this, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 480}, Looks::result);
+    makeDecimalHint(this, QStringLiteral("Label3"), {240, top + 1920, 4815, 255}, Looks::prompt,
+                    QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"));
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, top + 1800, 1935, 495}, QStringLiteral("E S C I"));
+    makeCallSign(this, QStringLiteral("Label4"), {6000, top + 2400, 1335, 255});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { lblout->hide(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -82,10 +86,10 @@ frmradianti::frmradianti(State &state)
               QStringLiteral(
                   "NEL CALCOLO DELLE ANTENNE E'  SPESSO NECESSARIO EFFETTUARE LA TRASFORMAZIONE DA GRADI "
                   "IN RADIANTI E VICEVERSA"),
-              {240, 120, 7095, 495}, bold)
+              {240, 120, 7095, 495}, Looks::prompt)
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"),
-              {240, 720, 7095, 255}, bold);
+              {240, 720, 7095, 255}, Looks::prompt);
 }
 
 void frmradianti::Option1_Click(int index) {
@@ -118,28 +122,23 @@ frmtemperatura::frmtemperatura(State &state) : st(state) {
     design(QStringLiteral("COMPARAZIONI TERMOMETRICHE"), 6615, 3960);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("COMPARAZIONE TRA GRADI CENTIGRADI ED ALTRI SISTEMI DI MISURAZIONE"),
-              {240, 120, 6135, 495}, bold)
+              {240, 120, 6135, 495}, Looks::prompt)
         ->setWordWrap(true);
-    const Look blueField{.family = SansSerif,
-                         .points = 9.75,
-                         .bold = true,
-                         .fore = Colours::blue,
-                         .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblgradi"), QStringLiteral("GRADI CENTIGRADI"), {240, 900, 2775, 255},
-              bold);
-    txtcentigradi = makeField(this, QStringLiteral("txtcentigradi"), {3240, 840, 1455, 375}, blueField);
+              Looks::prompt);
+    txtcentigradi =
+        makeField(this, QStringLiteral("txtcentigradi"), {3240, 840, 1455, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("lblfarenheit"), QStringLiteral("GRADI FAHRENHEIT"),
-              {240, 1560, 2775, 255}, bold);
-    lblfahr = makeLabel(this, QStringLiteral("lblfahr"), QString(), {3240, 1500, 1455, 375}, result);
+              {240, 1560, 2775, 255}, Looks::prompt);
+    lblfahr = makeLabel(this, QStringLiteral("lblfahr"), QString(), {3240, 1500, 1455, 375}, Looks::result);
     makeLabel(this, QStringLiteral("lblreaumur"), QStringLiteral("GRADI REAUMUR"), {240, 2100, 2775, 255},
-              bold);
-    lblreau = makeLabel(this, QStringLiteral("lblreau"), QString(), {3240, 2040, 1455, 375}, result);
+              Looks::prompt);
+    lblreau = makeLabel(this, QStringLiteral("lblreau"), QString(), {3240, 2040, 1455, 375}, Looks::result);
     makeLabel(this, QStringLiteral("lblkelvin"), QStringLiteral("GRADI KELVIN"), {240, 2640, 2775, 255},
-              bold);
-    lblkelv = makeLabel(this, QStringLiteral("lblkelv"), QString(), {3240, 2580, 1455, 375}, result);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {4920, 3240, 1455, 495});
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ZORVA"), {240, 3360, 1335, 255}, callSignLook);
+              Looks::prompt);
+    lblkelv = makeLabel(this, QStringLiteral("lblkelv"), QString(), {3240, 2580, 1455, 375}, Looks::result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4920, 3240, 1455, 495}, QStringLiteral("CHIUDI"));
+    makeCallSign(this, QStringLiteral("Label2"), {240, 3360, 1335, 255});
 
     onLiveChange(
         this, txtcentigradi, [this] { txtcentigradi_Change(); },
@@ -148,7 +147,6 @@ frmtemperatura::frmtemperatura(State &state) : st(state) {
             lblreau->clear();
             lblkelv->clear();
         });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmtemperatura::txtcentigradi_Change() {
@@ -171,7 +169,7 @@ frmmils::frmmils(State &state)
                       3960, QStringLiteral("DA MILLIMETRI A MILS"), QStringLiteral("DA MILS A MILLIMETRI"),
                       840) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("UN MIL CORRISPONDE A UN MILLESIMO DI POLLICE"),
-              {240, 240, 7095, 255}, bold);
+              {240, 240, 7095, 255}, Looks::prompt);
 }
 
 void frmmils::Option1_Click(int index) {
@@ -189,10 +187,10 @@ void frmmils::txtinput_Change() {
         return;
     }
     if (Option1.chosen() == 0) {
-        st.risultato = checked::finite(st.x * 39.3700787);
+        st.risultato = milsFromMillimetres(st.x);
         lblout->setText(QStringLiteral("CORRISPONDENTE A MILS : ") + plainText(st.risultato));
     } else if (Option1.chosen() == 1) {
-        st.risultato = st.x * 0.0254;
+        st.risultato = millimetresFromMils(st.x);
         lblout->setText(QStringLiteral("CORRISPONDENTI A mm : ") + plainText(st.risultato) +
                         QStringLiteral("   PARI A ") + plainText(st.risultato * 1000) +
                         QStringLiteral(" microMETRI"));
@@ -236,19 +234,16 @@ frmpenetrazione::frmpenetrazione(State &state) : st(state) {
         this, QStringLiteral("Label1"),
         QStringLiteral("IN FUNZIONE DELLA FREQUENZA SI CALCOLA LA PENETRAZIONE APPROSSIMATIVA IN CONDUTTORI "
                        "COME RAME, OTTONE, ALLUMINIO"),
-        {240, 120, 7095, 495}, bold)
+        {240, 120, 7095, 495}, Looks::prompt)
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz"),
-              {240, 960, 3255, 255}, bold);
-    txtfr = makeField(this, QStringLiteral("txtfr"), {3600, 900, 1455, 375},
-                      {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
-    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 1620, 7095, 375}, result);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2280, 1935, 495});
+              {240, 960, 3255, 255}, Looks::prompt);
+    txtfr = makeField(this, QStringLiteral("txtfr"), {3600, 900, 1455, 375}, Looks::result);
+    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 1620, 7095, 375}, Looks::result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 2280, 1935, 495}, QStringLiteral("E S C I"));
 
     onLiveChange(
         this, txtfr, [this] { txtfr_Change(); }, [this] { lblout->clear(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmpenetrazione::txtfr_Change() {

@@ -22,6 +22,10 @@ struct Temperatures {
 // Below absolute zero (-273 degrees here) a fault.
 Temperatures temperaturesFromCelsius(double celsius);
 
+// A thousandth of an inch is a mil; a fault when the mils are too many to hold.
+double milsFromMillimetres(double millimetres);
+double millimetresFromMils(double mils);
+
 // 300 / x in three decimals: metres from MHz and MHz from metres alike; a
 // fault when it rounds to 0.
 double wavelengthOrFrequency(double x);
@@ -39,7 +43,6 @@ class TwoWayConverter : public Form {
 
     virtual void Option1_Click(int index) = 0;
     virtual void txtinput_Change() = 0;
-    void cmdesci_Click() { close(); }
 
   protected:
     // The options' frame stands at `top` twips; the rest lies below it.
@@ -68,7 +71,6 @@ class frmtemperatura : public Form {
     explicit frmtemperatura(State &state);
 
     void txtcentigradi_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -98,7 +100,6 @@ class frmpenetrazione : public Form {
     explicit frmpenetrazione(State &state);
 
     void txtfr_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

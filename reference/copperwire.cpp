@@ -2,15 +2,15 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "reference/reference.h"
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look field{
-    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+QString currentText(double amperes) {
+    return formatFixed(amperes, amperes >= 1 ? 2 : 4);
+}
 } // namespace
 
 CopperWire copperWireFromWeight(double diameterMm, double grams) {
@@ -19,13 +19,11 @@ CopperWire copperWireFromWeight(double diameterMm, double grams) {
     if (w.verdict != Verdict::Computed) return w;
     w.sectionMm2 = checked::finite((diameterMm / 2) * (diameterMm / 2) * 3.1415926);
     w.gramsPerMetre = w.sectionMm2 * 8.89;
-    const double metres = checked::div(grams, w.gramsPerMetre);
-    w.length = formatFixed(metres, 2);
-    const double amperes = w.sectionMm2 * 2.5;
-    w.current = formatFixed(amperes, amperes >= 1 ? 2 : 4);
+    w.metres = checked::div(grams, w.gramsPerMetre);
+    w.amperes = w.sectionMm2 * 2.5;
     // The resistance goes on from the length as shown: a length shown as 0
     // would give a wire of no length and no resistance.
-    const double shownMetres = checked::positive(roundThroughText(metres, 2));
+    const double shownMetres = checked::positive(roundThroughText(w.metres, 2));
     const double ohms = shownMetres * checked::div(0.0176, w.sectionMm2);
     w.ohms = roundThroughTextSingle(checked::single(ohms), 6);
     return w;
@@ -34,11 +32,12 @@ CopperWire copperWireFromWeight(double diameterMm, double grams) {
 WireForCurrent wireForCurrent(double amperes) {
     WireForCurrent w;
     const double root = checked::sqrt(amperes);
-    w.minimumDiameter = formatFixed(0.7 * root, 3);
-    const double dmin = roundThroughText(0.7 * root, 3);
-    w.minimumSection = formatFixed((dmin / 2) * (dmin / 2) * 3.141592, 3);
-    w.normalDiameter = formatFixed(0.8 * root, 3);
-    const double dnorm = roundThroughText(0.8 * root, 3);
+    // Each section goes on from its diameter as shown.
+    w.minimumDiameter = 0.7 * root;
+    const double dmin = roundThroughText(w.minimumDiameter, 3);
+    w.minimumSection = (dmin / 2) * (dmin / 2) * 3.141592;
+    w.normalDiameter = 0.8 * root;
+    const double dnorm = roundThroughText(w.normalDiameter, 3);
     w.normalSection = roundThroughText((dnorm / 2) * (dnorm / 2) * 3.141592, 3);
     return w;
 }
@@ -52,7 +51,7 @@ frmlunghezzafilo::frmlunghezzafilo(State &state) : st(state) {
         makeLabel(this, QStringLiteral("Label1"),
                   QStringLiteral("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA SEZIONE, "
                                  "LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"),
-                  {240, 120, 8040, 495}, bold);
+                  {240, 120, 8040, 495}, Looks::prompt);
     auto *Label3 = makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral(
@@ -63,31 +62,30 @@ frmlunghezzafilo::frmlunghezzafilo(State &state) : st(state) {
     Label3->setWordWrap(true);
 
     makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("DIAMETRO DEL CONDUTTORE  in mm. :"),
-              {240, 1500, 3615, 255}, bold);
-    txtd = makeField(this, QStringLiteral("txtd"), {3960, 1440, 1335, 375}, field);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PESO IN GRAMMI"), {240, 2040, 3615, 255}, bold);
-    txtgrammi = makeField(this, QStringLiteral("txtgrammi"), {3960, 1980, 1335, 375}, field);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("separare i decimali con il punto del tastierino numerico"),
-              {240, 2580, 5055, 255});
+              {240, 1500, 3615, 255}, Looks::prompt);
+    txtd = makeField(this, QStringLiteral("txtd"), {3960, 1440, 1335, 375}, Looks::blueField);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PESO IN GRAMMI"), {240, 2040, 3615, 255},
+              Looks::prompt);
+    txtgrammi = makeField(this, QStringLiteral("txtgrammi"), {3960, 1980, 1335, 375}, Looks::blueField);
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 2580, 5055, 255}, {},
+                    QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5760, 1440, 2415, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5760, 2040, 2415, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5760, 2040, 2415, 495}, QStringLiteral("E S C I"));
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3000, 8040, 2775});
-    lblsezione = makeLabel(Frame1, QStringLiteral("lblsezione"), QString(), {240, 300, 7575, 375}, result);
+    lblsezione =
+        makeLabel(Frame1, QStringLiteral("lblsezione"), QString(), {240, 300, 7575, 375}, Looks::result);
     lbllunghezza =
-        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 900, 7575, 375}, result);
-    lblimax =
-        makeLabel(Frame1, QStringLiteral("lblimax"), QStringLiteral("imax"), {240, 1500, 7575, 375}, result);
-    lblrtot =
-        makeLabel(Frame1, QStringLiteral("lblrtot"), QStringLiteral("rtot"), {240, 2100, 7575, 375}, result);
+        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 900, 7575, 375}, Looks::result);
+    lblimax = makeLabel(Frame1, QStringLiteral("lblimax"), QStringLiteral("imax"), {240, 1500, 7575, 375},
+                        Looks::result);
+    lblrtot = makeLabel(Frame1, QStringLiteral("lblrtot"), QStringLiteral("rtot"), {240, 2100, 7575, 375},
+                        Looks::result);
     Frame1->hide();
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {6960, 6000, 1335, 255}, callSignLook);
+    makeCallSign(this, QStringLiteral("Label4"), {6960, 6000, 1335, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onChange(this, txtd, [this] { txtd_Change(); });
     onChange(this, txtgrammi, [this] { txtgrammi_Change(); });
 }
@@ -109,14 +107,15 @@ void frmlunghezzafilo::cmdcalcola_Click() {
     st.grammi = g;
     st.sezione = w.sectionMm2;
     st.pesometro = w.gramsPerMetre;
-    st.lunghezza = w.length;
-    st.corrente = w.current;
+    st.lunghezza = w.metres;
+    st.corrente = w.amperes;
     st.resistenza = w.ohms;
     lblsezione->setText(QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatFixed(w.sectionMm2, 3) +
                         QStringLiteral(" mmq"));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + w.length +
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + formatFixed(w.metres, 2) +
                           QStringLiteral(" metri"));
-    lblimax->setText(QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + w.current + QStringLiteral(" Amp"));
+    lblimax->setText(QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + currentText(w.amperes) +
+                     QStringLiteral(" Amp"));
     lblrtot->setText(QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + plainTextSingle(w.ohms) +
                      QStringLiteral(" OHM"));
     Frame1->show();
@@ -130,24 +129,24 @@ frmsezione::frmsezione(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' INTENSITA'  DELLA CORRENTE"),
-              {240, 120, 6735, 495}, bold)
+              {240, 120, 6735, 495}, Looks::prompt)
         ->setWordWrap(true);
     makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("INTENSITA' DI CORRENTE IN AMPERE"),
-              {240, 900, 3615, 255}, bold);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3960, 840, 1335, 375}, field);
+              {240, 900, 3615, 255}, Looks::prompt);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3960, 840, 1335, 375}, Looks::blueField);
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 1440, 6735, 1815});
     lbloutputmin =
-        makeLabel(Frame1, QStringLiteral("lbloutputmin"), QString(), {240, 300, 3135, 375}, result);
-    lblmqmin = makeLabel(Frame1, QStringLiteral("lblmqmin"), QString(), {3480, 300, 3135, 375}, result);
+        makeLabel(Frame1, QStringLiteral("lbloutputmin"), QString(), {240, 300, 3135, 375}, Looks::result);
+    lblmqmin =
+        makeLabel(Frame1, QStringLiteral("lblmqmin"), QString(), {3480, 300, 3135, 375}, Looks::result);
     lbloutputnorm =
-        makeLabel(Frame1, QStringLiteral("lbloutputnorm"), QString(), {240, 1080, 3135, 375}, result);
-    lblmqnorm = makeLabel(Frame1, QStringLiteral("lblmqnorm"), QString(), {3480, 1080, 3135, 375}, result);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("CHIUDI"), {5040, 3480, 1935, 495});
+        makeLabel(Frame1, QStringLiteral("lbloutputnorm"), QString(), {240, 1080, 3135, 375}, Looks::result);
+    lblmqnorm =
+        makeLabel(Frame1, QStringLiteral("lblmqnorm"), QString(), {3480, 1080, 3135, 375}, Looks::result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5040, 3480, 1935, 495}, QStringLiteral("CHIUDI"));
 
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { Frame1->hide(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmsezione::txtinput_Change() {
@@ -162,9 +161,9 @@ void frmsezione::txtinput_Change() {
     st.diametronorm = w.normalDiameter;
     st.sezionenorm = w.normalSection;
     Frame1->show();
-    lbloutputmin->setText(QStringLiteral("DIAMETRO MINIMO =  ") + w.minimumDiameter);
-    lbloutputnorm->setText(QStringLiteral("DIAMETRO NORMALE =  ") + w.normalDiameter);
-    lblmqmin->setText(QStringLiteral("pari a sezione mmq : ") + w.minimumSection);
+    lbloutputmin->setText(QStringLiteral("DIAMETRO MINIMO =  ") + formatFixed(w.minimumDiameter, 3));
+    lbloutputnorm->setText(QStringLiteral("DIAMETRO NORMALE =  ") + formatFixed(w.normalDiameter, 3));
+    lblmqmin->setText(QStringLiteral("pari a sezione mmq : ") + formatFixed(w.minimumSection, 3));
     lblmqnorm->setText(QStringLiteral("pari a sezione mmq : ") + plainText(w.normalSection));
 }
 

@@ -4,8 +4,6 @@
 #include "common/forms.h"
 #include "common/verdict.h"
 
-#include <QString>
-
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -14,15 +12,16 @@ class QLineEdit;
 struct CopperWire {
     Verdict verdict = Verdict::Computed; // MissingData: a diameter or weight 0 or negative
     double sectionMm2 = 0, gramsPerMetre = 0;
-    QString length, current; // as shown
+    double metres = 0, amperes = 0; // shown to 2 decimals, a current below 1 A to 4
     float ohms = 0;
 };
 // Diameter in mm, weight in grams; a length that rounds to 0 metres is a fault.
 CopperWire copperWireFromWeight(double diameterMm, double grams);
 
+// Diameters in mm, sections in mm2, all shown to three decimals.
 struct WireForCurrent {
-    QString minimumDiameter, minimumSection, normalDiameter;
-    double normalSection = 0;
+    double minimumDiameter = 0, minimumSection = 0, normalDiameter = 0;
+    double normalSection = 0; // rounded to three decimals
 };
 // Only for a current above 0 amperes.
 WireForCurrent wireForCurrent(double amperes);
@@ -30,8 +29,7 @@ WireForCurrent wireForCurrent(double amperes);
 class frmlunghezzafilo : public Form {
   public:
     struct State {
-        double d = 0, grammi = 0, sezione = 0, pesometro = 0;
-        QString lunghezza, corrente;
+        double d = 0, grammi = 0, sezione = 0, pesometro = 0, lunghezza = 0, corrente = 0;
         float resistenza = 0;
     };
     explicit frmlunghezzafilo(State &state);
@@ -39,7 +37,6 @@ class frmlunghezzafilo : public Form {
     void cmdcalcola_Click();
     void txtd_Change();
     void txtgrammi_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -51,14 +48,11 @@ class frmlunghezzafilo : public Form {
 class frmsezione : public Form {
   public:
     struct State {
-        double corrente = 0;
-        QString diametromin, sezionemin, diametronorm;
-        double sezionenorm = 0;
+        double corrente = 0, diametromin = 0, sezionemin = 0, diametronorm = 0, sezionenorm = 0;
     };
     explicit frmsezione(State &state);
 
     void txtinput_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -14,7 +14,7 @@ enum LengthUnit { Centimetres, Metres, Kilometres, Inches, Feet, Yards, Miles };
 
 // A length in one unit expressed in another, with the window's own factors
 // (they are not exact reciprocals of each other).
-double convertLength(double x, int from, int to);
+double convertLength(double x, LengthUnit from, LengthUnit to);
 
 class frmmisureinglesi : public Form {
   public:
@@ -27,7 +27,6 @@ class frmmisureinglesi : public Form {
     void Option1_Click(int index);
     void Option2_Click(int index);
     void cmdaltreconversioni_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     // A value it cannot convert (negative, too large to read): no result line.
@@ -39,8 +38,10 @@ class frmmisureinglesi : public Form {
     QLabel *lblinput, *lbloutput;
 };
 
-// The factor of each further conversion, by option index.
-double furtherConversionFactor(int index);
+// The further conversions, in the order of their options.
+enum FurtherConversion { SquareInches, TurnsPerInch, TurnsPerSquareInch, FeetPerPound, OhmsPerThousandFeet };
+// The factor into the metric unit.
+double furtherConversionFactor(FurtherConversion conversion);
 
 class frmaltreconversioni : public Form {
   public:
@@ -51,7 +52,6 @@ class frmaltreconversioni : public Form {
 
     void Option1_Click(int index);
     void txtinput_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     // A value it cannot convert (negative, too large to read): both lines empty.

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "reference/reference.h"
@@ -49,19 +50,27 @@ Sexagesimal splitSingle(float value) {
     return s;
 }
 
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 // Both windows stand one above the other; the frame's top sits a title bar
 // above where their client areas begin.
 constexpr int titleBarTwips = 330;
 } // namespace
 
-std::optional<LocatorCentre> locatorCentre(const QString &locator) {
+std::optional<LocatorCodes> locatorCodes(const QString &locator) {
     if (locator.size() != 6) return std::nullopt;
-    int c[6];
+    LocatorCodes c;
     for (int i = 0; i < 6; ++i)
-        c[i] = codeOf(locator[i].toUpper());
+        c[size_t(i)] = codeOf(locator[i].toUpper());
+    return c;
+}
+
+QString locatorText(const LocatorCodes &codes) {
+    QString out;
+    for (int code : codes)
+        out += charOf(code);
+    return out;
+}
+
+LocatorCentre locatorCentre(const LocatorCodes &c) {
     const int16_t lonWhole = static_cast<int16_t>((c[0] - 65) * 20 - 180 + (c[2] - 48) * 2);
     const double lon = lonWhole + (c[4] - 64.5) / 12;
     const int16_t latWhole = static_cast<int16_t>((c[1] - 65) * 10 - 90 + c[3] - 48);
@@ -69,8 +78,8 @@ std::optional<LocatorCentre> locatorCentre(const QString &locator) {
     return LocatorCentre{splitDouble(lon), splitSingle(lat)};
 }
 
-std::optional<QString> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds, double latDegrees,
-                                 double latMinutes, double latSeconds) {
+std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds,
+                                      double latDegrees, double latMinutes, double latSeconds) {
     const double lon = lonDegrees + (lonMinutes * 60 + lonSeconds) / 3600;
     const float lat = static_cast<float>(latDegrees + (latMinutes * 60 + latSeconds) / 3600);
     double u = (lon + 180) / 20;
@@ -84,10 +93,10 @@ std::optional<QString> locatorOf(double lonDegrees, double lonMinutes, double lo
     const double e = std::floor((u - cc) * 24);
     const float f = std::floor((v - q) * 24.0f);
     const double codes[6] = {a + 65, p + 65.0, cc + 48, q + 48.0, e + 65, f + 65.0};
-    QString out;
-    for (double code : codes) {
-        if (!(code >= 0 && code <= 255)) return std::nullopt;
-        out += charOf(static_cast<int>(code));
+    LocatorCodes out;
+    for (size_t i = 0; i < 6; ++i) {
+        if (!(codes[i] >= 0 && codes[i] <= 255)) return std::nullopt;
+        out[i] = static_cast<int>(codes[i]);
     }
     return out;
 }
@@ -100,19 +109,17 @@ frmcoordinate::frmcoordinate(State &) {
 
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral("DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI"), {240, 120, 5415, 255},
-              bold);
+              Looks::prompt);
     makeLabel(this, QStringLiteral("lblwwl"), QStringLiteral("WORLD WIDE LOCATOR : "), {240, 660, 2535, 255},
-              bold);
-    txtwwl = makeField(this, QStringLiteral("txtwwl"), {2880, 600, 1455, 375}, field);
+              Looks::prompt);
+    txtwwl = makeField(this, QStringLiteral("txtwwl"), {2880, 600, 1455, 375}, Looks::field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1200, 2535, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1200, 2535, 495});
-    lbllong = makeLabel(this, QStringLiteral("lbllong"), QString(), {240, 1980, 5415, 375}, result);
-    lbllat = makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3120, 1200, 2535, 495}, QStringLiteral("E S C I"));
+    lbllong = makeLabel(this, QStringLiteral("lbllong"), QString(), {240, 1980, 5415, 375}, Looks::result);
+    lbllat = makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, Looks::result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcoordinate::Form_Load() {
@@ -121,15 +128,16 @@ void frmcoordinate::Form_Load() {
 }
 
 void frmcoordinate::cmdcalcola_Click() {
-    const auto centre = locatorCentre(txtwwl->text());
-    if (!centre) {
+    const auto codes = locatorCodes(txtwwl->text());
+    if (!codes) {
         alertBox(QStringLiteral("il WWL deve essere di 6 caratteri"), QStringLiteral("DATI MANCANTI"),
                  AlertIcon::Critical);
         return;
     }
     const QString degree = QStringLiteral("\u00b0  "), minute = QStringLiteral("'  "),
                   second = QStringLiteral("\"");
-    const Sexagesimal &lo = centre->longitude, &la = centre->latitude;
+    const LocatorCentre centre = locatorCentre(*codes);
+    const Sexagesimal &lo = centre.longitude, &la = centre.latitude;
     lbllong->setText(QStringLiteral("LONGITUDINE = ") + plainText(lo.degrees) + degree +
                      plainText(lo.minutes) + minute + plainText(lo.seconds) + second);
     lbllat->setText(QStringLiteral("LATITUDINE    = ") + plainTextSingle(float(la.degrees)) + degree +
@@ -145,26 +153,27 @@ frmwwl::frmwwl(State &) {
 
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral("DA COORDINATE SESSAGESIMALI A WORLD WIDE LOCATOR"), {240, 120, 5415, 255},
-              bold);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("GRADI"), {1920, 540, 975, 255}, bold);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("PRIMI"), {3000, 540, 975, 255}, bold);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SECONDI"), {4080, 540, 975, 255}, bold);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("LONGITUDINE"), {240, 900, 1575, 255}, bold);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LATITUDINE"), {240, 1380, 1575, 255}, bold);
-    txtlongr = makeField(this, QStringLiteral("txtlongr"), {1920, 840, 975, 375}, field);
-    txtlonpr = makeField(this, QStringLiteral("txtlonpr"), {3000, 840, 975, 375}, field);
-    txtlonse = makeField(this, QStringLiteral("txtlonse"), {4080, 840, 975, 375}, field);
-    txtlatgr = makeField(this, QStringLiteral("txtlatgr"), {1920, 1320, 975, 375}, field);
-    txtlatpr = makeField(this, QStringLiteral("txtlatpr"), {3000, 1320, 975, 375}, field);
-    txtlatse = makeField(this, QStringLiteral("txtlatse"), {4080, 1320, 975, 375}, field);
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("GRADI"), {1920, 540, 975, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("PRIMI"), {3000, 540, 975, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("SECONDI"), {4080, 540, 975, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("LONGITUDINE"), {240, 900, 1575, 255},
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LATITUDINE"), {240, 1380, 1575, 255},
+              Looks::prompt);
+    txtlongr = makeField(this, QStringLiteral("txtlongr"), {1920, 840, 975, 375}, Looks::field);
+    txtlonpr = makeField(this, QStringLiteral("txtlonpr"), {3000, 840, 975, 375}, Looks::field);
+    txtlonse = makeField(this, QStringLiteral("txtlonse"), {4080, 840, 975, 375}, Looks::field);
+    txtlatgr = makeField(this, QStringLiteral("txtlatgr"), {1920, 1320, 975, 375}, Looks::field);
+    txtlatpr = makeField(this, QStringLiteral("txtlatpr"), {3000, 1320, 975, 375}, Looks::field);
+    txtlatse = makeField(this, QStringLiteral("txtlatse"), {4080, 1320, 975, 375}, Looks::field);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1920, 2535, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {3120, 1920, 2535, 495});
-    lblwwl = makeLabel(this, QStringLiteral("lblwwl"), QString(), {240, 2640, 5415, 375}, result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {3120, 1920, 2535, 495}, QStringLiteral("E S C I"));
+    lblwwl = makeLabel(this, QStringLiteral("lblwwl"), QString(), {240, 2640, 5415, 375}, Looks::result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmwwl::Form_Load() {
@@ -183,7 +192,7 @@ void frmwwl::cmdcalcola_Click() {
     const auto locator = locatorOf(read(txtlongr), read(txtlonpr), read(txtlonse), read(txtlatgr),
                                    read(txtlatpr), read(txtlatse));
     if (!locator) return refuse(txtlongr, QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
-    lblwwl->setText(QStringLiteral("il WORLD WIDE LOCATOR \u00e8 :  ") + *locator);
+    lblwwl->setText(QStringLiteral("il WORLD WIDE LOCATOR \u00e8 :  ") + locatorText(*locator));
 }
 
 void registerLocatorWindows(FormRegistry &registry) {

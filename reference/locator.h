@@ -4,6 +4,7 @@
 #include "common/forms.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 
 class QLabel;
@@ -19,15 +20,23 @@ struct LocatorCentre {
     Sexagesimal latitude;  // worked in single precision throughout
 };
 
-// The centre of the sub-square of a six-character locator, or nothing when
-// the text is not six characters long. The characters are not checked.
-std::optional<LocatorCentre> locatorCentre(const QString &locator);
+// A locator's six characters by their codes in the Windows-1252 code page.
+using LocatorCodes = std::array<int, 6>;
+
+// The codes of a typed locator, in capitals; nothing when the text is not six
+// characters long. The characters are not checked.
+std::optional<LocatorCodes> locatorCodes(const QString &locator);
+// The locator the codes write.
+QString locatorText(const LocatorCodes &codes);
+
+// The centre of the sub-square of a locator.
+LocatorCentre locatorCentre(const LocatorCodes &codes);
 
 // The locator of the sub-square holding the coordinates; nothing when a
 // character would fall outside the code page (coordinates far off the globe,
 // or not a number).
-std::optional<QString> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds, double latDegrees,
-                                 double latMinutes, double latSeconds);
+std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds,
+                                      double latDegrees, double latMinutes, double latSeconds);
 
 class frmcoordinate : public Form {
   public:
@@ -35,7 +44,6 @@ class frmcoordinate : public Form {
 
     void Form_Load() override;
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtwwl;
@@ -48,7 +56,6 @@ class frmwwl : public Form {
 
     void Form_Load() override;
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtlongr, *txtlonpr, *txtlonse, *txtlatgr, *txtlatpr, *txtlatse;

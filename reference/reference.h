@@ -1,5 +1,4 @@
 #pragma once
-#include "common/controls.h"
 #include "common/forms.h"
 
 // The conversion windows and reference tables.
@@ -11,6 +10,3 @@ void registerConverterWindows(FormRegistry &registry);   // converters.cpp
 void registerLocatorWindows(FormRegistry &registry);     // locator.cpp
 void registerCopperWireWindows(FormRegistry &registry);  // copperwire.cpp
 void registerTableWindows(FormRegistry &registry);       // tables.cpp
-
-// The call-sign label of these windows.
-inline const Look callSignLook{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};

@@ -1,11 +1,13 @@
 #include "reference/tables.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 
 #include <QComboBox>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 QStringList sortedIgnoringCase(QStringList entries) {
@@ -193,7 +195,6 @@ const QStringList dictionaryEntries = {
 // ---------------------------------------------------------------------------
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const QString listTip = QStringLiteral("clicca sulla freccia");
 
 QString grouped(int value) {
@@ -240,26 +241,21 @@ template <size_t N> double paperShare(const PaperShare (&points)[N], double d) {
 }
 
 WireTableRow computedRow(double d) {
-    const QString dash = QStringLiteral("\u2014");
     const double exact = 3.14159265 * d * d / 4;
     // The section is printed cut, not rounded, to four decimals (three from 10 mm2).
-    const int decimals = exact >= 10 ? 3 : 4;
-    const double scale = std::pow(10.0, decimals);
-    const double section = std::floor(exact * scale) / scale;
+    const double scale = std::pow(10.0, exact >= 10 ? 3 : 4);
     const double perCm = 10 / (1.1 * d + 0.01); // enamelled wire side by side
-    const int bare = twoFigures(perCm * perCm);
     WireTableRow r;
-    r.diameter = commaFixed(d, 2);
-    r.section = commaFixed(section, decimals);
-    r.current3 = commaFixed(section * 3, decimals);
-    r.current4 = commaFixed(section * 4, decimals);
-    r.turnsPerCm = QString::number(std::lround(perCm));
-    r.turnsBare = grouped(bare);
-    r.turnsPaperThin = d <= 0.30 ? grouped(twoFigures(bare * paperShare(thinPaper, d))) : dash;
-    r.turnsPaperThick = d >= 0.20 ? grouped(twoFigures(bare * paperShare(thickPaper, d))) : dash;
-    r.weight = commaFixed(section * 8.9, section * 8.9 >= 10 ? 2 : 3);
-    const double ohms = 0.0172 / section;
-    r.resistance = commaFixed(ohms, ohms >= 1 ? 2 : 3);
+    r.diameter = d;
+    r.section = std::floor(exact * scale) / scale;
+    r.current3 = r.section * 3;
+    r.current4 = r.section * 4;
+    r.turnsPerCm = static_cast<int>(std::lround(perCm));
+    r.turnsBare = twoFigures(perCm * perCm);
+    if (d <= 0.30) r.turnsPaperThin = twoFigures(r.turnsBare * paperShare(thinPaper, d));
+    if (d >= 0.20) r.turnsPaperThick = twoFigures(r.turnsBare * paperShare(thickPaper, d));
+    r.weight = r.section * 8.9;
+    r.resistance = 0.0172 / r.section;
     return r;
 }
 } // namespace
@@ -273,20 +269,19 @@ const std::vector<WireTableRow> &windingWireTable() {
                          0.75, 0.80, 0.85, 0.90, 0.95, 1.00, 1.20, 1.40, 1.50, 1.80, 2.00, 2.50, 3.00, 4.00})
             diameters.push_back(d);
         // The rows known as printed; the 4 mm weight follows section x 8.9 like every other row.
-        const QString dash = QStringLiteral("\u2014");
         const std::vector<WireTableRow> printed = {
-            {"0,05", "0,0019", "0,0057", "0,0076", "150", "22 000", "13 000", dash, "0,018", "8,75"},
-            {"0,10", "0,0078", "0,0234", "0,0312", "85", "7 000", "5 000", dash, "0,074", "2,22"},
-            {"0,20", "0,0314", "0,0942", "0,1256", "43", "1 900", "1 500", "1 300", "0,280", "0,557"},
-            {"0,50", "0,1963", "0,5889", "0,7852", "18", "320", dash, "280", "1,750", "0,089"},
-            {"1,00", "0,7853", "2,3559", "3,1412", "9", "80", dash, "65", "7,000", "0,022"},
-            {"4,00", "12,566", "37,698", "50,264", "2", "6", dash, "5", "111,70", "0,001"},
+            {0.05, 0.0019, 0.0057, 0.0076, 150, 22000, 13000, std::nullopt, 0.018, 8.75},
+            {0.10, 0.0078, 0.0234, 0.0312, 85, 7000, 5000, std::nullopt, 0.074, 2.22},
+            {0.20, 0.0314, 0.0942, 0.1256, 43, 1900, 1500, 1300, 0.280, 0.557},
+            {0.50, 0.1963, 0.5889, 0.7852, 18, 320, std::nullopt, 280, 1.750, 0.089},
+            {1.00, 0.7853, 2.3559, 3.1412, 9, 80, std::nullopt, 65, 7.000, 0.022},
+            {4.00, 12.566, 37.698, 50.264, 2, 6, std::nullopt, 5, 111.70, 0.001},
         };
         std::vector<WireTableRow> out;
         for (double d : diameters) {
             WireTableRow row = computedRow(d);
             for (const WireTableRow &p : printed)
-                if (p.diameter == row.diameter) row = p;
+                if (std::abs(p.diameter - d) < 0.001) row = p;
             out.push_back(row);
         }
         return out;
@@ -304,9 +299,8 @@ ListPage::ListPage(const QString &caption, int width, int height, const QString 
     list->addItems(sorted ? sortedIgnoringCase(entries) : entries);
     list->setCurrentIndex(-1);
     list->setEditText(initialText);
-    auto *cmdchiudi = makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("CHIUDI"),
-                                 {width - 1935 - 240, height - 495 - 240, 1935, 495});
-    onClick(this, cmdchiudi, [this] { close(); });
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {width - 1935 - 240, height - 495 - 240, 1935, 495},
+                   QStringLiteral("CHIUDI"));
 }
 
 frmpeso::frmpeso(State &)
@@ -326,7 +320,7 @@ frmddpcontatto::frmddpcontatto(State &)
         this, QStringLiteral("Label1"),
         QStringLiteral("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO AL "
                        "RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
-        {240, 720, 5415, 735}, bold)
+        {240, 720, 5415, 735}, Looks::prompt)
         ->setWordWrap(true);
 }
 
@@ -360,19 +354,34 @@ frmprefissi::frmprefissi(State &) {
                              QLatin1String(r.symbol) + QString(r.blanks2, QLatin1Char(' ')) +
                              QLatin1String(r.value);
         makeLabel(this, QStringLiteral("Label%1").arg(i + 1), text,
-                  {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255},
-                  i == 0 ? bold : Look{.family = SansSerif, .points = 8.25});
+                  {240, i == 0 ? 240 : 720 + (i - 1) * 360, 5775, 255}, i == 0 ? Looks::prompt : Looks::note);
     }
     // The button stands beside the nano row, whose value ends short of it,
     // and leaves the longest value, the pico row's, whole below it.
-    auto *cmdchiudi =
-        makeButton(this, QStringLiteral("cmdchiudi"), QStringLiteral("C H I U D I"), {4920, 3480, 1215, 435});
-    onClick(this, cmdchiudi, [this] { cmdchiudi_Click(); });
+    makeExitButton(this, QStringLiteral("cmdchiudi"), {4920, 3480, 1215, 435}, QStringLiteral("C H I U D I"));
 }
 
 // ---------------------------------------------------------------------------
 
 namespace {
+// A row's cells as the table prints them: decimal commas, thousands apart by
+// a blank, a dash for a missing turn count; the currents with the section's
+// decimals, fewer decimals for larger weights and resistances.
+std::array<QString, 10> printedCells(const WireTableRow &r) {
+    const int sectionDecimals = r.section >= 10 ? 3 : 4;
+    const auto turns = [](std::optional<int> n) { return n ? grouped(*n) : QStringLiteral("\u2014"); };
+    return {commaFixed(r.diameter, 2),
+            commaFixed(r.section, sectionDecimals),
+            commaFixed(r.current3, sectionDecimals),
+            commaFixed(r.current4, sectionDecimals),
+            QString::number(r.turnsPerCm),
+            grouped(r.turnsBare),
+            turns(r.turnsPaperThin),
+            turns(r.turnsPaperThick),
+            commaFixed(r.weight, r.weight >= 10 ? 2 : 3),
+            commaFixed(r.resistance, r.resistance >= 1 ? 2 : 3)};
+}
+
 // The winding-wire table drawn over the whole client area, as a printed page.
 class WireTablePage : public QWidget {
   public:
@@ -426,10 +435,7 @@ class WireTablePage : public QWidget {
         p.drawRect(left, headerTop, tableWidth, headerHeight + rowHeight * int(rows.size()));
         p.drawLine(left, bodyTop, left + tableWidth, bodyTop);
         for (size_t r = 0; r < rows.size(); ++r) {
-            const WireTableRow &row = rows[r];
-            const QString cells[] = {row.diameter,   row.section,   row.current3,       row.current4,
-                                     row.turnsPerCm, row.turnsBare, row.turnsPaperThin, row.turnsPaperThick,
-                                     row.weight,     row.resistance};
+            const auto cells = printedCells(rows[r]);
             const int y = bodyTop + int(r) * rowHeight;
             if (r % 5 == 4) p.drawLine(left, y + rowHeight, left + tableWidth, y + rowHeight);
             int cx = left;
@@ -460,13 +466,11 @@ frmconduttori::frmconduttori(State &) {
 frmdizionario::frmdizionario(State &) {
     design(QStringLiteral("Abbreviazioni e terminologia ricorrente"), 5355, 1545, Border::Sizable);
     auto *cbodizionario = makeCombo(this, QStringLiteral("cbodizionario"), {120, 120, 5115, 315},
-                                    withTip({.family = SansSerif, .points = 8.25}, listTip));
+                                    withTip(Looks::note, listTip));
     cbodizionario->addItems(sortedIgnoringCase(dictionaryEntries));
     cbodizionario->setCurrentIndex(-1);
     cbodizionario->setEditText(QStringLiteral("A/D  =  convertitore da analogico a digitale"));
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("ESCI"), {3840, 840, 1335, 495});
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeExitButton(this, QStringLiteral("cmdesci"), {3840, 840, 1335, 495}, QStringLiteral("ESCI"));
 }
 
 void registerTableWindows(FormRegistry &registry) {

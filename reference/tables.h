@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 class QComboBox;
 
@@ -17,10 +19,13 @@ extern const QStringList resistivities;     // microhm-cm
 extern const QStringList contactPotentials; // volts against copper, by value
 extern const QStringList dictionaryEntries; // in the order they are added
 
-// One row of the winding-wire table, as printed.
+// One row of the winding-wire table. A turn count is absent where the printed
+// table has a dash: no such paper for so thin or so thick a wire.
 struct WireTableRow {
-    QString diameter, section, current3, current4, turnsPerCm, turnsBare, turnsPaperThin, turnsPaperThick,
-        weight, resistance;
+    double diameter = 0, section = 0, current3 = 0, current4 = 0; // mm, mm2, A at 3 and 4 A/mm2
+    int turnsPerCm = 0, turnsBare = 0;
+    std::optional<int> turnsPaperThin, turnsPaperThick;
+    double weight = 0, resistance = 0; // g/m, ohm/m
 };
 // The 44 rows, from 0,05 to 4,00 mm.
 const std::vector<WireTableRow> &windingWireTable();
@@ -53,7 +58,6 @@ class frmddpcontatto : public ListPage {
 class frmprefissi : public Form {
   public:
     explicit frmprefissi(State &state);
-    void cmdchiudi_Click() { close(); }
 };
 
 class frmconduttori : public Form {
@@ -64,5 +68,4 @@ class frmconduttori : public Form {
 class frmdizionario : public Form {
   public:
     explicit frmdizionario(State &state);
-    void cmdesci_Click() { close(); }
 };

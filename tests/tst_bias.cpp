@@ -1,5 +1,6 @@
 // Bias of a common-emitter stage: the resistors, the operating point and the window.
 #include "active/bias.h"
+#include "common/numbers.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -15,17 +16,17 @@ class TestBias : public QObject {
     void worked() {
         const CommonEmitterBias b = commonEmitterBias(12, 47000, 10, 100);
         QCOMPARE(b.verdict, Verdict::Computed);
-        QCOMPARE(b.r3, QString("23.500"));
+        QCOMPARE(b.r3, 23500.0);
         QCOMPARE(b.r4, int16_t(2350));
-        QCOMPARE(b.r2, QString("23.500"));
-        QCOMPARE(b.r1, QString("235.894 "));
-        QCOMPARE(b.inputImpedance, QString("16.450"));
+        QCOMPARE(b.r2, 23500.0);
+        QCOMPARE(formatMask(b.r1, "####,### "), QString("235.894 "));
+        QCOMPARE(formatMask(b.inputOhms, "###,###"), QString("16.450"));
         QVERIFY(!b.excessiveGain);
         // 6 V over 25850 ohm, held in single precision.
         QCOMPARE(b.collectorAmps, float(6.0 / 25850));
         // English settings group with commas, and the read-back still works.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(commonEmitterBias(12, 47000, 10, 100).r1, QString("235,894 "));
+        QCOMPARE(formatMask(commonEmitterBias(12, 47000, 10, 100).r1, "####,### "), QString("235,894 "));
     }
 
     void gainAndRounding_data() {

@@ -43,7 +43,7 @@ class TestConversions : public QObject {
         QFETCH(int, to);
         QFETCH(double, x);
         QFETCH(QString, shown);
-        QCOMPARE(plainText(convertLength(x, from, to)), shown);
+        QCOMPARE(plainText(convertLength(x, LengthUnit(from), LengthUnit(to))), shown);
     }
 
     void lengthWindow() {
@@ -91,6 +91,24 @@ class TestConversions : public QObject {
         // Closing the converter leaves the companion open.
         closeForm(w);
         QVERIFY(FormRegistry::instance().openInstance("frmaltreconversioni"));
+    }
+
+    void furtherFactors_data() {
+        QTest::addColumn<int>("conversion");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("metric");
+        // The window's factors are rounded: 1 sq in is 6.4516 cm2, 1 ft/lb 0.672 m/kg.
+        QTest::newRow("100 sq in") << int(SquareInches) << 100.0 << 645.0;
+        QTest::newRow("25 turns per inch") << int(TurnsPerInch) << 25.0 << 9.9;
+        QTest::newRow("100 turns per sq in") << int(TurnsPerSquareInch) << 100.0 << 15.5;
+        QTest::newRow("1000 ft/lb") << int(FeetPerPound) << 1000.0 << 671.0;
+        QTest::newRow("10 ohm per 1000 ft") << int(OhmsPerThousandFeet) << 10.0 << 32.8;
+    }
+    void furtherFactors() {
+        QFETCH(int, conversion);
+        QFETCH(double, x);
+        QFETCH(double, metric);
+        QVERIFY(qAbs(x * furtherConversionFactor(FurtherConversion(conversion)) - metric) < 1e-9);
     }
 
     // --- angles, temperature, mils, wavelength, skin depth ---
@@ -167,6 +185,15 @@ class TestConversions : public QObject {
     void belowAbsoluteZero() {
         QCOMPARE(temperaturesFromCelsius(-273).kelvin, 0.0f);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, temperaturesFromCelsius(-273.5));
+    }
+
+    void milsBothWays() {
+        // A mil is 0.0254 mm; the window's factor the other way is 39.3700787.
+        QVERIFY(qAbs(milsFromMillimetres(1) - 39.3700787) < 1e-12);
+        QVERIFY(qAbs(milsFromMillimetres(25.4) - 1000) < 1e-5);
+        QVERIFY(qAbs(millimetresFromMils(1000) - 25.4) < 1e-12);
+        QVERIFY(qAbs(millimetresFromMils(10) - 0.254) < 1e-12);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, milsFromMillimetres(1e308));
     }
 
     void mils() {
@@ -335,13 +362,20 @@ class TestConversions : public QObject {
     }
     void locatorToCoordinates() {
         QFETCH(QString, locator);
-        const auto c = locatorCentre(locator);
-        QVERIFY(c);
+        const auto codes = locatorCodes(locator);
+        QVERIFY(codes);
+        const LocatorCentre c = locatorCentre(*codes);
         auto dms = [](const Sexagesimal &s) {
             return QString("%1 %2 %3").arg(s.degrees).arg(s.minutes).arg(s.seconds);
         };
-        QTEST(dms(c->longitude), "longitude");
-        QTEST(dms(c->latitude), "latitude");
+        QTEST(dms(c.longitude), "longitude");
+        QTEST(dms(c.latitude), "latitude");
+    }
+
+    void locatorsOfOtherLengthsHaveNoCodes() {
+        QVERIFY(!locatorCodes("JN54M"));
+        QVERIFY(!locatorCodes("JN54MPX"));
+        QVERIFY(!locatorCodes(""));
     }
 
     void coordinatesToLocator_data() {
@@ -357,7 +391,7 @@ class TestConversions : public QObject {
         QFETCH(QList<double>, fields);
         const auto l = locatorOf(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
         QVERIFY(l);
-        QTEST(*l, "locator");
+        QTEST(locatorText(*l), "locator");
     }
 
     void coordinatesFarOffTheGlobeGiveNoLocator() {
@@ -450,8 +484,9 @@ class TestConversions : public QObject {
         const CopperWire w = copperWireFromWeight(diameter, grams);
         QCOMPARE(w.verdict, Verdict::Computed);
         QTEST(formatFixed(w.sectionMm2, 3), "section");
-        QTEST(w.length, "length");
-        QTEST(w.current, "current");
+        QTEST(formatFixed(w.metres, 2), "length");
+        // As the window shows it: four decimals below 1 A.
+        QTEST(formatFixed(w.amperes, w.amperes >= 1 ? 2 : 4), "current");
         QTEST(plainTextSingle(w.ohms), "ohms");
     }
 
@@ -533,9 +568,9 @@ class TestConversions : public QObject {
     void wireForCurrent() {
         QFETCH(double, amperes);
         const WireForCurrent w = ::wireForCurrent(amperes);
-        QTEST(w.minimumDiameter, "minimum");
-        QTEST(w.minimumSection, "minimumSection");
-        QTEST(w.normalDiameter, "normal");
+        QTEST(formatFixed(w.minimumDiameter, 3), "minimum");
+        QTEST(formatFixed(w.minimumSection, 3), "minimumSection");
+        QTEST(formatFixed(w.normalDiameter, 3), "normal");
         QTEST(plainText(w.normalSection), "normalSection");
     }
 
@@ -611,39 +646,38 @@ class TestConversions : public QObject {
     void windingWireTable() {
         const auto &rows = ::windingWireTable();
         QCOMPARE(rows.size(), size_t(44));
-        QCOMPARE(rows.front().diameter, QString("0,05"));
-        QCOMPARE(rows.back().diameter, QString("4,00"));
-        QCOMPARE(rows.back().weight, QString("111,70"));
+        QCOMPARE(rows.front().diameter, 0.05);
+        QCOMPARE(rows.back().diameter, 4.0);
+        QCOMPARE(rows.back().weight, 111.7);
         // A computed row follows the printed ones' rules: section cut to four
         // decimals, currents three and four times it.
-        const auto row = std::find_if(rows.begin(), rows.end(), [](auto &r) { return r.diameter == "0,30"; });
-        QCOMPARE(row->section, QString("0,0706"));
-        QCOMPARE(row->current3, QString("0,2118"));
-        QCOMPARE(row->current4, QString("0,2824"));
-        QCOMPARE(row->weight, QString("0,628"));
+        const auto row = std::find_if(rows.begin(), rows.end(), [](auto &r) { return r.diameter == 0.30; });
+        QCOMPARE(row->section, 0.0706);
+        QCOMPARE(row->current3, 0.2118);
+        QCOMPARE(row->current4, 0.2824);
+        QCOMPARE(row->weight, 0.62834);
     }
 
     // Paper between the layers takes room: no paper column ever holds more
     // turns than the bare one, nor the thick paper more than the thin, and
     // the printed rows keep their figures.
     void windingWirePaperNeverAddsTurns() {
-        const auto turns = [](const QString &s) { return QString(s).remove(' ').toInt(); };
-        const QString dash = QStringLiteral("\u2014");
         for (const WireTableRow &r : ::windingWireTable()) {
-            const int bare = turns(r.turnsBare);
-            if (r.turnsPaperThin != dash) QVERIFY2(turns(r.turnsPaperThin) <= bare, qPrintable(r.diameter));
-            if (r.turnsPaperThick != dash) QVERIFY2(turns(r.turnsPaperThick) <= bare, qPrintable(r.diameter));
-            if (r.turnsPaperThin != dash && r.turnsPaperThick != dash)
-                QVERIFY2(turns(r.turnsPaperThick) <= turns(r.turnsPaperThin), qPrintable(r.diameter));
+            const QByteArray d = QByteArray::number(r.diameter);
+            if (r.turnsPaperThin) QVERIFY2(*r.turnsPaperThin <= r.turnsBare, d.constData());
+            if (r.turnsPaperThick) QVERIFY2(*r.turnsPaperThick <= r.turnsBare, d.constData());
+            if (r.turnsPaperThin && r.turnsPaperThick)
+                QVERIFY2(*r.turnsPaperThick <= *r.turnsPaperThin, d.constData());
         }
-        const auto row = [](const char *d) {
+        const auto row = [](double d) {
             const auto &rows = ::windingWireTable();
             return *std::find_if(rows.begin(), rows.end(), [&](auto &r) { return r.diameter == d; });
         };
-        QCOMPARE(row("0,20").turnsPaperThin, QString("1 500"));
-        QCOMPARE(row("0,20").turnsPaperThick, QString("1 300"));
-        QCOMPARE(row("0,50").turnsPaperThick, QString("280"));
-        QCOMPARE(row("0,10").turnsPaperThin, QString("5 000"));
+        QCOMPARE(row(0.20).turnsPaperThin, std::optional<int>(1500));
+        QCOMPARE(row(0.20).turnsPaperThick, std::optional<int>(1300));
+        QCOMPARE(row(0.50).turnsPaperThick, std::optional<int>(280));
+        QCOMPARE(row(0.10).turnsPaperThin, std::optional<int>(5000));
+        QVERIFY(!row(0.50).turnsPaperThin);
     }
 
     void prefixes() {

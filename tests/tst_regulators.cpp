@@ -17,20 +17,20 @@ class TestRegulators : public QObject {
         QTest::addColumn<float>("nominal");
         QTest::addColumn<double>("output");
         QTest::addColumn<bool>("lowCurrent");
-        QTest::addColumn<QString>("r1");
+        QTest::addColumn<double>("r1");
         QTest::addColumn<double>("r2");
-        QTest::newRow("7805 to 9 V") << 5.0f << 9.0 << false << "200" << 160.0;
-        QTest::newRow("7805 to 9 V, bis") << 5.0f << 9.0 << true << "333" << 200.0;
-        QTest::newRow("7812 to 15 V") << 12.0f << 15.0 << false << "480" << 120.0;
-        QTest::newRow("7812 to 15 V, bis") << 12.0f << 15.0 << true << "800" << 150.0;
-        QTest::newRow("7824 to 30 V, bis") << 24.0f << 30.0 << true << "1.600" << 300.0;
-        QTest::newRow("7815 to 35 V") << 15.0f << 35.0 << false << "600" << 800.0;
+        QTest::newRow("7805 to 9 V") << 5.0f << 9.0 << false << 200.0 << 160.0;
+        QTest::newRow("7805 to 9 V, bis") << 5.0f << 9.0 << true << 333.0 << 200.0;
+        QTest::newRow("7812 to 15 V") << 12.0f << 15.0 << false << 480.0 << 120.0;
+        QTest::newRow("7812 to 15 V, bis") << 12.0f << 15.0 << true << 800.0 << 150.0;
+        QTest::newRow("7824 to 30 V, bis") << 24.0f << 30.0 << true << 1600.0 << 300.0;
+        QTest::newRow("7815 to 35 V") << 15.0f << 35.0 << false << 600.0 << 800.0;
     }
     void raised() {
         QFETCH(float, nominal);
         QFETCH(double, output);
         QFETCH(bool, lowCurrent);
-        QFETCH(QString, r1);
+        QFETCH(double, r1);
         QFETCH(double, r2);
         const RaisedRegulator r = raisedRegulator(nominal, output, lowCurrent);
         QCOMPARE(r.verdict, Verdict::Computed);
@@ -204,6 +204,29 @@ class TestRegulators : public QObject {
         QCOMPARE(alerts.last().text, QString("DATO NON CONGRUO"));
         QCOMPARE(w->focusWidget(), field(w, "txtvumax"));
         QCOMPARE(labelText(w, "lbltrimmer"), QString("1760 Ohm"));
+    }
+
+    void currentSourceResistor_data() {
+        QTest::addColumn<double>("milliamps");
+        QTest::addColumn<double>("ohms"); // 0: refused
+        // 1.25 V across the resistor.
+        QTest::newRow("100 mA") << 100.0 << 12.5;
+        QTest::newRow("1000 mA") << 1000.0 << 1.25;
+        QTest::newRow("1 uA") << 0.001 << 1250000.0;
+        QTest::newRow("above 1 A") << 1000.5 << 0.0;
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("negative") << -5.0 << 0.0;
+    }
+    void currentSourceResistor() {
+        QFETCH(double, milliamps);
+        QFETCH(double, ohms);
+        const CurrentSource r = lm317CurrentSource(milliamps);
+        if (ohms == 0) {
+            QCOMPARE(r.verdict, Verdict::OutOfRange);
+            return;
+        }
+        QCOMPARE(r.verdict, Verdict::Computed);
+        QCOMPARE(r.ohms, ohms);
     }
 
     void currentSource_data() {

@@ -107,6 +107,17 @@ class TestTransistorStages : public QObject {
         QVERIFY(low.a < 35);
     }
 
+    void finalStageFromItsCollector() {
+        // 18 V over 1 A is the 18 ohm of the worked network above.
+        const CouplingNetwork n = finalStageNetwork(18, 1, 250, 14);
+        QCOMPARE(n.verdict, Verdict::Computed);
+        QVERIFY(near(n.microhenries, 1.840, 0.0005) && near(n.c1Pf, 53.12, 0.005) &&
+                near(n.c2Pf, 10.74, 0.005));
+        // 0.875 ohm gives A = 52.5: a network, but not one the final stage takes.
+        QCOMPARE(couplingNetwork(0.875, 80, 1.6, finalStageConstants).verdict, Verdict::Computed);
+        QCOMPARE(finalStageNetwork(0.875, 1, 80, 1.6).verdict, Verdict::NoSolution);
+    }
+
     void qrpFollowsEveryKeystroke() {
         const QrpNetwork n = qrpNetwork(7);
         QVERIFY(near(n.c1Pf, 119.73, 0.005) && near(n.c2Pf, 239.45, 0.005) &&

@@ -55,14 +55,15 @@ class TestValveIron : public QObject {
         QCOMPARE(plainText(t.grossSection), QString("900"));
         QCOMPARE(plainText(t.netSection), QString("855"));
         QCOMPARE(int(t.watts), 48);
-        QCOMPARE(t.turnsPerVoltPrimary, QString("4,8"));
-        QCOMPARE(t.turnsPerVoltSecondary, QString("5,09"));
+        const QString mask = "##0.##";
+        QCOMPARE(formatMask(t.turnsPerVoltPrimary, mask), QString("4,8"));
+        QCOMPARE(formatMask(t.turnsPerVoltSecondary, mask), QString("5,09"));
         QCOMPARE(int(t.turnsPrimary), 1104);
         QCOMPARE(int(t.turnsSecondary), 61);
-        QCOMPARE(t.ampsPrimary, QString("0,21"));
-        QCOMPARE(t.ampsSecondary, QString("4,"));
-        QCOMPARE(t.wirePrimary, QString("0,33"));
-        QCOMPARE(t.wireSecondary, QString("1,44"));
+        QCOMPARE(formatMask(t.ampsPrimary, mask), QString("0,21"));
+        QCOMPARE(formatMask(t.ampsSecondary, mask), QString("4,"));
+        QCOMPARE(formatMask(t.wirePrimary, mask), QString("0,33"));
+        QCOMPARE(formatMask(t.wireSecondary, mask), QString("1,44"));
     }
 
     void mainsTransformerRefusals_data() {
@@ -176,7 +177,8 @@ class TestValveIron : public QObject {
         QVERIFY(v != valves.end());
         const OutputTransformer t = ::outputTransformer(v->loadOhms, v->watts, int16_t(speaker));
         QTEST(plainText(t.sectionCm2), "core");
-        if (!primary.isEmpty()) QCOMPARE(plainText(t.turnsPrimary) + " / " + t.wirePrimary, primary);
+        if (!primary.isEmpty())
+            QCOMPARE(plainText(t.turnsPrimary) + " / " + formatFixed(t.wirePrimary, 2), primary);
         if (!secondary.isEmpty())
             QCOMPARE(plainText(t.turnsSecondary) + " / " + plainText(t.wireSecondary), secondary);
     }
@@ -342,7 +344,7 @@ class TestValveIron : public QObject {
         QFETCH(QString, c2);
         const PiNetwork p = ::piNetwork(zin, zout, q, f);
         QCOMPARE(p.verdict, Verdict::Computed);
-        if (!c1.isEmpty()) QCOMPARE(p.c1, c1);
+        if (!c1.isEmpty()) QCOMPARE(formatFixed(p.c1, 2), c1);
         if (!c2.isEmpty()) QCOMPARE(plainText(p.c2), c2);
         QTEST(p.roundedMicrohenries, "microhenries");
     }
