@@ -1,7 +1,7 @@
 #include "antennas/trapdipoles.h"
 
 #include "antennas/antennas.h"
-#include "antennas/wirelooks.h"
+#include "antennas/growingwindow.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -112,7 +112,7 @@ KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capac
 
 frmantmultigamma::frmantmultigamma(State &state) : st(state) {
     design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA"), 11040,
-           OpeningHeight - wirelooks::FrameAllowanceTwips);
+           OpeningHeight - growingwindow::FrameAllowanceTwips);
 
     auto *Frame1 =
         makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dati conosciuti"), {240, 4260, 5415, 1035},
@@ -173,7 +173,7 @@ frmantmultigamma::frmantmultigamma(State &state) : st(state) {
 }
 
 void frmantmultigamma::Form_Load() {
-    wirelooks::setOuterHeightTwips(this, OpeningHeight);
+    growingwindow::setOuterHeightTwips(this, OpeningHeight);
     lblA->hide();
     lblB->hide();
     lbloutput->hide();
@@ -212,7 +212,7 @@ void frmantmultigamma::cmdcalcola_Click() {
     lblxc->setText(capacitiveLine + st.xc + ohm);
     lblxl->show();
     lblxc->show();
-    wirelooks::setOuterHeightTwips(this, GrownHeight);
+    growingwindow::setOuterHeightTwips(this, GrownHeight);
     lblnota->setText(QStringLiteral(
         "La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata (classica, "
         "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla "
@@ -252,7 +252,7 @@ OptimisedTrap optimisedTrap(double f1, double f2) {
 
 frmmultigammaott::frmmultigammaott(State &state) : st(state) {
     design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
-           11040, OpeningHeight - wirelooks::FrameAllowanceTwips);
+           11040, OpeningHeight - growingwindow::FrameAllowanceTwips);
 
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
               {240, 2715, 3015, 255}, Looks::prompt);
@@ -312,7 +312,7 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
 }
 
 void frmmultigammaott::Form_Load() {
-    wirelooks::setOuterHeightTwips(this, OpeningHeight);
+    growingwindow::setOuterHeightTwips(this, OpeningHeight);
 }
 
 void frmmultigammaott::cmdcalcola_Click() {
@@ -338,7 +338,7 @@ void frmmultigammaott::cmdcalcola_Click() {
     lblxc->setText(capacitiveLine + st.xc + ohm);
     lblxl->show();
     lblxc->show();
-    wirelooks::setOuterHeightTwips(this, GrownHeight);
+    growingwindow::setOuterHeightTwips(this, GrownHeight);
     lblnota->setText(QStringLiteral(
         "La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata "
         "(classica, "

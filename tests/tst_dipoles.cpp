@@ -2,11 +2,11 @@
 // Windom and G5RV, the folded dipole and antenna resizing.
 #include "antennas/coaxtrapdipole.h"
 #include "antennas/foldeddipole.h"
+#include "antennas/growingwindow.h"
 #include "antennas/halfwavedipole.h"
 #include "antennas/offcentredipoles.h"
 #include "antennas/resizing.h"
 #include "antennas/trapdipoles.h"
-#include "antennas/wirelooks.h"
 #include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/numbers.h"
@@ -299,7 +299,7 @@ class TestDipoles : public QObject {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmantmultigamma");
         const int openingHeight = w->height();
-        QCOMPARE(openingHeight, px(7050 - wirelooks::FrameAllowanceTwips));
+        QCOMPARE(openingHeight, px(7050 - growingwindow::FrameAllowanceTwips));
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lbldato"), QString("CAPACITA' in pFARAD "));
         type(w, "txtF1", "14.2");
@@ -314,7 +314,7 @@ class TestDipoles : public QObject {
         QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  223,9 Ohm"));
         for (const char *name : {"lblA", "lblB", "lbloutput", "lblreattanze", "lblxl", "lblxc"})
             QVERIFY2(!control<QLabel>(w, name)->isHidden(), name);
-        QCOMPARE(w->height(), px(7700 - wirelooks::FrameAllowanceTwips));
+        QCOMPARE(w->height(), px(7700 - growingwindow::FrameAllowanceTwips));
         QVERIFY(labelText(w, "lblnota").startsWith("La lunghezza reale dipende dalla costruzione"));
 
         // The other option empties the known value and hides the results, not the note.
@@ -324,7 +324,7 @@ class TestDipoles : public QObject {
         for (const char *name : {"lblA", "lblB", "lbloutput", "lblreattanze", "lblxl", "lblxc"})
             QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
         QVERIFY(!labelText(w, "lblnota").isEmpty());
-        QCOMPARE(w->height(), px(7700 - wirelooks::FrameAllowanceTwips));
+        QCOMPARE(w->height(), px(7700 - growingwindow::FrameAllowanceTwips));
 
         // A whole inductive reactance loses its decimals, the capacitive one keeps one.
         type(w, "txtF1", "10");
@@ -447,7 +447,7 @@ class TestDipoles : public QObject {
         QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  249,7 Ohm"));
         QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  249,9 Ohm"));
         QVERIFY(!control<QLabel>(w, "lblreattanze")->isHidden());
-        QCOMPARE(w->height(), px(7700 - wirelooks::FrameAllowanceTwips));
+        QCOMPARE(w->height(), px(7700 - growingwindow::FrameAllowanceTwips));
         QVERIFY(labelText(w, "lblnota").endsWith("variazone rispetto la lunghezza teorica"));
         // Far above the microwave bands: one clear message, results as they were.
         type(w, "txtF1", "20000");
@@ -466,7 +466,7 @@ class TestDipoles : public QObject {
         w = reopen("frmmultigammaott");
         QVERIFY(!control<QLabel>(w, "lblavviso")->isHidden());
         QVERIFY(control<QLabel>(w, "lblreattanze")->isHidden());
-        QCOMPARE(w->height(), px(7050 - wirelooks::FrameAllowanceTwips));
+        QCOMPARE(w->height(), px(7050 - growingwindow::FrameAllowanceTwips));
     }
 
     // --- coax-trap dipole ---
