@@ -1,5 +1,6 @@
 #include "common/schematic.h"
 
+#include "common/controls.h"
 #include "common/forms.h"
 
 #include <QPainterPath>
@@ -204,6 +205,18 @@ Schematic &Schematic::terminal(QPoint at) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, 45, 45);
     });
+}
+
+Schematic &Schematic::dot(QPoint at) {
+    return fill(Colours::black).circle(at.x(), at.y(), 35).fill(QColor());
+}
+
+Schematic &Schematic::variableCapacitor(QPoint a, QPoint b) {
+    const QPoint m = (a + b) / 2;
+    return capacitor(a, b)
+        .line(m.x() - 240, m.y() + 240, m.x() + 240, m.y() - 240)
+        .polyline({QPoint(m.x() + 120, m.y() - 240), QPoint(m.x() + 240, m.y() - 240),
+                   QPoint(m.x() + 240, m.y() - 120)});
 }
 
 void Schematic::paintEvent(QPaintEvent *) {

@@ -42,6 +42,9 @@ class Schematic : public QWidget {
     // Base at `base`, collector up, emitter down (NPN arrow on the emitter).
     Schematic &transistor(QPoint base);
     Schematic &terminal(QPoint at); // small open circle
+    Schematic &dot(QPoint at);      // a joint of wires, filled black; leaves no fill behind
+    // A capacitor with the arrow of a variable one across it, lower left to upper right.
+    Schematic &variableCapacitor(QPoint a, QPoint b);
 
   protected:
     void paintEvent(QPaintEvent *event) override;

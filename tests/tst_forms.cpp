@@ -2,6 +2,7 @@
 // and guarded handlers, on small windows made for the purpose.
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/printing.h"
 #include "testkit.h"
@@ -67,6 +68,8 @@ class frmsemplice : public Form {
         design("SEMPLICE", 3000, 2000);
         makeField(this, "txtuno", {120, 120, 1500, 375});
         Option1.add(this, 0, "uno", {120, 600, 1500, 255});
+        makeExitButton(this, "cmdesci", {120, 1000, 1215, 495}, "E S C I");
+        makeExitButton(this, "cmdporta", {1500, 1000, 615, 615});
     }
     OptionArray Option1;
 };
@@ -330,6 +333,28 @@ class TestForms : public QObject {
         QCOMPARE(caller->pos(), QPoint(24, 24));
         QVERIFY(seenAtShow.value(1) != QPoint(200, 100));
         QCOMPARE(instance("frmprova")->pos(), QPoint(200, 100));
+    }
+
+    void exitButtonsCloseTheirWindow_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("door");
+        QTest::newRow("caption") << "cmdesci"
+                                 << "E S C I" << false;
+        QTest::newRow("door picture") << "cmdporta"
+                                      << "" << true;
+    }
+    void exitButtonsCloseTheirWindow() {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(bool, door);
+        Forms::open("frmsemplice", Mode::Modeless);
+        Form *w = instance("frmsemplice");
+        auto *exit = control<QPushButton>(w, button);
+        QCOMPARE(exit->text(), caption);
+        QCOMPARE(!exit->icon().isNull(), door);
+        exit->click();
+        QVERIFY(!w->isVisible());
     }
 
     void opensCentredOnTheScreen() {

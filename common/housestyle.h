@@ -1,0 +1,43 @@
+#pragma once
+// The house style: the looks most windows share, and the controls nearly
+// every window carries (the exit button, the call sign in a corner, the
+// reminder to type decimals with a point). A window whose look really differs
+// keeps its own Look, once.
+#include "common/controls.h"
+
+class Form;
+
+namespace Looks {
+// A caption before a field or a result.
+inline const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
+// A field to type into.
+inline const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+inline const Look blueField{
+    .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
+// A computed result.
+inline const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+// A value or name written on a drawing.
+inline const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+// A line of explanation.
+inline const Look note{.family = SansSerif, .points = 8.25};
+// A reminder in red, such as the decimal point one.
+inline const Look hint{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+// The heading of a window or of a group of results.
+inline const Look title{.family = SansSerif, .points = 9.75, .bold = true};
+// The caption of a command button.
+inline const Look button{.family = SansSerif, .points = 8.25, .bold = true};
+} // namespace Looks
+
+// The call sign that most windows carry in a corner.
+QLabel *makeCallSign(QWidget *parent, const QString &name, Tw r, const Look &look = Looks::result);
+
+// The reminder to separate decimals with a point; windows word it in several
+// ways, the commonest is the default.
+inline const QString decimalPointHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
+QLabel *makeDecimalHint(QWidget *parent, const QString &name, Tw r, const Look &look = Looks::hint,
+                        const QString &text = decimalPointHint);
+
+// The button that closes its window: with a caption ("E S C I", "CHIUDI",
+// ...), or with the door picture when the caption is empty.
+QPushButton *makeExitButton(Form *form, const QString &name, Tw r, const QString &caption = {},
+                            const Look &look = {});
