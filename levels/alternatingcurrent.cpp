@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/verdict.h"
@@ -77,18 +78,17 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 900, 1695, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"),
-                               {7440, 1500, 1695, 495}, {.tip = QStringLiteral("esce dall'applicazione")});
+    makeExitButton(this, QStringLiteral("cdmesci"), {7440, 1500, 1695, 495}, QStringLiteral("CHIUDI"),
+                   {.tip = QStringLiteral("esce dall'applicazione")});
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
-              {240, 4440, 5055, 255}, {.bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7920, 5280, 1215, 255},
-              {.bold = true, .fore = Colours::white});
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 4440, 5055, 255}, Looks::drawn,
+                    QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
+    makeCallSign(this, QStringLiteral("Label4"), {7920, 5280, 1215, 255},
+                 {.bold = true, .fore = Colours::white});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmcorralternata::clearResults() {

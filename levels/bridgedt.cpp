@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -46,8 +47,7 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
               {1440, 1320, 3255, 255}, bold);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 780, 1395, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 780, 1440, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 780, 1440, 495}, QStringLiteral("E S C I"), bold);
 
     // Two series arms, the shunt arm from their junction, the bridge across both.
     constexpr int bridge = 2520, top = 3360, bottom = 4680, in = 720, out = 7440, mid = 4080;
@@ -83,7 +83,6 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 2400, 255}, value);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmretiaTponte::cmdcalcola_Click() {

@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -57,7 +58,7 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
     }
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3600, 180, 1695, 435}, bold);
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {10560, 6480, 735, 735});
+    makeExitButton(this, QStringLiteral("cmdesci"), {10560, 6480, 735, 735});
 
     const Look title{
         .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
@@ -127,11 +128,10 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"), {240, 6600, 10095, 255},
               advice);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 7020, 1095, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+    makeCallSign(this, QStringLiteral("Label1"), {240, 7020, 1095, 255},
+                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmattimpcost::cmdcalcola_Click() {

@@ -1,6 +1,7 @@
 #include "levels/decibels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -81,16 +82,16 @@ frmdB::frmdB(State &state) : st(state) {
     lblvariazione = makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255},
                               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("per separare i decimali usare il punto"),
-              {120, 2940, 3735, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2940, 3735, 255},
+                    {.family = SansSerif, .points = 8.25, .fore = Colours::red},
+                    QStringLiteral("per separare i decimali usare il punto"));
     makeLabel(this, QStringLiteral("Label11"),
               QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"), {120, 3540, 3855, 255}, bold);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4080, 3420, 1695, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5985, 3420, 1695, 495}, bold);
-    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("ZORVA"), {120, 4080, 1095, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5985, 3420, 1695, 495}, QStringLiteral("E S C I"), bold);
+    makeCallSign(this, QStringLiteral("Label12"), {120, 4080, 1095, 255},
+                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
 
     // The worked example, below the part of the window that its normal size shows.
     auto *panel = new Schematic(this);
@@ -126,7 +127,6 @@ frmdB::frmdB(State &state) : st(state) {
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onChange(this, txtinput1, [this] { txtinput1_Change(); });
     onLiveChange(
         this, txtvoltesempio, [this] { txtvoltesempio_Change(); }, [this] { emptyExample(); });

@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -74,14 +75,12 @@ frmpartitori::frmpartitori(State &state) : st(state) {
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2880, 1575, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 2880, 1575, 495}, QStringLiteral("E S C I"));
 
     lblcorrente = makeLabel(this, QStringLiteral("lblcorrente"), QString(), {240, 3840, 6735, 285},
                             {.points = 9.75, .bold = true, .fore = Colours::blue});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmpartitori::cmdcalcola_Click() {

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
@@ -31,7 +32,7 @@ const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Col
 struct Layout {
     QLineEdit *fields[5] = {};
     QLabel *results[5] = {};
-    QPushButton *cmdcalcola = nullptr, *cmdesci = nullptr;
+    QPushButton *cmdcalcola = nullptr;
 };
 
 Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const QString tips[5]) {
@@ -51,7 +52,7 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
     const int buttonsTop = 1080 + fieldCount * 450 + 60;
     l.cmdcalcola = makeButton(form, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                               {6840, 1080, 1575, 495}, bold);
-    l.cmdesci = makeButton(form, QStringLiteral("cmdesci"), exitCaption, {6840, 1680, 1575, 495}, bold);
+    makeExitButton(form, QStringLiteral("cmdesci"), {6840, 1680, 1575, 495}, exitCaption, bold);
     static const char *const results[5] = {"lblpr", "lblpa", "lblcampoe", "lblcampoh", "lbltensione"};
     for (int i = 0; i < 5; ++i)
         l.results[i] = makeLabel(form, QString::fromLatin1(results[i]), QString(),
@@ -80,7 +81,6 @@ frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
                   {120, 660, 8295, 375}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     Label5->setWordWrap(true);
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmsegnalidipolo::cmdcalcola_Click() {
@@ -124,7 +124,6 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
               QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"), {120, 720, 8295, 255},
               {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmsegnaligenerica::cmdcalcola_Click() {

@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -52,17 +53,15 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6600, 2880, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {6600, 3600, 1935, 495}, {.tip = QStringLiteral("chiude l'applicazione")});
+    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 3600, 1935, 495}, QStringLiteral("E S C I"),
+                   {.tip = QStringLiteral("chiude l'applicazione")});
 
     lblrgeneratore = makeLabel(this, QStringLiteral("lblrgeneratore"), QString(), {240, 4920, 9435, 375},
                                {.points = 9.75, .bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 5760, 6015, 255},
-              {.bold = true, .fore = Colours::blue});
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 5760, 6015, 255}, Looks::drawn,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmresgeneratore::cmdcalcola_Click() {

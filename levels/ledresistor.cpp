@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
@@ -94,21 +95,18 @@ frmled::frmled(State &state) : st(state) {
                              .bold = true,
                              .fore = QColor(128, 64, 0),
                              .tip = QStringLiteral("Inserire il valore della tensione")});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, 3120, 1815, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {6360, 3120, 1815, 495}, QStringLiteral("E S C I"));
 
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("LA TENSIONE DI ALIMENTAZIONE NORMALMENTE SI AGGIRA SUI 12 - 15 Volt  MA SE VOLETE "
                        "ESAGERARE IL PROGRAMMA ACCETTA FINO A  100.000  Volt  ! ! ! !"),
         {120, 3960, 8115, 735}, {.bold = true, .fore = Colours::blue, .back = Colours::lightGrey});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {120, 5400, 1095, 255},
-              {.bold = true});
+    makeCallSign(this, QStringLiteral("Label4"), {120, 5400, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txttensione, [this] { txttensione_Change(); }, [this] { hideResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmled::hideResults() {

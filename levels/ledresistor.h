@@ -31,7 +31,6 @@ class frmled : public Form {
 
     void Option1_Click(int index);
     void txttensione_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void hideResults(); // as for an empty field

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -50,11 +51,10 @@ frmondadiretta::frmondadiretta(State &state) : st(state) {
               {120, 1080, 3975, 255}, bold);
     txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, field);
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, result);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {5025, 2460, 1695, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5025, 2460, 1695, 495}, QStringLiteral("C H I U D I"),
+                   bold);
     onLiveChange(
         this, txtaltezza, [this] { txtaltezza_Change(); }, [this] { emptyRange(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmondadiretta::txtaltezza_Change() {
@@ -81,16 +81,13 @@ frmattenuazionetratta::frmattenuazionetratta(State &state) : st(state) {
     txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3360, 720, 1335, 345}, field);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5145, 240, 2055, 495}, bold);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {5145, 840, 2055, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5145, 840, 2055, 495}, QStringLiteral("C H I U D I"),
+                   bold);
     lblattenuazione =
         makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, result);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
-              {120, 2520, 7320, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label1"), {120, 2520, 7320, 255}, Looks::hint,
+                    QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmattenuazionetratta::cmdcalcola_Click() {

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -54,8 +55,7 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
               {1440, 1440, 3255, 255}, bold);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4920, 900, 1335, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, 900, 1320, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6360, 900, 1320, 495}, QStringLiteral("E S C I"), bold);
 
     // The pad: series arm on the high side, shunt arm across the low side.
     constexpr int top = 2520, bottom = 3720, in = 720, out = 6480, shunt = 4560;
@@ -98,7 +98,6 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
                            {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void LPadWindow::cmdcalcola_Click() {

@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
 #include <cmath>
@@ -79,9 +80,7 @@ frmresiststrumento::frmresiststrumento(State &) {
                   "LA RESISTENZA MISURATA SU QUEST'ULTIMO POTENZIOMETRO SARA' UGUALE A QUELLA INTERNA DELLO "
                   "STRUMENTO"),
               {240, 5760, 8535, 975}, {.bold = true});
-    auto *Command1 =
-        makeButton(this, QStringLiteral("Command1"), QStringLiteral("C H I U D I"), {6960, 6840, 1815, 495});
-    onClick(this, Command1, [this] { Command1_Click(); });
+    makeExitButton(this, QStringLiteral("Command1"), {6960, 6840, 1815, 495}, QStringLiteral("C H I U D I"));
 }
 
 // ---------------------------------------------------------------------------
@@ -174,9 +173,6 @@ frmsondecc::frmsondecc(State &) {
                   "MEGAOHM NON PUO' ESSERE USATA CON UN DVM DA 1 MEGAOHM E VICEVERSA.  LA PRECISIONE DELLA "
                   "MISURA DIPENDE DALLA TOLLERANZA DEI RESISTORI CHE DEVONO QUINDI ESSERE SELEZIONATI"),
               {12600, 4200, 3000, 3495}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label17"), QStringLiteral("ZORVA"), {240, 13200, 1095, 255},
-              {.bold = true});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {13680, 13080, 1815, 495});
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    makeCallSign(this, QStringLiteral("Label17"), {240, 13200, 1095, 255}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {13680, 13080, 1815, 495}, QStringLiteral("C H I U D I"));
 }

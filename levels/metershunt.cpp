@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -32,7 +33,7 @@ const Look inputLook{.points = 9.75, .bold = true, .fore = Colours::blue, .back 
 struct MeterControls {
     QLineEdit *txtRM, *txtnr;
     QLabel *result;
-    QPushButton *calcola, *esci;
+    QPushButton *calcola;
 };
 MeterControls layOut(Form *form, int width, const QString &resultName, const Look &resultLook,
                      const QString &calcolaName, const QString &where, const QString &ending) {
@@ -47,8 +48,8 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
     c.txtnr = makeField(form, QStringLiteral("txtnr"), {fieldLeft, 780, 1335, 375}, inputLook);
     c.result = makeLabel(form, resultName, QString(), {120, 1380, width - 240, 495}, resultLook);
     c.calcola = makeButton(form, calcolaName, QStringLiteral("CALCOLA"), {120, 1980, 1575, 435});
-    c.esci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                        {width - 1695, 1980, 1575, 435});
+    makeExitButton(form, QStringLiteral("cmdesci"), {width - 1695, 1980, 1575, 435},
+                   QStringLiteral("E S C I"));
     makeLabel(form, QStringLiteral("Label1"),
               QStringLiteral("Viene calcolato il valore della resistenza che, posta ") + where +
                   QStringLiteral(", consente di estenderne la portata di \" n \"") + ending,
@@ -67,7 +68,6 @@ frmshunt::frmshunt(State &) {
     txtnr = c.txtnr;
     lblRS = c.result;
     onClick(this, c.calcola, [this] { cmdcalcola_Click(); });
-    onClick(this, c.esci, [this] { cmdesci_Click(); });
 }
 
 void frmshunt::cmdcalcola_Click() {
@@ -87,7 +87,6 @@ frmvoltmetro::frmvoltmetro(State &) {
     txtnr = c.txtnr;
     lbloutput = c.result;
     onClick(this, c.calcola, [this] { cdmcalcola_Click(); });
-    onClick(this, c.esci, [this] { cmdesci_Click(); });
 }
 
 void frmvoltmetro::cdmcalcola_Click() {

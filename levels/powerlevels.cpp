@@ -1,6 +1,7 @@
 #include "levels/powerlevels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
@@ -21,7 +22,6 @@ const Look value{.family = SansSerif,
                  .align = Qt::AlignCenter,
                  .border = true};
 const Look callSign{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen};
-const QString zorva = QStringLiteral("ZORVA");
 
 double log10Of(double x) {
     return checked::log(x) / std::log(10.0);
@@ -144,9 +144,8 @@ frmdBW::frmdBW(State &) {
     }
     Frameoutput->hide();
 
-    makeLabel(this, QStringLiteral("lblpuntovirgola"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
-              {120, 2700, 4215, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("lblpuntovirgola"), {120, 2700, 4215, 255}, Looks::hint,
+                    QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
     auto *Label3 = makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral(
@@ -163,14 +162,12 @@ frmdBW::frmdBW(State &) {
             "il milliWatt o il microVolt."),
         {120, 3660, 7380, 855}, {.family = SansSerif, .points = 8.25});
     Label1->setWordWrap(true);
-    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4800, 1095, 255}, callSign);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5805, 4680, 1695, 435}, bold);
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4800, 1095, 255}, callSign);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5805, 4680, 1695, 435}, QStringLiteral("E S C I"), bold);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdBW::emptyResults() {
@@ -259,17 +256,15 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
                        "GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."),
         {120, 1920, 6120, 735}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("usare il punto del tastierino numerico per i decimali"), {120, 2760, 6120, 255},
-              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 3480, 1095, 255}, callSign);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4500, 3360, 1695, 435}, bold);
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2760, 6120, 255},
+                    {.family = SansSerif, .points = 8.25, .fore = Colours::red},
+                    QStringLiteral("usare il punto del tastierino numerico per i decimali"));
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 3480, 1095, 255}, callSign);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4500, 3360, 1695, 435}, QStringLiteral("E S C I"), bold);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtin, [this] { txtin_Change(); }, [this] { emptyResult(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdBmicrovolt::Option1_Click(int index) {
@@ -363,22 +358,18 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4800, 1860, 1575, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 1860, 1575, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"), bold);
 
     const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
     lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, result);
     lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, result);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {120, 4020, 5535, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4500, 1095, 255}, callSign);
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 4020, 5535, 255});
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onChange(this, txtohm, [this] { txtohm_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmvoltwatt::clearResults() {

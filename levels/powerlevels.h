@@ -32,7 +32,6 @@ class frmdBW : public Form {
 
     void Option1_Click(int index);
     void txtinput_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void emptyResults(); // for a value the window cannot use
@@ -67,7 +66,6 @@ class frmdBmicrovolt : public Form {
 
     void Option1_Click(int index);
     void txtin_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void emptyResult(); // for a value the window cannot use
@@ -99,7 +97,6 @@ class frmvoltwatt : public Form {
     void cmdcalcola_Click();
     void txtinput_Change() { clearResults(); }
     void txtohm_Change() { clearResults(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();

@@ -1,6 +1,7 @@
 #include "levels/radiatedpower.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
@@ -85,8 +86,7 @@ frmERP::frmERP(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6360, 3480, 1215, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7785, 3480, 1215, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7785, 3480, 1215, 495}, QStringLiteral("E S C I"), bold);
     cableOption(3, QStringLiteral("RG 217"), false);
     cableOption(4, QStringLiteral("RG 62"), true);
 
@@ -98,7 +98,6 @@ frmERP::frmERP(State &state) : st(state) {
               {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmERP::cmdcalcola_Click() {

@@ -39,7 +39,6 @@ class frmERP : public Form {
     explicit frmERP(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

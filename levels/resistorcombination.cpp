@@ -1,6 +1,7 @@
 #include "levels/resistorcombination.h"
 
 #include "common/doorbutton.h"
+#include "common/housestyle.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -121,8 +122,8 @@ frmresistenze::frmresistenze(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3120, 3960, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5280, 3840, 735, 735},
-                                   QStringLiteral("chiude l'applicazione"));
+    makeExitButton(this, QStringLiteral("cmdesci"), {5280, 3840, 735, 735}, {},
+                   {.tip = QStringLiteral("chiude l'applicazione")});
 
     auto *Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -132,7 +133,6 @@ frmresistenze::frmresistenze(State &state) : st(state) {
               {6600, 5520, 7080, 285}, {.bold = true, .align = Qt::AlignCenter});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmresistenze::cmdcalcola_Click() {

@@ -33,7 +33,6 @@ class frmresistenze : public Form {
     explicit frmresistenze(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

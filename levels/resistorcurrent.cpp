@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/verdict.h"
@@ -53,8 +54,7 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
         Option1.add(Frame1, i, ratings[i].caption, {240, 360 + i * 450, 1815, 315},
                     {.bold = true, .fore = Colours::black});
     Option1[0]->setChecked(true); // the design's choice
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8160, 5280, 1695, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {8160, 5280, 1695, 495}, QStringLiteral("E S C I"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {8160, 4560, 1695, 495});
 
@@ -64,7 +64,6 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtohm, [this] { txtohm_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcorresistenza::cmdcalcola_Click() {

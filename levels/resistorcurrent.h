@@ -21,7 +21,6 @@ class frmcorresistenza : public Form {
     void cmdcalcola_Click();
     void Option1_Click(int) { lblmaxcorr->hide(); }
     void txtohm_Change() { lblmaxcorr->hide(); }
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

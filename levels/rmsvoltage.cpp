@@ -2,6 +2,7 @@
 
 #include "levels/levels.h"
 
+#include "common/housestyle.h"
 #include "common/numbers.h"
 
 #include <QApplication>
@@ -100,8 +101,7 @@ frmvolt::frmvolt(State &state) : st(state) {
     lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, result);
     lblout3 =
         makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5880, 4560, 1935, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5880, 4560, 1935, 495}, QStringLiteral("E S C I"));
 
     auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" ONDE "), {240, 120, 7575, 855},
                              {.fore = Colours::blue});
@@ -111,16 +111,14 @@ frmvolt::frmvolt(State &state) : st(state) {
         Option2.add(Frame2, i, waves[i], {360 + i * 2460, 360, 2175, 315}, {.fore = systemButtonText()});
     Option2[0]->setChecked(true); // the design's choice: no click handler runs for it
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {240, 3720, 5295, 255}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4680, 1095, 255},
-              {.bold = true});
+    makeDecimalHint(this, QStringLiteral("Label1"), {240, 3720, 5295, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    makeCallSign(this, QStringLiteral("Label4"), {240, 4680, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     Option2.onClick(this, [this](int index) { Option2_Click(index); });
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { clearResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmvolt::clearResults() {

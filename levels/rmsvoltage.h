@@ -39,7 +39,6 @@ class frmvolt : public Form {
     void Option1_Click(int index);
     void Option2_Click(int index);
     void txtinput_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -94,8 +95,7 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
               {1440, 1920, 3255, 255}, bold);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6000, 960, 1455, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7620, 960, 1455, 495}, bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"), bold);
 
     const Look title{
         .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
@@ -175,7 +175,6 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
                            {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void TPiPadWindow::cmdcalcola_Click() {

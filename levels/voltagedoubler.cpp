@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -79,17 +80,15 @@ frmduplicatori::frmduplicatori(State &state) : st(state) {
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7680, 3840, 1815, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {7680, 3840, 1815, 495}, QStringLiteral("E S C I"));
 
     const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
     lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 5760, 9255, 315}, result);
     lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 6240, 9255, 315}, result);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {5640, 4980, 3855, 255}, {.bold = true, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label7"), {5640, 4980, 3855, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmduplicatori::cmdcalcola_Click() {

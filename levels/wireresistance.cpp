@@ -1,6 +1,7 @@
 #include "levels/wireresistance.h"
 
 #include "common/doorbutton.h"
+#include "common/housestyle.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -71,8 +72,8 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
               {240, 2340, 2895, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
                             {.bold = true, .tip = QStringLiteral("usare il punto per i decimali")});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(usare il punto per i decimali)"),
-              {3000, 2745, 2895, 255});
+    makeDecimalHint(this, QStringLiteral("Label3"), {3000, 2745, 2895, 255}, {},
+                    QStringLiteral("(usare il punto per i decimali)"));
 
     const Look result{.bold = true, .fore = Colours::blue};
     lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, result);
@@ -83,12 +84,11 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 2220, 1695, 495});
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmresistenzakm::Option1_Click(int index) {
@@ -146,15 +146,12 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2520, 4320, 1695, 495});
-    auto *cmnesci =
-        makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("E S C I"), {4440, 4320, 1695, 495});
+    makeExitButton(this, QStringLiteral("cmnesci"), {4440, 4320, 1695, 495}, QStringLiteral("E S C I"));
     Option1.add(Frame1, 1, QStringLiteral("A L L U M I N I O"), {3240, 360, 2655, 315}, metal);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4800, 1095, 255},
-              {.bold = true});
+    makeCallSign(this, QStringLiteral("Label4"), {240, 4800, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmnesci, [this] { cmnesci_Click(); });
 }
 
 void frmresistenzarf::cmdcalcola_Click() {

@@ -34,7 +34,6 @@ class frmresistenzakm : public Form {
     void Option1_Click(int index);
     void txtdiametro_Change();
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -54,7 +53,6 @@ class frmresistenzarf : public Form {
 
     void Option1_Click(int) { lblohm->setText(QString()); }
     void cmdcalcola_Click();
-    void cmnesci_Click() { close(); }
 
   private:
     State &st;

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -54,8 +55,7 @@ frmreszener::frmreszener(State &state) : st(state) {
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 3960, 1935, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 4680, 1935, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 4680, 1935, 495}, QStringLiteral("E S C I"));
 
     // The schematic: supply terminal, red dropping resistor, zener to ground, output terminal.
     auto *drawing = new Schematic(this);
@@ -80,7 +80,6 @@ frmreszener::frmreszener(State &state) : st(state) {
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmreszener::Option1_Click(int index) {
