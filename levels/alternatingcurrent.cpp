@@ -61,7 +61,7 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
     const QString captions[] = {QStringLiteral("METRI"), QStringLiteral("FREQUENZA"),
                                 QStringLiteral("PULSAZIONE"), QStringLiteral("PERIODO")};
     for (int i = 0; i < 4; ++i)
-        Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, {.bold = true});
+        Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, Looks::prompt);
 
     lblselezione = makeLabel(this, QStringLiteral("lblselezione"), QString(), {3000, 1080, 2415, 285},
                              {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
@@ -71,10 +71,12 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
                           .fore = Colours::blue,
                           .back = Colours::lightGrey,
                           .tip = QStringLiteral("immissione dato")});
-    const Look result{.points = 9.75, .bold = true};
-    lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, result);
-    lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QString(), {3000, 2820, 6165, 315}, result);
-    lbloutput3 = makeLabel(this, QStringLiteral("lbloutput3"), QString(), {3000, 3360, 6165, 315}, result);
+    lbloutput1 =
+        makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, Looks::title);
+    lbloutput2 =
+        makeLabel(this, QStringLiteral("lbloutput2"), QString(), {3000, 2820, 6165, 315}, Looks::title);
+    lbloutput3 =
+        makeLabel(this, QStringLiteral("lbloutput3"), QString(), {3000, 3360, 6165, 315}, Looks::title);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 900, 1695, 495}, {.tip = QStringLiteral("abilita il calcolo")});

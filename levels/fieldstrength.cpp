@@ -24,9 +24,6 @@ FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, 
 }
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 
 // The parts that both windows share, laid out the same way.
 struct Layout {
@@ -45,18 +42,18 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
     for (int i = 0; i < fieldCount; ++i) {
         const int top = 1080 + i * 450;
         makeLabel(form, QStringLiteral("Label%1").arg(i + 2), QString::fromLatin1(captions[i]),
-                  {120, top + 45, 5055, 255}, withTip(bold, tips[i]));
-        l.fields[i] =
-            makeField(form, QString::fromLatin1(names[i]), {5280, top, 1335, 345}, withTip(field, tips[i]));
+                  {120, top + 45, 5055, 255}, withTip(Looks::prompt, tips[i]));
+        l.fields[i] = makeField(form, QString::fromLatin1(names[i]), {5280, top, 1335, 345},
+                                withTip(Looks::field, tips[i]));
     }
     const int buttonsTop = 1080 + fieldCount * 450 + 60;
     l.cmdcalcola = makeButton(form, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                              {6840, 1080, 1575, 495}, bold);
-    makeExitButton(form, QStringLiteral("cmdesci"), {6840, 1680, 1575, 495}, exitCaption, bold);
+                              {6840, 1080, 1575, 495}, Looks::button);
+    makeExitButton(form, QStringLiteral("cmdesci"), {6840, 1680, 1575, 495}, exitCaption, Looks::button);
     static const char *const results[5] = {"lblpr", "lblpa", "lblcampoe", "lblcampoh", "lbltensione"};
     for (int i = 0; i < 5; ++i)
         l.results[i] = makeLabel(form, QString::fromLatin1(results[i]), QString(),
-                                 {120, buttonsTop + i * 345, 8295, 285}, result);
+                                 {120, buttonsTop + i * 345, 8295, 285}, Looks::result);
     return l;
 }
 } // namespace

@@ -59,12 +59,12 @@ frmled::frmled(State &state) : st(state) {
               QStringLiteral(
                   "CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  SERIE ALLA TENSIONE DI "
                   "ALIMENTAZIONE   -   UTILIZZARE IL VALORE STANDARD PIU' PROSSIMO"),
-              {120, 120, 8115, 495}, {.bold = true});
+              {120, 120, 8115, 495}, Looks::prompt);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Seleziona il tipo di led "),
-                             {120, 780, 2535, 2895}, {.bold = true});
+                             {120, 780, 2535, 2895}, Looks::prompt);
     for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, colours[i].option, {240, 360 + i * 420, 2055, 315}, {.bold = true});
+        Option1.add(Frame1, i, colours[i].option, {240, 360 + i * 420, 2055, 315}, Looks::prompt);
 
     // Supply terminal, resistor, LED and the far terminal on one line.
     auto *drawing = new Schematic(this);
@@ -83,12 +83,12 @@ frmled::frmled(State &state) : st(state) {
     drawing->pen(Colours::black).line(5880, 1320, 6555, 1320).terminal({6600, 1320});
 
     lbltensione =
-        makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, {.bold = true});
-    lblohm = makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255},
-                       {.bold = true, .fore = Colours::blue});
-    lblled = makeLabel(this, QStringLiteral("lblled"), QString(), {2880, 2220, 5355, 255}, {.bold = true});
+        makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, Looks::prompt);
+    lblohm =
+        makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255}, Looks::drawn);
+    lblled = makeLabel(this, QStringLiteral("lblled"), QString(), {2880, 2220, 5355, 255}, Looks::prompt);
     lblvoltled =
-        makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, {.bold = true});
+        makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, Looks::prompt);
 
     txttensione = makeField(this, QStringLiteral("txttensione"), {2880, 3180, 1695, 405},
                             {.points = 9.75,

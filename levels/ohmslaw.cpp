@@ -63,7 +63,7 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"),
                              {240, 240, 2775, 3375}, {.tip = QStringLiteral("effettuare una scelta")});
     for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, cases[i].option, {180, 360 + i * 480, 2475, 315}, {.bold = true});
+        Option1.add(Frame1, i, cases[i].option, {180, 360 + i * 480, 2475, 315}, Looks::prompt);
 
     lblformule = makeLabel(this, QStringLiteral("lblformule"), QString(), {3240, 300, 5055, 375},
                            {.family = Serif, .points = 12, .bold = true});

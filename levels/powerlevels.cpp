@@ -11,8 +11,6 @@
 #include <cmath>
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look inputField{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look header{.family = SansSerif, .points = 6.75, .bold = true, .align = Qt::AlignCenter};
 const Look value{.family = SansSerif,
                  .points = 9.75,
@@ -111,17 +109,18 @@ PowerLevel convertPowerLevel(int mode, double x) {
 frmdBW::frmdBW(State &) {
     design(QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), 7620, 5280);
 
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {120, 120, 3135, 1335}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("Da dBW a Watt"), {180, 270, 2835, 285}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("Da dBm a Watt, Volt e dBuV"), {180, 600, 2835, 285}, bold);
-    Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, bold);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "),
+                             {120, 120, 3135, 1335}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("Da dBW a Watt"), {180, 270, 2835, 285}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("Da dBm a Watt, Volt e dBuV"), {180, 600, 2835, 285},
+                Looks::prompt);
+    Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, Looks::prompt);
     Option1[0]->setChecked(true);
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("dBW"), {3480, 240, 1695, 255},
                          {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 540, 1695, 375},
-                         withTip(inputField, QStringLiteral("inserisci il valore")));
+                         withTip(Looks::field, QStringLiteral("inserisci il valore")));
     lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435},
                         {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     lblnota->setWordWrap(true);
@@ -163,7 +162,8 @@ frmdBW::frmdBW(State &) {
         {120, 3660, 7380, 855}, {.family = SansSerif, .points = 8.25});
     Label1->setWordWrap(true);
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 4800, 1095, 255}, callSign);
-    makeExitButton(this, QStringLiteral("cmdesci"), {5805, 4680, 1695, 435}, QStringLiteral("E S C I"), bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5805, 4680, 1695, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
@@ -240,13 +240,15 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
     design(QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), 6360, 3960);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo  "),
-                             {120, 120, 2895, 1035}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("da microvolt a dBmicrovolt"), {150, 270, 2655, 285}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("da dBmicroV a microvolt"), {150, 630, 2655, 285}, bold);
+                             {120, 120, 2895, 1035}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("da microvolt a dBmicrovolt"), {150, 270, 2655, 285},
+                Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("da dBmicroV a microvolt"), {150, 630, 2655, 285}, Looks::prompt);
 
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3240, 180, 2955, 255}, bold);
-    txtin = makeField(this, QStringLiteral("txtin"), {3240, 480, 1695, 375}, inputField);
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {3240, 1020, 2955, 255}, bold);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3240, 180, 2955, 255}, Looks::prompt);
+    txtin = makeField(this, QStringLiteral("txtin"), {3240, 480, 1695, 375}, Looks::field);
+    lbloutput =
+        makeLabel(this, QStringLiteral("lbloutput"), QString(), {3240, 1020, 2955, 255}, Looks::prompt);
     lbloutput->hide();
     lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {3240, 1320, 1695, 375}, value);
 
@@ -260,7 +262,8 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
                     {.family = SansSerif, .points = 8.25, .fore = Colours::red},
                     QStringLiteral("usare il punto del tastierino numerico per i decimali"));
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 3480, 1095, 255}, callSign);
-    makeExitButton(this, QStringLiteral("cmdesci"), {4500, 3360, 1695, 435}, QStringLiteral("E S C I"), bold);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4500, 3360, 1695, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
@@ -344,12 +347,13 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
                                             "DA PICOWATT A MICROVOLT E dBm",
                                             "DA FEMTOWATT A MICROVOLT E dBm"};
     auto addOption = [&](int i) {
-        Option1.add(Frame1, i, QString::fromLatin1(captions[i]), {180, 180 + (i - 1) * 345, 4155, 285}, bold);
+        Option1.add(Frame1, i, QString::fromLatin1(captions[i]), {180, 180 + (i - 1) * 345, 4155, 285},
+                    Looks::prompt);
     };
     addOption(1);
-    txtohm =
-        makeField(this, QStringLiteral("txtohm"), {4800, 1200, 1455, 375}, inputField, QStringLiteral("50"));
-    txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, inputField);
+    txtohm = makeField(this, QStringLiteral("txtohm"), {4800, 1200, 1455, 375}, Looks::field,
+                       QStringLiteral("50"));
+    txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, Looks::field);
     for (int i = 2; i <= 7; ++i)
         addOption(i);
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4800, 240, 1935, 255},
@@ -357,8 +361,9 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4800, 1860, 1575, 495}, bold);
-    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"), bold);
+                                  {4800, 1860, 1575, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
     lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, result);

@@ -102,16 +102,11 @@ frmresistenze::frmresistenze(State &state) : st(state) {
         .line(5760, 840, 6120, 840);
 
     // A value in megohms may take a second line for its unit.
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435},
-                         {.bold = true, .fore = Colours::red});
-    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435},
-                             {.bold = true, .fore = Colours::blue});
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435}, Looks::hint);
+    lblparallelo =
+        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435}, Looks::drawn);
 
-    const Look field{.points = 9.75,
-                     .bold = true,
-                     .fore = Colours::blue,
-                     .back = Colours::lightYellow,
-                     .tip = QStringLiteral("il punto per separare i decimali")};
+    const Look field = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
     const Look caption{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("Ohm prima resistenza :"), {240, 2460, 2775, 285},
               caption);

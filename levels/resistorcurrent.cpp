@@ -41,15 +41,14 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
               QStringLiteral(
                   "LA MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA E' DETERMINATA DAL WATTAGGIO E "
                   "DAL VALORE OHMICO"),
-              {240, 240, 9675, 495}, {.points = 9.75, .bold = true});
+              {240, 240, 9675, 495}, Looks::title);
 
     // Created in tab order: the field, the ratings, then the exit before the compute button.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELLA RESISTENZA IN OHM"),
               {2880, 1320, 3855, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
-    txtohm = makeField(this, QStringLiteral("txtohm"), {6840, 1260, 1695, 405},
-                       {.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow});
+    txtohm = makeField(this, QStringLiteral("txtohm"), {6840, 1260, 1695, 405}, Looks::blueField);
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("WATT"), {240, 960, 2295, 5415},
-                             {.bold = true, .fore = Colours::blue});
+                             Looks::drawn);
     for (int i = 0; i < 11; ++i)
         Option1.add(Frame1, i, ratings[i].caption, {240, 360 + i * 450, 1815, 315},
                     {.bold = true, .fore = Colours::black});

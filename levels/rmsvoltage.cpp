@@ -86,19 +86,13 @@ frmvolt::frmvolt(State &state) : st(state) {
         makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"), {240, 1200, 2895, 1695});
     const QString captions[] = {rmsCaption, peakCaption, peakToPeakCaption};
     for (int i = 0; i < 3; ++i)
-        Option1.add(Frame1, i, captions[i], {180, 360 + i * 420, 2535, 315}, {.bold = true});
+        Option1.add(Frame1, i, captions[i], {180, 360 + i * 420, 2535, 315}, Looks::prompt);
 
-    const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3360, 1380, 2175, 285},
-                         {.bold = true, .fore = Colours::blue});
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3360, 1380, 2175, 285}, Looks::drawn);
     txtinput = makeField(this, QStringLiteral("txtinput"), {5640, 1290, 1935, 405},
-                         {.points = 9.75,
-                          .bold = true,
-                          .fore = Colours::blue,
-                          .back = Colours::lightYellow,
-                          .tip = QStringLiteral("inserisci il voltaggio")});
-    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, result);
-    lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, result);
+                         withTip(Looks::blueField, QStringLiteral("inserisci il voltaggio")));
+    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, Looks::result);
+    lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, Looks::result);
     lblout3 =
         makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
     makeExitButton(this, QStringLiteral("cmdesci"), {5880, 4560, 1935, 495}, QStringLiteral("E S C I"));

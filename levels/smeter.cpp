@@ -134,7 +134,7 @@ frmsmetervhf::frmsmetervhf(State &) {
     auto *Label57 = makeLabel(
         this, QStringLiteral("Label57"),
         QStringLiteral("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"),
-        {600, 7740, 8655, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+        {600, 7740, 8655, 435}, Looks::hint);
     Label57->setWordWrap(true);
     addExit(this, 7680);
 }

@@ -58,13 +58,7 @@ TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
 }
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif,
-                 .points = 9.75,
-                 .bold = true,
-                 .back = Colours::lightYellow,
-                 .tip = QStringLiteral("inserire i dati")};
-const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+const Look field = withTip(Looks::field, QStringLiteral("inserire i dati"));
 } // namespace
 
 TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
@@ -72,11 +66,11 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
            9240, 5640);
 
-    auto *Label3 = makeLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
-                       "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
-        {120, 120, 9000, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    auto *Label3 =
+        makeLabel(this, QStringLiteral("Label3"),
+                  QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
+                                 "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
+                  {120, 120, 9000, 435}, Looks::hint);
     Label3->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
@@ -86,16 +80,17 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
 
     txtZI = makeField(this, QStringLiteral("txtZI"), {120, 960, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
-              {1440, 1020, 3255, 255}, bold);
+              {1440, 1020, 3255, 255}, Looks::prompt);
     txtZO = makeField(this, QStringLiteral("txtZO"), {120, 1410, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
-              {1440, 1470, 3255, 255}, bold);
+              {1440, 1470, 3255, 255}, Looks::prompt);
     txtLD = makeField(this, QStringLiteral("txtLD"), {120, 1860, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblLD"), QStringLiteral("ATTENUAZIONE DESIDERATA in DB"),
-              {1440, 1920, 3255, 255}, bold);
+              {1440, 1920, 3255, 255}, Looks::prompt);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6000, 960, 1455, 495}, bold);
-    makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"), bold);
+                                  {6000, 960, 1455, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     const Look title{
         .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
@@ -155,7 +150,7 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
     }
 
     auto r = [&](const char *name, const char *text, Tw at) {
-        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, value);
+        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, Looks::drawn);
     };
     // The values may run to ten digits and more: each box reaches towards the
     // next part along its line, where nothing else stands.

@@ -71,16 +71,16 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "),
               {240, 2340, 2895, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
-                            {.bold = true, .tip = QStringLiteral("usare il punto per i decimali")});
+                            withTip(Looks::prompt, QStringLiteral("usare il punto per i decimali")));
     makeDecimalHint(this, QStringLiteral("Label3"), {3000, 2745, 2895, 255}, {},
                     QStringLiteral("(usare il punto per i decimali)"));
 
-    const Look result{.bold = true, .fore = Colours::blue};
-    lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, result);
+    lblsezione =
+        makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, Looks::drawn);
     // A thin wire of a resistive alloy runs to millions of ohms a kilometre:
     // the sentence then takes a second line.
     lblresistenza =
-        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 435}, result);
+        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 435}, Looks::drawn);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 2220, 1695, 495});
@@ -130,19 +130,17 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
               {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
-    const Look caption{.bold = true};
     makeLabel(this, QStringLiteral("lblinput_0"), QStringLiteral("Diametro del conduttore in mm."),
-              {240, 1740, 3735, 285}, caption);
+              {240, 1740, 3735, 285}, Looks::prompt);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4080, 1680, 1455, 375}, field);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Lunghezza del conduttore in metri"),
-              {240, 2340, 3735, 285}, caption);
+              {240, 2340, 3735, 285}, Looks::prompt);
     txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4080, 2280, 1455, 375}, field);
     makeLabel(this, QStringLiteral("lblinput_1"), QStringLiteral("Frequenza in MHz"), {240, 2940, 3735, 285},
-              caption);
+              Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4080, 2880, 1455, 375}, field);
 
-    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285},
-                       {.points = 9.75, .bold = true, .fore = Colours::blue});
+    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2520, 4320, 1695, 495});

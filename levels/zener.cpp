@@ -67,16 +67,16 @@ frmreszener::frmreszener(State &state) : st(state) {
         .diode({2640, 3000}, {2640, 2400}, true)
         .line(2640, 3000, 2640, 3480);
     drawing->ground({2640, 3480});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("+ Vcc"), {300, 1380, 735, 255}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vz"), {3120, 1380, 495, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("+ Vcc"), {300, 1380, 735, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vz"), {3120, 1380, 495, 255}, Looks::prompt);
 
     const Look drawn{.fore = Colours::blue};
     lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 2040, 1215, 255}, drawn);
     lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {1080, 2160, 1335, 255}, drawn);
     lblvz = makeLabel(this, QStringLiteral("lblvz"), QString(), {2880, 2580, 1215, 255}, drawn);
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-    lblohmlunga = makeLabel(this, QStringLiteral("lblohmlunga"), QString(), {240, 4200, 4935, 375}, result);
-    lblwatt = makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, result);
+    lblohmlunga =
+        makeLabel(this, QStringLiteral("lblohmlunga"), QString(), {240, 4200, 4935, 375}, Looks::result);
+    lblwatt = makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, Looks::result);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
