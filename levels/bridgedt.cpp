@@ -61,10 +61,9 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
     drawing->line(mid, top, mid, top + 240).line(mid, bottom - 240, mid, bottom);
     drawing->pen(Colours::red, 2).resistor({1560, top}, {2880, top}).resistor({5280, top}, {6600, top});
     drawing->resistor({3420, bridge}, {4740, bridge}).resistor({mid, top + 240}, {mid, bottom - 240});
-    drawing->pen(Colours::black).fill(Colours::black);
-    for (const QPoint &dot : {QPoint(1200, top), QPoint(6960, top), QPoint(mid, top), QPoint(mid, bottom)})
-        drawing->circle(dot.x(), dot.y(), 35);
-    drawing->fill(QColor());
+    drawing->pen(Colours::black);
+    for (const QPoint &joint : {QPoint(1200, top), QPoint(6960, top), QPoint(mid, top), QPoint(mid, bottom)})
+        drawing->dot(joint);
 
     // The values run to ten digits at high impedances and attenuations: each
     // box reaches towards the next part along its line.

@@ -63,11 +63,7 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     drawing->pen(Colours::red, 2).resistor({1800, top}, {3240, top});
     drawing->pen(Colours::black).line(shunt, top, shunt, top + 240).line(shunt, bottom - 240, shunt, bottom);
     drawing->pen(Colours::red, 2).resistor({shunt, top + 240}, {shunt, bottom - 240});
-    drawing->pen(Colours::black)
-        .fill(Colours::black)
-        .circle(shunt, top, 35)
-        .circle(shunt, bottom, 35)
-        .fill(QColor());
+    drawing->pen(Colours::black).dot({shunt, top}).dot({shunt, bottom});
     if (balanced) {
         drawing->line(in + 45, bottom, 1800, bottom).line(3240, bottom, out - 45, bottom);
         drawing->pen(Colours::red, 2).resistor({1800, bottom}, {3240, bottom});

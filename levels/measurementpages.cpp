@@ -63,7 +63,7 @@ frmresiststrumento::frmresiststrumento(State &) {
     d->line(4500, 4200, 2400, 4200).line(2400, 4200, 2400, 4800);
     arrowhead(*d, 2400, 4800, 0, 1);
     d->line(1500, 5010, 1200, 5010);
-    d->fill(Colours::black).circle(4500, 1800, 35).circle(4500, 4200, 35).fill(QColor());
+    d->dot({4500, 1800}).dot({4500, 4200});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("100 K ohm"), {6000, 1500, 1335, 255},
               Looks::prompt);
@@ -117,7 +117,7 @@ void drawProbe(Schematic &d, int top, const Probe &p) {
     d.line(6540, y, 8400, y);
     d.dimension(1440, top + 240, 6540, top + 240);
     // The meter input node: shunt with bands and the meter's own resistance, each to ground.
-    d.fill(Colours::black).circle(8400, y, 35).fill(QColor());
+    d.dot({8400, y});
     d.line(8400, y, 8400, y + 300).fill(peach).rect(8250, y + 300, 300, 900);
     d.pen(Qt::transparent).fill(brown).rect(8251, y + 450, 298, 90);
     d.fill(Colours::black).rect(8251, y + 630, 298, 90);

@@ -104,11 +104,7 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
     auto shunt = [&](int x) {
         drawing->pen(Colours::black).line(x, top, x, top + 240).line(x, bottom - 240, x, bottom);
         drawing->pen(Colours::red, 2).resistor({x, top + 240}, {x, bottom - 240});
-        drawing->pen(Colours::black)
-            .fill(Colours::black)
-            .circle(x, top, 35)
-            .circle(x, bottom, 35)
-            .fill(QColor());
+        drawing->pen(Colours::black).dot({x, top}).dot({x, bottom});
     };
     auto terminals = [&](int left, int right) {
         drawing->pen(Colours::black)

@@ -62,7 +62,7 @@ frmreszener::frmreszener(State &state) : st(state) {
     drawing->pen(Colours::black).terminal({480, 1800}).line(525, 1800, 960, 1800);
     drawing->pen(Colours::red, 2).resistor({960, 1800}, {2280, 1800});
     drawing->pen(Colours::black).line(2280, 1800, 3195, 1800).terminal({3240, 1800});
-    drawing->fill(Colours::black).circle(2640, 1800, 35).fill(QColor());
+    drawing->dot({2640, 1800});
     drawing->line(2640, 1800, 2640, 2400)
         .diode({2640, 3000}, {2640, 2400}, true)
         .line(2640, 3000, 2640, 3480);
