@@ -1,7 +1,6 @@
 #include "levels/constantimpedance.h"
 
 #include "common/controls.h"
-#include "common/doorbutton.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

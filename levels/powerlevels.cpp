@@ -32,79 +32,102 @@ double tenTo(double exponent) {
 // ---------------------------------------------------------------------------
 // dBW, dBm and watts
 
-PowerLevel convertPowerLevel(int mode, double x) {
+PowerLevel convertPowerLevel(PowerInput input, double x) {
     PowerLevel r;
-    const QString volt50 = QStringLiteral("Volt su 50 ohm"), volt75 = QStringLiteral("Volt su 75 ohm");
-    if (mode == 0) {
+    if (input == PowerInput::Dbw) {
         if (x < -30 || x > 50) return {Verdict::OutOfRange};
         const double watts = tenTo(x / 10);
         const double shownWatts = roundThroughText(watts, 3);
-        r.header1 = QStringLiteral("dBm");
-        r.value1 = formatFixed(x + 30, 3);
-        r.header50 = volt50;
-        r.header75 = volt75;
-        r.volts50 = formatFixed(std::sqrt(shownWatts * 50), 2);
-        r.volts75 = formatFixed(std::sqrt(shownWatts * 75), 2);
+        r.value1 = x + 30;
+        r.volts50 = std::sqrt(shownWatts * 50);
+        r.volts75 = std::sqrt(shownWatts * 75);
         if (x >= 0) {
-            r.header2 = QStringLiteral("Watt");
-            r.value2 = formatFixed(watts, 3);
+            r.powerUnit = PowerUnit::Watt;
+            r.value2 = watts;
         } else {
-            r.header2 = QStringLiteral("milliWatt");
-            r.value2 = plainText(shownWatts * 1000);
+            r.powerUnit = PowerUnit::MilliWatt;
+            r.value2 = shownWatts * 1000;
         }
         return r;
     }
-    if (mode == 1) {
+    if (input == PowerInput::Dbm) {
         if (x < -120 || x > 80) return {Verdict::OutOfRange};
         const double dbw = roundThroughText(x - 30, 2);
-        r.value1 = formatFixed(x - 30, 2);
+        r.value1 = x - 30;
         const double p = tenTo(dbw / 10);
         // The band of the level chooses the units of voltage and power.
         double voltScale, power;
-        QString voltUnit;
         if (x < -90) {
-            voltScale = tenTo(6), power = p * tenTo(15), voltUnit = QStringLiteral("microVolt");
-            r.header2 = QStringLiteral("femtoWatt");
+            voltScale = tenTo(6), power = p * tenTo(15), r.voltUnit = VoltUnit::MicroVolt;
+            r.powerUnit = PowerUnit::FemtoWatt;
         } else if (x < -60) {
-            voltScale = tenTo(6), power = p * tenTo(12), voltUnit = QStringLiteral("microVolt");
-            r.header2 = QStringLiteral("picoWatt");
+            voltScale = tenTo(6), power = p * tenTo(12), r.voltUnit = VoltUnit::MicroVolt;
+            r.powerUnit = PowerUnit::PicoWatt;
         } else if (x < -30) {
-            voltScale = tenTo(3), power = p * tenTo(9), voltUnit = QStringLiteral("milliVolt");
-            r.header2 = QStringLiteral("nanoWatt");
+            voltScale = tenTo(3), power = p * tenTo(9), r.voltUnit = VoltUnit::MilliVolt;
+            r.powerUnit = PowerUnit::NanoWatt;
         } else if (x < 0) {
-            voltScale = 1, power = p * tenTo(6), voltUnit = QStringLiteral("milliVolt");
-            r.header2 = QStringLiteral("microWatt");
+            voltScale = 1, power = p * tenTo(6), r.voltUnit = VoltUnit::MilliVolt;
+            r.powerUnit = PowerUnit::MicroWatt;
         } else if (x <= 13) {
-            voltScale = tenTo(3), power = p * tenTo(3), voltUnit = QStringLiteral("milliVolt");
-            r.header2 = QStringLiteral("milliWatt");
+            voltScale = tenTo(3), power = p * tenTo(3), r.voltUnit = VoltUnit::MilliVolt;
+            r.powerUnit = PowerUnit::MilliWatt;
         } else if (x < 30) {
-            voltScale = 1, power = p * tenTo(3), voltUnit = QStringLiteral("Volt");
-            r.header2 = QStringLiteral("milliWatt");
+            voltScale = 1, power = p * tenTo(3), r.voltUnit = VoltUnit::Volt;
+            r.powerUnit = PowerUnit::MilliWatt;
         } else {
-            voltScale = 1, power = p, voltUnit = QStringLiteral("Volt");
-            r.header2 = QStringLiteral("Watt");
+            voltScale = 1, power = p, r.voltUnit = VoltUnit::Volt;
+            r.powerUnit = PowerUnit::Watt;
         }
         // From -30 to 0 dBm the millivolts come from the power in microwatts.
         const double underRoot = (x >= -30 && x < 0) ? power : p;
-        r.volts50 = formatFixed(std::sqrt(underRoot * 50) * voltScale, 2);
-        r.volts75 = formatFixed(std::sqrt(underRoot * 75) * voltScale, 2);
-        r.header50 = voltUnit + QStringLiteral(" su 50 ohm");
-        r.header75 = voltUnit + QStringLiteral(" su 75 ohm");
-        r.value2 = formatFixed(power, 2);
-        r.dbuv = plainText(x + 107);
+        r.volts50 = std::sqrt(underRoot * 50) * voltScale;
+        r.volts75 = std::sqrt(underRoot * 75) * voltScale;
+        r.value2 = power;
+        r.dbuv = x + 107;
         return r;
     }
     if (const Verdict v = checkPositive({x}); v != Verdict::Computed) return {v};
     if (x > 100000) return {Verdict::TooLarge};
     const double dbw = log10Of(x) * 10;
-    r.value1 = formatFixed(dbw, 2);
-    r.value2 = formatFixed(roundThroughText(dbw, 2) + 30, 2);
-    r.header50 = volt50;
-    r.header75 = volt75;
-    r.volts50 = formatFixed(std::sqrt(x * 50), 2);
-    r.volts75 = formatFixed(std::sqrt(x * 75), 2);
+    r.value1 = dbw;
+    r.value2 = roundThroughText(dbw, 2) + 30;
+    r.volts50 = std::sqrt(x * 50);
+    r.volts75 = std::sqrt(x * 75);
     return r;
 }
+
+namespace {
+QString powerUnitName(PowerUnit unit) {
+    switch (unit) {
+    case PowerUnit::Watt:
+        return QStringLiteral("Watt");
+    case PowerUnit::MilliWatt:
+        return QStringLiteral("milliWatt");
+    case PowerUnit::MicroWatt:
+        return QStringLiteral("microWatt");
+    case PowerUnit::NanoWatt:
+        return QStringLiteral("nanoWatt");
+    case PowerUnit::PicoWatt:
+        return QStringLiteral("picoWatt");
+    case PowerUnit::FemtoWatt:
+        return QStringLiteral("femtoWatt");
+    }
+    return {};
+}
+
+QString voltUnitName(VoltUnit unit) {
+    switch (unit) {
+    case VoltUnit::Volt:
+        return QStringLiteral("Volt");
+    case VoltUnit::MilliVolt:
+        return QStringLiteral("milliVolt");
+    case VoltUnit::MicroVolt:
+        return QStringLiteral("microVolt");
+    }
+    return {};
+}
+} // namespace
 
 frmdBW::frmdBW(State &) {
     design(QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), 7620, 5280);
@@ -178,7 +201,7 @@ void frmdBW::emptyResults() {
 }
 
 void frmdBW::Option1_Click(int index) {
-    mode = index;
+    input = static_cast<PowerInput>(index);
     txtinput->clear();
     Frameoutput->hide();
     Option1.highlightChosen(Colours::darkBlue, QApplication::palette().color(QPalette::ButtonText));
@@ -200,21 +223,30 @@ void frmdBW::Option1_Click(int index) {
 
 void frmdBW::txtinput_Change() {
     const double x = parseLeadingNumber(txtinput->text());
-    const PowerLevel r = convertPowerLevel(mode, x);
+    const PowerLevel r = convertPowerLevel(input, x);
     // Out of range, no watts, negative or too many watts: nothing to show,
     // and no message while the user types.
     if (r.verdict != Verdict::Computed) return emptyResults();
-    if (!r.header1.isEmpty()) lbloutput1->setText(r.header1);
-    lblout1->setText(r.value1);
-    if (!r.header2.isEmpty()) lbloutput2->setText(r.header2);
-    lblout2->setText(r.value2);
-    lblout50->setText(r.header50);
-    lblvolt50->setText(r.volts50);
-    lblout75->setText(r.header75);
-    lblvolt75->setText(r.volts75);
-    if (mode == 1) {
+    // From watts the second value is in dBm, as the option set its header.
+    if (input != PowerInput::Watts) lbloutput2->setText(powerUnitName(r.powerUnit));
+    const QString volts = voltUnitName(r.voltUnit);
+    if (input == PowerInput::Dbw) {
+        // The design's choice has no click to set its header.
+        lbloutput1->setText(QStringLiteral("dBm"));
+        lblout1->setText(formatFixed(r.value1, 3));
+        lblout2->setText(r.powerUnit == PowerUnit::MilliWatt ? plainText(r.value2)
+                                                             : formatFixed(r.value2, 3));
+    } else {
+        lblout1->setText(formatFixed(r.value1, 2));
+        lblout2->setText(formatFixed(r.value2, 2));
+    }
+    lblout50->setText(volts + QStringLiteral(" su 50 ohm"));
+    lblvolt50->setText(formatFixed(r.volts50, 2));
+    lblout75->setText(volts + QStringLiteral(" su 75 ohm"));
+    lblvolt75->setText(formatFixed(r.volts75, 2));
+    if (input == PowerInput::Dbm) {
         lbloutdbuv->setText(QStringLiteral("dB") + MicroSign + QStringLiteral("V su 50 ohm"));
-        lbldbuv->setText(r.dbuv);
+        lbldbuv->setText(plainText(r.dbuv));
     }
     Frameoutput->show();
 }
@@ -303,14 +335,14 @@ void frmdBmicrovolt::txtin_Change() {
 // Power, impedance, voltage and dBm
 
 namespace {
-struct PowerUnit {
+struct UnitRow {
     const char *input;    // the power unit shown beside the field
     double voltFactor;    // applied to the square root of P times R
     const char *voltUnit; // the voltage's unit text
     double dbmDivisor;    // the power over this is in milliwatt
 };
 // The factors stand for the root of 1000 and its inverse, as rounded here.
-const PowerUnit powerUnits[8] = {
+const UnitRow powerUnits[8] = {
     {},
     {"WATT", 1, " VOLT rms", 1.0 / 1000},
     {"milliWATT", 31.623, " MILLIVOLT rms", 1},
@@ -324,7 +356,7 @@ const PowerUnit powerUnits[8] = {
 
 PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms) {
     if (const Verdict v = checkPositive({power, ohms}); v != Verdict::Computed) return {v};
-    const PowerUnit &u = powerUnits[unit];
+    const UnitRow &u = powerUnits[unit];
     PowerAcrossImpedance r;
     r.volts = formatFixed(checked::sqrt(power * ohms) * u.voltFactor, 3) + QString::fromLatin1(u.voltUnit);
     const double milliwatts = unit == 1 ? power * 1000 : power / u.dbmDivisor;

@@ -13,18 +13,24 @@ class QLineEdit;
 
 // --- dBW, dBm and watts ---
 
-// One conversion of the power-level converter, as the texts of its results.
-// MissingData: watts of 0 or below; OutOfRange: a level outside the mode's
-// bounds; TooLarge: more than 100000 watts. The window shows nothing for them.
+// What the converter is given, in the order of its options.
+enum class PowerInput { Dbw, Dbm, Watts };
+enum class PowerUnit { Watt, MilliWatt, MicroWatt, NanoWatt, PicoWatt, FemtoWatt };
+enum class VoltUnit { Volt, MilliVolt, MicroVolt };
+
+// One conversion of the power-level converter. MissingData: watts of 0 or
+// below; OutOfRange: a level outside the input's bounds; TooLarge: more than
+// 100000 watts. The window shows nothing for them.
 struct PowerLevel {
     Verdict verdict = Verdict::Computed;
-    QString header1{}, value1{}; // header1 empty: the header stays as the mode set it
-    QString header2{}, value2{};
-    QString header50{}, volts50{}, header75{}, volts75{};
-    QString dbuv{}; // level in dB microvolt on 50 ohm, mode 1 only
+    double value1 = 0; // dBm from dBW; dBW from dBm or watts
+    double value2 = 0; // the power in powerUnit from dBW or dBm; dBm from watts
+    PowerUnit powerUnit = PowerUnit::Watt;
+    double volts50 = 0, volts75 = 0; // in voltUnit, on 50 and 75 ohm
+    VoltUnit voltUnit = VoltUnit::Volt;
+    double dbuv = 0; // level in dB microvolt on 50 ohm, from dBm only
 };
-// Mode 0: x in dBW; mode 1: x in dBm; mode 2: x in watts.
-PowerLevel convertPowerLevel(int mode, double x);
+PowerLevel convertPowerLevel(PowerInput input, double x);
 
 class frmdBW : public Form {
   public:
@@ -36,7 +42,7 @@ class frmdBW : public Form {
   private:
     void emptyResults(); // for a value the window cannot use
 
-    int mode = 0; // the design's choice until an option is clicked
+    PowerInput input = PowerInput::Dbw; // the design's choice until an option is clicked
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
     QGroupBox *Frameoutput;

@@ -1,6 +1,5 @@
 #include "levels/resistorcombination.h"
 
-#include "common/doorbutton.h"
 #include "common/housestyle.h"
 #include "levels/levels.h"
 

@@ -51,9 +51,8 @@ void registerRmsVoltageWindows(FormRegistry &registry) {
 }
 
 namespace {
-const QString rmsCaption = QStringLiteral("VOLT EFFICACI");
-const QString peakCaption = QStringLiteral("VOLT DI PICCO");
-const QString peakToPeakCaption = QStringLiteral("VOLT PICCO PICCO");
+// The known-value options in their order.
+constexpr KnownVoltage knownByOption[] = {KnownVoltage::Rms, KnownVoltage::Peak, KnownVoltage::PeakToPeak};
 const QColor chosenBlue(0, 0, 192);
 
 QColor systemButtonText() {
@@ -84,7 +83,8 @@ frmvolt::frmvolt(State &state) : st(state) {
     // Created in tab order: the known-value options, the field, the exit, then the waveforms.
     auto *Frame1 =
         makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"), {240, 1200, 2895, 1695});
-    const QString captions[] = {rmsCaption, peakCaption, peakToPeakCaption};
+    const QString captions[] = {QStringLiteral("VOLT EFFICACI"), QStringLiteral("VOLT DI PICCO"),
+                                QStringLiteral("VOLT PICCO PICCO")};
     for (int i = 0; i < 3; ++i)
         Option1.add(Frame1, i, captions[i], {180, 360 + i * 420, 2535, 315}, Looks::prompt);
 
@@ -125,6 +125,7 @@ void frmvolt::Option1_Click(int index) {
     clearResults();
     // Emptying a field that holds text recomputes at once, still for the case named before the click.
     txtinput->setText(QString());
+    named = knownByOption[index];
     lblinput->setText(Option1[index]->text());
     Option1.highlightChosen(chosenBlue, systemButtonText());
 }
@@ -140,33 +141,29 @@ void frmvolt::txtinput_Change() {
     // A negative voltage has no waveform values: nothing is shown for it, and
     // nothing of the value before.
     if (st.v < 0) return clearResults();
-    const QString known = lblinput->text();
-    double peak = 0;
-    if (known == rmsCaption) {
-        const WaveValues r = waveValues(KnownVoltage::Rms, st.v, st.k);
+    if (!named) return; // no case named yet
+    const WaveValues r = waveValues(*named, st.v, st.k);
+    switch (*named) {
+    case KnownVoltage::Rms:
         st.peak = formatFixed(r.peak, 2);
         st.peakToPeak = formatFixed(r.peakToPeak, 2);
         lblout1->setText(QStringLiteral("VOLT di picco : ") + st.peak);
         lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
-        peak = r.peak;
-    } else if (known == peakCaption) {
-        const WaveValues r = waveValues(KnownVoltage::Peak, st.v, st.k);
+        break;
+    case KnownVoltage::Peak:
         st.rms = formatFixed(r.rms, 2);
         st.peakToPeak = formatFixed(r.peakToPeak, 2);
         st.peak = plainText(r.peak);
         lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
         lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
-        peak = r.peak;
-    } else if (known == peakToPeakCaption) {
-        const WaveValues r = waveValues(KnownVoltage::PeakToPeak, st.v, st.k);
+        break;
+    case KnownVoltage::PeakToPeak:
         st.rms = formatFixed(r.rms, 2);
         st.peak = formatFixed(r.peak, 2);
         lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
         lblout2->setText(QStringLiteral("VOLT di picco : ") + st.peak);
-        peak = r.peak;
-    } else {
-        return; // no case named yet
+        break;
     }
-    st.average = formatFixed(peak * st.k.averageFromPeak, 2);
+    st.average = formatFixed(r.average, 2);
     lblout3->setText(QStringLiteral("VOLT VALORE MEDIO : ") + st.average);
 }

@@ -1,6 +1,5 @@
 #include "levels/wireresistance.h"
 
-#include "common/doorbutton.h"
 #include "common/housestyle.h"
 #include "levels/levels.h"
 
@@ -12,20 +11,25 @@
 #include <cmath>
 
 namespace {
-struct Metal {
-    QString caption;
-    double rho;
-};
-const Metal metals[] = {
-    {QStringLiteral("RAME"), 0.018},        {QStringLiteral("ALLUMINIO"), 0.028},
-    {QStringLiteral("ARGENTO"), 0.016},     {QStringLiteral("COSTANTANA"), 0.49},
-    {QStringLiteral("FERRO-NICHEL"), 0.85}, {QStringLiteral("NICHEL-CROMO"), 0.9},
-};
 const QColor green(0, 128, 0);
 } // namespace
 
-double resistivity(int metal) {
-    return metals[metal].rho;
+double resistivity(Metal metal) {
+    switch (metal) {
+    case Metal::Copper:
+        return 0.018;
+    case Metal::Aluminium:
+        return 0.028;
+    case Metal::Silver:
+        return 0.016;
+    case Metal::Constantan:
+        return 0.49;
+    case Metal::IronNickel:
+        return 0.85;
+    case Metal::NickelChrome:
+        return 0.9;
+    }
+    return 0;
 }
 
 WireSection wireResistancePerKm(double diameterMm, double rho) {
@@ -35,12 +39,16 @@ WireSection wireResistancePerKm(double diameterMm, double rho) {
     return w;
 }
 
-double rfResistancePerMetre(double diameterMm, double megahertz, bool aluminium) {
+double rfResistancePerMetre(double diameterMm, double megahertz, Conductor conductor) {
     // 0.083 / d x sqrt(f) with d in millimetres and f in megahertz for copper;
     // the skin effect scales with the square root of the resistivity, so
     // aluminium (0.028 against 0.0175) is 1.26 times copper.
     const double copper = checked::div(0.083, diameterMm) * checked::sqrt(megahertz);
-    return aluminium ? copper * 1.26 : copper;
+    return conductor == Conductor::Aluminium ? copper * 1.26 : copper;
+}
+
+double rfResistance(double diameterMm, double metres, double megahertz, Conductor conductor) {
+    return metres * rfResistancePerMetre(diameterMm, megahertz, conductor);
 }
 
 void registerWireResistanceWindows(FormRegistry &registry) {
@@ -64,8 +72,12 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Conduttori "),
                              {240, 480, 6315, 1575}, {.bold = true, .fore = green});
+    // In the order of Metal.
+    const QString metalCaptions[] = {QStringLiteral("RAME"),         QStringLiteral("ALLUMINIO"),
+                                     QStringLiteral("ARGENTO"),      QStringLiteral("COSTANTANA"),
+                                     QStringLiteral("FERRO-NICHEL"), QStringLiteral("NICHEL-CROMO")};
     for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, metals[i].caption, {(i < 3 ? 360 : 3360), 360 + (i % 3) * 360, 2655, 315},
+        Option1.add(Frame1, i, metalCaptions[i], {(i < 3 ? 360 : 3360), 360 + (i % 3) * 360, 2655, 315},
                     {.bold = true, .fore = Colours::black});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "),
@@ -93,7 +105,7 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
 
 void frmresistenzakm::Option1_Click(int index) {
     lblresistenza->setText(QString());
-    st.rho = metals[index].rho;
+    st.rho = resistivity(static_cast<Metal>(index));
 }
 
 void frmresistenzakm::txtdiametro_Change() {
@@ -158,7 +170,8 @@ void frmresistenzarf::cmdcalcola_Click() {
     st.frequency = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({st.diameter, st.length, st.frequency}) != Verdict::Computed)
         return refuse(txtdiametro, MissingData);
-    st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, Option1.chosen() == 1);
-    st.total = formatFixed(st.length * st.perMetre, 4);
+    const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
+    st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, conductor);
+    st.total = formatFixed(rfResistance(st.diameter, st.length, st.frequency, conductor), 4);
     lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + st.total + QStringLiteral("  OHM"));
 }
