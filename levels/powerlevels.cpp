@@ -336,30 +336,31 @@ void frmdBmicrovolt::txtin_Change() {
 
 namespace {
 struct UnitRow {
-    const char *input;    // the power unit shown beside the field
-    double voltFactor;    // applied to the square root of P times R
-    const char *voltUnit; // the voltage's unit text
-    double dbmDivisor;    // the power over this is in milliwatt
+    const char *input; // the power unit shown beside the field
+    double voltFactor; // applied to the square root of P times R
+    VoltUnit voltUnit;
+    double dbmDivisor; // the power over this is in milliwatt
 };
 // The factors stand for the root of 1000 and its inverse, as rounded here.
 const UnitRow powerUnits[8] = {
     {},
-    {"WATT", 1, " VOLT rms", 1.0 / 1000},
-    {"milliWATT", 31.623, " MILLIVOLT rms", 1},
-    {"microWATT", 1, " MILLIVOLT rms", 1e3},
-    {"nanoWATT", 0.0316, " MILLIVOLT rms", 1e6},
-    {"nanoWatt", 31.623, " MICROVOLT rms", 1e6},
-    {"picoWATT", 1, " MICROVOLT rms", 1e9},
-    {"femtoWATT", 0.0316, " MICROVOLT rms", 1e12},
+    {"WATT", 1, VoltUnit::Volt, 1.0 / 1000},
+    {"milliWATT", 31.623, VoltUnit::MilliVolt, 1},
+    {"microWATT", 1, VoltUnit::MilliVolt, 1e3},
+    {"nanoWATT", 0.0316, VoltUnit::MilliVolt, 1e6},
+    {"nanoWatt", 31.623, VoltUnit::MicroVolt, 1e6},
+    {"picoWATT", 1, VoltUnit::MicroVolt, 1e9},
+    {"femtoWATT", 0.0316, VoltUnit::MicroVolt, 1e12},
 };
 } // namespace
 
-PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms) {
+PowerAcrossImpedance powerAcrossImpedance(PowerRange range, double power, double ohms) {
     if (const Verdict v = checkPositive({power, ohms}); v != Verdict::Computed) return {v};
-    const UnitRow &u = powerUnits[unit];
+    const UnitRow &u = powerUnits[static_cast<int>(range)];
     PowerAcrossImpedance r;
-    r.volts = formatFixed(checked::sqrt(power * ohms) * u.voltFactor, 3) + QString::fromLatin1(u.voltUnit);
-    const double milliwatts = unit == 1 ? power * 1000 : power / u.dbmDivisor;
+    r.volts = checked::finite(checked::sqrt(power * ohms) * u.voltFactor);
+    r.voltUnit = u.voltUnit;
+    const double milliwatts = range == PowerRange::Watt ? power * 1000 : power / u.dbmDivisor;
     r.dbm = roundThroughText(10 * log10Of(milliwatts), 1);
     return r;
 }
@@ -423,9 +424,10 @@ void frmvoltwatt::Option1_Click(int index) {
 void frmvoltwatt::cmdcalcola_Click() {
     const double ohms = parseLeadingNumber(txtohm->text());
     const double power = parseLeadingNumber(txtinput->text());
-    const PowerAcrossImpedance r = powerAcrossImpedance(st.unit, power, ohms);
+    const PowerAcrossImpedance r = powerAcrossImpedance(static_cast<PowerRange>(st.unit), power, ohms);
     if (r.verdict != Verdict::Computed) return refuse(txtohm, MissingData);
-    lbloutput->setText(r.volts);
+    lbloutput->setText(formatFixed(r.volts, 3) + QLatin1Char(' ') + voltUnitName(r.voltUnit).toUpper() +
+                       QStringLiteral(" rms"));
     lbldbm->setText(QStringLiteral("PARI A  ") + plainText(r.dbm) + QStringLiteral(" dBm"));
 }
 

@@ -86,11 +86,22 @@ class frmdBmicrovolt : public Form {
 
 struct PowerAcrossImpedance {
     Verdict verdict = Verdict::Computed; // MissingData: power or impedance 0 or below
-    QString volts{};                     // with its unit text
-    double dbm = 0;                      // rounded to one decimal, as shown
+    double volts = 0;                    // RMS, in voltUnit
+    VoltUnit voltUnit = VoltUnit::Volt;
+    double dbm = 0; // rounded to one decimal, as shown
 };
-// `unit` is the option index, 1 (watt) to 7 (femtowatt).
-PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms);
+// The unit of the power, watt to femtowatt in the order of the window's
+// options; nanowatts give their voltage in millivolts or in microvolts.
+enum class PowerRange {
+    Watt = 1,
+    MilliWatt,
+    MicroWatt,
+    NanoWattInMillivolts,
+    NanoWattInMicrovolts,
+    PicoWatt,
+    FemtoWatt
+};
+PowerAcrossImpedance powerAcrossImpedance(PowerRange range, double power, double ohms);
 
 class frmvoltwatt : public Form {
   public:

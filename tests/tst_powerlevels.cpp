@@ -25,6 +25,9 @@ const QHash<QString, PowerUnit> powerUnits{
     {"picoWatt", PowerUnit::PicoWatt},   {"femtoWatt", PowerUnit::FemtoWatt}};
 const QHash<QString, VoltUnit> voltUnits{
     {"Volt", VoltUnit::Volt}, {"milliVolt", VoltUnit::MilliVolt}, {"microVolt", VoltUnit::MicroVolt}};
+const QHash<QString, VoltUnit> rmsUnits{{"VOLT rms", VoltUnit::Volt},
+                                        {"MILLIVOLT rms", VoltUnit::MilliVolt},
+                                        {"MICROVOLT rms", VoltUnit::MicroVolt}};
 } // namespace
 
 class TestPowerLevels : public QObject {
@@ -259,9 +262,11 @@ class TestPowerLevels : public QObject {
     void powerAcross() {
         QFETCH(int, unit);
         QFETCH(double, power);
-        const PowerAcrossImpedance r = powerAcrossImpedance(unit, power, 50);
+        QFETCH(QString, volts);
+        const PowerAcrossImpedance r = powerAcrossImpedance(PowerRange(unit), power, 50);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QTEST(r.volts, "volts");
+        QVERIFY(roundsTo(r.volts, volts.section(' ', 0, 0)));
+        QCOMPARE(r.voltUnit, rmsUnits.value(volts.section(' ', 1)));
         QTEST(r.dbm, "dbm");
     }
 
