@@ -36,10 +36,6 @@ constexpr double maximumSupply = 100000;
 constexpr double ledCurrent = 0.01; // amperes
 } // namespace
 
-float ledVoltage(int colour) {
-    return colours[colour].volts;
-}
-
 LedResistorResult ledResistor(double supply, float ledVolts) {
     if (supply > maximumSupply) supply = maximumSupply;
     // Below the LED's own voltage the formula would ask for a negative resistor.

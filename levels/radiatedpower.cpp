@@ -18,13 +18,14 @@ constexpr double attenuation[5][7] = {
 constexpr float connectorLoss[7] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f};
 } // namespace
 
-CoaxLoss coaxLoss(int cable, double mhz) {
+CoaxLoss coaxLoss(Coax cable, double mhz) {
     for (int band = 0; band < 7; ++band)
-        if (mhz <= bandTop[band]) return {true, attenuation[cable][band], connectorLoss[band]};
+        if (mhz <= bandTop[band])
+            return {true, attenuation[static_cast<int>(cable)][band], connectorLoss[band]};
     return {};
 }
 
-RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, double connectors,
+RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres, double connectors,
                             double gainDb) {
     // A gain of 0 dB and a line without connectors are real cases.
     if (checkPositive({mhz, watts, metres}) != Verdict::Computed || connectors < 0)
@@ -108,7 +109,8 @@ void frmERP::cmdcalcola_Click() {
     st.gainDb = parseLeadingNumber(txtguadagno->text());
     const int cable = Option1.chosen();
     if (cable < 0) return;
-    const RadiatedPower r = radiatedPower(cable, st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
+    const RadiatedPower r =
+        radiatedPower(static_cast<Coax>(cable), st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));

@@ -16,9 +16,9 @@ ResistorPairResult seriesAndParallel(double r1, double r2) {
 
 ScaledResistance scaleResistance(double ohms) {
     // The steps are 1001 and 1000001: exactly 1000 ohms still shows in ohms.
-    if (ohms < 1001) return {ohms, 1, QStringLiteral("Ohm")};
-    if (ohms < 1000001) return {ohms / 1000, 1, QStringLiteral("KiloOhm")};
-    return {ohms / 1000000, 2, QStringLiteral("MegaOhm")};
+    if (ohms < 1001) return {ohms, 1, ResistanceUnit::Ohm};
+    if (ohms < 1000001) return {ohms / 1000, 1, ResistanceUnit::KiloOhm};
+    return {ohms / 1000000, 2, ResistanceUnit::MegaOhm};
 }
 
 void registerResistorCombinationWindows(FormRegistry &registry) {
@@ -26,6 +26,9 @@ void registerResistorCombinationWindows(FormRegistry &registry) {
 }
 
 namespace {
+// In the order of ResistanceUnit.
+const QString unitNames[] = {QStringLiteral("Ohm"), QStringLiteral("KiloOhm"), QStringLiteral("MegaOhm")};
+
 // The colour code of carbon resistors, three bands: colours, digits and multipliers.
 void drawColourCode(QWidget *picture) {
     struct Band {
@@ -137,7 +140,8 @@ void frmresistenze::cmdcalcola_Click() {
     auto show = [](QLabel *label, const QString &phrase, double ohms, double &shown) {
         const ScaledResistance s = scaleResistance(ohms);
         shown = s.value;
-        label->setText(phrase + formatFixed(s.value, s.decimals) + QStringLiteral("  ") + s.unit);
+        label->setText(phrase + formatFixed(s.value, s.decimals) + QStringLiteral("  ") +
+                       unitNames[int(s.unit)]);
     };
     show(lblserie, QStringLiteral("OHM SERIE =  "), r.series, st.series);
     show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel, st.parallel);

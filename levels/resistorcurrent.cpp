@@ -21,10 +21,6 @@ const Rating ratings[] = {
 };
 } // namespace
 
-double ratingWatts(int option) {
-    return ratings[option].watts;
-}
-
 double maximumResistorCurrent(double ohms, double watts) {
     return roundThroughText(checked::sqrt(checked::div(watts, ohms)), 3);
 }
@@ -71,7 +67,7 @@ void frmcorresistenza::cmdcalcola_Click() {
         return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), QStringLiteral("messaggio di errore"));
     const int rating = Option1.chosen();
     if (rating < 0) return;
-    st.i = maximumResistorCurrent(st.r, ratingWatts(rating));
+    st.i = maximumResistorCurrent(st.r, ratings[rating].watts);
     lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(st.i));
     lblmaxcorr->show();
 }

@@ -6,8 +6,6 @@
 class QLabel;
 class QLineEdit;
 
-// The rating of each option, in watts.
-double ratingWatts(int option);
 // I = sqrt(W / R) in amperes, rounded to 3 decimals; R must be positive.
 double maximumResistorCurrent(double ohms, double watts);
 
