@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/verdict.h"
@@ -60,7 +61,7 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
     const QString captions[] = {QStringLiteral("METRI"), QStringLiteral("FREQUENZA"),
                                 QStringLiteral("PULSAZIONE"), QStringLiteral("PERIODO")};
     for (int i = 0; i < 4; ++i)
-        Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, {.bold = true});
+        Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, Looks::prompt);
 
     lblselezione = makeLabel(this, QStringLiteral("lblselezione"), QString(), {3000, 1080, 2415, 285},
                              {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
@@ -70,25 +71,26 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
                           .fore = Colours::blue,
                           .back = Colours::lightGrey,
                           .tip = QStringLiteral("immissione dato")});
-    const Look result{.points = 9.75, .bold = true};
-    lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, result);
-    lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QString(), {3000, 2820, 6165, 315}, result);
-    lbloutput3 = makeLabel(this, QStringLiteral("lbloutput3"), QString(), {3000, 3360, 6165, 315}, result);
+    lbloutput1 =
+        makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, Looks::title);
+    lbloutput2 =
+        makeLabel(this, QStringLiteral("lbloutput2"), QString(), {3000, 2820, 6165, 315}, Looks::title);
+    lbloutput3 =
+        makeLabel(this, QStringLiteral("lbloutput3"), QString(), {3000, 3360, 6165, 315}, Looks::title);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 900, 1695, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"),
-                               {7440, 1500, 1695, 495}, {.tip = QStringLiteral("esce dall'applicazione")});
+    makeExitButton(this, QStringLiteral("cdmesci"), {7440, 1500, 1695, 495}, QStringLiteral("CHIUDI"),
+                   {.tip = QStringLiteral("esce dall'applicazione")});
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
-              {240, 4440, 5055, 255}, {.bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7920, 5280, 1215, 255},
-              {.bold = true, .fore = Colours::white});
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 4440, 5055, 255}, Looks::drawn,
+                    QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
+    makeCallSign(this, QStringLiteral("Label4"), {7920, 5280, 1215, 255},
+                 {.bold = true, .fore = Colours::white});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmcorralternata::clearResults() {

@@ -30,7 +30,6 @@ class frmcorralternata : public Form {
     void Option1_Click(int index);
     void txtinput_Change() { clearResults(); }
     void cmdcalcola_Click();
-    void cdmesci_Click() { close(); }
 
   private:
     void clearResults();

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -24,13 +25,7 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
     design(
         QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
         8160, 5280);
-    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-    const Look field{.family = SansSerif,
-                     .points = 9.75,
-                     .bold = true,
-                     .back = Colours::lightYellow,
-                     .tip = QStringLiteral("inserire i dati")};
-    const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+    const Look field = withTip(Looks::field, QStringLiteral("inserire i dati"));
 
     auto *Label1 = makeLabel(
         this, QStringLiteral("Label1"),
@@ -40,14 +35,14 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
     Label1->setWordWrap(true);
     txtR0 = makeField(this, QStringLiteral("txtR0"), {120, 780, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"),
-              {1440, 840, 3255, 255}, bold);
+              {1440, 840, 3255, 255}, Looks::prompt);
     txtattenuazione = makeField(this, QStringLiteral("txtattenuazione"), {120, 1260, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblattenuazione"), QStringLiteral("ATTENUAZIONE IN dB"),
-              {1440, 1320, 3255, 255}, bold);
+              {1440, 1320, 3255, 255}, Looks::prompt);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5040, 780, 1395, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 780, 1440, 495}, bold);
+                                  {5040, 780, 1395, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 780, 1440, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     // Two series arms, the shunt arm from their junction, the bridge across both.
     constexpr int bridge = 2520, top = 3360, bottom = 4680, in = 720, out = 7440, mid = 4080;
@@ -66,24 +61,22 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
     drawing->line(mid, top, mid, top + 240).line(mid, bottom - 240, mid, bottom);
     drawing->pen(Colours::red, 2).resistor({1560, top}, {2880, top}).resistor({5280, top}, {6600, top});
     drawing->resistor({3420, bridge}, {4740, bridge}).resistor({mid, top + 240}, {mid, bottom - 240});
-    drawing->pen(Colours::black).fill(Colours::black);
-    for (const QPoint &dot : {QPoint(1200, top), QPoint(6960, top), QPoint(mid, top), QPoint(mid, bottom)})
-        drawing->circle(dot.x(), dot.y(), 35);
-    drawing->fill(QColor());
+    drawing->pen(Colours::black);
+    for (const QPoint &joint : {QPoint(1200, top), QPoint(6960, top), QPoint(mid, top), QPoint(mid, bottom)})
+        drawing->dot(joint);
 
     // The values run to ten digits at high impedances and attenuations: each
     // box reaches towards the next part along its line.
     lblR3 = makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 2160, 255},
-                      value);
-    lblR1 =
-        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 2280, 255}, value);
-    lblR1a =
-        makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 2040, 255}, value);
-    lblR2 =
-        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 2400, 255}, value);
+                      Looks::result);
+    lblR1 = makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 2280, 255},
+                      Looks::result);
+    lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 2040, 255},
+                       Looks::result);
+    lblR2 = makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 2400, 255},
+                      Looks::result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmretiaTponte::cmdcalcola_Click() {

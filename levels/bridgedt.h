@@ -24,7 +24,6 @@ class frmretiaTponte : public Form {
     explicit frmretiaTponte(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

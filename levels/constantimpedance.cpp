@@ -1,8 +1,8 @@
 #include "levels/constantimpedance.h"
 
 #include "common/controls.h"
-#include "common/doorbutton.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -29,7 +29,6 @@ StepAttenuator stepAttenuator(double z, const std::array<double, 4> &a) {
 }
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue};
 
 constexpr int CellWidth = 2760, FirstCell = 240;
@@ -41,23 +40,22 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
                "VALORE D'IMPEDENZA"),
            11520, 7440);
     const QString cellTip = QStringLiteral("inserire l'attenuazione richiesta");
-    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA in Ohm"), {240, 300, 1935, 255},
-              bold);
-    txtimpedenza =
-        makeField(this, QStringLiteral("txtimpedenza"), {2160, 240, 1095, 345},
-                  withTip(field, QStringLiteral("inserire il valore richiesto")), QStringLiteral("50"));
+              Looks::prompt);
+    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {2160, 240, 1095, 345},
+                             withTip(Looks::field, QStringLiteral("inserire il valore richiesto")),
+                             QStringLiteral("50"));
     for (int i = 0; i < 4; ++i) {
         const int x0 = FirstCell + i * CellWidth;
         txtdb[i] = makeField(this, QStringLiteral("txtdb%1").arg(i + 1), {x0 + 720, 840, 855, 345},
-                             withTip(field, cellTip));
+                             withTip(Looks::field, cellTip));
         makeLabel(this, QStringLiteral("Label%1").arg(21 + i), QStringLiteral("dB"),
-                  {x0 + 1680, 900, 375, 255}, withTip(bold, cellTip));
+                  {x0 + 1680, 900, 375, 255}, withTip(Looks::prompt, cellTip));
     }
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {3600, 180, 1695, 435}, bold);
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {10560, 6480, 735, 735});
+                                  {3600, 180, 1695, 435}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {10560, 6480, 735, 735});
 
     const Look title{
         .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
@@ -127,11 +125,10 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"), {240, 6600, 10095, 255},
               advice);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ZORVA"), {240, 7020, 1095, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+    makeCallSign(this, QStringLiteral("Label1"), {240, 7020, 1095, 255},
+                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmattimpcost::cmdcalcola_Click() {

@@ -34,7 +34,6 @@ class frmattimpcost : public Form {
     explicit frmattimpcost(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -1,6 +1,7 @@
 #include "levels/decibels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -27,7 +28,6 @@ DecibelChange decibelsBetween(double input, double output, double factor) {
 }
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
 const Look field{.family = SansSerif,
                  .points = 9.75,
                  .back = Colours::lightYellow,
@@ -57,7 +57,7 @@ frmdB::frmdB(State &state) : st(state) {
 
     // Created in the order of the keyboard's tab.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo "),
-                             {120, 780, 7560, 1095}, bold);
+                             {120, 780, 7560, 1095}, Looks::prompt);
     Option1.add(Frame1, 0, QStringLiteral("NOTI I DECIBEL TROVARE LA VARIAZIONE IN TENSIONE E IN POTENZA"),
                 {240, 240, 7200, 255});
     Option1.add(Frame1, 1, QStringLiteral("NOTE LE TENSIONI DI ENTRATA E USCITA TROVARE I DECIBEL"),
@@ -66,31 +66,33 @@ frmdB::frmdB(State &state) : st(state) {
                 {240, 780, 7200, 255});
 
     lblinput1 = makeLabel(this, QStringLiteral("lblinput1"), QStringLiteral("lblinput1"),
-                          {120, 2040, 2295, 255}, bold);
+                          {120, 2040, 2295, 255}, Looks::prompt);
     txtinput1 = makeField(this, QStringLiteral("txtinput1"), {2400, 1980, 1455, 345}, field);
     lblinput2 = makeLabel(this, QStringLiteral("lblinput2"), QStringLiteral("lblinput2"),
-                          {120, 2520, 2295, 255}, bold);
+                          {120, 2520, 2295, 255}, Looks::prompt);
     txtinput2 = makeField(this, QStringLiteral("txtinput2"), {2400, 2460, 1455, 345}, field);
 
     lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"),
-                           {4080, 2040, 2175, 255}, bold);
+                           {4080, 2040, 2175, 255}, Looks::prompt);
     lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {6240, 1980, 1440, 345}, result);
     lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QStringLiteral("lbloutput2"),
-                           {4080, 2520, 2175, 255}, bold);
+                           {4080, 2520, 2175, 255}, Looks::prompt);
     lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {6240, 2460, 1440, 345}, result);
     lblvariazione = makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255},
                               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("per separare i decimali usare il punto"),
-              {120, 2940, 3735, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2940, 3735, 255},
+                    {.family = SansSerif, .points = 8.25, .fore = Colours::red},
+                    QStringLiteral("per separare i decimali usare il punto"));
     makeLabel(this, QStringLiteral("Label11"),
-              QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"), {120, 3540, 3855, 255}, bold);
+              QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"), {120, 3540, 3855, 255},
+              Looks::prompt);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4080, 3420, 1695, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5985, 3420, 1695, 495}, bold);
-    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("ZORVA"), {120, 4080, 1095, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+                                  {4080, 3420, 1695, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5985, 3420, 1695, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
+    makeCallSign(this, QStringLiteral("Label12"), {120, 4080, 1095, 255},
+                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
 
     // The worked example, below the part of the window that its normal size shows.
     auto *panel = new Schematic(this);
@@ -103,11 +105,11 @@ frmdB::frmdB(State &state) : st(state) {
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("In un dispositivo che presenta un guadagno o una attenuazione di DB :"),
-              {240, 5010, 5895, 255}, bold);
-    lbldbesempio = makeLabel(this, QStringLiteral("lbldbesempio"), QString(), {6240, 4980, 1320, 285},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue});
+              {240, 5010, 5895, 255}, Looks::prompt);
+    lbldbesempio =
+        makeLabel(this, QStringLiteral("lbldbesempio"), QString(), {6240, 4980, 1320, 285}, Looks::result);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("se si applica in ingresso una tensione di  :"),
-              {240, 5340, 3855, 255}, bold);
+              {240, 5340, 3855, 255}, Looks::prompt);
     txtvoltesempio = makeField(this, QStringLiteral("txtvoltesempio"), {4080, 5280, 1455, 315},
                                {.family = SansSerif,
                                 .points = 9.75,
@@ -116,17 +118,16 @@ frmdB::frmdB(State &state) : st(state) {
     // The output with gain reaches ten digits and more: its box takes the
     // room that the caption before it gives up by standing on two lines.
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("si ottengono in uscita :"),
-              {240, 5700, 1080, 420}, bold);
+              {240, 5700, 1080, 420}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("in guadagno  : "), {1320, 5760, 1215, 255},
-              bold);
+              Looks::prompt);
     Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), {2520, 5730, 2295, 285}, result);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral(" in attenuazione  : "), {4920, 5760, 1455, 255},
-              bold);
+              Looks::prompt);
     Label10 = makeLabel(this, QStringLiteral("Label10"), QString(), {6360, 5730, 1320, 285}, result);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
     onChange(this, txtinput1, [this] { txtinput1_Change(); });
     onLiveChange(
         this, txtvoltesempio, [this] { txtvoltesempio_Change(); }, [this] { emptyExample(); });

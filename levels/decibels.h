@@ -53,7 +53,6 @@ class frmdB : public Form {
     void cmdcalcola_Click();
     void txtinput1_Change();
     void txtvoltesempio_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void showNormalSize();

@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -47,10 +48,10 @@ frmpartitori::frmpartitori(State &state) : st(state) {
         .terminal({480, 3420});
     drawing->fill(darkOrange).rect(1080, 1320, 240, 720).rect(1080, 2400, 240, 720);
 
-    lblV = makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255},
-                     {.bold = true});
-    makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, {.bold = true});
-    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {1440, 2640, 375, 255}, {.bold = true});
+    lblV =
+        makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {1440, 2640, 375, 255}, Looks::prompt);
     // A partial voltage of a hundred kilovolts and more takes a second line,
     // below its unit: the captions on the right leave no more width.
     const Look partial{.bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
@@ -60,28 +61,25 @@ frmpartitori::frmpartitori(State &state) : st(state) {
     lblV2->setWordWrap(true);
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
-    const Look caption{.bold = true};
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"),
-              {3000, 1020, 2715, 255}, caption);
+              {3000, 1020, 2715, 255}, Looks::prompt);
     txtV = makeField(this, QStringLiteral("txtV"), {5760, 960, 1215, 375},
                      withTip(field, QStringLiteral("usa il punto per i decimali")));
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3000, 1620, 2715, 255},
-              caption);
+              Looks::prompt);
     txtR1 = makeField(this, QStringLiteral("txtR1"), {5760, 1560, 1215, 375}, field);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("VALORE di R 2 in OHM"), {3000, 2220, 2715, 255},
-              caption);
+              Looks::prompt);
     txtR2 = makeField(this, QStringLiteral("txtR2"), {5760, 2160, 1215, 375}, field);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 2880, 1575, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 2880, 1575, 495}, QStringLiteral("E S C I"));
 
-    lblcorrente = makeLabel(this, QStringLiteral("lblcorrente"), QString(), {240, 3840, 6735, 285},
-                            {.points = 9.75, .bold = true, .fore = Colours::blue});
+    lblcorrente =
+        makeLabel(this, QStringLiteral("lblcorrente"), QString(), {240, 3840, 6735, 285}, Looks::result);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmpartitori::cmdcalcola_Click() {

@@ -32,7 +32,6 @@ class frmpartitori : public Form {
     explicit frmpartitori(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
@@ -23,15 +24,12 @@ FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, 
 }
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
 
 // The parts that both windows share, laid out the same way.
 struct Layout {
     QLineEdit *fields[5] = {};
     QLabel *results[5] = {};
-    QPushButton *cmdcalcola = nullptr, *cmdesci = nullptr;
+    QPushButton *cmdcalcola = nullptr;
 };
 
 Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const QString tips[5]) {
@@ -44,18 +42,18 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
     for (int i = 0; i < fieldCount; ++i) {
         const int top = 1080 + i * 450;
         makeLabel(form, QStringLiteral("Label%1").arg(i + 2), QString::fromLatin1(captions[i]),
-                  {120, top + 45, 5055, 255}, withTip(bold, tips[i]));
-        l.fields[i] =
-            makeField(form, QString::fromLatin1(names[i]), {5280, top, 1335, 345}, withTip(field, tips[i]));
+                  {120, top + 45, 5055, 255}, withTip(Looks::prompt, tips[i]));
+        l.fields[i] = makeField(form, QString::fromLatin1(names[i]), {5280, top, 1335, 345},
+                                withTip(Looks::field, tips[i]));
     }
     const int buttonsTop = 1080 + fieldCount * 450 + 60;
     l.cmdcalcola = makeButton(form, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                              {6840, 1080, 1575, 495}, bold);
-    l.cmdesci = makeButton(form, QStringLiteral("cmdesci"), exitCaption, {6840, 1680, 1575, 495}, bold);
+                              {6840, 1080, 1575, 495}, Looks::button);
+    makeExitButton(form, QStringLiteral("cmdesci"), {6840, 1680, 1575, 495}, exitCaption, Looks::button);
     static const char *const results[5] = {"lblpr", "lblpa", "lblcampoe", "lblcampoh", "lbltensione"};
     for (int i = 0; i < 5; ++i)
         l.results[i] = makeLabel(form, QString::fromLatin1(results[i]), QString(),
-                                 {120, buttonsTop + i * 345, 8295, 285}, result);
+                                 {120, buttonsTop + i * 345, 8295, 285}, Looks::result);
     return l;
 }
 } // namespace
@@ -80,7 +78,6 @@ frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
                   {120, 660, 8295, 375}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     Label5->setWordWrap(true);
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmsegnalidipolo::cmdcalcola_Click() {
@@ -124,7 +121,6 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
               QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"), {120, 720, 8295, 255},
               {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, l.cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmsegnaligenerica::cmdcalcola_Click() {

@@ -32,7 +32,6 @@ class frmsegnalidipolo : public Form {
     explicit frmsegnalidipolo(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -49,7 +48,6 @@ class frmsegnaligenerica : public Form {
     explicit frmsegnaligenerica(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -19,25 +20,23 @@ void registerInternalResistanceWindows(FormRegistry &registry) {
 frmresgeneratore::frmresgeneratore(State &state) : st(state) {
     design(QStringLiteral("MISURA DELLA RESISTENZA INTERNA DEL GENERATORE"), 9915, 6645);
 
-    const Look text{.points = 9.75, .bold = true};
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "LA RESISTENZA INTERNA DI UN GENERATORE NON E' DIRETTAMENTE MISURABILE, QUINDI PER UNA "
                   "SUA VALUTAZIONE OCCORRE PROCEDERE IN MODO INDIRETTO IN DUE FASI SUCCESSIVE:"),
-              {240, 240, 9435, 735}, text);
+              {240, 240, 9435, 735}, Looks::title);
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral(
                   "1) MISURARE LA TENSIONE IN USCITA SENZA CARICO CON UN OSCILLOSCOPIO O UN VOLTMETRO      "
                   "ELETTRONICO R.F.  IN GRADO DI COPRIRE LA FREQUENZA DI LAVORO"),
-              {240, 1080, 9435, 735}, text);
+              {240, 1080, 9435, 735}, Looks::title);
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral(
                   "2) APPLICARE IN USCITA UNA RESISTENZA NON INDUTTIVA DI VALORE NOTO, PER ESEMPIO 50      "
                   "OHM, QUINDI MISURARE NUOVAMENTE LA TENSIONE "),
-              {240, 1920, 9435, 735}, text);
+              {240, 1920, 9435, 735}, Looks::title);
 
-    const Look field{.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
-    const Look reading = withTip(field, QStringLiteral("il punto per separare i decimali"));
+    const Look reading = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
     const Look caption{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     makeLabel(this, QStringLiteral("lblv1"), QStringLiteral("PRIMA LETTURA VOLT SENZA CARICO"),
               {240, 2940, 4095, 285}, caption);
@@ -47,22 +46,20 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
     txtv2 = makeField(this, QStringLiteral("txtv2"), {4440, 3480, 1575, 405}, reading);
     makeLabel(this, QStringLiteral("lblrcarico"), QStringLiteral("RESISTENZA DI CARICO IN OHM"),
               {240, 4140, 4095, 285}, caption);
-    txtrcarico =
-        makeField(this, QStringLiteral("txtrcarico"), {4440, 4080, 1575, 405}, field, QStringLiteral("50"));
+    txtrcarico = makeField(this, QStringLiteral("txtrcarico"), {4440, 4080, 1575, 405}, Looks::blueField,
+                           QStringLiteral("50"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6600, 2880, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {6600, 3600, 1935, 495}, {.tip = QStringLiteral("chiude l'applicazione")});
+    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 3600, 1935, 495}, QStringLiteral("E S C I"),
+                   {.tip = QStringLiteral("chiude l'applicazione")});
 
-    lblrgeneratore = makeLabel(this, QStringLiteral("lblrgeneratore"), QString(), {240, 4920, 9435, 375},
-                               {.points = 9.75, .bold = true, .fore = Colours::blue});
-    makeLabel(this, QStringLiteral("Label4"),
-              QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"), {240, 5760, 6015, 255},
-              {.bold = true, .fore = Colours::blue});
+    lblrgeneratore =
+        makeLabel(this, QStringLiteral("lblrgeneratore"), QString(), {240, 4920, 9435, 375}, Looks::result);
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 5760, 6015, 255}, Looks::drawn,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmresgeneratore::cmdcalcola_Click() {

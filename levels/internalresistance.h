@@ -24,7 +24,6 @@ class frmresgeneratore : public Form {
     explicit frmresgeneratore(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
 
@@ -35,10 +36,6 @@ constexpr double maximumSupply = 100000;
 constexpr double ledCurrent = 0.01; // amperes
 } // namespace
 
-float ledVoltage(int colour) {
-    return colours[colour].volts;
-}
-
 LedResistorResult ledResistor(double supply, float ledVolts) {
     if (supply > maximumSupply) supply = maximumSupply;
     // Below the LED's own voltage the formula would ask for a negative resistor.
@@ -58,12 +55,12 @@ frmled::frmled(State &state) : st(state) {
               QStringLiteral(
                   "CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  SERIE ALLA TENSIONE DI "
                   "ALIMENTAZIONE   -   UTILIZZARE IL VALORE STANDARD PIU' PROSSIMO"),
-              {120, 120, 8115, 495}, {.bold = true});
+              {120, 120, 8115, 495}, Looks::prompt);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Seleziona il tipo di led "),
-                             {120, 780, 2535, 2895}, {.bold = true});
+                             {120, 780, 2535, 2895}, Looks::prompt);
     for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, colours[i].option, {240, 360 + i * 420, 2055, 315}, {.bold = true});
+        Option1.add(Frame1, i, colours[i].option, {240, 360 + i * 420, 2055, 315}, Looks::prompt);
 
     // Supply terminal, resistor, LED and the far terminal on one line.
     auto *drawing = new Schematic(this);
@@ -82,33 +79,30 @@ frmled::frmled(State &state) : st(state) {
     drawing->pen(Colours::black).line(5880, 1320, 6555, 1320).terminal({6600, 1320});
 
     lbltensione =
-        makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, {.bold = true});
-    lblohm = makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255},
-                       {.bold = true, .fore = Colours::blue});
-    lblled = makeLabel(this, QStringLiteral("lblled"), QString(), {2880, 2220, 5355, 255}, {.bold = true});
+        makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, Looks::prompt);
+    lblohm =
+        makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255}, Looks::drawn);
+    lblled = makeLabel(this, QStringLiteral("lblled"), QString(), {2880, 2220, 5355, 255}, Looks::prompt);
     lblvoltled =
-        makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, {.bold = true});
+        makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, Looks::prompt);
 
     txttensione = makeField(this, QStringLiteral("txttensione"), {2880, 3180, 1695, 405},
                             {.points = 9.75,
                              .bold = true,
                              .fore = QColor(128, 64, 0),
                              .tip = QStringLiteral("Inserire il valore della tensione")});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, 3120, 1815, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {6360, 3120, 1815, 495}, QStringLiteral("E S C I"));
 
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("LA TENSIONE DI ALIMENTAZIONE NORMALMENTE SI AGGIRA SUI 12 - 15 Volt  MA SE VOLETE "
                        "ESAGERARE IL PROGRAMMA ACCETTA FINO A  100.000  Volt  ! ! ! !"),
         {120, 3960, 8115, 735}, {.bold = true, .fore = Colours::blue, .back = Colours::lightGrey});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {120, 5400, 1095, 255},
-              {.bold = true});
+    makeCallSign(this, QStringLiteral("Label4"), {120, 5400, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txttensione, [this] { txttensione_Change(); }, [this] { hideResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmled::hideResults() {

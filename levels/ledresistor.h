@@ -9,9 +9,6 @@
 class QLabel;
 class QLineEdit;
 
-// The forward voltage of each LED colour, in the order of the window's options.
-float ledVoltage(int colour);
-
 struct LedResistorResult {
     // TooSmall: a supply below the LED's voltage, which no resistor can do.
     Verdict verdict = Verdict::Computed;
@@ -31,7 +28,6 @@ class frmled : public Form {
 
     void Option1_Click(int index);
     void txttensione_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void hideResults(); // as for an empty field

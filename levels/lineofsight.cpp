@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -31,11 +32,7 @@ PathAttenuation pathAttenuation(double mhz, double km) {
     return p;
 }
 
-namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
-const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-} // namespace
+namespace {} // namespace
 
 frmondadiretta::frmondadiretta(State &state) : st(state) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
@@ -47,14 +44,14 @@ frmondadiretta::frmondadiretta(State &state) : st(state) {
         {120, 120, 6600, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
-              {120, 1080, 3975, 255}, bold);
-    txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, field);
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, result);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {5025, 2460, 1695, 495}, bold);
+              {120, 1080, 3975, 255}, Looks::prompt);
+    txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, Looks::field);
+    lbldistanza =
+        makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, Looks::result);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5025, 2460, 1695, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
     onLiveChange(
         this, txtaltezza, [this] { txtaltezza_Change(); }, [this] { emptyRange(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmondadiretta::txtaltezza_Change() {
@@ -74,23 +71,20 @@ void frmondadiretta::emptyRange() {
 frmattenuazionetratta::frmattenuazionetratta(State &state) : st(state) {
     design(QStringLiteral("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"), 7560, 3240);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA DI LAVORO IN MHz"),
-              {120, 300, 3135, 255}, bold);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 240, 1335, 345}, field);
+              {120, 300, 3135, 255}, Looks::prompt);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 240, 1335, 345}, Looks::field);
     makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA IN KM"), {120, 780, 3135, 255},
-              bold);
-    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3360, 720, 1335, 345}, field);
+              Looks::prompt);
+    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3360, 720, 1335, 345}, Looks::field);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {5145, 240, 2055, 495}, bold);
-    auto *cmdesci = makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"),
-                               {5145, 840, 2055, 495}, bold);
+                                  {5145, 240, 2055, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5145, 840, 2055, 495}, QStringLiteral("C H I U D I"),
+                   Looks::button);
     lblattenuazione =
-        makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, result);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"),
-              {120, 2520, 7320, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+        makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, Looks::result);
+    makeDecimalHint(this, QStringLiteral("Label1"), {120, 2520, 7320, 255}, Looks::hint,
+                    QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmattenuazionetratta::cmdcalcola_Click() {

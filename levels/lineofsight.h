@@ -33,7 +33,6 @@ class frmondadiretta : public Form {
     explicit frmondadiretta(State &state);
 
     void txtaltezza_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void emptyRange(); // for a height the window cannot use
@@ -51,7 +50,6 @@ class frmattenuazionetratta : public Form {
     explicit frmattenuazionetratta(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -24,13 +25,7 @@ LPad lPad(double zi, double zo, bool balanced) {
 }
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif,
-                 .points = 9.75,
-                 .bold = true,
-                 .back = Colours::lightYellow,
-                 .tip = QStringLiteral("inserire i dati")};
-const Look value{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
+const Look field = withTip(Looks::field, QStringLiteral("inserire i dati"));
 } // namespace
 
 LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
@@ -44,18 +39,17 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"),
-              {120, 480, 7560, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              {120, 480, 7560, 255}, Looks::hint);
     txtRH = makeField(this, QStringLiteral("txtRH"), {120, 900, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
-              {1440, 960, 3255, 255}, bold);
+              {1440, 960, 3255, 255}, Looks::prompt);
     txtRL = makeField(this, QStringLiteral("txtRL"), {120, 1380, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
-              {1440, 1440, 3255, 255}, bold);
+              {1440, 1440, 3255, 255}, Looks::prompt);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4920, 900, 1335, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6360, 900, 1320, 495}, bold);
+                                  {4920, 900, 1335, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6360, 900, 1320, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     // The pad: series arm on the high side, shunt arm across the low side.
     constexpr int top = 2520, bottom = 3720, in = 720, out = 6480, shunt = 4560;
@@ -69,11 +63,7 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     drawing->pen(Colours::red, 2).resistor({1800, top}, {3240, top});
     drawing->pen(Colours::black).line(shunt, top, shunt, top + 240).line(shunt, bottom - 240, shunt, bottom);
     drawing->pen(Colours::red, 2).resistor({shunt, top + 240}, {shunt, bottom - 240});
-    drawing->pen(Colours::black)
-        .fill(Colours::black)
-        .circle(shunt, top, 35)
-        .circle(shunt, bottom, 35)
-        .fill(QColor());
+    drawing->pen(Colours::black).dot({shunt, top}).dot({shunt, bottom});
     if (balanced) {
         drawing->line(in + 45, bottom, 1800, bottom).line(3240, bottom, out - 45, bottom);
         drawing->pen(Colours::red, 2).resistor({1800, bottom}, {3240, bottom});
@@ -82,23 +72,22 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     }
     // Values of a gigohm pad run to fifteen characters: each box reaches
     // towards the next part along its line.
-    lblR1 =
-        makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 2640, 255}, value);
-    lblR2 =
-        makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {shunt + 180, 3000, 1680, 255}, value);
+    lblR1 = makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 2640, 255},
+                      Looks::result);
+    lblR2 = makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {shunt + 180, 3000, 1680, 255},
+                      Looks::result);
     if (balanced)
         lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"),
-                           {1920, bottom + 150, 2640, 255}, value);
-    // The sides' names stand below the lower resistor's value, clear of it.
+                           {1920, bottom + 150, 2640, 255}, Looks::result);
+    // The sides' names stand below the lower resistor's Looks::result, clear of it.
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("lato impedenza maggiore"),
-              {120, 4200, 2535, 255}, bold);
+              {120, 4200, 2535, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("lato impedenza minore"),
-              {5160, 4200, 2520, 255}, bold);
+              {5160, 4200, 2520, 255}, Looks::prompt);
     lblperdita = makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4560, 7560, 375},
                            {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void LPadWindow::cmdcalcola_Click() {

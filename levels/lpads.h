@@ -26,7 +26,6 @@ class LPadWindow : public Form {
     LPadWindow(State &state, bool balanced);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

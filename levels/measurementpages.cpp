@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
 #include <cmath>
@@ -62,26 +63,23 @@ frmresiststrumento::frmresiststrumento(State &) {
     d->line(4500, 4200, 2400, 4200).line(2400, 4200, 2400, 4800);
     arrowhead(*d, 2400, 4800, 0, 1);
     d->line(1500, 5010, 1200, 5010);
-    d->fill(Colours::black).circle(4500, 1800, 35).circle(4500, 4200, 35).fill(QColor());
+    d->dot({4500, 1800}).dot({4500, 4200});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("100 K ohm"), {6000, 1500, 1335, 255},
-              {.bold = true});
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("3 Volt"), {5640, 2340, 1095, 255},
-              {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("NC"), {7860, 1050, 495, 255}, {.bold = true});
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("3 Volt"), {5640, 2340, 1095, 255}, Looks::hint);
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("NC"), {7860, 1050, 495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("1 K ohm"), {1860, 5340, 1215, 255},
-              {.bold = true});
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("NC"), {720, 4890, 495, 255}, {.bold = true});
+              Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("NC"), {720, 4890, 495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
                   "COLLEGARE IL POTENZIOMETRO DA 100 K OHM E TARARE LO STRUMENTO PER IL FONDO SCALA. POI "
                   "COLLEGARE IL POTENZIOMETRO DA 1 K OHM E MANDARE LO STRUMENTO ESATTAMENTE A META'  SCALA. "
                   "LA RESISTENZA MISURATA SU QUEST'ULTIMO POTENZIOMETRO SARA' UGUALE A QUELLA INTERNA DELLO "
                   "STRUMENTO"),
-              {240, 5760, 8535, 975}, {.bold = true});
-    auto *Command1 =
-        makeButton(this, QStringLiteral("Command1"), QStringLiteral("C H I U D I"), {6960, 6840, 1815, 495});
-    onClick(this, Command1, [this] { Command1_Click(); });
+              {240, 5760, 8535, 975}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("Command1"), {6960, 6840, 1815, 495}, QStringLiteral("C H I U D I"));
 }
 
 // ---------------------------------------------------------------------------
@@ -119,7 +117,7 @@ void drawProbe(Schematic &d, int top, const Probe &p) {
     d.line(6540, y, 8400, y);
     d.dimension(1440, top + 240, 6540, top + 240);
     // The meter input node: shunt with bands and the meter's own resistance, each to ground.
-    d.fill(Colours::black).circle(8400, y, 35).fill(QColor());
+    d.dot({8400, y});
     d.line(8400, y, 8400, y + 300).fill(peach).rect(8250, y + 300, 300, 900);
     d.pen(Qt::transparent).fill(brown).rect(8251, y + 450, 298, 90);
     d.fill(Colours::black).rect(8251, y + 630, 298, 90);
@@ -152,19 +150,20 @@ frmsondecc::frmsondecc(State &) {
     };
 
     auto *d = new Schematic(this);
-    const Look label{.bold = true};
     for (int i = 0; i < 3; ++i) {
         const int top = 480 + i * 4200;
         const Probe &p = probes[i];
         drawProbe(*d, top, p);
         makeLabel(this, QString::fromLatin1(p.tipName), QStringLiteral("PUNTALE"),
-                  {120, top + 840, 1215, 255}, label);
+                  {120, top + 840, 1215, 255}, Looks::prompt);
         makeLabel(this, QString::fromLatin1(p.chainName), p.chain, {1440, top - 60, 5100, 255},
                   {.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
-        makeLabel(this, QString::fromLatin1(p.shuntName), p.shunt, {8640, top + 1260, 1335, 255}, label);
-        makeLabel(this, QString::fromLatin1(p.meterName), p.meter, {10440, top + 1140, 1935, 495}, label);
+        makeLabel(this, QString::fromLatin1(p.shuntName), p.shunt, {8640, top + 1260, 1335, 255},
+                  Looks::prompt);
+        makeLabel(this, QString::fromLatin1(p.meterName), p.meter, {10440, top + 1140, 1935, 495},
+                  Looks::prompt);
         makeLabel(this, QString::fromLatin1(p.titleName), p.title, {1440, top + 1200, 6255, 495},
-                  {.points = 9.75, .bold = true, .fore = Colours::blue});
+                  Looks::result);
     }
 
     makeLabel(this, QStringLiteral("Label16"),
@@ -173,10 +172,7 @@ frmsondecc::frmsondecc(State &) {
                   "RESISTENZA INTERNA DELLO STRUMENTO. UNA SONDA CALCOLATA PER UN DVM CON IMPEDENZA 10 "
                   "MEGAOHM NON PUO' ESSERE USATA CON UN DVM DA 1 MEGAOHM E VICEVERSA.  LA PRECISIONE DELLA "
                   "MISURA DIPENDE DALLA TOLLERANZA DEI RESISTORI CHE DEVONO QUINDI ESSERE SELEZIONATI"),
-              {12600, 4200, 3000, 3495}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label17"), QStringLiteral("ZORVA"), {240, 13200, 1095, 255},
-              {.bold = true});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("C H I U D I"), {13680, 13080, 1815, 495});
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+              {12600, 4200, 3000, 3495}, Looks::hint);
+    makeCallSign(this, QStringLiteral("Label17"), {240, 13200, 1095, 255}, Looks::prompt);
+    makeExitButton(this, QStringLiteral("cmdesci"), {13680, 13080, 1815, 495}, QStringLiteral("C H I U D I"));
 }

@@ -6,11 +6,9 @@
 class frmresiststrumento : public Form {
   public:
     explicit frmresiststrumento(State &);
-    void Command1_Click() { close(); }
 };
 
 class frmsondecc : public Form {
   public:
     explicit frmsondecc(State &);
-    void cmdesci_Click() { close(); }
 };

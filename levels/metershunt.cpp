@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -26,29 +27,28 @@ void registerMeterShuntWindows(FormRegistry &registry) {
 }
 
 namespace {
-const Look inputLook{.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 
 // The two windows share their layout but for the width and a few names.
 struct MeterControls {
     QLineEdit *txtRM, *txtnr;
     QLabel *result;
-    QPushButton *calcola, *esci;
+    QPushButton *calcola;
 };
 MeterControls layOut(Form *form, int width, const QString &resultName, const Look &resultLook,
                      const QString &calcolaName, const QString &where, const QString &ending) {
     const int fieldLeft = width - 1455;
     MeterControls c;
     makeLabel(form, QStringLiteral("lblinput"), QStringLiteral("Resistenza interna dello strumento :"),
-              {120, 240, fieldLeft - 240, 255}, {.bold = true});
-    c.txtRM = makeField(form, QStringLiteral("txtRM"), {fieldLeft, 180, 1335, 375}, inputLook);
+              {120, 240, fieldLeft - 240, 255}, Looks::prompt);
+    c.txtRM = makeField(form, QStringLiteral("txtRM"), {fieldLeft, 180, 1335, 375}, Looks::blueField);
     makeLabel(form, QStringLiteral("lblnr"),
               QStringLiteral("Nr. di volte per cui si vuole estendere la portata della scala"),
-              {120, 720, fieldLeft - 240, 495}, {.bold = true});
-    c.txtnr = makeField(form, QStringLiteral("txtnr"), {fieldLeft, 780, 1335, 375}, inputLook);
+              {120, 720, fieldLeft - 240, 495}, Looks::prompt);
+    c.txtnr = makeField(form, QStringLiteral("txtnr"), {fieldLeft, 780, 1335, 375}, Looks::blueField);
     c.result = makeLabel(form, resultName, QString(), {120, 1380, width - 240, 495}, resultLook);
     c.calcola = makeButton(form, calcolaName, QStringLiteral("CALCOLA"), {120, 1980, 1575, 435});
-    c.esci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                        {width - 1695, 1980, 1575, 435});
+    makeExitButton(form, QStringLiteral("cmdesci"), {width - 1695, 1980, 1575, 435},
+                   QStringLiteral("E S C I"));
     makeLabel(form, QStringLiteral("Label1"),
               QStringLiteral("Viene calcolato il valore della resistenza che, posta ") + where +
                   QStringLiteral(", consente di estenderne la portata di \" n \"") + ending,
@@ -60,14 +60,12 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
 frmshunt::frmshunt(State &) {
     design(QStringLiteral("Resistenza di shunt per amperometro"), 5055, 3510);
     const MeterControls c =
-        layOut(this, 5055, QStringLiteral("lblRS"), {.bold = true, .fore = Colours::blue},
-               QStringLiteral("cmdcalcola"), QStringLiteral("in parallelo ad un amperometro"),
-               QStringLiteral(" volte."));
+        layOut(this, 5055, QStringLiteral("lblRS"), Looks::drawn, QStringLiteral("cmdcalcola"),
+               QStringLiteral("in parallelo ad un amperometro"), QStringLiteral(" volte."));
     txtRM = c.txtRM;
     txtnr = c.txtnr;
     lblRS = c.result;
     onClick(this, c.calcola, [this] { cmdcalcola_Click(); });
-    onClick(this, c.esci, [this] { cmdesci_Click(); });
 }
 
 void frmshunt::cmdcalcola_Click() {
@@ -81,13 +79,12 @@ void frmshunt::cmdcalcola_Click() {
 frmvoltmetro::frmvoltmetro(State &) {
     design(QStringLiteral("Resistenza in serie per voltmetro"), 4890, 3510);
     const MeterControls c =
-        layOut(this, 4890, QStringLiteral("lbloutput"), {.bold = true}, QStringLiteral("cdmcalcola"),
+        layOut(this, 4890, QStringLiteral("lbloutput"), Looks::prompt, QStringLiteral("cdmcalcola"),
                QStringLiteral("in serie ad un voltmetro"), QStringLiteral(" volte ."));
     txtRM = c.txtRM;
     txtnr = c.txtnr;
     lbloutput = c.result;
     onClick(this, c.calcola, [this] { cdmcalcola_Click(); });
-    onClick(this, c.esci, [this] { cmdesci_Click(); });
 }
 
 void frmvoltmetro::cdmcalcola_Click() {

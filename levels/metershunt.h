@@ -24,7 +24,6 @@ class frmshunt : public Form {
     explicit frmshunt(State &);
     void Form_Load() override {}
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtRM, *txtnr;
@@ -36,7 +35,6 @@ class frmvoltmetro : public Form {
     explicit frmvoltmetro(State &);
     void Form_Load() override { centreOnScreen(); }
     void cdmcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     QLineEdit *txtRM, *txtnr;

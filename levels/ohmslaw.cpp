@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 
@@ -62,7 +63,7 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"),
                              {240, 240, 2775, 3375}, {.tip = QStringLiteral("effettuare una scelta")});
     for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, cases[i].option, {180, 360 + i * 480, 2475, 315}, {.bold = true});
+        Option1.add(Frame1, i, cases[i].option, {180, 360 + i * 480, 2475, 315}, Looks::prompt);
 
     lblformule = makeLabel(this, QStringLiteral("lblformule"), QString(), {3240, 300, 5055, 375},
                            {.family = Serif, .points = 12, .bold = true});
@@ -87,19 +88,17 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6720, 960, 1455, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cdmesci = makeButton(this, QStringLiteral("cdmesci"), QStringLiteral("CHIUDI"),
-                               {6720, 1560, 1455, 495}, {.tip = QStringLiteral("esce dall'applicazione")});
+    makeExitButton(this, QStringLiteral("cdmesci"), {6720, 1560, 1455, 495}, QStringLiteral("CHIUDI"),
+                   {.tip = QStringLiteral("esce dall'applicazione")});
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {240, 3900, 5055, 255}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {7080, 3900, 1095, 255},
-              {.bold = true});
+    makeDecimalHint(this, QStringLiteral("Label1"), {240, 3900, 5055, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    makeCallSign(this, QStringLiteral("Label4"), {7080, 3900, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput1, [this] { txtinput1_Change(); });
     onChange(this, txtinput2, [this] { txtinput2_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cdmesci, [this] { cdmesci_Click(); });
 }
 
 void frmleggediohm::clearResults() {

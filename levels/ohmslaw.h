@@ -32,7 +32,6 @@ class frmleggediohm : public Form {
     void cmdcalcola_Click();
     void txtinput1_Change() { clearResults(); }
     void txtinput2_Change() { clearResults(); }
-    void cdmesci_Click() { close(); }
 
   private:
     void clearResults();

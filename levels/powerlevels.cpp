@@ -1,6 +1,7 @@
 #include "levels/powerlevels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look inputField{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 const Look header{.family = SansSerif, .points = 6.75, .bold = true, .align = Qt::AlignCenter};
 const Look value{.family = SansSerif,
                  .points = 9.75,
@@ -21,7 +20,6 @@ const Look value{.family = SansSerif,
                  .align = Qt::AlignCenter,
                  .border = true};
 const Look callSign{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen};
-const QString zorva = QStringLiteral("ZORVA");
 
 double log10Of(double x) {
     return checked::log(x) / std::log(10.0);
@@ -34,94 +32,118 @@ double tenTo(double exponent) {
 // ---------------------------------------------------------------------------
 // dBW, dBm and watts
 
-PowerLevel convertPowerLevel(int mode, double x) {
+PowerLevel convertPowerLevel(PowerInput input, double x) {
     PowerLevel r;
-    const QString volt50 = QStringLiteral("Volt su 50 ohm"), volt75 = QStringLiteral("Volt su 75 ohm");
-    if (mode == 0) {
+    if (input == PowerInput::Dbw) {
         if (x < -30 || x > 50) return {Verdict::OutOfRange};
         const double watts = tenTo(x / 10);
         const double shownWatts = roundThroughText(watts, 3);
-        r.header1 = QStringLiteral("dBm");
-        r.value1 = formatFixed(x + 30, 3);
-        r.header50 = volt50;
-        r.header75 = volt75;
-        r.volts50 = formatFixed(std::sqrt(shownWatts * 50), 2);
-        r.volts75 = formatFixed(std::sqrt(shownWatts * 75), 2);
+        r.value1 = x + 30;
+        r.volts50 = std::sqrt(shownWatts * 50);
+        r.volts75 = std::sqrt(shownWatts * 75);
         if (x >= 0) {
-            r.header2 = QStringLiteral("Watt");
-            r.value2 = formatFixed(watts, 3);
+            r.powerUnit = PowerUnit::Watt;
+            r.value2 = watts;
         } else {
-            r.header2 = QStringLiteral("milliWatt");
-            r.value2 = plainText(shownWatts * 1000);
+            r.powerUnit = PowerUnit::MilliWatt;
+            r.value2 = shownWatts * 1000;
         }
         return r;
     }
-    if (mode == 1) {
+    if (input == PowerInput::Dbm) {
         if (x < -120 || x > 80) return {Verdict::OutOfRange};
         const double dbw = roundThroughText(x - 30, 2);
-        r.value1 = formatFixed(x - 30, 2);
+        r.value1 = x - 30;
         const double p = tenTo(dbw / 10);
         // The band of the level chooses the units of voltage and power.
         double voltScale, power;
-        QString voltUnit;
         if (x < -90) {
-            voltScale = tenTo(6), power = p * tenTo(15), voltUnit = QStringLiteral("microVolt");
-            r.header2 = QStringLiteral("femtoWatt");
+            voltScale = tenTo(6), power = p * tenTo(15), r.voltUnit = VoltUnit::MicroVolt;
+            r.powerUnit = PowerUnit::FemtoWatt;
         } else if (x < -60) {
-            voltScale = tenTo(6), power = p * tenTo(12), voltUnit = QStringLiteral("microVolt");
-            r.header2 = QStringLiteral("picoWatt");
+            voltScale = tenTo(6), power = p * tenTo(12), r.voltUnit = VoltUnit::MicroVolt;
+            r.powerUnit = PowerUnit::PicoWatt;
         } else if (x < -30) {
-            voltScale = tenTo(3), power = p * tenTo(9), voltUnit = QStringLiteral("milliVolt");
-            r.header2 = QStringLiteral("nanoWatt");
+            voltScale = tenTo(3), power = p * tenTo(9), r.voltUnit = VoltUnit::MilliVolt;
+            r.powerUnit = PowerUnit::NanoWatt;
         } else if (x < 0) {
-            voltScale = 1, power = p * tenTo(6), voltUnit = QStringLiteral("milliVolt");
-            r.header2 = QStringLiteral("microWatt");
+            voltScale = 1, power = p * tenTo(6), r.voltUnit = VoltUnit::MilliVolt;
+            r.powerUnit = PowerUnit::MicroWatt;
         } else if (x <= 13) {
-            voltScale = tenTo(3), power = p * tenTo(3), voltUnit = QStringLiteral("milliVolt");
-            r.header2 = QStringLiteral("milliWatt");
+            voltScale = tenTo(3), power = p * tenTo(3), r.voltUnit = VoltUnit::MilliVolt;
+            r.powerUnit = PowerUnit::MilliWatt;
         } else if (x < 30) {
-            voltScale = 1, power = p * tenTo(3), voltUnit = QStringLiteral("Volt");
-            r.header2 = QStringLiteral("milliWatt");
+            voltScale = 1, power = p * tenTo(3), r.voltUnit = VoltUnit::Volt;
+            r.powerUnit = PowerUnit::MilliWatt;
         } else {
-            voltScale = 1, power = p, voltUnit = QStringLiteral("Volt");
-            r.header2 = QStringLiteral("Watt");
+            voltScale = 1, power = p, r.voltUnit = VoltUnit::Volt;
+            r.powerUnit = PowerUnit::Watt;
         }
         // From -30 to 0 dBm the millivolts come from the power in microwatts.
         const double underRoot = (x >= -30 && x < 0) ? power : p;
-        r.volts50 = formatFixed(std::sqrt(underRoot * 50) * voltScale, 2);
-        r.volts75 = formatFixed(std::sqrt(underRoot * 75) * voltScale, 2);
-        r.header50 = voltUnit + QStringLiteral(" su 50 ohm");
-        r.header75 = voltUnit + QStringLiteral(" su 75 ohm");
-        r.value2 = formatFixed(power, 2);
-        r.dbuv = plainText(x + 107);
+        r.volts50 = std::sqrt(underRoot * 50) * voltScale;
+        r.volts75 = std::sqrt(underRoot * 75) * voltScale;
+        r.value2 = power;
+        r.dbuv = x + 107;
         return r;
     }
     if (const Verdict v = checkPositive({x}); v != Verdict::Computed) return {v};
     if (x > 100000) return {Verdict::TooLarge};
     const double dbw = log10Of(x) * 10;
-    r.value1 = formatFixed(dbw, 2);
-    r.value2 = formatFixed(roundThroughText(dbw, 2) + 30, 2);
-    r.header50 = volt50;
-    r.header75 = volt75;
-    r.volts50 = formatFixed(std::sqrt(x * 50), 2);
-    r.volts75 = formatFixed(std::sqrt(x * 75), 2);
+    r.value1 = dbw;
+    r.value2 = roundThroughText(dbw, 2) + 30;
+    r.volts50 = std::sqrt(x * 50);
+    r.volts75 = std::sqrt(x * 75);
     return r;
 }
+
+namespace {
+QString powerUnitName(PowerUnit unit) {
+    switch (unit) {
+    case PowerUnit::Watt:
+        return QStringLiteral("Watt");
+    case PowerUnit::MilliWatt:
+        return QStringLiteral("milliWatt");
+    case PowerUnit::MicroWatt:
+        return QStringLiteral("microWatt");
+    case PowerUnit::NanoWatt:
+        return QStringLiteral("nanoWatt");
+    case PowerUnit::PicoWatt:
+        return QStringLiteral("picoWatt");
+    case PowerUnit::FemtoWatt:
+        return QStringLiteral("femtoWatt");
+    }
+    return {};
+}
+
+QString voltUnitName(VoltUnit unit) {
+    switch (unit) {
+    case VoltUnit::Volt:
+        return QStringLiteral("Volt");
+    case VoltUnit::MilliVolt:
+        return QStringLiteral("milliVolt");
+    case VoltUnit::MicroVolt:
+        return QStringLiteral("microVolt");
+    }
+    return {};
+}
+} // namespace
 
 frmdBW::frmdBW(State &) {
     design(QStringLiteral("Conversioni dBWatt - dBmilliWatt in Watt - Volt"), 7620, 5280);
 
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "), {120, 120, 3135, 1335}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("Da dBW a Watt"), {180, 270, 2835, 285}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("Da dBm a Watt, Volt e dBuV"), {180, 600, 2835, 285}, bold);
-    Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, bold);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "),
+                             {120, 120, 3135, 1335}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("Da dBW a Watt"), {180, 270, 2835, 285}, Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("Da dBm a Watt, Volt e dBuV"), {180, 600, 2835, 285},
+                Looks::prompt);
+    Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, Looks::prompt);
     Option1[0]->setChecked(true);
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("dBW"), {3480, 240, 1695, 255},
                          {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 540, 1695, 375},
-                         withTip(inputField, QStringLiteral("inserisci il valore")));
+                         withTip(Looks::field, QStringLiteral("inserisci il valore")));
     lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435},
                         {.family = SansSerif, .points = 8.25, .fore = Colours::red});
     lblnota->setWordWrap(true);
@@ -144,9 +166,8 @@ frmdBW::frmdBW(State &) {
     }
     Frameoutput->hide();
 
-    makeLabel(this, QStringLiteral("lblpuntovirgola"), QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"),
-              {120, 2700, 4215, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    makeDecimalHint(this, QStringLiteral("lblpuntovirgola"), {120, 2700, 4215, 255}, Looks::hint,
+                    QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
     auto *Label3 = makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral(
@@ -163,14 +184,13 @@ frmdBW::frmdBW(State &) {
             "il milliWatt o il microVolt."),
         {120, 3660, 7380, 855}, {.family = SansSerif, .points = 8.25});
     Label1->setWordWrap(true);
-    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4800, 1095, 255}, callSign);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5805, 4680, 1695, 435}, bold);
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4800, 1095, 255}, callSign);
+    makeExitButton(this, QStringLiteral("cmdesci"), {5805, 4680, 1695, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { emptyResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdBW::emptyResults() {
@@ -181,7 +201,7 @@ void frmdBW::emptyResults() {
 }
 
 void frmdBW::Option1_Click(int index) {
-    mode = index;
+    input = static_cast<PowerInput>(index);
     txtinput->clear();
     Frameoutput->hide();
     Option1.highlightChosen(Colours::darkBlue, QApplication::palette().color(QPalette::ButtonText));
@@ -203,21 +223,30 @@ void frmdBW::Option1_Click(int index) {
 
 void frmdBW::txtinput_Change() {
     const double x = parseLeadingNumber(txtinput->text());
-    const PowerLevel r = convertPowerLevel(mode, x);
+    const PowerLevel r = convertPowerLevel(input, x);
     // Out of range, no watts, negative or too many watts: nothing to show,
     // and no message while the user types.
     if (r.verdict != Verdict::Computed) return emptyResults();
-    if (!r.header1.isEmpty()) lbloutput1->setText(r.header1);
-    lblout1->setText(r.value1);
-    if (!r.header2.isEmpty()) lbloutput2->setText(r.header2);
-    lblout2->setText(r.value2);
-    lblout50->setText(r.header50);
-    lblvolt50->setText(r.volts50);
-    lblout75->setText(r.header75);
-    lblvolt75->setText(r.volts75);
-    if (mode == 1) {
+    // From watts the second value is in dBm, as the option set its header.
+    if (input != PowerInput::Watts) lbloutput2->setText(powerUnitName(r.powerUnit));
+    const QString volts = voltUnitName(r.voltUnit);
+    if (input == PowerInput::Dbw) {
+        // The design's choice has no click to set its header.
+        lbloutput1->setText(QStringLiteral("dBm"));
+        lblout1->setText(formatFixed(r.value1, 3));
+        lblout2->setText(r.powerUnit == PowerUnit::MilliWatt ? plainText(r.value2)
+                                                             : formatFixed(r.value2, 3));
+    } else {
+        lblout1->setText(formatFixed(r.value1, 2));
+        lblout2->setText(formatFixed(r.value2, 2));
+    }
+    lblout50->setText(volts + QStringLiteral(" su 50 ohm"));
+    lblvolt50->setText(formatFixed(r.volts50, 2));
+    lblout75->setText(volts + QStringLiteral(" su 75 ohm"));
+    lblvolt75->setText(formatFixed(r.volts75, 2));
+    if (input == PowerInput::Dbm) {
         lbloutdbuv->setText(QStringLiteral("dB") + MicroSign + QStringLiteral("V su 50 ohm"));
-        lbldbuv->setText(r.dbuv);
+        lbldbuv->setText(plainText(r.dbuv));
     }
     Frameoutput->show();
 }
@@ -243,13 +272,15 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
     design(QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), 6360, 3960);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo  "),
-                             {120, 120, 2895, 1035}, bold);
-    Option1.add(Frame1, 0, QStringLiteral("da microvolt a dBmicrovolt"), {150, 270, 2655, 285}, bold);
-    Option1.add(Frame1, 1, QStringLiteral("da dBmicroV a microvolt"), {150, 630, 2655, 285}, bold);
+                             {120, 120, 2895, 1035}, Looks::prompt);
+    Option1.add(Frame1, 0, QStringLiteral("da microvolt a dBmicrovolt"), {150, 270, 2655, 285},
+                Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("da dBmicroV a microvolt"), {150, 630, 2655, 285}, Looks::prompt);
 
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3240, 180, 2955, 255}, bold);
-    txtin = makeField(this, QStringLiteral("txtin"), {3240, 480, 1695, 375}, inputField);
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {3240, 1020, 2955, 255}, bold);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3240, 180, 2955, 255}, Looks::prompt);
+    txtin = makeField(this, QStringLiteral("txtin"), {3240, 480, 1695, 375}, Looks::field);
+    lbloutput =
+        makeLabel(this, QStringLiteral("lbloutput"), QString(), {3240, 1020, 2955, 255}, Looks::prompt);
     lbloutput->hide();
     lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {3240, 1320, 1695, 375}, value);
 
@@ -259,17 +290,16 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
                        "GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."),
         {120, 1920, 6120, 735}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
     Label1->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label2"),
-              QStringLiteral("usare il punto del tastierino numerico per i decimali"), {120, 2760, 6120, 255},
-              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 3480, 1095, 255}, callSign);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {4500, 3360, 1695, 435}, bold);
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2760, 6120, 255},
+                    {.family = SansSerif, .points = 8.25, .fore = Colours::red},
+                    QStringLiteral("usare il punto del tastierino numerico per i decimali"));
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 3480, 1095, 255}, callSign);
+    makeExitButton(this, QStringLiteral("cmdesci"), {4500, 3360, 1695, 435}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
         this, txtin, [this] { txtin_Change(); }, [this] { emptyResult(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmdBmicrovolt::Option1_Click(int index) {
@@ -305,31 +335,32 @@ void frmdBmicrovolt::txtin_Change() {
 // Power, impedance, voltage and dBm
 
 namespace {
-struct PowerUnit {
-    const char *input;    // the power unit shown beside the field
-    double voltFactor;    // applied to the square root of P times R
-    const char *voltUnit; // the voltage's unit text
-    double dbmDivisor;    // the power over this is in milliwatt
+struct UnitRow {
+    const char *input; // the power unit shown beside the field
+    double voltFactor; // applied to the square root of P times R
+    VoltUnit voltUnit;
+    double dbmDivisor; // the power over this is in milliwatt
 };
 // The factors stand for the root of 1000 and its inverse, as rounded here.
-const PowerUnit powerUnits[8] = {
+const UnitRow powerUnits[8] = {
     {},
-    {"WATT", 1, " VOLT rms", 1.0 / 1000},
-    {"milliWATT", 31.623, " MILLIVOLT rms", 1},
-    {"microWATT", 1, " MILLIVOLT rms", 1e3},
-    {"nanoWATT", 0.0316, " MILLIVOLT rms", 1e6},
-    {"nanoWatt", 31.623, " MICROVOLT rms", 1e6},
-    {"picoWATT", 1, " MICROVOLT rms", 1e9},
-    {"femtoWATT", 0.0316, " MICROVOLT rms", 1e12},
+    {"WATT", 1, VoltUnit::Volt, 1.0 / 1000},
+    {"milliWATT", 31.623, VoltUnit::MilliVolt, 1},
+    {"microWATT", 1, VoltUnit::MilliVolt, 1e3},
+    {"nanoWATT", 0.0316, VoltUnit::MilliVolt, 1e6},
+    {"nanoWatt", 31.623, VoltUnit::MicroVolt, 1e6},
+    {"picoWATT", 1, VoltUnit::MicroVolt, 1e9},
+    {"femtoWATT", 0.0316, VoltUnit::MicroVolt, 1e12},
 };
 } // namespace
 
-PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms) {
+PowerAcrossImpedance powerAcrossImpedance(PowerRange range, double power, double ohms) {
     if (const Verdict v = checkPositive({power, ohms}); v != Verdict::Computed) return {v};
-    const PowerUnit &u = powerUnits[unit];
+    const UnitRow &u = powerUnits[static_cast<int>(range)];
     PowerAcrossImpedance r;
-    r.volts = formatFixed(checked::sqrt(power * ohms) * u.voltFactor, 3) + QString::fromLatin1(u.voltUnit);
-    const double milliwatts = unit == 1 ? power * 1000 : power / u.dbmDivisor;
+    r.volts = checked::finite(checked::sqrt(power * ohms) * u.voltFactor);
+    r.voltUnit = u.voltUnit;
+    const double milliwatts = range == PowerRange::Watt ? power * 1000 : power / u.dbmDivisor;
     r.dbm = roundThroughText(10 * log10Of(milliwatts), 1);
     return r;
 }
@@ -349,12 +380,13 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
                                             "DA PICOWATT A MICROVOLT E dBm",
                                             "DA FEMTOWATT A MICROVOLT E dBm"};
     auto addOption = [&](int i) {
-        Option1.add(Frame1, i, QString::fromLatin1(captions[i]), {180, 180 + (i - 1) * 345, 4155, 285}, bold);
+        Option1.add(Frame1, i, QString::fromLatin1(captions[i]), {180, 180 + (i - 1) * 345, 4155, 285},
+                    Looks::prompt);
     };
     addOption(1);
-    txtohm =
-        makeField(this, QStringLiteral("txtohm"), {4800, 1200, 1455, 375}, inputField, QStringLiteral("50"));
-    txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, inputField);
+    txtohm = makeField(this, QStringLiteral("txtohm"), {4800, 1200, 1455, 375}, Looks::field,
+                       QStringLiteral("50"));
+    txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, Looks::field);
     for (int i = 2; i <= 7; ++i)
         addOption(i);
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4800, 240, 1935, 255},
@@ -362,23 +394,20 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255},
               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {4800, 1860, 1575, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {6600, 1860, 1575, 495}, bold);
+                                  {4800, 1860, 1575, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
     lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, result);
     lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, result);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO"),
-              {120, 4020, 5535, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("lblzorva"), zorva, {120, 4500, 1095, 255}, callSign);
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 4020, 5535, 255});
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onChange(this, txtohm, [this] { txtohm_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmvoltwatt::clearResults() {
@@ -395,9 +424,10 @@ void frmvoltwatt::Option1_Click(int index) {
 void frmvoltwatt::cmdcalcola_Click() {
     const double ohms = parseLeadingNumber(txtohm->text());
     const double power = parseLeadingNumber(txtinput->text());
-    const PowerAcrossImpedance r = powerAcrossImpedance(st.unit, power, ohms);
+    const PowerAcrossImpedance r = powerAcrossImpedance(static_cast<PowerRange>(st.unit), power, ohms);
     if (r.verdict != Verdict::Computed) return refuse(txtohm, MissingData);
-    lbloutput->setText(r.volts);
+    lbloutput->setText(formatFixed(r.volts, 3) + QLatin1Char(' ') + voltUnitName(r.voltUnit).toUpper() +
+                       QStringLiteral(" rms"));
     lbldbm->setText(QStringLiteral("PARI A  ") + plainText(r.dbm) + QStringLiteral(" dBm"));
 }
 

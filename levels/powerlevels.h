@@ -13,18 +13,24 @@ class QLineEdit;
 
 // --- dBW, dBm and watts ---
 
-// One conversion of the power-level converter, as the texts of its results.
-// MissingData: watts of 0 or below; OutOfRange: a level outside the mode's
-// bounds; TooLarge: more than 100000 watts. The window shows nothing for them.
+// What the converter is given, in the order of its options.
+enum class PowerInput { Dbw, Dbm, Watts };
+enum class PowerUnit { Watt, MilliWatt, MicroWatt, NanoWatt, PicoWatt, FemtoWatt };
+enum class VoltUnit { Volt, MilliVolt, MicroVolt };
+
+// One conversion of the power-level converter. MissingData: watts of 0 or
+// below; OutOfRange: a level outside the input's bounds; TooLarge: more than
+// 100000 watts. The window shows nothing for them.
 struct PowerLevel {
     Verdict verdict = Verdict::Computed;
-    QString header1{}, value1{}; // header1 empty: the header stays as the mode set it
-    QString header2{}, value2{};
-    QString header50{}, volts50{}, header75{}, volts75{};
-    QString dbuv{}; // level in dB microvolt on 50 ohm, mode 1 only
+    double value1 = 0; // dBm from dBW; dBW from dBm or watts
+    double value2 = 0; // the power in powerUnit from dBW or dBm; dBm from watts
+    PowerUnit powerUnit = PowerUnit::Watt;
+    double volts50 = 0, volts75 = 0; // in voltUnit, on 50 and 75 ohm
+    VoltUnit voltUnit = VoltUnit::Volt;
+    double dbuv = 0; // level in dB microvolt on 50 ohm, from dBm only
 };
-// Mode 0: x in dBW; mode 1: x in dBm; mode 2: x in watts.
-PowerLevel convertPowerLevel(int mode, double x);
+PowerLevel convertPowerLevel(PowerInput input, double x);
 
 class frmdBW : public Form {
   public:
@@ -32,12 +38,11 @@ class frmdBW : public Form {
 
     void Option1_Click(int index);
     void txtinput_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void emptyResults(); // for a value the window cannot use
 
-    int mode = 0; // the design's choice until an option is clicked
+    PowerInput input = PowerInput::Dbw; // the design's choice until an option is clicked
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
     QGroupBox *Frameoutput;
@@ -67,7 +72,6 @@ class frmdBmicrovolt : public Form {
 
     void Option1_Click(int index);
     void txtin_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void emptyResult(); // for a value the window cannot use
@@ -82,11 +86,22 @@ class frmdBmicrovolt : public Form {
 
 struct PowerAcrossImpedance {
     Verdict verdict = Verdict::Computed; // MissingData: power or impedance 0 or below
-    QString volts{};                     // with its unit text
-    double dbm = 0;                      // rounded to one decimal, as shown
+    double volts = 0;                    // RMS, in voltUnit
+    VoltUnit voltUnit = VoltUnit::Volt;
+    double dbm = 0; // rounded to one decimal, as shown
 };
-// `unit` is the option index, 1 (watt) to 7 (femtowatt).
-PowerAcrossImpedance powerAcrossImpedance(int unit, double power, double ohms);
+// The unit of the power, watt to femtowatt in the order of the window's
+// options; nanowatts give their voltage in millivolts or in microvolts.
+enum class PowerRange {
+    Watt = 1,
+    MilliWatt,
+    MicroWatt,
+    NanoWattInMillivolts,
+    NanoWattInMicrovolts,
+    PicoWatt,
+    FemtoWatt
+};
+PowerAcrossImpedance powerAcrossImpedance(PowerRange range, double power, double ohms);
 
 class frmvoltwatt : public Form {
   public:
@@ -99,7 +114,6 @@ class frmvoltwatt : public Form {
     void cmdcalcola_Click();
     void txtinput_Change() { clearResults(); }
     void txtohm_Change() { clearResults(); }
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();

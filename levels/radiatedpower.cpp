@@ -1,6 +1,7 @@
 #include "levels/radiatedpower.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "levels/levels.h"
@@ -17,13 +18,14 @@ constexpr double attenuation[5][7] = {
 constexpr float connectorLoss[7] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f};
 } // namespace
 
-CoaxLoss coaxLoss(int cable, double mhz) {
+CoaxLoss coaxLoss(Coax cable, double mhz) {
     for (int band = 0; band < 7; ++band)
-        if (mhz <= bandTop[band]) return {true, attenuation[cable][band], connectorLoss[band]};
+        if (mhz <= bandTop[band])
+            return {true, attenuation[static_cast<int>(cable)][band], connectorLoss[band]};
     return {};
 }
 
-RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, double connectors,
+RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres, double connectors,
                             double gainDb) {
     // A gain of 0 dB and a line without connectors are real cases.
     if (checkPositive({mhz, watts, metres}) != Verdict::Computed || connectors < 0)
@@ -40,8 +42,6 @@ RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, 
 
 frmERP::frmERP(State &state) : st(state) {
     design(QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), 9120, 5820);
-    const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-    const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
 
     auto *Label1 = makeLabel(
         this, QStringLiteral("Label1"),
@@ -55,11 +55,12 @@ frmERP::frmERP(State &state) : st(state) {
     // Created in the order of the keyboard's tab: three cables, the fields,
     // the buttons, then the last two cables.
     const QString diverse = QStringLiteral("IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE");
-    auto *Frame1 =
-        makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipi di cavo "), {6360, 960, 2640, 2415},
-                  withTip(bold, QStringLiteral("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
+    auto *Frame1 = makeFrame(
+        this, QStringLiteral("Frame1"), QStringLiteral(" Tipi di cavo "), {6360, 960, 2640, 2415},
+        withTip(Looks::prompt, QStringLiteral("NATURALMENTE IMPEDENZE DIVERSE DEVONO ESSERE ADATTATE")));
     auto cableOption = [&](int i, const QString &caption, bool tip) {
-        Option1.add(Frame1, i, caption, {240, 300 + i * 405, 2235, 285}, tip ? withTip(bold, diverse) : bold);
+        Option1.add(Frame1, i, caption, {240, 300 + i * 405, 2235, 285},
+                    tip ? withTip(Looks::prompt, diverse) : Looks::prompt);
     };
     cableOption(0, QStringLiteral("RG 58"), false);
     cableOption(1, QStringLiteral("RG 8 - 213"), false);
@@ -77,16 +78,16 @@ frmERP::frmERP(State &state) : st(state) {
                              QStringLiteral("guadagno dell'ant. rispetto al dipolo isotropico")};
     for (int i = 0; i < 5; ++i) {
         const int top = 960 + i * 480;
-        *fields[i] = makeField(this, names[i], {120, top, 1335, 345}, withTip(field, tips[i]));
+        *fields[i] = makeField(this, names[i], {120, top, 1335, 345}, withTip(Looks::field, tips[i]));
         auto *caption = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), captions[i],
-                                  {1560, top + (i == 4 ? -60 : 45), 4680, i == 4 ? 435 : 255}, bold);
+                                  {1560, top + (i == 4 ? -60 : 45), 4680, i == 4 ? 435 : 255}, Looks::prompt);
         caption->setWordWrap(true);
     }
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6360, 3480, 1215, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7785, 3480, 1215, 495}, bold);
+                                  {6360, 3480, 1215, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7785, 3480, 1215, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
     cableOption(3, QStringLiteral("RG 217"), false);
     cableOption(4, QStringLiteral("RG 62"), true);
 
@@ -95,10 +96,9 @@ frmERP::frmERP(State &state) : st(state) {
     lblpt = makeLabel(this, QStringLiteral("lblpt"), QString(), {120, 4080, 6135, 375}, result);
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"), {120, 5160, 6135, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+              Looks::hint);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmERP::cmdcalcola_Click() {
@@ -109,7 +109,8 @@ void frmERP::cmdcalcola_Click() {
     st.gainDb = parseLeadingNumber(txtguadagno->text());
     const int cable = Option1.chosen();
     if (cable < 0) return;
-    const RadiatedPower r = radiatedPower(cable, st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
+    const RadiatedPower r =
+        radiatedPower(static_cast<Coax>(cable), st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));

@@ -15,8 +15,9 @@ struct CoaxLoss {
     double dbPer100m = 0;
     float perConnector = 0;
 };
-// `cable` 0 RG 58, 1 RG 8 - 213, 2 TV 6.8 mm, 3 RG 217, 4 RG 62.
-CoaxLoss coaxLoss(int cable, double mhz);
+// The cables, in the order of the window's options.
+enum class Coax { Rg58, Rg8, Tv68mm, Rg217, Rg62 };
+CoaxLoss coaxLoss(Coax cable, double mhz);
 
 // MissingData: no frequency, power or length, one of them negative, or a
 // negative connector count; TooLarge: a frequency beyond the table. The gain
@@ -26,7 +27,7 @@ struct RadiatedPower {
     double totalLossDb = 0;
     float watts = 0; // rounded as shown
 };
-RadiatedPower radiatedPower(int cable, double mhz, double watts, double metres, double connectors,
+RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres, double connectors,
                             double gainDb);
 
 class frmERP : public Form {
@@ -39,7 +40,6 @@ class frmERP : public Form {
     explicit frmERP(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

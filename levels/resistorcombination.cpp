@@ -1,6 +1,6 @@
 #include "levels/resistorcombination.h"
 
-#include "common/doorbutton.h"
+#include "common/housestyle.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -16,9 +16,9 @@ ResistorPairResult seriesAndParallel(double r1, double r2) {
 
 ScaledResistance scaleResistance(double ohms) {
     // The steps are 1001 and 1000001: exactly 1000 ohms still shows in ohms.
-    if (ohms < 1001) return {ohms, 1, QStringLiteral("Ohm")};
-    if (ohms < 1000001) return {ohms / 1000, 1, QStringLiteral("KiloOhm")};
-    return {ohms / 1000000, 2, QStringLiteral("MegaOhm")};
+    if (ohms < 1001) return {ohms, 1, ResistanceUnit::Ohm};
+    if (ohms < 1000001) return {ohms / 1000, 1, ResistanceUnit::KiloOhm};
+    return {ohms / 1000000, 2, ResistanceUnit::MegaOhm};
 }
 
 void registerResistorCombinationWindows(FormRegistry &registry) {
@@ -26,6 +26,9 @@ void registerResistorCombinationWindows(FormRegistry &registry) {
 }
 
 namespace {
+// In the order of ResistanceUnit.
+const QString unitNames[] = {QStringLiteral("Ohm"), QStringLiteral("KiloOhm"), QStringLiteral("MegaOhm")};
+
 // The colour code of carbon resistors, three bands: colours, digits and multipliers.
 void drawColourCode(QWidget *picture) {
     struct Band {
@@ -101,16 +104,11 @@ frmresistenze::frmresistenze(State &state) : st(state) {
         .line(5760, 840, 6120, 840);
 
     // A value in megohms may take a second line for its unit.
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435},
-                         {.bold = true, .fore = Colours::red});
-    lblparallelo = makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435},
-                             {.bold = true, .fore = Colours::blue});
+    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435}, Looks::hint);
+    lblparallelo =
+        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435}, Looks::drawn);
 
-    const Look field{.points = 9.75,
-                     .bold = true,
-                     .fore = Colours::blue,
-                     .back = Colours::lightYellow,
-                     .tip = QStringLiteral("il punto per separare i decimali")};
+    const Look field = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
     const Look caption{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("Ohm prima resistenza :"), {240, 2460, 2775, 285},
               caption);
@@ -121,8 +119,8 @@ frmresistenze::frmresistenze(State &state) : st(state) {
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3120, 3960, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5280, 3840, 735, 735},
-                                   QStringLiteral("chiude l'applicazione"));
+    makeExitButton(this, QStringLiteral("cmdesci"), {5280, 3840, 735, 735}, {},
+                   {.tip = QStringLiteral("chiude l'applicazione")});
 
     auto *Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -132,7 +130,6 @@ frmresistenze::frmresistenze(State &state) : st(state) {
               {6600, 5520, 7080, 285}, {.bold = true, .align = Qt::AlignCenter});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmresistenze::cmdcalcola_Click() {
@@ -143,7 +140,8 @@ void frmresistenze::cmdcalcola_Click() {
     auto show = [](QLabel *label, const QString &phrase, double ohms, double &shown) {
         const ScaledResistance s = scaleResistance(ohms);
         shown = s.value;
-        label->setText(phrase + formatFixed(s.value, s.decimals) + QStringLiteral("  ") + s.unit);
+        label->setText(phrase + formatFixed(s.value, s.decimals) + QStringLiteral("  ") +
+                       unitNames[int(s.unit)]);
     };
     show(lblserie, QStringLiteral("OHM SERIE =  "), r.series, st.series);
     show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel, st.parallel);

@@ -17,10 +17,11 @@ ResistorPairResult seriesAndParallel(double r1, double r2);
 
 // A resistance in ohms as the window shows it: ohms below 1001, kilohms
 // below 1000001, megohms above, each with its count of decimals.
+enum class ResistanceUnit { Ohm, KiloOhm, MegaOhm };
 struct ScaledResistance {
     double value;
     int decimals;
-    QString unit;
+    ResistanceUnit unit;
 };
 ScaledResistance scaleResistance(double ohms);
 
@@ -33,7 +34,6 @@ class frmresistenze : public Form {
     explicit frmresistenze(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

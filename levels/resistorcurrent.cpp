@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/verdict.h"
@@ -20,10 +21,6 @@ const Rating ratings[] = {
 };
 } // namespace
 
-double ratingWatts(int option) {
-    return ratings[option].watts;
-}
-
 double maximumResistorCurrent(double ohms, double watts) {
     return roundThroughText(checked::sqrt(checked::div(watts, ohms)), 3);
 }
@@ -40,21 +37,19 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
               QStringLiteral(
                   "LA MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA E' DETERMINATA DAL WATTAGGIO E "
                   "DAL VALORE OHMICO"),
-              {240, 240, 9675, 495}, {.points = 9.75, .bold = true});
+              {240, 240, 9675, 495}, Looks::title);
 
     // Created in tab order: the field, the ratings, then the exit before the compute button.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELLA RESISTENZA IN OHM"),
               {2880, 1320, 3855, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
-    txtohm = makeField(this, QStringLiteral("txtohm"), {6840, 1260, 1695, 405},
-                       {.points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow});
+    txtohm = makeField(this, QStringLiteral("txtohm"), {6840, 1260, 1695, 405}, Looks::blueField);
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("WATT"), {240, 960, 2295, 5415},
-                             {.bold = true, .fore = Colours::blue});
+                             Looks::drawn);
     for (int i = 0; i < 11; ++i)
         Option1.add(Frame1, i, ratings[i].caption, {240, 360 + i * 450, 1815, 315},
                     {.bold = true, .fore = Colours::black});
     Option1[0]->setChecked(true); // the design's choice
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {8160, 5280, 1695, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {8160, 5280, 1695, 495}, QStringLiteral("E S C I"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {8160, 4560, 1695, 495});
 
@@ -64,7 +59,6 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtohm, [this] { txtohm_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmcorresistenza::cmdcalcola_Click() {
@@ -73,7 +67,7 @@ void frmcorresistenza::cmdcalcola_Click() {
         return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), QStringLiteral("messaggio di errore"));
     const int rating = Option1.chosen();
     if (rating < 0) return;
-    st.i = maximumResistorCurrent(st.r, ratingWatts(rating));
+    st.i = maximumResistorCurrent(st.r, ratings[rating].watts);
     lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(st.i));
     lblmaxcorr->show();
 }

@@ -6,8 +6,6 @@
 class QLabel;
 class QLineEdit;
 
-// The rating of each option, in watts.
-double ratingWatts(int option);
 // I = sqrt(W / R) in amperes, rounded to 3 decimals; R must be positive.
 double maximumResistorCurrent(double ohms, double watts);
 
@@ -21,7 +19,6 @@ class frmcorresistenza : public Form {
     void cmdcalcola_Click();
     void Option1_Click(int) { lblmaxcorr->hide(); }
     void txtohm_Change() { lblmaxcorr->hide(); }
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

@@ -2,6 +2,7 @@
 
 #include "levels/levels.h"
 
+#include "common/housestyle.h"
 #include "common/numbers.h"
 
 #include <QApplication>
@@ -50,9 +51,8 @@ void registerRmsVoltageWindows(FormRegistry &registry) {
 }
 
 namespace {
-const QString rmsCaption = QStringLiteral("VOLT EFFICACI");
-const QString peakCaption = QStringLiteral("VOLT DI PICCO");
-const QString peakToPeakCaption = QStringLiteral("VOLT PICCO PICCO");
+// The known-value options in their order.
+constexpr KnownVoltage knownByOption[] = {KnownVoltage::Rms, KnownVoltage::Peak, KnownVoltage::PeakToPeak};
 const QColor chosenBlue(0, 0, 192);
 
 QColor systemButtonText() {
@@ -83,25 +83,19 @@ frmvolt::frmvolt(State &state) : st(state) {
     // Created in tab order: the known-value options, the field, the exit, then the waveforms.
     auto *Frame1 =
         makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Dato conosciuto"), {240, 1200, 2895, 1695});
-    const QString captions[] = {rmsCaption, peakCaption, peakToPeakCaption};
+    const QString captions[] = {QStringLiteral("VOLT EFFICACI"), QStringLiteral("VOLT DI PICCO"),
+                                QStringLiteral("VOLT PICCO PICCO")};
     for (int i = 0; i < 3; ++i)
-        Option1.add(Frame1, i, captions[i], {180, 360 + i * 420, 2535, 315}, {.bold = true});
+        Option1.add(Frame1, i, captions[i], {180, 360 + i * 420, 2535, 315}, Looks::prompt);
 
-    const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3360, 1380, 2175, 285},
-                         {.bold = true, .fore = Colours::blue});
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3360, 1380, 2175, 285}, Looks::drawn);
     txtinput = makeField(this, QStringLiteral("txtinput"), {5640, 1290, 1935, 405},
-                         {.points = 9.75,
-                          .bold = true,
-                          .fore = Colours::blue,
-                          .back = Colours::lightYellow,
-                          .tip = QStringLiteral("inserisci il voltaggio")});
-    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, result);
-    lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, result);
+                         withTip(Looks::blueField, QStringLiteral("inserisci il voltaggio")));
+    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, Looks::result);
+    lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, Looks::result);
     lblout3 =
         makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5880, 4560, 1935, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5880, 4560, 1935, 495}, QStringLiteral("E S C I"));
 
     auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" ONDE "), {240, 120, 7575, 855},
                              {.fore = Colours::blue});
@@ -111,16 +105,14 @@ frmvolt::frmvolt(State &state) : st(state) {
         Option2.add(Frame2, i, waves[i], {360 + i * 2460, 360, 2175, 315}, {.fore = systemButtonText()});
     Option2[0]->setChecked(true); // the design's choice: no click handler runs for it
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {240, 3720, 5295, 255}, {.bold = true, .fore = Colours::red});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4680, 1095, 255},
-              {.bold = true});
+    makeDecimalHint(this, QStringLiteral("Label1"), {240, 3720, 5295, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
+    makeCallSign(this, QStringLiteral("Label4"), {240, 4680, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     Option2.onClick(this, [this](int index) { Option2_Click(index); });
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { clearResults(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmvolt::clearResults() {
@@ -133,6 +125,7 @@ void frmvolt::Option1_Click(int index) {
     clearResults();
     // Emptying a field that holds text recomputes at once, still for the case named before the click.
     txtinput->setText(QString());
+    named = knownByOption[index];
     lblinput->setText(Option1[index]->text());
     Option1.highlightChosen(chosenBlue, systemButtonText());
 }
@@ -148,33 +141,29 @@ void frmvolt::txtinput_Change() {
     // A negative voltage has no waveform values: nothing is shown for it, and
     // nothing of the value before.
     if (st.v < 0) return clearResults();
-    const QString known = lblinput->text();
-    double peak = 0;
-    if (known == rmsCaption) {
-        const WaveValues r = waveValues(KnownVoltage::Rms, st.v, st.k);
+    if (!named) return; // no case named yet
+    const WaveValues r = waveValues(*named, st.v, st.k);
+    switch (*named) {
+    case KnownVoltage::Rms:
         st.peak = formatFixed(r.peak, 2);
         st.peakToPeak = formatFixed(r.peakToPeak, 2);
         lblout1->setText(QStringLiteral("VOLT di picco : ") + st.peak);
         lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
-        peak = r.peak;
-    } else if (known == peakCaption) {
-        const WaveValues r = waveValues(KnownVoltage::Peak, st.v, st.k);
+        break;
+    case KnownVoltage::Peak:
         st.rms = formatFixed(r.rms, 2);
         st.peakToPeak = formatFixed(r.peakToPeak, 2);
         st.peak = plainText(r.peak);
         lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
         lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
-        peak = r.peak;
-    } else if (known == peakToPeakCaption) {
-        const WaveValues r = waveValues(KnownVoltage::PeakToPeak, st.v, st.k);
+        break;
+    case KnownVoltage::PeakToPeak:
         st.rms = formatFixed(r.rms, 2);
         st.peak = formatFixed(r.peak, 2);
         lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
         lblout2->setText(QStringLiteral("VOLT di picco : ") + st.peak);
-        peak = r.peak;
-    } else {
-        return; // no case named yet
+        break;
     }
-    st.average = formatFixed(peak * st.k.averageFromPeak, 2);
+    st.average = formatFixed(r.average, 2);
     lblout3->setText(QStringLiteral("VOLT VALORE MEDIO : ") + st.average);
 }

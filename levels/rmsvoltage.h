@@ -4,6 +4,7 @@
 #include "common/forms.h"
 
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -39,12 +40,13 @@ class frmvolt : public Form {
     void Option1_Click(int index);
     void Option2_Click(int index);
     void txtinput_Change();
-    void cmdesci_Click() { close(); }
 
   private:
     void clearResults();
 
     State &st;
+    // The known value the caption beside the field names; none until an option is clicked.
+    std::optional<KnownVoltage> named;
     OptionArray Option1{QStringLiteral("Option1")};
     OptionArray Option2{QStringLiteral("Option2")};
     QLabel *lblinput, *lblout1, *lblout2, *lblout3;

@@ -1,6 +1,7 @@
 #include "levels/smeter.h"
 
 #include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 #include "levels/levels.h"
 
@@ -100,10 +101,9 @@ void buildScale(Form *form, const Scale &scale, const QString &note1, const QStr
     }
 }
 
-QPushButton *addExit(Form *form, int top) {
-    auto *cmdesci = makeButton(form, QStringLiteral("cmdesci"), QStringLiteral("E S C I"),
-                               {9480, top, 1695, 495}, {.family = SansSerif, .points = 8.25, .bold = true});
-    return cmdesci;
+void addExit(Form *form, int top) {
+    makeExitButton(form, QStringLiteral("cmdesci"), {9480, top, 1695, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 }
 } // namespace
 
@@ -118,8 +118,7 @@ frmsmeterhf::frmsmeterhf(State &) {
         QStringLiteral(
             "NELLA TABELLA, VALIDA FINO ALLE HF, SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  S9 IL "
             "VALORE DI 50 microVolt .                  PER LE VHF CONSULTARE LA RELATIVA TABELLA"));
-    auto *cmdesci = addExit(this, 7680);
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    addExit(this, 7680);
 }
 
 frmsmetervhf::frmsmetervhf(State &) {
@@ -135,10 +134,9 @@ frmsmetervhf::frmsmetervhf(State &) {
     auto *Label57 = makeLabel(
         this, QStringLiteral("Label57"),
         QStringLiteral("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"),
-        {600, 7740, 8655, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+        {600, 7740, 8655, 435}, Looks::hint);
     Label57->setWordWrap(true);
-    auto *cmdesci = addExit(this, 7680);
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
+    addExit(this, 7680);
 }
 
 void registerSMeterWindows(FormRegistry &registry) {

@@ -5,11 +5,9 @@
 class frmsmeterhf : public Form {
   public:
     explicit frmsmeterhf(State &state);
-    void cmdesci_Click() { close(); }
 };
 
 class frmsmetervhf : public Form {
   public:
     explicit frmsmetervhf(State &state);
-    void cmdesci_Click() { close(); }
 };

@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -57,13 +58,7 @@ TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
 }
 
 namespace {
-const Look bold{.family = SansSerif, .points = 8.25, .bold = true};
-const Look field{.family = SansSerif,
-                 .points = 9.75,
-                 .bold = true,
-                 .back = Colours::lightYellow,
-                 .tip = QStringLiteral("inserire i dati")};
-const Look value{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
+const Look field = withTip(Looks::field, QStringLiteral("inserire i dati"));
 } // namespace
 
 TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
@@ -71,11 +66,11 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
            9240, 5640);
 
-    auto *Label3 = makeLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
-                       "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
-        {120, 120, 9000, 435}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red});
+    auto *Label3 =
+        makeLabel(this, QStringLiteral("Label3"),
+                  QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
+                                 "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
+                  {120, 120, 9000, 435}, Looks::hint);
     Label3->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
@@ -85,17 +80,17 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
 
     txtZI = makeField(this, QStringLiteral("txtZI"), {120, 960, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
-              {1440, 1020, 3255, 255}, bold);
+              {1440, 1020, 3255, 255}, Looks::prompt);
     txtZO = makeField(this, QStringLiteral("txtZO"), {120, 1410, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
-              {1440, 1470, 3255, 255}, bold);
+              {1440, 1470, 3255, 255}, Looks::prompt);
     txtLD = makeField(this, QStringLiteral("txtLD"), {120, 1860, 1215, 345}, field);
     makeLabel(this, QStringLiteral("lblLD"), QStringLiteral("ATTENUAZIONE DESIDERATA in DB"),
-              {1440, 1920, 3255, 255}, bold);
+              {1440, 1920, 3255, 255}, Looks::prompt);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6000, 960, 1455, 495}, bold);
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7620, 960, 1455, 495}, bold);
+                                  {6000, 960, 1455, 495}, Looks::button);
+    makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"),
+                   Looks::button);
 
     const Look title{
         .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
@@ -109,11 +104,7 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
     auto shunt = [&](int x) {
         drawing->pen(Colours::black).line(x, top, x, top + 240).line(x, bottom - 240, x, bottom);
         drawing->pen(Colours::red, 2).resistor({x, top + 240}, {x, bottom - 240});
-        drawing->pen(Colours::black)
-            .fill(Colours::black)
-            .circle(x, top, 35)
-            .circle(x, bottom, 35)
-            .fill(QColor());
+        drawing->pen(Colours::black).dot({x, top}).dot({x, bottom});
     };
     auto terminals = [&](int left, int right) {
         drawing->pen(Colours::black)
@@ -155,7 +146,7 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
     }
 
     auto r = [&](const char *name, const char *text, Tw at) {
-        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, value);
+        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, Looks::drawn);
     };
     // The values may run to ten digits and more: each box reaches towards the
     // next part along its line, where nothing else stands.
@@ -175,7 +166,6 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
                            {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void TPiPadWindow::cmdcalcola_Click() {

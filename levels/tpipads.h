@@ -31,7 +31,6 @@ class TPiPadWindow : public Form {
     TPiPadWindow(State &state, bool balanced);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

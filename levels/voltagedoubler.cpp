@@ -3,6 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -55,41 +56,37 @@ frmduplicatori::frmduplicatori(State &state) : st(state) {
     auto *drawing = new Schematic(this);
     drawDoublers(*drawing);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DUPLICATORE CON NEGATIVO A MASSA"),
-              {240, 240, 4095, 495}, {.bold = true});
+              {240, 240, 4095, 495}, Looks::prompt);
     makeLabel(
         this, QStringLiteral("Label2"),
         QStringLiteral("DUPLICATORE CON NEGATIVO ISOLATO DA MASSA (per ottenere tensioni duali , oppure la "
                        "massa potrebbe essere collegata al positivo )"),
-        {4920, 120, 4695, 735}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("A C"), {120, 2040, 495, 255}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("A C"), {6780, 2040, 495, 255}, {.bold = true});
+        {4920, 120, 4695, 735}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("A C"), {120, 2040, 495, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("A C"), {6780, 2040, 495, 255}, Looks::prompt);
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
-    const Look caption{.bold = true};
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"),
-              {240, 3900, 3495, 285}, caption);
+              {240, 3900, 3495, 285}, Looks::prompt);
     txtvolt = makeField(this, QStringLiteral("txtvolt"), {3840, 3840, 1335, 375}, field);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ASSORBIMENTO IN mA"), {240, 4440, 3495, 285},
-              caption);
+              Looks::prompt);
     txtassorbimento = makeField(this, QStringLiteral("txtassorbimento"), {3840, 4380, 1335, 375}, field);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN Hz"), {240, 4980, 3495, 285},
-              caption);
+              Looks::prompt);
     txtfrequenza =
         makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, field, QStringLiteral("50"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {7680, 3840, 1815, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {7680, 3840, 1815, 495}, QStringLiteral("E S C I"));
 
-    const Look result{.points = 9.75, .bold = true, .fore = Colours::blue};
-    lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 5760, 9255, 315}, result);
-    lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 6240, 9255, 315}, result);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"),
-              {5640, 4980, 3855, 255}, {.bold = true, .fore = Colours::red});
+    lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 5760, 9255, 315}, Looks::result);
+    lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 6240, 9255, 315}, Looks::result);
+    makeDecimalHint(this, QStringLiteral("Label7"), {5640, 4980, 3855, 255}, Looks::hint,
+                    QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmduplicatori::cmdcalcola_Click() {

@@ -26,7 +26,6 @@ class frmduplicatori : public Form {
     explicit frmduplicatori(State &state);
 
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;

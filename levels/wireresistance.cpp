@@ -1,6 +1,6 @@
 #include "levels/wireresistance.h"
 
-#include "common/doorbutton.h"
+#include "common/housestyle.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -11,20 +11,25 @@
 #include <cmath>
 
 namespace {
-struct Metal {
-    QString caption;
-    double rho;
-};
-const Metal metals[] = {
-    {QStringLiteral("RAME"), 0.018},        {QStringLiteral("ALLUMINIO"), 0.028},
-    {QStringLiteral("ARGENTO"), 0.016},     {QStringLiteral("COSTANTANA"), 0.49},
-    {QStringLiteral("FERRO-NICHEL"), 0.85}, {QStringLiteral("NICHEL-CROMO"), 0.9},
-};
 const QColor green(0, 128, 0);
 } // namespace
 
-double resistivity(int metal) {
-    return metals[metal].rho;
+double resistivity(Metal metal) {
+    switch (metal) {
+    case Metal::Copper:
+        return 0.018;
+    case Metal::Aluminium:
+        return 0.028;
+    case Metal::Silver:
+        return 0.016;
+    case Metal::Constantan:
+        return 0.49;
+    case Metal::IronNickel:
+        return 0.85;
+    case Metal::NickelChrome:
+        return 0.9;
+    }
+    return 0;
 }
 
 WireSection wireResistancePerKm(double diameterMm, double rho) {
@@ -34,12 +39,16 @@ WireSection wireResistancePerKm(double diameterMm, double rho) {
     return w;
 }
 
-double rfResistancePerMetre(double diameterMm, double megahertz, bool aluminium) {
+double rfResistancePerMetre(double diameterMm, double megahertz, Conductor conductor) {
     // 0.083 / d x sqrt(f) with d in millimetres and f in megahertz for copper;
     // the skin effect scales with the square root of the resistivity, so
     // aluminium (0.028 against 0.0175) is 1.26 times copper.
     const double copper = checked::div(0.083, diameterMm) * checked::sqrt(megahertz);
-    return aluminium ? copper * 1.26 : copper;
+    return conductor == Conductor::Aluminium ? copper * 1.26 : copper;
+}
+
+double rfResistance(double diameterMm, double metres, double megahertz, Conductor conductor) {
+    return metres * rfResistancePerMetre(diameterMm, megahertz, conductor);
 }
 
 void registerWireResistanceWindows(FormRegistry &registry) {
@@ -63,37 +72,40 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Conduttori "),
                              {240, 480, 6315, 1575}, {.bold = true, .fore = green});
+    // In the order of Metal.
+    const QString metalCaptions[] = {QStringLiteral("RAME"),         QStringLiteral("ALLUMINIO"),
+                                     QStringLiteral("ARGENTO"),      QStringLiteral("COSTANTANA"),
+                                     QStringLiteral("FERRO-NICHEL"), QStringLiteral("NICHEL-CROMO")};
     for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, metals[i].caption, {(i < 3 ? 360 : 3360), 360 + (i % 3) * 360, 2655, 315},
+        Option1.add(Frame1, i, metalCaptions[i], {(i < 3 ? 360 : 3360), 360 + (i % 3) * 360, 2655, 315},
                     {.bold = true, .fore = Colours::black});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "),
               {240, 2340, 2895, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
-                            {.bold = true, .tip = QStringLiteral("usare il punto per i decimali")});
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("(usare il punto per i decimali)"),
-              {3000, 2745, 2895, 255});
+                            withTip(Looks::prompt, QStringLiteral("usare il punto per i decimali")));
+    makeDecimalHint(this, QStringLiteral("Label3"), {3000, 2745, 2895, 255}, {},
+                    QStringLiteral("(usare il punto per i decimali)"));
 
-    const Look result{.bold = true, .fore = Colours::blue};
-    lblsezione = makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, result);
+    lblsezione =
+        makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, Looks::drawn);
     // A thin wire of a resistive alloy runs to millions of ohms a kilometre:
     // the sentence then takes a second line.
     lblresistenza =
-        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 435}, result);
+        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 435}, Looks::drawn);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 2220, 1695, 495});
-    auto *cmdesci = makeDoorButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmresistenzakm::Option1_Click(int index) {
     lblresistenza->setText(QString());
-    st.rho = metals[index].rho;
+    st.rho = resistivity(static_cast<Metal>(index));
 }
 
 void frmresistenzakm::txtdiametro_Change() {
@@ -130,31 +142,26 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
               {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
 
     const Look field{.points = 9.75, .back = Colours::lightYellow};
-    const Look caption{.bold = true};
     makeLabel(this, QStringLiteral("lblinput_0"), QStringLiteral("Diametro del conduttore in mm."),
-              {240, 1740, 3735, 285}, caption);
+              {240, 1740, 3735, 285}, Looks::prompt);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4080, 1680, 1455, 375}, field);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Lunghezza del conduttore in metri"),
-              {240, 2340, 3735, 285}, caption);
+              {240, 2340, 3735, 285}, Looks::prompt);
     txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4080, 2280, 1455, 375}, field);
     makeLabel(this, QStringLiteral("lblinput_1"), QStringLiteral("Frequenza in MHz"), {240, 2940, 3735, 285},
-              caption);
+              Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4080, 2880, 1455, 375}, field);
 
-    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285},
-                       {.points = 9.75, .bold = true, .fore = Colours::blue});
+    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2520, 4320, 1695, 495});
-    auto *cmnesci =
-        makeButton(this, QStringLiteral("cmnesci"), QStringLiteral("E S C I"), {4440, 4320, 1695, 495});
+    makeExitButton(this, QStringLiteral("cmnesci"), {4440, 4320, 1695, 495}, QStringLiteral("E S C I"));
     Option1.add(Frame1, 1, QStringLiteral("A L L U M I N I O"), {3240, 360, 2655, 315}, metal);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("ZORVA"), {240, 4800, 1095, 255},
-              {.bold = true});
+    makeCallSign(this, QStringLiteral("Label4"), {240, 4800, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmnesci, [this] { cmnesci_Click(); });
 }
 
 void frmresistenzarf::cmdcalcola_Click() {
@@ -163,7 +170,8 @@ void frmresistenzarf::cmdcalcola_Click() {
     st.frequency = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({st.diameter, st.length, st.frequency}) != Verdict::Computed)
         return refuse(txtdiametro, MissingData);
-    st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, Option1.chosen() == 1);
-    st.total = formatFixed(st.length * st.perMetre, 4);
+    const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
+    st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, conductor);
+    st.total = formatFixed(rfResistance(st.diameter, st.length, st.frequency, conductor), 4);
     lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + st.total + QStringLiteral("  OHM"));
 }

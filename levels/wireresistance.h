@@ -10,8 +10,10 @@
 class QLabel;
 class QLineEdit;
 
-// Resistivity of each metal of the low-frequency window, ohm x mm2 per metre.
-double resistivity(int metal);
+// The metals of the low-frequency window, in the order of its options.
+enum class Metal { Copper, Aluminium, Silver, Constantan, IronNickel, NickelChrome };
+// Resistivity in ohm x mm2 per metre.
+double resistivity(Metal metal);
 
 struct WireSection {
     double squareMm = 0;  // cross-section
@@ -20,9 +22,13 @@ struct WireSection {
 // Diameter in millimetres, positive.
 WireSection wireResistancePerKm(double diameterMm, double resistivity);
 
+// The conductors of the radio-frequency window, in the order of its options.
+enum class Conductor { Copper, Aluminium };
 // Skin-effect resistance of a straight wire, in ohms per metre; aluminium
 // has the square root of its higher resistivity.
-double rfResistancePerMetre(double diameterMm, double megahertz, bool aluminium);
+double rfResistancePerMetre(double diameterMm, double megahertz, Conductor conductor);
+// The same over a length in metres, in ohms.
+double rfResistance(double diameterMm, double metres, double megahertz, Conductor conductor);
 
 class frmresistenzakm : public Form {
   public:
@@ -34,7 +40,6 @@ class frmresistenzakm : public Form {
     void Option1_Click(int index);
     void txtdiametro_Change();
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
   private:
     State &st;
@@ -54,7 +59,6 @@ class frmresistenzarf : public Form {
 
     void Option1_Click(int) { lblohm->setText(QString()); }
     void cmdcalcola_Click();
-    void cmnesci_Click() { close(); }
 
   private:
     State &st;

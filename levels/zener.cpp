@@ -2,6 +2,7 @@
 
 #include "common/controls.h"
 #include "common/faults.h"
+#include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
@@ -54,33 +55,31 @@ frmreszener::frmreszener(State &state) : st(state) {
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 3960, 1935, 495});
-    auto *cmdesci =
-        makeButton(this, QStringLiteral("cmdesci"), QStringLiteral("E S C I"), {5400, 4680, 1935, 495});
+    makeExitButton(this, QStringLiteral("cmdesci"), {5400, 4680, 1935, 495}, QStringLiteral("E S C I"));
 
     // The schematic: supply terminal, red dropping resistor, zener to ground, output terminal.
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::black).terminal({480, 1800}).line(525, 1800, 960, 1800);
     drawing->pen(Colours::red, 2).resistor({960, 1800}, {2280, 1800});
     drawing->pen(Colours::black).line(2280, 1800, 3195, 1800).terminal({3240, 1800});
-    drawing->fill(Colours::black).circle(2640, 1800, 35).fill(QColor());
+    drawing->dot({2640, 1800});
     drawing->line(2640, 1800, 2640, 2400)
         .diode({2640, 3000}, {2640, 2400}, true)
         .line(2640, 3000, 2640, 3480);
     drawing->ground({2640, 3480});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("+ Vcc"), {300, 1380, 735, 255}, {.bold = true});
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vz"), {3120, 1380, 495, 255}, {.bold = true});
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("+ Vcc"), {300, 1380, 735, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vz"), {3120, 1380, 495, 255}, Looks::prompt);
 
     const Look drawn{.fore = Colours::blue};
     lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 2040, 1215, 255}, drawn);
     lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {1080, 2160, 1335, 255}, drawn);
     lblvz = makeLabel(this, QStringLiteral("lblvz"), QString(), {2880, 2580, 1215, 255}, drawn);
-    const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-    lblohmlunga = makeLabel(this, QStringLiteral("lblohmlunga"), QString(), {240, 4200, 4935, 375}, result);
-    lblwatt = makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, result);
+    lblohmlunga =
+        makeLabel(this, QStringLiteral("lblohmlunga"), QString(), {240, 4200, 4935, 375}, Looks::result);
+    lblwatt = makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, Looks::result);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdesci, [this] { cmdesci_Click(); });
 }
 
 void frmreszener::Option1_Click(int index) {

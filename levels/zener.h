@@ -34,7 +34,6 @@ class frmreszener : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdesci_Click() { close(); }
 
     // The messages for the two cases the formulas cannot answer.
     static const QString tooLargeMessage;

@@ -5,6 +5,30 @@
 
 #include <QGroupBox>
 #include <QtTest>
+#include <cmath>
+
+namespace {
+// The value comes to the Italian text shown, to the text's last decimal.
+bool roundsTo(double value, const QString &shown) {
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    bool ok = false;
+    const double expected = italian.toDouble(shown, &ok);
+    const qsizetype comma = shown.indexOf(',');
+    const int decimals = comma < 0 ? 0 : int(shown.size() - comma - 1);
+    if (!ok || std::abs(value - expected) > 0.5 * std::pow(10.0, -decimals) + 1e-9)
+        return qWarning() << value << "does not show as" << shown, false;
+    return true;
+}
+const QHash<QString, PowerUnit> powerUnits{
+    {"Watt", PowerUnit::Watt},           {"milliWatt", PowerUnit::MilliWatt},
+    {"microWatt", PowerUnit::MicroWatt}, {"nanoWatt", PowerUnit::NanoWatt},
+    {"picoWatt", PowerUnit::PicoWatt},   {"femtoWatt", PowerUnit::FemtoWatt}};
+const QHash<QString, VoltUnit> voltUnits{
+    {"Volt", VoltUnit::Volt}, {"milliVolt", VoltUnit::MilliVolt}, {"microVolt", VoltUnit::MicroVolt}};
+const QHash<QString, VoltUnit> rmsUnits{{"VOLT rms", VoltUnit::Volt},
+                                        {"MILLIVOLT rms", VoltUnit::MilliVolt},
+                                        {"MICROVOLT rms", VoltUnit::MicroVolt}};
+} // namespace
 
 class TestPowerLevels : public QObject {
     Q_OBJECT
@@ -56,15 +80,22 @@ class TestPowerLevels : public QObject {
     void levels() {
         QFETCH(int, mode);
         QFETCH(double, x);
-        const PowerLevel r = convertPowerLevel(mode, x);
+        QFETCH(QString, value1);
+        QFETCH(QString, header2);
+        QFETCH(QString, value2);
+        QFETCH(QString, header50);
+        QFETCH(QString, volts50);
+        QFETCH(QString, volts75);
+        QFETCH(QString, dbuv);
+        const PowerLevel r = convertPowerLevel(PowerInput(mode), x);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QTEST(r.value1, "value1");
-        QTEST(r.header2, "header2");
-        QTEST(r.value2, "value2");
-        QTEST(r.header50, "header50");
-        QTEST(r.volts50, "volts50");
-        QTEST(r.volts75, "volts75");
-        QTEST(r.dbuv, "dbuv");
+        QVERIFY(roundsTo(r.value1, value1));
+        if (!header2.isEmpty()) QCOMPARE(r.powerUnit, powerUnits.value(header2));
+        QVERIFY(roundsTo(r.value2, value2));
+        QCOMPARE(r.voltUnit, voltUnits.value(header50.section(' ', 0, 0)));
+        QVERIFY(roundsTo(r.volts50, volts50));
+        QVERIFY(roundsTo(r.volts75, volts75));
+        if (!dbuv.isEmpty()) QVERIFY(roundsTo(r.dbuv, dbuv));
     }
 
     void levelsRefused_data() {
@@ -85,7 +116,7 @@ class TestPowerLevels : public QObject {
         QFETCH(int, mode);
         QFETCH(double, x);
         QFETCH(int, verdict);
-        QCOMPARE(int(convertPowerLevel(mode, x).verdict), verdict);
+        QCOMPARE(int(convertPowerLevel(PowerInput(mode), x).verdict), verdict);
     }
 
     void powerLevelWindowTypesKeyByKey() {
@@ -231,9 +262,11 @@ class TestPowerLevels : public QObject {
     void powerAcross() {
         QFETCH(int, unit);
         QFETCH(double, power);
-        const PowerAcrossImpedance r = powerAcrossImpedance(unit, power, 50);
+        QFETCH(QString, volts);
+        const PowerAcrossImpedance r = powerAcrossImpedance(PowerRange(unit), power, 50);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QTEST(r.volts, "volts");
+        QVERIFY(roundsTo(r.volts, volts.section(' ', 0, 0)));
+        QCOMPARE(r.voltUnit, rmsUnits.value(volts.section(' ', 1)));
         QTEST(r.dbm, "dbm");
     }
 

@@ -61,10 +61,10 @@ class TestResistorCombination : public QObject {
     }
 
     void scaleSteps() {
-        QCOMPARE(scaleResistance(1000.99).unit, QString("Ohm"));
-        QCOMPARE(scaleResistance(1001).unit, QString("KiloOhm"));
-        QCOMPARE(scaleResistance(1000000.9).unit, QString("KiloOhm"));
-        QCOMPARE(scaleResistance(1000001).unit, QString("MegaOhm"));
+        QCOMPARE(scaleResistance(1000.99).unit, ResistanceUnit::Ohm);
+        QCOMPARE(scaleResistance(1001).unit, ResistanceUnit::KiloOhm);
+        QCOMPARE(scaleResistance(1000000.9).unit, ResistanceUnit::KiloOhm);
+        QCOMPARE(scaleResistance(1000001).unit, ResistanceUnit::MegaOhm);
         QCOMPARE(scaleResistance(1000001).decimals, 2);
     }
 

@@ -4,6 +4,7 @@
 #include "testkit.h"
 
 #include <QtTest>
+#include <cmath>
 
 class TestRmsVoltage : public QObject {
     Q_OBJECT
@@ -12,6 +13,41 @@ class TestRmsVoltage : public QObject {
     void initTestCase() { setUpProgram(); }
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
+
+    // Worked by hand with the factors 1.414 / 0.707 / 2.828 / 0.637 (sine),
+    // 1.732 / 0.577 / 3.464 / 0.5 (triangle) and 1 / 1 / 2 / 1 (square);
+    // a peak worked from RMS and the values worked from peak-to-peak are
+    // rounded to 2 decimals before they are used again.
+    void arithmetic_data() {
+        QTest::addColumn<int>("wave");
+        QTest::addColumn<int>("known");
+        QTest::addColumn<double>("v");
+        QTest::addColumn<double>("rms");
+        QTest::addColumn<double>("peak");
+        QTest::addColumn<double>("peakToPeak");
+        QTest::addColumn<double>("average");
+        // clang-format off
+        QTest::newRow("sine, 10 V rms") << int(Waveform::Sine) << int(KnownVoltage::Rms) << 10.0 << 10.0 << 14.14 << 28.28 << 9.00718;
+        QTest::newRow("sine, 10 V peak") << int(Waveform::Sine) << int(KnownVoltage::Peak) << 10.0 << 7.07 << 10.0 << 20.0 << 6.37;
+        QTest::newRow("sine, 10 V p-p") << int(Waveform::Sine) << int(KnownVoltage::PeakToPeak) << 10.0 << 3.54 << 5.0 << 10.0 << 3.185;
+        QTest::newRow("triangle, 10 V rms") << int(Waveform::Triangle) << int(KnownVoltage::Rms) << 10.0 << 10.0 << 17.32 << 34.64 << 8.66;
+        QTest::newRow("square, 10 V p-p") << int(Waveform::Square) << int(KnownVoltage::PeakToPeak) << 10.0 << 5.0 << 5.0 << 10.0 << 5.0;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(int, wave);
+        QFETCH(int, known);
+        QFETCH(double, v);
+        QFETCH(double, rms);
+        QFETCH(double, peak);
+        QFETCH(double, peakToPeak);
+        QFETCH(double, average);
+        const WaveValues r = waveValues(KnownVoltage(known), v, waveFactors(Waveform(wave)));
+        QVERIFY(std::abs(r.rms - rms) < 1e-9);
+        QVERIFY(std::abs(r.peak - peak) < 1e-9);
+        QVERIFY(std::abs(r.peakToPeak - peakToPeak) < 1e-9);
+        QVERIFY(std::abs(r.average - average) < 1e-9);
+    }
 
     // The window's own lines, as it shows them, for the worked examples.
     void window_data() {

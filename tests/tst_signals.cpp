@@ -68,7 +68,7 @@ class TestSignals : public QObject {
         QFETCH(double, metres);
         QFETCH(double, connectors);
         QFETCH(double, gain);
-        const RadiatedPower r = ::radiatedPower(cable, mhz, watts, metres, connectors, gain);
+        const RadiatedPower r = ::radiatedPower(Coax(cable), mhz, watts, metres, connectors, gain);
         QCOMPARE(r.verdict, Verdict::Computed);
         QTEST(formatMask(r.totalLossDb, "#0.##"), "loss");
         QTEST(plainTextSingle(r.watts), "erp");

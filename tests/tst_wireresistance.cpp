@@ -5,6 +5,7 @@
 #include "testkit.h"
 
 #include <QtTest>
+#include <cmath>
 
 class TestWireResistance : public QObject {
     Q_OBJECT
@@ -13,6 +14,59 @@ class TestWireResistance : public QObject {
     void initTestCase() { setUpProgram(); }
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
+
+    // Worked by hand: the section is pi d^2 / 4 (pi as 3.14159), the
+    // resistance rho x 1000 / section; at radio frequency 0.083 / d x sqrt(f)
+    // per metre for copper and 1.26 times that for aluminium.
+    void arithmetic_data() {
+        QTest::addColumn<int>("metal");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("rho");
+        QTest::addColumn<double>("section");
+        QTest::addColumn<double>("ohmsPerKm");
+        QTest::newRow("copper 1 mm") << int(Metal::Copper) << 1.0 << 0.018 << 0.7853975 << 22.92;
+        QTest::newRow("aluminium 2 mm") << int(Metal::Aluminium) << 2.0 << 0.028 << 3.14159 << 8.91;
+        QTest::newRow("silver 1 mm") << int(Metal::Silver) << 1.0 << 0.016 << 0.7853975 << 20.37;
+        QTest::newRow("constantan 1 mm") << int(Metal::Constantan) << 1.0 << 0.49 << 0.7853975 << 623.89;
+        QTest::newRow("iron-nickel 1 mm") << int(Metal::IronNickel) << 1.0 << 0.85 << 0.7853975 << 1082.25;
+        QTest::newRow("nickel-chrome 0.5 mm")
+            << int(Metal::NickelChrome) << 0.5 << 0.9 << 0.19634938 << 4583.67;
+    }
+    void arithmetic() {
+        QFETCH(int, metal);
+        QFETCH(double, diameter);
+        QFETCH(double, rho);
+        QCOMPARE(resistivity(Metal(metal)), rho);
+        const WireSection w = wireResistancePerKm(diameter, rho);
+        QFETCH(double, section);
+        QVERIFY(std::abs(w.squareMm - section) < 1e-7);
+        QTEST(w.ohmsPerKm, "ohmsPerKm");
+    }
+
+    void radioFrequencyArithmetic_data() {
+        QTest::addColumn<int>("conductor");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("perMetre");
+        QTest::addColumn<double>("total");
+        QTest::newRow("copper 1 mm, 10 m, 14 MHz")
+            << int(Conductor::Copper) << 1.0 << 10.0 << 14.0 << 0.3105576 << 3.105576;
+        QTest::newRow("aluminium 1 mm, 10 m, 14 MHz")
+            << int(Conductor::Aluminium) << 1.0 << 10.0 << 14.0 << 0.3913025 << 3.913025;
+        QTest::newRow("copper 2 mm, 5 m, 144 MHz")
+            << int(Conductor::Copper) << 2.0 << 5.0 << 144.0 << 0.498 << 2.49;
+    }
+    void radioFrequencyArithmetic() {
+        QFETCH(int, conductor);
+        QFETCH(double, diameter);
+        QFETCH(double, metres);
+        QFETCH(double, mhz);
+        QFETCH(double, perMetre);
+        QFETCH(double, total);
+        QVERIFY(std::abs(rfResistancePerMetre(diameter, mhz, Conductor(conductor)) - perMetre) < 1e-6);
+        QVERIFY(std::abs(rfResistance(diameter, metres, mhz, Conductor(conductor)) - total) < 1e-5);
+    }
 
     void perKilometre_data() {
         QTest::addColumn<QString>("metal");
