@@ -2,6 +2,7 @@
 // The three windows built on the iron-powder toroid catalogue: the turns
 // calculator, the antenna matching transformer and the tuning-coil calculator.
 // They share the core list and what a choice in it shows.
+#include "coils/lctuning.h"
 #include "common/controls.h"
 #include "common/forms.h"
 #include "common/verdict.h"
@@ -38,11 +39,6 @@ struct ToroidMatch {
 ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al);
 
 // Resonant circuit on a toroid: two known quantities give the third and the turns.
-enum class TuningMode {
-    Frequency,   // inductance and capacitance known
-    Capacitance, // frequency and inductance known
-    Inductance,  // frequency and capacitance known
-};
 struct ToroidTuning {
     // MissingData for a value missing or negative: all three quantities are.
     Verdict verdict = Verdict::Computed;

@@ -16,17 +16,15 @@
 ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al) {
     if (checkPositive({b, a}) != Verdict::Computed) return {Verdict::MissingData};
     ToroidTuning r;
+    r.value = lcTuning(mode, a, b);
     switch (mode) {
-    case TuningMode::Frequency: // a = L, b = C; 159 stands for 1000 / (2 pi)
-        r.value = checked::div(159, checked::sqrt(a * b));
+    case TuningMode::Frequency: // a = L, b = C
         r.turns = toroidTurns(a, al);
         break;
-    case TuningMode::Capacitance: // a = f, b = L; 25300 stands for 10^6 / (4 pi^2)
-        r.value = checked::div(25300, checked::finite(checked::finite(a * a) * b));
+    case TuningMode::Capacitance: // a = f, b = L
         r.turns = toroidTurns(b, al);
         break;
     case TuningMode::Inductance: // a = f, b = C
-        r.value = checked::div(25300, checked::finite(checked::pow(a, 2) * b));
         r.turns = toroidTurns(r.value, al);
         break;
     }

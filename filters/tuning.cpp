@@ -1,5 +1,6 @@
 #include "filters/tuning.h"
 
+#include "coils/lctuning.h"
 #include "common/controls.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
@@ -39,11 +40,11 @@ TuningResult solveTuning(TuningCase which, double a, float b) {
     if (check != Verdict::Computed) return {check};
     switch (which) {
     case TuningCase::Frequency:
-        return {Verdict::Computed, checked::div(159, checked::sqrt(checked::finite(a * b)))};
+        return {Verdict::Computed, lcTuning(TuningMode::Frequency, a, b)};
     case TuningCase::Capacitance:
+        return {Verdict::Computed, lcTuning(TuningMode::Capacitance, a, b)};
     case TuningCase::Inductance:
-        // One formula serves both: 25300 / (f^2 x the known reactive element).
-        return {Verdict::Computed, checked::div(25300, checked::finite(b * checked::finite(a * a)))};
+        return {Verdict::Computed, lcTuning(TuningMode::Inductance, a, b)};
     case TuningCase::None:
         break;
     }
