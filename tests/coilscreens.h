@@ -4,25 +4,11 @@
 #pragma once
 #include "testkit.h"
 
-#include <QComboBox>
-
-// Steps: "field=text" types, "list#n" chooses entry n (from 0) with the cursor keys,
-// a bare name clicks.
+// Steps as `takeSteps` takes them.
 inline void showsEveryStepWhole(const QString &window, const QStringList &steps) {
     AlertRecorder alerts;
     auto *w = openForm<Form>(window);
-    for (const QString &step : steps) {
-        if (step.contains(QLatin1Char('#'))) {
-            auto *list = control<QComboBox>(w, step.section(QLatin1Char('#'), 0, 0));
-            list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
-            QTest::keyClick(list, Qt::Key_Down);
-            checkScreen(w);
-        } else if (step.contains(QLatin1Char('='))) {
-            type(w, step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
-        } else {
-            click(w, step);
-        }
-    }
+    takeSteps(w, steps);
     for (const Alert &a : alerts.alerts)
         QFAIL(qPrintable(QStringLiteral("%1: %2").arg(window, a.text)));
 }

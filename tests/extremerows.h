@@ -14,11 +14,7 @@ inline QString extremeRowFault(const QString &window, const QStringList &steps, 
     AlertRecorder alerts;
     Forms::open(window, Mode::Modeless);
     Form *w = FormRegistry::instance().openInstance(window);
-    for (const QString &step : steps)
-        if (step.contains(QLatin1Char('=')))
-            type(w, step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
-        else
-            click(w, step);
+    takeSteps(w, steps);
     if (!alerts.alerts.empty()) return QStringLiteral("message box: ") + alerts.last().text;
     auto *shown = control<QLabel>(w, result);
     if (!shown->isVisible() || shown->text().isEmpty()) return result + QStringLiteral(" shows nothing");

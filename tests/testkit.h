@@ -9,6 +9,7 @@
 #include "screenchecks.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -140,6 +141,24 @@ inline void type(QWidget *form, const QString &name, const QString &text) {
     f->setText(text);
     checkScreen(f);
 }
+// Takes the steps a user would: "field=text" types, "list#n" chooses entry n
+// (counted from 1) with the cursor keys, a bare name clicks; the screen is
+// looked at after every step.
+inline void takeSteps(QWidget *w, const QStringList &steps) {
+    for (const QString &step : steps) {
+        if (step.contains(QLatin1Char('#'))) {
+            auto *list = control<QComboBox>(w, step.section(QLatin1Char('#'), 0, 0));
+            list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
+            QTest::keyClick(list, Qt::Key_Down);
+            checkScreen(w);
+        } else if (step.contains(QLatin1Char('='))) {
+            type(w, step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
+        } else {
+            click(w, step);
+        }
+    }
+}
+
 inline QString labelText(QWidget *form, const QString &name) {
     return control<QLabel>(form, name)->text();
 }

@@ -735,12 +735,7 @@ class TestConversions : public QObject {
         QFETCH(QString, result);
         AlertRecorder alerts;
         Form *w = reopen(window);
-        for (const QString &step : steps.split(';')) {
-            if (step.contains('='))
-                type(w, step.section('=', 0, 0), step.section('=', 1));
-            else
-                click(w, step);
-        }
+        takeSteps(w, steps.split(QLatin1Char(';')));
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
         QVERIFY(child(w, result)->isVisible());
         QVERIFY(!labelText(w, result).isEmpty());

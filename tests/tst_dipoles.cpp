@@ -943,11 +943,7 @@ class TestDipoles : public QObject {
         QFETCH(QString, result);
         AlertRecorder alerts;
         auto *w = openForm<Form>(window);
-        for (const QString &step : steps.split(';'))
-            if (step.contains('='))
-                type(w, step.section('=', 0, 0), step.section('=', 1));
-            else
-                click(w, step);
+        takeSteps(w, steps.split(QLatin1Char(';')));
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
         auto *shown = control<QLabel>(w, result);
         QVERIFY(shown->isVisible() && !shown->text().isEmpty());

@@ -222,12 +222,7 @@ class TestGammaHairpin : public QObject {
         AlertRecorder alerts;
         auto *w = openForm<Form>(window);
         checkScreen(w);
-        for (const QString &step : steps) {
-            if (step.contains('='))
-                type(w, step.section('=', 0, 0), step.section('=', 1));
-            else
-                click(w, step);
-        }
+        takeSteps(w, steps);
         QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
     }
 

@@ -25,13 +25,7 @@ QPoint where(const Form *w) {
 // Opens a window and takes the steps: "field=text" types, a bare name clicks.
 Form *afterSteps(const QString &window, const QStringList &steps) {
     Form *w = openForm<Form>(window);
-    for (const QString &step : steps) {
-        const qsizetype eq = step.indexOf('=');
-        if (eq < 0)
-            click(w, step);
-        else
-            type(w, step.left(eq), step.mid(eq + 1));
-    }
+    takeSteps(w, steps);
     return w;
 }
 bool shown(QWidget *w, const char *name) {
@@ -691,13 +685,7 @@ class TestLcFilters : public QObject {
         QFETCH(QString, text);
         AlertRecorder alerts;
         Form *w = openForm<Form>(window);
-        for (const QString &step : steps) {
-            const qsizetype eq = step.indexOf('=');
-            if (eq < 0)
-                click(w, step);
-            else
-                type(w, step.left(eq), step.mid(eq + 1));
-        }
+        takeSteps(w, steps);
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, label), text);
     }
