@@ -60,7 +60,6 @@ CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, do
 frmpolarizztransistor::frmpolarizztransistor(State &) {
     design(QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), 10800, 7320);
 
-    const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
 
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -83,7 +82,7 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
         const int top = 1080 + i * 480;
         makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
                   {240, top + 60, 3495, 255}, Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, inputField,
+        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, Looks::plainField,
                               QString::fromLatin1(rows[i].text));
     }
     txtVcc = fields[0];

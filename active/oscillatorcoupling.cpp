@@ -19,7 +19,6 @@ constexpr std::array<PowerClass, 4> preamplifierClasses{{
     {0.4, 0.5, 50, 60, 0},
 }};
 
-const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
 const QString notValid = QStringLiteral("VALORE NON VALIDO");
 
 // The inputs, the buttons and the drawing both windows share; `source`
@@ -39,11 +38,11 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     CouplingLayout l{};
     makeLabel(w, QStringLiteral("Label4"), QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"),
               {240, 300, 4095, 255}, Looks::prompt);
-    l.txtwatt = makeField(w, QStringLiteral("txtwatt"), {4440, 240, 1335, 375}, inputField);
+    l.txtwatt = makeField(w, QStringLiteral("txtwatt"), {4440, 240, 1335, 375}, Looks::plainField);
     makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, Looks::hint);
     makeLabel(w, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz"), {240, 840, 4095, 255},
               Looks::prompt);
-    l.txtfrequenza = makeField(w, QStringLiteral("txtfrequenza"), {4440, 780, 1335, 375}, inputField);
+    l.txtfrequenza = makeField(w, QStringLiteral("txtfrequenza"), {4440, 780, 1335, 375}, Looks::plainField);
     makeLabel(w, frequencyRangeName, frequencyRange, {5880, 840, 1815, 255}, Looks::hint);
 
     l.cmdcalcola = makeButton(w, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

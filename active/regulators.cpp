@@ -9,14 +9,12 @@
 #include "common/schematic.h"
 
 namespace {
-const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
 // A value that stands left of its resistor ends against it.
 const Look drawnLeft{.family = SansSerif,
                      .points = 8.25,
                      .bold = true,
                      .fore = Colours::blue,
                      .align = Qt::AlignRight | Qt::AlignVCenter};
-const Look advice{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
 const QString notSuitable = QStringLiteral("DATO NON CONGRUO");
 const QString ohm = QStringLiteral(" Ohm");
 
@@ -109,7 +107,7 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
               {2640, 1020, 3255, 255}, Looks::prompt);
-    txtvu = makeField(this, QStringLiteral("txtvu"), {5955, 960, 1095, 375}, inputField);
+    txtvu = makeField(this, QStringLiteral("txtvu"), {5955, 960, 1095, 375}, Looks::plainField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 960, 2400, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7440, 1560, 2400, 495}, QStringLiteral("E S C I"),
@@ -159,7 +157,7 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
                       "SONO STATE USATE FORMULE  DIVERSE, CHE PREVEDONO MINORE CORRENTE SUL TERMINALE M, "
                       "RISPETTO A QUELLE PROPOSTE NELLA MASCHERA PRECEDENTE  E PERTANTO ANCHE I VALORI "
                       "OTTENUTI RISULTANO DIVERSI"),
-                  {240, 6300, 9600, 735}, advice);
+                  {240, 6300, 9600, 735}, Looks::warning);
     makeCallSign(this, QStringLiteral("Label6"), {240, lowCurrent ? 7200 : 6480, 1095, 255}, Looks::title);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
@@ -238,7 +236,7 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, Looks::prompt);
     Lm317Labels l{};
     // Across the whole window: both voltages carry the decimals typed.
-    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, advice);
+    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, Looks::warning);
     l.lblvmax->hide();
     auto *d = l.d = drawRegulator(w, QStringLiteral("2.200 microF"), QStringLiteral("220 microF"),
                                   QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"))
@@ -300,7 +298,7 @@ frmlm317::frmlm317(State &) {
     design(QStringLiteral("INTEGRATI PER TENSIONI VARIABILI DELLA SERIE LM 317   LM 337"), 10320, 6600);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
               {240, 1080, 3255, 255}, Looks::prompt);
-    txtvu = makeField(this, QStringLiteral("txtvu"), {3600, 1020, 1095, 375}, inputField);
+    txtvu = makeField(this, QStringLiteral("txtvu"), {3600, 1020, 1095, 375}, Looks::plainField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
@@ -333,11 +331,11 @@ frmlm317variab::frmlm317variab(State &) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MASSIMA TENSIONE IN USCITA :"),
               {240, 1020, 3015, 255}, Looks::prompt);
     txtvumax = makeField(this, QStringLiteral("txtvumax"), {3360, 960, 1095, 375},
-                         withTip(inputField, QStringLiteral("da 1.25 a 100 volt")));
+                         withTip(Looks::plainField, QStringLiteral("da 1.25 a 100 volt")));
     makeLabel(this, QStringLiteral("Label13"), QStringLiteral("MINIMA TENSIONE IN USCITA"),
               {240, 1500, 3015, 255}, Looks::prompt);
     txtvumin = makeField(this, QStringLiteral("txtvumin"), {3360, 1440, 1095, 375},
-                         withTip(inputField, QStringLiteral("maggiore di 1.25 volt")));
+                         withTip(Looks::plainField, QStringLiteral("maggiore di 1.25 volt")));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
@@ -385,13 +383,13 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("CORRENTE STABILIZZATA CHE SI DESIDERA PRELEVARE       in  mA :"),
               {240, 300, 6255, 255}, Looks::prompt);
-    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {6480, 240, 1095, 375}, inputField);
+    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {6480, 240, 1095, 375}, Looks::plainField);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7800, 240, 1335, 495}, Looks::button);
     // The door alone, drawn at the size it has beside a caption.
     giveDoorPicture(
         makeExitButton(this, QStringLiteral("cmdesci"), {7800, 840, 1335, 495}, {}, Looks::button));
-    lblrisultato = makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, advice);
+    lblrisultato = makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, Looks::warning);
 
     // Input with its capacitors, the regulator, R1 from its output to the
     // adjust pin, and the load from there to ground.

@@ -51,17 +51,16 @@ frmuniel::frmuniel(State &) {
         .dimension(centreLeft, top - 360, centreRight, top - 360)
         .dimension(centreRight, top - 240, rightLeft, top - 240)
         .dimension(x0 + width + 360, top, x0 + width + 360, top + legH);
-    const Look letter{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("A"), {x0 - 720, top + a / 2 - 120, 255, 255},
-              letter);
+              Looks::warning);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("B"),
-              {x0 + width / 2 - 120, top + a + 420, 255, 255}, letter);
+              {x0 + width / 2 - 120, top + a + 420, 255, 255}, Looks::warning);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C"),
-              {centreLeft + centre / 2 - 120, top - 720, 255, 255}, letter);
+              {centreLeft + centre / 2 - 120, top - 720, 255, 255}, Looks::warning);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"),
-              {centreRight + gap / 2 - 120, top - 720, 255, 255}, letter);
+              {centreRight + gap / 2 - 120, top - 720, 255, 255}, Looks::warning);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("E"),
-              {x0 + width + 480, top + legH / 2 - 120, 255, 255}, letter);
+              {x0 + width + 480, top + legH / 2 - 120, 255, 255}, Looks::warning);
 
     // The size table: a header box with the letters, a body box of five
     // columns, one lamination size a row.

@@ -21,7 +21,6 @@ constexpr std::array<PowerClass, 21> stageTable{{
     {4.6, 5.5, 10, 300, 120},    {3.6, 4.5, 15, 250, 100},    {3, 3.5, 20, 200, 80},
 }};
 
-const Look inputField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
 const QString uH = QStringLiteral(" uH");
 const QString pF = QStringLiteral(" pF");
 } // namespace
@@ -122,7 +121,7 @@ frmfinale_antenna::frmfinale_antenna(State &) {
         const int top = 240 + i * 540;
         makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
                   {240, top + 60, 4440, 255}, Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {4800, top, 1335, 375}, inputField);
+        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {4800, top, 1335, 375}, Looks::plainField);
     }
     txtwatt = fields[0];
     txtfrequenza = fields[1];
@@ -219,7 +218,7 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz :"), {240, 300, 2295, 255},
               Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2640, 240, 1335, 375}, inputField);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2640, 240, 1335, 375}, Looks::plainField);
     auto *cmdchiamabobine =
         makeButton(this, QStringLiteral("cmdchiamabobine"), QStringLiteral("Costruzione bobine"),
                    {4560, 180, 2535, 495}, Looks::button);

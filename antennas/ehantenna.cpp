@@ -13,9 +13,6 @@
 
 namespace {
 const QString attention = QStringLiteral("  ATTENZIONE");
-const Look drawn{.family = SansSerif, .points = 8.25, .fore = Colours::red};
-// The call sign set against the right edge of its box.
-const Look cornerSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
 const QColor copper(184, 115, 51);
 
 // Socket, networks and the two cylinders, left to right, as both versions draw them.
@@ -27,7 +24,7 @@ void drawCylinders(Schematic &s) {
 // Over the upper cylinder, right of the wire that comes down to it.
 void upperCylinderLabel(QWidget *window) {
     makeLabel(window, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {9300, 660, 1920, 255},
-              drawn);
+              Looks::plainRed);
 }
 } // namespace
 
@@ -85,13 +82,13 @@ frmEH::frmEH(State &state) : st(state) {
         .dimension(7320, 1620, 7920, 1620)
         .dimension(7920, 1620, 10320, 1620)
         .dimension(10500, 1020, 10500, 1440);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, Looks::plainRed);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("L 1"), {1320, 780, 600, 255},
-              withTip(drawn, QStringLiteral("bobina inferiore")));
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C 1"), {2700, 1440, 600, 255}, drawn);
+              withTip(Looks::plainRed, QStringLiteral("bobina inferiore")));
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C 1"), {2700, 1440, 600, 255}, Looks::plainRed);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L 2"), {3120, 780, 600, 255},
-              withTip(drawn, QStringLiteral("bobina superiore")));
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4620, 720, 600, 255}, drawn);
+              withTip(Looks::plainRed, QStringLiteral("bobina superiore")));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4620, 720, 600, 255}, Looks::plainRed);
     upperCylinderLabel(this);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
                      withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
@@ -163,7 +160,7 @@ frmEH::frmEH(State &state) : st(state) {
         QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI "
                        "REALIZZAZIONE PRATICA"),
         {240, 8100, 7320, 420}, Looks::prompt);
-    makeCallSign(this, QStringLiteral("Label6"), {10200, 8340, 1080, 255}, cornerSign);
+    makeCallSign(this, QStringLiteral("Label6"), {10200, 8340, 1080, 255}, Looks::callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
@@ -284,12 +281,12 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         .dimension(7320, 1620, 7920, 1620)
         .dimension(7920, 1620, 10320, 1620)
         .dimension(10500, 1020, 10500, 1440);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, drawn);
-    makeLabel(this, QStringLiteral("lblsurce"), QStringLiteral("source coil"), {660, 780, 1200, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, Looks::plainRed);
+    makeLabel(this, QStringLiteral("lblsurce"), QStringLiteral("source coil"), {660, 780, 1200, 255}, Looks::plainRed);
     makeLabel(this, QStringLiteral("lbltuning"), QStringLiteral("tuning coil"), {2280, 780, 1200, 255},
-              drawn);
+              Looks::plainRed);
     makeLabel(this, QStringLiteral("lblphasing"), QStringLiteral("phasing coil"), {3780, 1440, 1200, 255},
-              drawn);
+              Looks::plainRed);
     upperCylinderLabel(this);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
                      withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
@@ -405,7 +402,7 @@ frmEHstar::frmEHstar(State &state) : st(state) {
                        "SOGGETTE A VARIAZIONI IN SEDE DI TARATURA"),
         {240, 7920, 10080, 540}, Looks::hint);
     Label11->hide();
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255}, cornerSign);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255}, Looks::callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });

@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace {
-// A line in plain red, such as the decimal-point reminder.
-const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
 } // namespace
 
 Hb9cv hb9cv(double mhz) {
@@ -60,7 +58,7 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255},
               Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 3360, 1200, 360}, Looks::field);
-    makeDecimalHint(this, QStringLiteral("Label4"), {240, 3840, 4200, 480}, redNote,
+    makeDecimalHint(this, QStringLiteral("Label4"), {240, 3840, 4200, 480}, Looks::plainRed,
                     QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 4380, 2040, 420}, QStringLiteral("C H I U D I"),
                    Looks::prompt);

@@ -11,14 +11,6 @@
 #include <cmath>
 
 namespace {
-// A line in plain red, such as the decimal-point reminder.
-const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
-const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-// The call sign set against the right edge of its box.
-const Look cornerSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
-// A line of explanation in dark blue.
-const Look blueNote{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const QColor copper(184, 115, 51);
 
 void openWarning() {
@@ -81,7 +73,7 @@ frmcappello::frmcappello(State &state) : st(state) {
     QLabel *made[6];
     for (int i = 0; i < 6; ++i)
         made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3000 + i * 360, 6000, 300},
-                            result);
+                            Looks::smallResult);
     lblgradi = made[0];
     lblresradiazione = made[1];
     lblimpedenza = made[2];
@@ -105,7 +97,7 @@ frmcappello::frmcappello(State &state) : st(state) {
         .line(7320, 1500, 9000, 900)
         .ellipse(6960, 900, 2400, 600);
     drawing->pen(Colours::black, 2).ground({8160, 4560});
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {8400, 1680, 1320, 255}, drawn);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {8400, 1680, 1320, 255}, Looks::drawnRed);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
@@ -119,7 +111,7 @@ void frmcappello::cmdcalcola_Click() {
     if (t.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (t.verdict != Verdict::Computed)
         return refuse(txtlunghezza, QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"), Titles::advice);
-    // Every result is a whole number of 16 bits, except the hat diameter: a
+    // Every Looks::smallResult is a whole number of 16 bits, except the hat diameter: a
     // low band with a short radiator needs a hat wider than 327 m.
     lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + plainText(toInt16(t.degrees)));
     lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") +
@@ -210,13 +202,13 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
                                      {2160, 3240, 1800, 495}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {4080, 3180, 1140, 615});
 
-    lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, result);
-    lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, result);
+    lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, Looks::smallResult);
+    lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, Looks::smallResult);
     lblnotaspire = makeLabel(
         this, QStringLiteral("lblnotaspire"),
         QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
                        "SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE DELLA STESSA"),
-        {240, 4740, 6600, 600}, redNote);
+        {240, 4740, 6600, 600}, Looks::plainRed);
     lblnotaspire->hide();
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral(
@@ -225,7 +217,7 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
                   "ADATTANDOLA A QUELLA DEL CAVO COASSIALE. (AUTOTRASFORMATORE) IN FASE DI COSTRUZIONE LA L2 "
                   "ANDRA' SOVRADIMENSIONATA E L'ESATTO PUNTO DI ALIMENTAZIONA SARA' INDIVIDUATO "
                   "SPERIMENTALMENTE"),
-              {240, 5400, 10080, 1320}, blueNote);
+              {240, 5400, 10080, 1320}, Looks::darkNote);
 
     // The radiator over the tapped coil; the cable arrives at the tap.
     auto *drawing = new Schematic(this);
@@ -237,14 +229,14 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
         .ground({x, 3720})
         .line(x, 2760, 6600, 2760)
         .terminal({6600, 2760});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Antenna"), {8400, 720, 1320, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("linea 50 ohm"), {6240, 2400, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Antenna"), {8400, 720, 1320, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("linea 50 ohm"), {6240, 2400, 1440, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."), {8640, 2160, 1800, 255},
-              drawn);
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."), {8640, 3000, 1800, 255},
-              drawn);
-    makeLabel(this, QStringLiteral("lblL2"), QStringLiteral("L 2"), {7560, 2160, 480, 255}, drawn);
-    makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {7560, 3000, 480, 255}, drawn);
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblL2"), QStringLiteral("L 2"), {7560, 2160, 480, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {7560, 3000, 480, 255}, Looks::drawnRed);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavvertenza, [this] { cmdavvertenza_Click(); });
@@ -305,7 +297,7 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
               Looks::prompt);
     txtlunghezzabraccio =
         makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, Looks::field);
-    makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, redNote,
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, Looks::plainRed,
                     QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6480, 240, 1800, 495}, Looks::prompt);
@@ -324,17 +316,17 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
         .dimension(feed, y - 360, end, y - 360)
         .dimension(end, y + 720, back, y + 720)
         .dimension(9120, y, 9120, y + 360);
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, Looks::drawnRed);
     lbll =
-        makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255}, Looks::drawnRed);
     lbllc =
-        makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255}, drawn);
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {9240, y + 60, 1200, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255}, Looks::drawnRed);
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {9240, y + 60, 1200, 255}, Looks::drawnRed);
 
-    lblplung = makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, result);
+    lblplung = makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, Looks::smallResult);
     lblaccorciamento =
-        makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300}, result);
-    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, result);
+        makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300}, Looks::smallResult);
+    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, Looks::smallResult);
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 4980, 6000, 255},
               Looks::hint);
@@ -342,8 +334,8 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
               QStringLiteral(
                   "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO . "
                   "PER  PRATICITA'   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
-              {240, 5400, 8760, 540}, blueNote);
-    makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6240, 1200, 255}, cornerSign);
+              {240, 5400, 8760, 540}, Looks::darkNote);
+    makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6240, 1200, 255}, Looks::callSignRight);
 
     onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onChange(this, txtlunghezzabraccio, [this] { txtlunghezzabraccio_Change(); });
@@ -436,18 +428,18 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
         .dimension(trap, y - 600, trapEnd, y - 600)
         .dimension(trapEnd, y + 300, end, y + 300)
         .dimension(6720, y - 300, 6720, y);
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
-              {240, y - 540, 3600, 255}, drawn);
-    lbla = makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, drawn);
-    lblll = makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, drawn);
-    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, drawn);
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("5 cm."), {6840, y - 300, 840, 255}, drawn);
+              {240, y - 540, 3600, 255}, Looks::drawnRed);
+    lbla = makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, Looks::drawnRed);
+    lblll = makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, Looks::drawnRed);
+    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, Looks::drawnRed);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("5 cm."), {6840, y - 300, 840, 255}, Looks::drawnRed);
 
-    lbllambda1 = makeLabel(this, QStringLiteral("lbllambda1"), QString(), {240, 3480, 10080, 300}, result);
-    lbllambda2 = makeLabel(this, QStringLiteral("lbllambda2"), QString(), {240, 3840, 10080, 300}, result);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {240, 4200, 10080, 300}, result);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 4560, 10080, 300}, result);
+    lbllambda1 = makeLabel(this, QStringLiteral("lbllambda1"), QString(), {240, 3480, 10080, 300}, Looks::smallResult);
+    lbllambda2 = makeLabel(this, QStringLiteral("lbllambda2"), QString(), {240, 3840, 10080, 300}, Looks::smallResult);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {240, 4200, 10080, 300}, Looks::smallResult);
+    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 4560, 10080, 300}, Looks::smallResult);
     lbldistanza = makeLabel(
         this, QStringLiteral("lbldistanza"),
         QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' "
@@ -464,8 +456,8 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
         QStringLiteral(
             "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI "
             "CUI,  PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO"),
-        {240, 6000, 8760, 540}, blueNote);
-    makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6720, 1200, 255}, cornerSign);
+        {240, 6000, 8760, 540}, Looks::darkNote);
+    makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6720, 1200, 255}, Looks::callSignRight);
 
     onChange(this, txtf1, [this] { txtf1_Change(); });
     onChange(this, txtf2, [this] { txtf2_Change(); });

@@ -7,18 +7,7 @@
 #include "common/schematic.h"
 
 namespace {
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-// A drawing label that ends at its dimension line, whatever the length of its value.
-const Look drawnRight{.family = SansSerif,
-                      .points = 8.25,
-                      .bold = true,
-                      .fore = Colours::red,
-                      .align = Qt::AlignRight | Qt::AlignTop};
 const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
-// A line in plain red, such as the decimal-point reminder.
-const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
-// A line of explanation in dark blue.
-const Look plainNote{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const QString metres = QStringLiteral(" mt.");
 
 // The matching section and the cable to the transceiver, from a feed point.
@@ -64,13 +53,13 @@ frmdeltaloop::frmdeltaloop(State &state) : st(state) {
     drawing->pen(Colours::black)
         .dimension(apex.x() - 174, apex.y() - 98, baseLeft.x() - 174, baseLeft.y() - 98)
         .dimension(apex.x() - 174, apex.y() + 98, feed.x() - 174, feed.y() + 98);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {4500, 2880, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {4500, 2880, 1440, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5700, 3000, 2400, 255},
-              drawn);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {120, 2160, 1200, 255}, drawnRight);
-    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, drawnRight);
+              Looks::drawnRed);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {120, 2160, 1200, 255}, Looks::drawnRedRight);
+    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, Looks::drawnRedRight);
     lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("adattamento"),
-                         {4800, 3600, 1560, 255}, drawn);
+                         {4800, 3600, 1560, 255}, Looks::drawnRed);
     lbll->hide();
     lblalim->hide();
     lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300}, Looks::result);
@@ -78,7 +67,7 @@ frmdeltaloop::frmdeltaloop(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
               {5760, 600, 3600, 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {5760, 900, 1320, 360}, Looks::field);
-    makeDecimalHint(this, QStringLiteral("Label2"), {5760, 1380, 3600, 480}, redNote,
+    makeDecimalHint(this, QStringLiteral("Label2"), {5760, 1380, 3600, 480}, Looks::plainRed,
                     QStringLiteral("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI"));
     makeExitButton(this, QStringLiteral("cmdesci"), {7200, 900, 1560, 360}, QStringLiteral("E S C I"),
                    Looks::prompt);
@@ -141,13 +130,13 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
         .polyline({{2700, 4200}, {1920, 4200}, {1920, 600}, {3600, 600}, {3600, 4200}, {2820, 4200}});
     drawFeed(*drawing, {2760, 4200}, 840);
     drawing->pen(Colours::black).dimension(1920, 360, 3600, 360).dimension(1560, 600, 1560, 4200);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {2040, 60, 1560, 255}, drawn);
-    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {60, 2280, 1440, 255}, drawnRight);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {2040, 60, 1560, 255}, Looks::drawnRed);
+    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {60, 2280, 1440, 255}, Looks::drawnRedRight);
     lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("ADATTAMENTO"),
-                         {3000, 4500, 1560, 255}, drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3000, 4260, 1440, 255}, drawn);
+                         {3000, 4500, 1560, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3000, 4260, 1440, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {3000, 5460, 2160, 255},
-              drawn);
+              Looks::drawnRed);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
               {4800, 1620, 3000, 255}, Looks::prompt);
@@ -162,7 +151,7 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
                        "DAL SUOLO. IN SEDE DI TARATURA OCCORRERA' MODIFICALE LE DIMENSIONI DEL "
                        "RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. UTILE E' ANCHE  L' INSERIMENTO "
                        "DI UN BALUN 1 : 1 NEL PUNTO DI ALIMENTAZIONE."),
-        {4800, 3240, 4560, 1560}, plainNote);
+        {4800, 3240, 4560, 1560}, Looks::darkNote);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
               {4800, 5040, 4560, 255}, note);
     makeCallSign(this, QStringLiteral("Label2"), {8160, 6240, 1200, 255}, Looks::title);
@@ -223,16 +212,16 @@ frmhentenna::frmhentenna(State &state) : st(state) {
         .dimension(3720, 720, 3720, 5280)
         .dimension(1200, 4080, 1200, 5280);
     lbllarghezza = makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza"),
-                             {1800, 180, 1440, 255}, drawn);
+                             {1800, 180, 1440, 255}, Looks::drawnRed);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("altezza"),
-                           {3840, 2880, 1440, 255}, drawn);
+                           {3840, 2880, 1440, 255}, Looks::drawnRed);
     lblaccordo = makeLabel(this, QStringLiteral("lblaccordo"), QStringLiteral("accordo"),
-                           {120, 4560, 1020, 255}, drawn);
+                           {120, 4560, 1020, 255}, Looks::drawnRed);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {5520, 720, 2160, 255},
               Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {7740, 660, 1320, 360}, Looks::field);
-    makeDecimalHint(this, QStringLiteral("Label4"), {5520, 1140, 3600, 255}, redNote,
+    makeDecimalHint(this, QStringLiteral("Label4"), {5520, 1140, 3600, 255}, Looks::plainRed,
                     QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI"));
     makeExitButton(this, QStringLiteral("cmdchiudi"), {7500, 1500, 1560, 420}, QStringLiteral("C H I U D I"),
                    Looks::prompt);
@@ -245,7 +234,7 @@ frmhentenna::frmhentenna(State &state) : st(state) {
             "LA RISONANZA SI OTTIENE ALZANDO O ABBASSANDO LA BARRA ORIZZONTALE DI ALIMENTAZIONE . "
             "ALZANDOLA SI ALZA LA FREQUENZA E ABBASSANDOLA SI ABBASSA .     EVENTUALMENTE UTILIZZARE UN "
             "SIMMETRIZZATORE. IL GUADAGNO E' CIRCA 3 dB SUL DIPOLO"),
-        {5520, 2760, 3840, 1800}, plainNote);
+        {5520, 2760, 3840, 1800}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {8160, 5520, 1200, 255}, Looks::title);
 
     onLiveChange(

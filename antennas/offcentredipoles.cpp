@@ -51,9 +51,8 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
         .dimension(left, y - 300, right, y - 300)
         .line(left, y + 60, left, y + 1020)
         .dimension(left, y + 900, feed, y + 900);
-    const Look red{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
-    lblm = makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, red);
-    lblpresa = makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, red);
+    lblm = makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, Looks::warning);
+    lblpresa = makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, Looks::warning);
     lblm->hide();
     lblpresa->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {feed + 360, y + 240, 855, 255},

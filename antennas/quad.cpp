@@ -11,9 +11,6 @@
 #include <cmath>
 
 namespace {
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-const Look note{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
-const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -47,10 +44,10 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
         .line(feed + 60, bottom, feed + 60, 4080);
     drawing->fill(QColor(60, 60, 60)).rect(feed - 120, 4080, 240, 480).fill(QColor());
     drawing->pen(Colours::black).dimension(4440, top, 4440, bottom);
-    lbllato = makeLabel(this, QStringLiteral("lbllato"), QString(), {4560, 1920, 1320, 255}, drawn);
+    lbllato = makeLabel(this, QStringLiteral("lbllato"), QString(), {4560, 1920, 1320, 255}, Looks::drawnRed);
     lbllato->hide();
     makeLabel(this, QStringLiteral("lbladattatore"), QStringLiteral("adattatore coax"),
-              {feed + 240, 4080, 1800, 255}, drawn);
+              {feed + 240, 4080, 1800, 255}, Looks::drawnRed);
 
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN MHz"), {6000, 540, 2040, 255},
               Looks::prompt);
@@ -60,7 +57,7 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {7740, 1080, 1560, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
     lblperimetro =
-        makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300}, result);
+        makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300}, Looks::smallResult);
 
     Label2 = makeLabel(
         this, QStringLiteral("Label2"),
@@ -68,15 +65,15 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
                        "ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, UTILIZZANDO UNO SPEZZONE DI CAVO A UN "
                        "QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA LUNGHEZZA E' "
                        "PARI A METRI:"),
-        {240, 4980, 7920, 780}, note);
-    lblout066 = makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, result);
+        {240, 4980, 7920, 780}, Looks::darkNote);
+    lblout066 = makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, Looks::smallResult);
     Label4 = makeLabel(this, QStringLiteral("Label4"),
                        QStringLiteral("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"),
-                       {240, 5820, 7920, 255}, note);
-    lblout08 = makeLabel(this, QStringLiteral("lblout08"), QString(), {8220, 5820, 1140, 255}, result);
+                       {240, 5820, 7920, 255}, Looks::darkNote);
+    lblout08 = makeLabel(this, QStringLiteral("lblout08"), QString(), {8220, 5820, 1140, 255}, Looks::smallResult);
     Label3 = makeLabel(this, QStringLiteral("Label3"),
                        QStringLiteral("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"),
-                       {240, 6120, 7920, 255}, note);
+                       {240, 6120, 7920, 255}, Looks::darkNote);
     for (QLabel *l : {Label2, Label3, Label4})
         l->hide();
 
@@ -158,11 +155,11 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
         .dimension(6960, 360, 6960, 3240)
         .dimension(5880, 4320, 6600, 3600);
     lbllradiatore = makeLabel(this, QStringLiteral("lbllradiatore"), QStringLiteral("LATO"),
-                              {600, 2400, 1260, 255}, drawn);
+                              {600, 2400, 1260, 255}, Looks::drawnRed);
     lbllriflettore = makeLabel(this, QStringLiteral("lbllriflettore"), QStringLiteral("LATO"),
-                               {7080, 1680, 1260, 255}, drawn);
+                               {7080, 1680, 1260, 255}, Looks::drawnRed);
     lbls =
-        makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("RIFLETTORE"), {4320, 120, 1440, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("RADIATORE"), {3360, 1200, 1440, 255},
@@ -185,9 +182,9 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
     QLabel *l[3], *r[3];
     for (int i = 0; i < 3; ++i) {
         l[i] = makeLabel(Frame1, QString::fromLatin1(left[i]), QString(), {120, 300 + i * 480, 4920, 420},
-                         result);
+                         Looks::smallResult);
         r[i] = makeLabel(Frame1, QString::fromLatin1(right[i]), QString(), {5160, 300 + i * 480, 4800, 420},
-                         result);
+                         Looks::smallResult);
     }
     lbllunghezza = l[0];
     lbldistanza = l[1];

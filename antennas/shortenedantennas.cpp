@@ -12,17 +12,6 @@
 #include <cmath>
 
 namespace {
-// A line in plain red, such as the decimal-point reminder.
-const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-// A drawing label that ends at the line it names, whatever the length of its value.
-const Look drawnRight{.family = SansSerif,
-                      .points = 8.25,
-                      .bold = true,
-                      .fore = Colours::red,
-                      .align = Qt::AlignRight | Qt::AlignTop};
-// The call sign set against the right edge of its box.
-const Look cornerSign{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight};
 const QColor copper(184, 115, 51);
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
 const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
@@ -88,7 +77,7 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     txtdiametro = fields[1];
     txtdistanza = fields[2];
     txtlunghezza = fields[3];
-    makeDecimalHint(this, QStringLiteral("Label2"), {240, 2700, 4980, 255}, redNote);
+    makeDecimalHint(this, QStringLiteral("Label2"), {240, 2700, 4980, 255}, Looks::plainRed);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3120, 1560, 495}, Looks::prompt);
@@ -122,13 +111,13 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
         .dimension(lengthLine, top, lengthLine, ground - 120)
         .dimension(heightLine, coilMiddle, heightLine, ground - 120);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {5280, 2160, 1140, 255},
-                        drawnRight);
+                        Looks::drawnRedRight);
     lbldist =
-        makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4200, 1380, 255}, drawn);
+        makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4200, 1380, 255}, Looks::drawnRed);
     lblind = makeLabel(this, QStringLiteral("lblind"), QString(),
-                       {lengthLine + 60, coilMiddle - 128, x - 240 - lengthLine, 255}, drawnRight);
+                       {lengthLine + 60, coilMiddle - 128, x - 240 - lengthLine, 255}, Looks::drawnRedRight);
     lblradiali =
-        makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("non in scala"), {8640, 720, 1320, 255},
               {.family = SansSerif, .points = 8.25, .italic = true});
     makeCallSign(this, QStringLiteral("Label1"), {240, 6240, 1200, 255}, Looks::title);
@@ -255,7 +244,7 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     lblspire = made[5];
     lblfilo = made[6];
     lblradiali = made[7];
-    makeCallSign(this, QStringLiteral("Label4"), {8640, 6240, 1200, 255}, cornerSign);
+    makeCallSign(this, QStringLiteral("Label4"), {8640, 6240, 1200, 255}, Looks::callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
@@ -343,20 +332,19 @@ frmtrappolata::frmtrappolata(State &) {
         .dimension(mid, 2280, 7500, 2280)
         .line(mid, 2160, mid, 2400)
         .line(7500, y + 120, 7500, 2400);
-    const Look tag{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
     const QString trap = QStringLiteral("trappola di blocco");
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("L"), {2580, 900, 300, 255}, withTip(tag, trap));
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("L"), {7380, 900, 300, 255}, withTip(tag, trap));
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("L"), {2580, 900, 300, 255}, withTip(Looks::warning, trap));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("L"), {7380, 900, 300, 255}, withTip(Looks::warning, trap));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("  B"), {4800, 300, 600, 255},
-              withTip(tag, QStringLiteral("lunghezza totale del dipolo")));
+              withTip(Looks::warning, QStringLiteral("lunghezza totale del dipolo")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {6000, 2340, 600, 255},
-              withTip(tag, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
+              withTip(Looks::warning, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
     // Beside the cable, clear of the centre mark where A begins.
-    Look tagRight = withTip(tag, QStringLiteral("discesa cavo coax "));
+    Look tagRight = withTip(Looks::warning, QStringLiteral("discesa cavo coax "));
     tagRight.align = Qt::AlignRight | Qt::AlignTop;
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"), {3240, 1620, 1620, 255},
               tagRight);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("= d"), {9000, 1440, 600, 255}, tag);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("= d"), {9000, 1440, 600, 255}, Looks::warning);
 
     struct Input {
         const char *label, *labelName, *field, *tip;
@@ -389,11 +377,11 @@ frmtrappolata::frmtrappolata(State &) {
         {6480, 3420, 3480, 420}, withTip(Looks::prompt, QStringLiteral("rimanda al calcolo delle bobine")));
     makeExitButton(this, QStringLiteral("cmdesci"), {6480, 3960, 3480, 420}, QStringLiteral("E S C I"),
                    withTip(Looks::prompt, QStringLiteral("esce dall'applicazione")));
-    makeDecimalHint(this, QStringLiteral("lblpuntodecimale"), {240, 4860, 6000, 255}, redNote,
+    makeDecimalHint(this, QStringLiteral("lblpuntodecimale"), {240, 4860, 6000, 255}, Looks::plainRed,
                     QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     lblinduttanza =
         makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, Looks::result);
-    makeCallSign(this, QStringLiteral("Label11"), {8760, 5940, 1200, 255}, cornerSign);
+    makeCallSign(this, QStringLiteral("Label11"), {8760, 5940, 1200, 255}, Looks::callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });

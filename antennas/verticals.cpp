@@ -9,17 +9,6 @@
 #include <cmath>
 
 namespace {
-// A line in plain red, such as the decimal-point reminder.
-const Look redNote{.family = SansSerif, .points = 8.25, .fore = Colours::red};
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
-// A drawing label that ends at its dimension line, whatever the length of its value.
-const Look drawnRight{.family = SansSerif,
-                      .points = 8.25,
-                      .bold = true,
-                      .fore = Colours::red,
-                      .align = Qt::AlignRight | Qt::AlignTop};
-const Look result{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
-const Look note{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 const QColor copper(184, 115, 51);
 
 QString adviceText(DiameterAdvice advice) {
@@ -78,20 +67,20 @@ frmantenna58::frmantenna58(State &) {
         .line(x, base, 7800, base + 240);
     drawing->pen(Colours::black).dimension(7200, 360, 7200, base - 720);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
-                           {7320, 1440, 1560, 255}, drawn);
+                           {7320, 1440, 1560, 255}, Looks::drawnRed);
     lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QStringLiteral("bobina"),
-                          {5280, base - 480, 1200, 255}, drawn);
+                          {5280, base - 480, 1200, 255}, Looks::drawnRed);
     lblradiale = makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"),
-                           {7680, base + 600, 1320, 255}, drawn);
+                           {7680, base + 600, 1320, 255}, Looks::drawnRed);
 
-    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300}, result);
-    lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, result);
-    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, result);
+    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300}, Looks::smallResult);
+    lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, Looks::smallResult);
+    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, Looks::smallResult);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  "
                        "ADATTAMENTO"),
-        {240, 4680, 6600, 480}, note);
+        {240, 4680, 6600, 480}, Looks::darkNote);
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 3480, 1800, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
 
@@ -155,14 +144,14 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
     const char *names[] = {"lbla", "lblb", "lblc", "lbld", "lble"};
     for (int i = 0; i < 5; ++i) {
         lengths[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
-                               {x + 240, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, drawn);
+                               {x + 240, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, Looks::drawnRed);
         lengths[i]->hide();
     }
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 360, 5130, 960, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255},
               Looks::prompt);
-    lbldiscesa = makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, drawn);
+    lbldiscesa = makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, Looks::drawnRed);
     lblhelp =
         makeLabel(this, QStringLiteral("lblhelp"),
                   QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
@@ -240,11 +229,11 @@ EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(con
     makeExitButton(this, QStringLiteral("cmdesci"), {6000, 780, 1680, 360}, QStringLiteral("E S C I"),
                    Looks::prompt);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
-                           {60, 2280, 1200, 255}, drawnRight);
+                           {60, 2280, 1200, 255}, Looks::drawnRedRight);
     lbllinea =
-        makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2880, 3720, 1200, 255}, drawn);
-    lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, drawn);
-    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480}, result);
+        makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2880, 3720, 1200, 255}, Looks::drawnRed);
+    lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, Looks::drawnRed);
+    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480}, Looks::smallResult);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
@@ -320,7 +309,7 @@ void drawJ(QWidget *window, bool shortedBase) {
         drawing->pen(Colours::black).dimension(radiator, 5280, line, 5280);
     }
     makeLabel(window, QStringLiteral("Label2"), QStringLiteral("coax 50 ohm"), {2880, tap - 360, 1320, 255},
-              drawn);
+              Looks::drawnRed);
 }
 } // namespace
 
@@ -334,7 +323,7 @@ frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) 
               QStringLiteral(
                   "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
                   "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
-              {4440, 2280, 3720, 1440}, note);
+              {4440, 2280, 3720, 1440}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label3"), {6960, 5280, 1200, 255}, Looks::title);
 }
 
@@ -349,14 +338,14 @@ frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490,
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), 8400, 5760);
     drawJ(this, true);
     lbldist->setGeometry(twips(3420, 4680, 1020, 255));
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 900, 255}, drawn);
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 900, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
                   "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
-              {4440, 2280, 3720, 1440}, note);
+              {4440, 2280, 3720, 1440}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label3"), {6960, 5280, 1200, 255}, Looks::title);
 }
 
@@ -399,30 +388,30 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
     drawFeedHeight(*drawing, feed, base);
     lbldist->setGeometry(twips(2520, 120, 1440, 255));
     lblalim =
-        makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255}, Looks::drawnRed);
     lblgap =
-        makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255}, drawn);
+        makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, Looks::prompt);
-    makeDecimalHint(this, QStringLiteral("Label3"), {4440, 1200, 3720, 480}, redNote);
+    makeDecimalHint(this, QStringLiteral("Label3"), {4440, 1200, 3720, 480}, Looks::plainRed);
     lbldiametro->setGeometry(twips(4440, 1680, 3720, 480));
     makeLabel(
         this, QStringLiteral("Label5"),
         QStringLiteral(
             "ANTENNA PER VHF SIMILE ALLA \" J \" CON UN BASSO ANGOLO DI RADIAZIONE.       NIENTE RADIALI "
             "NE' COLLEGAMENTO A TERRA"),
-        {4440, 2280, 3720, 720}, note);
+        {4440, 2280, 3720, 720}, Looks::darkNote);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("COLLEGARE IL CENTRALE DEL CAVO DA 50 OHM AL RADIATORE E LA CALZA ALLO STUB. OCCORRE "
                        "ATTORNO UNO SPAZIO LIBERO DI ALMENO 1/4 LAMBDA."),
-        {4440, 3120, 3720, 960}, note);
+        {4440, 3120, 3720, 960}, Looks::darkNote);
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral(
                   "LA SPAZIATURA NON E'  CRITICA .   LUNGHEZZA SPAZIATURA E GAP INTERAGISCONO TRA LORO E "
                   "CONDIZIONANO LA  DISTANZA  DEL PUNTO DI ALIMENTAZIONE CHE DOVRA' ESSERE TROVATA PER "
                   "TENTATIVI PER IL MINIMO ROS."),
-              {240, 5400, 6600, 960}, note);
+              {240, 5400, 6600, 960}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label2"), {6960, 6000, 1200, 255}, Looks::title);
 }
 

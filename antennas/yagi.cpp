@@ -8,7 +8,6 @@
 #include "common/schematic.h"
 
 namespace {
-const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
 } // namespace
 
 const YagiTable &yagi3Table() {

@@ -50,19 +50,18 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
               {240, 480, 12060, 900});
 
     const Look prompt{.points = 9.75};
-    const Look field{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 1620, 4000, 300},
               prompt);
-    txtnr = makeField(this, QStringLiteral("txtnr"), {4320, 1560, 1455, 375}, field);
+    txtnr = makeField(this, QStringLiteral("txtnr"), {4320, 1560, 1455, 375}, Looks::serifField);
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
               {240, 2160, 4000, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4320, 2100, 1455, 375},
-                            withTip(field, QStringLiteral("diametro del supporto")));
+                            withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
               {240, 2700, 4000, 300}, prompt);
     txtlunghezza =
         makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375},
-                  withTip(field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+                  withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 3180, 5535, 255});
 
     auto *cmdcalcola =

@@ -17,10 +17,6 @@ namespace {
 const QColor copper(184, 115, 51);
 const QColor formerGrey(192, 192, 192);
 
-// The looks the two coil designers share and the house style lacks: the
-// yellow input fields, the yellow calculate button, the result line and the
-// call sign at the right.
-const Look inputLook{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
 const Look calculateLook{.bold = true, .back = Colours::lightYellow};
 const Look outputLook{.family = Serif, .points = 14, .bold = true, .fore = Colours::blue};
 const Look centredPrompt{.bold = true, .align = Qt::AlignHCenter};
@@ -66,16 +62,16 @@ frmbobine::frmbobine(State &state) : st(state) {
                 Looks::prompt);
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, Looks::prompt);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, inputLook);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, Looks::serifField);
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
               {240, 1860, 3135, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3480, 1770, 1680, 405},
-                            withTip(inputLook, QStringLiteral("diametro del supporto")));
+                            withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
               {240, 2400, 3135, 255}, Looks::prompt);
     txtlunghezza =
         makeField(this, QStringLiteral("txtlunghezza"), {3480, 2310, 1680, 405},
-                  withTip(inputLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+                  withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 2850, 4920, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -310,19 +306,19 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
                 Looks::prompt);
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, Looks::prompt);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, inputLook);
+    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, Looks::serifField);
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro bobina in millimetri  (D)"),
               {240, 1860, 3135, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
     txtdiametrobobina = makeField(this, QStringLiteral("txtdiametrobobina"), {3480, 1770, 1680, 405},
-                                  withTip(inputLook, QStringLiteral("diametro del supporto")));
+                                  withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
               {240, 2400, 3135, 255}, Looks::prompt);
     txtdiametrofilo =
         makeField(this, QStringLiteral("txtdiametrofilo"), {3480, 2310, 1680, 405},
-                  withTip(inputLook, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+                  withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
     makeLabel(this, QStringLiteral("lblspazio"), QStringLiteral("spazio spira/spira in millimetri  (Sp)"),
               {240, 2940, 3135, 255}, Looks::prompt);
-    txtspazio = makeField(this, QStringLiteral("txtspazio"), {3480, 2850, 1680, 405}, inputLook);
+    txtspazio = makeField(this, QStringLiteral("txtspazio"), {3480, 2850, 1680, 405}, Looks::serifField);
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 3390, 4920, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

@@ -43,18 +43,17 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
               {240, 120, 12060, 375}, {.points = 12, .bold = true});
 
     const Look prompt{.points = 9.75};
-    const Look field{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblnr"), QStringLiteral("numero di spire"), {240, 900, 3600, 300},
               prompt);
-    txtnr = makeField(this, QStringLiteral("txtnr"), {3960, 840, 1455, 375}, field);
+    txtnr = makeField(this, QStringLiteral("txtnr"), {3960, 840, 1455, 375}, Looks::serifField);
     makeLabel(this, QStringLiteral("lblraggioinner"), QStringLiteral("raggio interno in millimetri (r)"),
               {240, 1440, 3600, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
     txtr1 = makeField(this, QStringLiteral("txtr1"), {3960, 1380, 1455, 375},
-                      withTip(field, QStringLiteral("diametro del supporto")));
+                      withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
     makeLabel(this, QStringLiteral("lblraggioouter"), QStringLiteral("raggio esterno in millimetri (R)"),
               {240, 1980, 3600, 300}, prompt);
     txtr2 = makeField(this, QStringLiteral("txtr2"), {3960, 1920, 1455, 375},
-                      withTip(field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+                      withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 2520, 5175, 255});
 
     auto *cmdcalcola =

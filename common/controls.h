@@ -57,6 +57,12 @@ inline Look withTip(Look look, const QString &tip) {
     return look;
 }
 
+// The same look, aligned otherwise.
+inline Look withAlign(Look look, Qt::Alignment align) {
+    look.align = align;
+    return look;
+}
+
 void applyLook(QWidget *w, const Look &look);
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look = {});

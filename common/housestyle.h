@@ -12,18 +12,36 @@ namespace Looks {
 inline const Look prompt{.family = SansSerif, .points = 8.25, .bold = true};
 // A field to type into.
 inline const Look field{.family = SansSerif, .points = 9.75, .bold = true, .back = Colours::lightYellow};
+// The same in regular weight, as the filter and transistor windows have it.
+inline const Look plainField{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
+// The large serif field of the coil designers.
+inline const Look serifField{.family = Serif, .points = 12, .bold = true, .back = Colours::lightYellow};
 inline const Look blueField{
     .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
 // A computed result.
 inline const Look result{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue};
-// A value or name written on a drawing.
+// A computed result in the smaller size of the antenna pages, and in the
+// larger one of the level pages.
+inline const Look smallResult{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
+inline const Look largeResult{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
+// A value or name written on a drawing, in blue or, on the antenna drawings, red.
 inline const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
-// A line of explanation.
+inline const Look drawnRed{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+// A red drawing label that ends at the line it names, whatever its length.
+inline const Look drawnRedRight = withAlign(drawnRed, Qt::AlignRight | Qt::AlignTop);
+// A line of explanation, plain or in dark blue.
 inline const Look note{.family = SansSerif, .points = 8.25};
+inline const Look darkNote{.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue};
 // A reminder in red, such as the decimal point one.
 inline const Look hint{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
+// Plain red: a quieter reminder, or a name on a drawing.
+inline const Look plainRed{.family = SansSerif, .points = 8.25, .fore = Colours::red};
+// A warning or a verdict that must catch the eye.
+inline const Look warning{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
 // The heading of a window or of a group of results.
 inline const Look title{.family = SansSerif, .points = 9.75, .bold = true};
+// The call sign set against the right edge of its box.
+inline const Look callSignRight = withAlign(title, Qt::AlignRight);
 // The caption of a command button.
 inline const Look button{.family = SansSerif, .points = 8.25, .bold = true};
 } // namespace Looks

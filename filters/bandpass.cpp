@@ -110,16 +110,15 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
     valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
 
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
               {240, 4620, 4575, 255}, Looks::title);
-    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {4920, 4560, 1215, 375}, field);
+    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {4920, 4560, 1215, 375}, Looks::plainField);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI TAGLIO INFERIORE in MHz"),
               {240, 5220, 4575, 255}, Looks::title);
-    txtf1 = makeField(this, QStringLiteral("txtf1"), {4920, 5160, 1215, 375}, field);
+    txtf1 = makeField(this, QStringLiteral("txtf1"), {4920, 5160, 1215, 375}, Looks::plainField);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO SUPERIORE in MHz"),
               {240, 5820, 4575, 255}, Looks::title);
-    txtf2 = makeField(this, QStringLiteral("txtf2"), {4920, 5760, 1215, 375}, field);
+    txtf2 = makeField(this, QStringLiteral("txtf2"), {4920, 5760, 1215, 375}, Looks::plainField);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 4560, 2175, 495});

@@ -11,15 +11,13 @@
 
 namespace {
 const QColor darkGrey(64, 64, 64);
-const Look validity{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
 const Look greyHint{.family = SansSerif, .points = 8.25, .bold = true, .fore = darkGrey};
-const Look resultLine{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
 const QString decimalPointTip = QStringLiteral("separare i decimali con il punto");
 
 void addCommonLabels(Form *form) {
     makeLabel(form, QStringLiteral("Label5"),
               QStringLiteral("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."), {360, 2400, 8385, 255},
-              validity);
+              Looks::warning);
     makeDecimalHint(form, QStringLiteral("Label3"), {360, 3480, 8385, 255}, greyHint);
     Look callSign = Looks::result;
     callSign.align = Qt::AlignRight;
@@ -71,9 +69,9 @@ frmdimcirclc::frmdimcirclc(State &state) : st(state) {
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 2940, 1695, 375},
                              withTip(Looks::field, decimalPointTip));
     lblcapacita =
-        makeLabel(this, QStringLiteral("lblcapacita"), QString(), {360, 4200, 8385, 375}, resultLine);
+        makeLabel(this, QStringLiteral("lblcapacita"), QString(), {360, 4200, 8385, 375}, Looks::largeResult);
     lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {360, 4800, 8385, 375}, resultLine);
+        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {360, 4800, 8385, 375}, Looks::largeResult);
     makeExitButton(this, QStringLiteral("cmdesci"), {3585, 5760, 1935, 495}, QStringLiteral("E S C I"),
                    Looks::title);
 
@@ -128,7 +126,7 @@ frmtensmincond::frmtensmincond(State &state) : st(state) {
     txtpotenza = makeField(this, QStringLiteral("txtpotenza"), {2880, 2940, 1695, 375},
                            withTip(Looks::field, decimalPointTip));
     lbltensione =
-        makeLabel(this, QStringLiteral("lbltensione"), QString(), {360, 4200, 8385, 375}, resultLine);
+        makeLabel(this, QStringLiteral("lbltensione"), QString(), {360, 4200, 8385, 375}, Looks::largeResult);
     makeExitButton(this, QStringLiteral("cmdesci"), {3585, 5760, 1935, 495}, QStringLiteral("E S C I"),
                    Looks::title);
 

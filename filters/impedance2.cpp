@@ -144,13 +144,12 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
               {3600, 240, 2775, 255}, Looks::prompt);
     drawPairs(this, layout.first, layout.second);
 
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     const Tw places[3] = {{2160, 1560, 855, 405}, {2160, 2040, 855, 405}, {5400, 1560, 855, 405}};
     const Tw prompts[3] = {{240, 1620, 1860, 255}, {240, 2100, 1860, 255}, {3240, 1620, 2100, 255}};
     for (int i = 0; i < 3; ++i) {
         makeLabel(this, QStringLiteral("Label%1").arg(3 + i), QString::fromUtf8(layout.inputs[i].prompt),
                   prompts[i], Looks::prompt);
-        m_inputs[i] = makeField(this, QString::fromUtf8(layout.inputs[i].name), places[i], field);
+        m_inputs[i] = makeField(this, QString::fromUtf8(layout.inputs[i].name), places[i], Looks::plainField);
     }
 
     int top = 2640;

@@ -100,14 +100,13 @@ ThreeElementWindow::ThreeElementWindow(const QString &caption, int clientHeight,
                                        const std::vector<Input> &inputs, int inputsTop)
     : m_compute(compute) {
     design(caption, 6690, clientHeight);
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     for (size_t i = 0; i < inputs.size(); ++i) {
         const bool right = i >= 2;
         const int top = inputsTop + int(i % 2) * 480;
         makeLabel(this, inputs[i].promptName, inputs[i].prompt,
                   {right ? 3240 : 240, top + 60, right ? 2100 : 1860, 375},
                   {.family = SansSerif, .points = 7.5, .bold = true});
-        m_inputs.push_back(makeField(this, inputs[i].name, {right ? 5400 : 2160, top, 855, 405}, field));
+        m_inputs.push_back(makeField(this, inputs[i].name, {right ? 5400 : 2160, top, 855, 405}, Looks::plainField));
     }
     for (size_t i = 0; i < inputs.size(); ++i) {
         const QStringList clears = inputs[i].clears;

@@ -131,10 +131,9 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
                              lp ? QStringLiteral("IMPEDENZA (di solito = 50 ohm)")
                                 : QStringLiteral("IMPEDENZA (di solito = 50 Ohm)"),
                              {promptLeft(lp), 1700, 6760 - promptLeft(lp), 255}, Looks::prompt);
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6800, 850, 1215, 375}, field);
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6800, 850, 1215, 375}, Looks::plainField);
     txtimpedenza =
-        makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, field, QStringLiteral("50"));
+        makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, Looks::plainField, QStringLiteral("50"));
 
     lblinduttanza =
         makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, Looks::result);

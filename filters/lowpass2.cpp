@@ -49,14 +49,13 @@ frmpassabasso2::frmpassabasso2(State &) {
     lblc2a = makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, Looks::result);
     lblc2b = makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, Looks::result);
 
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
               {600, 5700, 4335, 255}, Looks::title);
     txtimpedenza =
-        makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, field, QStringLiteral("50"));
+        makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, Looks::plainField, QStringLiteral("50"));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"),
               {600, 6300, 4335, 255}, Looks::title);
-    txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, field);
+    txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, Looks::plainField);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {600, 7080, 2055, 495});

@@ -114,23 +114,22 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, Looks::drawn);
     makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, Looks::drawn);
 
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label2"),
               af ? QStringLiteral("IMPEDENZA FILTRO IN OHM") : QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
               {240, 5580, 3855, 255}, Looks::title);
     txtr = makeField(this, QStringLiteral("txtr"), {4200, 5520, 1215, 375},
-                     withTip(field, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
+                     withTip(Looks::plainField, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
     makeLabel(this, QStringLiteral("Label3"),
               af ? QStringLiteral("FREQUENZA MINORE in KiloHertz")
                  : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
               {240, 6180, 3855, 255}, Looks::title);
-    txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, field);
+    txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, Looks::plainField);
     makeLabel(this, QStringLiteral("Label4"),
               af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz")
                  : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
               {240, 6780, 3855, 255}, Looks::title);
     txtf2 = makeField(this, QStringLiteral("txtf2"), {4200, 6720, 1215, 375},
-                      af ? field : withTip(field, QStringLiteral("MAX 600 KHz")));
+                      af ? Looks::plainField : withTip(Looks::plainField, QStringLiteral("MAX 600 KHz")));
     if (af) makeDecimalHint(this, QStringLiteral("Label6"), {240, 7680, 6615, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),

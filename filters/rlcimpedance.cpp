@@ -53,7 +53,6 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
                        "FREQUENZA, SI PUO' RICAVARE IL VALORE DELL' IMPEDENZA TOTALE DEL CIRCUITO"),
         {120, 240, 8175, 495}, Looks::prompt);
 
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblresistenza"), QStringLiteral("RESISTENZA in Ohm :"),
               {120, 900, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("INDUTTANZA in microH :"),
@@ -63,12 +62,12 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
               {4680, 1380, 1935, 255}, Looks::prompt);
     // Created in tab order: resistance, capacitance, inductance, frequency.
-    txtr = makeField(this, QStringLiteral("txtr"), {2400, 840, 975, 375}, field);
+    txtr = makeField(this, QStringLiteral("txtr"), {2400, 840, 975, 375}, Looks::plainField);
     txtC = makeField(this, QStringLiteral("txtC"), {6720, 840, 975, 375},
-                     withTip(field, QStringLiteral("campo obbligato")));
-    txtl = makeField(this, QStringLiteral("txtl"), {2400, 1320, 975, 375}, field);
+                     withTip(Looks::plainField, QStringLiteral("campo obbligato")));
+    txtl = makeField(this, QStringLiteral("txtl"), {2400, 1320, 975, 375}, Looks::plainField);
     txtf = makeField(this, QStringLiteral("txtf"), {6720, 1320, 975, 375},
-                     withTip(field, QStringLiteral("campo obbligato")));
+                     withTip(Looks::plainField, QStringLiteral("campo obbligato")));
 
     // R, C and L in series; L and C in series with R across them.
     auto *d = new Schematic(this);

@@ -398,9 +398,8 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"),
                    Looks::button);
 
-    const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, result);
-    lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, result);
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, Looks::largeResult);
+    lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, Looks::largeResult);
     makeDecimalHint(this, QStringLiteral("Label2"), {120, 4020, 5535, 255});
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, callSign);
 

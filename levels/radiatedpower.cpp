@@ -91,9 +91,8 @@ frmERP::frmERP(State &state) : st(state) {
     cableOption(3, QStringLiteral("RG 217"), false);
     cableOption(4, QStringLiteral("RG 62"), true);
 
-    const Look result{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
-    lblerp = makeLabel(this, QStringLiteral("lblerp"), QString(), {120, 3600, 6135, 375}, result);
-    lblpt = makeLabel(this, QStringLiteral("lblpt"), QString(), {120, 4080, 6135, 375}, result);
+    lblerp = makeLabel(this, QStringLiteral("lblerp"), QString(), {120, 3600, 6135, 375}, Looks::largeResult);
+    lblpt = makeLabel(this, QStringLiteral("lblpt"), QString(), {120, 4080, 6135, 375}, Looks::largeResult);
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"), {120, 5160, 6135, 255},
               Looks::hint);

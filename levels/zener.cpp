@@ -36,12 +36,11 @@ frmreszener::frmreszener(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("Zener da 1 watt"), {2640, 360, 2055, 315});
     Option1.add(Frame1, 2, QStringLiteral("Zener da 2 watt"), {4920, 360, 2055, 315});
 
-    const Look field{.family = SansSerif, .points = 9.75, .back = Colours::lightYellow};
-    Look vccField = field;
+    Look vccField = Looks::plainField;
     vccField.tip = QStringLiteral("input tensione non stabilizzata");
-    Look vzField = field;
+    Look vzField = Looks::plainField;
     vzField.tip = QStringLiteral("Tens. stabilizzata");
-    Look maField = field;
+    Look maField = Looks::plainField;
     maField.tip = QStringLiteral("corrente assorbita dal circuito");
     txtvcc = makeField(this, QStringLiteral("txtvcc"), {3960, 1320, 1095, 375}, vccField);
     txtvz = makeField(this, QStringLiteral("txtvz"), {3960, 1920, 1095, 375}, vzField);
