@@ -92,26 +92,28 @@ class HalfWritten {
 };
 } // namespace
 
-void Form::guarded(const std::function<void()> &handler) {
-    const HalfWritten before(this);
+namespace {
+// A fault, or a label the handler left unable to show its text whole, puts
+// back what the handler wrote; the window then answers as `onFault` says.
+void runPuttingBackOnFault(QWidget *form, const std::function<void()> &handler,
+                           const std::function<void()> &onFault) {
+    const HalfWritten before(form);
     try {
         handler();
         before.requireWholeTexts();
     } catch (const ArithmeticFault &) {
         before.putBack();
-        alertBox(ImpossibleCalculation, Titles::error);
+        onFault();
     }
+}
+} // namespace
+
+void Form::guarded(const std::function<void()> &handler) {
+    runPuttingBackOnFault(this, handler, [] { alertBox(ImpossibleCalculation, Titles::error); });
 }
 
 void Form::live(const std::function<void()> &handler, const std::function<void()> &empty) {
-    const HalfWritten before(this);
-    try {
-        handler();
-        before.requireWholeTexts();
-    } catch (const ArithmeticFault &) {
-        before.putBack();
-        empty();
-    }
+    runPuttingBackOnFault(this, handler, empty);
 }
 
 int Form::leftTwips() const {

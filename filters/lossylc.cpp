@@ -15,17 +15,13 @@ namespace {
 constexpr double parallelTwoPi = 6.2831852;
 constexpr double seriesTwoPi = 6.2832852;
 
-struct Common {
-    Verdict verdict = Verdict::Computed;
-    double xl = 0, xc = 0, resonance = 0;
-};
-
-Common common(const LossyLcInputs &in, double twoPi) {
+// What both windows work out alike: the reactances and the resonance.
+LossyLc common(const LossyLcInputs &in, double twoPi) {
     const Verdict check = checkPositive({in.l, in.f, in.c, in.r}, Verdict::Silent);
     if (check != Verdict::Computed) return {check};
     // The power may be left empty; a negative one is missing like the others.
     if (in.w < 0) return {Verdict::MissingData};
-    Common k;
+    LossyLc k;
     k.xl = checked::finite(in.l * checked::finite(in.f * twoPi));
     k.xc = checked::div(159154.976203, checked::finite(in.f * in.c));
     k.resonance = checked::div(159.154976203, checked::sqrt(checked::finite(in.l * in.c)));
@@ -38,42 +34,34 @@ double square(double x) {
 } // namespace
 
 LossyLc parallelLossyLc(const LossyLcInputs &in) {
-    const Common k = common(in, parallelTwoPi);
-    if (k.verdict != Verdict::Computed) return {k.verdict};
-    LossyLc p;
-    p.xl = k.xl;
-    p.xc = k.xc;
-    p.resonance = k.resonance;
+    LossyLc p = common(in, parallelTwoPi);
+    if (p.verdict != Verdict::Computed) return p;
     // (R + j XL) in parallel with -j XC.
-    const double coilSquared = checked::finite(square(in.r) + square(k.xl));
+    const double coilSquared = checked::finite(square(in.r) + square(p.xl));
     p.impedance = checked::finite(
-        k.xc * checked::sqrt(checked::div(coilSquared, checked::finite(square(in.r) + square(k.xl - k.xc)))));
+        p.xc * checked::sqrt(checked::div(coilSquared, checked::finite(square(in.r) + square(p.xl - p.xc)))));
     const double phi = std::atan(checked::div(
-        checked::finite((checked::div(k.xl, coilSquared) - checked::div(1, k.xc)) * coilSquared), in.r));
+        checked::finite((checked::div(p.xl, coilSquared) - checked::div(1, p.xc)) * coilSquared), in.r));
     p.degrees = phi * 180 / 3.14159265358979;
     p.volts = checked::sqrt(checked::finite(in.w * p.impedance));
     p.amps = checked::div(p.volts, p.impedance);
-    p.coil = roundThroughMask(checked::div(p.volts, k.xl), QStringLiteral("#0.###"));
-    p.capacitor = checked::div(p.volts, k.xc);
+    p.coil = roundThroughMask(checked::div(p.volts, p.xl), QStringLiteral("#0.###"));
+    p.capacitor = checked::div(p.volts, p.xc);
     return p;
 }
 
 LossyLc seriesLossyLc(const LossyLcInputs &in) {
-    const Common k = common(in, seriesTwoPi);
-    if (k.verdict != Verdict::Computed) return {k.verdict};
-    LossyLc s;
-    s.xl = k.xl;
-    s.xc = k.xc;
-    s.resonance = k.resonance;
+    LossyLc s = common(in, seriesTwoPi);
+    if (s.verdict != Verdict::Computed) return s;
     // Rounded at once: the rounded impedance is the one the currents come from.
-    s.impedance = roundThroughMask(checked::sqrt(checked::finite(square(in.r) + square(k.xl - k.xc))),
+    s.impedance = roundThroughMask(checked::sqrt(checked::finite(square(in.r) + square(s.xl - s.xc))),
                                    QStringLiteral("##,##0.##"));
-    s.degrees = std::atan(checked::div(k.xl - k.xc, in.r)) * 180 / 3.1415;
+    s.degrees = std::atan(checked::div(s.xl - s.xc, in.r)) * 180 / 3.1415;
     s.volts = checked::sqrt(checked::finite(in.w * s.impedance));
     // Below 0.005 ohm the impedance rounds to 0 and this is 0 / 0.
     s.amps = checked::div(s.volts, s.impedance);
-    s.coil = checked::finite(k.xl * s.amps);
-    s.capacitor = roundThroughText(checked::finite(k.xc * s.amps), 1);
+    s.coil = checked::finite(s.xl * s.amps);
+    s.capacitor = roundThroughText(checked::finite(s.xc * s.amps), 1);
     return s;
 }
 
