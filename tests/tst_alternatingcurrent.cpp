@@ -13,6 +13,37 @@ class TestAlternatingCurrent : public QObject {
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
 
+    // Worked out: 300000 / kHz metres, kHz x 6.2832 x 1000 radians per
+    // second (back with 6283.2), 1 / kHz milliseconds; from the period the
+    // whole number 6283.
+    void arithmetic_data() {
+        QTest::addColumn<int>("known");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("wavelength");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<double>("pulsation");
+        QTest::addColumn<double>("period");
+        // clang-format off
+        QTest::newRow("wavelength 40") << int(AcKnown::Wavelength) << 40.0 << 40.0 << 7500.0 << 47124000.0
+                                       << 0.00013333333333333333;
+        QTest::newRow("frequency 7000") << int(AcKnown::Frequency) << 7000.0 << 42.857142857142857 << 7000.0
+                                        << 43982400.0 << 0.00014285714285714286;
+        QTest::newRow("frequency 0.05") << int(AcKnown::Frequency) << 0.05 << 6000000.0 << 0.05 << 314.16 << 20.0;
+        QTest::newRow("pulsation 1000") << int(AcKnown::Pulsation) << 1000.0 << 1884960.0 << 0.15915457091927680
+                                        << 1000.0 << 6.2832;
+        QTest::newRow("period 20") << int(AcKnown::Period) << 20.0 << 6000000.0 << 0.05 << 314.15 << 20.0;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(int, known);
+        QFETCH(double, x);
+        const AcQuantities q = alternatingCurrent(AcKnown(known), x);
+        QTEST(q.wavelength, "wavelength");
+        QTEST(q.frequency, "frequency");
+        QTEST(q.pulsation, "pulsation");
+        QTEST(q.period, "period");
+    }
+
     void window_data() {
         QTest::addColumn<QString>("known");
         QTest::addColumn<QString>("value");

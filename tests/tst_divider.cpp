@@ -144,6 +144,37 @@ class TestDivider : public QObject {
         QCOMPARE(labelText(w, "lblcorrente"), QString("LA CORRENTE E' :  4  milliAmp."));
     }
 
+    // Worked out: I = V / (R1 + R2) in single precision, V1 = I R1 and
+    // V2 = I R2; the current shown is |I| to 4 decimals.
+    void arithmetic_data() {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<float>("r2");
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<float>("v2");
+        QTest::addColumn<float>("current");
+        QTest::addColumn<bool>("inMilliamps");
+        // clang-format off
+        QTest::newRow("12 V, 1k and 2k") << 12.0 << 1000.0 << 2000.0f << 4.0 << 8.0f << 0.004f << true;
+        QTest::newRow("5 V, 3k and 4k") << 5.0 << 3000.0 << 4000.0f << 2.142857 << 2.857143f << 0.0007f << true;
+        QTest::newRow("12 V, 4 and 6 ohm") << 12.0 << 4.0 << 6.0f << 4.8 << 7.2f << 1.2f << false;
+        QTest::newRow("negative supply") << -12.0 << 1000.0 << 2000.0f << -4.0 << -8.0f << 0.004f << true;
+        QTest::newRow("mains") << 230.0 << 100000.0 << 4700.0f << 219.675263 << 10.324737f << 0.0022f << true;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(double, v);
+        QFETCH(double, r1);
+        QFETCH(float, r2);
+        QFETCH(double, v1);
+        const DividerResult r = resistiveDivider(v, r1, r2);
+        QCOMPARE(r.verdict, Verdict::Computed);
+        QVERIFY(qAbs(r.v1 - v1) < 1e-5); // from the single-precision current
+        QTEST(r.v2, "v2");
+        QTEST(r.current, "current");
+        QTEST(r.inMilliamps, "inMilliamps");
+    }
+
     void tinyCurrentShowsZero() {
         const DividerResult r = resistiveDivider(1, 1e6, 1e6f);
         QCOMPARE(r.current, 0.0f);

@@ -12,6 +12,32 @@ class TestInternalResistance : public QObject {
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
 
+    // Worked out: Rg = (V1 / V2 - 1) x Rl, to 1 decimal.
+    void arithmetic_data() {
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<double>("v2");
+        QTest::addColumn<double>("load");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<double>("ohms");
+        // clang-format off
+        QTest::newRow("10 and 5") << 10.0 << 5.0 << 50.0 << int(Verdict::Computed) << 50.0;
+        QTest::newRow("9.99 rounds to 10") << 12.0 << 10.0 << 50.0 << int(Verdict::Computed) << 10.0;
+        QTest::newRow("6.897 rounds to 6.9") << 3.3 << 2.9 << 50.0 << int(Verdict::Computed) << 6.9;
+        QTest::newRow("equal readings") << 5.0 << 5.0 << 50.0 << int(Verdict::Computed) << 0.0;
+        QTest::newRow("loaded above open") << 5.0 << 6.0 << 50.0 << int(Verdict::Inverted) << 0.0;
+        QTest::newRow("first reading empty") << 0.0 << 6.0 << 50.0 << int(Verdict::MissingData) << 0.0;
+        QTest::newRow("two negative readings") << -10.0 << -12.0 << 50.0 << int(Verdict::MissingData) << 0.0;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(double, v1);
+        QFETCH(double, v2);
+        QFETCH(double, load);
+        const GeneratorResult r = generatorResistance(v1, v2, load);
+        QTEST(int(r.verdict), "verdict");
+        QTEST(r.ohms, "ohms");
+    }
+
     void window_data() {
         QTest::addColumn<QString>("v1");
         QTest::addColumn<QString>("v2");

@@ -13,6 +13,31 @@ class TestLedResistor : public QObject {
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
 
+    // Worked out: R = (V - Vled) / 0.01 A, the supply capped at 100000 V.
+    void arithmetic_data() {
+        QTest::addColumn<double>("supply");
+        QTest::addColumn<float>("led");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<double>("used");
+        QTest::addColumn<float>("ohms");
+        // clang-format off
+        QTest::newRow("red 12") << 12.0 << 1.8f << int(Verdict::Computed) << 12.0 << 1020.0f;
+        QTest::newRow("blue 13.8") << 13.8 << 3.0f << int(Verdict::Computed) << 13.8 << 1080.0f;
+        QTest::newRow("yellow 9") << 9.0 << 1.9f << int(Verdict::Computed) << 9.0 << 710.0f;
+        QTest::newRow("capped") << 250000.0 << 1.8f << int(Verdict::Computed) << 100000.0 << 9999820.0f;
+        QTest::newRow("exactly the LED voltage") << 2.0 << 2.0f << int(Verdict::Computed) << 2.0 << 0.0f;
+        QTest::newRow("below the LED voltage") << 1.0 << 1.8f << int(Verdict::TooSmall) << 1.0 << 0.0f;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(double, supply);
+        QFETCH(float, led);
+        const LedResistorResult r = ledResistor(supply, led);
+        QTEST(int(r.verdict), "verdict");
+        QTEST(r.supply, "used");
+        QTEST(r.ohms, "ohms");
+    }
+
     void window_data() {
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("supply");

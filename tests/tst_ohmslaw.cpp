@@ -24,7 +24,7 @@ class TestOhmsLaw : public QObject {
         QTest::newRow("volt and watt") << 2 << 12.0 << 24.0 << 2.0 << 6.0;
         QTest::newRow("ampere and ohm") << 3 << 10.0 << 100.0 << 1000.0 << 10000.0;
         QTest::newRow("ampere and watt") << 4 << 2.0 << 8.0 << 4.0 << 2.0;
-        QTest::newRow("ohm and watt") << 5 << 50.0 << 100.0 << std::sqrt(5000.0) << std::sqrt(2.0);
+        QTest::newRow("ohm and watt") << 5 << 50.0 << 100.0 << 70.710678118654752 << 1.4142135623730950;
     }
     void cases() {
         QFETCH(int, known);

@@ -1,5 +1,6 @@
 // Resistive pads: L, T and pi (unbalanced and balanced), bridged T and the
 // constant-impedance step attenuator.
+#include "common/faults.h"
 #include "common/numbers.h"
 #include "levels/bridgedt.h"
 #include "levels/constantimpedance.h"
@@ -246,6 +247,47 @@ class TestPads : public QObject {
     }
 
     // --- constant-impedance step attenuator ---
+
+    // Worked out with K = 10^(dB / 20): T series Z(K - 1)/(K + 1), T shunt
+    // 2KZ/(K^2 - 1), pi shunt Z(K + 1)/(K - 1), pi series Z(K^2 - 1)/2K.
+    void attenuatorCells_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("db");
+        QTest::addColumn<QString>("arms"); // T series, T shunt, pi shunt, pi series
+        // clang-format off
+        QTest::newRow("50 ohm, 1 dB") << 50.0 << 1.0 << "2,9 433,3 869,5 5,8";
+        QTest::newRow("50 ohm, 8 dB") << 50.0 << 8.0 << "21,5 47,3 116,1 52,8";
+        QTest::newRow("600 ohm, 1 dB") << 600.0 << 1.0 << "34,5 5.200,0 10.434,6 69,2";
+        QTest::newRow("600 ohm, 20 dB") << 600.0 << 20.0 << "490,9 121,2 733,3 2.970,0";
+        QTest::newRow("75 ohm, 10 dB") << 75.0 << 10.0 << "39,0 52,7 144,4 106,7";
+        // clang-format on
+    }
+    void attenuatorCells() {
+        QFETCH(double, ohms);
+        QFETCH(double, db);
+        const AttenuatorCell c = attenuatorCell(ohms, db);
+        const QStringList arms = {formatFixed(c.seriesT, 1), formatFixed(c.shuntT, 1),
+                                  formatFixed(c.shuntPi, 1), formatFixed(c.seriesPi, 1)};
+        QTEST(arms.join(' '), "arms");
+    }
+
+    void stepAttenuatorArithmetic() {
+        const StepAttenuator s = ::stepAttenuator(50, {1, 2, 4, 8});
+        QCOMPARE(s.verdict, Verdict::Computed);
+        QStringList seriesT, shuntPi;
+        for (const AttenuatorCell &c : s.cells) {
+            seriesT << formatFixed(c.seriesT, 1);
+            shuntPi << formatFixed(c.shuntPi, 1);
+        }
+        QCOMPARE(seriesT.join(' '), QString("2,9 5,7 11,3 21,5"));
+        QCOMPARE(shuntPi.join(' '), QString("869,5 436,2 221,0 116,1"));
+        QCOMPARE(s.totalDb, 15.0);
+        // Every cell and the impedance must be positive, however many are negative.
+        QCOMPARE(::stepAttenuator(50, {6, 6, 6, 0}).verdict, Verdict::MissingData);
+        QCOMPARE(::stepAttenuator(50, {-6, -6, 6, 6}).verdict, Verdict::MissingData);
+        QCOMPARE(::stepAttenuator(-50, {6, -6, 6, 6}).verdict, Verdict::MissingData);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::stepAttenuator(50, {6, 6, 6, 1e-300}));
+    }
 
     void stepAttenuator_data() {
         QTest::addColumn<double>("ohms");

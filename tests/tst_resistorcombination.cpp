@@ -12,6 +12,31 @@ class TestResistorCombination : public QObject {
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
 
+    // Worked out: S = R1 + R2, P = R1 R2 / (R1 + R2), in ohms.
+    void arithmetic_data() {
+        QTest::addColumn<double>("r1");
+        QTest::addColumn<double>("r2");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<double>("series");
+        QTest::addColumn<double>("parallel");
+        // clang-format off
+        QTest::newRow("470 and 560") << 470.0 << 560.0 << int(Verdict::Computed) << 1030.0 << 255.53398058252427;
+        QTest::newRow("500 and 500") << 500.0 << 500.0 << int(Verdict::Computed) << 1000.0 << 250.0;
+        QTest::newRow("4700 and 10000") << 4700.0 << 10000.0 << int(Verdict::Computed) << 14700.0 << 3197.2789115646259;
+        QTest::newRow("1000000 and 1") << 1000000.0 << 1.0 << int(Verdict::Computed) << 1000001.0 << 0.999999000001;
+        QTest::newRow("an empty value") << 470.0 << 0.0 << int(Verdict::MissingData) << 0.0 << 0.0;
+        QTest::newRow("two negatives") << -470.0 << -560.0 << int(Verdict::MissingData) << 0.0 << 0.0;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(double, r1);
+        QFETCH(double, r2);
+        const ResistorPairResult r = seriesAndParallel(r1, r2);
+        QTEST(int(r.verdict), "verdict");
+        QTEST(r.series, "series");
+        QTEST(r.parallel, "parallel");
+    }
+
     void window_data() {
         QTest::addColumn<QString>("r1");
         QTest::addColumn<QString>("r2");

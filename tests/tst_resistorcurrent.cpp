@@ -13,6 +13,26 @@ class TestResistorCurrent : public QObject {
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
 
+    // Worked out: I = sqrt(W / R), to 3 decimals.
+    void arithmetic_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<double>("amperes");
+        // clang-format off
+        QTest::newRow("100 ohm, 1/4 W") << 100.0 << 0.25 << 0.05;
+        QTest::newRow("1000 ohm, 1 W") << 1000.0 << 1.0 << 0.032;
+        QTest::newRow("0.1 ohm, 20 W") << 0.1 << 20.0 << 14.142;
+        QTest::newRow("10 Mohm rounds to 0") << 10000000.0 << 0.25 << 0.0;
+        QTest::newRow("7 ohm, 7 W") << 7.0 << 7.0 << 1.0;
+        QTest::newRow("100 ohm, 5 W") << 100.0 << 5.0 << 0.224;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(double, ohms);
+        QFETCH(double, watts);
+        QTEST(maximumResistorCurrent(ohms, watts), "amperes");
+    }
+
     void window_data() {
         QTest::addColumn<QString>("rating");
         QTest::addColumn<QString>("ohms");

@@ -43,6 +43,33 @@ class TestSignals : public QObject {
 
     // --- radiated power ---
 
+    // The attenuation table's rows, a band holding its upper limit.
+    void coaxLosses_data() {
+        QTest::addColumn<int>("cable");
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<bool>("inTable");
+        QTest::addColumn<double>("dbPer100m");
+        QTest::addColumn<float>("perConnector");
+        // clang-format off
+        QTest::newRow("RG 58 at 145 MHz") << int(Coax::Rg58) << 145.0 << true << 24.3 << 0.2f;
+        QTest::newRow("RG 58 at 10 MHz") << int(Coax::Rg58) << 10.0 << true << 4.59 << 0.1f;
+        QTest::newRow("RG 58 at 10.01 MHz") << int(Coax::Rg58) << 10.01 << true << 10.8 << 0.1f;
+        QTest::newRow("RG 8 at 28 MHz") << int(Coax::Rg8) << 28.0 << true << 4.27 << 0.1f;
+        QTest::newRow("TV 6.8 mm at 400 MHz") << int(Coax::Tv68mm) << 400.0 << true << 15.0 << 0.3f;
+        QTest::newRow("RG 217 at 3000 MHz") << int(Coax::Rg217) << 3000.0 << true << 40.7 << 0.4f;
+        QTest::newRow("RG 62 at 1000 MHz") << int(Coax::Rg62) << 1000.0 << true << 28.5 << 0.3f;
+        QTest::newRow("above the table") << int(Coax::Rg58) << 3000.5 << false << 0.0 << 0.0f;
+        // clang-format on
+    }
+    void coaxLosses() {
+        QFETCH(int, cable);
+        QFETCH(double, mhz);
+        const CoaxLoss c = coaxLoss(Coax(cable), mhz);
+        QTEST(c.inTable, "inTable");
+        QTEST(c.dbPer100m, "dbPer100m");
+        QTEST(c.perConnector, "perConnector");
+    }
+
     void radiatedPower_data() {
         QTest::addColumn<int>("cable");
         QTest::addColumn<double>("mhz");

@@ -1,5 +1,6 @@
 // Voltage doubler: output from 1.41 x 2, capacitance from the rounded output,
 // and the frequency taking part in the missing-data check.
+#include "common/faults.h"
 #include "levels/voltagedoubler.h"
 #include "testkit.h"
 
@@ -12,6 +13,38 @@ class TestVoltageDoubler : public QObject {
     void initTestCase() { setUpProgram(); }
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
+
+    // Worked out: Vdc = Vac x 1.41 x 2 to 1 decimal; C = (40000 / f) / (Vdc / mA)
+    // microfarads, from the rounded Vdc.
+    void arithmetic_data() {
+        QTest::addColumn<double>("vac");
+        QTest::addColumn<double>("ma");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<double>("volts");
+        QTest::addColumn<double>("microfarads");
+        // clang-format off
+        QTest::newRow("230 V, 100 mA") << 230.0 << 100.0 << 50.0 << 648.6 << 123.34258402713537;
+        QTest::newRow("from the rounded output") << 12.0 << 1000.0 << 50.0 << 33.8 << 23668.639053254438;
+        QTest::newRow("below a microfarad") << 1000.0 << 0.1 << 50.0 << 2820.0 << 0.028368794326241135;
+        QTest::newRow("60 Hz") << 6.3 << 50.0 << 60.0 << 17.8 << 1872.6591760299625;
+        // clang-format on
+    }
+    void arithmetic() {
+        QFETCH(double, vac);
+        QFETCH(double, ma);
+        QFETCH(double, hz);
+        const DoublerResult r = voltageDoubler(vac, ma, hz);
+        QCOMPARE(r.verdict, Verdict::Computed);
+        QTEST(r.volts, "volts");
+        QTEST(r.microfarads, "microfarads");
+    }
+
+    void arithmeticRefusals() {
+        QCOMPARE(voltageDoubler(230, 100, 0).verdict, Verdict::MissingData);
+        QCOMPARE(voltageDoubler(-230, -100, 50).verdict, Verdict::MissingData);
+        // An output that rounds to 0 V leaves no capacitance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, voltageDoubler(0.01, 100, 50));
+    }
 
     void window_data() {
         QTest::addColumn<QString>("volts");
