@@ -1,5 +1,6 @@
 #include "coils/singlelayer.h"
 
+#include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/designertexts.h"
 #include "common/controls.h"
@@ -19,7 +20,6 @@ const QColor copper(184, 115, 51);
 const QColor formerGrey(192, 192, 192);
 
 const Look calculateLook{.bold = true, .back = Colours::lightYellow};
-const Look outputLook{.family = Serif, .points = 14, .bold = true, .fore = Colours::blue};
 const Look centredPrompt{.bold = true, .align = Qt::AlignHCenter};
 const Look callSignLook{.bold = true, .fore = Colours::blue, .align = Qt::AlignRight};
 
@@ -137,7 +137,8 @@ frmbobine::frmbobine(State &state) : st(state) {
     lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
                      {right + 900, (first + last) / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420}, outputLook);
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420},
+                          CoilLooks::serifResult);
     lbloutput->hide();
     lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {240, 4920, 12375, 300},
                                  Looks::prompt);
@@ -239,12 +240,7 @@ frmawg::frmawg(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"),
               {360, 570, 3900, 255}, Looks::prompt);
     txtawg = makeField(this, QStringLiteral("txtawg"), {4440, 480, 1455, 405},
-                       {.family = SansSerif,
-                        .points = 12,
-                        .bold = true,
-                        .fore = Colours::blue,
-                        .back = Colours::lightYellow,
-                        .tip = QStringLiteral("VALORI AMMESSI DA 0 a  80")});
+                       withTip(CoilLooks::largeBlueField, QStringLiteral("VALORI AMMESSI DA 0 a  80")));
     lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495}, Looks::title);
     setTextColour(lbld, QApplication::palette().color(QPalette::Highlight));
     lbl2 =
@@ -376,7 +372,8 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("Sp"),
                      {right + 960, first + pitch / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420}, outputLook);
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420},
+                          CoilLooks::serifResult);
     lbloutput->hide();
     lbllungbobina =
         makeLabel(this, QStringLiteral("lbllungbobina"), QString(), {240, 5460, 5880, 300}, Looks::prompt);

@@ -1,5 +1,6 @@
 #include "coils/toroids.h"
 
+#include "coils/coillooks.h"
 #include "coils/lctuningtexts.h"
 
 #include "common/faults.h"
@@ -75,11 +76,11 @@ frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
     lblinput[2] = makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3720, 3270, 1695, 255},
                             {.fore = Colours::blue});
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5520, 3180, 2775, 450},
-                            {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
+                            CoilLooks::serifResult);
     lblumisura[2] =
         makeLabel(this, QStringLiteral("lblumisura_2"), QString(), {8400, 3270, 1095, 255}, plain);
-    lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375},
-                         {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lblspire =
+        makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375}, Looks::largeResult);
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QString(), {3720, 4380, 4335, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {8040, 8760, 1695, 495}, QStringLiteral("E S C I"));
     // Made after the exit button: they come last in the tab order.
