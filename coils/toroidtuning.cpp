@@ -2,7 +2,6 @@
 
 #include "coils/coillooks.h"
 #include "coils/lctuningtexts.h"
-
 #include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
