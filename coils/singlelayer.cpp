@@ -25,14 +25,6 @@ const Look callSignLook{.bold = true, .fore = Colours::blue, .align = Qt::AlignR
 
 // The two designers share their upper left: the mode options, rows of a
 // prompt and a field, the decimal-point hint and a row of buttons.
-void makeModeOptions(Form *form, OptionArray &Option1) {
-    auto *Frame1 = makeFrame(form, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
-    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
-                Looks::prompt);
-    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
-                Looks::prompt);
-}
-
 constexpr int firstRowTop = 1230, rowPitch = 540;
 
 struct InputRow {
@@ -46,6 +38,17 @@ InputRow makeInputRow(Form *form, int row, const QString &prompt, const QString 
     const int top = firstRowTop + rowPitch * row;
     return {makeLabel(form, prompt, caption, {240, top + 90, 3135, 255}, promptLook),
             makeField(form, field, {3480, top, 1680, 405}, fieldLook)};
+}
+
+// The mode options and under them the first row, whose prompt the mode sets.
+InputRow makeModeInput(Form *form, OptionArray &Option1) {
+    auto *Frame1 = makeFrame(form, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
+    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
+                Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
+                Looks::prompt);
+    return makeInputRow(form, 0, QStringLiteral("lblinput"), QString(), Looks::prompt,
+                        QStringLiteral("txtinput"), Looks::serifField);
 }
 
 const Look diameterPrompt = withTip(Looks::prompt, centreOfTurnTip);
@@ -98,9 +101,7 @@ frmbobine::frmbobine(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"), 12855,
            8235);
 
-    makeModeOptions(this, Option1);
-    const InputRow inputRow = makeInputRow(this, 0, QStringLiteral("lblinput"), QString(), Looks::prompt,
-                                           QStringLiteral("txtinput"), Looks::serifField);
+    const InputRow inputRow = makeModeInput(this, Option1);
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
     txtdiametro = makeInputRow(this, 1, QStringLiteral("lbldiametro"),
@@ -326,9 +327,7 @@ QString frmmicrobobine::inductanceCaption(double microhenries) {
 frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), 12405, 8040);
 
-    makeModeOptions(this, Option1);
-    const InputRow inputRow = makeInputRow(this, 0, QStringLiteral("lblinput"), QString(), Looks::prompt,
-                                           QStringLiteral("txtinput"), Looks::serifField);
+    const InputRow inputRow = makeModeInput(this, Option1);
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
     txtdiametrobobina = makeInputRow(this, 1, QStringLiteral("lbldiametro"),
