@@ -1,6 +1,7 @@
 #include "coils/multilayer.h"
 
 #include "coils/coils.h"
+#include "coils/designertexts.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -120,10 +121,6 @@ const QColor darkGrey(128, 128, 128);
 const QColor orange(255, 128, 0);
 const QColor brown(128, 64, 0);
 
-struct BobbinLabels {
-    QLabel *r1, *r2, *larg, *spessore;
-};
-
 // Section of the bobbin with two blocks of four layers of eight turns, and an
 // end view of the winding as a ring on its core; the labels carry the dimensions.
 BobbinLabels drawBobbin(Form *form) {
@@ -163,7 +160,20 @@ BobbinLabels drawBobbin(Form *form) {
     return labels;
 }
 
+// Up to a thousand microhenries; beyond, millihenries as plain text.
+QString microOrMilliHenry(double microhenry) {
+    if (microhenry <= 1000) return MicroSign + QStringLiteral("Henry :   ") + formatFixed(microhenry, 2);
+    return QStringLiteral("milli Henry :   ") + plainText(microhenry / 1000);
+}
+
 } // namespace
+
+void BobbinLabels::reset(const QString &thicknessCaption) const {
+    r1->setText(QStringLiteral("r"));
+    r2->setText(QStringLiteral(" R "));
+    larg->setText(QStringLiteral("larghezza"));
+    spessore->setText(thicknessCaption);
+}
 
 // ---------------------------------------------------------------------------
 // frmbobinamulticircolare
@@ -182,17 +192,16 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1380, 3495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblraggiobobina"), QStringLiteral("raggio esterno bobina in mm (R)"),
-              {240, 1920, 3495, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
+              {240, 1920, 3495, 255}, withTip(Looks::prompt, centreOfTurnTip));
     makeLabel(this, QStringLiteral("lblraggionucleo"), QStringLiteral("raggio interno bobina in mm (r)"),
               {240, 2460, 3495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza del rocchetto in mm"),
               {240, 3000, 3495, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 1320, 1455, 375}, Looks::field);
     txtraggiobobina = makeField(this, QStringLiteral("txtraggiobobina"), {3840, 1860, 1455, 375},
-                                withTip(Looks::field, QStringLiteral("diametro del supporto")));
-    txtraggionucleo = makeField(
-        this, QStringLiteral("txtraggionucleo"), {3840, 2400, 1455, 375},
-        withTip(Looks::field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+                                withTip(Looks::field, formerTip));
+    txtraggionucleo = makeField(this, QStringLiteral("txtraggionucleo"), {3840, 2400, 1455, 375},
+                                withTip(Looks::field, wireFitTip));
     txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 2940, 1455, 375}, Looks::field);
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 3480, 5400, 255});
 
@@ -213,11 +222,7 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
                               {180, 240 + 360 * i, 5100, 315}, Looks::result);
     Frame2->hide();
 
-    const BobbinLabels drawn = drawBobbin(this);
-    lblr1 = drawn.r1;
-    lblr2 = drawn.r2;
-    lbllarg = drawn.larg;
-    lblspessore = drawn.spessore;
+    bobbin = drawBobbin(this);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE E' "
                              "PROPORZIONALE AL NUMERO DELLE SPIRE"),
@@ -235,10 +240,7 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
 
 void frmbobinamulticircolare::clearResults(const QString &thicknessCaption) {
     Frame2->hide();
-    lblr1->setText(QStringLiteral("r"));
-    lblr2->setText(QStringLiteral(" R "));
-    lbllarg->setText(QStringLiteral("larghezza"));
-    lblspessore->setText(thicknessCaption);
+    bobbin.reset(thicknessCaption);
 }
 
 void frmbobinamulticircolare::txtinput_Change() {
@@ -249,8 +251,7 @@ void frmbobinamulticircolare::Option1_Click(int index) {
     // The thickness label goes back too, so the sketch never shows the
     // dimension of a result that is no longer on screen.
     clearResults(QStringLiteral("Spessore"));
-    lblinput->setText(index == 0 ? QStringLiteral("induttanza in ") + MicroSign + QStringLiteral("H :")
-                                 : QStringLiteral("numero di spire :"));
+    lblinput->setText(designerInputPrompt(index == 0));
 }
 
 void frmbobinamulticircolare::cmdcalcola_Click() {
@@ -268,18 +269,10 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerNotLargerMessage);
 
     // Every text is made before any is shown, so a fault leaves the window as it was.
-    QString output;
-    if (unknown == CircularCoilUnknown::Turns) {
-        st.turnsText = formatFixed(res.turns, 1);
-        output = QStringLiteral("il numero delle spire in aria è  ") + st.turnsText;
-    } else {
-        st.inductanceText = formatFixed(res.microhenry, 2);
-        output = res.microhenry <= 1000
-                     ? MicroSign + QStringLiteral("Henry :   ") + st.inductanceText
-                     : QStringLiteral("milli Henry :   ") + plainText(res.microhenry / 1000);
-    }
     const QString texts[] = {
-        output,
+        unknown == CircularCoilUnknown::Turns
+            ? QStringLiteral("il numero delle spire in aria è  ") + formatFixed(res.turns, 1)
+            : microOrMilliHenry(res.microhenry),
         QStringLiteral("la lunghezza del filo è ") + plainText(res.wireCm / 100) +
             QStringLiteral(" metri circa"),
         QStringLiteral("il diametro del filo è  ") + formatFixed(res.wireDiameterCm * 10, 2) +
@@ -292,6 +285,10 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
         plainText(res.widthCm) + QStringLiteral(" cm"),
         plainText(res.thickness) + QStringLiteral(" cm"),
     };
+    if (unknown == CircularCoilUnknown::Turns)
+        st.turns = res.turns;
+    else
+        st.microhenry = res.microhenry;
     st.a = res.meanRadius;
     st.c = res.thickness;
     st.wireCm = res.wireCm;
@@ -301,9 +298,8 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     st.layers = res.layers;
     st.resistance = res.ohms;
 
-    QLabel *targets[] = {lbloutput,      lbllunghezzafilo, lbldiametrofilo, lblspirestrato,
-                         lblstratispire, lblresistenza,    lblr1,           lblr2,
-                         lbllarg,        lblspessore};
+    QLabel *targets[] = {lbloutput,     lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire,
+                         lblresistenza, bobbin.r1,        bobbin.r2,       bobbin.larg,    bobbin.spessore};
     for (int i = 0; i < 10; ++i)
         targets[i]->setText(texts[i]);
     Frame2->show();
@@ -321,7 +317,7 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
            8040);
 
     makeLabel(this, QStringLiteral("lbldiametrofilo"), QStringLiteral("diametro filo in mm"),
-              {240, 420, 3495, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
+              {240, 420, 3495, 255}, withTip(Looks::prompt, centreOfTurnTip));
     makeLabel(this, QStringLiteral("lblraggionucleo"), QStringLiteral("raggio interno bobina in mm (r)"),
               {240, 960, 3495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza del rocchetto in mm"),
@@ -329,10 +325,9 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblnumerospire"), QStringLiteral("numero delle spire"),
               {240, 2040, 3495, 255}, Looks::prompt);
     txtdiametrofilo = makeField(this, QStringLiteral("txtdiametrofilo"), {3840, 360, 1455, 375},
-                                withTip(Looks::field, QStringLiteral("diametro del supporto")));
-    txtraggionucleo = makeField(
-        this, QStringLiteral("txtraggionucleo"), {3840, 900, 1455, 375},
-        withTip(Looks::field, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+                                withTip(Looks::field, formerTip));
+    txtraggionucleo = makeField(this, QStringLiteral("txtraggionucleo"), {3840, 900, 1455, 375},
+                                withTip(Looks::field, wireFitTip));
     txtlarghezza = makeField(this, QStringLiteral("txtlarghezza"), {3840, 1440, 1455, 375}, Looks::field);
     txtspire = makeField(this, QStringLiteral("txtspire"), {3840, 1980, 1455, 375}, Looks::field);
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 2580, 5400, 255});
@@ -354,11 +349,7 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
                               {180, 240 + 360 * i, 6300, i == 4 ? 615 : 315}, Looks::result);
     Frame1->hide();
 
-    const BobbinLabels drawn = drawBobbin(this);
-    lblr1 = drawn.r1;
-    lblr2 = drawn.r2;
-    lbllarg = drawn.larg;
-    lblspessore = drawn.spessore;
+    bobbin = drawBobbin(this);
     lbltesto =
         makeLabel(this, QStringLiteral("lbltesto"),
                   QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
@@ -377,10 +368,7 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
 
 void frmmultilayercoil::clearResults(const QString &thicknessCaption) {
     Frame1->hide();
-    lblr1->setText(QStringLiteral("r"));
-    lblr2->setText(QStringLiteral(" R "));
-    lbllarg->setText(QStringLiteral("larghezza"));
-    lblspessore->setText(thicknessCaption);
+    bobbin.reset(thicknessCaption);
 }
 
 void frmmultilayercoil::txtspire_Change() {
@@ -398,35 +386,30 @@ void frmmultilayercoil::cmdcalcola_Click() {
     const WireCoilResult res = multilayerCoilFromWire(wireMm, innerMm, widthMm, st.N);
     if (res.verdict == Verdict::MissingData) return refuse(txtdiametrofilo, MissingData);
 
-    const QString inductance = formatFixed(res.microhenry, 2);
-    const QString outer = formatFixed(res.outerCm, 1);
-    const QString thickness = formatFixed(res.thickness, 2);
     const QString texts[] = {
-        res.microhenry <= 1000
-            ? QStringLiteral("L'INDUTTANZA E' ") + MicroSign + QStringLiteral("Henry :   ") + inductance
-            : QStringLiteral("L'INDUTTANZA E' milli Henry :   ") + plainText(res.microhenry / 1000),
+        QStringLiteral("L'INDUTTANZA E' ") + microOrMilliHenry(res.microhenry),
         QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + plainText(res.wireMetres),
         QStringLiteral("LE SPIRE PER STRATO SONO ") + formatFixed(res.turnsPerLayer, 1),
         QStringLiteral("GLI STRATI SONO  ") + formatFixed(res.layers, 1),
         QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(res.ohms, 2) +
             QStringLiteral(" OHMS"),
         plainText(res.innerCm) + QStringLiteral(" cm "),
-        outer + QStringLiteral(" cm"),
+        formatFixed(res.outerCm, 1) + QStringLiteral(" cm"),
         plainText(res.widthCm) + QStringLiteral(" cm"),
-        thickness + QStringLiteral(" cm"),
+        formatFixed(res.thickness, 2) + QStringLiteral(" cm"),
     };
     st.turnsPerLayer = res.turnsPerLayer;
     st.layers = res.layers;
     st.a = res.meanRadius;
-    st.inductanceText = inductance;
-    st.outerText = outer;
-    st.thicknessText = thickness;
+    st.microhenry = res.microhenry;
+    st.outer = res.outerCm;
+    st.thickness = res.thickness;
     st.wireMetres = res.wireMetres;
     st.wireSection = res.wireSection;
     st.resistance = res.ohms;
 
-    QLabel *targets[] = {lblhenry, lbllunghezzafilo, lblnspirestrato, lblnstrati, lblrdc, lblr1,
-                         lblr2,    lbllarg,          lblspessore};
+    QLabel *targets[] = {lblhenry,  lbllunghezzafilo, lblnspirestrato, lblnstrati,     lblrdc,
+                         bobbin.r1, bobbin.r2,        bobbin.larg,     bobbin.spessore};
     for (int i = 0; i < 9; ++i)
         targets[i]->setText(texts[i]);
     Frame1->show();
@@ -516,9 +499,8 @@ void frmbobinarettangolare::cmdcalcola_Click() {
     st.N = parseLeadingNumber(txtspire->text());
     const RectangularCoilResult res = rectangularMultilayerCoil(st.N, st.d, st.y, st.b, st.L);
     if (res.verdict == Verdict::MissingData) return refuse(txtspire, MissingData);
-    const QString inductance = formatFixed(res.millihenry, 3);
     const QString texts[] = {
-        QStringLiteral("L'INDUTTANZA E' ") + inductance + QStringLiteral("  milliHENRY"),
+        QStringLiteral("L'INDUTTANZA E' ") + formatFixed(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
         QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatFixed(res.wireDiameterMm, 2),
         QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(res.wireMetres, 2),
         QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(res.ohms, 2),
@@ -535,7 +517,7 @@ void frmbobinarettangolare::cmdcalcola_Click() {
     st.turnsPerLayer = res.turnsPerLayer;
     st.layers = res.layers;
     st.S = res.halfPerimeter;
-    st.inductanceText = inductance;
+    st.millihenry = res.millihenry;
     st.wireMetres = res.wireMetres;
     st.resistance = res.ohms;
 

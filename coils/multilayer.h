@@ -11,6 +11,14 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
+// The labels on the sketch of the two circular-bobbin windows: the inner and
+// outer radius, the width and the thickness of the winding.
+struct BobbinLabels {
+    QLabel *r1, *r2, *larg, *spessore;
+    // The captions of a sketch without results, the thickness's as given.
+    void reset(const QString &thicknessCaption) const;
+};
+
 // ---------------------------------------------------------------------------
 // Circular bobbin, empirical formula L = 0.315 a^2 N^2 / (6a + 9b + 10c) with
 // centimetres and microhenry (a mean radius, b width, c thickness).
@@ -40,7 +48,8 @@ class frmbobinamulticircolare : public Form {
   public:
     struct State {
         double X = 0, R = 0, r = 0, b = 0, a = 0, c = 0;
-        QString turnsText, inductanceText;
+        double turns = 0;      // as shown, one decimal
+        double microhenry = 0; // as shown, two decimals
         double wireCm = 0, sectionPerTurn = 0, wireDiameter = 0, turnsPerLayer = 0, layers = 0,
                resistance = 0;
     };
@@ -65,7 +74,7 @@ class frmbobinamulticircolare : public Form {
     QLineEdit *txtinput, *txtraggiobobina, *txtraggionucleo, *txtlarghezza;
     QGroupBox *Frame2;
     QLabel *lbloutput, *lbllunghezzafilo, *lbldiametrofilo, *lblspirestrato, *lblstratispire, *lblresistenza;
-    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
+    BobbinLabels bobbin;
 };
 
 // ---------------------------------------------------------------------------
@@ -89,7 +98,8 @@ class frmmultilayercoil : public Form {
     struct State {
         double wire = 0, r = 0, b = 0, N = 0;
         double turnsPerLayer = 0, layers = 0, a = 0;
-        QString outerText, thicknessText, inductanceText;
+        double outer = 0, thickness = 0; // cm, shown with one and two decimals
+        double microhenry = 0;           // as shown, two decimals
         double wireMetres = 0, wireSection = 0, resistance = 0;
     };
     explicit frmmultilayercoil(State &state);
@@ -108,7 +118,7 @@ class frmmultilayercoil : public Form {
     QLineEdit *txtdiametrofilo, *txtraggionucleo, *txtlarghezza, *txtspire;
     QGroupBox *Frame1;
     QLabel *lblhenry, *lbllunghezzafilo, *lblnspirestrato, *lblnstrati, *lblrdc, *lbltesto;
-    QLabel *lblr1, *lblr2, *lbllarg, *lblspessore;
+    BobbinLabels bobbin;
 };
 
 // ---------------------------------------------------------------------------
@@ -134,7 +144,7 @@ class frmbobinarettangolare : public Form {
     struct State {
         double N = 0, d = 0, y = 0, b = 0, L = 0;
         double sectionPerTurn = 0, wireDiameter = 0, wireSection = 0, turnsPerLayer = 0, layers = 0, S = 0;
-        QString inductanceText;
+        double millihenry = 0; // as shown, three decimals
         double wireMetres = 0, resistance = 0;
     };
     explicit frmbobinarettangolare(State &state);

@@ -1,5 +1,6 @@
 #include "coils/selfresonance.h"
 
+#include "coils/designertexts.h"
 #include "common/controls.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
@@ -54,14 +55,13 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
               prompt);
     txtnr = makeField(this, QStringLiteral("txtnr"), {4320, 1560, 1455, 375}, Looks::serifField);
     makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
-              {240, 2160, 4000, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
+              {240, 2160, 4000, 300}, withTip(prompt, centreOfTurnTip));
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4320, 2100, 1455, 375},
-                            withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
+                            withTip(Looks::serifField, formerTip));
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
               {240, 2700, 4000, 300}, prompt);
-    txtlunghezza =
-        makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375},
-                  withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4320, 2640, 1455, 375},
+                             withTip(Looks::serifField, wireFitTip));
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 3180, 5535, 255});
 
     auto *cmdcalcola =
@@ -137,9 +137,9 @@ void frmautorisonanza::cmdcalcola_Click() {
     st.cp = r.capacitance;
     if (r.verdict == Verdict::TooSmall) return refuse(txtnr, tooSmallMessage);
 
-    st.frequency = formatFixed(r.frequency, 6);
+    st.frequency = r.frequency;
     lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + plainText(st.cp));
-    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + st.frequency);
+    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(st.frequency, 6));
     lbll->setText(plainText(st.l) + QStringLiteral(" mm"));
     lbld->setText(plainText(st.d) + QStringLiteral(" mm "));
     Frame1->show();

@@ -30,7 +30,8 @@ class frmautorisonanza : public Form {
   public:
     struct State {
         double d = 0, l = 0, n = 0;
-        QString inductance, frequency; // as shown
+        QString inductance;   // as shown
+        double frequency = 0; // MHz, shown with six decimals
         double k = 0, cp = 0;
     };
     explicit frmautorisonanza(State &state);

@@ -1,6 +1,8 @@
 #include "coils/singlelayer.h"
 
+#include "coils/coillooks.h"
 #include "coils/coils.h"
+#include "coils/designertexts.h"
 #include "common/controls.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
@@ -18,12 +20,56 @@ const QColor copper(184, 115, 51);
 const QColor formerGrey(192, 192, 192);
 
 const Look calculateLook{.bold = true, .back = Colours::lightYellow};
-const Look outputLook{.family = Serif, .points = 14, .bold = true, .fore = Colours::blue};
 const Look centredPrompt{.bold = true, .align = Qt::AlignHCenter};
 const Look callSignLook{.bold = true, .fore = Colours::blue, .align = Qt::AlignRight};
 
-QString inductancePrompt() {
-    return QStringLiteral("induttanza in ") + MicroSign + QStringLiteral("H :");
+// The two designers share their upper left: the mode options, rows of a
+// prompt and a field, the decimal-point hint and a row of buttons.
+constexpr int firstRowTop = 1230, rowPitch = 540;
+
+struct InputRow {
+    QLabel *prompt;
+    QLineEdit *field;
+};
+
+// The prompt stands level with the text of its field.
+InputRow makeInputRow(Form *form, int row, const QString &prompt, const QString &caption,
+                      const Look &promptLook, const QString &field, const Look &fieldLook) {
+    const int top = firstRowTop + rowPitch * row;
+    return {makeLabel(form, prompt, caption, {240, top + 90, 3135, 255}, promptLook),
+            makeField(form, field, {3480, top, 1680, 405}, fieldLook)};
+}
+
+// The mode options and under them the first row, whose prompt the mode sets.
+InputRow makeModeInput(Form *form, OptionArray &Option1) {
+    auto *Frame1 = makeFrame(form, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
+    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
+                Looks::prompt);
+    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
+                Looks::prompt);
+    return makeInputRow(form, 0, QStringLiteral("lblinput"), QString(), Looks::prompt,
+                        QStringLiteral("txtinput"), Looks::serifField);
+}
+
+const Look diameterPrompt = withTip(Looks::prompt, centreOfTurnTip);
+const Look formerField = withTip(Looks::serifField, formerTip);
+const Look wireField = withTip(Looks::serifField, wireFitTip);
+
+struct DesignerButtons {
+    QPushButton *cmdcalcola, *cmdchiamaawg;
+};
+
+// Under the given number of rows.
+DesignerButtons makeHintAndButtons(Form *form, int rows) {
+    const int hintTop = firstRowTop + rowPitch * rows, top = hintTop + 390;
+    makeDecimalHint(form, QStringLiteral("Label5"), {240, hintTop, 4920, 255});
+    auto *cmdcalcola = makeButton(form, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {240, top, 1560, 495}, calculateLook);
+    makeExitButton(form, QStringLiteral("cmdesci"), {1920, top, 1440, 495}, QStringLiteral("E X I T"),
+                   Looks::button);
+    auto *cmdchiamaawg = makeButton(form, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
+                                    {3480, top, 1680, 495});
+    return {cmdcalcola, cmdchiamaawg};
 }
 } // namespace
 
@@ -55,31 +101,18 @@ frmbobine::frmbobine(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"), 12855,
            8235);
 
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
-    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
-                Looks::prompt);
-    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
-                Looks::prompt);
-
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, Looks::prompt);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, Looks::serifField);
-    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro interno bobina in millimetri"),
-              {240, 1860, 3135, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3480, 1770, 1680, 405},
-                            withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
-    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lunghezza bobina  in millimetri"),
-              {240, 2400, 3135, 255}, Looks::prompt);
-    txtlunghezza =
-        makeField(this, QStringLiteral("txtlunghezza"), {3480, 2310, 1680, 405},
-                  withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
-    makeDecimalHint(this, QStringLiteral("Label5"), {240, 2850, 4920, 255});
-
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3240, 1560, 495}, calculateLook);
-    makeExitButton(this, QStringLiteral("cmdesci"), {1920, 3240, 1440, 495}, QStringLiteral("E X I T"),
-                   Looks::button);
-    auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
-                                    {3480, 3240, 1680, 495});
+    const InputRow inputRow = makeModeInput(this, Option1);
+    lblinput = inputRow.prompt;
+    txtinput = inputRow.field;
+    txtdiametro = makeInputRow(this, 1, QStringLiteral("lbldiametro"),
+                               QStringLiteral("diametro interno bobina in millimetri"), diameterPrompt,
+                               QStringLiteral("txtdiametro"), formerField)
+                      .field;
+    txtlunghezza = makeInputRow(this, 2, QStringLiteral("lbllunghezza"),
+                                QStringLiteral("lunghezza bobina  in millimetri"), Looks::prompt,
+                                QStringLiteral("txtlunghezza"), wireField)
+                       .field;
+    const DesignerButtons buttons = makeHintAndButtons(this, 3);
     auto *cmdaprevhf = makeButton(this, QStringLiteral("cmdaprevhf"),
                                   QStringLiteral("per bobine VHF clicca qui   \"Costr.Bobine VHF \""),
                                   {240, 3840, 4920, 420});
@@ -105,7 +138,8 @@ frmbobine::frmbobine(State &state) : st(state) {
     lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
                      {right + 900, (first + last) / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420}, outputLook);
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420},
+                          CoilLooks::serifResult);
     lbloutput->hide();
     lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {240, 4920, 12375, 300},
                                  Looks::prompt);
@@ -140,8 +174,8 @@ frmbobine::frmbobine(State &state) : st(state) {
     onChange(this, txtinput, [this] { txtinput_Change(); });
     onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
     onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
+    onClick(this, buttons.cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, buttons.cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprevhf, [this] { cmdaprevhf_Click(); });
 }
 
@@ -154,7 +188,7 @@ void frmbobine::clearResults() {
 
 void frmbobine::Option1_Click(int index) {
     clearResults();
-    lblinput->setText(index == 0 ? inductancePrompt() : QStringLiteral("numero di spire :"));
+    lblinput->setText(designerInputPrompt(index == 0));
 }
 
 void frmbobine::cmdcalcola_Click() {
@@ -164,19 +198,18 @@ void frmbobine::cmdcalcola_Click() {
     const double d = st.diametro, l = st.lunghezza;
     if (checkPositive({d, st.input, l}) != Verdict::Computed) return refuse(txtinput, MissingData);
     if (Option1[0]->isChecked()) {
-        const double turns = wheelerTurns(d, l, st.input);
-        st.spire = formatFixed(turns, 1);
-        const double shown = roundThroughText(turns, 1);
-        st.filo = maxWireDiameterMm(l, shown);
-        lbloutput->setText(st.spire + QStringLiteral(" spire in aria, filo con diametro massimo di mm. ") +
+        st.spire = roundThroughText(wheelerTurns(d, l, st.input), 1);
+        st.filo = maxWireDiameterMm(l, st.spire);
+        lbloutput->setText(formatFixed(st.spire, 1) +
+                           QStringLiteral(" spire in aria, filo con diametro massimo di mm. ") +
                            plainText(st.filo));
         lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") +
-                                  plainText(coilConductorCm(d, shown)) + QStringLiteral(" cm."));
+                                  plainText(coilConductorCm(d, st.spire)) + QStringLiteral(" cm."));
     } else {
         const double turns = st.input;
-        st.induttanza = formatFixed(wheelerInductance(d, l, turns), 2);
+        st.induttanza = wheelerInductance(d, l, turns);
         st.filo = maxWireDiameterMm(l, turns);
-        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") + st.induttanza);
+        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") + formatFixed(st.induttanza, 2));
         lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore ") +
                                   plainText(coilConductorCm(d, turns)) +
                                   QStringLiteral(" cm. con diametro max mm. ") + plainText(st.filo));
@@ -208,12 +241,7 @@ frmawg::frmawg(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"),
               {360, 570, 3900, 255}, Looks::prompt);
     txtawg = makeField(this, QStringLiteral("txtawg"), {4440, 480, 1455, 405},
-                       {.family = SansSerif,
-                        .points = 12,
-                        .bold = true,
-                        .fore = Colours::blue,
-                        .back = Colours::lightYellow,
-                        .tip = QStringLiteral("VALORI AMMESSI DA 0 a  80")});
+                       withTip(CoilLooks::largeBlueField, QStringLiteral("VALORI AMMESSI DA 0 a  80")));
     lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495}, Looks::title);
     setTextColour(lbld, QApplication::palette().color(QPalette::Highlight));
     lbl2 =
@@ -299,34 +327,22 @@ QString frmmicrobobine::inductanceCaption(double microhenries) {
 frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), 12405, 8040);
 
-    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
-    Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
-                Looks::prompt);
-    Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
-                Looks::prompt);
-
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 1320, 3135, 255}, Looks::prompt);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 1230, 1680, 405}, Looks::serifField);
-    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("diametro bobina in millimetri  (D)"),
-              {240, 1860, 3135, 255}, withTip(Looks::prompt, QStringLiteral("calcolato al centro spira")));
-    txtdiametrobobina = makeField(this, QStringLiteral("txtdiametrobobina"), {3480, 1770, 1680, 405},
-                                  withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
-    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
-              {240, 2400, 3135, 255}, Looks::prompt);
+    const InputRow inputRow = makeModeInput(this, Option1);
+    lblinput = inputRow.prompt;
+    txtinput = inputRow.field;
+    txtdiametrobobina = makeInputRow(this, 1, QStringLiteral("lbldiametro"),
+                                     QStringLiteral("diametro bobina in millimetri  (D)"), diameterPrompt,
+                                     QStringLiteral("txtdiametrobobina"), formerField)
+                            .field;
     txtdiametrofilo =
-        makeField(this, QStringLiteral("txtdiametrofilo"), {3480, 2310, 1680, 405},
-                  withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
-    makeLabel(this, QStringLiteral("lblspazio"), QStringLiteral("spazio spira/spira in millimetri  (Sp)"),
-              {240, 2940, 3135, 255}, Looks::prompt);
-    txtspazio = makeField(this, QStringLiteral("txtspazio"), {3480, 2850, 1680, 405}, Looks::serifField);
-    makeDecimalHint(this, QStringLiteral("Label5"), {240, 3390, 4920, 255});
-
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {240, 3780, 1560, 495}, calculateLook);
-    makeExitButton(this, QStringLiteral("cmdesci"), {1920, 3780, 1440, 495}, QStringLiteral("E X I T"),
-                   Looks::button);
-    auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
-                                    {3480, 3780, 1680, 495});
+        makeInputRow(this, 2, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
+                     Looks::prompt, QStringLiteral("txtdiametrofilo"), wireField)
+            .field;
+    txtspazio = makeInputRow(this, 3, QStringLiteral("lblspazio"),
+                             QStringLiteral("spazio spira/spira in millimetri  (Sp)"), Looks::prompt,
+                             QStringLiteral("txtspazio"), Looks::serifField)
+                    .field;
+    const DesignerButtons buttons = makeHintAndButtons(this, 4);
     auto *cmdaprebobineHF = makeButton(this, QStringLiteral("cmdaprebobineHF"),
                                        QStringLiteral("COSTRUZIONE  BOBINE HF"), {240, 4380, 4920, 420});
 
@@ -355,7 +371,8 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("Sp"),
                      {right + 960, first + pitch / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420}, outputLook);
+    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420},
+                          CoilLooks::serifResult);
     lbloutput->hide();
     lbllungbobina =
         makeLabel(this, QStringLiteral("lbllungbobina"), QString(), {240, 5460, 5880, 300}, Looks::prompt);
@@ -387,8 +404,8 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     onChange(this, txtdiametrobobina, [this] { txtdiametrobobina_Change(); });
     onChange(this, txtdiametrofilo, [this] { txtdiametrofilo_Change(); });
     onChange(this, txtspazio, [this] { txtspazio_Change(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
+    onClick(this, buttons.cmdcalcola, [this] { cmdcalcola_Click(); });
+    onClick(this, buttons.cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprebobineHF, [this] { cmdaprebobineHF_Click(); });
 }
 
@@ -402,7 +419,7 @@ void frmmicrobobine::clearResults(const QString &gapLabel) {
 
 void frmmicrobobine::Option1_Click(int index) {
     clearResults(QStringLiteral("sp"));
-    lblinput->setText(index == 0 ? inductancePrompt() : QStringLiteral("numero di spire :"));
+    lblinput->setText(designerInputPrompt(index == 0));
 }
 
 void frmmicrobobine::cmdcalcola_Click() {
@@ -414,14 +431,11 @@ void frmmicrobobine::cmdcalcola_Click() {
     if (checkPositive({coil, st.input, wire, gap}) != Verdict::Computed) return refuse(txtinput, MissingData);
     double turns = st.input;
     if (Option1[0]->isChecked()) {
-        const double computed = vhfTurns(coil, wire, gap, st.input);
-        st.spire = formatFixed(computed, 2);
-        turns = roundThroughText(computed, 2);
-        lbloutput->setText(st.spire + QStringLiteral(" spire in aria "));
+        st.spire = turns = roundThroughText(vhfTurns(coil, wire, gap, st.input), 2);
+        lbloutput->setText(formatFixed(st.spire, 2) + QStringLiteral(" spire in aria "));
     } else {
-        const double microhenries = vhfInductance(coil, wire, gap, turns);
-        st.induttanza = formatFixed(microhenries, 6);
-        lbloutput->setText(inductanceCaption(microhenries));
+        st.induttanza = vhfInductance(coil, wire, gap, turns);
+        lbloutput->setText(inductanceCaption(st.induttanza));
     }
     st.bobinaMm = vhfWindingMm(turns, wire, gap);
     st.filoCm = vhfWireCm(coil, turns);

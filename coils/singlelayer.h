@@ -26,9 +26,9 @@ class frmbobine : public Form {
   public:
     struct State {
         double diametro = 0, lunghezza = 0, input = 0;
-        QString spire;      // the turn count as shown, one decimal
-        QString induttanza; // the inductance as shown, two decimals
-        double filo = 0;    // thickest wire, mm
+        double spire = 0;      // the turn count as shown, one decimal
+        double induttanza = 0; // microhenries, shown with two decimals
+        double filo = 0;       // thickest wire, mm
     };
     explicit frmbobine(State &state);
 
@@ -92,8 +92,8 @@ class frmmicrobobine : public Form {
   public:
     struct State {
         double diametroBobina = 0, diametroFilo = 0, input = 0, spazio = 0;
-        QString spire;      // as shown, two decimals
-        QString induttanza; // as shown, six decimals
+        double spire = 0;      // the turn count as shown, two decimals
+        double induttanza = 0; // microhenries, shown with six decimals
         double filoCm = 0, bobinaMm = 0;
     };
     explicit frmmicrobobine(State &state);

@@ -1,6 +1,7 @@
 #include "coils/spirals.h"
 
 #include "coils/coils.h"
+#include "coils/designertexts.h"
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
 #include "common/controls.h"
@@ -47,13 +48,13 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
               prompt);
     txtnr = makeField(this, QStringLiteral("txtnr"), {3960, 840, 1455, 375}, Looks::serifField);
     makeLabel(this, QStringLiteral("lblraggioinner"), QStringLiteral("raggio interno in millimetri (r)"),
-              {240, 1440, 3600, 300}, withTip(prompt, QStringLiteral("calcolato al centro spira")));
+              {240, 1440, 3600, 300}, withTip(prompt, centreOfTurnTip));
     txtr1 = makeField(this, QStringLiteral("txtr1"), {3960, 1380, 1455, 375},
-                      withTip(Looks::serifField, QStringLiteral("diametro del supporto")));
+                      withTip(Looks::serifField, formerTip));
     makeLabel(this, QStringLiteral("lblraggioouter"), QStringLiteral("raggio esterno in millimetri (R)"),
               {240, 1980, 3600, 300}, prompt);
     txtr2 = makeField(this, QStringLiteral("txtr2"), {3960, 1920, 1455, 375},
-                      withTip(Looks::serifField, QStringLiteral("digitare un dato compatibile con la sezione del filo")));
+                      withTip(Looks::serifField, wireFitTip));
     makeDecimalHint(this, QStringLiteral("Label5"), {240, 2520, 5175, 255});
 
     auto *cmdcalcola =

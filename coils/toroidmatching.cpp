@@ -1,5 +1,6 @@
 #include "coils/toroids.h"
 
+#include "coils/coillooks.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -36,12 +37,7 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
                         {240, 1320, 8295, 510}, {.align = Qt::AlignHCenter | Qt::AlignTop});
 
     const Look prompt{.fore = Colours::darkGreen};
-    const Look field{.family = SansSerif,
-                     .points = 12,
-                     .bold = true,
-                     .fore = Colours::blue,
-                     .back = Colours::lightYellow,
-                     .tip = QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO")};
+    const Look field = withTip(CoilLooks::largeBlueField, QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
     Label2 =
         makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO DELL'ANTENNA in MHz"),
                   {240, 2100, 4455, 255}, prompt);

@@ -1,5 +1,6 @@
 #include "coils/toroids.h"
 
+#include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/toroidcatalogue.h"
 #include "common/faults.h"
@@ -84,17 +85,12 @@ frmamidon::frmamidon(State &state) : st(state) {
                 .sizeLine = {240, 1320, 8070, 255}});
 
     txtinduttanza = makeField(this, QStringLiteral("txtinduttanza"), {240, 1800, 1815, 435},
-                              {.family = SansSerif,
-                               .points = 12,
-                               .bold = true,
-                               .fore = Colours::blue,
-                               .back = Colours::lightYellow,
-                               .tip = QStringLiteral("INDUTTANZA IN microHENRY")});
+                              withTip(CoilLooks::largeBlueField, QStringLiteral("INDUTTANZA IN microHENRY")));
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2280, 1800, 1455, 435});
     makeExitButton(this, QStringLiteral("cmdesci"), {6720, 5520, 1575, 495}, QStringLiteral("E S C I"));
-    lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3960, 1830, 4350, 375},
-                         {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lblspire =
+        makeLabel(this, QStringLiteral("lblspire"), QString(), {3960, 1830, 4350, 375}, Looks::largeResult);
     lblpunto =
         makeDecimalHint(this, QStringLiteral("lblpunto"), {240, 2400, 8070, 255}, {.fore = Colours::red},
                         QStringLiteral("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"));

@@ -1,5 +1,7 @@
 #include "coils/toroids.h"
 
+#include "coils/coillooks.h"
+#include "coils/lctuningtexts.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -32,24 +34,11 @@ ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al) {
 }
 
 namespace {
-const QString inductancePrompt = QStringLiteral("INDUTTANZA :");
-const QString capacitancePrompt = QStringLiteral("CAPACITA' :");
-const QString frequencyPrompt = QStringLiteral("FREQUENZA :");
-const QString microhenry = QStringLiteral(" microH");
-const QString picofarad = QStringLiteral(" pF");
-const QString megahertz = QStringLiteral(" MHz");
-
-// What each option writes: the two known quantities, the computed one, the button.
-struct ModeTexts {
-    QString prompt0, unit0, prompt1, unit1, prompt2, unit2, caption;
-};
-const ModeTexts modeTexts[3] = {
-    {inductancePrompt, microhenry, capacitancePrompt, picofarad, frequencyPrompt, megahertz,
-     QStringLiteral("CALCOLA LA FREQUENZA E LE SPIRE")},
-    {frequencyPrompt, megahertz, inductancePrompt, microhenry, capacitancePrompt, picofarad,
-     QStringLiteral("CALCOLA LA CAPACITA' E LE SPIRE")},
-    {frequencyPrompt, megahertz, capacitancePrompt, picofarad, inductancePrompt, microhenry,
-     QStringLiteral("CALCOLA L'INDUTTANZA E LE SPIRE")},
+// The button's caption for each mode.
+const QString calculateCaption[3] = {
+    QStringLiteral("CALCOLA LA FREQUENZA E LE SPIRE"),
+    QStringLiteral("CALCOLA LA CAPACITA' E LE SPIRE"),
+    QStringLiteral("CALCOLA L'INDUTTANZA E LE SPIRE"),
 };
 
 QColor systemButtonText() {
@@ -86,11 +75,11 @@ frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
     lblinput[2] = makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3720, 3270, 1695, 255},
                             {.fore = Colours::blue});
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5520, 3180, 2775, 450},
-                            {.family = Serif, .points = 14, .bold = true, .fore = Colours::blue});
+                            CoilLooks::serifResult);
     lblumisura[2] =
         makeLabel(this, QStringLiteral("lblumisura_2"), QString(), {8400, 3270, 1095, 255}, plain);
-    lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375},
-                         {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lblspire =
+        makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375}, Looks::largeResult);
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QString(), {3720, 4380, 4335, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {8040, 8760, 1695, 495}, QStringLiteral("E S C I"));
     // Made after the exit button: they come last in the tab order.
@@ -135,14 +124,12 @@ void frmsintoniatoro::Option1_Click(int index) {
     Option1.highlightChosen(Colours::blue, systemButtonText());
     // The options stand in the order of the modes.
     mode = TuningMode(index);
-    const ModeTexts &m = modeTexts[index];
-    lblinput[0]->setText(m.prompt0);
-    lblumisura[0]->setText(m.unit0);
-    lblinput[1]->setText(m.prompt1);
-    lblumisura[1]->setText(m.unit1);
-    lblinput[2]->setText(m.prompt2);
-    lblumisura[2]->setText(m.unit2);
-    cmdcalcola->setText(m.caption);
+    const auto rows = tuningRowTexts(*mode);
+    for (int i = 0; i < 3; ++i) {
+        lblinput[i]->setText(rows[i].prompt);
+        lblumisura[i]->setText(rows[i].unit);
+    }
+    cmdcalcola->setText(calculateCaption[index]);
 }
 
 void frmsintoniatoro::cmdcalcola_Click() {

@@ -1,6 +1,7 @@
 #include "filters/tuning.h"
 
 #include "coils/lctuning.h"
+#include "coils/lctuningtexts.h"
 #include "common/controls.h"
 #include "common/faults.h"
 #include "common/housestyle.h"
@@ -9,30 +10,8 @@
 #include "filters/filters.h"
 
 namespace {
-const QString inductancePrompt = QStringLiteral("INDUTTANZA :");
-const QString capacitancePrompt = QStringLiteral("CAPACITA' :");
-const QString frequencyPrompt = QStringLiteral("FREQUENZA :");
-const QString microhenry = QStringLiteral(" microH");
-const QString picofarad = QStringLiteral(" pF");
-const QString megahertz = QStringLiteral(" MHz");
-
-// For each choice of the known pair: the case it solves, and the prompt and
-// unit of the three rows.
-struct Rows {
-    TuningCase solves;
-    QString prompt[3], unit[3];
-};
-const Rows rowsOfCase[3] = {
-    {TuningCase::Frequency,
-     {inductancePrompt, capacitancePrompt, frequencyPrompt},
-     {microhenry, picofarad, megahertz}},
-    {TuningCase::Capacitance,
-     {frequencyPrompt, inductancePrompt, capacitancePrompt},
-     {megahertz, microhenry, picofarad}},
-    {TuningCase::Inductance,
-     {frequencyPrompt, capacitancePrompt, inductancePrompt},
-     {megahertz, picofarad, microhenry}},
-};
+// The options stand in the order of the modes; the case each one solves.
+const TuningCase caseOfOption[3] = {TuningCase::Frequency, TuningCase::Capacitance, TuningCase::Inductance};
 } // namespace
 
 TuningResult solveTuning(TuningCase which, double a, float b) {
@@ -103,11 +82,11 @@ frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
 
 void frmvalinduttanza::Option1_Click(int index) {
     lblinput[3]->setText(QString());
-    const Rows &rows = rowsOfCase[index];
-    shown = rows.solves;
+    shown = caseOfOption[index];
+    const auto rows = tuningRowTexts(TuningMode(index));
     for (int i = 0; i < 3; ++i) {
-        lblinput[i]->setText(rows.prompt[i]);
-        lblumisura[i]->setText(rows.unit[i]);
+        lblinput[i]->setText(rows[i].prompt);
+        lblumisura[i]->setText(rows[i].unit);
     }
 }
 

@@ -417,6 +417,32 @@ class TestSingleLayer : public QObject {
             QVERIFY(labelShown(w, label));
     }
 
+    // A designer keeps the turn count as it showed it: the one the wire goes on with.
+    void designersKeepTheShownTurns_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<double>("turns");
+        QTest::newRow("HF, 18.17 turns shown as 18,2")
+            << "frmbobine"
+            << QStringList{"Option1_0", "txtdiametro=25", "txtlunghezza=30", "txtinput=5", "cmdcalcola"}
+            << 18.2;
+        QTest::newRow("VHF, 17.46 turns for 1 uH")
+            << "frmmicrobobine" << QStringList{"Option1_0",         "txtinput=1",  "txtdiametrobobina=10",
+                                               "txtdiametrofilo=1", "txtspazio=1", "cmdcalcola"}
+            << 17.46;
+    }
+    void designersKeepTheShownTurns() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(double, turns);
+        takeSteps(openForm<Form>(window), steps);
+        closeAllForms();
+        auto &registry = FormRegistry::instance();
+        QCOMPARE(window == "frmbobine" ? registry.state<frmbobine>(window).spire
+                                       : registry.state<frmmicrobobine>(window).spire,
+                 turns);
+    }
+
     void microOpensInTurnsMode() {
         auto *w = openForm<frmmicrobobine>("frmmicrobobine");
         QVERIFY(option(w, 0)->isChecked());
