@@ -5,6 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/schematic.h"
 
 CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable cable) {
@@ -18,7 +19,7 @@ CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable
     t.picofarads = checked::finite(t.cableCm * cable.pfPerCm);
     // Wheeler's close-wound coil, lengths in cm, its length N turns of cable.
     t.microhenries = checked::div(checked::div((a * a) * (turns * turns), 9 * a + 20 * turns * rc), 2.54);
-    t.resonanceMhz = checked::div(159.155, checked::sqrt(t.picofarads * t.microhenries));
+    t.resonanceMhz = resonantMegahertz(t.microhenries, t.picofarads, 159.155);
     t.ratio = checked::div(formerCm + 2 * rc, 2 * rc * turns);
     t.armA = 72 / f1;
     t.armB = (72 / f2) * 0.9;

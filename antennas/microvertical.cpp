@@ -5,6 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/schematic.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
     // leaves the logarithm at zero or below: no capacitance to resonate.
     if (!(argument > 1)) return {Verdict::TooLarge};
     m.capacitance = roundThroughText(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
-    m.inductance = roundThroughText(checked::div(25330, m.capacitance * (f * f)), 2);
+    m.inductance = roundThroughText(resonantPartner(f, m.capacitance, 25330), 2);
     m.counterpoiseM = checked::finite(58 / f);
     m.radiatorCm = roundThroughText(lengthM * 100, 1);
     m.turns = roundThroughText(

@@ -6,6 +6,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/schematic.h"
 
 #include <QStyle>
@@ -94,7 +95,7 @@ KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capac
     if (t.verdict != Verdict::Computed) return t;
     t.aM = checked::finite(71.3 / f1);
     t.bM = checked::finite((72 / f2) * 0.87);
-    const double y = checked::div(25300, checked::finite(f1 * f1 * x));
+    const double y = resonantPartner(f1, x, 25300);
     t.other = y;
     // A component that rounds to nothing is no component, and leaves no
     // reactance to show.

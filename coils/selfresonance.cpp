@@ -6,6 +6,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/schematic.h"
 
 SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
@@ -29,7 +30,7 @@ SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
         r.verdict = Verdict::TooSmall;
         return r;
     }
-    r.frequency = checked::div(159.155, checked::sqrt(r.inductance * r.capacitance));
+    r.frequency = resonantMegahertz(r.inductance, r.capacitance, 159.155);
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ LcProportion lcProportion(double f) {
     if (check != Verdict::Computed) return {check};
     const double c = checked::div(400, f);
     // From the unrounded C, so L = 25330 / (400 f).
-    const double l = checked::div(25330, checked::finite(f * checked::finite(f * c)));
+    const double l = resonantPartner(f, c, 25330);
     return {Verdict::Computed, c, roundThroughText(l, 1)};
 }
 
@@ -70,8 +71,8 @@ frmdimcirclc::frmdimcirclc(State &state) : st(state) {
                              withTip(Looks::field, decimalPointTip));
     lblcapacita =
         makeLabel(this, QStringLiteral("lblcapacita"), QString(), {360, 4200, 8385, 375}, Looks::largeResult);
-    lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {360, 4800, 8385, 375}, Looks::largeResult);
+    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {360, 4800, 8385, 375},
+                              Looks::largeResult);
     makeExitButton(this, QStringLiteral("cmdesci"), {3585, 5760, 1935, 495}, QStringLiteral("E S C I"),
                    Looks::title);
 

@@ -5,6 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 #include "filters/lcrkit.h"
@@ -70,7 +71,7 @@ PairImpedance capacitanceInductance(double c, double l, double f) {
     const double xl = checked::finite(6.2831852 * f * l);
     const double xc = checked::div(159154.976, f * c);
     const double zs = std::abs(xc - xl);
-    const double resonance = checked::div(159.154976, checked::sqrt(checked::finite(l * c)));
+    const double resonance = resonantMegahertz(l, c, 159.154976);
     const double difference = checked::finite((xl - xc) * (xl - xc));
     const double zp = xc * checked::sqrt(checked::div(checked::finite(xl * xl), difference));
     // An ideal parallel pair is purely reactive: inductive below resonance,

@@ -5,6 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 
@@ -24,7 +25,7 @@ LossyLc common(const LossyLcInputs &in, double twoPi) {
     LossyLc k;
     k.xl = checked::finite(in.l * checked::finite(in.f * twoPi));
     k.xc = checked::div(159154.976203, checked::finite(in.f * in.c));
-    k.resonance = checked::div(159.154976203, checked::sqrt(checked::finite(in.l * in.c)));
+    k.resonance = resonantMegahertz(in.l, in.c, 159.154976203);
     return k;
 }
 

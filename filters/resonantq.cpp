@@ -5,6 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 
@@ -16,7 +17,7 @@ ResonantCircuit resonantCircuit(double r, double l, double c) {
     if (r < MinimumLossOhms) return {Verdict::TooSmall};
     ResonantCircuit k;
     // The windows' own constants: 159.155 for 1000 / 2 pi, 6.28 for 2 pi.
-    k.megahertz = checked::div(159.155, checked::sqrt(checked::finite(l * c)));
+    k.megahertz = resonantMegahertz(l, c, 159.155);
     k.reactance = checked::finite((l * k.megahertz) * 6.28);
     k.seriesQ = checked::div(k.reactance, r);
     k.seriesBandwidth = checked::finite(checked::div(k.megahertz, k.seriesQ) * 1000);

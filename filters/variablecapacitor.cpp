@@ -4,6 +4,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -24,8 +25,8 @@ TuningRange tuningRange(double fmin, double fmax, double l) {
     if (fmin > fmax) return refused(Verdict::Inverted);
 
     TuningRange r;
-    r.maximum = checked::div(25300, checked::finite(l * (fmin * fmin)));
-    r.minimum = checked::div(25300, checked::finite(l * (fmax * fmax)));
+    r.maximum = resonantPartner(fmin, l, 25300);
+    r.minimum = resonantPartner(fmax, l, 25300);
     const double cminShown = roundThroughText(r.minimum, 1);
     if (cminShown == 0) return refused(Verdict::TooSmall);
     r.ratio = roundThroughText(checked::finite(roundThroughText(r.maximum, 1) / cminShown), 1);

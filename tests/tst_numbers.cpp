@@ -1,6 +1,7 @@
 // Reading and writing numbers under Italian and English regional settings.
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "common/resonance.h"
 #include "common/verdict.h"
 
 #include <QLocale>
@@ -302,6 +303,25 @@ class TestNumbers : public QObject {
             break;
         }
         QCOMPARE(got, verdict);
+    }
+
+    // 10 uH with 100 pF: 1000 / (2 pi sqrt(1000)) = 5.0329212 MHz, and back.
+    void resonance_data() {
+        QTest::addColumn<double>("constant");
+        QTest::addColumn<double>("megahertz");
+        QTest::newRow("exact") << exactResonanceConstant << 5.032921210448704;
+        QTest::newRow("rounded to 159") << 159.0 << 5.028021479667723;
+        QTest::newRow("rounded to 159.155") << 159.155 << 5.032923010040984;
+    }
+    void resonance() {
+        QFETCH(double, constant);
+        QFETCH(double, megahertz);
+        QCOMPARE(resonantMegahertz(10, 100, constant), megahertz);
+        // The worked inverse: 10^6 / (4 pi^2) = 25330.2959 over 7 MHz squared and 5 uH, or 25300 there.
+        QCOMPARE(resonantPartner(7, 5), 103.38896290034468);
+        QCOMPARE(resonantPartner(7, 5, 25300), 103.26530612244898);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resonantMegahertz(0, 100));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resonantPartner(1e200, 1e200));
     }
 };
 
