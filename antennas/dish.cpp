@@ -68,11 +68,12 @@ void frmparaboliche::cmdcalcola_Click() {
     const DishGain g = dishGain(st.f, st.d);
     if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (g.verdict == Verdict::TooSmall) return refuse(txtfrequenza, tooLow, QStringLiteral("AVVERTIMENTO"));
-    st.guadagno = formatFixed(g.gainDb, 2);
-    st.gradi = formatFixed(g.beamDegrees, 1);
-    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + st.guadagno +
+    st.guadagno = g.gainDb;
+    st.gradi = g.beamDegrees;
+    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(g.gainDb, 2) +
                          QStringLiteral(" dB"));
-    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + st.gradi + QStringLiteral(" GRADI"));
+    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + formatFixed(g.beamDegrees, 1) +
+                      QStringLiteral(" GRADI"));
 }
 
 // ---------------------------------------------------------------------------
@@ -205,15 +206,15 @@ void frmbarattolo::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const CanFeed c = canFeed(st.f);
     if (c.verdict != Verdict::Computed) return refuse(txtfrequenza, tooLow, Titles::advice);
-    st.diametro = formatFixed(c.diameterCm, 1);
-    st.distanza = formatFixed(c.probeDistanceCm, 2);
+    st.diametro = c.diameterCm;
+    st.distanza = c.probeDistanceCm;
     st.sonda = c.probeLengthCm;
-    const QString about = QStringLiteral(" cm.circa ");
-    lblprofondita->setText(st.diametro + about);
-    lbldiametro->setText(st.diametro + about);
+    const QString diameter = formatFixed(c.diameterCm, 1) + QStringLiteral(" cm.circa ");
+    lblprofondita->setText(diameter);
+    lbldiametro->setText(diameter);
     lblprofondita->show();
     lbldiametro->show();
-    lbls->setText(st.distanza + QStringLiteral(" cm."));
+    lbls->setText(formatFixed(c.probeDistanceCm, 2) + QStringLiteral(" cm."));
     lblh->setText(plainText(c.probeLengthCm) + QStringLiteral(" cm."));
 }
 

@@ -23,7 +23,7 @@ class frmparaboliche : public Form {
   public:
     struct State {
         double f = 0, d = 0;
-        QString guadagno, gradi;
+        double guadagno = 0, gradi = 0; // dB, degrees
     };
     explicit frmparaboliche(State &state);
 
@@ -77,8 +77,7 @@ class frmbarattolo : public Form {
   public:
     struct State {
         double f = 0;
-        QString diametro, distanza;
-        double sonda = 0;
+        double diametro = 0, distanza = 0, sonda = 0; // cm
     };
     explicit frmbarattolo(State &state);
 

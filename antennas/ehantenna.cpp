@@ -21,12 +21,44 @@ void drawCylinders(Schematic &s) {
     s.fill(QColor(200, 200, 210)).rect(4920, 1020, 2400, 420).rect(7920, 1020, 2400, 420).fill(QColor());
 }
 
-// Over the upper cylinder, right of the wire that comes down to it.
-void upperCylinderLabel(QWidget *window) {
-    makeLabel(window, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {9300, 660, 1920, 255},
-              Looks::plainRed);
+// The cylinders' lengths, the spacing between them and their diameter.
+void dimensionCylinders(Schematic &s) {
+    s.pen(Colours::black)
+        .dimension(4920, 1620, 7320, 1620)
+        .dimension(7320, 1620, 7920, 1620)
+        .dimension(7920, 1620, 10320, 1620)
+        .dimension(10500, 1020, 10500, 1440);
 }
 } // namespace
+
+void EhWindow::makeCylinderLabels(Tw spacing) {
+    // Over the upper cylinder, right of the wire that comes down to it.
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {9300, 660, 1920, 255},
+              Looks::plainRed);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
+                     withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
+    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), spacing, Looks::drawn);
+    lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
+                      withTip(Looks::drawn, QStringLiteral("cilindro superiore")));
+    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, Looks::drawn);
+}
+
+void EhWindow::showCylinders(const QString &length, const QString &diameter, const QString &spacing) {
+    lbll->setText(length);
+    lbll2->setText(length);
+    lbld->setText(diameter);
+    lbldd->setText(spacing);
+}
+
+// The page as the user sees it, without the buttons.
+void EhWindow::cmdstampa_Click() {
+    QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
+    for (QPushButton *b : buttons)
+        b->hide();
+    printWindowImage(this);
+    for (QPushButton *b : buttons)
+        b->show();
+}
 
 // ---------------------------------------------------------------------------
 // Standard version
@@ -77,11 +109,7 @@ frmEH::frmEH(State &state) : st(state) {
         .capacitor({4320, 1200}, {4320, 480})
         .line(4320, 480, 9120, 480)
         .line(9120, 480, 9120, 1020);
-    drawing->pen(Colours::black)
-        .dimension(4920, 1620, 7320, 1620)
-        .dimension(7320, 1620, 7920, 1620)
-        .dimension(7920, 1620, 10320, 1620)
-        .dimension(10500, 1020, 10500, 1440);
+    dimensionCylinders(*drawing);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, Looks::plainRed);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("L 1"), {1320, 780, 600, 255},
               withTip(Looks::plainRed, QStringLiteral("bobina inferiore")));
@@ -89,13 +117,7 @@ frmEH::frmEH(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("L 2"), {3120, 780, 600, 255},
               withTip(Looks::plainRed, QStringLiteral("bobina superiore")));
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4620, 720, 600, 255}, Looks::plainRed);
-    upperCylinderLabel(this);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
-                     withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
-    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7260, 1740, 720, 255}, Looks::drawn);
-    lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
-                      withTip(Looks::drawn, QStringLiteral("cilindro superiore")));
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, Looks::drawn);
+    makeCylinderLabels({7260, 1740, 720, 255});
 
     makeLabel(this, QStringLiteral("Label12"), QStringLiteral("FREQUENZA in MHz"), {240, 2460, 2640, 255},
               Looks::prompt);
@@ -192,10 +214,7 @@ void frmEH::cmdcalcola_Click() {
                           QStringLiteral(" cm."));
     lbldistanza->setText(QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + plainText(D) +
                          QStringLiteral(" cm."));
-    lbll->setText(plainText(r.cylinderCm));
-    lbll2->setText(plainText(r.cylinderCm));
-    lbld->setText(plainText(D));
-    lbldd->setText(plainText(D));
+    showCylinders(plainText(r.cylinderCm), plainText(D), plainText(D));
     lblxc1->setText(QStringLiteral("REATTANZA CAPACITIVA. di C1: ") + formatFixed(r.xc, 2));
     lblxl1->setText(QStringLiteral("REATTANZA INDUTTIVA. di L1: ") + formatFixed(r.xl, 2));
     lblcorrente->setText(QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(r.current, 2) +
@@ -211,15 +230,6 @@ void frmEH::cmdcalcola_Click() {
     st.diametro = r.coilDiameterMm;
     st.lbobina = r.coilMm;
     st.results = r;
-}
-
-void frmEH::cmdstampa_Click() {
-    QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
-    for (QPushButton *b : buttons)
-        b->hide();
-    printWindowImage(this);
-    for (QPushButton *b : buttons)
-        b->show();
 }
 
 // ---------------------------------------------------------------------------
@@ -276,24 +286,15 @@ frmEHstar::frmEHstar(State &state) : st(state) {
         .line(3660, 1200, 3660, 480)
         .line(3660, 480, 9120, 480)
         .line(9120, 480, 9120, 1020);
-    drawing->pen(Colours::black)
-        .dimension(4920, 1620, 7320, 1620)
-        .dimension(7320, 1620, 7920, 1620)
-        .dimension(7920, 1620, 10320, 1620)
-        .dimension(10500, 1020, 10500, 1440);
+    dimensionCylinders(*drawing);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, Looks::plainRed);
-    makeLabel(this, QStringLiteral("lblsurce"), QStringLiteral("source coil"), {660, 780, 1200, 255}, Looks::plainRed);
+    makeLabel(this, QStringLiteral("lblsurce"), QStringLiteral("source coil"), {660, 780, 1200, 255},
+              Looks::plainRed);
     makeLabel(this, QStringLiteral("lbltuning"), QStringLiteral("tuning coil"), {2280, 780, 1200, 255},
               Looks::plainRed);
     makeLabel(this, QStringLiteral("lblphasing"), QStringLiteral("phasing coil"), {3780, 1440, 1200, 255},
               Looks::plainRed);
-    upperCylinderLabel(this);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
-                     withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
-    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), {7140, 1740, 960, 255}, Looks::drawn);
-    lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
-                      withTip(Looks::drawn, QStringLiteral("cilindro superiore")));
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, Looks::drawn);
+    makeCylinderLabels({7140, 1740, 960, 255});
 
     struct Input {
         const char *label, *labelName, *field, *tip;
@@ -402,7 +403,8 @@ frmEHstar::frmEHstar(State &state) : st(state) {
                        "SOGGETTE A VARIAZIONI IN SEDE DI TARATURA"),
         {240, 7920, 10080, 540}, Looks::hint);
     Label11->hide();
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255}, Looks::callSignRight);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255},
+              Looks::callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
@@ -426,11 +428,8 @@ void frmEHstar::cmdcalcola_Click() {
     const EhStar r = ehStar(f, D, k, w, p, dc);
     if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
     const QString length = formatFixed(r.cylinderCm, 1);
-    lbll->setText(length);
-    lbll2->setText(length);
     const QString diameterCm = plainText(roundThroughText(D, 1) / 10);
-    lbld->setText(diameterCm);
-    lbldd->setText(diameterCm + QStringLiteral(" cm"));
+    showCylinders(length, diameterCm, diameterCm + QStringLiteral(" cm"));
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + length +
                           QStringLiteral(" cm."));
     lbldistanza->setText(QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
@@ -472,15 +471,6 @@ void frmEHstar::cmdcalcola_Click() {
 
 void frmEHstar::cmdawg_Click() {
     openCompanion(QStringLiteral("frmawg"), {180, 180}, {4100, 2800});
-}
-
-void frmEHstar::cmdstampa_Click() {
-    QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
-    for (QPushButton *b : buttons)
-        b->hide();
-    printWindowImage(this);
-    for (QPushButton *b : buttons)
-        b->show();
 }
 
 void registerEhAntennaWindows(FormRegistry &registry) {

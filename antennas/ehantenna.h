@@ -1,6 +1,7 @@
 #pragma once
 // The EH antenna, standard and STAR versions: two cylinders and their
 // tuning and matching networks, a theoretical design.
+#include "common/controls.h"
 #include "common/forms.h"
 #include "common/verdict.h"
 
@@ -8,6 +9,22 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// What both versions share: the two cylinders marked on the drawing, and a
+// print without the buttons.
+class EhWindow : public Form {
+  public:
+    void cmdstampa_Click();
+
+  protected:
+    // The labels on and beside the cylinders; `spacing` places the one
+    // between them, which each version sizes to its own text.
+    void makeCylinderLabels(Tw spacing);
+    void showCylinders(const QString &length, const QString &diameter, const QString &spacing);
+
+    QLabel *lbll = nullptr, *lbll2 = nullptr, *lbldd = nullptr, *lbld = nullptr;
+    QPushButton *cmdcalcola = nullptr, *cmdstampa = nullptr, *cmdesci = nullptr;
+};
 
 // --- Standard version: two L/C networks from 2368 ohm to 50 ohm ---
 
@@ -24,7 +41,7 @@ struct EhStandard {
 // MHz, tube diameter in cm, coil length in cm. Any input of 0 or below is missing data.
 EhStandard ehStandard(double mhz, double tubeCm, double coilCm);
 
-class frmEH : public Form {
+class frmEH : public EhWindow {
   public:
     struct State {
         double frequenza = 0, diametro = 0, lbobina = 0; // diameter and coil length in mm after a computation
@@ -33,7 +50,6 @@ class frmEH : public Form {
     explicit frmEH(State &state);
 
     void cmdcalcola_Click();
-    void cmdstampa_Click();
 
   private:
     State &st;
@@ -41,8 +57,6 @@ class frmEH : public Form {
     QLabel *lbldiametro, *lbllunghezza, *lbldistanza, *lblc1, *lblc2, *lblhl1, *lblhl2, *lblimpedenza1,
         *lblanticipo, *lblxc1, *lblxl1, *lbltensione1, *lblcorrente, *lblspireL1, *lblspireL2, *Label8,
         *Label10;
-    QLabel *lbll, *lbll2, *lbldd, *lbld;
-    QPushButton *cmdcalcola, *cmdstampa, *cmdesci;
 };
 
 // --- STAR version: cylinders tuned by a tuning coil, phasing coil ---
@@ -65,7 +79,7 @@ struct EhStar {
 // ArithmeticFault.
 EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double pitchMm, double coilMm);
 
-class frmEHstar : public Form {
+class frmEHstar : public EhWindow {
   public:
     struct State {
         double frequenza = 0, diametro = 0, ratio = 0, sezfilo = 0, spaziatura = 0, diametrobobina = 0;
@@ -76,7 +90,6 @@ class frmEHstar : public Form {
     void Form_Load() override;
     void cmdcalcola_Click();
     void cmdawg_Click();
-    void cmdstampa_Click();
 
   private:
     State &st;
@@ -85,6 +98,4 @@ class frmEHstar : public Form {
     QGroupBox *frames[5];
     QLabel *lbllunghezza, *lbldistanza, *lblxc, *lblc, *lblctot, *lbluHtuning, *lblspiretuning,
         *lbllungbobina, *lbllungfilo, *lblresperdita, *lblphasingcoil, *lbllarghbanda, *lblefficienza;
-    QLabel *lbll, *lbll2, *lbldd, *lbld;
-    QPushButton *cmdcalcola, *cmdstampa, *cmdesci;
 };

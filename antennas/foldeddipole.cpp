@@ -125,9 +125,9 @@ void frmdipoloripiegato::cmdcalcola_Click() {
         return refuse(txtd2, QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore"));
     if (r.verdict == Verdict::Inverted) return refuse(txtd2, QStringLiteral("MISURE NON COMPATIBILI"));
     if (r.verdict != Verdict::Computed) return;
-    st.rapporto = formatFixed(r.ratio, 1);
+    st.rapporto = r.ratio;
     st.impedenza = r.ohms;
-    lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + st.rapporto);
+    lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + formatFixed(r.ratio, 1));
     lbloutputimpedenza->setText(QStringLiteral("IMPEDENZA RISULTANTE OHM : ") + plainText(r.ohms));
     lblimpedenza->setText(QStringLiteral("Ohm ") + plainText(r.ohms));
 }

@@ -28,8 +28,7 @@ class frmdipoloripiegato : public Form {
   public:
     struct State {
         double d1 = 0, d2 = 0, s = 0;
-        QString rapporto;
-        double impedenza = 0, f = 0;
+        double rapporto = 0, impedenza = 0, f = 0;
         float lunghezza = 0;
     };
     explicit frmdipoloripiegato(State &state);

@@ -84,9 +84,10 @@ void frmdipoli::txtfrequenza_Change() {
     st.f = checked::single(parseLeadingNumber(txtfrequenza->text()));
     const DipoleArm a = dipoleArm(st.f);
     if (!a.shown) return hideResults();
-    st.braccio = formatFixed(a.armM, 2);
-    lbllunghezza->setText(st.braccio + QStringLiteral(" mt."));
-    lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + st.braccio);
+    st.braccio = a.armM;
+    const QString arm = formatFixed(a.armM, 2);
+    lbllunghezza->setText(arm + QStringLiteral(" mt."));
+    lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
     // Rounded as a single-precision value: from its seven significant digits.
     lbllunghezzavert->setText(formatFixed(QString::number(double(a.invertedVeeM), 'g', 7).toDouble(), 2));
     lbllunghezza->show();

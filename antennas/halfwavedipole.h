@@ -22,7 +22,7 @@ class frmdipoli : public Form {
   public:
     struct State {
         float f = 0;
-        QString braccio; // the arm length as shown
+        double braccio = 0; // the arm length in metres
     };
     explicit frmdipoli(State &state);
 

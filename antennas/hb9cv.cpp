@@ -9,9 +9,6 @@
 
 #include <cmath>
 
-namespace {
-} // namespace
-
 Hb9cv hb9cv(double mhz) {
     const double f = mhz;
     Hb9cv h;
@@ -98,17 +95,14 @@ void frmhb9cv::txtfrequenza_Change() {
     if (f <= 0) return emptyResults();
     const Hb9cv h = hb9cv(f);
     const QString m = QStringLiteral(" m");
-    const QString reflector = formatFixed(h.reflector, 2), radiator = formatFixed(h.radiator, 2),
-                  spacing = formatFixed(h.spacing, 2), feed = formatFixed(h.feedPoint, 2);
-    const QString capacitor = plainText(h.capacitorPf) + QStringLiteral(" pF");
-    lblriflettore->setText(reflector + m);
-    lblradiatore->setText(radiator + m);
-    lbldistanza->setText(spacing + m);
-    lblfeedpoint->setText(feed + m);
+    lblriflettore->setText(formatFixed(h.reflector, 2) + m);
+    lblradiatore->setText(formatFixed(h.radiator, 2) + m);
+    lbldistanza->setText(formatFixed(h.spacing, 2) + m);
+    lblfeedpoint->setText(formatFixed(h.feedPoint, 2) + m);
     lblphasingpoint->setText(plainText(h.phasingPoint) + m);
-    lblc->setText(capacitor);
+    lblc->setText(plainText(h.capacitorPf) + QStringLiteral(" pF"));
     lblc->show();
-    st = {f, h.wavelength, h.phasingPoint, reflector, radiator, spacing, feed, capacitor};
+    st = {f, h.wavelength, h.phasingPoint, h.reflector, h.radiator, h.spacing, h.feedPoint, h.capacitorPf};
 }
 
 void registerHb9cvWindows(FormRegistry &registry) {

@@ -21,7 +21,7 @@ class frmhb9cv : public Form {
   public:
     struct State {
         double frequenza = 0, lambda = 0, phasingPoint = 0;
-        QString riflettore, radiatore, distanza, feedpoint, capacita;
+        double riflettore = 0, radiatore = 0, distanza = 0, feedpoint = 0, capacita = 0; // metres, pF
     };
     explicit frmhb9cv(State &state);
 

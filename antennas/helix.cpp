@@ -94,20 +94,23 @@ void frmantelicoidale::cmdcalcola_Click() {
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA NON VALIDA"), Titles::advice);
     }
     st.lambda = h.wavelengthCm;
-    st.disco = formatFixed(h.discCm, 0);
-    st.spira = formatFixed(h.turnDiameterCm, 1);
-    st.spaziatura = formatFixed(h.spacingCm, 1);
-    st.lobo = formatFixed(h.beamDegrees, 1);
+    st.disco = h.discCm;
+    st.spira = h.turnDiameterCm;
+    st.spaziatura = h.spacingCm;
+    st.lobo = h.beamDegrees;
     st.guadagno = h.gainDb;
     const QString cm = QStringLiteral(" cm.");
+    const QString disc = formatFixed(h.discCm, 0), turn = formatFixed(h.turnDiameterCm, 1),
+                  spacing = formatFixed(h.spacingCm, 1);
     lbllambda->setText(QStringLiteral("LAMBDA = ") + formatFixed(h.wavelengthCm, 1) + cm);
-    lbldd->setText(QStringLiteral("DIAMETRO DISCO ") + st.disco + cm);
-    lbldd1->setText(st.disco + cm);
-    lblds->setText(QStringLiteral("DIAMETRO INTERNO SPIRA = ") + st.spira + cm);
-    lblds1->setText(st.spira + cm);
-    lblsp->setText(QStringLiteral("SPAZIATURA SPIRE = ") + st.spaziatura + cm);
-    lblsp1->setText(st.spaziatura + cm);
-    lbllobo->setText(QStringLiteral("LOBO D'IRRADIAZIONE ") + st.lobo + QStringLiteral(" GRADI"));
+    lbldd->setText(QStringLiteral("DIAMETRO DISCO ") + disc + cm);
+    lbldd1->setText(disc + cm);
+    lblds->setText(QStringLiteral("DIAMETRO INTERNO SPIRA = ") + turn + cm);
+    lblds1->setText(turn + cm);
+    lblsp->setText(QStringLiteral("SPAZIATURA SPIRE = ") + spacing + cm);
+    lblsp1->setText(spacing + cm);
+    lbllobo->setText(QStringLiteral("LOBO D'IRRADIAZIONE ") + formatFixed(h.beamDegrees, 1) +
+                     QStringLiteral(" GRADI"));
     lblguadagno->setText(QStringLiteral("IL GUADAGNO E' CIRCA ") + plainText(h.gainDb) +
                          QStringLiteral(" dB"));
     lbl1->show();

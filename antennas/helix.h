@@ -23,7 +23,7 @@ class frmantelicoidale : public Form {
   public:
     struct State {
         double f = 0;
-        QString disco, spira, spaziatura, lobo;
+        double disco = 0, spira = 0, spaziatura = 0, lobo = 0; // cm, degrees
         double lambda = 0, guadagno = 0;
     };
     explicit frmantelicoidale(State &state);

@@ -16,6 +16,30 @@ const QColor copper(184, 115, 51);
 void openWarning() {
     Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
 }
+
+// The two windows of linear elements share their buttons, and the drawing of
+// an arm from its coaxial feed, on which each then draws its own load.
+struct LinearButtons {
+    QPushButton *cmdcalcola, *cmdavviso;
+};
+LinearButtons makeLinearButtons(Form *window) {
+    auto *cmdcalcola = makeButton(window, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
+                                  {6480, 240, 1800, 495}, Looks::prompt);
+    auto *cmdavviso = makeButton(window, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
+                                 {8460, 240, 1800, 495}, Looks::prompt);
+    makeExitButton(window, QStringLiteral("cmdesci"), {6480, 840, 3780, 495}, QStringLiteral("E S C I"),
+                   withTip(Looks::prompt, QStringLiteral("torna alla maschera principale")));
+    return {cmdcalcola, cmdavviso};
+}
+
+Schematic *drawFedArm(QWidget *window, int y, int feed, int end) {
+    auto *drawing = new Schematic(window);
+    drawing->pen(Colours::black, 2).circle(feed - 240, y, 120).line(feed - 120, y, feed, y);
+    drawing->pen(Colours::darkBlue, 4).line(feed, y, end, y);
+    makeLabel(window, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255},
+              Looks::drawnRed);
+    return drawing;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -202,8 +226,10 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
                                      {2160, 3240, 1800, 495}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {4080, 3180, 1140, 615});
 
-    lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, Looks::smallResult);
-    lblspire2 = makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, Looks::smallResult);
+    lblspireL1 =
+        makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, Looks::smallResult);
+    lblspire2 =
+        makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, Looks::smallResult);
     lblnotaspire = makeLabel(
         this, QStringLiteral("lblnotaspire"),
         QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
@@ -229,8 +255,10 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
         .ground({x, 3720})
         .line(x, 2760, 6600, 2760)
         .terminal({6600, 2760});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Antenna"), {8400, 720, 1320, 255}, Looks::drawnRed);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("linea 50 ohm"), {6240, 2400, 1440, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Antenna"), {8400, 720, 1320, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("linea 50 ohm"), {6240, 2400, 1440, 255},
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."), {8640, 2160, 1800, 255},
               Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."), {8640, 3000, 1800, 255},
@@ -299,34 +327,28 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
         makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, Looks::field);
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, Looks::plainRed,
                     QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6480, 240, 1800, 495}, Looks::prompt);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {8460, 240, 1800, 495}, Looks::prompt);
-    makeExitButton(this, QStringLiteral("cmdesci"), {6480, 840, 3780, 495}, QStringLiteral("E S C I"),
-                   withTip(Looks::prompt, QStringLiteral("torna alla maschera principale")));
+    const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
 
     // One arm from its feed, the loading wire folded back beside it.
-    auto *drawing = new Schematic(this);
     constexpr int y = 2400, feed = 960, end = 6240, back = 8760;
-    drawing->pen(Colours::black, 2).circle(feed - 240, y, 120).line(feed - 120, y, feed, y);
-    drawing->pen(Colours::darkBlue, 4).line(feed, y, end, y);
+    auto *drawing = drawFedArm(this, y, feed, end);
     drawing->pen(copper, 2).polyline({{end, y}, {back, y}, {back, y + 360}, {end + 360, y + 360}});
     drawing->pen(Colours::black)
         .dimension(feed, y - 360, end, y - 360)
         .dimension(end, y + 720, back, y + 720)
         .dimension(9120, y, 9120, y + 360);
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, Looks::drawnRed);
-    lbll =
-        makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255}, Looks::drawnRed);
-    lbllc =
-        makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255}, Looks::drawnRed);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255},
+                     Looks::drawnRed);
+    lbllc = makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255},
+                      Looks::drawnRed);
     lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {9240, y + 60, 1200, 255}, Looks::drawnRed);
 
-    lblplung = makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, Looks::smallResult);
-    lblaccorciamento =
-        makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300}, Looks::smallResult);
-    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, Looks::smallResult);
+    lblplung =
+        makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, Looks::smallResult);
+    lblaccorciamento = makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300},
+                                 Looks::smallResult);
+    lblcarico =
+        makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, Looks::smallResult);
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 4980, 6000, 255},
               Looks::hint);
@@ -372,7 +394,7 @@ void frmcaricolineare::cmdcalcola_Click() {
     lbld->setText(plainText(l.spacingCm) + QStringLiteral(" cm."));
     for (QLabel *label : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
         label->show();
-    st = {A, f, l.quarter, l.degrees, shortening, shorteningPercent, armPercent, wire};
+    st = {A, f, l.quarter, l.degrees, l.shortening, l.shorteningPercent, l.armPercent, l.wireM};
 }
 
 void frmcaricolineare::cmdavviso_Click() {
@@ -408,19 +430,12 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU'  BASSA IN MHz"),
               {240, 780, 3600, 255}, Looks::prompt);
     txtf2 = makeField(this, QStringLiteral("txtf2"), {3900, 720, 1200, 360}, Looks::field);
-    auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
-                                  {6480, 240, 1800, 495}, Looks::prompt);
-    auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
-                                 {8460, 240, 1800, 495}, Looks::prompt);
-    makeExitButton(this, QStringLiteral("cmdesci"), {6480, 840, 3780, 495}, QStringLiteral("E S C I"),
-                   withTip(Looks::prompt, QStringLiteral("torna alla maschera principale")));
+    const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
 
     // The arm from its feed: first section, the trap of a linear element
     // beside the conductor, then the extension.
-    auto *drawing = new Schematic(this);
     constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960;
-    drawing->pen(Colours::black, 2).circle(feed - 240, y, 120).line(feed - 120, y, feed, y);
-    drawing->pen(Colours::darkBlue, 4).line(feed, y, end, y);
+    auto *drawing = drawFedArm(this, y, feed, end);
     drawing->pen(copper, 2).polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 120}});
     drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 160, 240, 120).fill(QColor());
     drawing->pen(Colours::black)
@@ -428,16 +443,18 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
         .dimension(trap, y - 600, trapEnd, y - 600)
         .dimension(trapEnd, y + 300, end, y + 300)
         .dimension(6720, y - 300, 6720, y);
-    makeLabel(this, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
               {240, y - 540, 3600, 255}, Looks::drawnRed);
     lbla = makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, Looks::drawnRed);
     lblll = makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, Looks::drawnRed);
     lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, Looks::drawnRed);
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("5 cm."), {6840, y - 300, 840, 255}, Looks::drawnRed);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("5 cm."), {6840, y - 300, 840, 255},
+                     Looks::drawnRed);
 
-    lbllambda1 = makeLabel(this, QStringLiteral("lbllambda1"), QString(), {240, 3480, 10080, 300}, Looks::smallResult);
-    lbllambda2 = makeLabel(this, QStringLiteral("lbllambda2"), QString(), {240, 3840, 10080, 300}, Looks::smallResult);
+    lbllambda1 =
+        makeLabel(this, QStringLiteral("lbllambda1"), QString(), {240, 3480, 10080, 300}, Looks::smallResult);
+    lbllambda2 =
+        makeLabel(this, QStringLiteral("lbllambda2"), QString(), {240, 3840, 10080, 300}, Looks::smallResult);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {240, 4200, 10080, 300}, Looks::smallResult);
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 4560, 10080, 300}, Looks::smallResult);
     lbldistanza = makeLabel(
@@ -489,7 +506,7 @@ void frmtrappolalineare::cmdcalcola_Click() {
     lblb->setText(s2 + QStringLiteral(" mt."));
     for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza})
         l->show();
-    st = {f1, f2, t.wavelength1, t.picofarads, s1, s2, trap};
+    st = {f1, f2, t.wavelength1, t.picofarads, t.section1, t.section2, t.trapCm};
 }
 
 void frmtrappolalineare::cmdavviso_Click() {

@@ -89,7 +89,7 @@ class frmcaricolineare : public Form {
   public:
     struct State {
         double A = 0, f = 0, quarto = 0, gradi = 0;
-        QString accorciamento, percentuale, percentualebraccio, carico;
+        double accorciamento = 0, percentuale = 0, percentualebraccio = 0, carico = 0;
     };
     explicit frmcaricolineare(State &state);
 
@@ -121,7 +121,7 @@ class frmtrappolalineare : public Form {
   public:
     struct State {
         double f1 = 0, f2 = 0, lambda1 = 0, capacita = 0;
-        QString tratto1, tratto2, trappola;
+        double tratto1 = 0, tratto2 = 0, trappola = 0;
     };
     explicit frmtrappolalineare(State &state);
 

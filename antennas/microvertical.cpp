@@ -124,24 +124,27 @@ void frmantDL7PE::cmccalcola_Click() {
         Frame1->hide();
         return refuse(txtfrequenza, QStringLiteral("DATI NON VALIDI"));
     }
-    st.lunghezza = formatFixed(m.radiatorCm, 1);
-    st.capacita = formatFixed(m.capacitance, 2);
-    st.induttanza = formatFixed(m.inductance, 2);
-    st.contrappeso = formatFixed(m.counterpoiseM, 2);
-    st.spire = formatFixed(m.turns, 1);
-    st.filo = formatFixedDefault(m.wireMm);
-    st.lunghezzafilo = plainText(m.wireLengthCm);
-    lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + st.lunghezza + QStringLiteral(" cm"));
-    lblc->setText(QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + st.capacita + QStringLiteral(" pF"));
-    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + st.induttanza +
+    st.lunghezza = m.radiatorCm;
+    st.capacita = m.capacitance;
+    st.induttanza = m.inductance;
+    st.contrappeso = m.counterpoiseM;
+    st.spire = m.turns;
+    st.filo = m.wireMm;
+    st.lunghezzafilo = m.wireLengthCm;
+    const QString length = formatFixed(m.radiatorCm, 1) + QStringLiteral(" cm");
+    lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + length);
+    lblc->setText(QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + formatFixed(m.capacitance, 2) +
+                  QStringLiteral(" pF"));
+    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + formatFixed(m.inductance, 2) +
                   QStringLiteral(" microHenry"));
     lbllungcontrapp->setText(QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") +
-                             st.contrappeso + QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
-    lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + st.spire +
-                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + st.filo);
-    lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") + st.lunghezzafilo +
+                             formatFixed(m.counterpoiseM, 2) +
+                             QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
+    lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + formatFixed(m.turns, 1) +
+                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + formatFixedDefault(m.wireMm));
+    lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") + plainText(m.wireLengthCm) +
                               QStringLiteral(" cm. DI FILO"));
-    lbllung1->setText(st.lunghezza + QStringLiteral(" cm"));
+    lbllung1->setText(length);
     lbldd->setText(plainText(st.lb) + QStringLiteral(" mm"));
     Frame1->show();
 }

@@ -30,7 +30,8 @@ class frmantDL7PE : public Form {
   public:
     struct State {
         double f = 0, d = 0, D = 0, lb = 0;
-        QString lunghezza, capacita, induttanza, contrappeso, spire, filo, lunghezzafilo;
+        double lunghezza = 0, capacita = 0, induttanza = 0, contrappeso = 0, spire = 0, filo = 0,
+               lunghezzafilo = 0;
     };
     explicit frmantDL7PE(State &state);
 

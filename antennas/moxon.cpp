@@ -127,23 +127,16 @@ void frmantennamoxon::cmdcalcola_Click() {
         return;
     }
     const QString mt = QStringLiteral(" mt");
-    st.a = formatFixed(m.a, 4);
-    st.b = formatFixed(m.b, 4);
-    st.c = formatFixed(m.c, 4);
-    st.d = formatFixed(m.d, 4);
     const double e = roundThroughText(m.e, 4);
-    lbla->setText(st.a + mt);
-    lblb->setText(st.b + mt);
-    lblc->setText(st.c + mt);
-    lbld->setText(st.d + mt);
+    lbla->setText(formatFixed(m.a, 4) + mt);
+    lblb->setText(formatFixed(m.b, 4) + mt);
+    lblc->setText(formatFixed(m.c, 4) + mt);
+    lbld->setText(formatFixed(m.d, 4) + mt);
     lble->setText(plainText(e) + QStringLiteral("mt"));
     lblb->show();
     lbld->show();
     lble->show();
-    st.frequenza = f;
-    st.diametro = d;
-    st.x = m.x;
-    st.e = e;
+    st = {f, d, m.x, m.a, m.b, m.c, m.d, e};
 }
 
 void registerMoxonWindows(FormRegistry &registry) {

@@ -23,8 +23,8 @@ class frmantennamoxon : public Form {
   public:
     struct State {
         double frequenza = 0, diametro = 0, x = 0;
-        QString a, b, c, d; // as shown
-        double e = 0;
+        double a = 0, b = 0, c = 0, d = 0; // metres
+        double e = 0;                      // metres, rounded to four decimals through text
     };
     explicit frmantennamoxon(State &state);
 

@@ -10,8 +10,10 @@
 // ---------------------------------------------------------------------------
 // Windom
 
-WindomRadiator windomRadiator(float factor, double f) {
+WindomRadiator windomRadiator(WindomLength length, double f) {
     if (!(f > 0)) return {};
+    // Metres times MHz of a half and of a whole wavelength of wire.
+    const double factor = length == WindomLength::HalfWave ? 144 : 288;
     WindomRadiator w;
     w.shown = true;
     w.totalM = checked::div(factor, f);
@@ -52,7 +54,8 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
         .line(left, y + 60, left, y + 1020)
         .dimension(left, y + 900, feed, y + 900);
     lblm = makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, Looks::warning);
-    lblpresa = makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, Looks::warning);
+    lblpresa =
+        makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, Looks::warning);
     lblm->hide();
     lblpresa->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {feed + 360, y + 240, 855, 255},
@@ -85,7 +88,7 @@ void frmantpresacalcolata::Option1_Click(int index) {
     lblm->hide();
     lblpresa->hide();
     txtfrequenza->clear();
-    st.k = index == 0 ? 144.0f : 288.0f;
+    st.length = index == 0 ? WindomLength::HalfWave : WindomLength::FullWave;
 }
 
 void frmantpresacalcolata::hideResults() {
@@ -96,11 +99,11 @@ void frmantpresacalcolata::hideResults() {
 
 void frmantpresacalcolata::txtfrequenza_Change() {
     st.f = parseLeadingNumber(txtfrequenza->text());
-    const WindomRadiator w = windomRadiator(st.k, st.f);
+    const WindomRadiator w = windomRadiator(st.length, st.f);
     if (!w.shown) return hideResults();
     st.presa = w.feedM;
-    st.totale = formatFixed(w.totalM, 2);
-    lblm->setText(st.totale + QStringLiteral(" mt."));
+    st.totale = w.totalM;
+    lblm->setText(formatFixed(st.totale, 2) + QStringLiteral(" mt."));
     lblm->show();
     lblpresa->setText(plainText(w.feedM) + QStringLiteral(" mt."));
     lblpresa->show();

@@ -15,16 +15,15 @@ struct WindomRadiator {
     double feedM = 0; // from the near end, rounded to two decimals
 };
 
-// `factor` is 144 for a half-wave radiator, 288 for a full-wave one.
-WindomRadiator windomRadiator(float factor, double mhz);
+enum class WindomLength { HalfWave, FullWave };
+WindomRadiator windomRadiator(WindomLength length, double mhz);
 
 class frmantpresacalcolata : public Form {
   public:
     struct State {
-        float k = 0; // length factor of the chosen option
+        WindomLength length = WindomLength::HalfWave; // the chosen option
         double f = 0;
-        QString totale;
-        double presa = 0;
+        double totale = 0, presa = 0;
     };
     explicit frmantpresacalcolata(State &state);
 

@@ -10,8 +10,7 @@
 
 #include <cmath>
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 // ---------------------------------------------------------------------------
 // Single square loop
@@ -56,8 +55,8 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
                                      {6000, 1080, 1560, 420}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {7740, 1080, 1560, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
-    lblperimetro =
-        makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300}, Looks::smallResult);
+    lblperimetro = makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300},
+                             Looks::smallResult);
 
     Label2 = makeLabel(
         this, QStringLiteral("Label2"),
@@ -66,11 +65,13 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
                        "QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA LUNGHEZZA E' "
                        "PARI A METRI:"),
         {240, 4980, 7920, 780}, Looks::darkNote);
-    lblout066 = makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, Looks::smallResult);
+    lblout066 =
+        makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, Looks::smallResult);
     Label4 = makeLabel(this, QStringLiteral("Label4"),
                        QStringLiteral("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"),
                        {240, 5820, 7920, 255}, Looks::darkNote);
-    lblout08 = makeLabel(this, QStringLiteral("lblout08"), QString(), {8220, 5820, 1140, 255}, Looks::smallResult);
+    lblout08 =
+        makeLabel(this, QStringLiteral("lblout08"), QString(), {8220, 5820, 1140, 255}, Looks::smallResult);
     Label3 = makeLabel(this, QStringLiteral("Label3"),
                        QStringLiteral("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"),
                        {240, 6120, 7920, 255}, Looks::darkNote);
@@ -92,15 +93,14 @@ void frmloopquadrato::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const QuadLoop q = quadLoop(f);
-    const QString side = formatFixed(q.sideM, 3);
-    lbllato->setText(side + QStringLiteral(" mt"));
+    lbllato->setText(formatFixed(q.sideM, 3) + QStringLiteral(" mt"));
     lblperimetro->setText(QStringLiteral("IL PERIMETRO E' DI ") + plainText(q.perimeterM) +
                           QStringLiteral(" mt"));
     lblout066->setText(formatFixed(q.section066, 2));
     lblout08->setText(formatFixed(q.section08, 2));
     for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
         l->show();
-    st = {f, side, q.perimeterM, q.section066, q.section08};
+    st = {f, q.sideM, q.perimeterM, q.section066, q.section08};
 }
 
 void frmloopquadrato::cmdadattatori_Click() {
@@ -158,8 +158,8 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
                               {600, 2400, 1260, 255}, Looks::drawnRed);
     lbllriflettore = makeLabel(this, QStringLiteral("lbllriflettore"), QStringLiteral("LATO"),
                                {7080, 1680, 1260, 255}, Looks::drawnRed);
-    lbls =
-        makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255}, Looks::drawnRed);
+    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255},
+                     Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("RIFLETTORE"), {4320, 120, 1440, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("RADIATORE"), {3360, 1200, 1440, 255},
@@ -228,11 +228,9 @@ void frmquad2elementi::txtfrequenza_Change() {
         return;
     }
     const QString mt = QStringLiteral(" mt");
-    const QString radiator = formatFixed(q.radiatorSide, 2), reflector = formatFixed(q.reflectorSide, 2),
-                  spacing = formatFixed(q.spacing, 2);
-    lbllradiatore->setText(radiator + mt);
-    lbllriflettore->setText(reflector + mt);
-    lbls->setText(spacing + mt);
+    lbllradiatore->setText(formatFixed(q.radiatorSide, 2) + mt);
+    lbllriflettore->setText(formatFixed(q.reflectorSide, 2) + mt);
+    lbls->setText(formatFixed(q.spacing, 2) + mt);
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(q.gammaCm, 1));
     lbldistanza->setText(QStringLiteral("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(q.gammaSpacingCm, 1));
     lblpf->setText(QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + plainText(q.capacitorPf));
@@ -245,7 +243,7 @@ void frmquad2elementi::txtfrequenza_Change() {
     Frame1->show();
     for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
         l->show();
-    st = {f, radiator, reflector, spacing, q.gammaCm, q.gammaSpacingCm, double(q.capacitorPf)};
+    st = {f, q.radiatorSide, q.reflectorSide, q.spacing, q.gammaCm, q.gammaSpacingCm, double(q.capacitorPf)};
 }
 
 void registerQuadWindows(FormRegistry &registry) {

@@ -23,7 +23,7 @@ class frmloopquadrato : public Form {
   public:
     struct State {
         double frequenza = 0; // 1 after an entry of 0 or less
-        QString lato;
+        double lato = 0;      // metres, rounded to three decimals through text
         double perimetro = 0, sezione066 = 0, sezione08 = 0;
     };
     explicit frmloopquadrato(State &state);
@@ -54,8 +54,8 @@ TwoElementQuad twoElementQuad(double mhz);
 class frmquad2elementi : public Form {
   public:
     struct State {
-        double frequenza = 0; // 1 after an entry of 0 or less
-        QString radiatore, riflettore, spaziatura;
+        double frequenza = 0;                                 // 1 after an entry of 0 or less
+        double radiatore = 0, riflettore = 0, spaziatura = 0; // metres
         double gamma = 0, distanzagamma = 0, capacita = 0;
     };
     explicit frmquad2elementi(State &state);

@@ -232,14 +232,14 @@ void frmreteadattamento::cmdcalcola_Click() {
     if (n.verdict == Verdict::TooLarge) return refuse(txtresistenza, QStringLiteral("MAX RESISTENZA 49 OHM"));
     st.serie = n.seriesOhms;
     st.parallelo = n.parallelOhms;
-    st.induttanza = formatFixed(n.microhenries, 2);
+    st.induttanza = n.microhenries;
     st.capacita = n.picofarads;
-    const QString pf = plainText(n.picofarads);
-    lbll->setText(MicroSign + QStringLiteral("H  ") + st.induttanza);
+    const QString uh = formatFixed(n.microhenries, 2), pf = plainText(n.picofarads);
+    lbll->setText(MicroSign + QStringLiteral("H  ") + uh);
     lblc->setText(QStringLiteral("pF  ") + pf);
     lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") +
                       plainText(floorInt(n.seriesOhms)) + QStringLiteral(" OHM PARI A ") + MicroSign +
-                      QStringLiteral("HENRY ") + st.induttanza);
+                      QStringLiteral("HENRY ") + uh);
     lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") +
                           plainText(floorInt(n.parallelOhms)) + QStringLiteral(" OHM PARI A ") +
                           QStringLiteral(" pF ") + pf);

@@ -69,8 +69,7 @@ class frmreteadattamento : public Form {
   public:
     struct State {
         double f = 0, r = 0, x = 0, serie = 0, parallelo = 0;
-        QString induttanza;
-        double capacita = 0;
+        double induttanza = 0, capacita = 0; // microhenry, pF
     };
     explicit frmreteadattamento(State &state);
 

@@ -113,10 +113,10 @@ void frmridimensiona::cmdcalcola_Click() {
                                            ? QStringLiteral("PIU' LUNGA 1/2 LAMBDA")
                                            : QStringLiteral("PIU' LUNGA 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
-    st.newlunghezza = formatMask(r.newLengthM, resizedLengthMask);
+    st.newlunghezza = r.newLengthM;
     st.differenza = r.differenceCm;
     lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
-                             st.newlunghezza);
+                             formatMask(r.newLengthM, resizedLengthMask));
     lblridimensiona->setText(adviceText(r.differenceCm));
 }
 

@@ -30,7 +30,7 @@ class frmridimensiona : public Form {
   public:
     struct State {
         double oldf = 0, newf = 0;
-        QString newlunghezza;
+        double newlunghezza = 0; // metres
         float differenza = 0;
     };
     explicit frmridimensiona(State &state);

@@ -87,6 +87,42 @@ const Look noteLook{.family = SansSerif, .points = 8.25, .italic = true, .fore =
 } // namespace
 
 // ---------------------------------------------------------------------------
+// What both windows share
+
+void TrapArmWindow::Form_Load() {
+    growingwindow::setOuterHeightTwips(this, OpeningHeight);
+}
+
+void TrapArmWindow::makeFrequencyFields() {
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
+              {240, 2715, 3015, 255}, Looks::prompt);
+    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, Looks::blueField);
+    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
+              {240, 3255, 3015, 255}, Looks::prompt);
+    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, Looks::blueField);
+}
+
+void TrapArmWindow::showTrap(double aM, double bM, int decimals, double inductiveOhms, double capacitiveOhms,
+                             const QString &note) {
+    lblA->setText(sectionA + formatFixed(aM, decimals));
+    lblB->setText(sectionB + formatFixed(bM, decimals));
+    lblxl->setText(inductiveLine + plainText(inductiveOhms) + ohm);
+    lblxc->setText(capacitiveLine + formatFixed(capacitiveOhms, 1) + ohm);
+    lblxl->show();
+    lblxc->show();
+    growingwindow::setOuterHeightTwips(this, GrownHeight);
+    lblnota->setText(note);
+}
+
+void TrapArmWindow::cmdavviso_Click() {
+    Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
+}
+
+void TrapArmWindow::cmdchiamabobine_Click() {
+    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 2800});
+}
+
+// ---------------------------------------------------------------------------
 // Known capacitance or inductance
 
 KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capacitanceKnown) {
@@ -124,12 +160,7 @@ frmantmultigamma::frmantmultigamma(State &state) : st(state) {
     wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
     drawTrapArm(this);
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
-              {240, 2715, 3015, 255}, Looks::prompt);
-    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
-              {240, 3255, 3015, 255}, Looks::prompt);
-    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, Looks::blueField);
+    makeFrequencyFields();
     lbldato = makeLabel(this, QStringLiteral("lbldato"), QString(), {240, 3795, 3015, 255}, Looks::prompt);
     txtdato = makeField(this, QStringLiteral("txtdato"), {3360, 3720, 1215, 405}, Looks::blueField);
     lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
@@ -174,7 +205,7 @@ frmantmultigamma::frmantmultigamma(State &state) : st(state) {
 }
 
 void frmantmultigamma::Form_Load() {
-    growingwindow::setOuterHeightTwips(this, OpeningHeight);
+    TrapArmWindow::Form_Load();
     lblA->hide();
     lblB->hide();
     lbloutput->hide();
@@ -195,38 +226,18 @@ void frmantmultigamma::cmdcalcola_Click() {
     const double x = parseLeadingNumber(txtdato->text());
     const KnownComponentTrap t = knownComponentTrap(f1, f2, x, capacitanceKnown);
     if (!accepted(t.verdict, txtF1)) return;
-    st.f1 = f1;
-    st.f2 = f2;
-    st.x = x;
-    st.a = formatFixed(t.aM, 3);
-    st.b = formatFixed(t.bM, 3);
-    st.y = formatFixed(t.other, 2);
-    st.xl = t.inductiveOhms;
-    st.xc = formatFixed(t.capacitiveOhms, 1);
+    st = {f1, f2, x, t.aM, t.bM, t.other, t.inductiveOhms, t.capacitiveOhms};
     for (QLabel *l : {lblA, lblB, lbloutput, lblreattanze})
         l->show();
-    lblA->setText(sectionA + st.a);
-    lblB->setText(sectionB + st.b);
-    lbloutput->setText(capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + st.y
-                                        : QStringLiteral("La capacità del condensatore è pF : ") + st.y);
-    lblxl->setText(inductiveLine + plainText(t.inductiveOhms) + ohm);
-    lblxc->setText(capacitiveLine + st.xc + ohm);
-    lblxl->show();
-    lblxc->show();
-    growingwindow::setOuterHeightTwips(this, GrownHeight);
-    lblnota->setText(QStringLiteral(
-        "La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata (classica, "
-        "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla "
-        "reattanza "
-        "propria del radiatore, determinano sempre una variazione rispetto la lunghezza teorica"));
-}
-
-void frmantmultigamma::cmdavviso_Click() {
-    Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
-}
-
-void frmantmultigamma::cmdchiamabobine_Click() {
-    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 2800});
+    const QString other = formatFixed(st.y, 2);
+    lbloutput->setText(capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + other
+                                        : QStringLiteral("La capacità del condensatore è pF : ") + other);
+    showTrap(
+        st.a, st.b, 3, st.xl, st.xc,
+        QStringLiteral("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola "
+                       "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze "
+                       "induttive che, sommandosi alla reattanza propria del radiatore, determinano "
+                       "sempre una variazione rispetto la lunghezza teorica"));
 }
 
 // ---------------------------------------------------------------------------
@@ -255,12 +266,7 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
     design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
            11040, OpeningHeight - growingwindow::FrameAllowanceTwips);
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
-              {240, 2715, 3015, 255}, Looks::prompt);
-    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
-              {240, 3255, 3015, 255}, Looks::prompt);
-    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, Looks::blueField);
+    makeFrequencyFields();
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 4320, 1575, 435}, Looks::button);
     auto *cmdavviso = makeButton(this, QStringLiteral("cmdavviso"), QStringLiteral("AVVISO"),
@@ -312,48 +318,22 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
 
-void frmmultigammaott::Form_Load() {
-    growingwindow::setOuterHeightTwips(this, OpeningHeight);
-}
-
 void frmmultigammaott::cmdcalcola_Click() {
     lblavviso->hide();
     const double f1 = parseLeadingNumber(txtF1->text());
     const double f2 = parseLeadingNumber(txtF2->text());
     const OptimisedTrap t = optimisedTrap(f1, f2);
     if (!accepted(t.verdict, txtF1)) return;
-    st.f1 = f1;
-    st.f2 = f2;
-    st.a = formatFixed(t.aM, 2);
-    st.b = formatFixed(t.bM, 2);
-    st.c = formatFixed(t.picofarads, 1);
-    st.l = formatFixed(t.microhenries, 1);
-    st.xl = t.inductiveOhms;
-    st.xc = formatFixed(t.capacitiveOhms, 1);
-    lblA->setText(sectionA + st.a);
-    lblB->setText(sectionB + st.b);
+    st = {f1, f2, t.aM, t.bM, t.picofarads, t.microhenries, t.inductiveOhms, t.capacitiveOhms};
     lblreattanze->show();
-    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + st.c);
-    lblinduttanza->setText(QStringLiteral("L' INDUTTANZA  E'  ") + MicroSign + QStringLiteral("H ") + st.l);
-    lblxl->setText(inductiveLine + plainText(t.inductiveOhms) + ohm);
-    lblxc->setText(capacitiveLine + st.xc + ohm);
-    lblxl->show();
-    lblxc->show();
-    growingwindow::setOuterHeightTwips(this, GrownHeight);
-    lblnota->setText(QStringLiteral(
-        "La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata "
-        "(classica, "
-        "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla "
-        "reattanza "
-        "propria del radiatore, determinano sempre una variazone rispetto la lunghezza teorica"));
-}
-
-void frmmultigammaott::cmdavviso_Click() {
-    Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
-}
-
-void frmmultigammaott::cmdchiamabobine_Click() {
-    openCompanion(QStringLiteral("frmbobine"), {180, 180}, {4100, 2800});
+    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + formatFixed(st.c, 1));
+    lblinduttanza->setText(QStringLiteral("L' INDUTTANZA  E'  ") + MicroSign + QStringLiteral("H ") +
+                           formatFixed(st.l, 1));
+    showTrap(st.a, st.b, 2, st.xl, st.xc,
+             QStringLiteral("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di "
+                            "trappola usata (classica, toroidale, in cavo ) in quanto differenti sono le "
+                            "reattanze induttive che, sommandosi alla reattanza propria del radiatore, "
+                            "determinano sempre una variazone rispetto la lunghezza teorica"));
 }
 
 void registerTrapDipoleWindows(FormRegistry &registry) {

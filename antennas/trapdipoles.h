@@ -27,27 +27,44 @@ struct KnownComponentTrap {
 // other component rounds to nothing.
 KnownComponentTrap knownComponentTrap(double f1, double f2, double known, bool capacitanceKnown);
 
-class frmantmultigamma : public Form {
+// What both windows share: they open at one height, end a computation alike
+// and call the same pages.
+class TrapArmWindow : public Form {
+  public:
+    void Form_Load() override;
+    void cmdavviso_Click();
+    void cmdchiamabobine_Click();
+
+  protected:
+    // The higher and the lower frequency with their prompts.
+    void makeFrequencyFields();
+    // Writes the sections A and B with `decimals`, the two reactances, and
+    // grows the window to show `note`, each window's own wording.
+    void showTrap(double aM, double bM, int decimals, double inductiveOhms, double capacitiveOhms,
+                  const QString &note);
+
+    QLineEdit *txtF1 = nullptr, *txtF2 = nullptr;
+    QLabel *lblA = nullptr, *lblB = nullptr, *lblxc = nullptr, *lblxl = nullptr, *lblnota = nullptr;
+};
+
+class frmantmultigamma : public TrapArmWindow {
   public:
     struct State {
         double f1 = 0, f2 = 0, x = 0;
-        QString a, b, y, xc;
-        double xl = 0;
+        double a = 0, b = 0, y = 0, xl = 0, xc = 0;
     };
     explicit frmantmultigamma(State &state);
 
     void Form_Load() override;
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void cmdavviso_Click();
-    void cmdchiamabobine_Click();
 
   private:
     State &st;
     bool capacitanceKnown = false; // the chosen option: the capacitance, or the inductance
     OptionArray Option1{QStringLiteral("Option1")};
-    QLineEdit *txtF1, *txtF2, *txtdato;
-    QLabel *lbldato, *lblA, *lblB, *lbloutput, *lblxc, *lblxl, *lblreattanze, *lblnota;
+    QLineEdit *txtdato;
+    QLabel *lbldato, *lbloutput, *lblreattanze;
 };
 
 // --- Trap chosen for 250 ohm ---
@@ -65,24 +82,19 @@ struct OptimisedTrap {
 // (far above the bands a trap dipole is built for).
 OptimisedTrap optimisedTrap(double f1, double f2);
 
-class frmmultigammaott : public Form {
+class frmmultigammaott : public TrapArmWindow {
   public:
     struct State {
         double f1 = 0, f2 = 0;
-        QString a, b, c, l, xc;
-        double xl = 0;
+        double a = 0, b = 0, c = 0, l = 0, xl = 0, xc = 0;
     };
     explicit frmmultigammaott(State &state);
 
-    void Form_Load() override;
     void cmdcalcola_Click();
-    void cmdavviso_Click();
-    void cmdchiamabobine_Click();
 
   private:
     State &st;
-    QLineEdit *txtF1, *txtF2;
-    QLabel *lblA, *lblB, *lblcapacita, *lblinduttanza, *lblxc, *lblxl, *lblavviso, *lblreattanze, *lblnota;
+    QLabel *lblcapacita, *lblinduttanza, *lblavviso, *lblreattanze;
 };
 
 void registerTrapDipoleWindows(FormRegistry &registry);

@@ -73,9 +73,12 @@ frmantenna58::frmantenna58(State &) {
     lblradiale = makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"),
                            {7680, base + 600, 1320, 255}, Looks::drawnRed);
 
-    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300}, Looks::smallResult);
-    lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, Looks::smallResult);
-    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, Looks::smallResult);
+    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300},
+                             Looks::smallResult);
+    lblradiali =
+        makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, Looks::smallResult);
+    lblbobina =
+        makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, Looks::smallResult);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  "
@@ -151,7 +154,8 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255},
               Looks::prompt);
-    lbldiscesa = makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, Looks::drawnRed);
+    lbldiscesa =
+        makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, Looks::drawnRed);
     lblhelp =
         makeLabel(this, QStringLiteral("lblhelp"),
                   QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
@@ -230,10 +234,11 @@ EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(con
                    Looks::prompt);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
                            {60, 2280, 1200, 255}, Looks::drawnRedRight);
-    lbllinea =
-        makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2880, 3720, 1200, 255}, Looks::drawnRed);
+    lbllinea = makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2880, 3720, 1200, 255},
+                         Looks::drawnRed);
     lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, Looks::drawnRed);
-    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480}, Looks::smallResult);
+    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480},
+                            Looks::smallResult);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
@@ -311,20 +316,25 @@ void drawJ(QWidget *window, bool shortedBase) {
     makeLabel(window, QStringLiteral("Label2"), QStringLiteral("coax 50 ohm"), {2880, tap - 360, 1320, 255},
               Looks::drawnRed);
 }
+
+// The texts both J windows show right of the drawing.
+void jTexts(QWidget *window) {
+    makeLabel(window, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
+              {4440, 480, 3600, 255}, Looks::prompt);
+    makeLabel(window, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
+                  "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
+              {4440, 2280, 3720, 1440}, Looks::darkNote);
+    makeCallSign(window, QStringLiteral("Label3"), {6960, 5280, 1200, 255}, Looks::title);
+}
 } // namespace
 
 frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), 8400, 5760);
     drawJ(this, false);
     lbldist->setGeometry(twips(3420, 4680, 1020, 255));
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
-              {4440, 480, 3600, 255}, Looks::prompt);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral(
-                  "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
-                  "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
-              {4440, 2280, 3720, 1440}, Looks::darkNote);
-    makeCallSign(this, QStringLiteral("Label3"), {6960, 5280, 1200, 255}, Looks::title);
+    jTexts(this);
 }
 
 void frmantennaJ::writeDistances(double mhz) {
@@ -339,14 +349,7 @@ frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490,
     drawJ(this, true);
     lbldist->setGeometry(twips(3420, 4680, 1020, 255));
     lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 900, 255}, Looks::drawnRed);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("INSERISCI LA FREQUENZA IN MHz."),
-              {4440, 480, 3600, 255}, Looks::prompt);
-    makeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral(
-                  "LE MISURE SONO OVVIAMENTE INDICATIVE (IN ECCESSO) PER IL MINIMO ROS SPOSTARE IL PUNTO DI "
-                  "ALIMENTAZIONE E AGIRE SULLA LUNGHEZZA DEGLI ELEMENTI"),
-              {4440, 2280, 3720, 1440}, Looks::darkNote);
-    makeCallSign(this, QStringLiteral("Label3"), {6960, 5280, 1200, 255}, Looks::title);
+    jTexts(this);
 }
 
 void frmantJincorto::writeDistances(double mhz) {
@@ -387,10 +390,10 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
         .dimension(3000, gap - 120, 3000, gap + 120);
     drawFeedHeight(*drawing, feed, base);
     lbldist->setGeometry(twips(2520, 120, 1440, 255));
-    lblalim =
-        makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255}, Looks::drawnRed);
-    lblgap =
-        makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255}, Looks::drawnRed);
+    lblalim = makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255},
+                        Looks::drawnRed);
+    lblgap = makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255},
+                       Looks::drawnRed);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, Looks::prompt);
     makeDecimalHint(this, QStringLiteral("Label3"), {4440, 1200, 3720, 480}, Looks::plainRed);

@@ -7,8 +7,7 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 const YagiTable &yagi3Table() {
     static const YagiTable table{{14850, 14100, 13400}, {0.2, 0.1}};
@@ -107,26 +106,20 @@ void YagiWindow::txtfrequenza_Change() {
     if (f <= 0) return emptyResults();
     const YagiDesign d = yagiDesign(table, f);
     const QString cm = QStringLiteral(" cm.");
-    std::vector<QString> shown;
     const int n = int(d.elementsCm.size());
     const double lastElement = roundThroughText(d.elementsCm.back(), 0);
     const double lastSpacing = roundThroughText(d.spacingsCm.back(), 0);
     for (int i = 0; i < n; ++i)
-        shown.push_back(i + 1 == n && table.lastElementThroughText ? plainText(lastElement)
-                                                                   : formatFixed(d.elementsCm[i], 0));
+        lengths[i]->setText(captions[i] +
+                            (i + 1 == n && table.lastElementThroughText ? plainText(lastElement)
+                                                                        : formatFixed(d.elementsCm[i], 0)) +
+                            cm);
     for (int i = 0; i + 1 < n; ++i)
-        shown.push_back(i + 2 == n ? plainText(lastSpacing) : formatFixed(d.spacingsCm[i], 0));
-    for (int i = 0; i < n; ++i)
-        lengths[i]->setText(captions[i] + shown[i] + cm);
-    for (int i = 0; i + 1 < n; ++i)
-        spacings[i]->setText(shown[n + i] + cm);
+        spacings[i]->setText((i + 2 == n ? plainText(lastSpacing) : formatFixed(d.spacingsCm[i], 0)) + cm);
     Frame1->show();
     for (QLabel *s : spacings)
         s->show();
-    st.frequenza = f;
-    st.shown = shown;
-    st.lastElement = lastElement;
-    st.lastSpacing = lastSpacing;
+    st = {f, d, lastElement, lastSpacing};
 }
 
 void YagiWindow::cmdgamma_Click() {

@@ -33,8 +33,8 @@ YagiDesign yagiDesign(const YagiTable &table, double mhz);
 class YagiWindow : public Form {
   public:
     struct State {
-        double frequenza = 0;                    // 1 after an entry of 0 or less
-        std::vector<QString> shown;              // element lengths then spacings, as shown
+        double frequenza = 0; // 1 after an entry of 0 or less
+        YagiDesign results;
         double lastElement = 0, lastSpacing = 0; // the values rounded through text
     };
     void txtfrequenza_Change();

@@ -601,14 +601,14 @@ class TestDipoles : public QObject {
 
     // 144 / f or 288 / f metres, fed at a third of the way (0.33).
     void windomRadiator() {
-        const WindomRadiator half = ::windomRadiator(144, 7.05);
+        const WindomRadiator half = ::windomRadiator(WindomLength::HalfWave, 7.05);
         QVERIFY(half.shown);
         QCOMPARE(formatFixed(half.totalM, 2), QString("20,43"));
         QCOMPARE(half.feedM, 6.74);
-        const WindomRadiator full = ::windomRadiator(288, 3.6);
+        const WindomRadiator full = ::windomRadiator(WindomLength::FullWave, 3.6);
         QCOMPARE(full.totalM, 80.0);
         QCOMPARE(full.feedM, 26.4);
-        QVERIFY(!::windomRadiator(144, 0).shown);
+        QVERIFY(!::windomRadiator(WindomLength::HalfWave, 0).shown);
     }
 
     void g5rvVariants() {
