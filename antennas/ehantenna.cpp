@@ -13,7 +13,6 @@
 
 namespace {
 const QString attention = QStringLiteral("  ATTENZIONE");
-const QColor copper(184, 115, 51);
 
 // Socket, networks and the two cylinders, left to right, as both versions draw them.
 void drawCylinders(Schematic &s) {
@@ -271,7 +270,7 @@ frmEHstar::frmEHstar(State &state) : st(state) {
 
     auto *drawing = new Schematic(this);
     drawCylinders(*drawing);
-    drawing->pen(copper, 2)
+    drawing->pen(Colours::copper, 2)
         .line(600, 1380, 600, 1200)
         .coil({780, 1200}, {1380, 1200}, 3)
         .line(600, 1200, 780, 1200)
@@ -394,7 +393,11 @@ frmEHstar::frmEHstar(State &state) : st(state) {
                        "QUANDO  SONO  SERRATE"),
         {6120, 6960, 4200, 660}, Looks::prompt);
     // Two wire sections and the pitch between their crests.
-    drawing->pen(copper, 2).fill(copper).circle(10800, 7200, 150).circle(11280, 7200, 150).fill(QColor());
+    drawing->pen(Colours::copper, 2)
+        .fill(Colours::copper)
+        .circle(10800, 7200, 150)
+        .circle(11280, 7200, 150)
+        .fill(QColor());
     drawing->pen(Colours::black).dimension(10800, 7500, 11280, 7500);
     Label11 = makeLabel(
         this, QStringLiteral("Label11"),

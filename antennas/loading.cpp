@@ -11,7 +11,6 @@
 #include <cmath>
 
 namespace {
-const QColor copper(184, 115, 51);
 
 void openWarning() {
     Forms::open(QStringLiteral("frmavvertenza"), Mode::Modal);
@@ -249,7 +248,7 @@ frmcaricoauto::frmcaricoauto(State &state) : st(state) {
     auto *drawing = new Schematic(this);
     constexpr int x = 8160;
     drawing->pen(Colours::darkBlue, 4).line(x, 360, x, 1920);
-    drawing->pen(copper, 2).coil({x, 3480}, {x, 2760}, 4).coil({x, 2760}, {x, 1920}, 5);
+    drawing->pen(Colours::copper, 2).coil({x, 3480}, {x, 2760}, 4).coil({x, 2760}, {x, 1920}, 5);
     drawing->pen(Colours::black, 2)
         .line(x, 3480, x, 3720)
         .ground({x, 3720})
@@ -332,7 +331,7 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
     // One arm from its feed, the loading wire folded back beside it.
     constexpr int y = 2400, feed = 960, end = 6240, back = 8760;
     auto *drawing = drawFedArm(this, y, feed, end);
-    drawing->pen(copper, 2).polyline({{end, y}, {back, y}, {back, y + 360}, {end + 360, y + 360}});
+    drawing->pen(Colours::copper, 2).polyline({{end, y}, {back, y}, {back, y + 360}, {end + 360, y + 360}});
     drawing->pen(Colours::black)
         .dimension(feed, y - 360, end, y - 360)
         .dimension(end, y + 720, back, y + 720)
@@ -436,7 +435,8 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
     // beside the conductor, then the extension.
     constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960;
     auto *drawing = drawFedArm(this, y, feed, end);
-    drawing->pen(copper, 2).polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 120}});
+    drawing->pen(Colours::copper, 2)
+        .polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 120}});
     drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 160, 240, 120).fill(QColor());
     drawing->pen(Colours::black)
         .dimension(feed, y + 300, trap, y + 300)

@@ -12,7 +12,6 @@
 #include <cmath>
 
 namespace {
-const QColor copper(184, 115, 51);
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
 const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
 
@@ -99,7 +98,7 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
     constexpr int x = 8040, ground = 5280, top = 960, coilBottom = 3840, coilTop = 3120,
                   coilMiddle = (coilTop + coilBottom) / 2, lengthLine = 6480, heightLine = 8640;
     drawing->pen(Colours::darkBlue, 4).line(x, top, x, coilTop).line(x, coilBottom, x, ground - 120);
-    drawing->pen(copper, 2).coil({x, coilBottom}, {x, coilTop}, 6);
+    drawing->pen(Colours::copper, 2).coil({x, coilBottom}, {x, coilTop}, 6);
     drawing->pen(Colours::darkGreen, 2)
         .line(x, ground - 120, 6480, ground + 360)
         .line(x, ground - 120, 9600, ground + 360);
@@ -112,12 +111,12 @@ frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
         .dimension(heightLine, coilMiddle, heightLine, ground - 120);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {5280, 2160, 1140, 255},
                         Looks::drawnRedRight);
-    lbldist =
-        makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4200, 1380, 255}, Looks::drawnRed);
+    lbldist = makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4200, 1380, 255},
+                        Looks::drawnRed);
     lblind = makeLabel(this, QStringLiteral("lblind"), QString(),
                        {lengthLine + 60, coilMiddle - 128, x - 240 - lengthLine, 255}, Looks::drawnRedRight);
-    lblradiali =
-        makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255}, Looks::drawnRed);
+    lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255},
+                           Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("non in scala"), {8640, 720, 1320, 255},
               {.family = SansSerif, .points = 8.25, .italic = true});
     makeCallSign(this, QStringLiteral("Label1"), {240, 6240, 1200, 255}, Looks::title);
@@ -226,7 +225,7 @@ frmAntAcc::frmAntAcc(State &state) : st(state) {
     // A short radiator over ground with its coil at the feed point.
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::darkBlue, 4).line(8040, 1680, 8040, 2400);
-    drawing->pen(copper, 2).coil({8040, 2880}, {8040, 2400}, 4);
+    drawing->pen(Colours::copper, 2).coil({8040, 2880}, {8040, 2400}, 4);
     drawing->pen(Colours::black, 2).line(8040, 2880, 8040, 3000).ground({8040, 3000}).terminal({7560, 2880});
     drawing->line(7560, 2880, 8040, 2880);
 
@@ -325,7 +324,7 @@ frmtrappolata::frmtrappolata(State &) {
         .line(3000, y, mid - 120, y)
         .line(mid + 120, y, 7200, y)
         .line(7800, y, right, y);
-    drawing->pen(copper, 2).coil({2400, y}, {3000, y}, 4).coil({7200, y}, {7800, y}, 4);
+    drawing->pen(Colours::copper, 2).coil({2400, y}, {3000, y}, 4).coil({7200, y}, {7800, y}, 4);
     drawing->pen(Colours::black, 2).line(mid - 120, y, mid - 60, 2100).line(mid + 120, y, mid + 60, 2100);
     drawing->pen(Colours::black)
         .dimension(left, 600, right, 600)
@@ -333,8 +332,10 @@ frmtrappolata::frmtrappolata(State &) {
         .line(mid, 2160, mid, 2400)
         .line(7500, y + 120, 7500, 2400);
     const QString trap = QStringLiteral("trappola di blocco");
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("L"), {2580, 900, 300, 255}, withTip(Looks::warning, trap));
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("L"), {7380, 900, 300, 255}, withTip(Looks::warning, trap));
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("L"), {2580, 900, 300, 255},
+              withTip(Looks::warning, trap));
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("L"), {7380, 900, 300, 255},
+              withTip(Looks::warning, trap));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("  B"), {4800, 300, 600, 255},
               withTip(Looks::warning, QStringLiteral("lunghezza totale del dipolo")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {6000, 2340, 600, 255},

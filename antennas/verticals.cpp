@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-const QColor copper(184, 115, 51);
 
 QString adviceText(DiameterAdvice advice) {
     switch (advice) {
@@ -59,7 +58,7 @@ frmantenna58::frmantenna58(State &) {
     auto *drawing = new Schematic(this);
     constexpr int x = 6600, base = 3720;
     drawing->pen(Colours::darkBlue, 4).line(x, 360, x, base - 720);
-    drawing->pen(copper, 2).coil({x, base}, {x, base - 720}, 5);
+    drawing->pen(Colours::copper, 2).coil({x, base}, {x, base - 720}, 5);
     drawing->pen(Colours::darkGreen, 3)
         .line(x, base, 4560, base + 600)
         .line(x, base, 8640, base + 600)

@@ -84,13 +84,12 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
     // Longitudinal section of the coil, axis upright: the turns down both
     // sides, the diameter measured below at the centre of the wire, the
     // length at the right, with room after it for a length typed with decimals.
-    const QColor copper(184, 115, 51);
     const int leftX = 7680, rightX = 9880, firstY = 1800, pitch = 240, turns = 10;
     const int lastY = firstY + (turns - 1) * pitch, wire = 100;
     auto *drawing = new Schematic(this);
     drawing->pen(QColor(128, 128, 128), 1, Qt::DashLine)
         .line((leftX + rightX) / 2, 1500, (leftX + rightX) / 2, lastY + 300);
-    drawing->pen(copper).fill(copper);
+    drawing->pen(Colours::copper).fill(Colours::copper);
     for (int i = 0; i < turns; ++i)
         drawing->circle(leftX, firstY + i * pitch, wire).circle(rightX, firstY + i * pitch, wire);
     drawing->fill(QColor());

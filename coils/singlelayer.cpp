@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 
 namespace {
-const QColor copper(184, 115, 51);
 const QColor formerGrey(192, 192, 192);
 
 const Look calculateLook{.bold = true, .back = Colours::lightYellow};
@@ -123,7 +122,7 @@ frmbobine::frmbobine(State &state) : st(state) {
     constexpr int left = 7440, right = 9840, top = 720, pitch = 420, radius = 105;
     constexpr int first = top + 180, last = first + 5 * pitch;
     drawing->pen(Colours::black).fill(formerGrey).rect(left, top, right - left, last - first + 360);
-    drawing->pen(copper, 2).fill(copper);
+    drawing->pen(Colours::copper, 2).fill(Colours::copper);
     for (int k = 0; k < 6; ++k)
         drawing->circle(left, first + k * pitch, radius).circle(right, first + k * pitch, radius);
     drawing->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);
@@ -351,7 +350,7 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     auto *drawing = new Schematic(this);
     constexpr int left = 7440, right = 9840, first = 720, pitch = 420, radius = 150;
     constexpr int last = first + 5 * pitch;
-    drawing->pen(copper, 2).fill(copper);
+    drawing->pen(Colours::copper, 2).fill(Colours::copper);
     for (int k = 0; k < 6; ++k)
         drawing->circle(left, first + k * pitch, radius).circle(right, first + k * pitch, radius);
     drawing->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);

@@ -31,6 +31,8 @@ inline const QColor black(0, 0, 0);
 inline const QColor white(255, 255, 255);
 inline const QColor darkGreen(0, 128, 0);
 inline const QColor lightGrey(224, 224, 224);
+// Wire and tube on the drawings.
+inline const QColor copper(184, 115, 51);
 } // namespace Colours
 
 // Font families as the windows name them; substitutes are set up once in initKit.

@@ -13,7 +13,6 @@ namespace {
 // The labels that name each side of a balun.
 const Look sideName{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter};
 const Look heading{.points = 12, .bold = true, .align = Qt::AlignHCenter};
-const QColor copper(184, 115, 51);
 const QColor pvc(230, 230, 230);
 
 constexpr ToroidalBalun toroids[] = {
@@ -56,7 +55,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("BAL - UN"), {bx, 240, 3600, 255}, heading);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BILANCIATA"), {bx, 660, 3600, 255}, sideName);
     drawing->pen(Colours::black).terminal({bx + 1200, 1020}).terminal({bx + 2400, 1020});
-    drawing->pen(copper, 2)
+    drawing->pen(Colours::copper, 2)
         .line(bx + 1200, 1065, bx + 1200, 1560)
         .coil({bx + 1200, 1560}, {bx + 1200, 3120}, 5);
     drawing->line(bx + 2400, 1065, bx + 2400, 1560).coil({bx + 2400, 1560}, {bx + 2400, 3120}, 5);
@@ -77,7 +76,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SBILANCIATA"), {ux + 2100, 1020, 1800, 255},
               Looks::hint);
     drawing->pen(Colours::black).antenna({ux + 1800, 1560});
-    drawing->pen(copper, 2)
+    drawing->pen(Colours::copper, 2)
         .line(ux + 1800, 1320, ux + 1800, 1560)
         .coil({ux + 1800, 1560}, {ux + 1800, 2400}, 4);
     drawing->coil({ux + 1800, 2400}, {ux + 1800, 3240}, 4);
@@ -177,7 +176,7 @@ frmbaluninaria::frmbaluninaria(State &) {
     // Wiring diagram at the left: A1-A2 above B1-B2, A2 joined to B1.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BAL - UN"), {1200, 240, 3600, 300}, heading);
     constexpr int wx = 2880, a1 = 1200, a2 = 2400, b1 = 2760, b2 = 3960;
-    drawing->pen(copper, 2).coil({wx, a1}, {wx, a2}, 5).coil({wx, b1}, {wx, b2}, 5);
+    drawing->pen(Colours::copper, 2).coil({wx, a1}, {wx, a2}, 5).coil({wx, b1}, {wx, b2}, 5);
     drawing->pen(Colours::black).line(wx, a2, wx, b1);
     // Above A1's lead to the socket, which runs along the line of its end.
     tag(QStringLiteral("Label2"), QStringLiteral("A1"), {wx + 240, a1 - 330, 480, 255}, Looks::prompt);
@@ -202,7 +201,7 @@ frmbaluninaria::frmbaluninaria(State &) {
     // Construction at the right: the PVC tube with the close bifilar winding.
     constexpr int tx = 7680, top = 1200, bottom = 5400;
     drawing->pen(Colours::black).fill(pvc).rect(tx - 480, top - 240, 960, bottom - top + 480).fill(QColor());
-    drawing->pen(copper, 1);
+    drawing->pen(Colours::copper, 1);
     for (int y = top; y <= bottom; y += 90)
         drawing->line(tx - 480, y, tx + 480, y + 45);
     tag(QStringLiteral("Label9"), QStringLiteral("40 mm PVC"), {tx - 720, bottom + 360, 1440, 255},

@@ -17,7 +17,6 @@
 #include <cmath>
 
 namespace {
-const QColor copper(184, 115, 51);
 const QColor earthBrown(150, 110, 60);
 
 // Every capacitance here divides by this logarithm of a ratio of sizes. At
@@ -107,7 +106,7 @@ frmimpedenza::frmimpedenza(State &state) : st(state) {
     constexpr int cx = 7920, cy = 1800, bore = 1080, inner = 300, boreY = cy + 1380, innerY = 360;
     drawing->pen(Colours::black, 3).fill(QColor(210, 210, 210)).circle(cx, cy, 1200);
     drawing->pen(Colours::black).fill(QColor(245, 245, 235)).circle(cx, cy, bore);
-    drawing->fill(copper).circle(cx, cy, inner).fill(QColor());
+    drawing->fill(Colours::copper).circle(cx, cy, inner).fill(QColor());
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(cx - bore, cy, cx - bore, boreY + 60)
         .line(cx + bore, cy, cx + bore, boreY + 60)
@@ -186,7 +185,7 @@ frmlineaunifilare::frmlineaunifilare(State &state) : st(state) {
 
     // The wire on its poles above the earth, with its height.
     auto *drawing = new Schematic(this);
-    drawing->pen(copper, 3).line(5760, 840, 8760, 840);
+    drawing->pen(Colours::copper, 3).line(5760, 840, 8760, 840);
     drawing->pen(Colours::black, 2).line(5760, 840, 5760, 2760).line(8760, 840, 8760, 2760);
     earth(drawing, 5520, 9000, 2760);
     drawing->pen(Colours::black).dimension(7260, 900, 7260, 2700);
@@ -255,7 +254,7 @@ frmfiloverticale::frmfiloverticale(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("Label2"), {240, 4320, 1095, 255}, Looks::title);
 
     auto *drawing = new Schematic(this);
-    drawing->pen(copper, 4).line(6960, 360, 6960, 2880);
+    drawing->pen(Colours::copper, 4).line(6960, 360, 6960, 2880);
     earth(drawing, 6120, 7800, 3060);
     drawing->pen(Colours::black).dimension(7320, 360, 7320, 2880);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("l"), {7440, 1500, 240, 255}, Looks::prompt);
@@ -331,7 +330,11 @@ frmlineabifilare::frmlineabifilare(State &state) : st(state) {
 
     // The two wires end-on above the earth, their spacing and height.
     auto *drawing = new Schematic(this);
-    drawing->pen(Colours::black).fill(copper).circle(6240, 840, 90).circle(8160, 840, 90).fill(QColor());
+    drawing->pen(Colours::black)
+        .fill(Colours::copper)
+        .circle(6240, 840, 90)
+        .circle(8160, 840, 90)
+        .fill(QColor());
     earth(drawing, 5640, 8760, 2880);
     drawing->dimension(6240, 480, 8160, 480).dimension(7200, 840, 7200, 2820);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(6240, 840, 8160, 840);

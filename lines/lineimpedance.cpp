@@ -14,7 +14,6 @@
 #include <cmath>
 
 namespace {
-const QColor copper(184, 115, 51);
 const QColor plane(150, 150, 150);
 const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
 const QString twoDecimals = QStringLiteral("#,##0.##");
@@ -150,7 +149,7 @@ void LineImpedanceWindow::drawSection(Section section) {
         makeLabel(this, QLatin1String(name), QLatin1String(text), {x - 360, y - 128, 720, 255}, letter);
     };
     const auto wire = [s](int x, int y, int r) {
-        s->pen(Colours::black).fill(copper).circle(x, y, r).fill(QColor());
+        s->pen(Colours::black).fill(Colours::copper).circle(x, y, r).fill(QColor());
     };
     const auto planeAt = [s](int y) { s->pen(plane, 6).line(6480, y, 8760, y).pen(Colours::black); };
     switch (section) {
@@ -221,7 +220,10 @@ void LineImpedanceWindow::drawSection(Section section) {
         tag("Label1", "d", 7620, 2520);
         break;
     case Section::Strips:
-        s->pen(copper, 6).line(6720, 1320, 8520, 1320).line(6720, 2280, 8520, 2280).pen(Colours::black);
+        s->pen(Colours::copper, 6)
+            .line(6720, 1320, 8520, 1320)
+            .line(6720, 2280, 8520, 2280)
+            .pen(Colours::black);
         s->dimension(6480, 1320, 6480, 2280).dimension(6720, 2640, 8520, 2640);
         tag("Label7", "d", 6240, 1800);
         tag("Label3", "S", 7620, 2880);

@@ -15,7 +15,6 @@
 
 namespace {
 const QColor shieldGrey(192, 192, 192);
-const QColor copper(184, 115, 51);
 // The names written on the drawings.
 const Look drawnName{.bold = true, .align = Qt::AlignHCenter};
 const QString cableCatalogue = QStringLiteral("frmcaviRG");
@@ -24,7 +23,7 @@ const QString cableCatalogue = QStringLiteral("frmcaviRG");
 // inner conductor as a dashed line along its axis.
 void coaxTube(Schematic *s, int x, int top, int bottom) {
     s->pen(Colours::black).fill(shieldGrey).rect(x - 120, top, 240, bottom - top).fill(QColor());
-    s->pen(copper, 2, Qt::DashLine).line(x, top, x, bottom);
+    s->pen(Colours::copper, 2, Qt::DashLine).line(x, top, x, bottom);
     s->pen(Colours::black);
 }
 
@@ -252,12 +251,13 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
         coaxTube(drawing, b, top, bottom);
         drawing->pen(Colours::black).line(mid - 60, feedY, mid - 60, feedY + 360);
         drawing->pen(Colours::black).fill(shieldGrey).rect(mid - 120, feedY, 240, 360).fill(QColor());
-        drawing->pen(copper, 2).line(mid, feedY - 80, mid, feedY);
+        drawing->pen(Colours::copper, 2).line(mid, feedY - 80, mid, feedY);
         const int live = mid - 300, earth = mid + 300;
         const QColor shield = Colours::darkGreen;
         if (k == 0) {
             // Parallel: inner conductors together, shields together, at both ends.
-            drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
+            drawing->pen(Colours::copper, 2)
+                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
             drawing->line(b, top, b, top - 180).line(a, top - 180, b, top - 180);
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {b, bottom + 240}, {b, bottom}});
             drawing->polyline({{mid, bottom + 240}, {mid, feedY - 80}});
@@ -269,7 +269,8 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
-            drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
+            drawing->pen(Colours::copper, 2)
+                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
             drawing->polyline({{b, top}, {b, top - 300}, {earth, top - 300}, {earth, antennaY}});
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {mid, bottom + 240}, {mid, feedY - 80}});
             drawing->polyline({{b, bottom},
@@ -285,7 +286,8 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
             // shield. No lead passes over a section, where it would read as
             // touching that shield; each crossing of two leads is plain, each
             // junction a dot.
-            drawing->pen(copper, 2).polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
+            drawing->pen(Colours::copper, 2)
+                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
             drawing->polyline({{b, top}, {b, top - 180}, {earth, top - 180}, {earth, antennaY}});
             drawing->polyline({{a, bottom}, {a, bottom + 600}, {mid, bottom + 600}, {mid, feedY - 80}});
             drawing->polyline(
@@ -409,7 +411,7 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     // In the three-quarter window the left section is the long one.
     coaxTube(drawing, a, top, threeQuarter ? longBottom : bottom);
     coaxTube(drawing, b, top, bottom);
-    drawing->pen(copper, 2).polyline({{mid - 120, dipoleY}, {a, dipoleY + 240}, {a, top}});
+    drawing->pen(Colours::copper, 2).polyline({{mid - 120, dipoleY}, {a, dipoleY + 240}, {a, top}});
     drawing->polyline({{mid + 120, dipoleY}, {b, dipoleY + 240}, {b, top}});
     drawing->pen(Colours::darkGreen, 2).line(a + 120, top + 120, b - 120, top + 120);
     // The feed cable.
@@ -417,7 +419,8 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     const int aEnd = threeQuarter ? longBottom : bottom;
     if (threeQuarter) {
         // Both inner conductors to the feed's inner conductor, both shields to its shield.
-        drawing->pen(copper, 2).polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
+        drawing->pen(Colours::copper, 2)
+            .polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
         drawing->polyline({{b, bottom}, {b, feedY - 240}, {mid, feedY - 240}});
         drawing->pen(Colours::darkGreen, 2)
             .polyline({{a + 120, aEnd - 120}, {a + 240, aEnd - 120}, {a + 240, feedY - 60}});
@@ -429,7 +432,8 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
     } else {
         // Crossed at the feed: left inner with right shield to the inner conductor, and the reverse to the
         // shield.
-        drawing->pen(copper, 2).polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
+        drawing->pen(Colours::copper, 2)
+            .polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
         drawing->polyline({{b, bottom},
                            {b, bottom + 240},
                            {b + 480, bottom + 240},

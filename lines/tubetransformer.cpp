@@ -82,7 +82,7 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     constexpr int cx = 1320, top = 1080, bottom = 5400;
     drawing->pen(Colours::black).fill(QColor(200, 200, 200)).rect(cx - 480, top, 960, bottom - top);
     drawing->fill(QColor(240, 240, 240)).rect(cx - 360, top + 60, 720, bottom - top - 120);
-    drawing->fill(QColor(184, 115, 51)).rect(cx - 120, top - 240, 240, bottom - top + 240).fill(QColor());
+    drawing->fill(Colours::copper).rect(cx - 120, top - 240, 240, bottom - top + 240).fill(QColor());
     drawing->dimension(cx + 840, top, cx + 840, bottom);
     drawing->dimension(cx - 120, top - 420, cx + 120, top - 420);
     drawing->dimension(cx - 360, bottom + 180, cx + 360, bottom + 180);
