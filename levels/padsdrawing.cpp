@@ -19,7 +19,8 @@ QLineEdit *makePadInput(QWidget *parent, const QString &fieldName, const QString
     return field;
 }
 
-void drawPadTerminals(Schematic &drawing, int left, int right, int top, int bottom) {
+namespace {
+void drawTerminals(Schematic &drawing, int left, int right, int top, int bottom) {
     drawing.pen(Colours::black)
         .terminal({left, top})
         .terminal({left, bottom})
@@ -27,6 +28,7 @@ void drawPadTerminals(Schematic &drawing, int left, int right, int top, int bott
         .terminal({right, bottom});
 }
 
+// The line at height y from terminal to terminal, broken by the series arms.
 void drawPadLine(Schematic &drawing, int left, int right, int y, const std::vector<PadSpan> &series) {
     drawing.pen(Colours::black);
     int from = left + TerminalRadius;
@@ -50,9 +52,10 @@ void drawShuntArm(Schematic &drawing, int x, int top, int bottom, int lead, int 
         .circle(x, bottom, dotRadius)
         .fill(QColor());
 }
+} // namespace
 
 void drawLadderPad(Schematic &drawing, const LadderPad &pad) {
-    drawPadTerminals(drawing, pad.left, pad.right, pad.top, pad.bottom);
+    drawTerminals(drawing, pad.left, pad.right, pad.top, pad.bottom);
     drawPadLine(drawing, pad.left, pad.right, pad.top, pad.series);
     drawPadLine(drawing, pad.left, pad.right, pad.bottom, pad.balanced ? pad.series : std::vector<PadSpan>{});
     // The shunt arms last: their joints sit on the lines.

@@ -3,7 +3,6 @@
 // attenuations are typed, and the drawing of a ladder network of resistors
 // between two terminal pairs (the L, the T and the pi, unbalanced or balanced).
 #include <QString>
-#include <initializer_list>
 #include <vector>
 
 class QLineEdit;
@@ -30,10 +29,5 @@ struct LadderPad {
     bool balanced = false;
     int lead = 240, dotRadius = 35;
 };
+// The bridged T draws its T with it and adds the bridge.
 void drawLadderPad(Schematic &drawing, const LadderPad &pad);
-
-// The pieces, for a network that is no ladder (the bridged T).
-void drawPadTerminals(Schematic &drawing, int left, int right, int top, int bottom);
-// The line at height y from terminal to terminal, broken by the series arms.
-void drawPadLine(Schematic &drawing, int left, int right, int y, const std::vector<PadSpan> &series);
-void drawShuntArm(Schematic &drawing, int x, int top, int bottom, int lead = 240, int dotRadius = 35);
