@@ -6,7 +6,9 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
+#include "levels/padsdrawing.h"
 
 BridgedT bridgedT(double ohms, double lossDb) {
     // The attenuation is a loss: a negative one would need negative resistors.
@@ -25,20 +27,17 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
     design(
         QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
         8160, 5280);
-    const Look field = withTip(Looks::field, QStringLiteral("inserire i dati"));
 
-    auto *Label1 = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
-                       "variando due sole resistenze"),
-        {120, 120, 7920, 435}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    auto *Label1 =
+        makeLabel(this, QStringLiteral("Label1"),
+                  QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
+                                 "variando due sole resistenze"),
+                  {120, 120, 7920, 435}, LevelLooks::heading);
     Label1->setWordWrap(true);
-    txtR0 = makeField(this, QStringLiteral("txtR0"), {120, 780, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"),
-              {1440, 840, 3255, 255}, Looks::prompt);
-    txtattenuazione = makeField(this, QStringLiteral("txtattenuazione"), {120, 1260, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblattenuazione"), QStringLiteral("ATTENUAZIONE IN dB"),
-              {1440, 1320, 3255, 255}, Looks::prompt);
+    txtR0 = makePadInput(this, QStringLiteral("txtR0"), QStringLiteral("lblZI"),
+                         QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"), 780);
+    txtattenuazione = makePadInput(this, QStringLiteral("txtattenuazione"), QStringLiteral("lblattenuazione"),
+                                   QStringLiteral("ATTENUAZIONE IN dB"), 1260);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 780, 1395, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 780, 1440, 495}, QStringLiteral("E S C I"),
@@ -47,23 +46,19 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
     // Two series arms, the shunt arm from their junction, the bridge across both.
     constexpr int bridge = 2520, top = 3360, bottom = 4680, in = 720, out = 7440, mid = 4080;
     auto *drawing = new Schematic(this);
+    drawLadderPad(*drawing, {.left = in,
+                             .right = out,
+                             .top = top,
+                             .bottom = bottom,
+                             .series = {{1560, 2880}, {5280, 6600}},
+                             .shunts = {mid}});
     drawing->pen(Colours::black)
-        .terminal({in, top})
-        .terminal({in, bottom})
-        .terminal({out, top})
-        .terminal({out, bottom});
-    drawing->line(in + 45, top, 1560, top).line(2880, top, 5280, top).line(6600, top, out - 45, top);
-    drawing->line(in + 45, bottom, out - 45, bottom);
-    drawing->line(1200, top, 1200, bridge)
+        .line(1200, top, 1200, bridge)
         .line(1200, bridge, 3420, bridge)
         .line(4740, bridge, 6960, bridge)
         .line(6960, bridge, 6960, top);
-    drawing->line(mid, top, mid, top + 240).line(mid, bottom - 240, mid, bottom);
-    drawing->pen(Colours::red, 2).resistor({1560, top}, {2880, top}).resistor({5280, top}, {6600, top});
-    drawing->resistor({3420, bridge}, {4740, bridge}).resistor({mid, top + 240}, {mid, bottom - 240});
-    drawing->pen(Colours::black);
-    for (const QPoint &joint : {QPoint(1200, top), QPoint(6960, top), QPoint(mid, top), QPoint(mid, bottom)})
-        drawing->dot(joint);
+    drawing->pen(Colours::red, 2).resistor({3420, bridge}, {4740, bridge});
+    drawing->pen(Colours::black).dot({1200, top}).dot({6960, top});
 
     // The values run to ten digits at high impedances and attenuations: each
     // box reaches towards the next part along its line.

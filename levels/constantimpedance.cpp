@@ -6,7 +6,9 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
+#include "levels/padsdrawing.h"
 
 AttenuatorCell attenuatorCell(double z, double lossDb) {
     const double k = checked::pow(10.0, lossDb / 20);
@@ -57,43 +59,33 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
                                   {3600, 180, 1695, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {10560, 6480, 735, 735});
 
-    const Look title{
-        .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
-    makeLabel(this, QStringLiteral("Label19"), QStringLiteral("RETE a T"), {240, 1440, 1935, 255}, title);
+    makeLabel(this, QStringLiteral("Label19"), QStringLiteral("RETE a T"), {240, 1440, 1935, 255},
+              LevelLooks::networkTitle);
     makeLabel(this, QStringLiteral("Label20"), QStringLiteral("RETE a P GRECO"), {240, 3420, 1935, 255},
-              title);
+              LevelLooks::networkTitle);
 
     auto *drawing = new Schematic(this);
     constexpr int tTop = 2040, tBottom = 3000, pTop = 4020, pBottom = 4980;
-    auto shunt = [&](int x, int top, int bottom) {
-        drawing->pen(Colours::black).line(x, top, x, top + 180).line(x, bottom - 180, x, bottom);
-        drawing->pen(Colours::red, 2).resistor({x, top + 180}, {x, bottom - 180});
-        drawing->pen(Colours::black)
-            .fill(Colours::black)
-            .circle(x, top, 30)
-            .circle(x, bottom, 30)
-            .fill(QColor());
-    };
     for (int i = 0; i < 4; ++i) {
         const int x0 = FirstCell + i * CellWidth, x1 = x0 + CellWidth - 240;
         const int n = i + 1;
-        // T cell.
-        drawing->pen(Colours::black).terminal({x0 + 60, tTop}).terminal({x0 + 60, tBottom});
-        drawing->terminal({x1, tTop}).terminal({x1, tBottom});
-        drawing->line(x0 + 105, tTop, x0 + 240, tTop).line(x0 + 960, tTop, x0 + 1560, tTop);
-        drawing->line(x0 + 2280, tTop, x1 - 45, tTop).line(x0 + 105, tBottom, x1 - 45, tBottom);
-        drawing->pen(Colours::red, 2).resistor({x0 + 240, tTop}, {x0 + 960, tTop});
-        drawing->resistor({x0 + 1560, tTop}, {x0 + 2280, tTop});
         const int tMid = x0 + 1260;
-        shunt(tMid, tTop, tBottom);
-        // Pi cell.
-        drawing->pen(Colours::black).terminal({x0 + 60, pTop}).terminal({x0 + 60, pBottom});
-        drawing->terminal({x1, pTop}).terminal({x1, pBottom});
-        drawing->line(x0 + 105, pTop, x0 + 840, pTop).line(x0 + 1560, pTop, x1 - 45, pTop);
-        drawing->line(x0 + 105, pBottom, x1 - 45, pBottom);
-        drawing->pen(Colours::red, 2).resistor({x0 + 840, pTop}, {x0 + 1560, pTop});
-        shunt(x0 + 420, pTop, pBottom);
-        shunt(x1 - 360, pTop, pBottom);
+        drawLadderPad(*drawing, {.left = x0 + 60,
+                                 .right = x1,
+                                 .top = tTop,
+                                 .bottom = tBottom,
+                                 .series = {{x0 + 240, x0 + 960}, {x0 + 1560, x0 + 2280}},
+                                 .shunts = {tMid},
+                                 .lead = 180,
+                                 .dotRadius = 30});
+        drawLadderPad(*drawing, {.left = x0 + 60,
+                                 .right = x1,
+                                 .top = pTop,
+                                 .bottom = pBottom,
+                                 .series = {{x0 + 840, x0 + 1560}},
+                                 .shunts = {x0 + 420, x1 - 360},
+                                 .lead = 180,
+                                 .dotRadius = 30});
 
         auto r = [&](const QString &name, const QString &text, Tw at) {
             return makeLabel(this, name.arg(n), text, at, value);
@@ -109,24 +101,21 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
         lblr3p[i] = r(QStringLiteral("lblr3%1p"), QStringLiteral("R3"), {x0 + 780, pTop - 330, 1800, 255});
     }
 
-    lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375},
-                      {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
-    const Look advice{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy};
+    lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375}, Looks::largeResult);
     auto *lblres =
         makeLabel(this, QStringLiteral("lblres"),
                   QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
                                  "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
                                  "COMMERCIALI STANDARD"),
-                  {240, 5760, 10095, 435}, advice);
+                  {240, 5760, 10095, 435}, LevelLooks::advice);
     lblres->setWordWrap(true);
     makeLabel(this, QStringLiteral("lblcommutatori"),
               QStringLiteral("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"),
-              {240, 6300, 10095, 255}, advice);
+              {240, 6300, 10095, 255}, LevelLooks::advice);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI"), {240, 6600, 10095, 255},
-              advice);
-    makeCallSign(this, QStringLiteral("Label1"), {240, 7020, 1095, 255},
-                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+              LevelLooks::advice);
+    makeCallSign(this, QStringLiteral("Label1"), {240, 7020, 1095, 255}, LevelLooks::callSign);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }

@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ frmdB::frmdB(State &state) : st(state) {
         QStringLiteral("Il decibel (dB) \u00e8 un'unit\u00e0 di misura logaritmica che indica il rapporto "
                        "esistente tra il segnale applicato all'ingresso e il segnale prelevato all'uscita "
                        "di un dispositivo. Il Decibel pu\u00f2 esprimere un guadagno o una attenuazione."),
-        {120, 60, 7560, 675}, {.family = SansSerif, .points = 8.25, .fore = Colours::navy});
+        {120, 60, 7560, 675}, LevelLooks::navyNote);
 
     // Created in the order of the keyboard's tab.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo "),
@@ -78,11 +79,10 @@ frmdB::frmdB(State &state) : st(state) {
     lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QStringLiteral("lbloutput2"),
                            {4080, 2520, 2175, 255}, Looks::prompt);
     lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {6240, 2460, 1440, 345}, result);
-    lblvariazione = makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255},
-                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    lblvariazione =
+        makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255}, Looks::warning);
 
-    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2940, 3735, 255},
-                    {.family = SansSerif, .points = 8.25, .fore = Colours::red},
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2940, 3735, 255}, Looks::plainRed,
                     QStringLiteral("per separare i decimali usare il punto"));
     makeLabel(this, QStringLiteral("Label11"),
               QStringLiteral(" dopo l'inserimento cliccare su CALCOLA  --->"), {120, 3540, 3855, 255},
@@ -91,8 +91,7 @@ frmdB::frmdB(State &state) : st(state) {
                                   {4080, 3420, 1695, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {5985, 3420, 1695, 495}, QStringLiteral("E S C I"),
                    Looks::button);
-    makeCallSign(this, QStringLiteral("Label12"), {120, 4080, 1095, 255},
-                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen});
+    makeCallSign(this, QStringLiteral("Label12"), {120, 4080, 1095, 255}, LevelLooks::callSign);
 
     // The worked example, below the part of the window that its normal size shows.
     auto *panel = new Schematic(this);
@@ -101,8 +100,7 @@ frmdB::frmdB(State &state) : st(state) {
     panel->pen(Colours::navy, 2).rect(120, 4560, 7560, 1680);
     panel->pen(Colours::navy).line(120, 4920, 7680, 4920).line(120, 5640, 7680, 5640);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  Facciamo un esempio "),
-              {2640, 4620, 3015, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+              {2640, 4620, 3015, 255}, LevelLooks::heading);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("In un dispositivo che presenta un guadagno o una attenuazione di DB :"),
               {240, 5010, 5895, 255}, Looks::prompt);

@@ -5,6 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, double rxGain) {
@@ -60,11 +61,11 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
 
 frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
     design(QStringLiteral("INTESITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
-    auto *Label1 = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
-                       "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-        {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    auto *Label1 =
+        makeLabel(this, QStringLiteral("Label1"),
+                  QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
+                                 "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+                  {120, 120, 8295, 495}, LevelLooks::heading);
     Label1->setWordWrap(true);
     const QString noTips[5];
     const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);
@@ -75,7 +76,7 @@ frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
         makeLabel(this, QStringLiteral("Label5"),
                   QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
                                  "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
-                  {120, 660, 8295, 375}, {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+                  {120, 660, 8295, 375}, Looks::plainRed);
     Label5->setWordWrap(true);
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -107,7 +108,7 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
         this, QStringLiteral("Label1"),
         QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
                        "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-        {120, 120, 8295, 495}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+        {120, 120, 8295, 495}, LevelLooks::heading);
     Label1->setWordWrap(true);
     const QString distance = QStringLiteral("distanza su cui effettuare il calcolo");
     const QString dipole = QStringLiteral("1.64 per il dipolo");
@@ -119,7 +120,7 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
     lbltensione = l.results[4];
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"), {120, 720, 8295, 255},
-              {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+              Looks::plainRed);
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

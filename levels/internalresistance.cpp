@@ -1,5 +1,6 @@
 #include "levels/internalresistance.h"
 
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -37,15 +38,14 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
               {240, 1920, 9435, 735}, Looks::title);
 
     const Look reading = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
-    const Look caption{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     makeLabel(this, QStringLiteral("lblv1"), QStringLiteral("PRIMA LETTURA VOLT SENZA CARICO"),
-              {240, 2940, 4095, 285}, caption);
+              {240, 2940, 4095, 285}, LevelLooks::rightCaption);
     txtv1 = makeField(this, QStringLiteral("txtv1"), {4440, 2880, 1575, 405}, reading);
     makeLabel(this, QStringLiteral("lblv2"), QStringLiteral("SECONDA LETTURA VOLT CON CARICO"),
-              {240, 3540, 4095, 285}, caption);
+              {240, 3540, 4095, 285}, LevelLooks::rightCaption);
     txtv2 = makeField(this, QStringLiteral("txtv2"), {4440, 3480, 1575, 405}, reading);
     makeLabel(this, QStringLiteral("lblrcarico"), QStringLiteral("RESISTENZA DI CARICO IN OHM"),
-              {240, 4140, 4095, 285}, caption);
+              {240, 4140, 4095, 285}, LevelLooks::rightCaption);
     txtrcarico = makeField(this, QStringLiteral("txtrcarico"), {4440, 4080, 1575, 405}, Looks::blueField,
                            QStringLiteral("50"));
 

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include <cmath>
@@ -36,12 +37,12 @@ namespace {} // namespace
 
 frmondadiretta::frmondadiretta(State &state) : st(state) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
-    auto *Label1 = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
-                       "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
-                       "UHF"),
-        {120, 120, 6600, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+    auto *Label1 =
+        makeLabel(this, QStringLiteral("Label1"),
+                  QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
+                                 "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
+                                 "UHF"),
+                  {120, 120, 6600, 735}, LevelLooks::heading);
     Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
               {120, 1080, 3975, 255}, Looks::prompt);

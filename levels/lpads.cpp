@@ -6,7 +6,9 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
+#include "levels/padsdrawing.h"
 
 #include <cmath>
 
@@ -24,10 +26,6 @@ LPad lPad(double zi, double zo, bool balanced) {
     return p;
 }
 
-namespace {
-const Look field = withTip(Looks::field, QStringLiteral("inserire i dati"));
-} // namespace
-
 LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
     design(balanced ? QStringLiteral("RETI AD ELLE   BILANCIATE") : QStringLiteral("RETI AD ELLE"), 7800,
            5160);
@@ -35,17 +33,14 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "La rete a L \u00e8 la pi\u00f9 semplice rete idonea ad adattare due impedenze diverse "),
-              {120, 120, 7560, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+              {120, 120, 7560, 255}, LevelLooks::heading);
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"),
               {120, 480, 7560, 255}, Looks::hint);
-    txtRH = makeField(this, QStringLiteral("txtRH"), {120, 900, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
-              {1440, 960, 3255, 255}, Looks::prompt);
-    txtRL = makeField(this, QStringLiteral("txtRL"), {120, 1380, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
-              {1440, 1440, 3255, 255}, Looks::prompt);
+    txtRH = makePadInput(this, QStringLiteral("txtRH"), QStringLiteral("lblZI"),
+                         QStringLiteral("IMPEDENZA D' INGRESSO in OHM"), 900);
+    txtRL = makePadInput(this, QStringLiteral("txtRL"), QStringLiteral("lblZo"),
+                         QStringLiteral("IMPEDENZA D' USCITA in OHM"), 1380);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4920, 900, 1335, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6360, 900, 1320, 495}, QStringLiteral("E S C I"),
@@ -53,23 +48,13 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
 
     // The pad: series arm on the high side, shunt arm across the low side.
     constexpr int top = 2520, bottom = 3720, in = 720, out = 6480, shunt = 4560;
-    auto *drawing = new Schematic(this);
-    drawing->pen(Colours::black)
-        .terminal({in, top})
-        .terminal({in, bottom})
-        .terminal({out, top})
-        .terminal({out, bottom});
-    drawing->line(in + 45, top, 1800, top).line(3240, top, out - 45, top);
-    drawing->pen(Colours::red, 2).resistor({1800, top}, {3240, top});
-    drawing->pen(Colours::black).line(shunt, top, shunt, top + 240).line(shunt, bottom - 240, shunt, bottom);
-    drawing->pen(Colours::red, 2).resistor({shunt, top + 240}, {shunt, bottom - 240});
-    drawing->pen(Colours::black).dot({shunt, top}).dot({shunt, bottom});
-    if (balanced) {
-        drawing->line(in + 45, bottom, 1800, bottom).line(3240, bottom, out - 45, bottom);
-        drawing->pen(Colours::red, 2).resistor({1800, bottom}, {3240, bottom});
-    } else {
-        drawing->line(in + 45, bottom, out - 45, bottom);
-    }
+    drawLadderPad(*new Schematic(this), {.left = in,
+                                         .right = out,
+                                         .top = top,
+                                         .bottom = bottom,
+                                         .series = {{1800, 3240}},
+                                         .shunts = {shunt},
+                                         .balanced = balanced});
     // Values of a gigohm pad run to fifteen characters: each box reaches
     // towards the next part along its line.
     lblR1 = makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 2640, 255},
@@ -79,13 +64,13 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     if (balanced)
         lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"),
                            {1920, bottom + 150, 2640, 255}, Looks::result);
-    // The sides' names stand below the lower resistor's Looks::result, clear of it.
+    // The sides' names stand below the lower resistor's value, clear of it.
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("lato impedenza maggiore"),
               {120, 4200, 2535, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("lato impedenza minore"),
               {5160, 4200, 2520, 255}, Looks::prompt);
-    lblperdita = makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4560, 7560, 375},
-                           {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lblperdita =
+        makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4560, 7560, 375}, Looks::largeResult);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }

@@ -55,6 +55,14 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
               {120, 2580, width - 240, 795});
     return c;
 }
+
+// Both windows answer alike: missing data is refused, a negative value
+// changes nothing.
+void showResistor(const MeterResistorResult &r, QLineEdit *cursorTo, QLabel *result, const QString &caption) {
+    if (r.verdict == Verdict::MissingData) return refuse(cursorTo, MissingData);
+    if (r.verdict != Verdict::Computed) return;
+    result->setText(caption + plainTextSingle(r.ohms));
+}
 } // namespace
 
 frmshunt::frmshunt(State &) {
@@ -69,11 +77,8 @@ frmshunt::frmshunt(State &) {
 }
 
 void frmshunt::cmdcalcola_Click() {
-    const MeterResistorResult r =
-        ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
-    if (r.verdict == Verdict::MissingData) return refuse(txtRM, MissingData);
-    if (r.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    lblRS->setText(QStringLiteral("resistenza SHUNT in Ohm  =  ") + plainTextSingle(r.ohms));
+    showResistor(ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text())), txtRM,
+                 lblRS, QStringLiteral("resistenza SHUNT in Ohm  =  "));
 }
 
 frmvoltmetro::frmvoltmetro(State &) {
@@ -88,10 +93,7 @@ frmvoltmetro::frmvoltmetro(State &) {
 }
 
 void frmvoltmetro::cdmcalcola_Click() {
-    const MeterResistorResult r =
-        voltmeterMultiplier(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
-    if (r.verdict == Verdict::MissingData) return refuse(txtRM, MissingData);
-    if (r.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    lbloutput->setText(QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  ") +
-                       plainTextSingle(r.ohms));
+    showResistor(voltmeterMultiplier(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text())),
+                 txtRM, lbloutput,
+                 QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  "));
 }

@@ -1,5 +1,6 @@
 #include "levels/ohmslaw.h"
 
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -68,12 +69,12 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
     lblformule = makeLabel(this, QStringLiteral("lblformule"), QString(), {3240, 300, 5055, 375},
                            {.family = Serif, .points = 12, .bold = true});
 
-    const Look name{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     const Look result{.bold = true, .fore = QColor(128, 0, 0), .align = Qt::AlignLeft | Qt::AlignVCenter};
     const Tw names[4] = {
         {3240, 1020, 1335, 375}, {3240, 1620, 1335, 375}, {3240, 2400, 1335, 375}, {3240, 2940, 1335, 375}};
     for (int i = 0; i < 4; ++i)
-        lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(), names[i], name);
+        lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(), names[i],
+                                LevelLooks::rightCaption);
     // Amperes through megohms give results of fifteen digits and more: the
     // boxes reach towards the window's right edge, where nothing stands.
     lblinput[4] = makeLabel(this, QStringLiteral("lblinput_4"), QString(), {4680, 2400, 3480, 375}, result);

@@ -4,6 +4,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@ const Look value{.family = SansSerif,
                  .back = Colours::white,
                  .align = Qt::AlignCenter,
                  .border = true};
-const Look callSign{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkGreen};
+// The name over a field or a unit beside it, in dark blue.
+const Look caption{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue};
 
 double log10Of(double x) {
     return checked::log(x) / std::log(10.0);
@@ -140,12 +142,11 @@ frmdBW::frmdBW(State &) {
     Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, Looks::prompt);
     Option1[0]->setChecked(true);
 
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("dBW"), {3480, 240, 1695, 255},
-                         {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
+    lblinput =
+        makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("dBW"), {3480, 240, 1695, 255}, caption);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 540, 1695, 375},
                          withTip(Looks::field, QStringLiteral("inserisci il valore")));
-    lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435},
-                        {.family = SansSerif, .points = 8.25, .fore = Colours::red});
+    lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435}, Looks::plainRed);
     lblnota->setWordWrap(true);
 
     Frameoutput = makeFrame(this, QStringLiteral("Frameoutput"), QString(), {120, 1560, 7380, 1035});
@@ -173,7 +174,7 @@ frmdBW::frmdBW(State &) {
         QStringLiteral(
             "IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
             "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
-        {120, 3060, 7380, 495}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
+        {120, 3060, 7380, 495}, LevelLooks::advice);
     Label3->setWordWrap(true);
     auto *Label1 = makeLabel(
         this, QStringLiteral("Label1"),
@@ -182,9 +183,9 @@ frmdBW::frmdBW(State &) {
             "i dBm (dBmilliWatt) o i dBuVolt (dBmicroVolt) che rappresentano un reale valore di potenza "
             "o tensione in quanto calcolati prendendo come riferimento una reale unit\u00e0 di misura: "
             "il milliWatt o il microVolt."),
-        {120, 3660, 7380, 855}, {.family = SansSerif, .points = 8.25});
+        {120, 3660, 7380, 855}, Looks::note);
     Label1->setWordWrap(true);
-    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4800, 1095, 255}, callSign);
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4800, 1095, 255}, LevelLooks::callSign);
     makeExitButton(this, QStringLiteral("cmdesci"), {5805, 4680, 1695, 435}, QStringLiteral("E S C I"),
                    Looks::button);
 
@@ -288,12 +289,11 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
         this, QStringLiteral("Label1"),
         QStringLiteral("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, CHE ESPRIME IL "
                        "GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."),
-        {120, 1920, 6120, 735}, {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::navy});
+        {120, 1920, 6120, 735}, LevelLooks::advice);
     Label1->setWordWrap(true);
-    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2760, 6120, 255},
-                    {.family = SansSerif, .points = 8.25, .fore = Colours::red},
+    makeDecimalHint(this, QStringLiteral("Label2"), {120, 2760, 6120, 255}, Looks::plainRed,
                     QStringLiteral("usare il punto del tastierino numerico per i decimali"));
-    makeCallSign(this, QStringLiteral("lblzorva"), {120, 3480, 1095, 255}, callSign);
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 3480, 1095, 255}, LevelLooks::callSign);
     makeExitButton(this, QStringLiteral("cmdesci"), {4500, 3360, 1695, 435}, QStringLiteral("E S C I"),
                    Looks::button);
 
@@ -389,19 +389,18 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, Looks::field);
     for (int i = 2; i <= 7; ++i)
         addOption(i);
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4800, 240, 1935, 255},
-                         {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue});
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4800, 240, 1935, 255}, caption);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255}, caption);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4800, 1860, 1575, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"),
                    Looks::button);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, Looks::largeResult);
+    lbloutput =
+        makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, Looks::largeResult);
     lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, Looks::largeResult);
     makeDecimalHint(this, QStringLiteral("Label2"), {120, 4020, 5535, 255});
-    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, callSign);
+    makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, LevelLooks::callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtinput, [this] { txtinput_Change(); });

@@ -4,6 +4,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 namespace {
@@ -49,7 +50,7 @@ frmERP::frmERP(State &state) : st(state) {
             "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
             "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
             "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
-        {120, 120, 8880, 675}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy});
+        {120, 120, 8880, 675}, LevelLooks::heading);
     Label1->setWordWrap(true);
 
     // Created in the order of the keyboard's tab: three cables, the fields,

@@ -1,6 +1,7 @@
 #include "levels/resistorcombination.h"
 
 #include "common/housestyle.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -109,12 +110,11 @@ frmresistenze::frmresistenze(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435}, Looks::drawn);
 
     const Look field = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
-    const Look caption{.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter};
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("Ohm prima resistenza :"), {240, 2460, 2775, 285},
-              caption);
+              LevelLooks::rightCaption);
     txtR1 = makeField(this, QStringLiteral("txtR1"), {3120, 2400, 1935, 405}, field);
     makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("Ohm seconda resistenza :"),
-              {240, 3060, 2775, 285}, caption);
+              {240, 3060, 2775, 285}, LevelLooks::rightCaption);
     txtR2 = makeField(this, QStringLiteral("txtR2"), {3120, 3000, 1935, 405}, field);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

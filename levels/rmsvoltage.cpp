@@ -143,27 +143,27 @@ void frmvolt::txtinput_Change() {
     if (st.v < 0) return clearResults();
     if (!named) return; // no case named yet
     const WaveValues r = waveValues(*named, st.v, st.k);
+    // Each value shown is kept as shown, to two decimals.
+    auto show = [](QLabel *label, const QString &caption, QString &shown, double value) {
+        shown = formatFixed(value, 2);
+        label->setText(caption + shown);
+    };
+    const QString rms = QStringLiteral("VOLT efficaci : "), peak = QStringLiteral("VOLT di picco : "),
+                  peakToPeak = QStringLiteral("VOLT picco picco : ");
     switch (*named) {
     case KnownVoltage::Rms:
-        st.peak = formatFixed(r.peak, 2);
-        st.peakToPeak = formatFixed(r.peakToPeak, 2);
-        lblout1->setText(QStringLiteral("VOLT di picco : ") + st.peak);
-        lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
+        show(lblout1, peak, st.peak, r.peak);
+        show(lblout2, peakToPeak, st.peakToPeak, r.peakToPeak);
         break;
     case KnownVoltage::Peak:
-        st.rms = formatFixed(r.rms, 2);
-        st.peakToPeak = formatFixed(r.peakToPeak, 2);
+        show(lblout1, rms, st.rms, r.rms);
+        show(lblout2, peakToPeak, st.peakToPeak, r.peakToPeak);
         st.peak = plainText(r.peak);
-        lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
-        lblout2->setText(QStringLiteral("VOLT picco picco : ") + st.peakToPeak);
         break;
     case KnownVoltage::PeakToPeak:
-        st.rms = formatFixed(r.rms, 2);
-        st.peak = formatFixed(r.peak, 2);
-        lblout1->setText(QStringLiteral("VOLT efficaci : ") + st.rms);
-        lblout2->setText(QStringLiteral("VOLT di picco : ") + st.peak);
+        show(lblout1, rms, st.rms, r.rms);
+        show(lblout2, peak, st.peak, r.peak);
         break;
     }
-    st.average = formatFixed(r.average, 2);
-    lblout3->setText(QStringLiteral("VOLT VALORE MEDIO : ") + st.average);
+    show(lblout3, QStringLiteral("VOLT VALORE MEDIO : "), st.average, r.average);
 }

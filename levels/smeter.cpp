@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include <QStringList>
@@ -48,7 +49,6 @@ const Scale vhf = {"femtoWatt",
                     {"158,3", "501190", "- 63"},
                     {"500", "5010000", "- 53"}}};
 
-const Look note{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy};
 const Look headerCell{
     .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red, .align = Qt::AlignCenter};
 const Look cell{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter};
@@ -71,9 +71,11 @@ int labelNumber(int column, int row) {
 }
 
 void buildScale(Form *form, const Scale &scale, const QString &note1, const QString &note2) {
-    auto *nota1 = makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, note);
+    auto *nota1 =
+        makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, LevelLooks::heading);
     nota1->setWordWrap(true);
-    auto *nota2 = makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, note);
+    auto *nota2 =
+        makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, LevelLooks::heading);
     nota2->setWordWrap(true);
 
     // The grid's rules, under the labels: each column's cells start at its

@@ -6,7 +6,9 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
+#include "levels/padsdrawing.h"
 
 #include <cmath>
 
@@ -57,10 +59,6 @@ TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
     return p;
 }
 
-namespace {
-const Look field = withTip(Looks::field, QStringLiteral("inserire i dati"));
-} // namespace
-
 TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
     design(balanced ? QStringLiteral("ATTENUATORI  E  ADATTATORI  RESISTIVI  BILANCIATI")
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
@@ -76,74 +74,42 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
               QStringLiteral(
                   "Quando le impedenze sono diverse, determinati valori di attenuazione non consentono il "
                   "calcolo"),
-              {120, 600, 9000, 255}, {.family = SansSerif, .points = 8.25, .fore = Colours::navy});
+              {120, 600, 9000, 255}, LevelLooks::navyNote);
 
-    txtZI = makeField(this, QStringLiteral("txtZI"), {120, 960, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZI"), QStringLiteral("IMPEDENZA D' INGRESSO in OHM"),
-              {1440, 1020, 3255, 255}, Looks::prompt);
-    txtZO = makeField(this, QStringLiteral("txtZO"), {120, 1410, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblZo"), QStringLiteral("IMPEDENZA D' USCITA in OHM"),
-              {1440, 1470, 3255, 255}, Looks::prompt);
-    txtLD = makeField(this, QStringLiteral("txtLD"), {120, 1860, 1215, 345}, field);
-    makeLabel(this, QStringLiteral("lblLD"), QStringLiteral("ATTENUAZIONE DESIDERATA in DB"),
-              {1440, 1920, 3255, 255}, Looks::prompt);
+    txtZI = makePadInput(this, QStringLiteral("txtZI"), QStringLiteral("lblZI"),
+                         QStringLiteral("IMPEDENZA D' INGRESSO in OHM"), 960);
+    txtZO = makePadInput(this, QStringLiteral("txtZO"), QStringLiteral("lblZo"),
+                         QStringLiteral("IMPEDENZA D' USCITA in OHM"), 1410);
+    txtLD = makePadInput(this, QStringLiteral("txtLD"), QStringLiteral("lblLD"),
+                         QStringLiteral("ATTENUAZIONE DESIDERATA in DB"), 1860);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6000, 960, 1455, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"),
                    Looks::button);
 
-    const Look title{
-        .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("RETE a T"), {1560, 2460, 1455, 255}, title);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("RETE a T"), {1560, 2460, 1455, 255},
+              LevelLooks::networkTitle);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RETE a P GRECO"), {6060, 2460, 1935, 255},
-              title);
+              LevelLooks::networkTitle);
 
     constexpr int top = 3120, bottom = 4320;
     auto *drawing = new Schematic(this);
-    auto series = [&](int x1, int x2, int y) { drawing->pen(Colours::red, 2).resistor({x1, y}, {x2, y}); };
-    auto shunt = [&](int x) {
-        drawing->pen(Colours::black).line(x, top, x, top + 240).line(x, bottom - 240, x, bottom);
-        drawing->pen(Colours::red, 2).resistor({x, top + 240}, {x, bottom - 240});
-        drawing->pen(Colours::black).dot({x, top}).dot({x, bottom});
-    };
-    auto terminals = [&](int left, int right) {
-        drawing->pen(Colours::black)
-            .terminal({left, top})
-            .terminal({left, bottom})
-            .terminal({right, top})
-            .terminal({right, bottom});
-    };
     // T: two series arms with the shunt arm between them.
-    terminals(360, 4200);
-    drawing->pen(Colours::black)
-        .line(405, top, 840, top)
-        .line(1920, top, 2760, top)
-        .line(3840, top, 4155, top);
-    series(840, 1920, top);
-    series(2760, 3840, top);
-    shunt(2340);
-    if (balanced) {
-        drawing->pen(Colours::black)
-            .line(405, bottom, 840, bottom)
-            .line(1920, bottom, 2760, bottom)
-            .line(3840, bottom, 4155, bottom);
-        series(840, 1920, bottom);
-        series(2760, 3840, bottom);
-    } else {
-        drawing->pen(Colours::black).line(405, bottom, 4155, bottom);
-    }
+    drawLadderPad(*drawing, {.left = 360,
+                             .right = 4200,
+                             .top = top,
+                             .bottom = bottom,
+                             .series = {{840, 1920}, {2760, 3840}},
+                             .shunts = {2340},
+                             .balanced = balanced});
     // Pi: two shunt arms with the series arm between them.
-    terminals(4800, 8760);
-    drawing->pen(Colours::black).line(4845, top, 6240, top).line(7320, top, 8715, top);
-    series(6240, 7320, top);
-    shunt(5400);
-    shunt(8160);
-    if (balanced) {
-        drawing->pen(Colours::black).line(4845, bottom, 6240, bottom).line(7320, bottom, 8715, bottom);
-        series(6240, 7320, bottom);
-    } else {
-        drawing->pen(Colours::black).line(4845, bottom, 8715, bottom);
-    }
+    drawLadderPad(*drawing, {.left = 4800,
+                             .right = 8760,
+                             .top = top,
+                             .bottom = bottom,
+                             .series = {{6240, 7320}},
+                             .shunts = {5400, 8160},
+                             .balanced = balanced});
 
     auto r = [&](const char *name, const char *text, Tw at) {
         return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, Looks::drawn);
@@ -162,8 +128,8 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
         lblR2Ta = r("lblR2Ta", "R2", {2760, bottom + 120, 1440, 255});
         lblR3Pa = r("lblR3Pa", "R3", {6240, bottom + 120, 1800, 255});
     }
-    lblperdita = makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4920, 9000, 375},
-                           {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lblperdita =
+        makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4920, 9000, 375}, Looks::largeResult);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }

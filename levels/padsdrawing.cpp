@@ -1,0 +1,64 @@
+#include "levels/padsdrawing.h"
+
+#include "common/controls.h"
+#include "common/housestyle.h"
+#include "common/schematic.h"
+
+#include <QLineEdit>
+
+namespace {
+const Look padField = withTip(Looks::field, QStringLiteral("inserire i dati"));
+// The lines stop at the rim of a terminal's circle.
+constexpr int TerminalRadius = 45;
+} // namespace
+
+QLineEdit *makePadInput(QWidget *parent, const QString &fieldName, const QString &promptName,
+                        const QString &prompt, int top) {
+    QLineEdit *field = makeField(parent, fieldName, {120, top, 1215, 345}, padField);
+    makeLabel(parent, promptName, prompt, {1440, top + 60, 3255, 255}, Looks::prompt);
+    return field;
+}
+
+namespace {
+void drawTerminals(Schematic &drawing, int left, int right, int top, int bottom) {
+    drawing.pen(Colours::black)
+        .terminal({left, top})
+        .terminal({left, bottom})
+        .terminal({right, top})
+        .terminal({right, bottom});
+}
+
+// The line at height y from terminal to terminal, broken by the series arms.
+void drawPadLine(Schematic &drawing, int left, int right, int y, const std::vector<PadSpan> &series) {
+    drawing.pen(Colours::black);
+    int from = left + TerminalRadius;
+    for (const PadSpan &arm : series) {
+        drawing.line(from, y, arm.from, y);
+        from = arm.to;
+    }
+    drawing.line(from, y, right - TerminalRadius, y);
+    if (series.empty()) return;
+    drawing.pen(Colours::red, 2);
+    for (const PadSpan &arm : series)
+        drawing.resistor({arm.from, y}, {arm.to, y});
+}
+
+void drawShuntArm(Schematic &drawing, int x, int top, int bottom, int lead, int dotRadius) {
+    drawing.pen(Colours::black).line(x, top, x, top + lead).line(x, bottom - lead, x, bottom);
+    drawing.pen(Colours::red, 2).resistor({x, top + lead}, {x, bottom - lead});
+    drawing.pen(Colours::black)
+        .fill(Colours::black)
+        .circle(x, top, dotRadius)
+        .circle(x, bottom, dotRadius)
+        .fill(QColor());
+}
+} // namespace
+
+void drawLadderPad(Schematic &drawing, const LadderPad &pad) {
+    drawTerminals(drawing, pad.left, pad.right, pad.top, pad.bottom);
+    drawPadLine(drawing, pad.left, pad.right, pad.top, pad.series);
+    drawPadLine(drawing, pad.left, pad.right, pad.bottom, pad.balanced ? pad.series : std::vector<PadSpan>{});
+    // The shunt arms last: their joints sit on the lines.
+    for (const int x : pad.shunts)
+        drawShuntArm(drawing, x, pad.top, pad.bottom, pad.lead, pad.dotRadius);
+}
