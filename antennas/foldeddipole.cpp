@@ -122,7 +122,7 @@ void frmdipoloripiegato::cmdcalcola_Click() {
     }
     const FoldedDipoleRatio r = foldedDipoleRatio(st.d1, st.d2, st.s);
     if (r.verdict == Verdict::MissingData)
-        return refuse(txtd2, QStringLiteral("mancano dati"), QStringLiteral("messaggio di errore"));
+        return refuse(txtd2, QStringLiteral("mancano dati"), Titles::lowerCaseError);
     if (r.verdict == Verdict::Inverted) return refuse(txtd2, QStringLiteral("MISURE NON COMPATIBILI"));
     if (r.verdict != Verdict::Computed) return;
     st.rapporto = r.ratio;

@@ -11,6 +11,8 @@ enum class AlertIcon { Exclamation, Critical };
 namespace Titles {
 inline const QString error = QStringLiteral("MESSAGGIO DI ERRORE");
 inline const QString advice = QStringLiteral("MESSAGGIO DI AVVISO");
+// A few windows title their error box in lower case.
+inline const QString lowerCaseError = QStringLiteral("messaggio di errore");
 } // namespace Titles
 
 inline const QString MissingData = QStringLiteral("MANCANO DATI");

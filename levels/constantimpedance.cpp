@@ -128,8 +128,7 @@ void frmattimpcost::cmdcalcola_Click() {
     st.lossesDb = losses;
     st.ohms = z;
     const StepAttenuator s = stepAttenuator(z, losses);
-    if (s.verdict != Verdict::Computed)
-        return refuse(txtimpedenza, MissingData, QStringLiteral("messaggio di errore"));
+    if (s.verdict != Verdict::Computed) return refuse(txtimpedenza, MissingData, Titles::lowerCaseError);
     st.last = s;
     st.totalDb = s.totalDb;
     for (int i = 0; i < 4; ++i) {

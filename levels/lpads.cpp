@@ -82,7 +82,7 @@ void LPadWindow::cmdcalcola_Click() {
     if (p.verdict == Verdict::MissingData) return refuse(txtRH, MissingData);
     if (p.verdict != Verdict::Computed)
         return refuse(txtRH, QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
-                      QStringLiteral("messaggio di errore"));
+                      Titles::lowerCaseError);
     st = {zi, zo, p.r1, p.r2, p.lossDb};
     lblR1->setText(formatFixed(p.r1, 1));
     if (lblR1a) lblR1a->setText(lblR1->text());

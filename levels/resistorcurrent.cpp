@@ -64,7 +64,7 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
 void frmcorresistenza::cmdcalcola_Click() {
     st.r = parseLeadingNumber(txtohm->text());
     if (checkPositive({st.r}) != Verdict::Computed)
-        return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), QStringLiteral("messaggio di errore"));
+        return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), Titles::lowerCaseError);
     const int rating = Option1.chosen();
     if (rating < 0) return;
     st.i = maximumResistorCurrent(st.r, ratings[rating].watts);

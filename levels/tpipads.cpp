@@ -139,14 +139,13 @@ void TPiPadWindow::cmdcalcola_Click() {
     st.zo = parseLeadingNumber(txtZO->text());
     st.lossDb = parseLeadingNumber(txtLD->text());
     const TPiPad p = tPiPad(st.zi, st.zo, st.lossDb, balanced);
-    const QString lowerCaseTitle = QStringLiteral("messaggio di errore");
     switch (p.verdict) {
     case Verdict::Computed:
         break;
     case Verdict::Inverted:
-        return refuse(txtZI, QStringLiteral("IMPEDENZA IN < IMPEDENZA OUT"), lowerCaseTitle);
+        return refuse(txtZI, QStringLiteral("IMPEDENZA IN < IMPEDENZA OUT"), Titles::lowerCaseError);
     case Verdict::TooSmall:
-        return refuse(txtLD, QStringLiteral("DATI NON CONGRUI"), lowerCaseTitle);
+        return refuse(txtLD, QStringLiteral("DATI NON CONGRUI"), Titles::lowerCaseError);
     default:
         return refuse(txtZI, MissingData);
     }
