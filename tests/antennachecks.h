@@ -11,13 +11,16 @@
 #include <algorithm>
 
 // Clicks the print button with prints going to a file; the number of pages
-// printed with a picture on them.
-inline int printedPages(QWidget *form, const QString &button) {
+// printed with a picture on them. The screen is looked at afterwards unless
+// the caller does it later (a picture taken of it would paint every control
+// again, which a caller watching what the print paints must not see).
+inline int printedPages(QWidget *form, const QString &button, bool lookAtScreen = true) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
     setPrintFile(pdf);
-    click(form, button);
+    control<QAbstractButton>(form, button)->click();
     setPrintFile({});
+    if (lookAtScreen) checkScreen(form);
     QFile file(pdf);
     if (!file.open(QIODevice::ReadOnly)) return 0;
     const QByteArray bytes = file.readAll();
@@ -46,9 +49,10 @@ inline QStringList drawnOnPrint(QWidget *form, const QString &button, const QStr
     PaintSpy spy;
     for (const QString &name : watched)
         control<QWidget>(form, name)->installEventFilter(&spy);
-    const int pages = printedPages(form, button);
+    const int pages = printedPages(form, button, false);
     for (const QString &name : watched)
         control<QWidget>(form, name)->removeEventFilter(&spy);
+    checkScreen(form);
     if (pages != 1) return {QStringLiteral("no page")};
     std::sort(spy.drawn.begin(), spy.drawn.end());
     return spy.drawn;
