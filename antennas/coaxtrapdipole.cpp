@@ -160,12 +160,13 @@ void frmantcoaxmulti::cmdcalcola_Click() {
     st.lunghezzacavo = t.cableCm;
     st.capacita = t.picofarads;
     st.induttanza = t.microhenries;
-    st.frequenza = formatFixed(t.resonanceMhz, 3);
-    st.rapporto = formatMask(t.ratio, QStringLiteral("#0.##"));
+    st.frequenza = t.resonanceMhz;
+    st.rapporto = t.ratio;
     lblcap->setText(QStringLiteral("la capacità è pF: ") + formatFixed(t.picofarads, 2));
     lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatFixed(t.microhenries, 2));
-    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + st.frequenza);
-    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") + st.rapporto);
+    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + formatFixed(st.frequenza, 3));
+    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") +
+                          formatMask(st.rapporto, QStringLiteral("#0.##")));
     lbllunghezzaa->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + formatFixed(t.armA, 2));
     lbllunghezzab->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + formatFixed(t.armB, 2));
     lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") + plainText(int(t.cableWholeCm)) +

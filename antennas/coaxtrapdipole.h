@@ -38,7 +38,7 @@ class frmantcoaxmulti : public Form {
         double f1 = 0, f2 = 0, diametro = 0, spire = 0;
         float lunghezzacavo = 0;
         double capacita = 0, induttanza = 0;
-        QString frequenza, rapporto;
+        double frequenza = 0, rapporto = 0; // MHz; former diameter to coil length
     };
     explicit frmantcoaxmulti(State &state);
 
