@@ -114,15 +114,17 @@ void frmcorralternata::cmdcalcola_Click() {
     const int known = Option1.chosen();
     if (known < 0) return;
     const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), st.x);
-    st.frequency = formatFixed(q.frequency, 2);
-    st.wavelength = formatFixed(q.wavelength, 2);
-    st.pulsation = formatFixed(q.pulsation, 2);
+    st.frequency = q.frequency;
+    st.wavelength = q.wavelength;
+    st.pulsation = q.pulsation;
     st.period = roundThroughText(q.period, 6);
 
-    const QString frequency = QStringLiteral("LA FREQUENZA E'  ") + st.frequency + QStringLiteral(" Khz");
-    const QString wavelength = QStringLiteral("CORRISPONDE A  ") + st.wavelength + QStringLiteral(" METRI");
-    const QString pulsation =
-        QStringLiteral("LA PULSAZIONE E'  ") + st.pulsation + QStringLiteral(" RADIANTI SECONDO");
+    const QString frequency =
+        QStringLiteral("LA FREQUENZA E'  ") + formatFixed(st.frequency, 2) + QStringLiteral(" Khz");
+    const QString wavelength =
+        QStringLiteral("CORRISPONDE A  ") + formatFixed(st.wavelength, 2) + QStringLiteral(" METRI");
+    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(st.pulsation, 2) +
+                              QStringLiteral(" RADIANTI SECONDO");
     const QString period =
         QStringLiteral("IL PERIODO E'  ") + plainText(st.period) + QStringLiteral(" MILLISECONDI");
     const QString shown[4][3] = {{frequency, pulsation, period},

@@ -22,7 +22,7 @@ class frmcorralternata : public Form {
   public:
     struct State {
         double x = 0;
-        QString frequency, wavelength, pulsation; // as last shown
+        double frequency = 0, wavelength = 0, pulsation = 0; // kHz, metres, radians per second
         double period = 0;
     };
     explicit frmcorralternata(State &state);

@@ -182,13 +182,12 @@ void frmdB::cmdcalcola_Click() {
         const DecibelRatios r = ratiosOfDecibels(a);
         if (r.verdict != Verdict::Computed)
             return refuse(txtinput1, QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
-        st.voltageRatioText = formatMask(r.voltage, RatioMask);
-        st.powerRatioText = formatMask(r.power, RatioMask);
         // The example works with the ratio as the user sees it.
         st.voltageRatio = roundThroughMask(r.voltage, RatioMask);
+        st.powerRatio = r.power;
         st.hasRatio = true;
-        lblout1->setText(st.voltageRatioText);
-        lblout2->setText(st.powerRatioText);
+        lblout1->setText(formatMask(r.voltage, RatioMask));
+        lblout2->setText(formatMask(r.power, RatioMask));
         setOuterGeometry(ExampleTop, ExampleHeight);
         lbldbesempio->setText(plainText(a));
         return;

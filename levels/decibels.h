@@ -38,7 +38,7 @@ class frmdB : public Form {
         double input1 = 0, input2 = 0;
         bool hasRatio = false;   // a conversion of decibels into ratios has been made
         double voltageRatio = 0; // as shown, read back
-        QString voltageRatioText, powerRatioText;
+        double powerRatio = 0;
         double ratio = 0, decibels = 0;
         float exampleVolts = 0;
     };

@@ -89,11 +89,11 @@ void frmpartitori::cmdcalcola_Click() {
     const DividerResult r = resistiveDivider(st.v, st.r1, st.r2);
     if (r.verdict != Verdict::Computed) return refuse(txtV, MissingData);
     st.total = st.r1 + st.r2;
-    st.v1 = formatFixed(r.v1, 2);
-    st.v2 = formatFixed(r.v2, 2);
+    st.v1 = r.v1;
+    st.v2 = r.v2;
     st.current = r.current;
-    lblV1->setText(QStringLiteral("Volt ") + st.v1);
-    lblV2->setText(QStringLiteral("Volt ") + st.v2);
+    lblV1->setText(QStringLiteral("Volt ") + formatFixed(st.v1, 2));
+    lblV2->setText(QStringLiteral("Volt ") + formatFixed(st.v2, 2));
     const QString current = r.inMilliamps
                                 ? plainTextSingle(r.current * 1000.0f) + QStringLiteral("  milliAmp.")
                                 : plainTextSingle(r.current) + QStringLiteral("  Amp.");

@@ -27,7 +27,8 @@ class frmpartitori : public Form {
         float r2 = 0;
         double total = 0;
         float current = 0;
-        QString v1, v2; // as shown
+        double v1 = 0;
+        float v2 = 0;
     };
     explicit frmpartitori(State &state);
 

@@ -143,10 +143,10 @@ void frmvolt::txtinput_Change() {
     if (st.v < 0) return clearResults();
     if (!named) return; // no case named yet
     const WaveValues r = waveValues(*named, st.v, st.k);
-    // Each value shown is kept as shown, to two decimals.
-    auto show = [](QLabel *label, const QString &caption, QString &shown, double value) {
-        shown = formatFixed(value, 2);
-        label->setText(caption + shown);
+    // Each value shown is kept, and shown to two decimals.
+    auto show = [](QLabel *label, const QString &caption, double &shown, double value) {
+        shown = value;
+        label->setText(caption + formatFixed(value, 2));
     };
     const QString rms = QStringLiteral("VOLT efficaci : "), peak = QStringLiteral("VOLT di picco : "),
                   peakToPeak = QStringLiteral("VOLT picco picco : ");
@@ -158,7 +158,7 @@ void frmvolt::txtinput_Change() {
     case KnownVoltage::Peak:
         show(lblout1, rms, st.rms, r.rms);
         show(lblout2, peakToPeak, st.peakToPeak, r.peakToPeak);
-        st.peak = plainText(r.peak);
+        st.peak = r.peak;
         break;
     case KnownVoltage::PeakToPeak:
         show(lblout1, rms, st.rms, r.rms);

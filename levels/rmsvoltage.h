@@ -32,7 +32,7 @@ class frmvolt : public Form {
   public:
     struct State {
         double v = 0;
-        QString rms, peak, peakToPeak, average; // as last shown
+        double rms = 0, peak = 0, peakToPeak = 0, average = 0; // as last shown
         WaveFactors k;
     };
     explicit frmvolt(State &state);

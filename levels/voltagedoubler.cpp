@@ -95,9 +95,12 @@ void frmduplicatori::cmdcalcola_Click() {
     st.hz = parseLeadingNumber(txtfrequenza->text());
     const DoublerResult r = voltageDoubler(st.vac, st.ma, st.hz);
     if (r.verdict != Verdict::Computed) return refuse(txtvolt, MissingData);
-    st.vdc = formatFixed(r.volts, 1);
-    st.capacitance = r.microfarads >= 1 ? formatFixed(r.microfarads, 1) + QStringLiteral(" microFARAD")
-                                        : formatFixed(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
-    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + st.vdc + QStringLiteral(" VOLT A VUOTO"));
-    lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + st.capacitance);
+    st.vdc = r.volts;
+    st.capacitance = r.microfarads;
+    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatFixed(st.vdc, 1) +
+                    QStringLiteral(" VOLT A VUOTO"));
+    lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") +
+                    (st.capacitance >= 1
+                         ? formatFixed(st.capacitance, 1) + QStringLiteral(" microFARAD")
+                         : formatFixed(st.capacitance * 1000, 3) + QStringLiteral(" nanoFARAD")));
 }

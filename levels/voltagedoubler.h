@@ -21,7 +21,7 @@ class frmduplicatori : public Form {
   public:
     struct State {
         double vac = 0, ma = 0, hz = 0;
-        QString vdc, capacitance; // as shown
+        double vdc = 0, capacitance = 0; // volts, microfarads
     };
     explicit frmduplicatori(State &state);
 

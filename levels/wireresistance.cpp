@@ -172,6 +172,7 @@ void frmresistenzarf::cmdcalcola_Click() {
         return refuse(txtdiametro, MissingData);
     const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
     st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, conductor);
-    st.total = formatFixed(rfResistance(st.diameter, st.length, st.frequency, conductor), 4);
-    lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + st.total + QStringLiteral("  OHM"));
+    st.total = rfResistance(st.diameter, st.length, st.frequency, conductor);
+    lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + formatFixed(st.total, 4) +
+                    QStringLiteral("  OHM"));
 }

@@ -53,7 +53,7 @@ class frmresistenzarf : public Form {
     struct State {
         double diameter = 0, length = 0, frequency = 0;
         double perMetre = 0;
-        QString total; // as shown
+        double total = 0; // ohms
     };
     explicit frmresistenzarf(State &state);
 

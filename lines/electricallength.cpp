@@ -181,21 +181,18 @@ void frmgradi::cmdcalcola_Click() {
     const ElectricalAngle a = fromMetres ? angleOfLength(x, f) : lengthOfAngle(x, f);
     if (a.verdict == Verdict::TooLarge)
         return refuse(txtinput, QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"));
-    QString result;
     if (fromMetres) {
-        result = formatFixed(a.degrees, 1);
-        lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + result);
+        lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + formatFixed(a.degrees, 1));
     } else {
         if (a.degrees < x) {
             x = a.degrees;
             txtinput->setText(QStringLiteral("360"));
         }
-        result = formatFixed(a.metres, 2);
-        lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + result);
+        lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + formatFixed(a.metres, 2));
     }
     lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + plainTextSingle(a.radians));
     Frame2->show();
-    st = {x, f, result, a.radians};
+    st = {x, f, fromMetres ? a.degrees : a.metres, a.radians};
 }
 
 void registerElectricalLengthWindows(FormRegistry &registry) {

@@ -62,7 +62,7 @@ class frmgradi : public Form {
   public:
     struct State {
         double input = 0, f = 0;
-        QString risultato; // metres or degrees, as shown
+        double risultato = 0; // degrees from metres, or metres from degrees
         float radianti = 0;
     };
     explicit frmgradi(State &state);

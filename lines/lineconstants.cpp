@@ -207,12 +207,11 @@ void frmlineaunifilare::cmdcalcola_Click() {
     if (checkPositive({h, d}) != Verdict::Computed)
         return refuse(txtd, QStringLiteral("DATI MANCANTI O NEGATIVI"));
     const SingleWire w = singleWire(d, h);
-    const QString capacitance = formatFixed(w.picofaradsPerMetre, 1);
-    lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + capacitance +
+    lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + formatFixed(w.picofaradsPerMetre, 1) +
                     QStringLiteral(" pF PER METRO"));
     lblind->setText(QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ") + plainText(w.microhenriesPerMetre) +
                     QStringLiteral(" ") + MicroSign + QStringLiteral("H PER METRO"));
-    st = {d, h * 1000, capacitance, w.microhenriesPerMetre};
+    st = {d, h * 1000, w.picofaradsPerMetre, w.microhenriesPerMetre};
 }
 
 // ---------------------------------------------------------------------------
@@ -368,14 +367,14 @@ void frmlineabifilare::cmdcalcola_Click() {
     }
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
-    const QString between = formatMask(t.betweenWiresPf, twoWireCapacitanceMask);
-    const QString toGround = formatMask(t.toGroundPf, twoWireCapacitanceMask);
-    lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") + between + perMetre);
-    lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") + toGround + perMetre);
+    lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") +
+                   formatMask(t.betweenWiresPf, twoWireCapacitanceMask) + perMetre);
+    lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") +
+                   formatMask(t.toGroundPf, twoWireCapacitanceMask) + perMetre);
     lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") + plainText(t.resulting) + perMetre);
     lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") + plainText(t.microhenries) +
                     QStringLiteral(" ") + MicroSign + QStringLiteral("H PER METRO"));
-    st = {d, spacing, h, between, toGround, t.resulting, t.microhenries};
+    st = {d, spacing, h, t.betweenWiresPf, t.toGroundPf, t.resulting, t.microhenries};
 }
 
 void registerLineConstantWindows(FormRegistry &registry) {

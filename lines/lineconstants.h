@@ -57,7 +57,7 @@ class frmlineaunifilare : public Form {
   public:
     struct State {
         double d = 0, h = 0; // h in millimetres after a computation
-        QString capacita;
+        double capacita = 0; // pF per metre
         double induttanza = 0;
     };
     explicit frmlineaunifilare(State &state);
@@ -115,7 +115,7 @@ class frmlineabifilare : public Form {
   public:
     struct State {
         double d = 0, distanza = 0, h = 0; // h in millimetres after a computation
-        QString cd, ct;
+        double cd = 0, ct = 0;             // pF per metre: between the wires, to ground
         double capacita = 0, induttanza = 0;
     };
     explicit frmlineabifilare(State &state);

@@ -74,20 +74,17 @@ void frmros::txtros_Change() {
     const double s = parseLeadingNumber(txtros->text());
     if (s < 1) return hideResults();
     const StandingWave w = standingWave(s);
-    const QString higher = formatFixed(w.higherOhms, 1), lower = formatFixed(w.lowerOhms, 1);
-    const QString reflected = formatFixed(w.reflectedPercent, 1),
-                  radiated = formatFixed(w.radiatedPercent, 2);
-    lblimpedenza->setText(QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + higher + QStringLiteral(" o ") +
-                          lower + QStringLiteral(" ohm"));
-    lblwattriflessi->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") + reflected +
-                             QStringLiteral(" %"));
-    lblwattirradiati->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") + radiated +
-                              QStringLiteral(" %"));
+    lblimpedenza->setText(QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + formatFixed(w.higherOhms, 1) +
+                          QStringLiteral(" o ") + formatFixed(w.lowerOhms, 1) + QStringLiteral(" ohm"));
+    lblwattriflessi->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") +
+                             formatFixed(w.reflectedPercent, 1) + QStringLiteral(" %"));
+    lblwattirradiati->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") +
+                              formatFixed(w.radiatedPercent, 2) + QStringLiteral(" %"));
     lblcoeffriflessione->setText(QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + formatFixed(w.rho, 2));
     lblreturnloss->setText(w.matched ? QStringLiteral("RETURN LOSS TENDENTE A INFINITO")
                                      : QStringLiteral("RETURN LOSS = ") + formatFixed(w.returnLossDb, 2));
     Frame1->show();
-    st = {s, higher, lower, reflected, radiated, w.rho, w.returnLossDb};
+    st = {s, w.higherOhms, w.lowerOhms, w.reflectedPercent, w.radiatedPercent, w.rho, w.returnLossDb};
 }
 
 void registerSwrWindows(FormRegistry &registry) {

@@ -25,7 +25,8 @@ class frmros : public Form {
   public:
     struct State {
         double ros = 1;
-        QString alta, bassa, riflessa, irradiata; // as shown
+        double alta = 0, bassa = 0;         // ohms
+        double riflessa = 0, irradiata = 0; // per cent, the reflected one rounded as shown
         double coefficiente = 0, returnLoss = 0;
     };
     explicit frmros(State &state);
