@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace {
-const Look title{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue};
 const QColor iron(80, 80, 80);
 
 // Static captions of a page keep default names; these count past the ones
@@ -71,7 +70,7 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     // Power transformer: primaries on the left of the core, secondaries on the right.
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI DI ALIMENTAZIONE"),
-              {240, 120, 7200, 495}, title);
+              {240, 120, 7200, 495}, Looks::darkBlueTitle);
     drawCore(*d, 3480, 960, 8400);
     makeLabel(this, names.next(), QStringLiteral("PRIMARIO CON PRESA CENTRALE 115 + 115 Volt"),
               {240, 960, 3000, 495}, Looks::hint);
@@ -104,7 +103,7 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     // IF transformer.
     makeLabel(this, QStringLiteral("Label35"),
               QStringLiteral("CODICE COLORI TRASFORMATORI DI MEDIA FREQUENZA"), {7920, 120, 7200, 255},
-              title);
+              Looks::darkBlueTitle);
     drawCore(*d, 11160, 720, 3240);
     drawWinding(this, *d, names, {10920, 1200, 2640}, 9720, 9000, 720,
                 {QStringLiteral("BLU"), QStringLiteral("ROSSO")});
@@ -117,7 +116,7 @@ frmcodextrasfusa::frmcodextrasfusa(State &) {
     // Interstage or output transformer.
     makeLabel(this, QStringLiteral("Label41"),
               QStringLiteral("CODICE COLORI DEI CONDUTTORI NEI TRASFORMATORI INTERSTADIO O USCITA"),
-              {7920, 3960, 7200, 495}, title);
+              {7920, 3960, 7200, 495}, Looks::darkBlueTitle);
     drawCore(*d, 11160, 4800, 7920);
     drawWinding(this, *d, names, {10920, 5280, 6960}, 9840, 7920, 1800,
                 {QStringLiteral("BLU ALLA PLACCA"), QStringLiteral("ROSSO"),
@@ -142,7 +141,7 @@ frmautotraserieu::frmautotraserieu(State &) {
         this, QStringLiteral("Label1"),
         QStringLiteral("SCHEMA DI UTILIZZO AUTOTRASFORMATORE STANDARD IN ABBINAMENTO CON PICCOLI RICEVITORI "
                        "ECONOMICI"),
-        {240, 120, 14520, 255}, title);
+        {240, 120, 14520, 255}, Looks::darkBlueTitle);
 
     auto *d = new Schematic(this);
     constexpr int coilX = 4800, top = 1200, bottom = 7800, chassis = 8520, leadEnd = 5520;

@@ -24,6 +24,8 @@ inline const Look result{.family = SansSerif, .points = 9.75, .bold = true, .for
 // larger one of the level pages.
 inline const Look smallResult{.family = SansSerif, .points = 9, .bold = true, .fore = Colours::blue};
 inline const Look largeResult{.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue};
+// A result that ends at the right edge of its box.
+inline const Look rightResult = withAlign(result, Qt::AlignRight);
 // A value or name written on a drawing, in blue or, on the antenna drawings, red.
 inline const Look drawn{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::blue};
 inline const Look drawnRed{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::red};
@@ -40,6 +42,9 @@ inline const Look plainRed{.family = SansSerif, .points = 8.25, .fore = Colours:
 inline const Look warning{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red};
 // The heading of a window or of a group of results.
 inline const Look title{.family = SansSerif, .points = 9.75, .bold = true};
+// The same in navy or dark blue, as some pages head their text or name their fields.
+inline const Look navyTitle{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy};
+inline const Look darkBlueTitle{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue};
 // The call sign set against the right edge of its box.
 inline const Look callSignRight = withAlign(title, Qt::AlignRight);
 // The caption of a command button.

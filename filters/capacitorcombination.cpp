@@ -12,12 +12,6 @@
 
 namespace {
 const QColor green(0, 160, 0);
-const Look callSignRight = [] {
-    Look look = Looks::result;
-    look.align = Qt::AlignRight;
-    return look;
-}();
-
 QPushButton *doorButton(Form *form, Tw r) {
     return makeExitButton(form, QStringLiteral("cmdesci"), r, {},
                           withTip({}, QStringLiteral("chiude l'applicazione")));
@@ -154,7 +148,7 @@ frmriduzcondensatori::frmriduzcondensatori(State &state) : st(state) {
 
     lblriduzione = makeLabel(this, QStringLiteral("lblriduzione"), QString(), {240, 3840, 8055, 375},
                              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
-    makeCallSign(this, QStringLiteral("Label1"), {7095, 4560, 1200, 255}, callSignRight);
+    makeCallSign(this, QStringLiteral("Label1"), {7095, 4560, 1200, 255}, Looks::rightResult);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }

@@ -14,11 +14,12 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori(State &) {
     design(QStringLiteral("COEFFICIENTE TERMICO CONDENSATORI"), 4800, 7785);
 
     // The coefficients line up through their blanks, so they are written in a fixed-pitch face.
-    const Look heading{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy};
     const Look coefficient{.family = QStringLiteral("Courier New"), .points = 9.75, .bold = true};
     constexpr int typeLeft = 600, coeffLeft = 2640, top = 360, rowHeight = 480;
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("T I P O"), {typeLeft, top, 1575, 255}, heading);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("COEFF"), {coeffLeft, top, 1575, 255}, heading);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("T I P O"), {typeLeft, top, 1575, 255},
+              Looks::navyTitle);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("COEFF"), {coeffLeft, top, 1575, 255},
+              Looks::navyTitle);
 
     const char *rows[12][2] = {{" P 100", "+100"},  {" P 033", "+  33"}, {" NP  0", "     0"},
                                {" N 033", "-  33"}, {" N 047", "-  47"}, {" N 075", "-  75"},

@@ -41,17 +41,6 @@ void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
 // resistor, clear of the plus, and right of the element as far as the
 // window's edge, wide enough for a result with all its decimals (a gigaohm,
 // a farad in microfarad, a hundred henry in microhenry).
-const Look resistorLook = [] {
-    Look look = Looks::result;
-    look.align = Qt::AlignHCenter | Qt::AlignTop;
-    return look;
-}();
-// The supply value and the call sign stand flush right.
-const Look rightResult = [] {
-    Look look = Looks::result;
-    look.align = Qt::AlignRight;
-    return look;
-}();
 Tw resistorLabelAt(QPoint at) {
     return {at.x() + 150, at.y() - 30, 1950, 255};
 }
@@ -170,11 +159,13 @@ TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &te
     const QPoint plus(4440, 720);
     auto *drawing = new Schematic(this);
     drawSeriesCircuit(drawing, plus, tx.coil);
-    lblr = makeLabel(this, QStringLiteral("lblr"), QString(), resistorLabelAt(plus), resistorLook);
+    lblr = makeLabel(this, QStringLiteral("lblr"), QString(), resistorLabelAt(plus),
+                     withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
     lblElement = makeLabel(this, tx.elementLabel, QString(), elementLabelAt(plus, tx.width), Looks::result);
 
     makeLabel(this, QStringLiteral("Label1"), tx.explanation, {240, 4800, tx.width - 480, 615}, Looks::title);
-    makeCallSign(this, QStringLiteral("Label4"), {tx.width - 1440, tx.height - 420, 1200, 255}, rightResult);
+    makeCallSign(this, QStringLiteral("Label4"), {tx.width - 1440, tx.height - 420, 1200, 255},
+                 Looks::rightResult);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -272,12 +263,13 @@ frmesempiocostempo::frmesempiocostempo(State &state) : st(state) {
     auto *drawing = new Schematic(this);
     drawSeriesCircuit(drawing, plus, false);
     lblalim = makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("tens. alim."),
-                        {plus.x() - 1800, plus.y() + 180, 1680, 255}, rightResult);
-    lblr = makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus), resistorLook);
+                        {plus.x() - 1800, plus.y() + 180, 1680, 255}, Looks::rightResult);
+    lblr = makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus),
+                     withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
     lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus, 8730),
                      Looks::result);
 
-    makeCallSign(this, QStringLiteral("Label4"), {7290, 5820, 1200, 255}, rightResult);
+    makeCallSign(this, QStringLiteral("Label4"), {7290, 5820, 1200, 255}, Looks::rightResult);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }

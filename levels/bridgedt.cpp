@@ -32,7 +32,7 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
         makeLabel(this, QStringLiteral("Label1"),
                   QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
                                  "variando due sole resistenze"),
-                  {120, 120, 7920, 435}, LevelLooks::heading);
+                  {120, 120, 7920, 435}, Looks::navyTitle);
     Label1->setWordWrap(true);
     txtR0 = makePadInput(this, QStringLiteral("txtR0"), QStringLiteral("lblZI"),
                          QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"), 780);

@@ -100,7 +100,7 @@ frmdB::frmdB(State &state) : st(state) {
     panel->pen(Colours::navy, 2).rect(120, 4560, 7560, 1680);
     panel->pen(Colours::navy).line(120, 4920, 7680, 4920).line(120, 5640, 7680, 5640);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  Facciamo un esempio "),
-              {2640, 4620, 3015, 255}, LevelLooks::heading);
+              {2640, 4620, 3015, 255}, Looks::navyTitle);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("In un dispositivo che presenta un guadagno o una attenuazione di DB :"),
               {240, 5010, 5895, 255}, Looks::prompt);

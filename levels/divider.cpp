@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 
 #include <cmath>
 
@@ -59,18 +60,16 @@ frmpartitori::frmpartitori(State &state) : st(state) {
     lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 480}, partial);
     lblV1->setWordWrap(true);
     lblV2->setWordWrap(true);
-
-    const Look field{.points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"),
               {3000, 1020, 2715, 255}, Looks::prompt);
     txtV = makeField(this, QStringLiteral("txtV"), {5760, 960, 1215, 375},
-                     withTip(field, QStringLiteral("usa il punto per i decimali")));
+                     withTip(LevelLooks::field, QStringLiteral("usa il punto per i decimali")));
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3000, 1620, 2715, 255},
               Looks::prompt);
-    txtR1 = makeField(this, QStringLiteral("txtR1"), {5760, 1560, 1215, 375}, field);
+    txtR1 = makeField(this, QStringLiteral("txtR1"), {5760, 1560, 1215, 375}, LevelLooks::field);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("VALORE di R 2 in OHM"), {3000, 2220, 2715, 255},
               Looks::prompt);
-    txtR2 = makeField(this, QStringLiteral("txtR2"), {5760, 2160, 1215, 375}, field);
+    txtR2 = makeField(this, QStringLiteral("txtR2"), {5760, 2160, 1215, 375}, LevelLooks::field);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});

@@ -65,7 +65,7 @@ frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
         makeLabel(this, QStringLiteral("Label1"),
                   QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
                                  "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-                  {120, 120, 8295, 495}, LevelLooks::heading);
+                  {120, 120, 8295, 495}, Looks::navyTitle);
     Label1->setWordWrap(true);
     const QString noTips[5];
     const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);
@@ -108,7 +108,7 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
         this, QStringLiteral("Label1"),
         QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
                        "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-        {120, 120, 8295, 495}, LevelLooks::heading);
+        {120, 120, 8295, 495}, Looks::navyTitle);
     Label1->setWordWrap(true);
     const QString distance = QStringLiteral("distanza su cui effettuare il calcolo");
     const QString dipole = QStringLiteral("1.64 per il dipolo");

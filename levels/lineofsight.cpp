@@ -42,7 +42,7 @@ frmondadiretta::frmondadiretta(State &state) : st(state) {
                   QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
                                  "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
                                  "UHF"),
-                  {120, 120, 6600, 735}, LevelLooks::heading);
+                  {120, 120, 6600, 735}, Looks::navyTitle);
     Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
               {120, 1080, 3975, 255}, Looks::prompt);

@@ -33,7 +33,7 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "La rete a L \u00e8 la pi\u00f9 semplice rete idonea ad adattare due impedenze diverse "),
-              {120, 120, 7560, 255}, LevelLooks::heading);
+              {120, 120, 7560, 255}, Looks::navyTitle);
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"),
               {120, 480, 7560, 255}, Looks::hint);

@@ -20,9 +20,6 @@ const Look value{.family = SansSerif,
                  .back = Colours::white,
                  .align = Qt::AlignCenter,
                  .border = true};
-// The name over a field or a unit beside it, in dark blue.
-const Look caption{.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::darkBlue};
-
 double log10Of(double x) {
     return checked::log(x) / std::log(10.0);
 }
@@ -142,8 +139,8 @@ frmdBW::frmdBW(State &) {
     Option1.add(Frame1, 2, QStringLiteral("Da Watt a dBW"), {180, 930, 2835, 285}, Looks::prompt);
     Option1[0]->setChecked(true);
 
-    lblinput =
-        makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("dBW"), {3480, 240, 1695, 255}, caption);
+    lblinput = makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("dBW"), {3480, 240, 1695, 255},
+                         Looks::darkBlueTitle);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 540, 1695, 375},
                          withTip(Looks::field, QStringLiteral("inserisci il valore")));
     lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435}, Looks::plainRed);
@@ -389,8 +386,10 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     txtinput = makeField(this, QStringLiteral("txtinput"), {4800, 540, 1455, 375}, Looks::field);
     for (int i = 2; i <= 7; ++i)
         addOption(i);
-    lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {4800, 240, 1935, 255}, caption);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255}, caption);
+    lblinput =
+        makeLabel(this, QStringLiteral("lblinput"), QString(), {4800, 240, 1935, 255}, Looks::darkBlueTitle);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OHM"), {6360, 1260, 735, 255},
+              Looks::darkBlueTitle);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4800, 1860, 1575, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"),

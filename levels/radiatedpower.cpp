@@ -50,7 +50,7 @@ frmERP::frmERP(State &state) : st(state) {
             "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
             "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
             "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
-        {120, 120, 8880, 675}, LevelLooks::heading);
+        {120, 120, 8880, 675}, Looks::navyTitle);
     Label1->setWordWrap(true);
 
     // Created in the order of the keyboard's tab: three cables, the fields,

@@ -72,10 +72,10 @@ int labelNumber(int column, int row) {
 
 void buildScale(Form *form, const Scale &scale, const QString &note1, const QString &note2) {
     auto *nota1 =
-        makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, LevelLooks::heading);
+        makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, Looks::navyTitle);
     nota1->setWordWrap(true);
     auto *nota2 =
-        makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, LevelLooks::heading);
+        makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, Looks::navyTitle);
     nota2->setWordWrap(true);
 
     // The grid's rules, under the labels: each column's cells start at its

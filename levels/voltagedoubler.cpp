@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/schematic.h"
+#include "levels/levellooks.h"
 
 DoublerResult voltageDoubler(double acVolts, double milliamps, double hertz) {
     // The frequency is checked too: an emptied frequency field would divide by zero.
@@ -64,18 +65,17 @@ frmduplicatori::frmduplicatori(State &state) : st(state) {
         {4920, 120, 4695, 735}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("A C"), {120, 2040, 495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("A C"), {6780, 2040, 495, 255}, Looks::prompt);
-
-    const Look field{.points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"),
               {240, 3900, 3495, 285}, Looks::prompt);
-    txtvolt = makeField(this, QStringLiteral("txtvolt"), {3840, 3840, 1335, 375}, field);
+    txtvolt = makeField(this, QStringLiteral("txtvolt"), {3840, 3840, 1335, 375}, LevelLooks::field);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ASSORBIMENTO IN mA"), {240, 4440, 3495, 285},
               Looks::prompt);
-    txtassorbimento = makeField(this, QStringLiteral("txtassorbimento"), {3840, 4380, 1335, 375}, field);
+    txtassorbimento =
+        makeField(this, QStringLiteral("txtassorbimento"), {3840, 4380, 1335, 375}, LevelLooks::field);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN Hz"), {240, 4980, 3495, 285},
               Looks::prompt);
-    txtfrequenza =
-        makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, field, QStringLiteral("50"));
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, LevelLooks::field,
+                             QStringLiteral("50"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});

@@ -1,6 +1,7 @@
 #include "levels/wireresistance.h"
 
 #include "common/housestyle.h"
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/faults.h"
@@ -140,17 +141,17 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("IL CONDUTTORE DEVE ESSERE STESO E NON ARROTOLATO"), {240, 1140, 6045, 285},
               {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
-
-    const Look field{.points = 9.75, .back = Colours::lightYellow};
     makeLabel(this, QStringLiteral("lblinput_0"), QStringLiteral("Diametro del conduttore in mm."),
               {240, 1740, 3735, 285}, Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4080, 1680, 1455, 375}, field);
+    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4080, 1680, 1455, 375}, LevelLooks::field);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Lunghezza del conduttore in metri"),
               {240, 2340, 3735, 285}, Looks::prompt);
-    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {4080, 2280, 1455, 375}, field);
+    txtlunghezza =
+        makeField(this, QStringLiteral("txtlunghezza"), {4080, 2280, 1455, 375}, LevelLooks::field);
     makeLabel(this, QStringLiteral("lblinput_1"), QStringLiteral("Frequenza in MHz"), {240, 2940, 3735, 285},
               Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4080, 2880, 1455, 375}, field);
+    txtfrequenza =
+        makeField(this, QStringLiteral("txtfrequenza"), {4080, 2880, 1455, 375}, LevelLooks::field);
 
     lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
 
