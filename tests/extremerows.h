@@ -8,14 +8,15 @@
 #include <QtTest>
 #include <cmath>
 
-// Steps are "field=text" to type and a bare name to click. Tells what went
-// wrong, or nothing.
-inline QString extremeRowFault(const QString &window, const QStringList &steps, const QString &result) {
+// The window opened afresh and the steps taken (as takeSteps takes them).
+// Tells what went wrong, or nothing; without a result, only a message box is
+// wrong.
+inline QString extremeRowFault(const QString &window, const QStringList &steps, const QString &result = {}) {
     AlertRecorder alerts;
-    Forms::open(window, Mode::Modeless);
-    Form *w = FormRegistry::instance().openInstance(window);
+    Form *w = reopen(window);
     takeSteps(w, steps);
     if (!alerts.alerts.empty()) return QStringLiteral("message box: ") + alerts.last().text;
+    if (result.isEmpty()) return {};
     auto *shown = control<QLabel>(w, result);
     if (!shown->isVisible() || shown->text().isEmpty()) return result + QStringLiteral(" shows nothing");
     return {};
@@ -25,6 +26,33 @@ inline void extremeColumns() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("result");
+}
+
+// Rows written {window, "step;step;...", result}, each tagged by its window
+// and steps.
+template <size_t N> void extremeRows(const char *(&rows)[N][3]) {
+    extremeColumns();
+    for (const auto &r : rows)
+        QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
+            << QString(r[0]) << QString(r[1]).split(QLatin1Char(';')) << QString(r[2]);
+}
+
+// The test of one row: no message box, and the result shown.
+inline void checkExtremeRow() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, result);
+    const QString fault = extremeRowFault(window, steps, result);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The same for rows without a result: no message box (the screen is looked
+// at after every step).
+inline void checkExtremeSteps() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    const QString fault = extremeRowFault(window, steps);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // A worked example called directly: each row one quantity, its worked value

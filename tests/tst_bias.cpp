@@ -1,6 +1,7 @@
 // Bias of a common-emitter stage: the resistors, the operating point and the window.
 #include "active/bias.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -159,9 +160,6 @@ class TestBias : public QObject {
     // The longest results that plausible values give show whole: `type` and
     // `click` look at the screen after every step, and no message box comes.
     void longestResultsShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
         const char *rows[][3] = {
             {"frmpolarizztransistor", "txtVcc=1000;txtZC=1000000;txtguadagno=100;txtbeta=1000;cmdcalcola",
              "lblR1"},
@@ -169,21 +167,9 @@ class TestBias : public QObject {
             {"frmpolarizztransistor", "txtVcc=10000;txtZC=65000;txtguadagno=1;txtbeta=1000;cmdcalcola",
              "lblVbase"},
         };
-        for (const auto &r : rows)
-            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
-                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+        extremeRows(rows);
     }
-    void longestResultsShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QString, steps);
-        QFETCH(QString, result);
-        AlertRecorder alerts;
-        Form *w = reopen(window);
-        takeSteps(w, steps.split(QLatin1Char(';')));
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
-        QVERIFY(child(w, result)->isVisible());
-        QVERIFY(!labelText(w, result).isEmpty());
-    }
+    void longestResultsShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestBias)

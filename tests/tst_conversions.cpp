@@ -2,6 +2,7 @@
 // mils, wavelength, skin depth, grid locator, copper wire and the lists.
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "reference/converters.h"
 #include "reference/copperwire.h"
 #include "reference/englishunits.h"
@@ -693,9 +694,6 @@ class TestConversions : public QObject {
     // The longest results that plausible values give show whole: `type` and
     // `click` look at the screen after every step, and no message box comes.
     void longestResultsShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
         const char *rows[][3] = {
             {"frmradianti", "txtinput=179.999999", "lblout"},
             {"frmradianti", "Option1_1;txtinput=3.14158", "lblout"},
@@ -725,21 +723,9 @@ class TestConversions : public QObject {
              "txtlongr=-179;txtlonpr=59;txtlonse=59.99;txtlatgr=-89;txtlatpr=59;txtlatse=59.99;cmdcalcola",
              "lblwwl"},
         };
-        for (const auto &r : rows)
-            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
-                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+        extremeRows(rows);
     }
-    void longestResultsShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QString, steps);
-        QFETCH(QString, result);
-        AlertRecorder alerts;
-        Form *w = reopen(window);
-        takeSteps(w, steps.split(QLatin1Char(';')));
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
-        QVERIFY(child(w, result)->isVisible());
-        QVERIFY(!labelText(w, result).isEmpty());
-    }
+    void longestResultsShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestConversions)

@@ -307,13 +307,7 @@ class TestEhAntenna : public QObject {
                            "txtspaziatura=0.2", "txtdiametrobobina=5", "cmdcalcola"}
             << "lbllarghbanda";
     }
-    void extremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, result);
-        const QString fault = extremeRowFault(window, steps, result);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void extremesShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestEhAntenna)

@@ -1,4 +1,5 @@
 // The gamma match and the hairpin: arithmetic, refusals and their windows.
+#include "extremerows.h"
 #include "lines/gammahairpin.h"
 #include "testkit.h"
 
@@ -216,15 +217,7 @@ class TestGammaHairpin : public QObject {
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        checkScreen(w);
-        takeSteps(w, steps);
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 
     void gammaArithmetic_data() {
         QTest::addColumn<double>("f");

@@ -4,6 +4,7 @@
 #include "common/faults.h"
 #include "common/numbers.h"
 #include "common/printing.h"
+#include "extremerows.h"
 #include "filters/bandpass.h"
 #include "filters/lcfilters.h"
 #include "filters/lowpass2.h"
@@ -679,15 +680,11 @@ class TestLcFilters : public QObject {
             << "14.346.976.098,9 pF x 2";
     }
     void plausibleExtremesShowWhole() {
+        checkExtremeSteps();
         QFETCH(QString, window);
-        QFETCH(QStringList, steps);
         QFETCH(QString, label);
         QFETCH(QString, text);
-        AlertRecorder alerts;
-        Form *w = openForm<Form>(window);
-        takeSteps(w, steps);
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, label), text);
+        QCOMPARE(labelText(FormRegistry::instance().openInstance(window), label), text);
     }
 };
 

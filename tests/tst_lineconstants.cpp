@@ -1,5 +1,6 @@
 // Per-metre constants of coaxial lines, single wires, vertical conductors and two-wire lines.
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "lines/lineconstants.h"
 #include "testkit.h"
 
@@ -318,15 +319,7 @@ class TestLineConstants : public QObject {
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        checkScreen(w);
-        takeSteps(w, steps);
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 
     void coaxialArithmetic_data() {
         QTest::addColumn<double>("outer");

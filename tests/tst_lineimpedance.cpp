@@ -1,4 +1,5 @@
 // Characteristic impedance of the two-wire, single-conductor and strip lines.
+#include "extremerows.h"
 #include "lines/lineimpedance.h"
 #include "testkit.h"
 
@@ -124,15 +125,7 @@ class TestLineImpedance : public QObject {
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        checkScreen(w);
-        takeSteps(w, steps);
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 
     // Each section's arithmetic with worked numbers, and the size check each refuses.
     void sections_data() {

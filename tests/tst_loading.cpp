@@ -358,13 +358,7 @@ class TestLoading : public QObject {
         QTest::newRow("linear trap at 3000 and 0.01 MHz")
             << "frmtrappolalineare" << QStringList{"txtf1=3000", "txtf2=0.01", "cmdcalcola"} << "lblb";
     }
-    void extremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, result);
-        const QString fault = extremeRowFault(window, steps, result);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void extremesShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestLoading)

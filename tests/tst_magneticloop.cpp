@@ -229,13 +229,7 @@ class TestMagneticLoop : public QObject {
             << QStringList{"txtdiametro=10", "txtsezione=1", "txtmhz=3000", "txtwatt=0.001", "cmdcalcola"}
             << "lblDF";
     }
-    void extremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, result);
-        const QString fault = extremeRowFault(window, steps, result);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void extremesShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestMagneticLoop)

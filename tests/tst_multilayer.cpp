@@ -1,8 +1,8 @@
 // The multilayer coil calculators: circular bobbin (from inductance or turns,
 // and from wire and turns) and rectangular former.
 #include "coils/multilayer.h"
-#include "coilscreens.h"
 #include "common/faults.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -602,11 +602,7 @@ class TestMultilayer : public QObject {
             << QStringList{"txtspire=1",      "txtaltezza=1",      "txtlarghezza=1",
                            "txtspessore=100", "txtlunghezza=1000", "cmdcalcola"};
     }
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        showsEveryStepWhole(window, steps);
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 };
 
 QTEST_MAIN(TestMultilayer)

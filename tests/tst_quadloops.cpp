@@ -246,13 +246,7 @@ class TestQuadLoops : public QObject {
         QTest::newRow("hen 0.01 MHz") << "frmhentenna" << QStringList{"txtfrequenza=0.01"} << "lblaltezza";
         QTest::newRow("hen 3000 MHz") << "frmhentenna" << QStringList{"txtfrequenza=3000"} << "lblaccordo";
     }
-    void extremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, result);
-        const QString fault = extremeRowFault(window, steps, result);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void extremesShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestQuadLoops)

@@ -1,5 +1,6 @@
 // Quarter-wave coaxial sections: the matching section, the worked examples
 // and the two coaxial baluns.
+#include "extremerows.h"
 #include "lines/quarterwave.h"
 #include "testkit.h"
 
@@ -260,15 +261,7 @@ class TestQuarterWave : public QObject {
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        checkScreen(w);
-        takeSteps(w, steps);
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 
     void sectionLengthsAndExamples() {
         // 75 / f metres times the velocity factor, two decimals.

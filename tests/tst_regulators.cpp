@@ -1,6 +1,7 @@
 // Three-terminal regulators: raised 78xx, LM317 for a voltage and a range,
 // and the LM317 current source.
 #include "active/regulators.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -270,9 +271,6 @@ class TestRegulators : public QObject {
     // The longest results that plausible values give show whole: `type` and
     // `click` look at the screen after every step, and no message box comes.
     void longestResultsShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
         const char *rows[][3] = {
             {"frm78xx", "Option1_0;txtvu=34.99;cmdcalcola", "lblr2"},
             {"frm78xx", "Option1_5;txtvu=35;cmdcalcola", "lblr1"},
@@ -285,21 +283,9 @@ class TestRegulators : public QObject {
             {"frmlm317correntecost", "txtcorrente=0.001;cmdcalcola", "lblr1"},
             {"frmlm317correntecost", "txtcorrente=1000;cmdcalcola", "lblr1"},
         };
-        for (const auto &r : rows)
-            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
-                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+        extremeRows(rows);
     }
-    void longestResultsShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QString, steps);
-        QFETCH(QString, result);
-        AlertRecorder alerts;
-        Form *w = reopen(window);
-        takeSteps(w, steps.split(QLatin1Char(';')));
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
-        QVERIFY(child(w, result)->isVisible());
-        QVERIFY(!labelText(w, result).isEmpty());
-    }
+    void longestResultsShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestRegulators)

@@ -1,9 +1,9 @@
 // The single-layer coil designers and the wire-gauge converter: arithmetic,
 // refusals, clearing, opening focus, and how they open and place each other.
 #include "coils/singlelayer.h"
-#include "coilscreens.h"
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -654,11 +654,7 @@ class TestSingleLayer : public QObject {
             << "frmmicrobobine" << QStringList{"Option1_1",         "txtinput=1000", "txtdiametrobobina=100",
                                                "txtdiametrofilo=5", "txtspazio=10",  "cmdcalcola"};
     }
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        showsEveryStepWhole(window, steps);
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 };
 
 QTEST_MAIN(TestSingleLayer)

@@ -1,8 +1,8 @@
 // The small inductors: conductor over a ground plane, printed spiral and
 // straight wire; their arithmetic, refusals and windows.
 #include "coils/smallcoils.h"
-#include "coilscreens.h"
 #include "common/faults.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -512,11 +512,7 @@ class TestSmallCoils : public QObject {
             << "frminduttanzafilodiritto"
             << QStringList{"txtlunghezza=0.001", "txtdiametro=0.01", "cmdcalcola"};
     }
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        showsEveryStepWhole(window, steps);
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 };
 
 QTEST_MAIN(TestSmallCoils)

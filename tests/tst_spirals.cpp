@@ -3,8 +3,8 @@
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
 #include "coils/spirals.h"
-#include "coilscreens.h"
 #include "common/faults.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QGroupBox>
@@ -495,11 +495,7 @@ class TestSpirals : public QObject {
             << "frmtrasferroxcube"
             << QStringList{"txtf=2.9999", "txtimpinput=1", "txtimpoutput=10000", "cmdcalcola"};
     }
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        showsEveryStepWhole(window, steps);
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 };
 
 QTEST_MAIN(TestSpirals)

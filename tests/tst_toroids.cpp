@@ -2,9 +2,9 @@
 // each window does with a choice, its results and its refusals.
 #include "coils/toroidcatalogue.h"
 #include "coils/toroids.h"
-#include "coilscreens.h"
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QComboBox>
@@ -716,11 +716,7 @@ class TestToroids : public QObject {
             << "frmsintoniatoro"
             << QStringList{"cmbnucleo#0", "Option1_2", "txtinput1=0.01", "txtinput2=10", "cmdcalcola"};
     }
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        showsEveryStepWhole(window, steps);
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 };
 
 QTEST_MAIN(TestToroids)

@@ -3,6 +3,7 @@
 #include "active/oscillatorcoupling.h"
 #include "active/transistorstages.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -511,9 +512,6 @@ class TestTransistorStages : public QObject {
     // The longest results that plausible values give show whole: `type` and
     // `click` look at the screen after every step, and no message box comes.
     void longestResultsShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
         const char *rows[][3] = {
             {"frmfinale_antenna", "txtwatt=3;txtfrequenza=1.6;txtvceo=1000;txtcorrente=100;cmdcalcola",
              "lblc1"},
@@ -528,21 +526,9 @@ class TestTransistorStages : public QObject {
             {"frmtrasm_lineare", "txtwatt=2.5;txtfrequenza=1.6;cmdcalcola", "lblc1"},
             {"frmtrasm_lineare", "txtwatt=65;txtfrequenza=80;cmdcalcola", "lblc2"},
         };
-        for (const auto &r : rows)
-            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
-                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+        extremeRows(rows);
     }
-    void longestResultsShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QString, steps);
-        QFETCH(QString, result);
-        AlertRecorder alerts;
-        Form *w = reopen(window);
-        takeSteps(w, steps.split(QLatin1Char(';')));
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
-        QVERIFY(child(w, result)->isVisible());
-        QVERIFY(!labelText(w, result).isEmpty());
-    }
+    void longestResultsShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestTransistorStages)

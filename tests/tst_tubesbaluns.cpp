@@ -1,4 +1,5 @@
 // The concentric-tube transformer and the balun pages.
+#include "extremerows.h"
 #include "lines/baluns.h"
 #include "lines/tubetransformer.h"
 #include "testkit.h"
@@ -159,15 +160,7 @@ class TestTubesBaluns : public QObject {
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        checkScreen(w);
-        takeSteps(w, steps);
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 };
 
 QTEST_MAIN(TestTubesBaluns)

@@ -4,6 +4,7 @@
 #include "active/valvepi.h"
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QComboBox>
@@ -430,9 +431,6 @@ class TestValveIron : public QObject {
     // The longest results that plausible values give show whole: `type` and
     // `click` look at the screen after every step, and no message box comes.
     void longestResultsShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
         const char *rows[][3] = {
             {"frmtrasformatori", "txtlunghezza=100;txtaltezza=200;txtvp=10000;txtvs=12.345;cmdcalcola",
              "lblampsec"},
@@ -451,21 +449,9 @@ class TestValveIron : public QObject {
             {"frmadattimppassabasso", "txtinput=5000.5;txtout=50;txtfrequenza=29.7;txtq=12;cmdcalcola",
              "lbll"},
         };
-        for (const auto &r : rows)
-            QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
-                << QString(r[0]) << QString(r[1]) << QString(r[2]);
+        extremeRows(rows);
     }
-    void longestResultsShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QString, steps);
-        QFETCH(QString, result);
-        AlertRecorder alerts;
-        Form *w = reopen(window);
-        takeSteps(w, steps.split(QLatin1Char(';')));
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
-        QVERIFY(child(w, result)->isVisible());
-        QVERIFY(!labelText(w, result).isEmpty());
-    }
+    void longestResultsShowWhole() { checkExtremeRow(); }
 
     // Every valve of the list, into either loudspeaker, shows its whole
     // transformer on the screen.

@@ -250,13 +250,7 @@ class TestVerticals : public QObject {
             << "frmantennagap" << QStringList{"txtfrequenza=0.67"} << "lblalim";
         QTest::newRow("slim jim 3000 MHz") << "frmantennagap" << QStringList{"txtfrequenza=3000"} << "lblgap";
     }
-    void extremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, result);
-        const QString fault = extremeRowFault(window, steps, result);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void extremesShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestVerticals)

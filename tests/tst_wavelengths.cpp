@@ -1,4 +1,5 @@
 // Electrical length of coaxial cable, electrical degrees, and SWR with return loss.
+#include "extremerows.h"
 #include "lines/electricallength.h"
 #include "lines/swr.h"
 #include "testkit.h"
@@ -272,15 +273,7 @@ class TestWavelengths : public QObject {
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        checkScreen(w);
-        takeSteps(w, steps);
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.alerts.empty() ? QString() : alerts.last().text));
-    }
+    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
 
     void cableWavelengthArithmetic_data() {
         QTest::addColumn<double>("f");

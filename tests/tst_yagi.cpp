@@ -271,13 +271,7 @@ class TestBeams : public QObject {
             << "frmantennamoxon" << QStringList{"txtfrequenza=3000", "txtdiametro=0.1", "cmdcalcola"}
             << "lbla";
     }
-    void extremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, result);
-        const QString fault = extremeRowFault(window, steps, result);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
+    void extremesShowWhole() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestBeams)
