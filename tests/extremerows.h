@@ -2,6 +2,7 @@
 // A window driven to the plausible extremes of its fields: no message box,
 // and the result shown whole (click and type look at the screen after every
 // step, so nothing cut, covered or drawn over either).
+#include "common/textfit.h"
 #include "testkit.h"
 
 #include <QLabel>
@@ -19,6 +20,7 @@ inline QString extremeRowFault(const QString &window, const QStringList &steps, 
     if (result.isEmpty()) return {};
     auto *shown = control<QLabel>(w, result);
     if (!shown->isVisible() || shown->text().isEmpty()) return result + QStringLiteral(" shows nothing");
+    if (!showsWhole(shown)) return result + QStringLiteral(" cut: ") + shown->text();
     return {};
 }
 
@@ -43,6 +45,15 @@ inline void checkExtremeRow() {
     QFETCH(QStringList, steps);
     QFETCH(QString, result);
     const QString fault = extremeRowFault(window, steps, result);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// The same with the steps written in one text, separated by ';'.
+inline void checkExtremeRowOfText() {
+    QFETCH(QString, window);
+    QFETCH(QString, steps);
+    QFETCH(QString, result);
+    const QString fault = extremeRowFault(window, steps.split(QLatin1Char(';')), result);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -4,6 +4,7 @@
 #include "antennas/helix.h"
 #include "common/numbers.h"
 #include "common/verdict.h"
+#include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -354,18 +355,7 @@ class TestHelixDish : public QObject {
     // in its box, with no message box; click() and type() look at the whole
     // screen after every step. "name=value" types into a field, a bare name
     // clicks a button or an option.
-    void longResults() {
-        QFETCH(QString, window);
-        QFETCH(QString, steps);
-        QFETCH(QString, result);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        takeSteps(w, steps.split(QLatin1Char(';')));
-        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
-        auto *shown = control<QLabel>(w, result);
-        QVERIFY(shown->isVisible() && !shown->text().isEmpty());
-        QVERIFY2(showsWhole(shown), qPrintable(shown->text()));
-    }
+    void longResults() { checkExtremeRowOfText(); }
 };
 
 QTEST_MAIN(TestHelixDish)
