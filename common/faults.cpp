@@ -44,6 +44,12 @@ double nonNegative(double v) {
     return finite(v);
 }
 
+QString shownPositive(const QString &text) {
+    for (const QChar c : text)
+        if (c.isDigit() && c != QLatin1Char('0')) return text;
+    throw ArithmeticFault();
+}
+
 float single(double v) {
     if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw ArithmeticFault();
     return static_cast<float>(v);

@@ -3,6 +3,7 @@
 // non-finite result, an integer out of range) raises ArithmeticFault; every
 // handler runs guarded (Form::guarded) so the fault becomes one clear message
 // and the labels are put back as they were.
+#include <QString>
 #include <stdexcept>
 
 struct ArithmeticFault : std::runtime_error {
@@ -24,6 +25,11 @@ double pow(double base, double exponent);
 double positive(double v);
 // The same where zero is a possible result.
 double nonNegative(double v);
+// A size, count or component value as the window writes it: the text itself,
+// or a fault when it shows no digit other than 0 ("0 cm.", "µH 0,00", "0
+// SPIRE"). Such a value comes from a slip (kHz typed for MHz, metres for
+// centimetres) or absurd input, never from a real design.
+QString shownPositive(const QString &text);
 
 // A value held in single precision: beyond its range (or not a number) it has
 // no value to hold, which is a fault rather than a silent infinity.

@@ -256,6 +256,14 @@ QString formatMask(double value, const QString &mask) {
     return out;
 }
 
+QString formatSize(double value, int decimals) {
+    return checked::shownPositive(formatFixed(checked::positive(value), decimals));
+}
+
+QString formatSizeMask(double value, const QString &mask) {
+    return checked::shownPositive(formatMask(checked::positive(value), mask));
+}
+
 QString plainText(double value) {
     return plainFromDigits(significantDigits(value, 15), 15);
 }

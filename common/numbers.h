@@ -26,6 +26,11 @@ QString formatFixedDefault(double value);
 // Digit masks such as "#,##0.##", "#0.###" or "####,### ".
 QString formatMask(double value, const QString &mask);
 
+// A size, count or component value: a fault when it is not positive or
+// shows as 0 at these decimals (checked::shownPositive).
+QString formatSize(double value, int decimals);
+QString formatSizeMask(double value, const QString &mask);
+
 // Up to 15 significant digits (7 for single precision), no grouping,
 // exponent form for very large or small values.
 QString plainText(double value);
