@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QtTest>
 #include <cmath>
+#include <map>
 
 // The window opened afresh and the steps taken (as takeSteps takes them).
 // Tells what went wrong, or nothing; without a result, only a message box is
@@ -63,6 +64,40 @@ inline void checkExtremeSteps() {
     QFETCH(QString, window);
     QFETCH(QStringList, steps);
     const QString fault = extremeRowFault(window, steps);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// A slip whose results would show as 0 (kHz typed for MHz, metres for
+// centimetres): a window with a compute button answers the impossible
+// calculation message, a live one shows no 0 among the labels the steps
+// changed (it empties them as for an empty field). Tells what went wrong, or
+// nothing.
+inline QString zeroRowFault(const QString &window, const QStringList &steps) {
+    AlertRecorder alerts;
+    Form *w = reopen(window);
+    std::map<QString, QString> opening;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        opening[l->objectName()] = l->text();
+    takeSteps(w, steps);
+    for (const Alert &a : alerts.alerts)
+        if (a.text != ImpossibleCalculation) return QStringLiteral("message box: ") + a.text;
+    w = FormRegistry::instance().openInstance(window);
+    if (!w) return QStringLiteral("the window closed");
+    for (QLabel *l : w->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(w)) continue;
+        const auto was = opening.find(l->objectName());
+        if (was != opening.end() && was->second == l->text()) continue;
+        if (showsZeroNumber(l->text())) return l->objectName() + QStringLiteral(" shows ") + l->text().simplified();
+    }
+    return {};
+}
+
+// The test of one such row, written as extremeRows writes them (the result
+// column is not used).
+inline void checkNoZeroShown() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    const QString fault = zeroRowFault(window, steps);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -159,6 +159,13 @@ inline void takeSteps(QWidget *w, const QStringList &steps) {
     }
 }
 
+// A number standing alone that reads as nothing: "0", "0,00", "KM: 0", "mt. 0,0",
+// "0 - 0 SPIRE"; not "0,5", "10" or "1.000".
+inline bool showsZeroNumber(const QString &text) {
+    static const QRegularExpression zero(QStringLiteral("(^|[\\s:=(])-?0+([.,]0+)?(?=$|[\\s%A-Za-z\\x{00B5}\\x{00B0}'\"]|[.,](?!\\d))"));
+    return zero.match(text).hasMatch();
+}
+
 inline QString labelText(QWidget *form, const QString &name) {
     return control<QLabel>(form, name)->text();
 }
