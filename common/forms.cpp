@@ -6,6 +6,7 @@
 #include "common/textfit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -13,7 +14,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 QRect twips(int left, int top, int width, int height) {
     const int l = px(left), t = px(top);
@@ -173,16 +177,19 @@ void Form::scrollIfLargerThanScreen() {
     const QSize client = m_designClient.isValid() ? m_designClient : size();
     if (client.width() <= room.width() && client.height() <= room.height()) return;
 
-    // The controls move, in their order, onto a page of the designed size
-    // that scrolls inside the window.
+    // The controls move onto a page of the designed size that scrolls inside
+    // the window. Each moves with its own part of the focus chain and lands at
+    // the chain's end, so moving them in the order the chain visits them keeps
+    // the tab order, set by hand or not, as on a large screen.
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("ScrolledPage"));
     page->setPalette(palette());
     page->setAutoFillBackground(true);
     page->resize(client);
-    for (QObject *child : children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow()) continue;
+    std::vector<QWidget *> controls;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->parentWidget() == this && !w->isWindow()) controls.push_back(w);
+    for (QWidget *w : controls) {
         const bool hidden = w->isHidden();
         w->setParent(page);
         w->setHidden(hidden);
@@ -190,11 +197,23 @@ void Form::scrollIfLargerThanScreen() {
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("ScrollArea"));
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // The window's first control takes the opening focus, not the frame around it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(page);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
-    const QSize shown = client.boundedTo(room);
+    // Wherever the cursor goes, by the keyboard or by a refusal, the user sees it.
+    QObject::connect(qApp, &QApplication::focusChanged, m_scroll, [scroll = m_scroll](QWidget *, QWidget *now) {
+        if (now && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 0, 0);
+    });
+    // A bar in one direction takes room from the other: where there is room,
+    // the window grows by the bar, so a page that only needs to scroll down
+    // keeps its whole width.
+    const int bar = m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    QSize shown = client.boundedTo(room);
+    if (client.height() > room.height()) shown.setWidth(std::min(client.width() + bar, room.width()));
+    if (client.width() > room.width()) shown.setHeight(std::min(client.height() + bar, room.height()));
     if (minimumSize() == maximumSize())
         setFixedSize(shown);
     else

@@ -1,11 +1,13 @@
 #include "common/printing.h"
 
+#include "common/forms.h"
 #include "common/messages.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollArea>
 #include <QWidget>
 #include <memory>
 
@@ -32,7 +34,11 @@ void printWindowImage(QWidget *window) {
         printerOwner->setOutputFileName(printFile);
     }
     QPrinter &printer = *printerOwner;
-    const QPixmap image = window->grab();
+    // A window that scrolls on a small screen prints its whole page, never the
+    // part in view with the scroll bars.
+    const Form *form = dynamic_cast<const Form *>(window);
+    QWidget *shown = form && form->scrollArea() ? form->scrollArea()->widget() : window;
+    const QPixmap image = shown->grab();
     QPainter painter;
     if (!painter.begin(&printer)) {
         alertBox(QStringLiteral("LA STAMPANTE NON RISPONDE: IMPOSSIBILE STAMPARE"), Titles::advice);

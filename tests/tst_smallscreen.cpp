@@ -1,22 +1,124 @@
-// On a screen smaller than a window (this program runs on 1366 x 768), the
-// window keeps to the screen and its page scrolls, so every control, the
-// close button included, can be reached.
+// On a screen smaller than a window (a 1366 x 768 laptop, a 1024 x 600
+// netbook, a 1080p laptop at 200 %), the window keeps to the screen and its
+// page scrolls, so every control, the close button included, can be reached;
+// and it behaves as on a large screen: the same opening focus, the same
+// chosen options, the same tab order, the same labels shown.
+#include "app/menutable.h"
+#include "common/printing.h"
+#include "common/textfit.h"
 #include "testkit.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+
+Mode menuMode(const QString &window) {
+    for (int i = 0; i < menuEntryCount; ++i)
+        if (menuEntries[i].window && window == QLatin1String(menuEntries[i].window)) return menuEntries[i].mode;
+    return Mode::Modeless; // a companion page, opened beside its caller
+}
+
+// What a user meets when a window opens: where the cursor is, which options
+// are chosen, the order Tab visits the controls in, and the labels shown.
+QJsonObject openingOf(Form *f) {
+    QJsonArray chosen, tabOrder, labels;
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+        if (b->isCheckable() && b->isChecked()) chosen << b->objectName();
+    for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+        if (f->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(f))
+            tabOrder << w->objectName();
+    for (QLabel *l : f->findChildren<QLabel *>())
+        if (l->isVisibleTo(f) && !l->objectName().isEmpty()) labels << l->objectName() + "=" + l->text();
+    QWidget *focus = f->focusWidget();
+    return {{"focus", focus ? focus->objectName() : QString()},
+            {"chosen", chosen},
+            {"tab", tabOrder},
+            {"labels", labels}};
+}
+
+// Opens the window as the menu opens it, modal or modeless, and runs `inside`
+// on it before closing it.
+void whileOpenAsInTheMenu(const QString &name, const std::function<void(Form *)> &inside) {
+    if (menuMode(name) == Mode::Modal) {
+        whileModal(name, [&](Form *f) {
+            if (f) inside(f);
+        });
+    } else {
+        Form *f = openForm<Form>(name);
+        if (f) inside(f);
+    }
+    closeAllForms();
+}
+
+QJsonObject openingsOfEveryWindow() {
+    QJsonObject all;
+    for (const QString &name : FormRegistry::instance().names())
+        whileOpenAsInTheMenu(name, [&](Form *f) { all[name] = openingOf(f); });
+    return all;
+}
+
+// The same program on a large screen, run as a child, tells how every window
+// opens there.
+QJsonObject openingsOnALargeScreen() {
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    platform.replace(QRegularExpression(QStringLiteral("screen-[a-z0-9]+\\.json")),
+                     QStringLiteral("screen-large.json"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("BT_RECORD_OPENINGS"), QStringLiteral("1"));
+    env.remove(QStringLiteral("BT_PICTURES"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0) return {};
+    return QJsonDocument::fromJson(child.readAllStandardOutput()).object();
+}
+
+QStringList differences(const QJsonObject &large, const QJsonObject &here) {
+    QStringList out;
+    for (const char *key : {"focus", "chosen", "tab", "labels"})
+        if (large[key] != here[key])
+            out << QStringLiteral("%1: %2 on a large screen, %3 here")
+                       .arg(key, QString::fromUtf8(QJsonDocument(QJsonObject{{key, large[key]}}).toJson(
+                                     QJsonDocument::Compact)),
+                            QString::fromUtf8(
+                                QJsonDocument(QJsonObject{{key, here[key]}}).toJson(QJsonDocument::Compact)));
+    return out;
+}
+
+// The picture a print put on the page, by its size in pixels.
+QSize printedImageSize(const QByteArray &pdf) {
+    static const QRegularExpression image(QStringLiteral("/Subtype /Image.*?/Width (\\d+).*?/Height (\\d+)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const auto m = image.match(QString::fromLatin1(pdf));
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+} // namespace
 
 class TestSmallScreen : public QObject {
     Q_OBJECT
 
     AlertRecorder alerts;
+    QJsonObject large;
 
   private slots:
     void initTestCase() {
         setUpProgram();
         QApplication::setQuitOnLastWindowClosed(false);
-        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1366, 768));
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().height() < 1080);
+        large = openingsOnALargeScreen();
+        QVERIFY2(large.size() == FormRegistry::instance().names().size(), "the large screen's record");
     }
     void cleanup() { closeAllForms(); }
 
@@ -34,18 +136,104 @@ class TestSmallScreen : public QObject {
         QVERIFY2(screen.contains(f->frameGeometry()), qPrintable(window));
         QScrollArea *scroll = f->scrollArea();
         if (!scroll) return; // it shows as designed; the sweep looks at its texts
-        // The page holds every control whole, and scrolls to each of them.
+        // A bar appears only in the direction the page does not fit, and a
+        // page that only scrolls down keeps its whole width where the screen
+        // has room for it beside the bar.
         QWidget *page = scroll->widget();
+        QApplication::processEvents();
+        const bool wide = page->width() > scroll->viewport()->width();
+        QCOMPARE(scroll->horizontalScrollBar()->isVisibleTo(f), wide);
+        const int bar = scroll->verticalScrollBar()->sizeHint().width();
+        QVERIFY2(!wide || page->width() + bar > screen.width() - 16, qPrintable(window));
+        // The page holds every control and every text whole, and scrolls to each of them.
         for (QWidget *w : page->findChildren<QWidget *>()) {
             if (!w->isVisibleTo(page)) continue;
             const QRect onPage(w->mapTo(page, QPoint(0, 0)), w->size());
-            QVERIFY2(page->rect().contains(onPage), qPrintable(window + "." + w->objectName()));
+            // A label's box may hang over the edge where its text does not.
+            const bool inside = textPlace(w) ? insideItsPage(w) : page->rect().contains(onPage);
+            QVERIFY2(inside, qPrintable(window + "." + w->objectName()));
             scroll->ensureWidgetVisible(w, 0, 0);
-            const QRect inView(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
-            if (w->width() <= scroll->viewport()->width() && w->height() <= scroll->viewport()->height())
+            const QRect onScreen = onPage & page->rect();
+            const QRect inView = onScreen.translated(page->mapTo(scroll->viewport(), QPoint(0, 0)));
+            if (onScreen.width() <= scroll->viewport()->width() && onScreen.height() <= scroll->viewport()->height())
                 QVERIFY2(scroll->viewport()->rect().contains(inView),
                          qPrintable(window + "." + w->objectName()));
         }
+    }
+
+    // Opened as the menu opens it, the window meets the user as on a large
+    // screen, and the cursor is in view.
+    void opensAsOnALargeScreen_data() { windows_data(); }
+    void opensAsOnALargeScreen() {
+        QFETCH(QString, window);
+        whileOpenAsInTheMenu(window, [&](Form *f) {
+            const QStringList faults = differences(large[window].toObject(), openingOf(f));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            QScrollArea *scroll = f->scrollArea();
+            QWidget *focus = f->focusWidget();
+            if (!scroll || !focus) return;
+            QApplication::processEvents();
+            const QRect inView(focus->mapTo(scroll->viewport(), QPoint(0, 0)), focus->size());
+            QVERIFY2(scroll->viewport()->rect().intersects(inView), qPrintable(focus->objectName()));
+        });
+    }
+
+    // The netbook's first complaint: the multilayer coil opened with no mode
+    // chosen and answered the inductance where the turns were asked.
+    void optionWindowComputesItsWorkedExample() {
+        Form *w = openForm<Form>("frmbobinamulticircolare");
+        QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
+        type(w, "txtinput", "100");
+        type(w, "txtraggiobobina", "10");
+        type(w, "txtraggionucleo", "5");
+        type(w, "txtlarghezza", "10");
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lbloutput"), QString("il numero delle spire in aria è  102,2"));
+    }
+
+    // A refusal puts the cursor where the user can see it, however far down.
+    void theCursorOfARefusalIsInView() {
+        Form *w = openForm<Form>("frmbobinamulticircolare");
+        click(w, "cmdcalcola");
+        QVERIFY(!alerts.alerts.empty());
+        QWidget *focus = w->focusWidget();
+        QVERIFY(focus);
+        if (QScrollArea *scroll = w->scrollArea()) {
+            QApplication::processEvents();
+            const QRect inView(focus->mapTo(scroll->viewport(), QPoint(0, 0)), focus->size());
+            QVERIFY(scroll->viewport()->rect().contains(inView));
+        }
+        alerts.clear();
+    }
+
+    // A window that prints puts its whole page on paper, never the part in
+    // view with the scroll bars.
+    void printsTheWholePage_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("print");
+        QTest::newRow("magnetic loop") << "frmloop"
+                                       << "cmdstampa";
+        QTest::newRow("shortened antenna") << "frmAntAcc"
+                                           << "cmdstampa";
+        QTest::newRow("band-pass") << "frmpassabandakcostante"
+                                   << "Command1";
+        QTest::newRow("low-pass") << "frmpassabasso2"
+                                  << "cmdstampa";
+    }
+    void printsTheWholePage() {
+        QFETCH(QString, window);
+        QFETCH(QString, print);
+        Form *f = openForm<Form>(window);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+        setPrintFile(pdf);
+        control<QAbstractButton>(f, print)->click();
+        setPrintFile({});
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QWidget *page = f->scrollArea() ? f->scrollArea()->widget() : f;
+        QCOMPARE(printedImageSize(file.readAll()), page->size());
     }
 
     // The two pages that open maximised: their close button can be reached and closes them.
@@ -73,5 +261,20 @@ class TestSmallScreen : public QObject {
     }
 };
 
-QTEST_MAIN(TestSmallScreen)
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("BT_RECORD_OPENINGS")) {
+        AlertRecorder quiet;
+        setUpProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly)) return 1;
+        out.write(QJsonDocument(openingsOfEveryWindow()).toJson(QJsonDocument::Compact));
+        return 0;
+    }
+    TestSmallScreen test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_smallscreen.moc"
