@@ -2,6 +2,7 @@
 // constant-impedance step attenuator.
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "levels/bridgedt.h"
 #include "levels/constantimpedance.h"
 #include "levels/lpads.h"
@@ -403,6 +404,20 @@ class TestPads : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString());
     }
+
+    // Impedances or attenuations at the far ends, where an arm would show 0 ohm.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmretiadL", "txtRH=50;txtRL=49.99999;cmdcalcola", ""},
+            {"frmretiadLbilanciata", "txtRH=50;txtRL=49.99999;cmdcalcola", ""},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", ""},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", ""},
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", ""},
+            {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestPads)
