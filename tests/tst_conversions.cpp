@@ -57,11 +57,10 @@ class TestConversions : public QObject {
 
         type(w, "txtinput", "10");
         QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A POLLICI 3,937007"));
-        // A new source unit empties the field, which converts 0 at once.
+        // A new source unit empties the field, whose 0 is no length: the line hides.
         click(w, "Option1_1");
         QCOMPARE(field(w, "txtinput")->text(), QString());
-        QVERIFY(child(w, "lbloutput")->isVisible());
-        QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A POLLICI 0"));
+        QVERIFY(!child(w, "lbloutput")->isVisible());
         QCOMPARE(labelText(w, "lblinput"), QString("INSERISCI mt "));
         // With the field already empty the line stays hidden.
         click(w, "Option2_4");
@@ -708,9 +707,9 @@ class TestConversions : public QObject {
             {"frmfrequenzametri", "Option1_1;txtinput=29979.2458", "lblout"},
             {"frmpenetrazione", "txtfr=0.01", "lblout"},
             {"frmpenetrazione", "txtfr=3000", "lblout"},
-            {"frmlunghezzafilo", "txtd=0.011;txtgrammi=10000;cmdcalcola", "lblrtot"},
+            {"frmlunghezzafilo", "txtd=0.026;txtgrammi=10000;cmdcalcola", "lblrtot"},
             {"frmlunghezzafilo", "txtd=4;txtgrammi=1;cmdcalcola", "lblrtot"},
-            {"frmsezione", "txtinput=0.001", "lblmqmin"},
+            {"frmsezione", "txtinput=0.002", "lblmqmin"},
             {"frmsezione", "txtinput=1000", "lblmqnorm"},
             {"frmmisureinglesi", "Option1_0;Option2_6;txtinput=0.123456789", "lbloutput"},
             {"frmmisureinglesi", "Option1_3;Option2_6;txtinput=0.123456789", "lbloutput"},
@@ -726,6 +725,21 @@ class TestConversions : public QObject {
         extremeRows(rows);
     }
     void longestResultsShowWhole() { checkExtremeRow(); }
+
+    // Slips and absurd values whose length, section, area or resistance would
+    // show 0: the impossible-calculation message, or the result hidden.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmsezione", "txtinput=0.0001", ""},
+            {"frmlunghezzafilo", "txtd=0.01;txtgrammi=1;cmdcalcola", ""},
+            {"frmlunghezzafilo", "txtd=1000;txtgrammi=100000000;cmdcalcola", ""},
+            {"frmmisureinglesi", "txtinput=5;Option1_1", ""},
+            {"frmaltreconversioni", "txtinput=0.00001", ""},
+            {"frmaltreconversioni", "Option1_1;txtinput=0.001", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestConversions)
