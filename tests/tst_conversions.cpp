@@ -384,7 +384,8 @@ class TestConversions : public QObject {
         QTest::newRow("JN54MP") << QList<double>{11, 2, 30, 44, 38, 45} << "JN54MP";
         QTest::newRow("FN31PR") << QList<double>{-73, 17, 30, 41, 43, 45} << "FN31PR";
         QTest::newRow("south-west corner") << QList<double>{-180, 0, 0, -90, 0, 0} << "AA00AA";
-        QTest::newRow("beyond the north-east") << QList<double>{180, 0, 0, 90, 0, 0} << "SS00AA";
+        QTest::newRow("north-east corner") << QList<double>{179, 59, 59, 89, 59, 59} << "RR99XX";
+        QTest::newRow("south and west") << QList<double>{-73, 17, 30, -41, 43, 45} << "FE39PR";
         QTest::newRow("all empty") << QList<double>{0, 0, 0, 0, 0, 0} << "JJ00AA";
     }
     void coordinatesToLocator() {
@@ -394,10 +395,23 @@ class TestConversions : public QObject {
         QTEST(locatorText(*l), "locator");
     }
 
-    void coordinatesFarOffTheGlobeGiveNoLocator() {
-        QVERIFY(!locatorOf(-1500, 0, 0, 0, 0, 0));
-        QVERIFY(!locatorOf(0, 0, 0, 2000, 0, 0));
-        QVERIFY(!locatorOf(1e308, 1e308, 0, 0, 0, 0));
+    // The grid runs from -180 and -90 up to, not including, 180 and 90.
+    void coordinatesOffTheGlobeGiveNoLocator_data() {
+        QTest::addColumn<QList<double>>("fields");
+        QTest::newRow("longitude 180") << QList<double>{180, 0, 0, 0, 0, 0};
+        QTest::newRow("latitude 90") << QList<double>{0, 0, 0, 90, 0, 0};
+        QTest::newRow("both edges") << QList<double>{180, 0, 0, 90, 0, 0};
+        QTest::newRow("minutes up to 180") << QList<double>{179, 59, 60, 0, 0, 0};
+        QTest::newRow("west of -180") << QList<double>{-180, 0, -1, 0, 0, 0};
+        QTest::newRow("south of -90") << QList<double>{0, 0, 0, -91, 59, 59};
+        QTest::newRow("longitude 400") << QList<double>{400, 0, 0, 0, 0, 0};
+        QTest::newRow("far west") << QList<double>{-1500, 0, 0, 0, 0, 0};
+        QTest::newRow("far north") << QList<double>{0, 0, 0, 2000, 0, 0};
+        QTest::newRow("huge") << QList<double>{1e308, 1e308, 0, 0, 0, 0};
+    }
+    void coordinatesOffTheGlobeGiveNoLocator() {
+        QFETCH(QList<double>, fields);
+        QVERIFY(!locatorOf(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]));
     }
 
     void locatorWindows() {
@@ -450,6 +464,85 @@ class TestConversions : public QObject {
         closeForm(back);
         reopen("frmcoordinate");
         QVERIFY(FormRegistry::instance().openInstance("frmwwl"));
+    }
+
+    // A position off the globe or a malformed locator gets a message and no
+    // made-up answer; a valid one at the grid's edges converts.
+    void locatorRefusals_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("message"); // none: it converts
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("result");
+        const QString offGlobe = "COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR", error = "MESSAGGIO DI ERRORE";
+        const QString invalid = "WWL NON VALIDO", missing = "DATI MANCANTI";
+        const int exclamation = int(AlertIcon::Exclamation), critical = int(AlertIcon::Critical);
+        auto coordinates = [](const char *lon, const char *lat) {
+            const QStringList l = QString(lon).split(' '), b = QString(lat).split(' ');
+            return QStringList{"txtlongr=" + l[0], "txtlonpr=" + l[1], "txtlonse=" + l[2],
+                               "txtlatgr=" + b[0], "txtlatpr=" + b[1], "txtlatse=" + b[2]};
+        };
+        // clang-format off
+        QTest::newRow("longitude 400") << "frmwwl" << coordinates("400 0 0", "0 0 0")
+                                       << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+        QTest::newRow("180 east, 90 north") << "frmwwl" << coordinates("180 0 0", "90 0 0")
+                                            << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+        QTest::newRow("latitude 90") << "frmwwl" << coordinates("11 2 30", "90 0 0")
+                                     << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+        QTest::newRow("west of -180") << "frmwwl" << coordinates("-181 59 0", "0 0 0")
+                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+        QTest::newRow("south of -90") << "frmwwl" << coordinates("0 0 0", "-91 0 0")
+                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+        QTest::newRow("south-west corner") << "frmwwl" << coordinates("-180 0 0", "-90 0 0")
+                                           << "" << "" << 0 << "cmdesci" << "il WORLD WIDE LOCATOR \u00e8 :  AA00AA";
+        QTest::newRow("north-east corner") << "frmwwl" << coordinates("179 59 59", "89 59 59")
+                                           << "" << "" << 0 << "cmdesci" << "il WORLD WIDE LOCATOR \u00e8 :  RR99XX";
+        QTest::newRow("ZZ99ZZ") << "frmcoordinate" << QStringList{"txtwwl=ZZ99ZZ"}
+                                << invalid << missing << critical << "cmdesci" << "lbllong";
+        QTest::newRow("field beyond R") << "frmcoordinate" << QStringList{"txtwwl=SS00AA"}
+                                        << invalid << missing << critical << "cmdesci" << "lbllong";
+        QTest::newRow("letter for a square") << "frmcoordinate" << QStringList{"txtwwl=JN5AMP"}
+                                             << invalid << missing << critical << "cmdesci" << "lbllong";
+        QTest::newRow("sub-square beyond X") << "frmcoordinate" << QStringList{"txtwwl=jn54yp"}
+                                             << invalid << missing << critical << "cmdesci" << "lbllong";
+        QTest::newRow("digit for a sub-square") << "frmcoordinate" << QStringList{"txtwwl=JN54M1"}
+                                                << invalid << missing << critical << "cmdesci" << "lbllong";
+        QTest::newRow("blank") << "frmcoordinate" << QStringList{"txtwwl=JN54M "}
+                               << invalid << missing << critical << "cmdesci" << "lbllong";
+        QTest::newRow("dotless i") << "frmcoordinate" << QStringList{"txtwwl=\u0131N54MP"}
+                                   << invalid << missing << critical << "cmdesci" << "lbllong";
+        QTest::newRow("five characters") << "frmcoordinate" << QStringList{"txtwwl=ZZ99Z"}
+                                         << "il WWL deve essere di 6 caratteri" << missing << critical
+                                         << "cmdesci" << "lbllong";
+        QTest::newRow("last sub-square, small letters") << "frmcoordinate" << QStringList{"txtwwl=rr99xx"}
+                                                        << "" << "" << 0 << "cmdesci"
+                                                        << "LONGITUDINE = 179\u00b0  57'  30\"";
+        // clang-format on
+    }
+    void locatorRefusals() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, message);
+        QFETCH(QString, result);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        takeSteps(w, steps);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+            QCOMPARE(labelText(w, result.startsWith("il") ? "lblwwl" : "lbllong"), result);
+        } else {
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, message);
+            QTEST(alerts.last().title, "title");
+            QTEST(int(alerts.last().icon), "icon");
+            QCOMPARE(labelText(w, result), QString());
+        }
+        QFETCH(QString, cursor);
+        QCOMPARE(w->focusWidget(), child(w, cursor));
     }
 
     // --- copper wire ---
