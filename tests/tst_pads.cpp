@@ -178,6 +178,11 @@ class TestPads : public QObject {
         QCOMPARE(labelText(w, "lblR1T"), QString(balanced ? "12,985" : "25,97"));
         QCOMPARE(labelText(w, "lblR3P"), QString(balanced ? "35,575" : "71,15"));
         QCOMPARE(labelText(w, "lblperdita"), QString("PERDITA D'INSERZIONE 0 dB"));
+        // At the least loss the T's output arm is a wire link: its 0 is an answer.
+        compute(w, fields, {"100", "50", "7.656"});
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblR2T"), QString("0"));
+        compute(w, fields, {"50", "50", "10"});
         if (balanced) {
             QCOMPARE(labelText(w, "lblR1Ta"), QString("12,985"));
             QCOMPARE(labelText(w, "lblR2Ta"), QString("12,985"));
