@@ -475,7 +475,8 @@ class TestConversions : public QObject {
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QString>("cursor");
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown"); // after a refusal, still empty
         const QString offGlobe = "COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR", error = "MESSAGGIO DI ERRORE";
         const QString invalid = "WWL NON VALIDO", missing = "DATI MANCANTI";
         const int exclamation = int(AlertIcon::Exclamation), critical = int(AlertIcon::Critical);
@@ -484,40 +485,41 @@ class TestConversions : public QObject {
             return QStringList{"txtlongr=" + l[0], "txtlonpr=" + l[1], "txtlonse=" + l[2],
                                "txtlatgr=" + b[0], "txtlatpr=" + b[1], "txtlatse=" + b[2]};
         };
+        auto locator = [](const char *wwl) { return QString("il WORLD WIDE LOCATOR \u00e8 :  ") + wwl; };
         // clang-format off
         QTest::newRow("longitude 400") << "frmwwl" << coordinates("400 0 0", "0 0 0")
-                                       << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+                                       << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("180 east, 90 north") << "frmwwl" << coordinates("180 0 0", "90 0 0")
-                                            << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+                                            << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("latitude 90") << "frmwwl" << coordinates("11 2 30", "90 0 0")
-                                     << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+                                     << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("west of -180") << "frmwwl" << coordinates("-181 59 0", "0 0 0")
-                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("south of -90") << "frmwwl" << coordinates("0 0 0", "-91 0 0")
-                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl";
+                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("south-west corner") << "frmwwl" << coordinates("-180 0 0", "-90 0 0")
-                                           << "" << "" << 0 << "cmdesci" << "il WORLD WIDE LOCATOR \u00e8 :  AA00AA";
+                                           << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("AA00AA");
         QTest::newRow("north-east corner") << "frmwwl" << coordinates("179 59 59", "89 59 59")
-                                           << "" << "" << 0 << "cmdesci" << "il WORLD WIDE LOCATOR \u00e8 :  RR99XX";
+                                           << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("RR99XX");
         QTest::newRow("ZZ99ZZ") << "frmcoordinate" << QStringList{"txtwwl=ZZ99ZZ"}
-                                << invalid << missing << critical << "cmdesci" << "lbllong";
+                                << invalid << missing << critical << "cmdesci" << "lbllong" << "";
         QTest::newRow("field beyond R") << "frmcoordinate" << QStringList{"txtwwl=SS00AA"}
-                                        << invalid << missing << critical << "cmdesci" << "lbllong";
+                                        << invalid << missing << critical << "cmdesci" << "lbllong" << "";
         QTest::newRow("letter for a square") << "frmcoordinate" << QStringList{"txtwwl=JN5AMP"}
-                                             << invalid << missing << critical << "cmdesci" << "lbllong";
+                                             << invalid << missing << critical << "cmdesci" << "lbllong" << "";
         QTest::newRow("sub-square beyond X") << "frmcoordinate" << QStringList{"txtwwl=jn54yp"}
-                                             << invalid << missing << critical << "cmdesci" << "lbllong";
+                                             << invalid << missing << critical << "cmdesci" << "lbllong" << "";
         QTest::newRow("digit for a sub-square") << "frmcoordinate" << QStringList{"txtwwl=JN54M1"}
-                                                << invalid << missing << critical << "cmdesci" << "lbllong";
+                                                << invalid << missing << critical << "cmdesci" << "lbllong" << "";
         QTest::newRow("blank") << "frmcoordinate" << QStringList{"txtwwl=JN54M "}
-                               << invalid << missing << critical << "cmdesci" << "lbllong";
+                               << invalid << missing << critical << "cmdesci" << "lbllong" << "";
         QTest::newRow("dotless i") << "frmcoordinate" << QStringList{"txtwwl=\u0131N54MP"}
-                                   << invalid << missing << critical << "cmdesci" << "lbllong";
+                                   << invalid << missing << critical << "cmdesci" << "lbllong" << "";
         QTest::newRow("five characters") << "frmcoordinate" << QStringList{"txtwwl=ZZ99Z"}
                                          << "il WWL deve essere di 6 caratteri" << missing << critical
-                                         << "cmdesci" << "lbllong";
+                                         << "cmdesci" << "lbllong" << "";
         QTest::newRow("last sub-square, small letters") << "frmcoordinate" << QStringList{"txtwwl=rr99xx"}
-                                                        << "" << "" << 0 << "cmdesci"
+                                                        << "" << "" << 0 << "cmdesci" << "lbllong"
                                                         << "LONGITUDINE = 179\u00b0  57'  30\"";
         // clang-format on
     }
@@ -525,7 +527,6 @@ class TestConversions : public QObject {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         QFETCH(QString, message);
-        QFETCH(QString, result);
         AlertRecorder alerts;
         Form *w = reopen(window);
         takeSteps(w, steps);
@@ -533,16 +534,16 @@ class TestConversions : public QObject {
         click(w, "cmdcalcola");
         if (message.isEmpty()) {
             QVERIFY(alerts.alerts.empty());
-            QCOMPARE(labelText(w, result.startsWith("il") ? "lblwwl" : "lbllong"), result);
         } else {
             QCOMPARE(alerts.alerts.size(), size_t(1));
             QCOMPARE(alerts.last().text, message);
             QTEST(alerts.last().title, "title");
             QTEST(int(alerts.last().icon), "icon");
-            QCOMPARE(labelText(w, result), QString());
         }
         QFETCH(QString, cursor);
         QCOMPARE(w->focusWidget(), child(w, cursor));
+        QFETCH(QString, label);
+        QTEST(labelText(w, label), "shown");
     }
 
     // --- copper wire ---
