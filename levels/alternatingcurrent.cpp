@@ -121,8 +121,12 @@ void frmcorralternata::cmdcalcola_Click() {
 
     const QString frequency =
         QStringLiteral("LA FREQUENZA E'  ") + formatFixed(st.frequency, 2) + QStringLiteral(" Khz");
+    // A wavelength is a length, and one that shows 0 metres is none; it is
+    // written only where it is a result, not where it was typed.
     const QString wavelength =
-        QStringLiteral("CORRISPONDE A  ") + formatFixed(st.wavelength, 2) + QStringLiteral(" METRI");
+        known == int(AcKnown::Wavelength)
+            ? QString()
+            : QStringLiteral("CORRISPONDE A  ") + formatSize(st.wavelength, 2) + QStringLiteral(" METRI");
     const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(st.pulsation, 2) +
                               QStringLiteral(" RADIANTI SECONDO");
     const QString period =

@@ -79,11 +79,12 @@ void frmretiaTponte::cmdcalcola_Click() {
     st.lossDb = parseLeadingNumber(txtattenuazione->text());
     const BridgedT b = bridgedT(st.ohms, st.lossDb);
     if (b.verdict != Verdict::Computed) return refuse(txtR0, MissingData);
+    const QString r1 = formatSize(b.r1, 1), r2 = formatSize(b.r2, 1), r3 = formatSize(b.r3, 1);
     st.last = b;
-    lblR1->setText(formatFixed(b.r1, 1));
-    lblR1a->setText(lblR1->text());
-    lblR2->setText(formatFixed(b.r2, 1));
-    lblR3->setText(formatFixed(b.r3, 1));
+    lblR1->setText(r1);
+    lblR1a->setText(r1);
+    lblR2->setText(r2);
+    lblR3->setText(r3);
 }
 
 void registerBridgedTWindows(FormRegistry &registry) {

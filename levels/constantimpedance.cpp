@@ -134,11 +134,13 @@ void frmattimpcost::cmdcalcola_Click() {
     for (int i = 0; i < 4; ++i) {
         const AttenuatorCell &c = s.cells[i];
         // The last cell's third arm is rounded through text and shown plain.
-        auto third = [&](double v) { return i == 3 ? plainText(roundThroughText(v, 1)) : formatFixed(v, 1); };
-        lblr1t[i]->setText(formatFixed(c.seriesT, 1));
+        auto third = [&](double v) {
+            return i == 3 ? checked::shownPositive(plainText(roundThroughText(v, 1))) : formatSize(v, 1);
+        };
+        lblr1t[i]->setText(formatSize(c.seriesT, 1));
         lblr2t[i]->setText(lblr1t[i]->text());
         lblr3t[i]->setText(third(c.shuntT));
-        lblr1p[i]->setText(formatFixed(c.shuntPi, 1));
+        lblr1p[i]->setText(formatSize(c.shuntPi, 1));
         lblr2p[i]->setText(lblr1p[i]->text());
         lblr3p[i]->setText(third(c.seriesPi));
     }

@@ -122,10 +122,12 @@ void frmled::txttensione_Change() {
     if (txttensione->text().isEmpty()) return hideResults();
     const LedResistorResult r = ledResistor(parseLeadingNumber(txttensione->text()), st.vled);
     if (r.verdict != Verdict::Computed) return hideResults();
+    // A supply equal to the LED's own voltage leaves no resistor to put in series.
+    const QString ohms = checked::shownPositive(plainTextSingle(r.ohms));
     st.v = r.supply;
     st.r = r.ohms;
     lbltensione->setText(plainText(st.v) + QStringLiteral(" V."));
-    lblohm->setText(QStringLiteral("ohm ") + plainTextSingle(st.r));
+    lblohm->setText(QStringLiteral("ohm ") + ohms);
     lbltensione->show();
     lblohm->show();
 }

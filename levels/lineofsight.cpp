@@ -61,8 +61,10 @@ void frmondadiretta::txtaltezza_Change() {
     // No height, a negative one or one above 5000 m: no range, and no message
     // while the user types.
     if (r.verdict != Verdict::Computed) return emptyRange();
+    // A few centimetres of height reach less than half a kilometre: no range to show.
+    const QString km = checked::shownPositive(plainTextSingle(r.km));
     st.km = r.km;
-    lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + plainTextSingle(st.km));
+    lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + km);
 }
 
 void frmondadiretta::emptyRange() {
@@ -97,7 +99,8 @@ void frmattenuazionetratta::cmdcalcola_Click() {
     st.mhz = mhz;
     st.metres = p.metres;
     st.db = p.db;
-    lblattenuazione->setText(QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") + plainText(p.metres / 1000) +
+    lblattenuazione->setText(QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") +
+                             checked::shownPositive(plainText(p.metres / 1000)) +
                              QStringLiteral(" KM \u00e9 ") + plainText(p.db) + QStringLiteral(" dB"));
 }
 

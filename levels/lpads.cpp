@@ -83,10 +83,11 @@ void LPadWindow::cmdcalcola_Click() {
     if (p.verdict != Verdict::Computed)
         return refuse(txtRH, QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
                       Titles::lowerCaseError);
+    const QString r1 = formatSize(p.r1, 1), r2 = formatSize(p.r2, 1);
     st = {zi, zo, p.r1, p.r2, p.lossDb};
-    lblR1->setText(formatFixed(p.r1, 1));
-    if (lblR1a) lblR1a->setText(lblR1->text());
-    lblR2->setText(formatFixed(p.r2, 1));
+    lblR1->setText(r1);
+    if (lblR1a) lblR1a->setText(r1);
+    lblR2->setText(r2);
     lblperdita->setText(QStringLiteral("L'ATTENUAZIONE E' ") + plainTextSingle(p.lossDb) +
                         QStringLiteral(" dB"));
 }

@@ -61,7 +61,9 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
 void showResistor(const MeterResistorResult &r, QLineEdit *cursorTo, QLabel *result, const QString &caption) {
     if (r.verdict == Verdict::MissingData) return refuse(cursorTo, MissingData);
     if (r.verdict != Verdict::Computed) return;
-    result->setText(caption + plainTextSingle(r.ohms));
+    // A factor up to 1 asks the multiplier for no resistor at all, and a
+    // tiny meter resistance a shunt that rounds away: neither is one to build.
+    result->setText(caption + checked::shownPositive(plainTextSingle(r.ohms)));
 }
 } // namespace
 

@@ -124,8 +124,16 @@ void frmleggediohm::cmdcalcola_Click() {
     const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), st.a, st.b);
     if (r.verdict != Verdict::Computed) return refuse(txtinput1, MissingData);
     if (chosen >= 0) {
-        lblinput[4]->setText(formatMask(r.first, resultMask));
-        lblinput[5]->setText(formatMask(r.second, resultMask));
+        // A resistance is a part to fit, which at 0 ohm is none; volts, amperes
+        // and watts may show 0 at three decimals.
+        const CaseTexts &c = cases[chosen];
+        const QString ohm = QStringLiteral("OHM :");
+        auto shown = [&](double value, const QString &quantity) {
+            return quantity == ohm ? formatSizeMask(value, resultMask) : formatMask(value, resultMask);
+        };
+        const QString first = shown(r.first, c.output2), second = shown(r.second, c.output3);
+        lblinput[4]->setText(first);
+        lblinput[5]->setText(second);
     }
     lblinput[2]->show();
     lblinput[3]->show();

@@ -140,7 +140,7 @@ void frmresistenze::cmdcalcola_Click() {
     auto show = [](QLabel *label, const QString &phrase, double ohms, double &shown) {
         const ScaledResistance s = scaleResistance(ohms);
         shown = s.value;
-        label->setText(phrase + formatFixed(s.value, s.decimals) + QStringLiteral("  ") +
+        label->setText(phrase + formatSize(s.value, s.decimals) + QStringLiteral("  ") +
                        unitNames[int(s.unit)]);
     };
     show(lblserie, QStringLiteral("OHM SERIE =  "), r.series, st.series);

@@ -149,13 +149,16 @@ void TPiPadWindow::cmdcalcola_Click() {
     default:
         return refuse(txtZI, MissingData);
     }
+    using checked::shownPositive;
     st.last = p;
-    lblR1T->setText(plainText(p.r1T));
+    lblR1T->setText(shownPositive(plainText(p.r1T)));
+    // At the least loss the output arm of the T vanishes and the pad is an L:
+    // its 0 is a wire link, a real answer.
     lblR2T->setText(plainText(p.r2T));
-    lblR3T->setText(plainText(p.r3T));
-    lblR1P->setText(plainText(p.r1P));
-    lblR2P->setText(plainText(p.r2P));
-    lblR3P->setText(plainTextSingle(p.r3P));
+    lblR3T->setText(shownPositive(plainText(p.r3T)));
+    lblR1P->setText(shownPositive(plainText(p.r1P)));
+    lblR2P->setText(shownPositive(plainText(p.r2P)));
+    lblR3P->setText(shownPositive(plainTextSingle(p.r3P)));
     if (balanced) {
         lblR1Ta->setText(lblR1T->text());
         lblR2Ta->setText(lblR2T->text());

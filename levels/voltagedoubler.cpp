@@ -95,12 +95,12 @@ void frmduplicatori::cmdcalcola_Click() {
     st.hz = parseLeadingNumber(txtfrequenza->text());
     const DoublerResult r = voltageDoubler(st.vac, st.ma, st.hz);
     if (r.verdict != Verdict::Computed) return refuse(txtvolt, MissingData);
+    const QString capacitance = r.microfarads >= 1
+                                    ? formatSize(r.microfarads, 1) + QStringLiteral(" microFARAD")
+                                    : formatSize(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
     st.vdc = r.volts;
     st.capacitance = r.microfarads;
     lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatFixed(st.vdc, 1) +
                     QStringLiteral(" VOLT A VUOTO"));
-    lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") +
-                    (st.capacitance >= 1
-                         ? formatFixed(st.capacitance, 1) + QStringLiteral(" microFARAD")
-                         : formatFixed(st.capacitance * 1000, 3) + QStringLiteral(" nanoFARAD")));
+    lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + capacitance);
 }

@@ -119,10 +119,12 @@ void frmresistenzakm::cmdcalcola_Click() {
     if (checkPositive({st.diameter}) != Verdict::Computed)
         return refuse(txtdiametro, QStringLiteral("INSERISCI IL DIAMETRO"));
     const WireSection w = wireResistancePerKm(st.diameter, st.rho);
+    const QString section = formatSize(w.squareMm, 2);
+    const QString resistance = checked::shownPositive(plainText(w.ohmsPerKm));
     st.section = w.squareMm;
     st.resistance = w.ohmsPerKm;
-    lblsezione->setText(QStringLiteral("LA SEZIONE E' mmq ") + formatFixed(st.section, 2));
-    lblresistenza->setText(QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + plainText(st.resistance) +
+    lblsezione->setText(QStringLiteral("LA SEZIONE E' mmq ") + section);
+    lblresistenza->setText(QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + resistance +
                            QStringLiteral(" Ohm PER Km"));
 }
 
@@ -172,8 +174,9 @@ void frmresistenzarf::cmdcalcola_Click() {
     if (checkPositive({st.diameter, st.length, st.frequency}) != Verdict::Computed)
         return refuse(txtdiametro, MissingData);
     const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
+    const double total = rfResistance(st.diameter, st.length, st.frequency, conductor);
+    const QString ohms = formatSize(total, 4);
     st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, conductor);
-    st.total = rfResistance(st.diameter, st.length, st.frequency, conductor);
-    lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + formatFixed(st.total, 4) +
-                    QStringLiteral("  OHM"));
+    st.total = total;
+    lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + ohms + QStringLiteral("  OHM"));
 }

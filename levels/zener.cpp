@@ -103,11 +103,13 @@ void frmreszener::cmdcalcola_Click() {
     default:
         return; // a negative value: nothing happens
     }
+    // Equal voltages leave no drop to make: a resistor of 0 ohm is none to build.
+    const QString ohms = checked::shownPositive(plainText(r.ohms));
     st.ohm = r.ohms;
     st.watt = r.watts;
     lblvcc->setText(plainText(st.vcc) + QStringLiteral(" V"));
-    lblohm->setText(plainText(st.ohm) + QStringLiteral(" ohm"));
+    lblohm->setText(ohms + QStringLiteral(" ohm"));
     lblvz->setText(plainText(st.vz) + QStringLiteral(" V"));
-    lblohmlunga->setText(QStringLiteral("Valore della resistenza = Ohm ") + plainText(st.ohm));
+    lblohmlunga->setText(QStringLiteral("Valore della resistenza = Ohm ") + ohms);
     lblwatt->setText(QStringLiteral("Dissipazione in Watt = ") + plainTextSingle(st.watt));
 }

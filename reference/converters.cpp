@@ -188,11 +188,13 @@ void frmmils::txtinput_Change() {
     }
     if (Option1.chosen() == 0) {
         st.risultato = milsFromMillimetres(st.x);
-        lblout->setText(QStringLiteral("CORRISPONDENTE A MILS : ") + plainText(st.risultato));
+        lblout->setText(QStringLiteral("CORRISPONDENTE A MILS : ") +
+                        checked::shownPositive(plainText(st.risultato)));
     } else if (Option1.chosen() == 1) {
         st.risultato = millimetresFromMils(st.x);
-        lblout->setText(QStringLiteral("CORRISPONDENTI A mm : ") + plainText(st.risultato) +
-                        QStringLiteral("   PARI A ") + plainText(st.risultato * 1000) +
+        lblout->setText(QStringLiteral("CORRISPONDENTI A mm : ") +
+                        checked::shownPositive(plainText(st.risultato)) + QStringLiteral("   PARI A ") +
+                        checked::shownPositive(plainText(st.risultato * 1000)) +
                         QStringLiteral(" microMETRI"));
     }
     lblout->show();

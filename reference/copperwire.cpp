@@ -110,14 +110,14 @@ void frmlunghezzafilo::cmdcalcola_Click() {
     st.lunghezza = w.metres;
     st.corrente = w.amperes;
     st.resistenza = w.ohms;
-    lblsezione->setText(QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatFixed(w.sectionMm2, 3) +
+    lblsezione->setText(QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatSize(w.sectionMm2, 3) +
                         QStringLiteral(" mmq"));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + formatFixed(w.metres, 2) +
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + formatSize(w.metres, 2) +
                           QStringLiteral(" metri"));
     lblimax->setText(QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + currentText(w.amperes) +
                      QStringLiteral(" Amp"));
-    lblrtot->setText(QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + plainTextSingle(w.ohms) +
-                     QStringLiteral(" OHM"));
+    lblrtot->setText(QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") +
+                     checked::shownPositive(plainTextSingle(w.ohms)) + QStringLiteral(" OHM"));
     Frame1->show();
 }
 
@@ -161,10 +161,13 @@ void frmsezione::txtinput_Change() {
     st.diametronorm = w.normalDiameter;
     st.sezionenorm = w.normalSection;
     Frame1->show();
-    lbloutputmin->setText(QStringLiteral("DIAMETRO MINIMO =  ") + formatFixed(w.minimumDiameter, 3));
-    lbloutputnorm->setText(QStringLiteral("DIAMETRO NORMALE =  ") + formatFixed(w.normalDiameter, 3));
-    lblmqmin->setText(QStringLiteral("pari a sezione mmq : ") + formatFixed(w.minimumSection, 3));
-    lblmqnorm->setText(QStringLiteral("pari a sezione mmq : ") + plainText(w.normalSection));
+    // A current of a milliampere or less asks for a wire whose section shows 0:
+    // no wire to show, as for an empty field.
+    lbloutputmin->setText(QStringLiteral("DIAMETRO MINIMO =  ") + formatSize(w.minimumDiameter, 3));
+    lbloutputnorm->setText(QStringLiteral("DIAMETRO NORMALE =  ") + formatSize(w.normalDiameter, 3));
+    lblmqmin->setText(QStringLiteral("pari a sezione mmq : ") + formatSize(w.minimumSection, 3));
+    lblmqnorm->setText(QStringLiteral("pari a sezione mmq : ") +
+                       checked::shownPositive(plainText(w.normalSection)));
 }
 
 void registerCopperWireWindows(FormRegistry &registry) {

@@ -1,5 +1,6 @@
 #include "reference/englishunits.h"
 
+#include "common/faults.h"
 #include "common/housestyle.h"
 #include "common/numbers.h"
 #include "reference/reference.h"
@@ -108,9 +109,11 @@ void frmmisureinglesi::txtinput_Change() {
     st.x = parseLeadingNumber(txtinput->text());
     const int from = Option1.chosen(), to = Option2.chosen();
     if (from < 0 || to < 0) return;
-    // A length has no sign: a negative one converts to nothing.
+    // A length has no sign: a negative one converts to nothing, and neither
+    // does an empty field, whose 0 is no length.
     if (st.x < 0) return noResult();
-    lbloutput->setText(resultPhrases[to] + plainText(convertLength(st.x, LengthUnit(from), LengthUnit(to))));
+    lbloutput->setText(resultPhrases[to] + checked::shownPositive(plainText(
+                                               convertLength(st.x, LengthUnit(from), LengthUnit(to)))));
     lbloutput->show();
 }
 
@@ -198,8 +201,11 @@ void frmaltreconversioni::txtinput_Change() {
         st.k = furtherConversionFactor(FurtherConversion(chosen));
         lbloutput->setText(furtherConversions[chosen].phrase);
     }
+    // An area, a count of turns, a length per weight or a resistance that
+    // shows 0 at three decimals is no conversion: nothing is shown, as for
+    // an empty field.
     st.risultato = roundThroughText(st.x * st.k, 3);
-    lblrisultato->setText(plainText(st.risultato));
+    lblrisultato->setText(checked::shownPositive(plainText(st.risultato)));
 }
 
 void registerEnglishUnitWindows(FormRegistry &registry) {

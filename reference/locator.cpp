@@ -50,10 +50,30 @@ Sexagesimal splitSingle(float value) {
     return s;
 }
 
+// Where each of the six characters may lie: fields A to R, squares 0 to 9,
+// sub-squares A to X.
+constexpr char layoutFirst[6] = {'A', 'A', '0', '0', 'A', 'A'};
+constexpr char layoutLast[6] = {'R', 'R', '9', '9', 'X', 'X'};
+
+bool inLayout(int position, int code) {
+    return code >= layoutFirst[position] && code <= layoutLast[position];
+}
+
 // Both windows stand one above the other; the frame's top sits a title bar
 // above where their client areas begin.
 constexpr int titleBarTwips = 330;
 } // namespace
+
+bool locatorIsWellFormed(const QString &locator) {
+    if (locator.size() != 6) return false;
+    for (int i = 0; i < 6; ++i) {
+        // Small letters are the capitals' other case; nothing else is.
+        const char16_t c = locator[i].unicode();
+        const char16_t capital = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+        if (!inLayout(i, capital)) return false;
+    }
+    return true;
+}
 
 std::optional<LocatorCodes> locatorCodes(const QString &locator) {
     if (locator.size() != 6) return std::nullopt;
@@ -82,6 +102,10 @@ std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, doub
                                       double latDegrees, double latMinutes, double latSeconds) {
     const double lon = lonDegrees + (lonMinutes * 60 + lonSeconds) / 3600;
     const float lat = static_cast<float>(latDegrees + (latMinutes * 60 + latSeconds) / 3600);
+    // The grid starts at -180 and -90 and stops short of 180 and 90: the east
+    // edge and the pole belong to no sub-square. Written so that a value that
+    // is not a number falls outside too.
+    if (!(lon >= -180 && lon < 180) || !(lat >= -90.0f && lat < 90.0f)) return std::nullopt;
     double u = (lon + 180) / 20;
     float v = static_cast<float>((lat + 90.0f) / 10.0f);
     const double a = std::floor(u);
@@ -95,7 +119,8 @@ std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, doub
     const double codes[6] = {a + 65, p + 65.0, cc + 48, q + 48.0, e + 65, f + 65.0};
     LocatorCodes out;
     for (size_t i = 0; i < 6; ++i) {
-        if (!(codes[i] >= 0 && codes[i] <= 255)) return std::nullopt;
+        // Rounding a value a hair short of the edge may still carry it over.
+        if (!inLayout(int(i), int(codes[i]))) return std::nullopt;
         out[i] = static_cast<int>(codes[i]);
     }
     return out;
@@ -132,6 +157,11 @@ void frmcoordinate::cmdcalcola_Click() {
     if (!codes) {
         alertBox(QStringLiteral("il WWL deve essere di 6 caratteri"), QStringLiteral("DATI MANCANTI"),
                  AlertIcon::Critical);
+        return;
+    }
+    // A character outside the layout would put the centre off the globe.
+    if (!locatorIsWellFormed(txtwwl->text())) {
+        alertBox(QStringLiteral("WWL NON VALIDO"), QStringLiteral("DATI MANCANTI"), AlertIcon::Critical);
         return;
     }
     const QString degree = QStringLiteral("\u00b0  "), minute = QStringLiteral("'  "),

@@ -1,5 +1,6 @@
 // Wavelength, frequency, pulsation and period: the four directions with their
 // differing constants, and the window's clearing.
+#include "extremerows.h"
 #include "levels/alternatingcurrent.h"
 #include "testkit.h"
 
@@ -126,6 +127,17 @@ class TestAlternatingCurrent : public QObject {
         QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
         QCOMPARE(labelText(w, "lbloutput1"), QString());
     }
+
+    // A frequency in hertz typed where kilohertz are asked, or an absurdly short period: no wavelength of
+    // 0 metres.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmcorralternata", "Option1_1;txtinput=100000000;cmdcalcola", ""},
+            {"frmcorralternata", "Option1_3;txtinput=0.00000001;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestAlternatingCurrent)

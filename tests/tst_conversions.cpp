@@ -57,11 +57,10 @@ class TestConversions : public QObject {
 
         type(w, "txtinput", "10");
         QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A POLLICI 3,937007"));
-        // A new source unit empties the field, which converts 0 at once.
+        // A new source unit empties the field, whose 0 is no length: the line hides.
         click(w, "Option1_1");
         QCOMPARE(field(w, "txtinput")->text(), QString());
-        QVERIFY(child(w, "lbloutput")->isVisible());
-        QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A POLLICI 0"));
+        QVERIFY(!child(w, "lbloutput")->isVisible());
         QCOMPARE(labelText(w, "lblinput"), QString("INSERISCI mt "));
         // With the field already empty the line stays hidden.
         click(w, "Option2_4");
@@ -385,7 +384,8 @@ class TestConversions : public QObject {
         QTest::newRow("JN54MP") << QList<double>{11, 2, 30, 44, 38, 45} << "JN54MP";
         QTest::newRow("FN31PR") << QList<double>{-73, 17, 30, 41, 43, 45} << "FN31PR";
         QTest::newRow("south-west corner") << QList<double>{-180, 0, 0, -90, 0, 0} << "AA00AA";
-        QTest::newRow("beyond the north-east") << QList<double>{180, 0, 0, 90, 0, 0} << "SS00AA";
+        QTest::newRow("north-east corner") << QList<double>{179, 59, 59, 89, 59, 59} << "RR99XX";
+        QTest::newRow("south and west") << QList<double>{-73, 17, 30, -41, 43, 45} << "FE39PR";
         QTest::newRow("all empty") << QList<double>{0, 0, 0, 0, 0, 0} << "JJ00AA";
     }
     void coordinatesToLocator() {
@@ -395,10 +395,23 @@ class TestConversions : public QObject {
         QTEST(locatorText(*l), "locator");
     }
 
-    void coordinatesFarOffTheGlobeGiveNoLocator() {
-        QVERIFY(!locatorOf(-1500, 0, 0, 0, 0, 0));
-        QVERIFY(!locatorOf(0, 0, 0, 2000, 0, 0));
-        QVERIFY(!locatorOf(1e308, 1e308, 0, 0, 0, 0));
+    // The grid runs from -180 and -90 up to, not including, 180 and 90.
+    void coordinatesOffTheGlobeGiveNoLocator_data() {
+        QTest::addColumn<QList<double>>("fields");
+        QTest::newRow("longitude 180") << QList<double>{180, 0, 0, 0, 0, 0};
+        QTest::newRow("latitude 90") << QList<double>{0, 0, 0, 90, 0, 0};
+        QTest::newRow("both edges") << QList<double>{180, 0, 0, 90, 0, 0};
+        QTest::newRow("minutes up to 180") << QList<double>{179, 59, 60, 0, 0, 0};
+        QTest::newRow("west of -180") << QList<double>{-180, 0, -1, 0, 0, 0};
+        QTest::newRow("south of -90") << QList<double>{0, 0, 0, -91, 59, 59};
+        QTest::newRow("longitude 400") << QList<double>{400, 0, 0, 0, 0, 0};
+        QTest::newRow("far west") << QList<double>{-1500, 0, 0, 0, 0, 0};
+        QTest::newRow("far north") << QList<double>{0, 0, 0, 2000, 0, 0};
+        QTest::newRow("huge") << QList<double>{1e308, 1e308, 0, 0, 0, 0};
+    }
+    void coordinatesOffTheGlobeGiveNoLocator() {
+        QFETCH(QList<double>, fields);
+        QVERIFY(!locatorOf(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]));
     }
 
     void locatorWindows() {
@@ -451,6 +464,86 @@ class TestConversions : public QObject {
         closeForm(back);
         reopen("frmcoordinate");
         QVERIFY(FormRegistry::instance().openInstance("frmwwl"));
+    }
+
+    // A position off the globe or a malformed locator gets a message and no
+    // made-up answer; a valid one at the grid's edges converts.
+    void locatorRefusals_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("message"); // none: it converts
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown"); // after a refusal, still empty
+        const QString offGlobe = "COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR", error = "MESSAGGIO DI ERRORE";
+        const QString invalid = "WWL NON VALIDO", missing = "DATI MANCANTI";
+        const int exclamation = int(AlertIcon::Exclamation), critical = int(AlertIcon::Critical);
+        auto coordinates = [](const char *lon, const char *lat) {
+            const QStringList l = QString(lon).split(' '), b = QString(lat).split(' ');
+            return QStringList{"txtlongr=" + l[0], "txtlonpr=" + l[1], "txtlonse=" + l[2],
+                               "txtlatgr=" + b[0], "txtlatpr=" + b[1], "txtlatse=" + b[2]};
+        };
+        auto locator = [](const char *wwl) { return QString("il WORLD WIDE LOCATOR \u00e8 :  ") + wwl; };
+        // clang-format off
+        QTest::newRow("longitude 400") << "frmwwl" << coordinates("400 0 0", "0 0 0")
+                                       << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+        QTest::newRow("180 east, 90 north") << "frmwwl" << coordinates("180 0 0", "90 0 0")
+                                            << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+        QTest::newRow("latitude 90") << "frmwwl" << coordinates("11 2 30", "90 0 0")
+                                     << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+        QTest::newRow("west of -180") << "frmwwl" << coordinates("-181 59 0", "0 0 0")
+                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+        QTest::newRow("south of -90") << "frmwwl" << coordinates("0 0 0", "-91 0 0")
+                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+        QTest::newRow("south-west corner") << "frmwwl" << coordinates("-180 0 0", "-90 0 0")
+                                           << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("AA00AA");
+        QTest::newRow("north-east corner") << "frmwwl" << coordinates("179 59 59", "89 59 59")
+                                           << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("RR99XX");
+        QTest::newRow("ZZ99ZZ") << "frmcoordinate" << QStringList{"txtwwl=ZZ99ZZ"}
+                                << invalid << missing << critical << "cmdesci" << "lbllong" << "";
+        QTest::newRow("field beyond R") << "frmcoordinate" << QStringList{"txtwwl=SS00AA"}
+                                        << invalid << missing << critical << "cmdesci" << "lbllong" << "";
+        QTest::newRow("letter for a square") << "frmcoordinate" << QStringList{"txtwwl=JN5AMP"}
+                                             << invalid << missing << critical << "cmdesci" << "lbllong" << "";
+        QTest::newRow("sub-square beyond X") << "frmcoordinate" << QStringList{"txtwwl=jn54yp"}
+                                             << invalid << missing << critical << "cmdesci" << "lbllong" << "";
+        QTest::newRow("digit for a sub-square") << "frmcoordinate" << QStringList{"txtwwl=JN54M1"}
+                                                << invalid << missing << critical << "cmdesci" << "lbllong" << "";
+        QTest::newRow("blank") << "frmcoordinate" << QStringList{"txtwwl=JN54M "}
+                               << invalid << missing << critical << "cmdesci" << "lbllong" << "";
+        QTest::newRow("dotless i") << "frmcoordinate" << QStringList{"txtwwl=\u0131N54MP"}
+                                   << invalid << missing << critical << "cmdesci" << "lbllong" << "";
+        QTest::newRow("five characters") << "frmcoordinate" << QStringList{"txtwwl=ZZ99Z"}
+                                         << "il WWL deve essere di 6 caratteri" << missing << critical
+                                         << "cmdesci" << "lbllong" << "";
+        QTest::newRow("last sub-square, small letters") << "frmcoordinate" << QStringList{"txtwwl=rr99xx"}
+                                                        << "" << "" << 0 << "cmdesci" << "lbllong"
+                                                        << "LONGITUDINE = 179\u00b0  57'  30\"";
+        // clang-format on
+    }
+    void locatorRefusals() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, message);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        takeSteps(w, steps);
+        button(w, "cmdesci")->setFocus();
+        click(w, "cmdcalcola");
+        if (message.isEmpty()) {
+            QVERIFY(alerts.alerts.empty());
+        } else {
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, message);
+            QTEST(alerts.last().title, "title");
+            QTEST(int(alerts.last().icon), "icon");
+        }
+        QFETCH(QString, cursor);
+        QCOMPARE(w->focusWidget(), child(w, cursor));
+        QFETCH(QString, label);
+        QTEST(labelText(w, label), "shown");
     }
 
     // --- copper wire ---
@@ -708,9 +801,9 @@ class TestConversions : public QObject {
             {"frmfrequenzametri", "Option1_1;txtinput=29979.2458", "lblout"},
             {"frmpenetrazione", "txtfr=0.01", "lblout"},
             {"frmpenetrazione", "txtfr=3000", "lblout"},
-            {"frmlunghezzafilo", "txtd=0.011;txtgrammi=10000;cmdcalcola", "lblrtot"},
+            {"frmlunghezzafilo", "txtd=0.026;txtgrammi=10000;cmdcalcola", "lblrtot"},
             {"frmlunghezzafilo", "txtd=4;txtgrammi=1;cmdcalcola", "lblrtot"},
-            {"frmsezione", "txtinput=0.001", "lblmqmin"},
+            {"frmsezione", "txtinput=0.002", "lblmqmin"},
             {"frmsezione", "txtinput=1000", "lblmqnorm"},
             {"frmmisureinglesi", "Option1_0;Option2_6;txtinput=0.123456789", "lbloutput"},
             {"frmmisureinglesi", "Option1_3;Option2_6;txtinput=0.123456789", "lbloutput"},
@@ -726,6 +819,21 @@ class TestConversions : public QObject {
         extremeRows(rows);
     }
     void longestResultsShowWhole() { checkExtremeRow(); }
+
+    // Slips and absurd values whose length, section, area or resistance would
+    // show 0: the impossible-calculation message, or the result hidden.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmsezione", "txtinput=0.0001", ""},
+            {"frmlunghezzafilo", "txtd=0.01;txtgrammi=1;cmdcalcola", ""},
+            {"frmlunghezzafilo", "txtd=1000;txtgrammi=100000000;cmdcalcola", ""},
+            {"frmmisureinglesi", "txtinput=5;Option1_1", ""},
+            {"frmaltreconversioni", "txtinput=0.00001", ""},
+            {"frmaltreconversioni", "Option1_1;txtinput=0.001", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestConversions)

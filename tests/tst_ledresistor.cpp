@@ -1,5 +1,6 @@
 // The LED series resistor: live recomputing, the cap at 100000 V, and a
 // supply below the LED's voltage treated as no supply.
+#include "extremerows.h"
 #include "levels/ledresistor.h"
 #include "testkit.h"
 
@@ -59,10 +60,6 @@ class TestLedResistor : public QObject {
                                 << "250000"
                                 << "100000 V."
                                 << "ohm 9999820";
-        QTest::newRow("exactly the LED voltage") << "Option1_1"
-                                                 << "2"
-                                                 << "2 V."
-                                                 << "ohm 0";
     }
     void window() {
         QFETCH(QString, colour);
@@ -113,6 +110,16 @@ class TestLedResistor : public QObject {
         type(w, "txttensione", "13.8");
         QCOMPARE(labelText(w, "lblohm"), QString("ohm 1080"));
     }
+
+    // A supply equal to the LED's voltage, or a hair above it, leaves no resistor to fit.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmled", "Option1_1;txttensione=2", ""},
+            {"frmled", "txttensione=1.80001", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestLedResistor)

@@ -1,6 +1,7 @@
 // Meter shunt and voltmeter multiplier: their different substitutions of a
 // small factor, the rounding through the mask, and the silent negative product.
 #include "common/faults.h"
+#include "extremerows.h"
 #include "levels/metershunt.h"
 #include "testkit.h"
 
@@ -109,6 +110,17 @@ class TestMeterShunt : public QObject {
     }
 
     void hugeShuntRefused() { QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ammeterShunt(1e300, 1.0)); }
+
+    // A shunt that rounds away, and a range not extended at all: no resistor to fit.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmshunt", "txtRM=0.001;txtnr=10;cmdcalcola", ""},
+            {"frmvoltmetro", "txtRM=2000;txtnr=1;cdmcalcola", ""},
+            {"frmvoltmetro", "txtRM=2000;txtnr=0.5;cdmcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestMeterShunt)

@@ -1,5 +1,6 @@
 // Ohm's law with power: the six cases, the refusals and the window's relabelling.
 #include "common/faults.h"
+#include "extremerows.h"
 #include "levels/ohmslaw.h"
 #include "testkit.h"
 
@@ -172,6 +173,17 @@ class TestOhmsLaw : public QObject {
         click(w, "cmdcalcola");
         QTEST(labelText(w, "lblinput_5"), "power");
     }
+
+    // Millivolts typed as volts, or kilowatts as watts: a resistance of 0 ohm is none.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmleggediohm", "txtinput1=0.0001;txtinput2=1;cmdcalcola", ""},
+            {"frmleggediohm", "Option1_2;txtinput1=0.001;txtinput2=10;cmdcalcola", ""},
+            {"frmleggediohm", "Option1_4;txtinput1=1000;txtinput2=0.001;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestOhmsLaw)

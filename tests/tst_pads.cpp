@@ -2,6 +2,7 @@
 // constant-impedance step attenuator.
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "levels/bridgedt.h"
 #include "levels/constantimpedance.h"
 #include "levels/lpads.h"
@@ -177,6 +178,11 @@ class TestPads : public QObject {
         QCOMPARE(labelText(w, "lblR1T"), QString(balanced ? "12,985" : "25,97"));
         QCOMPARE(labelText(w, "lblR3P"), QString(balanced ? "35,575" : "71,15"));
         QCOMPARE(labelText(w, "lblperdita"), QString("PERDITA D'INSERZIONE 0 dB"));
+        // At the least loss the T's output arm is a wire link: its 0 is an answer.
+        compute(w, fields, {"100", "50", "7.656"});
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblR2T"), QString("0"));
+        compute(w, fields, {"50", "50", "10"});
         if (balanced) {
             QCOMPARE(labelText(w, "lblR1Ta"), QString("12,985"));
             QCOMPARE(labelText(w, "lblR2Ta"), QString("12,985"));
@@ -403,6 +409,20 @@ class TestPads : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString());
     }
+
+    // Impedances or attenuations at the far ends, where an arm would show 0 ohm.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmretiadL", "txtRH=50;txtRL=49.99999;cmdcalcola", ""},
+            {"frmretiadLbilanciata", "txtRH=50;txtRL=49.99999;cmdcalcola", ""},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", ""},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", ""},
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", ""},
+            {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestPads)

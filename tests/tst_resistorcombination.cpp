@@ -1,4 +1,5 @@
 // Resistors in series and parallel: the scaling steps and the refusals.
+#include "extremerows.h"
 #include "levels/resistorcombination.h"
 #include "testkit.h"
 
@@ -119,6 +120,16 @@ class TestResistorCombination : public QObject {
         QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
         QCOMPARE(labelText(w, "lblserie"), QString("OHM SERIE =  1,0  KiloOhm"));
     }
+
+    // Resistors so small that the series or the parallel value shows 0,0 ohm.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmresistenze", "txtR1=0.01;txtR2=0.01;cmdcalcola", ""},
+            {"frmresistenze", "txtR1=0.04;txtR2=0.04;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestResistorCombination)

@@ -1,6 +1,7 @@
 // Signals on the air: S-meter scales, radiated power after the line, field
 // strength between antennas, line-of-sight range and path attenuation.
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "levels/fieldstrength.h"
 #include "levels/lineofsight.h"
 #include "levels/radiatedpower.h"
@@ -310,6 +311,15 @@ class TestSignals : public QObject {
         if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), field(w, cursor));
         QCOMPARE(labelText(w, "lblattenuazione"), shown);
     }
+
+    // A height typed in kilometres, not metres: a range of 0 km empties, as for an empty field.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmondadiretta", "txtaltezza=0.01", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestSignals)

@@ -1,6 +1,7 @@
 // Voltage doubler: output from 1.41 x 2, capacitance from the rounded output,
 // and the frequency taking part in the missing-data check.
 #include "common/faults.h"
+#include "extremerows.h"
 #include "levels/voltagedoubler.h"
 #include "testkit.h"
 
@@ -142,6 +143,15 @@ class TestVoltageDoubler : public QObject {
         QCOMPARE(labelText(w, "lblvcc"), QString("LA TENSIONE CONTINUA E' 648,6 VOLT A VUOTO"));
         QCOMPARE(labelText(w, "lblcap"), QString("LA CAPACITA' MINIMA E' 123,3 microFARAD"));
     }
+
+    // Hertz typed as megahertz and amperes as milliamperes: a capacitance of 0,000 nF is none.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmduplicatori", "txtvolt=1000;txtassorbimento=0.0001;txtfrequenza=1000000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestVoltageDoubler)

@@ -1,6 +1,7 @@
 // Wire resistance per kilometre and at radio frequency, with the corrected
 // skin-effect constants (millimetres, and aluminium as the square root of its
 // resistivity over copper's).
+#include "extremerows.h"
 #include "levels/wireresistance.h"
 #include "testkit.h"
 
@@ -194,6 +195,17 @@ class TestWireResistance : public QObject {
         QWidget *cmnesci = button(w, "cmnesci");
         QCOMPARE(cmnesci->nextInFocusChain(), child(w, "Option1_1"));
     }
+
+    // A section or a resistance that shows 0: a hair of a wire, or metres typed as millimetres.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmresistenzakm", "txtdiametro=0.05;cmdcalcola", ""},
+            {"frmresistenzakm", "txtdiametro=100;cmdcalcola", ""},
+            {"frmresistenzarf", "txtdiametro=1000;txtlunghezza=0.001;txtfrequenza=1;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestWireResistance)

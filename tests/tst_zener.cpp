@@ -1,4 +1,5 @@
 // The zener dropping-resistor calculator: arithmetic, refusals and the window.
+#include "extremerows.h"
 #include "levels/zener.h"
 #include "testkit.h"
 
@@ -161,6 +162,16 @@ class TestZener : public QObject {
         w->findChild<QPushButton *>("cmdcalcola")->click();
         QCOMPARE(labelText(w, "lblvcc"), QString("12 V"));
     }
+
+    // A supply equal to the zener voltage, or a hair above it, leaves no resistor to fit.
+    void slipsShowNoZero_data() {
+        const char *rows[][3] = {
+            {"frmreszener", "txtvcc=12;txtvz=12;txtma=10;cmdcalcola", ""},
+            {"frmreszener", "txtvcc=5;txtvz=4.9999;txtma=10;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestZener)
