@@ -114,12 +114,24 @@ void frmresistenzakm::txtdiametro_Change() {
     lblsezione->setText(QString());
 }
 
+namespace {
+// Two decimals, as the window shows a section; a real enamelled wire thinner
+// than about 0.08 mm would show 0,00 there, so it gets the decimals its first
+// two digits need instead of a refusal.
+QString sectionText(double squareMm) {
+    int decimals = 2;
+    if (squareMm > 0 && squareMm < 0.005)
+        decimals = std::min(6, int(std::ceil(-std::log10(squareMm))) + 1);
+    return formatSize(squareMm, decimals);
+}
+} // namespace
+
 void frmresistenzakm::cmdcalcola_Click() {
     st.diameter = parseLeadingNumber(txtdiametro->text());
     if (checkPositive({st.diameter}) != Verdict::Computed)
         return refuse(txtdiametro, QStringLiteral("INSERISCI IL DIAMETRO"));
     const WireSection w = wireResistancePerKm(st.diameter, st.rho);
-    const QString section = formatSize(w.squareMm, 2);
+    const QString section = sectionText(w.squareMm);
     const QString resistance = checked::shownPositive(plainText(w.ohmsPerKm));
     st.section = w.squareMm;
     st.resistance = w.ohmsPerKm;

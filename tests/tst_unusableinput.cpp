@@ -46,6 +46,20 @@ const SignedResult signedResults[] = {
     {"frmtemperatura", "lblreau", "temperatures below 0 degrees Reaumur are real"},
 };
 
+// Results where 0 is a real answer, once rounded to the window's decimals.
+struct ZeroResult {
+    const char *window, *label, *why;
+};
+const ZeroResult zeroResults[] = {
+    {"", "", ""},
+};
+
+bool isZeroResult(const QString &window, const QString &label) {
+    for (const ZeroResult &z : zeroResults)
+        if (window == QLatin1String(z.window) && label == QLatin1String(z.label)) return true;
+    return false;
+}
+
 bool isSignedResult(const QString &window, const QString &label) {
     for (const SignedResult &s : signedResults)
         if (window == QLatin1String(s.window) && label == QLatin1String(s.label)) return true;
@@ -99,6 +113,17 @@ const double magnitudes[] = {0.5, 1, 2, 3.5, 5, 7.05, 10, 14, 28, 50, 75, 100, 1
 
 QString magnitudeText(QRandomGenerator &random) {
     return QString::number(magnitudes[random.bounded(int(std::size(magnitudes)))]);
+}
+
+// The slips a user makes every day, and absurd values: a frequency typed in
+// kHz where MHz are asked, metres where centimetres are, a huge or a tiny value.
+const char *const slips[] = {"*1000", "/1000", "1e6", "1e300", "0.0001"};
+
+QString slipped(const QString &plausible, const char *slip) {
+    const double v = plausible.toDouble();
+    if (slip[0] == '*') return QString::number(v * 1000);
+    if (slip[0] == '/') return QString::number(v / 1000);
+    return QString::fromLatin1(slip);
 }
 
 struct Snapshot {
@@ -192,6 +217,66 @@ class TestUnusableInput : public QObject {
                     f = FormRegistry::instance().openInstance(window);
                     if (!f) break;
                 }
+            }
+        }
+        QStringList report;
+        for (const auto &[label, sighting] : faults)
+            report << sighting;
+        QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
+    }
+
+    // No size, count or component value shows as 0: a slip or an absurd
+    // value in any one field, the others plausible, under each option, gives
+    // the impossible-calculation message or empties the results instead.
+    void noSizeShownAsZero_data() { windows_data(); }
+    void noSizeShownAsZero() {
+        QFETCH(QString, window);
+        ModalCloser closer;
+        QRandomGenerator random(qHash(window) ^ 0x2e70);
+        Form *f = reopen(window);
+        const int optionCount = options(f).size();
+        std::map<QString, QString> faults; // the first sighting of each label
+        for (int option = -1; option < optionCount; ++option) {
+            for (int field = 0;; ++field) {
+                bool done = false;
+                for (const char *slip : slips) {
+                    f = reopen(window);
+                    if (option >= 0) {
+                        const QList<QRadioButton *> opts = options(f);
+                        if (option >= opts.size()) break;
+                        opts[option]->click();
+                    }
+                    std::map<QString, QString> before;
+                    for (QLabel *l : f->findChildren<QLabel *>())
+                        before[l->objectName()] = l->text();
+                    const QList<QLineEdit *> fields = inputFields(f);
+                    if (field >= fields.size()) {
+                        done = true;
+                        break;
+                    }
+                    QStringList typed;
+                    for (int i = 0; i < fields.size(); ++i) {
+                        const QString plausible = magnitudeText(random);
+                        const QString t = i == field ? slipped(plausible, slip) : plausible;
+                        fields[i]->setText(t);
+                        typed << fields[i]->objectName() + "=" + t;
+                    }
+                    compute(f);
+                    f = FormRegistry::instance().openInstance(window);
+                    if (!f) break;
+                    for (QLabel *l : f->findChildren<QLabel *>()) {
+                        const QString label = window + "." + l->objectName();
+                        if (!l->isVisibleTo(f) || faults.count(label) || before[l->objectName()] == l->text() ||
+                            !showsZeroNumber(l->text()) || isZeroResult(window, l->objectName()))
+                            continue;
+                        faults[label] = QStringLiteral("%1 \"%2\" after %3%4")
+                                            .arg(label, l->text().simplified(),
+                                                 option >= 0 ? QStringLiteral("option %1, ").arg(option)
+                                                             : QString(),
+                                                 typed.join(' '));
+                    }
+                }
+                if (done || !f) break;
             }
         }
         QStringList report;

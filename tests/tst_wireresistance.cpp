@@ -87,6 +87,11 @@ class TestWireResistance : public QObject {
             << "0.5"
             << "LA SEZIONE E' mmq 0,20"
             << "LA RESISTENZA ELETTRICA E'  4583,67 Ohm PER Km";
+        QTest::newRow("copper 0.05 mm, a section too thin for two decimals")
+            << "Option1_0"
+            << "0.05"
+            << "LA SEZIONE E' mmq 0,0020"
+            << "LA RESISTENZA ELETTRICA E'  9167,33 Ohm PER Km";
     }
     void perKilometre() {
         QFETCH(QString, metal);
@@ -199,7 +204,7 @@ class TestWireResistance : public QObject {
     // A section or a resistance that shows 0: a hair of a wire, or metres typed as millimetres.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmresistenzakm", "txtdiametro=0.05;cmdcalcola", ""},
+            {"frmresistenzakm", "txtdiametro=0.0005;cmdcalcola", ""},
             {"frmresistenzakm", "txtdiametro=100;cmdcalcola", ""},
             {"frmresistenzarf", "txtdiametro=1000;txtlunghezza=0.001;txtfrequenza=1;cmdcalcola", ""},
         };
