@@ -157,20 +157,21 @@ void frmantcoaxmulti::cmdcalcola_Click() {
     st.spire = parseLeadingNumber(txtn->text());
     const CoaxTrap t = coaxTrap(st.f1, st.f2, st.diametro, st.spire, st.cable);
     if (t.verdict != Verdict::Computed) return refuse(txtf1, MissingData);
+    lblcap->setText(QStringLiteral("la capacità è pF: ") + formatSize(t.picofarads, 2));
+    lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatSize(t.microhenries, 2));
+    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + formatFixed(t.resonanceMhz, 3));
+    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") +
+                         formatMask(t.ratio, QStringLiteral("#0.##")));
+    lbllunghezzaa->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + formatSize(t.armA, 2));
+    lbllunghezzab->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + formatSize(t.armB, 2));
+    lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") +
+                              checked::shownPositive(plainText(int(t.cableWholeCm))) +
+                              QStringLiteral(" DI CAVO COASSIALE"));
     st.lunghezzacavo = t.cableCm;
     st.capacita = t.picofarads;
     st.induttanza = t.microhenries;
     st.frequenza = t.resonanceMhz;
     st.rapporto = t.ratio;
-    lblcap->setText(QStringLiteral("la capacità è pF: ") + formatFixed(t.picofarads, 2));
-    lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatFixed(t.microhenries, 2));
-    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + formatFixed(st.frequenza, 3));
-    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") +
-                          formatMask(st.rapporto, QStringLiteral("#0.##")));
-    lbllunghezzaa->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + formatFixed(t.armA, 2));
-    lbllunghezzab->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + formatFixed(t.armB, 2));
-    lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") + plainText(int(t.cableWholeCm)) +
-                              QStringLiteral(" DI CAVO COASSIALE"));
     for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
         l->show();
 }

@@ -68,12 +68,13 @@ void frmparaboliche::cmdcalcola_Click() {
     const DishGain g = dishGain(st.f, st.d);
     if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (g.verdict == Verdict::TooSmall) return refuse(txtfrequenza, tooLow, QStringLiteral("AVVERTIMENTO"));
+    // A beam of no width is no beam: the gain, in decibels, keeps its sign.
+    const QString beam = formatSize(g.beamDegrees, 1);
     st.guadagno = g.gainDb;
     st.gradi = g.beamDegrees;
     lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(g.gainDb, 2) +
                          QStringLiteral(" dB"));
-    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + formatFixed(g.beamDegrees, 1) +
-                      QStringLiteral(" GRADI"));
+    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + beam + QStringLiteral(" GRADI"));
 }
 
 // ---------------------------------------------------------------------------
@@ -132,10 +133,10 @@ void frmfuoco::cmdcalcola_Click() {
     st.p = parseLeadingNumber(txtprofondita->text());
     const DishFocus f = dishFocus(st.d, st.p);
     if (f.verdict != Verdict::Computed) return refuse(txtdiametro, MissingData);
+    const QString focus = checked::shownPositive(plainText(f.focusCm));
     st.fuoco = f.focusCm;
-    lblf->setText(plainText(f.focusCm) + QStringLiteral(" cm."));
-    lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + plainText(f.focusCm) +
-                      QStringLiteral(" cm."));
+    lblf->setText(focus + QStringLiteral(" cm."));
+    lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + focus + QStringLiteral(" cm."));
     lblf->show();
     lblfuoco->show();
 }
@@ -206,16 +207,18 @@ void frmbarattolo::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const CanFeed c = canFeed(st.f);
     if (c.verdict != Verdict::Computed) return refuse(txtfrequenza, tooLow, Titles::advice);
+    const QString diameter = formatSize(c.diameterCm, 1) + QStringLiteral(" cm.circa ");
+    const QString distance = formatSize(c.probeDistanceCm, 2) + QStringLiteral(" cm.");
+    const QString probe = checked::shownPositive(plainText(c.probeLengthCm)) + QStringLiteral(" cm.");
     st.diametro = c.diameterCm;
     st.distanza = c.probeDistanceCm;
     st.sonda = c.probeLengthCm;
-    const QString diameter = formatFixed(c.diameterCm, 1) + QStringLiteral(" cm.circa ");
     lblprofondita->setText(diameter);
     lbldiametro->setText(diameter);
     lblprofondita->show();
     lbldiametro->show();
-    lbls->setText(formatFixed(c.probeDistanceCm, 2) + QStringLiteral(" cm."));
-    lblh->setText(plainText(c.probeLengthCm) + QStringLiteral(" cm."));
+    lbls->setText(distance);
+    lblh->setText(probe);
 }
 
 void registerDishWindows(FormRegistry &registry) {

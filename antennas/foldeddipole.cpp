@@ -23,8 +23,7 @@ FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
 
 float foldedDipoleLength(double f) {
     if (!(f > 0)) return 0;
-    // A dipole that shows as 0 metres (frequencies far beyond any band) is no dipole at all.
-    return float(checked::positive(roundThroughTextSingle(checked::div(142.5, f), 2)));
+    return roundThroughTextSingle(checked::div(142.5, f), 2);
 }
 
 frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
@@ -142,8 +141,9 @@ void frmdipoloripiegato::txtfrequenza_Change() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     if (!(st.f > 0)) return hideLength();
     st.lunghezza = foldedDipoleLength(st.f);
-    lbllung->setText(plainTextSingle(st.lunghezza) + QStringLiteral(" mt."));
-    lbllunghezza->setText(QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + plainTextSingle(st.lunghezza));
+    const QString length = checked::shownPositive(plainTextSingle(st.lunghezza));
+    lbllung->setText(length + QStringLiteral(" mt."));
+    lbllunghezza->setText(QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + length);
     lbllung->show();
     lbllunghezza->show();
 }

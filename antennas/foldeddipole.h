@@ -21,7 +21,8 @@ struct FoldedDipoleRatio {
 FoldedDipoleRatio foldedDipoleRatio(double fedMm, double upperMm, double spacingMm);
 
 // Total length in metres, rounded to two decimals and held in single
-// precision; 0 for a frequency of 0 or less.
+// precision; 0 for a frequency of 0 or less, and for one so high that the
+// length rounds to nothing.
 float foldedDipoleLength(double mhz);
 
 class frmdipoloripiegato : public Form {

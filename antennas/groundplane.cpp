@@ -120,14 +120,15 @@ void frmgpgamma::txtf_Change() {
     st.f = parseLeadingNumber(txtf->text());
     const GroundPlaneGamma g = groundPlaneGamma(st.f);
     if (!g.inRange) return emptyResults();
+    const auto size = [](double v) { return checked::shownPositive(plainText(v)); };
+    lblstilo->setText(QStringLiteral("LO STILO VERTICALE E' LUNGO cm. : ") + size(g.radiatorCm));
+    lblradiali->setText(QStringLiteral("OGNI RADIALE E' LUNGO cm. : ") + size(g.radialCm));
+    lblgamma->setText(QStringLiteral("IL GAMMA-MATCH E' LUNGO cm. : ") + size(g.gammaCm));
+    lbldistanza->setText(QStringLiteral("IL GAMMA - MATCH E'  DISTANTE cm. : ") + size(g.spacingCm));
+    lblvariabile->setText(QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ") + size(g.capacitorPf));
     st.stilo = g.radiatorCm;
     st.radiali = g.radialCm;
     st.gamma = g.gammaCm;
-    lblstilo->setText(QStringLiteral("LO STILO VERTICALE E' LUNGO cm. : ") + plainText(g.radiatorCm));
-    lblradiali->setText(QStringLiteral("OGNI RADIALE E' LUNGO cm. : ") + plainText(g.radialCm));
-    lblgamma->setText(QStringLiteral("IL GAMMA-MATCH E' LUNGO cm. : ") + plainText(g.gammaCm));
-    lbldistanza->setText(QStringLiteral("IL GAMMA - MATCH E'  DISTANTE cm. : ") + plainText(g.spacingCm));
-    lblvariabile->setText(QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ") + plainText(g.capacitorPf));
     lbletichetta->show();
 }
 
@@ -206,9 +207,9 @@ void frmcapantvert::cmdcalcola_Click() {
     if (c.verdict == Verdict::MissingData)
         return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, MissingData);
     if (c.verdict == Verdict::Silent) return;
+    lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") +
+                         checked::shownPositive(plainText(c.picofarads)) + QStringLiteral(" pF"));
     st.capacita = c.picofarads;
-    lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") + plainText(c.picofarads) +
-                         QStringLiteral(" pF"));
 }
 
 void registerGroundPlaneWindows(FormRegistry &registry) {

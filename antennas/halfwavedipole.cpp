@@ -18,8 +18,6 @@ DipoleArm dipoleArm(float f) {
     a.shown = true;
     a.armM = 71.3 / static_cast<double>(f);
     a.invertedVeeM = 71.0f / f;
-    // An arm that shows as 0 metres belongs to frequencies far beyond any band.
-    checked::positive(roundThroughText(a.invertedVeeM, 2));
     return a;
 }
 
@@ -84,12 +82,13 @@ void frmdipoli::txtfrequenza_Change() {
     st.f = checked::single(parseLeadingNumber(txtfrequenza->text()));
     const DipoleArm a = dipoleArm(st.f);
     if (!a.shown) return hideResults();
+    const QString arm = formatSize(a.armM, 2);
+    // Rounded as a single-precision value: from its seven significant digits.
+    const QString vee = formatSize(QString::number(double(a.invertedVeeM), 'g', 7).toDouble(), 2);
     st.braccio = a.armM;
-    const QString arm = formatFixed(a.armM, 2);
     lbllunghezza->setText(arm + QStringLiteral(" mt."));
     lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
-    // Rounded as a single-precision value: from its seven significant digits.
-    lbllunghezzavert->setText(formatFixed(QString::number(double(a.invertedVeeM), 'g', 7).toDouble(), 2));
+    lbllunghezzavert->setText(vee);
     lbllunghezza->show();
     lbllunghezzavert->show();
     lblbraccio->show();
@@ -137,9 +136,9 @@ void frmlungharmonica::cmdcalcola_Click() {
     st.n = parseLeadingNumber(txtn->text());
     const HarmonicLength h = harmonicLength(st.f, st.n);
     if (h.verdict != Verdict::Computed) return refuse(txtf, MissingData);
-    st.lunghezza = h.metres;
-    lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatFixed(h.metres, 2) +
+    lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatSize(h.metres, 2) +
                           QStringLiteral(" METRI"));
+    st.lunghezza = h.metres;
 }
 
 void registerHalfWaveDipoleWindows(FormRegistry &registry) {

@@ -88,10 +88,10 @@ void frmdeltaloop::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const DeltaLoop d = deltaLoop(f);
-    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(d.perimeterM, 2) + metres);
-    lbll->setText(formatFixed(d.sideM, 2) + metres);
-    lblalim->setText(formatFixed(d.feedFromApexM, 2) + metres);
-    lbladatt->setText(formatFixed(d.sectionM, 2) + metres);
+    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatSize(d.perimeterM, 2) + metres);
+    lbll->setText(formatSize(d.sideM, 2) + metres);
+    lblalim->setText(formatSize(d.feedFromApexM, 2) + metres);
+    lbladatt->setText(formatSize(d.sectionM, 2) + metres);
     for (QLabel *l : {lblper, lbll, lblalim, lbladatt})
         l->show();
     st = {f, d};
@@ -178,10 +178,10 @@ void frmlooprettangolare::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const RectangularLoop r = rectangularLoop(f, st.fattore);
-    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatFixed(r.perimeterM, 2) + metres);
-    lbll->setText(formatFixed(r.shortSideM, 2) + metres);
-    lblh->setText(formatFixed(r.longSideM, 2) + metres);
-    lbladatt->setText(formatFixed(r.sectionM, 2) + metres);
+    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatSize(r.perimeterM, 2) + metres);
+    lbll->setText(formatSize(r.shortSideM, 2) + metres);
+    lblh->setText(formatSize(r.longSideM, 2) + metres);
+    lbladatt->setText(formatSize(r.sectionM, 2) + metres);
     for (QLabel *l : {lblper, lbll, lblh, lbladatt, lblimp})
         l->show();
     st.frequenza = f;
@@ -252,9 +252,9 @@ void frmhentenna::txtfrequenza_Change() {
     if (f <= 0) return emptyResults();
     const HenLoop h = henLoop(f);
     const QString cm = QStringLiteral(" cm");
-    lbllarghezza->setText(formatFixed(h.widthCm, 1) + cm);
-    lblaltezza->setText(formatFixed(h.heightCm, 1) + cm);
-    lblaccordo->setText(plainText(h.feedBarCm) + cm);
+    lbllarghezza->setText(formatSize(h.widthCm, 1) + cm);
+    lblaltezza->setText(formatSize(h.heightCm, 1) + cm);
+    lblaccordo->setText(checked::shownPositive(plainText(h.feedBarCm)) + cm);
     for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
         l->show();
     st = {f, h};

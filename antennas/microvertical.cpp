@@ -124,6 +124,23 @@ void frmantDL7PE::cmccalcola_Click() {
         Frame1->hide();
         return refuse(txtfrequenza, QStringLiteral("DATI NON VALIDI"));
     }
+    const QString length = formatSize(m.radiatorCm, 1) + QStringLiteral(" cm");
+    lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + length);
+    lblc->setText(QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + formatSize(m.capacitance, 2) +
+                  QStringLiteral(" pF"));
+    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + formatSize(m.inductance, 2) +
+                  QStringLiteral(" microHenry"));
+    lbllungcontrapp->setText(QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") +
+                             formatSize(m.counterpoiseM, 2) +
+                             QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
+    lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + formatSize(m.turns, 1) +
+                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") +
+                      formatSize(m.wireMm, regionalDefaultDecimals()));
+    lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") +
+                              checked::shownPositive(plainText(m.wireLengthCm)) +
+                              QStringLiteral(" cm. DI FILO"));
+    lbllung1->setText(length);
+    lbldd->setText(checked::shownPositive(plainText(st.lb)) + QStringLiteral(" mm"));
     st.lunghezza = m.radiatorCm;
     st.capacita = m.capacitance;
     st.induttanza = m.inductance;
@@ -131,21 +148,6 @@ void frmantDL7PE::cmccalcola_Click() {
     st.spire = m.turns;
     st.filo = m.wireMm;
     st.lunghezzafilo = m.wireLengthCm;
-    const QString length = formatFixed(m.radiatorCm, 1) + QStringLiteral(" cm");
-    lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + length);
-    lblc->setText(QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + formatFixed(m.capacitance, 2) +
-                  QStringLiteral(" pF"));
-    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + formatFixed(m.inductance, 2) +
-                  QStringLiteral(" microHenry"));
-    lbllungcontrapp->setText(QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") +
-                             formatFixed(m.counterpoiseM, 2) +
-                             QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
-    lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + formatFixed(m.turns, 1) +
-                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + formatFixedDefault(m.wireMm));
-    lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") + plainText(m.wireLengthCm) +
-                              QStringLiteral(" cm. DI FILO"));
-    lbllung1->setText(length);
-    lbldd->setText(plainText(st.lb) + QStringLiteral(" mm"));
     Frame1->show();
 }
 

@@ -17,9 +17,7 @@ WindomRadiator windomRadiator(WindomLength length, double f) {
     WindomRadiator w;
     w.shown = true;
     w.totalM = checked::div(factor, f);
-    // Lengths that show as 0 metres belong to frequencies far beyond any band.
-    checked::positive(roundThroughText(w.totalM, 2));
-    w.feedM = checked::positive(roundThroughText(w.totalM * 0.33, 2));
+    w.feedM = roundThroughText(w.totalM * 0.33, 2);
     return w;
 }
 
@@ -101,12 +99,12 @@ void frmantpresacalcolata::txtfrequenza_Change() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     const WindomRadiator w = windomRadiator(st.length, st.f);
     if (!w.shown) return hideResults();
+    lblm->setText(formatSize(w.totalM, 2) + QStringLiteral(" mt."));
+    lblm->show();
+    lblpresa->setText(checked::shownPositive(plainText(w.feedM)) + QStringLiteral(" mt."));
+    lblpresa->show();
     st.presa = w.feedM;
     st.totale = w.totalM;
-    lblm->setText(formatFixed(st.totale, 2) + QStringLiteral(" mt."));
-    lblm->show();
-    lblpresa->setText(plainText(w.feedM) + QStringLiteral(" mt."));
-    lblpresa->show();
 }
 
 // ---------------------------------------------------------------------------

@@ -122,19 +122,21 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (r.verdict == Verdict::TooLarge) return refuse(txtlunghezza, QStringLiteral("FINO A 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
+    // The resistance and the degrees of a very short antenna may well show
+    // as 0: that is what they are. A length that shows as 0 is no length.
+    const QString resonant = formatSize(r.resonantM, m_whip ? 2 : 1);
+    const QString length = checked::shownPositive(plainText(m_whip ? st.lunghezza : st.lunghezza / 2));
     st.lambda = r.wavelengthM;
     st.gradi = r.degrees;
     st.resistenza = r.ohms;
     lblrr->setText(QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + plainText(r.ohms));
-    const QString resonate = QStringLiteral("per risuonare dovrebbe essere lungo mt. ");
+    lblrisonanza->setText(QStringLiteral("per risuonare dovrebbe essere lungo mt. ") + resonant);
     const QString degrees = QStringLiteral("corrisponde a gradi elettrici: ");
     if (m_whip) {
-        lbllunghezza->setText(plainText(st.lunghezza) + QStringLiteral(" mt"));
-        lblrisonanza->setText(resonate + formatFixed(r.resonantM, 2));
+        lbllunghezza->setText(length + QStringLiteral(" mt"));
         lblgradi->setText(degrees + formatFixed(r.degrees, 2));
     } else {
-        lbllunghezza->setText(plainText(st.lunghezza / 2));
-        lblrisonanza->setText(resonate + formatFixed(r.resonantM, 1));
+        lbllunghezza->setText(length);
         lblgradi->setText(degrees + plainText(r.degrees));
     }
 }
@@ -230,11 +232,11 @@ void frmreteadattamento::cmdcalcola_Click() {
     if (n.verdict == Verdict::MissingData)
         return refuse(txtfrequenza, QStringLiteral("DATI ERRATI O MANCANTI"));
     if (n.verdict == Verdict::TooLarge) return refuse(txtresistenza, QStringLiteral("MAX RESISTENZA 49 OHM"));
+    const QString uh = formatSize(n.microhenries, 2), pf = checked::shownPositive(plainText(n.picofarads));
     st.serie = n.seriesOhms;
     st.parallelo = n.parallelOhms;
     st.induttanza = n.microhenries;
     st.capacita = n.picofarads;
-    const QString uh = formatFixed(n.microhenries, 2), pf = plainText(n.picofarads);
     lbll->setText(MicroSign + QStringLiteral("H  ") + uh);
     lblc->setText(QStringLiteral("pF  ") + pf);
     lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") +

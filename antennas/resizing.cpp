@@ -113,11 +113,12 @@ void frmridimensiona::cmdcalcola_Click() {
                                            ? QStringLiteral("PIU' LUNGA 1/2 LAMBDA")
                                            : QStringLiteral("PIU' LUNGA 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
+    // The difference is signed, and 0 says the antenna is right already.
+    lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
+                             formatSizeMask(r.newLengthM, resizedLengthMask));
+    lblridimensiona->setText(adviceText(r.differenceCm));
     st.newlunghezza = r.newLengthM;
     st.differenza = r.differenceCm;
-    lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
-                             formatMask(r.newLengthM, resizedLengthMask));
-    lblridimensiona->setText(adviceText(r.differenceCm));
 }
 
 void registerResizingWindows(FormRegistry &registry) {

@@ -104,8 +104,8 @@ void TrapArmWindow::makeFrequencyFields() {
 
 void TrapArmWindow::showTrap(double aM, double bM, int decimals, double inductiveOhms, double capacitiveOhms,
                              const QString &note) {
-    lblA->setText(sectionA + formatFixed(aM, decimals));
-    lblB->setText(sectionB + formatFixed(bM, decimals));
+    lblA->setText(sectionA + formatSize(aM, decimals));
+    lblB->setText(sectionB + formatSize(bM, decimals));
     lblxl->setText(inductiveLine + plainText(inductiveOhms) + ohm);
     lblxc->setText(capacitiveLine + formatFixed(capacitiveOhms, 1) + ohm);
     lblxl->show();
@@ -229,7 +229,7 @@ void frmantmultigamma::cmdcalcola_Click() {
     st = {f1, f2, x, t.aM, t.bM, t.other, t.inductiveOhms, t.capacitiveOhms};
     for (QLabel *l : {lblA, lblB, lbloutput, lblreattanze})
         l->show();
-    const QString other = formatFixed(st.y, 2);
+    const QString other = formatSize(st.y, 2);
     lbloutput->setText(capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + other
                                         : QStringLiteral("La capacità del condensatore è pF : ") + other);
     showTrap(
@@ -326,9 +326,9 @@ void frmmultigammaott::cmdcalcola_Click() {
     if (!accepted(t.verdict, txtF1)) return;
     st = {f1, f2, t.aM, t.bM, t.picofarads, t.microhenries, t.inductiveOhms, t.capacitiveOhms};
     lblreattanze->show();
-    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + formatFixed(st.c, 1));
+    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + formatSize(st.c, 1));
     lblinduttanza->setText(QStringLiteral("L' INDUTTANZA  E'  ") + MicroSign + QStringLiteral("H ") +
-                           formatFixed(st.l, 1));
+                           formatSize(st.l, 1));
     showTrap(st.a, st.b, 2, st.xl, st.xc,
              QStringLiteral("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di "
                             "trappola usata (classica, toroidale, in cavo ) in quanto differenti sono le "

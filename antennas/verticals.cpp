@@ -186,7 +186,7 @@ void frmantcollineare::txtfrequenza_Change() {
     const Collinear c = collinear(f, st.fattore);
     const double values[] = {c.a, c.b, c.c, c.d, c.e};
     for (int i = 0; i < 5; ++i)
-        lengths[i]->setText(formatFixed(values[i], 1) + QStringLiteral(" cm."));
+        lengths[i]->setText(formatSize(values[i], 1) + QStringLiteral(" cm."));
     for (QLabel *l : lengths)
         l->show();
     lblhelp->show();
@@ -264,18 +264,27 @@ void EndFedWindow::txtfrequenza_Change() {
     // Lengths beyond whole 16-bit centimetres belong to frequencies far too
     // low, often a value still being typed ("0.5" before "0.55"): say so in
     // the advice line, quietly, and show no lengths.
-    if (v.verdict != Verdict::Computed) {
-        lbldiametro->setText(adviceText(DiameterAdvice::TooLow));
-        lblaltezza->setText(QString());
-        lbllinea->setText(QString());
-        lbldist->setText(QString());
-        setDistances(QString());
-        return;
+    if (v.verdict != Verdict::Computed) return adviceOnly(DiameterAdvice::TooLow);
+    const DiameterAdvice advice = diameterAdvice(f, k.lowest);
+    lbldiametro->setText(adviceText(advice));
+    try {
+        lblaltezza->setText(checked::shownPositive(plainText(v.radiatorCm)) + QStringLiteral(" cm."));
+        lbllinea->setText(checked::shownPositive(plainText(v.lineCm)) + QStringLiteral("cm. "));
+        writeDistances(f);
+    } catch (const ArithmeticFault &) {
+        // Far above the band a length shows as 0, which is no length: the
+        // advice that the frequency is too high stays, as the too-low one
+        // does, and no length is shown.
+        adviceOnly(advice);
     }
-    lbldiametro->setText(adviceText(diameterAdvice(f, k.lowest)));
-    lblaltezza->setText(plainText(v.radiatorCm) + QStringLiteral(" cm."));
-    lbllinea->setText(plainText(v.lineCm) + QStringLiteral("cm. "));
-    writeDistances(f);
+}
+
+void EndFedWindow::adviceOnly(DiameterAdvice advice) {
+    lbldiametro->setText(adviceText(advice));
+    lblaltezza->setText(QString());
+    lbllinea->setText(QString());
+    lbldist->setText(QString());
+    setDistances(QString());
 }
 
 namespace {
@@ -337,7 +346,8 @@ frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) 
 }
 
 void frmantennaJ::writeDistances(double mhz) {
-    lbldist->setText(plainText(roundThroughText(jFeedHeightCm(mhz), 1)) + QStringLiteral(" cm."));
+    lbldist->setText(checked::shownPositive(plainText(roundThroughText(jFeedHeightCm(mhz), 1))) +
+                     QStringLiteral(" cm."));
 }
 
 void frmantennaJ::setDistances(const QString &) {}
@@ -352,8 +362,8 @@ frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490,
 }
 
 void frmantJincorto::writeDistances(double mhz) {
-    lbldist->setText(formatFixed(jFeedHeightCm(mhz), 1) + QStringLiteral(" cm."));
-    lbld1->setText(plainText(roundThroughText(jSpacingCm(mhz), 1)));
+    lbldist->setText(formatSize(jFeedHeightCm(mhz), 1) + QStringLiteral(" cm."));
+    lbld1->setText(checked::shownPositive(plainText(roundThroughText(jSpacingCm(mhz), 1))));
 }
 
 void frmantJincorto::setDistances(const QString &text) {
@@ -419,9 +429,9 @@ frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 2
 
 void frmantennagap::writeDistances(double mhz) {
     const SlimJimDistances d = slimJimDistances(mhz);
-    lbldist->setText(formatFixed(d.spacingCm, 1) + QStringLiteral(" cm."));
-    lblalim->setText(formatFixed(d.feedCm, 1));
-    lblgap->setText(plainText(roundThroughText(d.gapCm, 1)) + QStringLiteral(" cm."));
+    lbldist->setText(formatSize(d.spacingCm, 1) + QStringLiteral(" cm."));
+    lblalim->setText(formatSize(d.feedCm, 1));
+    lblgap->setText(checked::shownPositive(plainText(roundThroughText(d.gapCm, 1))) + QStringLiteral(" cm."));
 }
 
 void frmantennagap::setDistances(const QString &text) {

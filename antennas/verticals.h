@@ -110,6 +110,10 @@ class EndFedWindow : public Form {
     QLabel *lblaltezza = nullptr, *lbllinea = nullptr, *lbldist = nullptr, *lbldiametro = nullptr;
 
   private:
+    // The advice alone, every length empty: a frequency whose lengths
+    // cannot be shown.
+    void adviceOnly(DiameterAdvice advice);
+
     State &st;
     Constants k;
 };

@@ -939,6 +939,22 @@ class TestDipoles : public QObject {
     // screen after every step. "name=value" types into a field, a bare name
     // clicks a button or an option.
     void longResults() { checkExtremeRowOfText(); }
+
+    // Slips a user makes every day (kHz typed for MHz) and absurd values,
+    // whose lengths or components would show as 0: an impossible
+    // calculation, never a 0 among the results.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmlungharmonica", "txtf=1000000;txtn=1;cmdcalcola", ""},
+            {"frmantcoaxmulti", "txtf1=1000000;txtf2=7.05;txtdiametro=5;txtn=6;cmdcalcola", ""},
+            {"frmridimensiona", "txtoldf=7;txtnewf=1000000;cmdcalcola", ""},
+            {"frmridimensiona", "Option1_1;txtoldlunghezza=0.001;txtoldf=7;txtnewf=7.1;cmdcalcola", ""},
+            {"frmantmultigamma", "Option1_0;txtF1=150000;txtF2=7.05;txtdato=0.0001;cmdcalcola", ""},
+            {"frmmultigammaott", "txtF1=1000000;txtF2=7.05;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestDipoles)

@@ -284,6 +284,13 @@ class TestHelixDish : public QObject {
             QCOMPARE(labelText(w, "lblfuoco"), QString("IL PUNTO FOCALE E' A CIRCA 41,7 cm."));
             QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
             QVERIFY(!control<QLabel>(w, "lblf")->isHidden());
+            // Metres typed for centimetres: a focus of 0 cm. is no focus.
+            type(w, "txtdiametro", "1");
+            click(w, "cmdcalcola");
+            QCOMPARE(alerts.last().text, ImpossibleCalculation);
+            QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
+            QCOMPARE(labelText(w, "lblfuoco"), QString("IL PUNTO FOCALE E' A CIRCA 41,7 cm."));
+            type(w, "txtdiametro", "100");
             type(w, "txtprofondita", "");
             button(w, "cmdesci")->setFocus();
             click(w, "cmdcalcola");
@@ -341,8 +348,9 @@ class TestHelixDish : public QObject {
         QTest::newRow("dish of 1 mm at 1000 MHz") << "frmparaboliche"
                                                   << "txtfrequenza=1000;txtdiametro=0.001;cmdcalcola"
                                                   << "lblgradi";
-        QTest::newRow("dish of 10 km at 3000 MHz") << "frmparaboliche"
-                                                   << "txtfrequenza=3000;txtdiametro=10000;cmdcalcola"
+        // Near the largest dish whose beam still shows a width at 3000 MHz.
+        QTest::newRow("dish of 100 m at 3000 MHz") << "frmparaboliche"
+                                                   << "txtfrequenza=3000;txtdiametro=100;cmdcalcola"
                                                    << "lblguadagno";
         QTest::newRow("focus of a 10 km dish 1 mm deep") << "frmfuoco"
                                                          << "txtdiametro=1000000;txtprofondita=0.1;cmdcalcola"
@@ -356,6 +364,20 @@ class TestHelixDish : public QObject {
     // screen after every step. "name=value" types into a field, a bare name
     // clicks a button or an option.
     void longResults() { checkExtremeRowOfText(); }
+
+    // Slips a user makes every day (kHz typed for MHz, metres for
+    // centimetres) and absurd values, whose sizes would show as 0: an
+    // impossible calculation, never a 0 among the results.
+    void dishSlipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmparaboliche", "txtfrequenza=1000000;txtdiametro=1;cmdcalcola", ""},
+            {"frmparaboliche", "txtfrequenza=3000;txtdiametro=10000;cmdcalcola", ""},
+            {"frmfuoco", "txtdiametro=1;txtprofondita=15;cmdcalcola", ""},
+            {"frmbarattolo", "txtfrequenza=2400000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void dishSlipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestHelixDish)

@@ -247,6 +247,21 @@ class TestQuadLoops : public QObject {
         QTest::newRow("hen 3000 MHz") << "frmhentenna" << QStringList{"txtfrequenza=3000"} << "lblaccordo";
     }
     void extremesShowWhole() { checkExtremeRow(); }
+
+    // A frequency typed in kHz or far beyond: lengths that would show as 0,
+    // even some of them, are hidden as for an empty field.
+    void loopSlipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmdeltaloop", "txtfrequenza=1000000", ""},
+            {"frmdeltaloop", "txtfrequenza=10000", ""},
+            {"frmlooprettangolare", "txtfrequenza=1000000", ""},
+            {"frmlooprettangolare", "Option1_1;txtfrequenza=20000", ""},
+            {"frmhentenna", "txtfrequenza=1000000", ""},
+            {"frmhentenna", "txtfrequenza=200000", ""},
+        };
+        extremeRows(rows);
+    }
+    void loopSlipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestQuadLoops)

@@ -577,9 +577,9 @@ class TestShortAntennas : public QObject {
             << "frmreteadattamento"
             << "txtfrequenza=0.01;txtresistenza=0.001;txtreattanza=1000000000;cmdcalcola"
             << "lblserie";
-        QTest::newRow("network at 3000 MHz")
+        QTest::newRow("network of 49.9 ohm at 0.01 MHz")
             << "frmreteadattamento"
-            << "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola"
+            << "txtfrequenza=0.01;txtresistenza=49.9;txtreattanza=0;cmdcalcola"
             << "lblparallelo";
     }
     // The longest results that values a user may type give: each shows whole
@@ -587,6 +587,23 @@ class TestShortAntennas : public QObject {
     // screen after every step. "name=value" types into a field, a bare name
     // clicks a button or an option.
     void longResults() { checkExtremeRowOfText(); }
+
+    // Slips a user makes every day (kHz typed for MHz, millimetres for
+    // metres) and absurd values, whose lengths or components would show as 0:
+    // an impossible calculation, never a 0 among the results.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmresradiazione", "txtlunghezza=10;txtfrequenza=7050;cmdcalcola", ""},
+            {"frmresradiazionestilo", "txtlunghezza=0.00007;txtfrequenza=1000000;cmdcalcola", ""},
+            {"frmreteadattamento", "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", ""},
+            {"frmreteadattamento", "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", ""},
+            {"frmcapantvert", "Option1_0;txtlunghezza=0.001;txtdiametro=0.0001;cmdcalcola", ""},
+            {"frmcapantvert", "Option1_1;txtlunghezza=0.001;txtdiametro=0.0001;txtdistanza=1;cmdcalcola", ""},
+            {"frmantDL7PE", "txtfrequenza=7;txtd=10;txtdiambobina=20;txtlungbobina=0.001;cmccalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestShortAntennas)

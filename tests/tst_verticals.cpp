@@ -169,29 +169,56 @@ class TestVerticals : public QObject {
         QVERIFY(alerts.alerts.empty());
     }
 
-    void endFedFarTooLowWhileTyping() {
+    // Lengths the window cannot show: beyond whole 16-bit centimetres far
+    // below the band (often a value still being typed, "0.5" before "0.55"),
+    // or shown as 0 far above it (kHz typed for MHz), even one of them. The
+    // advice stays, no length is shown, and a usable frequency brings them back.
+    void endFedLengthsOutOfReach_data() {
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("0.5") << "0.5" << tooLow;
+        QTest::newRow("0.55") << "0.55" << tooLow;
+        QTest::newRow("145000, kHz typed") << "145000" << tooHigh;
+        QTest::newRow("20000, the line shows as 0") << "20000" << tooHigh;
+        QTest::newRow("9500, a distance shows as 0") << "9500" << tooHigh;
+    }
+    void endFedLengthsOutOfReach() {
+        QFETCH(QString, mhz);
+        QFETCH(QString, advice);
         AlertRecorder alerts;
         for (const char *window : {"frmantennaJ", "frmantJincorto", "frmantennagap"}) {
             auto *w = openForm<Form>(window);
             type(w, "txtfrequenza", "145");
-            type(w, "txtfrequenza", "0.5");
-            QStringList empty{"lblaltezza=", "lbllinea=", "lbldist=", "lbldiametro=" + tooLow};
+            type(w, "txtfrequenza", mhz);
+            QStringList empty{"lblaltezza=", "lbllinea=", "lbldist=", "lbldiametro=" + advice};
             if (QString(window) == "frmantJincorto") empty << "lbld1=";
             if (QString(window) == "frmantennagap")
                 empty << "lblalim="
                       << "lblgap=";
             CHECK_LABELS(w, empty);
-            type(w, "txtfrequenza", "0.55");
-            QCOMPARE(labelText(w, "lblaltezza"), QString());
             type(w, "txtfrequenza", "145");
             QCOMPARE(labelText(w, "lblaltezza"),
                      window == QString("frmantennagap") ? QString("150 cm.") : QString("152 cm."));
         }
         QVERIFY(alerts.alerts.empty());
+    }
+
+    void endFedVerdictAtTheSixteenBitLimit() {
         QCOMPARE(endFedVertical(22000, 7490, 0.6714).verdict, Verdict::Computed);
         QCOMPARE(endFedVertical(22000, 7490, 0.6713).verdict, Verdict::OutOfRange);
         QCOMPARE(endFedVertical(22000, 7490, -0.6713).verdict, Verdict::OutOfRange);
     }
+
+    // A frequency typed in kHz: sections that would show as 0 are hidden, as
+    // for an empty field, even when only some of them would.
+    void collinearSlipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmantcollineare", "txtfrequenza=145000", ""},
+            {"frmantcollineare", "txtfrequenza=100000", ""},
+        };
+        extremeRows(rows);
+    }
+    void collinearSlipsShowNoZero() { checkNoZeroShown(); }
 
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
