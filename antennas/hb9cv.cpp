@@ -95,12 +95,13 @@ void frmhb9cv::txtfrequenza_Change() {
     if (f <= 0) return emptyResults();
     const Hb9cv h = hb9cv(f);
     const QString m = QStringLiteral(" m");
-    lblriflettore->setText(formatFixed(h.reflector, 2) + m);
-    lblradiatore->setText(formatFixed(h.radiator, 2) + m);
-    lbldistanza->setText(formatFixed(h.spacing, 2) + m);
-    lblfeedpoint->setText(formatFixed(h.feedPoint, 2) + m);
-    lblphasingpoint->setText(plainText(h.phasingPoint) + m);
-    lblc->setText(plainText(h.capacitorPf) + QStringLiteral(" pF"));
+    lblriflettore->setText(formatSize(h.reflector, 2) + m);
+    lblradiatore->setText(formatSize(h.radiator, 2) + m);
+    lbldistanza->setText(formatSize(h.spacing, 2) + m);
+    lblfeedpoint->setText(formatSize(h.feedPoint, 2) + m);
+    lblphasingpoint->setText(checked::shownPositive(plainText(h.phasingPoint)) + m);
+    // Above 1600 MHz the capacitor rounds down to 0 pF: no design to show.
+    lblc->setText(checked::shownPositive(plainText(h.capacitorPf)) + QStringLiteral(" pF"));
     lblc->show();
     st = {f, h.wavelength, h.phasingPoint, h.reflector, h.radiator, h.spacing, h.feedPoint, h.capacitorPf};
 }

@@ -252,6 +252,22 @@ class TestBeams : public QObject {
     }
     void workedNumbers() { checkWorked(); }
 
+    // A frequency typed in kHz, or absurd, gives lengths and a capacitor
+    // that round to 0: the beams show no result rather than a 0.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmyagi3", "txtfrequenza=28500", ""},
+            {"frmyagi3", "txtfrequenza=1e300", ""},
+            {"frmyagi5", "txtfrequenza=144000", ""},
+            {"frmyagi5", "txtfrequenza=1e300", ""},
+            {"frmhb9cv", "txtfrequenza=144000", ""},
+            {"frmhb9cv", "txtfrequenza=3000", ""},
+            {"frmhb9cv", "txtfrequenza=144;txtfrequenza=1e300", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("three elements 0.01 MHz")
@@ -263,7 +279,8 @@ class TestBeams : public QObject {
         QTest::newRow("five elements 3000 MHz")
             << "frmyagi5" << QStringList{"txtfrequenza=3000"} << "lblspazriflettore";
         QTest::newRow("hb9cv 0.01 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=0.01"} << "lblriflettore";
-        QTest::newRow("hb9cv 3000 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=3000"} << "lblfeedpoint";
+        // Higher, the capacitor rounds to 0 pF (see slipsShowNoZero).
+        QTest::newRow("hb9cv 1600 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=1600"} << "lblfeedpoint";
         QTest::newRow("moxon 0.01 MHz")
             << "frmantennamoxon" << QStringList{"txtfrequenza=0.01", "txtdiametro=1000", "cmdcalcola"}
             << "lbla";
