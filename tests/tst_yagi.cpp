@@ -232,6 +232,26 @@ class TestBeams : public QObject {
         QCOMPARE(FormRegistry::instance().state<frmhb9cv>("frmhb9cv").frequenza, 1.0);
     }
 
+    // Each tap's distance from the centre stands beside its own short arrow,
+    // between the elements, not beyond a long dimension line where it would
+    // read as a second value of that length; type() looks at the screen.
+    void hb9cvTapValuesBesideTheirArrows_data() {
+        QTest::addColumn<QString>("mhz");
+        for (const char *mhz : {"0.01", "28", "50", "144", "432", "1296"})
+            QTest::newRow(mhz) << QString(mhz);
+    }
+    void hb9cvTapValuesBesideTheirArrows() {
+        QFETCH(QString, mhz);
+        auto *w = openForm<Form>("frmhb9cv");
+        type(w, "txtfrequenza", mhz);
+        for (const char *name : {"lblfeedpoint", "lblphasingpoint"}) {
+            auto *label = control<QLabel>(w, name);
+            QVERIFY2(label->text().endsWith(" m") && showsWhole(label), qPrintable(label->text()));
+            const int middle = label->geometry().center().y();
+            QVERIFY2(middle > px(1200) && middle < px(2400), name);
+        }
+    }
+
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     // The beams' arithmetic called directly, on the worked examples above.
