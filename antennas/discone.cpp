@@ -87,10 +87,10 @@ void frmantdiscone::txtfrequenza_Change() {
     st.lato = d.sideCm;
     st.disco = d.discCm;
     st.spaziatura = d.gapCm;
-    lblbase->setText(plainText(d.baseCm) + QStringLiteral(" cm"));
-    lbllato->setText(plainText(d.sideCm) + QStringLiteral(" cm di lato"));
-    lbldisco->setText(plainText(d.discCm) + QStringLiteral(" cm"));
-    lblspaziatura->setText(plainText(d.gapCm) + QStringLiteral(" cm"));
+    lblbase->setText(checked::shownPositive(plainText(d.baseCm)) + QStringLiteral(" cm"));
+    lbllato->setText(checked::shownPositive(plainText(d.sideCm)) + QStringLiteral(" cm di lato"));
+    lbldisco->setText(checked::shownPositive(plainText(d.discCm)) + QStringLiteral(" cm"));
+    lblspaziatura->setText(checked::shownPositive(plainText(d.gapCm)) + QStringLiteral(" cm"));
     for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
         l->show();
 }

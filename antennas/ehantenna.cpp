@@ -200,29 +200,33 @@ void frmEH::cmdcalcola_Click() {
                           formatFixed(r.capacitorVolts, 1) + QStringLiteral(" Volt SUI COND."));
     lblimpedenza1->setText(QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") +
                            formatFixed(r.impedance, 2) + QStringLiteral(" Ohm "));
-    lblc1->setText(QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatFixed(r.c1, 1) +
+    lblc1->setText(QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatSize(r.c1, 1) +
                    QStringLiteral(" pF"));
-    lblc2->setText(QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatFixed(r.c2, 1) +
+    lblc2->setText(QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatSize(r.c2, 1) +
                    QStringLiteral(" pF"));
-    lblhl1->setText(QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatFixed(r.l1, 1) +
+    lblhl1->setText(QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatSize(r.l1, 1) +
                     QStringLiteral(" uH"));
-    lblhl2->setText(QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatFixed(r.l2, 1) +
+    lblhl2->setText(QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatSize(r.l2, 1) +
                     QStringLiteral(" uH"));
-    lbldiametro->setText(QStringLiteral("IL DIAMETRO DEL TUBO E' ") + plainText(D) + QStringLiteral(" cm."));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + plainText(r.cylinderCm) +
+    const QString diameter = checked::shownPositive(plainText(D));
+    const QString cylinder = checked::shownPositive(plainText(r.cylinderCm));
+    lbldiametro->setText(QStringLiteral("IL DIAMETRO DEL TUBO E' ") + diameter + QStringLiteral(" cm."));
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder +
                           QStringLiteral(" cm."));
-    lbldistanza->setText(QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + plainText(D) +
+    lbldistanza->setText(QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + diameter +
                          QStringLiteral(" cm."));
-    showCylinders(plainText(r.cylinderCm), plainText(D), plainText(D));
+    showCylinders(cylinder, diameter, diameter);
     lblxc1->setText(QStringLiteral("REATTANZA CAPACITIVA. di C1: ") + formatFixed(r.xc, 2));
     lblxl1->setText(QStringLiteral("REATTANZA INDUTTIVA. di L1: ") + formatFixed(r.xl, 2));
     lblcorrente->setText(QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(r.current, 2) +
                          QStringLiteral(" Amp."));
-    const QString tail = QStringLiteral(" SPIRE SU UNA LUNGHEZZA DI mm. ") + plainText(r.coilMm) +
-                         QStringLiteral(" E UN DIAMETRO DI mm ") + plainText(r.coilDiameterMm);
+    const QString tail =
+        QStringLiteral(" SPIRE SU UNA LUNGHEZZA DI mm. ") + checked::shownPositive(plainText(r.coilMm)) +
+        QStringLiteral(" E UN DIAMETRO DI mm ") + checked::shownPositive(plainText(r.coilDiameterMm));
     lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA ") +
-                        formatMask(r.turns1, QStringLiteral("#0.#")) + tail);
-    lblspireL2->setText(QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA ") + plainTextSingle(r.turns2) + tail);
+                        formatSizeMask(r.turns1, QStringLiteral("#0.#")) + tail);
+    lblspireL2->setText(QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA ") +
+                        checked::shownPositive(plainTextSingle(r.turns2)) + tail);
     Label8->show();
     Label10->show();
     st.frequenza = f;
@@ -430,34 +434,36 @@ void frmEHstar::cmdcalcola_Click() {
     const double dc = parseLeadingNumber(txtdiametrobobina->text());
     const EhStar r = ehStar(f, D, k, w, p, dc);
     if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
-    const QString length = formatFixed(r.cylinderCm, 1);
-    const QString diameterCm = plainText(roundThroughText(D, 1) / 10);
+    const QString length = formatSize(r.cylinderCm, 1);
+    const QString diameterCm = checked::shownPositive(plainText(roundThroughText(D, 1) / 10));
     showCylinders(length, diameterCm, diameterCm + QStringLiteral(" cm"));
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + length +
                           QStringLiteral(" cm."));
     lbldistanza->setText(QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
+    // Reactance, bandwidth, Q, loss resistance and efficiency tell how the
+    // antenna works, not a part to build: rounded to 0, that is their answer.
     lblxc->setText(QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(r.reactance, 1) +
                    QStringLiteral(" Ohms"));
-    lblc->setText(QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatFixed(r.cylinderPf, 1) +
+    lblc->setText(QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatSize(r.cylinderPf, 1) +
                   QStringLiteral(" pF"));
-    lblctot->setText(QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatFixed(r.totalPf, 1) +
+    lblctot->setText(QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatSize(r.totalPf, 1) +
                      QStringLiteral(" pF"));
     lbllarghbanda->setText(QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatFixed(r.bandwidthKhz, 1) +
                            QStringLiteral(" KHz") + QStringLiteral(" con un Q = ") + formatFixed(r.q, 1));
     lbluHtuning->setText(QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") +
-                         formatFixed(r.microhenries, 1) + QStringLiteral(" ") + MicroSign +
+                         formatSize(r.microhenries, 1) + QStringLiteral(" ") + MicroSign +
                          QStringLiteral("H"));
-    lblspiretuning->setText(QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatFixed(r.turns, 1) +
+    lblspiretuning->setText(QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatSize(r.turns, 1) +
                             QStringLiteral(" SPIRE"));
-    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + formatFixed(r.coilLengthMm, 1) +
+    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + formatSize(r.coilLengthMm, 1) +
                            QStringLiteral(" mm"));
-    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatFixedDefault(r.wireM) +
+    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatSize(r.wireM, regionalDefaultDecimals()) +
                          QStringLiteral(" mt DI FILO"));
     lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(r.lossOhm, 2) +
                            QStringLiteral("  Ohms"));
-    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + formatFixed(r.phasingWireCm, 1) +
-                            QStringLiteral(" cm DI FILO PER ") + plainText(r.phasingTurns) +
-                            QStringLiteral(" SPIRE SERRATE"));
+    lblphasingcoil->setText(
+        QStringLiteral("OCCORRONO ") + formatSize(r.phasingWireCm, 1) + QStringLiteral(" cm DI FILO PER ") +
+        checked::shownPositive(plainText(r.phasingTurns)) + QStringLiteral(" SPIRE SERRATE"));
     lblefficienza->setText(QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(r.efficiency, 2) +
                            QStringLiteral("  % PARI A ") + formatFixed(r.decibels, 3) +
                            QStringLiteral(" dB"));

@@ -27,29 +27,42 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
 
     // Reflector above, radiator below, the phasing line crossing between taps
     // on either side of the centre; the feed arrives at the radiator's tap.
+    // The lengths are marked outside the pair, each tap's distance from the
+    // centre inside it, next to its element: a tap's value beside its own
+    // short arrow cannot be read as a second value of a length.
+    constexpr int centre = 4200, reflectorY = 1200, radiatorY = 2400, phasingTap = 3840, feedTap = 4560,
+                  phasingArrowY = 1440, feedArrowY = 2160;
     auto *drawing = new Schematic(this);
-    drawing->pen(Colours::darkBlue, 4).line(1200, 1200, 7200, 1200).line(1440, 2400, 6960, 2400);
-    drawing->pen(Colours::red, 2).polyline({{3840, 1200}, {3840, 1560}, {4560, 2040}, {4560, 2400}});
+    drawing->pen(Colours::darkBlue, 4)
+        .line(1200, reflectorY, 7200, reflectorY)
+        .line(1440, radiatorY, 6960, radiatorY);
+    drawing->pen(Colours::red, 2)
+        .polyline({{phasingTap, reflectorY}, {phasingTap, 1560}, {feedTap, 2040}, {feedTap, radiatorY}});
     drawing->pen(Colours::black)
         .dimension(1200, 900, 7200, 900)
         .dimension(1440, 2700, 6960, 2700)
-        .dimension(7560, 1200, 7560, 2400)
-        .dimension(4200, 2580, 4560, 2580)
-        .dimension(3840, 1020, 4200, 1020)
+        .dimension(7560, reflectorY, 7560, radiatorY)
+        .dimension(phasingTap, phasingArrowY, centre, phasingArrowY)
+        .dimension(centre, feedArrowY, feedTap, feedArrowY)
         .line(5400, 3000, 4620, 2460)
         .line(4620, 2460, 4740, 2500)
         .line(4620, 2460, 4680, 2560);
-    drawing->pen(Colours::black, 1, Qt::DotLine).line(4200, 1140, 4200, 960).line(4200, 2460, 4200, 2640);
+    drawing->pen(Colours::black, 1, Qt::DotLine)
+        .line(centre, reflectorY + 60, centre, phasingArrowY + 120)
+        .line(centre, feedArrowY - 120, centre, radiatorY - 60);
     lblriflettore = makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"),
                               {1560, 600, 1440, 255}, Looks::drawn);
     lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"),
                              {1680, 2760, 1440, 255}, Looks::drawn);
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"),
                             {7680, 1680, 1440, 255}, Looks::drawn);
+    // Left of the feed arrow, right of the phasing arrow: the long values of
+    // the lowest frequencies grow away from the phasing line.
     lblfeedpoint = makeLabel(this, QStringLiteral("lblfeedpoint"), QStringLiteral("FeedPoint"),
-                             {3360, 2760, 1200, 255}, Looks::drawn);
+                             {centre - 120 - 2520, feedArrowY - 128, 2520, 255},
+                             withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignTop));
     lblphasingpoint = makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"),
-                                {4320, 660, 1320, 255}, Looks::drawn);
+                                {centre + 120, phasingArrowY - 128, 2640, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"), {5460, 2940, 720, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255},
@@ -95,12 +108,13 @@ void frmhb9cv::txtfrequenza_Change() {
     if (f <= 0) return emptyResults();
     const Hb9cv h = hb9cv(f);
     const QString m = QStringLiteral(" m");
-    lblriflettore->setText(formatFixed(h.reflector, 2) + m);
-    lblradiatore->setText(formatFixed(h.radiator, 2) + m);
-    lbldistanza->setText(formatFixed(h.spacing, 2) + m);
-    lblfeedpoint->setText(formatFixed(h.feedPoint, 2) + m);
-    lblphasingpoint->setText(plainText(h.phasingPoint) + m);
-    lblc->setText(plainText(h.capacitorPf) + QStringLiteral(" pF"));
+    lblriflettore->setText(formatSize(h.reflector, 2) + m);
+    lblradiatore->setText(formatSize(h.radiator, 2) + m);
+    lbldistanza->setText(formatSize(h.spacing, 2) + m);
+    lblfeedpoint->setText(formatSize(h.feedPoint, 2) + m);
+    lblphasingpoint->setText(checked::shownPositive(plainText(h.phasingPoint)) + m);
+    // Above 1600 MHz the capacitor rounds down to 0 pF: no design to show.
+    lblc->setText(checked::shownPositive(plainText(h.capacitorPf)) + QStringLiteral(" pF"));
     lblc->show();
     st = {f, h.wavelength, h.phasingPoint, h.reflector, h.radiator, h.spacing, h.feedPoint, h.capacitorPf};
 }

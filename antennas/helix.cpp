@@ -100,9 +100,9 @@ void frmantelicoidale::cmdcalcola_Click() {
     st.lobo = h.beamDegrees;
     st.guadagno = h.gainDb;
     const QString cm = QStringLiteral(" cm.");
-    const QString disc = formatFixed(h.discCm, 0), turn = formatFixed(h.turnDiameterCm, 1),
-                  spacing = formatFixed(h.spacingCm, 1);
-    lbllambda->setText(QStringLiteral("LAMBDA = ") + formatFixed(h.wavelengthCm, 1) + cm);
+    const QString disc = formatSize(h.discCm, 0), turn = formatSize(h.turnDiameterCm, 1),
+                  spacing = formatSize(h.spacingCm, 1);
+    lbllambda->setText(QStringLiteral("LAMBDA = ") + formatSize(h.wavelengthCm, 1) + cm);
     lbldd->setText(QStringLiteral("DIAMETRO DISCO ") + disc + cm);
     lbldd1->setText(disc + cm);
     lblds->setText(QStringLiteral("DIAMETRO INTERNO SPIRA = ") + turn + cm);

@@ -136,16 +136,19 @@ void frmcappello::cmdcalcola_Click() {
         return refuse(txtlunghezza, QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"), Titles::advice);
     // Every Looks::smallResult is a whole number of 16 bits, except the hat diameter: a
     // low band with a short radiator needs a hat wider than 327 m.
-    lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + plainText(toInt16(t.degrees)));
+    lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") +
+                      checked::shownPositive(plainText(toInt16(t.degrees))));
+    // A radiator under about 12 electrical degrees has a radiation resistance
+    // that rounds to 0 ohm: that is its answer, as for impedance and reactance.
     lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") +
                               plainText(toInt16(t.radiation)));
     lblimpedenza->setText(QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + plainText(toInt16(t.impedance)));
     lblreattanza->setText(QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + plainText(toInt16(t.reactance)));
-    const int capacitance = toInt16(t.picofarads);
-    lblcapacita->setText(QStringLiteral("CAPACITA' RICHIESTA in pF : ") + plainText(capacitance));
+    const QString capacitance = checked::shownPositive(plainText(toInt16(t.picofarads)));
+    lblcapacita->setText(QStringLiteral("CAPACITA' RICHIESTA in pF : ") + capacitance);
     lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") +
-                             plainText(int(toInt32(t.hatCm))));
-    lblc->setText(plainText(capacitance) + QStringLiteral(" pF"));
+                             checked::shownPositive(plainText(int(toInt32(t.hatCm)))));
+    lblc->setText(capacitance + QStringLiteral(" pF"));
     st = {H * 100,
           d,
           f,
@@ -280,10 +283,11 @@ void frmcaricoauto::cmdcalcola_Click() {
     if (c.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
     if (c.verdict == Verdict::OutOfRange)
         return refuse(txtlungantenna, QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
-    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
-                        QStringLiteral(" SPIRE IN ARIA"));
+    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") +
+                        checked::shownPositive(plainText(c.turns1)) + QStringLiteral(" SPIRE IN ARIA"));
     lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") +
-                       formatMask(c.turns2, QStringLiteral("#,##0.#")) + QStringLiteral(" SPIRE IN ARIA"));
+                       formatSizeMask(c.turns2, QStringLiteral("#,##0.#")) +
+                       QStringLiteral(" SPIRE IN ARIA"));
     lblnotaspire->show();
     st = {f, D, H, diameter / 2000, l1, l2, c.tapMicrohenries, c.degrees, c.angle, c.impedance, c.turns1};
 }
@@ -377,20 +381,23 @@ void frmcaricolineare::cmdcalcola_Click() {
         return refuse(txtlunghezzabraccio, l.verdict == Verdict::MissingData
                                                ? MissingData
                                                : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"));
-    const QString quarter = formatFixed(l.quarter, 2), shortening = formatFixed(l.shortening, 2),
+    // The shares in percent are not sizes: a shortening of a few
+    // millimetres on a long arm is rightly 0,0 % of it.
+    const QString quarter = formatSize(l.quarter, 2), shortening = formatSize(l.shortening, 2),
                   shorteningPercent = formatFixed(l.shorteningPercent, 1),
-                  armPercent = formatFixed(l.armPercent, 1), wire = formatFixed(l.wireM, 2);
+                  armPercent = formatFixed(l.armPercent, 1), wire = formatSize(l.wireM, 2),
+                  arm = checked::shownPositive(plainText(A));
     lblplung->setText(QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + quarter + QStringLiteral(" mt A ") +
-                      plainText(A) + QStringLiteral(" mt PARI AL ") + armPercent +
+                      arm + QStringLiteral(" mt PARI AL ") + armPercent +
                       QStringLiteral(" % - CORRISPONDE A ") + plainText(l.degrees) +
                       QStringLiteral(" GRADI"));
     lblaccorciamento->setText(QStringLiteral("L'ACCORCIAMENTO E'  DI ") + shortening +
                               QStringLiteral(" mt. PARI AL ") + shorteningPercent + QStringLiteral(" %"));
     lblcarico->setText(QStringLiteral("IL CARICO LINEARE E' LUNGO mt. ") + wire +
                        QStringLiteral(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
-    lbll->setText(plainText(A) + QStringLiteral(" mt"));
+    lbll->setText(arm + QStringLiteral(" mt"));
     lbllc->setText(wire + QStringLiteral(" mt"));
-    lbld->setText(plainText(l.spacingCm) + QStringLiteral(" cm."));
+    lbld->setText(checked::shownPositive(plainText(l.spacingCm)) + QStringLiteral(" cm."));
     for (QLabel *label : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
         label->show();
     st = {A, f, l.quarter, l.degrees, l.shortening, l.shorteningPercent, l.armPercent, l.wireM};
@@ -495,13 +502,14 @@ void frmtrappolalineare::cmdcalcola_Click() {
         return refuse(txtf1, t.verdict == Verdict::MissingData
                                  ? MissingData
                                  : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
-    const QString s1 = formatFixed(t.section1, 2), s2 = formatFixed(t.section2, 2),
-                  trap = formatFixed(t.trapCm, 1);
+    const QString s1 = formatSize(t.section1, 2), s2 = formatSize(t.section2, 2),
+                  trap = formatSize(t.trapCm, 1);
     lbllambda1->setText(QStringLiteral("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + s1);
     lbllambda2->setText(QStringLiteral("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + s2);
     lbll->setText(QStringLiteral("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
     lblll->setText(trap + QStringLiteral(" cm."));
-    lblc->setText(QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") + plainText(t.picofarads));
+    lblc->setText(QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") +
+                  checked::shownPositive(plainText(t.picofarads)));
     lbla->setText(s1 + QStringLiteral(" mt."));
     lblb->setText(s2 + QStringLiteral(" mt."));
     for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza})

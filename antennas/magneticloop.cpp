@@ -233,22 +233,25 @@ void frmloop::cmdcalcola_Click() {
     constexpr int resultColumn = px(5760);
     const int areaLeft = title.x() + title.width() + px(200);
     lblarea->setGeometry(areaLeft, title.y(), resultColumn - px(60) - areaLeft, lblarea->height());
-    lblarea->setText(formatFixed(r.areaM2, 3));
-    lbllunghezza->setText(plainText(r.lengthCm));
-    Label3->setText(plainText(r.feet));
-    Label5->setText(plainText(r.inches));
+    lblarea->setText(formatSize(r.areaM2, 3));
+    lbllunghezza->setText(checked::shownPositive(plainText(r.lengthCm)));
+    Label3->setText(checked::shownPositive(plainText(r.feet)));
+    Label5->setText(checked::shownPositive(plainText(r.inches)));
+    // Resistances, efficiency, reactance, Q, bandwidth and voltage describe
+    // how the loop works, not a part to build: a small loop rightly shows
+    // them as 0 once rounded.
     lblRR->setText(formatMask(r.radiation, QStringLiteral("#0.###")));
     lblRL->setText(formatMask(r.loss, QStringLiteral("#0.###")));
     lblE->setText(formatMask(r.efficiency, QStringLiteral("#,##0.##")) + QStringLiteral("  %"));
-    lblL->setText(formatMask(r.microhenries, QStringLiteral("##0.###")));
+    lblL->setText(formatSizeMask(r.microhenries, QStringLiteral("##0.###")));
     lblXL->setText(formatMask(r.reactance, QStringLiteral("#,##0.##")));
-    lblCT->setText(formatMask(r.tuningPf, QStringLiteral("#,##0.##")));
-    lblCC->setText(formatMask(r.couplingPf, QStringLiteral("#,##0.##")));
+    lblCT->setText(formatSizeMask(r.tuningPf, QStringLiteral("#,##0.##")));
+    lblCC->setText(formatSizeMask(r.couplingPf, QStringLiteral("#,##0.##")));
     lblQ->setText(formatMask(r.q, QStringLiteral("##,##0.##")));
     lblDF->setText(formatMask(r.bandwidthKhz, QStringLiteral("##,##0.###")));
     lblVC->setText(formatMask(r.capacitorVolts, QStringLiteral("##,##0.##")));
     lblDB->setText(formatMask(r.decibels, QStringLiteral("#,##0.##")) + QStringLiteral("  dB"));
-    lblCD->setText(formatMask(r.distributedPf, QStringLiteral("#,##0.##")));
+    lblCD->setText(formatSizeMask(r.distributedPf, QStringLiteral("#,##0.##")));
 
     st.diametro = D;
     st.sezione = r.inches;

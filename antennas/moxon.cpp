@@ -128,11 +128,11 @@ void frmantennamoxon::cmdcalcola_Click() {
     }
     const QString mt = QStringLiteral(" mt");
     const double e = roundThroughText(m.e, 4);
-    lbla->setText(formatFixed(m.a, 4) + mt);
-    lblb->setText(formatFixed(m.b, 4) + mt);
-    lblc->setText(formatFixed(m.c, 4) + mt);
-    lbld->setText(formatFixed(m.d, 4) + mt);
-    lble->setText(plainText(e) + QStringLiteral("mt"));
+    lbla->setText(formatSize(m.a, 4) + mt);
+    lblb->setText(formatSize(m.b, 4) + mt);
+    lblc->setText(formatSize(m.c, 4) + mt);
+    lbld->setText(formatSize(m.d, 4) + mt);
+    lble->setText(checked::shownPositive(plainText(e)) + QStringLiteral("mt"));
     lblb->show();
     lbld->show();
     lble->show();

@@ -10,8 +10,6 @@
 
 #include <cmath>
 
-namespace {} // namespace
-
 // ---------------------------------------------------------------------------
 // Single square loop
 
@@ -93,11 +91,11 @@ void frmloopquadrato::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const QuadLoop q = quadLoop(f);
-    lbllato->setText(formatFixed(q.sideM, 3) + QStringLiteral(" mt"));
-    lblperimetro->setText(QStringLiteral("IL PERIMETRO E' DI ") + plainText(q.perimeterM) +
-                          QStringLiteral(" mt"));
-    lblout066->setText(formatFixed(q.section066, 2));
-    lblout08->setText(formatFixed(q.section08, 2));
+    lbllato->setText(formatSize(q.sideM, 3) + QStringLiteral(" mt"));
+    lblperimetro->setText(QStringLiteral("IL PERIMETRO E' DI ") +
+                          checked::shownPositive(plainText(q.perimeterM)) + QStringLiteral(" mt"));
+    lblout066->setText(formatSize(q.section066, 2));
+    lblout08->setText(formatSize(q.section08, 2));
     for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
         l->show();
     st = {f, q.sideM, q.perimeterM, q.section066, q.section08};
@@ -228,18 +226,20 @@ void frmquad2elementi::txtfrequenza_Change() {
         return;
     }
     const QString mt = QStringLiteral(" mt");
-    lbllradiatore->setText(formatFixed(q.radiatorSide, 2) + mt);
-    lbllriflettore->setText(formatFixed(q.reflectorSide, 2) + mt);
-    lbls->setText(formatFixed(q.spacing, 2) + mt);
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatFixed(q.gammaCm, 1));
-    lbldistanza->setText(QStringLiteral("LA DISTANZA DEL GAMMA E' cm ") + formatFixed(q.gammaSpacingCm, 1));
-    lblpf->setText(QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + plainText(q.capacitorPf));
+    lbllradiatore->setText(formatSize(q.radiatorSide, 2) + mt);
+    lbllriflettore->setText(formatSize(q.reflectorSide, 2) + mt);
+    lbls->setText(formatSize(q.spacing, 2) + mt);
+    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatSize(q.gammaCm, 1));
+    lbldistanza->setText(QStringLiteral("LA DISTANZA DEL GAMMA E' cm ") + formatSize(q.gammaSpacingCm, 1));
+    lblpf->setText(QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") +
+                   checked::shownPositive(plainText(q.capacitorPf)));
     lblcavo->setText(
         QStringLiteral("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ") +
-        plainText(q.cableCm));
+        checked::shownPositive(plainText(q.cableCm)));
     lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
     lblstub->setText(QStringLiteral("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") +
-                     plainText(q.stubCm) + QStringLiteral(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
+                     checked::shownPositive(plainText(q.stubCm)) +
+                     QStringLiteral(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
     Frame1->show();
     for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
         l->show();

@@ -133,13 +133,15 @@ void frmvertaccorciata::cmdcalcola_Click() {
     const ShortVertical v = shortVertical(L, h, d, f);
     if (v.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (v.verdict == Verdict::TooLarge) return refuseSize(v.tooLarge, txtlunghezza, txtdistanza);
-    lblinduttanza->setText(QStringLiteral("INDUTTANZA in micro HENRY : ") + formatFixed(v.microhenries, 2));
-    lblgradi->setText(QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + formatFixed(v.degrees, 2));
+    const QString inductance = formatSize(v.microhenries, 2);
+    lblinduttanza->setText(QStringLiteral("INDUTTANZA in micro HENRY : ") + inductance);
+    lblgradi->setText(QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + formatSize(v.degrees, 2));
+    // A very short radiator radiates next to nothing: 0 ohm is its answer.
     lblRR->setText(QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + formatFixed(v.radiation, 2));
-    lblind->setText(formatFixed(v.microhenries, 2));
-    lbldist->setText(plainTextSingle(h) + QStringLiteral(" mt"));
-    lbllung->setText(plainText(L) + QStringLiteral(" mt"));
-    lblradiali->setText(QStringLiteral("radiali mt ") + formatFixed(v.radialsM, 1));
+    lblind->setText(inductance);
+    lbldist->setText(checked::shownPositive(plainTextSingle(h)) + QStringLiteral(" mt"));
+    lbllung->setText(checked::shownPositive(plainText(L)) + QStringLiteral(" mt"));
+    lblradiali->setText(QStringLiteral("radiali mt ") + formatSize(v.radialsM, 1));
     st = {L, d, f, h, v.wavelength};
 }
 
@@ -267,15 +269,17 @@ void frmAntAcc::cmdcalcola_Click() {
     default:
         return;
     }
-    lblgradi->setText(QStringLiteral("Gradi elettrici : ") + formatFixed(b.degrees, 1));
+    lblgradi->setText(QStringLiteral("Gradi elettrici : ") + formatSize(b.degrees, 1));
+    // Radiation resistance, impedance and reactance describe the radiator
+    // rather than a part to build: a near 0 is their answer.
     lblRR->setText(QStringLiteral("Resistenza di radiazione Ohm : ") + formatFixed(b.radiation, 2));
     lblimpedenza->setText(QStringLiteral("Impedenza del radiatore Ohm : ") + formatFixed(b.impedance, 1));
     lblreattanza->setText(QStringLiteral("Reattanza induttiva bobina Ohm : ") + formatFixed(b.reactance, 1));
-    lblinduttanza->setText(QStringLiteral("Induttanza bobina microH : ") + formatFixed(b.microhenries, 1));
-    lblspire->setText(QStringLiteral("numero spire occorrenti : ") + formatFixed(b.turns, 1));
-    lblfilo->setText(QStringLiteral("occorrono ") + plainTextSingle(b.wireM) +
+    lblinduttanza->setText(QStringLiteral("Induttanza bobina microH : ") + formatSize(b.microhenries, 1));
+    lblspire->setText(QStringLiteral("numero spire occorrenti : ") + formatSize(b.turns, 1));
+    lblfilo->setText(QStringLiteral("occorrono ") + checked::shownPositive(plainTextSingle(b.wireM)) +
                      QStringLiteral(" mt di filo per la bobina"));
-    lblradiali->setText(QStringLiteral("lunghezza radiali mt ") + formatFixed(b.radialsM, 1));
+    lblradiali->setText(QStringLiteral("lunghezza radiali mt ") + formatSize(b.radialsM, 1));
     st = {f,
           diameter / 2 / 100,
           D,
@@ -401,7 +405,7 @@ void frmtrappolata::cmdcalcola_Click() {
     if (s.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (s.verdict == Verdict::TooLarge) return refuseSize(s.tooLarge, txtlunghezza, txtdistanza);
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") +
-                           plainTextSingle(s.microhenries));
+                           checked::shownPositive(plainTextSingle(s.microhenries)));
     lblinduttanza->show();
 }
 

@@ -7,8 +7,6 @@
 #include "common/numbers.h"
 #include "common/schematic.h"
 
-namespace {} // namespace
-
 const YagiTable &yagi3Table() {
     static const YagiTable table{{14850, 14100, 13400}, {0.2, 0.1}};
     return table;
@@ -111,11 +109,14 @@ void YagiWindow::txtfrequenza_Change() {
     const double lastSpacing = roundThroughText(d.spacingsCm.back(), 0);
     for (int i = 0; i < n; ++i)
         lengths[i]->setText(captions[i] +
-                            (i + 1 == n && table.lastElementThroughText ? plainText(lastElement)
-                                                                        : formatFixed(d.elementsCm[i], 0)) +
+                            (i + 1 == n && table.lastElementThroughText
+                                 ? checked::shownPositive(plainText(lastElement))
+                                 : formatSize(d.elementsCm[i], 0)) +
                             cm);
     for (int i = 0; i + 1 < n; ++i)
-        spacings[i]->setText((i + 2 == n ? plainText(lastSpacing) : formatFixed(d.spacingsCm[i], 0)) + cm);
+        spacings[i]->setText(
+            (i + 2 == n ? checked::shownPositive(plainText(lastSpacing)) : formatSize(d.spacingsCm[i], 0)) +
+            cm);
     Frame1->show();
     for (QLabel *s : spacings)
         s->show();

@@ -284,6 +284,30 @@ class TestEhAntenna : public QObject {
             QVERIFY2(!button(w, b)->isHidden(), b);
     }
 
+    // A frequency typed in kHz, or absurd: coils and capacitors that round to
+    // 0 are an impossible calculation, not a design.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmEH", "txtfrequenza=7050;txtdiametro=5;txtlbobina=3;cmdcalcola", ""},
+            {"frmEH", "txtfrequenza=1e300;txtdiametro=5;txtlbobina=3;cmdcalcola", ""},
+            {"frmEH", "txtfrequenza=3000;txtdiametro=0.1;txtlbobina=0.1;cmdcalcola", ""},
+            {"frmEHstar",
+             "txtfrequenza=7050;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=4;"
+             "txtdiametrobobina=50;cmdcalcola",
+             ""},
+            {"frmEHstar",
+             "txtfrequenza=1e300;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=4;"
+             "txtdiametrobobina=50;cmdcalcola",
+             ""},
+            {"frmEHstar",
+             "txtfrequenza=3000;txtdiametro=1;txtratio=5;txtsezfilo=0.1;txtspaziatura=0.2;"
+             "txtdiametrobobina=5;cmdcalcola",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
+
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
@@ -292,8 +316,9 @@ class TestEhAntenna : public QObject {
                                   << QStringList{"txtfrequenza=0.01", "txtdiametro=100", "txtlbobina=100",
                                                  "cmdcalcola"}
                                   << "lblspireL1";
-        QTest::newRow("3000 MHz") << "frmEH"
-                                  << QStringList{"txtfrequenza=3000", "txtdiametro=0.1", "txtlbobina=0.1",
+        // Higher, L 1 rounds to 0,0 uH (see slipsShowNoZero).
+        QTest::newRow("1000 MHz") << "frmEH"
+                                  << QStringList{"txtfrequenza=1000", "txtdiametro=0.1", "txtlbobina=0.1",
                                                  "cmdcalcola"}
                                   << "lblspireL2";
         QTest::newRow("star 0.1 MHz")
@@ -301,9 +326,9 @@ class TestEhAntenna : public QObject {
             << QStringList{"txtfrequenza=0.1", "txtdiametro=1000",      "txtratio=12", "txtsezfilo=3",
                            "txtspaziatura=10", "txtdiametrobobina=500", "cmdcalcola"}
             << "lbllarghbanda";
-        QTest::newRow("star 3000 MHz")
+        QTest::newRow("star 1000 MHz")
             << "frmEHstar"
-            << QStringList{"txtfrequenza=3000", "txtdiametro=1",       "txtratio=5", "txtsezfilo=0.1",
+            << QStringList{"txtfrequenza=1000", "txtdiametro=1",       "txtratio=5", "txtsezfilo=0.1",
                            "txtspaziatura=0.2", "txtdiametrobobina=5", "cmdcalcola"}
             << "lbllarghbanda";
     }

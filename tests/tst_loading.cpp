@@ -339,6 +339,21 @@ class TestLoading : public QObject {
         QCOMPARE(t.section2, 0.03);
     }
 
+    // The higher frequency typed in kHz, or absurd values: turns, sections
+    // and capacitors that round to 0 are an impossible calculation.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmcaricoauto",
+             "txtf=1e300;txtlungantenna=1e-300;txtdiamant=1e-302;txtdiambobina=50;txtlungL1=10;txtlungL2=20;"
+             "cmdcalcola",
+             ""},
+            {"frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola", ""},
+            {"frmtrappolalineare", "txtf1=1e300;txtf2=7.05;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
+
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {

@@ -225,6 +225,18 @@ class TestQuadLoops : public QObject {
     }
     void workedNumbers() { checkWorked(); }
 
+    // The two-element quad at a frequency typed in kHz, or absurd: its
+    // capacitor or sides would show as 0, so nothing is shown.
+    void twoElementQuadSlipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmquad2elementi", "txtfrequenza=14200", ""},
+            {"frmquad2elementi", "txtfrequenza=3000", ""},
+            {"frmquad2elementi", "txtfrequenza=28.5;txtfrequenza=1e300", ""},
+        };
+        extremeRows(rows);
+    }
+    void twoElementQuadSlipsShowNoZero() { checkNoZeroShown(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("quad loop 0.01 MHz")
@@ -233,8 +245,9 @@ class TestQuadLoops : public QObject {
             << "frmloopquadrato" << QStringList{"txtfrequenza=3000"} << "lbllato";
         QTest::newRow("two-element quad 0.07 MHz")
             << "frmquad2elementi" << QStringList{"txtfrequenza=0.07"} << "lblcavo";
-        QTest::newRow("two-element quad 3000 MHz")
-            << "frmquad2elementi" << QStringList{"txtfrequenza=3000"} << "lbldiametri";
+        // Higher, the stub rounds to 0 cm (see twoElementQuadSlipsShowNoZero).
+        QTest::newRow("two-element quad 2400 MHz")
+            << "frmquad2elementi" << QStringList{"txtfrequenza=2400"} << "lbldiametri";
         QTest::newRow("delta 0.01 MHz") << "frmdeltaloop" << QStringList{"txtfrequenza=0.01"} << "lblalim";
         QTest::newRow("delta 3000 MHz") << "frmdeltaloop" << QStringList{"txtfrequenza=3000"} << "lbll";
         QTest::newRow("rectangle 0.01 MHz")

@@ -282,6 +282,19 @@ class TestShortenedAntennas : public QObject {
     }
     void workedNumbers() { checkWorked(); }
 
+    // An absurd frequency on a radiator short enough for it: the coil would
+    // show 0 microhenries and 0 turns.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmAntAcc",
+             "txtfrequenza=1e300;txtlunghezzarad=1e-300;txtdiametrorad=1e-305;txtdiametrobob=5;"
+             "txtlunghezzabob=10;cmdcalcola",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("vertical of 3 m at 0.01 MHz")

@@ -232,6 +232,26 @@ class TestBeams : public QObject {
         QCOMPARE(FormRegistry::instance().state<frmhb9cv>("frmhb9cv").frequenza, 1.0);
     }
 
+    // Each tap's distance from the centre stands beside its own short arrow,
+    // between the elements, not beyond a long dimension line where it would
+    // read as a second value of that length; type() looks at the screen.
+    void hb9cvTapValuesBesideTheirArrows_data() {
+        QTest::addColumn<QString>("mhz");
+        for (const char *mhz : {"0.01", "28", "50", "144", "432", "1296"})
+            QTest::newRow(mhz) << QString(mhz);
+    }
+    void hb9cvTapValuesBesideTheirArrows() {
+        QFETCH(QString, mhz);
+        auto *w = openForm<Form>("frmhb9cv");
+        type(w, "txtfrequenza", mhz);
+        for (const char *name : {"lblfeedpoint", "lblphasingpoint"}) {
+            auto *label = control<QLabel>(w, name);
+            QVERIFY2(label->text().endsWith(" m") && showsWhole(label), qPrintable(label->text()));
+            const int middle = label->geometry().center().y();
+            QVERIFY2(middle > px(1200) && middle < px(2400), name);
+        }
+    }
+
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     // The beams' arithmetic called directly, on the worked examples above.
@@ -252,6 +272,22 @@ class TestBeams : public QObject {
     }
     void workedNumbers() { checkWorked(); }
 
+    // A frequency typed in kHz, or absurd, gives lengths and a capacitor
+    // that round to 0: the beams show no result rather than a 0.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmyagi3", "txtfrequenza=28500", ""},
+            {"frmyagi3", "txtfrequenza=1e300", ""},
+            {"frmyagi5", "txtfrequenza=144000", ""},
+            {"frmyagi5", "txtfrequenza=1e300", ""},
+            {"frmhb9cv", "txtfrequenza=144000", ""},
+            {"frmhb9cv", "txtfrequenza=3000", ""},
+            {"frmhb9cv", "txtfrequenza=144;txtfrequenza=1e300", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
+
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("three elements 0.01 MHz")
@@ -263,7 +299,8 @@ class TestBeams : public QObject {
         QTest::newRow("five elements 3000 MHz")
             << "frmyagi5" << QStringList{"txtfrequenza=3000"} << "lblspazriflettore";
         QTest::newRow("hb9cv 0.01 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=0.01"} << "lblriflettore";
-        QTest::newRow("hb9cv 3000 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=3000"} << "lblfeedpoint";
+        // Higher, the capacitor rounds to 0 pF (see slipsShowNoZero).
+        QTest::newRow("hb9cv 1600 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=1600"} << "lblfeedpoint";
         QTest::newRow("moxon 0.01 MHz")
             << "frmantennamoxon" << QStringList{"txtfrequenza=0.01", "txtdiametro=1000", "cmdcalcola"}
             << "lbla";
