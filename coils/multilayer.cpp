@@ -162,7 +162,7 @@ BobbinLabels drawBobbin(Form *form) {
 
 // Up to a thousand microhenries; beyond, millihenries as plain text.
 QString microOrMilliHenry(double microhenry) {
-    if (microhenry <= 1000) return MicroSign + QStringLiteral("Henry :   ") + formatFixed(microhenry, 2);
+    if (microhenry <= 1000) return MicroSign + QStringLiteral("Henry :   ") + formatSize(microhenry, 2);
     return QStringLiteral("milli Henry :   ") + plainText(microhenry / 1000);
 }
 
@@ -271,14 +271,15 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     // Every text is made before any is shown, so a fault leaves the window as it was.
     const QString texts[] = {
         unknown == CircularCoilUnknown::Turns
-            ? QStringLiteral("il numero delle spire in aria è  ") + formatFixed(res.turns, 1)
+            ? QStringLiteral("il numero delle spire in aria è  ") + formatSize(res.turns, 1)
             : microOrMilliHenry(res.microhenry),
-        QStringLiteral("la lunghezza del filo è ") + plainText(res.wireCm / 100) +
+        QStringLiteral("la lunghezza del filo è ") + checked::shownPositive(plainText(res.wireCm / 100)) +
             QStringLiteral(" metri circa"),
-        QStringLiteral("il diametro del filo è  ") + formatFixed(res.wireDiameterCm * 10, 2) +
+        QStringLiteral("il diametro del filo è  ") + formatSize(res.wireDiameterCm * 10, 2) +
             QStringLiteral(" mm"),
-        QStringLiteral("le spire per strato sono ") + formatFixed(res.turnsPerLayer, 1),
-        QStringLiteral("gli strati sono ") + formatFixed(res.layers, 1),
+        QStringLiteral("le spire per strato sono ") + formatSize(res.turnsPerLayer, 1),
+        QStringLiteral("gli strati sono ") + formatSize(res.layers, 1),
+        // The resistance of thick, short wire is negligible: 0,00 is its answer.
         QStringLiteral("la resistenza alla DC è Ohm ") + formatFixed(res.ohms, 2),
         plainText(res.innerCm) + QStringLiteral(" cm "),
         plainText(res.outerCm) + QStringLiteral(" cm"),
@@ -388,15 +389,17 @@ void frmmultilayercoil::cmdcalcola_Click() {
 
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + microOrMilliHenry(res.microhenry),
-        QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + plainText(res.wireMetres),
-        QStringLiteral("LE SPIRE PER STRATO SONO ") + formatFixed(res.turnsPerLayer, 1),
-        QStringLiteral("GLI STRATI SONO  ") + formatFixed(res.layers, 1),
+        QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") +
+            checked::shownPositive(plainText(res.wireMetres)),
+        QStringLiteral("LE SPIRE PER STRATO SONO ") + formatSize(res.turnsPerLayer, 1),
+        QStringLiteral("GLI STRATI SONO  ") + formatSize(res.layers, 1),
+        // The resistance of thick, short wire is negligible: 0,00 is its answer.
         QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(res.ohms, 2) +
             QStringLiteral(" OHMS"),
         plainText(res.innerCm) + QStringLiteral(" cm "),
-        formatFixed(res.outerCm, 1) + QStringLiteral(" cm"),
+        formatSize(res.outerCm, 1) + QStringLiteral(" cm"),
         plainText(res.widthCm) + QStringLiteral(" cm"),
-        formatFixed(res.thickness, 2) + QStringLiteral(" cm"),
+        formatSize(res.thickness, 2) + QStringLiteral(" cm"),
     };
     st.turnsPerLayer = res.turnsPerLayer;
     st.layers = res.layers;
@@ -500,12 +503,13 @@ void frmbobinarettangolare::cmdcalcola_Click() {
     const RectangularCoilResult res = rectangularMultilayerCoil(st.N, st.d, st.y, st.b, st.L);
     if (res.verdict == Verdict::MissingData) return refuse(txtspire, MissingData);
     const QString texts[] = {
-        QStringLiteral("L'INDUTTANZA E' ") + formatFixed(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
-        QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatFixed(res.wireDiameterMm, 2),
-        QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(res.wireMetres, 2),
+        QStringLiteral("L'INDUTTANZA E' ") + formatSize(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
+        QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatSize(res.wireDiameterMm, 2),
+        QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatSize(res.wireMetres, 2),
+        // The resistance of thick, short wire is negligible: 0,00 is its answer.
         QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(res.ohms, 2),
-        QStringLiteral("SPIRE PER STRATO nr ") + formatFixed(res.turnsPerLayer, 1),
-        QStringLiteral("GLI STRATI SONO ") + formatFixed(res.layers, 1),
+        QStringLiteral("SPIRE PER STRATO nr ") + formatSize(res.turnsPerLayer, 1),
+        QStringLiteral("GLI STRATI SONO ") + formatSize(res.layers, 1),
     };
     st.d /= 1000;
     st.y /= 1000;

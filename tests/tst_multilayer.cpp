@@ -597,12 +597,34 @@ class TestMultilayer : public QObject {
             << "frmbobinarettangolare"
             << QStringList{"txtspire=10000", "txtaltezza=1000", "txtlarghezza=1000",
                            "txtspessore=1",  "txtlunghezza=1",  "cmdcalcola"};
+        // One turn fits only a square cell, 95 % of the width by the thickness;
+        // it takes a former metres across to reach a thousandth of a millihenry.
         QTest::newRow("rectangular, one turn")
             << "frmbobinarettangolare"
-            << QStringList{"txtspire=1",      "txtaltezza=1",      "txtlarghezza=1",
-                           "txtspessore=100", "txtlunghezza=1000", "cmdcalcola"};
+            << QStringList{"txtspire=1",     "txtaltezza=5000",  "txtlarghezza=5000",
+                           "txtspessore=95", "txtlunghezza=100", "cmdcalcola"};
     }
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+
+    // Slips whose sizes would show as 0: the impossible-calculation message
+    // instead, and no 0 on screen.
+    void noSizeShownAsZero_data() {
+        const char *rows[][3] = {
+            // Metres typed for millimetres: "0 metri" of wire "0,00 mm" thick.
+            {"frmbobinamulticircolare",
+             "Option1_1;txtinput=100;txtraggiobobina=0.01;txtraggionucleo=0.005;txtlarghezza=0.01;cmdcalcola",
+             ""},
+            // Metres typed for millimetres: "METRI 0", an outer radius of "0,0 cm".
+            {"frmmultilayercoil",
+             "txtdiametrofilo=0.0007;txtraggionucleo=0.005;txtlarghezza=0.01;txtspire=100;cmdcalcola", ""},
+            // Metres typed for millimetres: "0,000 milliHENRY" of wire "mm 0,00".
+            {"frmbobinarettangolare",
+             "txtspire=100;txtaltezza=0.02;txtlarghezza=0.01;txtspessore=0.005;txtlunghezza=0.02;cmdcalcola",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void noSizeShownAsZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestMultilayer)

@@ -646,7 +646,8 @@ class TestSingleLayer : public QObject {
                            "cmdcalcola"};
         QTest::newRow("single layer, 10000 turns")
             << "frmbobine"
-            << QStringList{"Option1_1", "txtinput=10000", "txtdiametro=1000", "txtlunghezza=1", "cmdcalcola"};
+            << QStringList{"Option1_1", "txtinput=10000", "txtdiametro=1000", "txtlunghezza=100",
+                           "cmdcalcola"};
         QTest::newRow("small coil, 1 mH")
             << "frmmicrobobine" << QStringList{"Option1_0",           "txtinput=1000",  "txtdiametrobobina=1",
                                                "txtdiametrofilo=0.1", "txtspazio=0.01", "cmdcalcola"};
@@ -655,6 +656,27 @@ class TestSingleLayer : public QObject {
                                                "txtdiametrofilo=5", "txtspazio=10",  "cmdcalcola"};
     }
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+
+    // Slips whose sizes would show as 0: the impossible-calculation message
+    // instead, and no 0 on screen.
+    void noSizeShownAsZero_data() {
+        const char *rows[][3] = {
+            // 10000 turns on a winding 1 mm long: a wire of "mm. 0".
+            {"frmbobine", "Option1_1;txtinput=10000;txtdiametro=1000;txtlunghezza=1;cmdcalcola", ""},
+            // Metres typed for millimetres: a wire of "mm. 0".
+            {"frmbobine", "Option1_0;txtinput=10;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola", ""},
+            // Centimetres typed for millimetres: "µHenry :   0,00".
+            {"frmbobine", "Option1_1;txtinput=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", ""},
+            // Three turns a millimetre across: "0 cm." of conductor.
+            {"frmbobine", "Option1_1;txtinput=3;txtdiametro=1;txtlunghezza=1;cmdcalcola", ""},
+            // Metres typed for millimetres: a winding "0 mm" long.
+            {"frmmicrobobine",
+             "Option1_1;txtinput=5;txtdiametrobobina=0.01;txtdiametrofilo=0.001;txtspazio=0.001;cmdcalcola",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void noSizeShownAsZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestSingleLayer)
