@@ -23,6 +23,14 @@ double wheelerSum(double meanRadius, double width, double thickness) {
     return checked::finite((9 * width + 10 * thickness) + 6 * meanRadius);
 }
 
+// A count of turns or layers that the winding must hold at least once: a
+// wire wider than the space it must fit in gives a fraction of a turn a
+// layer, or of a layer, and no coil. An exact fit worked out in floating
+// point may land a hair below one, and still fits.
+void requireAtLeastOne(double count) {
+    if (count < 1 - 1e-9) throw ArithmeticFault();
+}
+
 } // namespace
 
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
@@ -54,6 +62,9 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     res.wireDiameterCm = checked::sqrt(res.sectionPerTurn);
     res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
     res.layers = checked::div(turns, res.turnsPerLayer);
+    // The square cell of each turn must fit the winding's width and thickness.
+    requireAtLeastOne(res.turnsPerLayer);
+    requireAtLeastOne(res.layers);
     const double mm = res.wireDiameterCm * 10;
     // 0.0229 ohm for a metre of wire 1 mm thick.
     res.ohms = checked::div((res.wireCm / 100) * 0.0229, mm * mm);
@@ -69,6 +80,9 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     const double w = res.wireCm, r = res.innerCm, b = res.widthCm, N = turns;
     if (checkPositive({w, r, b, N}) != Verdict::Computed) return {Verdict::MissingData};
     res.turnsPerLayer = checked::div(b, w);
+    // A wire wider than the bobbin. Fewer turns than a layer holds are one
+    // partly filled layer, which is a coil.
+    requireAtLeastOne(res.turnsPerLayer);
     res.layers = checked::div(N, res.turnsPerLayer);
     res.thickness = checked::finite(res.layers * w);
     res.outerCm = checked::finite(res.thickness + r);
@@ -96,6 +110,9 @@ RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, d
     res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
     res.turnsPerLayer = checked::div(0.95 * L, res.wireDiameterMm);
     res.layers = checked::div(N, res.turnsPerLayer);
+    // The square cell of each turn must fit the winding's width and thickness.
+    requireAtLeastOne(res.turnsPerLayer);
+    requireAtLeastOne(res.layers);
     d /= 1000;
     y /= 1000;
     b /= 1000;

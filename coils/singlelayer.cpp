@@ -93,6 +93,8 @@ double coilConductorCm(double d, double turns) {
 }
 
 double maxWireDiameterMm(double l, double turns) {
+    // Below one turn the wire would have to be wider than the winding itself.
+    if (!(turns >= 1)) throw ArithmeticFault();
     return roundThroughDefault(checked::div(l, turns));
 }
 

@@ -107,6 +107,12 @@ class TestSingleLayer : public QObject {
             << "35" << Micro + "Henry :   10,00"
             << "lunghezza del conduttore 219 cm. con diametro max mm. 1,14"
             << "20 mm ";
+        // One turn is the least: the thickest wire is as wide as the winding.
+        QTest::newRow("one turn") << 1 << "20"
+                                  << "40"
+                                  << "1" << Micro + "Henry :   0,01"
+                                  << "lunghezza del conduttore 6 cm. con diametro max mm. 40"
+                                  << "20 mm ";
         QTest::newRow("comma reads as whole number")
             << 1 << "12,5"
             << "40"
@@ -202,6 +208,13 @@ class TestSingleLayer : public QObject {
         QTest::newRow("turn count shows as 0") << 0 << "20"
                                                << "40"
                                                << "0.000001" << ImpossibleCalculation;
+        // Below one turn the thickest wire would be wider than the winding.
+        QTest::newRow("half a turn") << 1 << "200"
+                                     << "40"
+                                     << "0.5" << ImpossibleCalculation;
+        QTest::newRow("half a turn found") << 0 << "20"
+                                           << "40"
+                                           << "0.002" << ImpossibleCalculation;
         // Pairs of negatives once passed the check and reached the formulas.
         QTest::newRow("negative diameter and length") << 0 << "-20"
                                                       << "-40"
