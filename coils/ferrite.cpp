@@ -101,15 +101,19 @@ void frmtrasferroxcube::cmdcalcola_Click() {
     if (t.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
     if (t.verdict == Verdict::OutOfRange) return refuse(txtf, frequencyMessage, Titles::advice);
     if (t.verdict != Verdict::Computed) return;
+    // Every count is a winding to make: none of them may come out as 0 turns.
+    const auto turns = [](double count) { return checked::shownPositive(plainText(count)); };
+    const QString input = QStringLiteral("L'ENTRATA E' FORMATA DA ") + turns(t.input250) +
+                          QStringLiteral(" - ") + turns(t.input100) + QStringLiteral(" SPIRE");
+    const QString output = QStringLiteral("L'USCITA E' FORMATA DA ") + turns(t.output250) +
+                           QStringLiteral(" - ") + turns(t.output100) + QStringLiteral(" SPIRE");
     st.inductance = t.inductance;
     st.ratio = t.ratio;
     st.input100 = t.input100;
     st.input250 = t.input250;
     st.output100 = t.output100;
     st.output250 = t.output250;
-    lblspire1->setText(QStringLiteral("L'ENTRATA E' FORMATA DA ") + plainText(st.input250) +
-                       QStringLiteral(" - ") + plainText(st.input100) + QStringLiteral(" SPIRE"));
-    lblspire2->setText(QStringLiteral("L'USCITA E' FORMATA DA ") + plainText(st.output250) +
-                       QStringLiteral(" - ") + plainText(st.output100) + QStringLiteral(" SPIRE"));
+    lblspire1->setText(input);
+    lblspire2->setText(output);
     lblh->show();
 }

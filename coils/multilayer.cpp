@@ -23,6 +23,14 @@ double wheelerSum(double meanRadius, double width, double thickness) {
     return checked::finite((9 * width + 10 * thickness) + 6 * meanRadius);
 }
 
+// A count of turns or layers that the winding must hold at least once: a
+// wire wider than the space it must fit in gives a fraction of a turn a
+// layer, or of a layer, and no coil. An exact fit worked out in floating
+// point may land a hair below one, and still fits.
+void requireAtLeastOne(double count) {
+    if (count < 1 - 1e-9) throw ArithmeticFault();
+}
+
 } // namespace
 
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
@@ -54,6 +62,9 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     res.wireDiameterCm = checked::sqrt(res.sectionPerTurn);
     res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
     res.layers = checked::div(turns, res.turnsPerLayer);
+    // The square cell of each turn must fit the winding's width and thickness.
+    requireAtLeastOne(res.turnsPerLayer);
+    requireAtLeastOne(res.layers);
     const double mm = res.wireDiameterCm * 10;
     // 0.0229 ohm for a metre of wire 1 mm thick.
     res.ohms = checked::div((res.wireCm / 100) * 0.0229, mm * mm);
@@ -69,6 +80,9 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     const double w = res.wireCm, r = res.innerCm, b = res.widthCm, N = turns;
     if (checkPositive({w, r, b, N}) != Verdict::Computed) return {Verdict::MissingData};
     res.turnsPerLayer = checked::div(b, w);
+    // A wire wider than the bobbin. Fewer turns than a layer holds are one
+    // partly filled layer, which is a coil.
+    requireAtLeastOne(res.turnsPerLayer);
     res.layers = checked::div(N, res.turnsPerLayer);
     res.thickness = checked::finite(res.layers * w);
     res.outerCm = checked::finite(res.thickness + r);
@@ -96,6 +110,9 @@ RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, d
     res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
     res.turnsPerLayer = checked::div(0.95 * L, res.wireDiameterMm);
     res.layers = checked::div(N, res.turnsPerLayer);
+    // The square cell of each turn must fit the winding's width and thickness.
+    requireAtLeastOne(res.turnsPerLayer);
+    requireAtLeastOne(res.layers);
     d /= 1000;
     y /= 1000;
     b /= 1000;
@@ -162,7 +179,7 @@ BobbinLabels drawBobbin(Form *form) {
 
 // Up to a thousand microhenries; beyond, millihenries as plain text.
 QString microOrMilliHenry(double microhenry) {
-    if (microhenry <= 1000) return MicroSign + QStringLiteral("Henry :   ") + formatFixed(microhenry, 2);
+    if (microhenry <= 1000) return MicroSign + QStringLiteral("Henry :   ") + formatSize(microhenry, 2);
     return QStringLiteral("milli Henry :   ") + plainText(microhenry / 1000);
 }
 
@@ -271,14 +288,15 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     // Every text is made before any is shown, so a fault leaves the window as it was.
     const QString texts[] = {
         unknown == CircularCoilUnknown::Turns
-            ? QStringLiteral("il numero delle spire in aria è  ") + formatFixed(res.turns, 1)
+            ? QStringLiteral("il numero delle spire in aria è  ") + formatSize(res.turns, 1)
             : microOrMilliHenry(res.microhenry),
-        QStringLiteral("la lunghezza del filo è ") + plainText(res.wireCm / 100) +
+        QStringLiteral("la lunghezza del filo è ") + checked::shownPositive(plainText(res.wireCm / 100)) +
             QStringLiteral(" metri circa"),
-        QStringLiteral("il diametro del filo è  ") + formatFixed(res.wireDiameterCm * 10, 2) +
+        QStringLiteral("il diametro del filo è  ") + formatSize(res.wireDiameterCm * 10, 2) +
             QStringLiteral(" mm"),
-        QStringLiteral("le spire per strato sono ") + formatFixed(res.turnsPerLayer, 1),
-        QStringLiteral("gli strati sono ") + formatFixed(res.layers, 1),
+        QStringLiteral("le spire per strato sono ") + formatSize(res.turnsPerLayer, 1),
+        QStringLiteral("gli strati sono ") + formatSize(res.layers, 1),
+        // The resistance of thick, short wire is negligible: 0,00 is its answer.
         QStringLiteral("la resistenza alla DC è Ohm ") + formatFixed(res.ohms, 2),
         plainText(res.innerCm) + QStringLiteral(" cm "),
         plainText(res.outerCm) + QStringLiteral(" cm"),
@@ -388,15 +406,17 @@ void frmmultilayercoil::cmdcalcola_Click() {
 
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + microOrMilliHenry(res.microhenry),
-        QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") + plainText(res.wireMetres),
-        QStringLiteral("LE SPIRE PER STRATO SONO ") + formatFixed(res.turnsPerLayer, 1),
-        QStringLiteral("GLI STRATI SONO  ") + formatFixed(res.layers, 1),
+        QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") +
+            checked::shownPositive(plainText(res.wireMetres)),
+        QStringLiteral("LE SPIRE PER STRATO SONO ") + formatSize(res.turnsPerLayer, 1),
+        QStringLiteral("GLI STRATI SONO  ") + formatSize(res.layers, 1),
+        // The resistance of thick, short wire is negligible: 0,00 is its answer.
         QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(res.ohms, 2) +
             QStringLiteral(" OHMS"),
         plainText(res.innerCm) + QStringLiteral(" cm "),
-        formatFixed(res.outerCm, 1) + QStringLiteral(" cm"),
+        formatSize(res.outerCm, 1) + QStringLiteral(" cm"),
         plainText(res.widthCm) + QStringLiteral(" cm"),
-        formatFixed(res.thickness, 2) + QStringLiteral(" cm"),
+        formatSize(res.thickness, 2) + QStringLiteral(" cm"),
     };
     st.turnsPerLayer = res.turnsPerLayer;
     st.layers = res.layers;
@@ -500,12 +520,13 @@ void frmbobinarettangolare::cmdcalcola_Click() {
     const RectangularCoilResult res = rectangularMultilayerCoil(st.N, st.d, st.y, st.b, st.L);
     if (res.verdict == Verdict::MissingData) return refuse(txtspire, MissingData);
     const QString texts[] = {
-        QStringLiteral("L'INDUTTANZA E' ") + formatFixed(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
-        QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatFixed(res.wireDiameterMm, 2),
-        QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatFixed(res.wireMetres, 2),
+        QStringLiteral("L'INDUTTANZA E' ") + formatSize(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
+        QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatSize(res.wireDiameterMm, 2),
+        QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatSize(res.wireMetres, 2),
+        // The resistance of thick, short wire is negligible: 0,00 is its answer.
         QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(res.ohms, 2),
-        QStringLiteral("SPIRE PER STRATO nr ") + formatFixed(res.turnsPerLayer, 1),
-        QStringLiteral("GLI STRATI SONO ") + formatFixed(res.layers, 1),
+        QStringLiteral("SPIRE PER STRATO nr ") + formatSize(res.turnsPerLayer, 1),
+        QStringLiteral("GLI STRATI SONO ") + formatSize(res.layers, 1),
     };
     st.d /= 1000;
     st.y /= 1000;

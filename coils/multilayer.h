@@ -41,6 +41,8 @@ enum class CircularCoilUnknown {
     Turns,      // x is the inductance in microhenry
     Inductance, // x is the number of turns
 };
+// Raises ArithmeticFault where the wire that fills the winding is wider than
+// its width or its thickness (less than a turn a layer, or than a layer).
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
                                           CircularCoilUnknown unknown);
 
@@ -91,6 +93,7 @@ struct WireCoilResult {
     double ohms = 0;
 };
 
+// Raises ArithmeticFault for a wire wider than the bobbin (less than a turn a layer).
 WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns);
 
 class frmmultilayercoil : public Form {
@@ -136,6 +139,8 @@ struct RectangularCoilResult {
     double wireMetres = 0, ohms = 0;
 };
 
+// Raises ArithmeticFault where the wire that fills the winding is wider than
+// its width or its thickness (less than a turn a layer, or than a layer).
 RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, double widthMm,
                                                 double thicknessMm, double lengthMm);
 

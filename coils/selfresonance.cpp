@@ -24,17 +24,12 @@ SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
         return r;
     }
     r.capacitance = roundThroughText(checked::finite(r.medhurst * d / 10), 2);
-    // A coil whose inductance or capacitance shows as 0,00 has no resonance
-    // the formula can give: refuse it rather than divide by zero.
-    if (r.inductance == 0 || r.capacitance == 0) {
-        r.verdict = Verdict::TooSmall;
-        return r;
-    }
-    r.frequency = resonantMegahertz(r.inductance, r.capacitance, 159.155);
+    // An inductance or a capacitance that shows as 0,00 is no value to resonate with.
+    r.frequency =
+        resonantMegahertz(checked::positive(r.inductance), checked::positive(r.capacitance), 159.155);
     return r;
 }
 
-const QString frmautorisonanza::tooSmallMessage = QStringLiteral("BOBINA TROPPO PICCOLA PER IL CALCOLO");
 const QString frmautorisonanza::badRatioMessage = QStringLiteral("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO");
 
 frmautorisonanza::frmautorisonanza(State &state) : st(state) {
@@ -127,18 +122,18 @@ void frmautorisonanza::cmdcalcola_Click() {
     st.n = parseLeadingNumber(txtnr->text());
     const SelfResonance r = selfResonance(st.n, st.d, st.l);
     if (r.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
+    st.k = r.medhurst;
+    // The result frame stays hidden: its lines are written only for a coil it shows.
+    if (r.verdict == Verdict::OutOfRange) return refuse(txtnr, badRatioMessage);
 
-    st.inductance = formatFixed(r.inductance, 2);
+    st.inductance = formatSize(r.inductance, 2);
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("Henry    ") +
                            st.inductance);
-    lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") + plainText(r.wireCm));
-    st.k = r.medhurst;
-    if (r.verdict == Verdict::OutOfRange) return refuse(txtnr, badRatioMessage);
+    lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") +
+                              checked::shownPositive(plainText(r.wireCm)));
     st.cp = r.capacitance;
-    if (r.verdict == Verdict::TooSmall) return refuse(txtnr, tooSmallMessage);
-
     st.frequency = r.frequency;
-    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + plainText(st.cp));
+    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + checked::shownPositive(plainText(st.cp)));
     lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(st.frequency, 6));
     lbll->setText(plainText(st.l) + QStringLiteral(" mm"));
     lbld->setText(plainText(st.d) + QStringLiteral(" mm "));

@@ -11,8 +11,7 @@ class QLineEdit;
 
 struct SelfResonance {
     // MissingData for a value missing or negative; OutOfRange for a length
-    // over diameter beyond 0.1 .. 50; TooSmall for an inductance or a
-    // capacitance shown as 0,00, which gives no frequency.
+    // over diameter beyond 0.1 .. 50.
     Verdict verdict = Verdict::Computed;
     double inductance = 0;  // microhenry, rounded to the two decimals shown
     double wireCm = 0;      // conductor length, whole centimetres rounded down
@@ -22,8 +21,9 @@ struct SelfResonance {
 };
 
 // Turns, inner diameter and winding length in millimetres. The inductance and
-// the conductor length are filled in for OutOfRange and TooSmall as well,
-// since they come before those checks.
+// the conductor length are filled in for OutOfRange as well, since they come
+// before that check. An inductance or a capacitance that shows as 0,00 gives
+// no frequency: ArithmeticFault.
 SelfResonance selfResonance(double turns, double diameterMm, double lengthMm);
 
 class frmautorisonanza : public Form {
@@ -42,7 +42,6 @@ class frmautorisonanza : public Form {
     void txtdiametro_Change() { clearResults(); }
     void txtlunghezza_Change() { clearResults(); }
 
-    static const QString tooSmallMessage;
     static const QString badRatioMessage;
 
   private:

@@ -93,6 +93,8 @@ double coilConductorCm(double d, double turns) {
 }
 
 double maxWireDiameterMm(double l, double turns) {
+    // Below one turn the wire would have to be wider than the winding itself.
+    if (!(turns >= 1)) throw ArithmeticFault();
     return roundThroughDefault(checked::div(l, turns));
 }
 
@@ -199,19 +201,21 @@ void frmbobine::cmdcalcola_Click() {
     if (Option1[0]->isChecked()) {
         st.spire = roundThroughText(wheelerTurns(d, l, st.input), 1);
         st.filo = maxWireDiameterMm(l, st.spire);
-        lbloutput->setText(formatFixed(st.spire, 1) +
+        lbloutput->setText(formatSize(st.spire, 1) +
                            QStringLiteral(" spire in aria, filo con diametro massimo di mm. ") +
-                           plainText(st.filo));
+                           checked::shownPositive(plainText(st.filo)));
         lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") +
-                                  plainText(coilConductorCm(d, st.spire)) + QStringLiteral(" cm."));
+                                  checked::shownPositive(plainText(coilConductorCm(d, st.spire))) +
+                                  QStringLiteral(" cm."));
     } else {
         const double turns = st.input;
         st.induttanza = wheelerInductance(d, l, turns);
         st.filo = maxWireDiameterMm(l, turns);
-        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") + formatFixed(st.induttanza, 2));
+        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") + formatSize(st.induttanza, 2));
         lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore ") +
-                                  plainText(coilConductorCm(d, turns)) +
-                                  QStringLiteral(" cm. con diametro max mm. ") + plainText(st.filo));
+                                  checked::shownPositive(plainText(coilConductorCm(d, turns))) +
+                                  QStringLiteral(" cm. con diametro max mm. ") +
+                                  checked::shownPositive(plainText(st.filo)));
     }
     lbll->setText(plainText(l) + QStringLiteral(" mm"));
     lbld->setText(plainText(d) + QStringLiteral(" mm "));
@@ -275,7 +279,7 @@ void frmawg::txtawg_Change() {
     if (!holdsNumber(txtawg->text())) return clearResult();
     st.awg = parseLeadingNumber(txtawg->text());
     if (st.awg > MaxGauge) return clearResult();
-    st.diametro = formatFixed(awgDiameterMm(st.awg), 3);
+    st.diametro = formatSize(awgDiameterMm(st.awg), 3);
     lbld->setText(QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ") + st.diametro +
                   QStringLiteral(" MILLIMETRI"));
     lbl2->show();
@@ -320,7 +324,7 @@ QString frmmicrobobine::inductanceCaption(double microhenries) {
     // The unit is chosen on the value as shown, so 0.9999996 reads 1 and goes to nanohenries.
     const double stored = roundThroughText(microhenries, 6);
     if (stored > 1) return MicroSign + QStringLiteral("Henry :   ") + shown;
-    return QStringLiteral("nano Henry :   ") + plainText(stored * 1000);
+    return QStringLiteral("nano Henry :   ") + checked::shownPositive(plainText(stored * 1000));
 }
 
 frmmicrobobine::frmmicrobobine(State &state) : st(state) {
@@ -431,16 +435,16 @@ void frmmicrobobine::cmdcalcola_Click() {
     double turns = st.input;
     if (Option1[0]->isChecked()) {
         st.spire = turns = roundThroughText(vhfTurns(coil, wire, gap, st.input), 2);
-        lbloutput->setText(formatFixed(st.spire, 2) + QStringLiteral(" spire in aria "));
+        lbloutput->setText(formatSize(st.spire, 2) + QStringLiteral(" spire in aria "));
     } else {
         st.induttanza = vhfInductance(coil, wire, gap, turns);
         lbloutput->setText(inductanceCaption(st.induttanza));
     }
     st.bobinaMm = vhfWindingMm(turns, wire, gap);
     st.filoCm = vhfWireCm(coil, turns);
-    lbllungbobina->setText(QStringLiteral("lunghezza della bobina : ") + plainText(st.bobinaMm) +
-                           QStringLiteral(" mm"));
-    lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") + formatFixed(st.filoCm, 2) +
+    lbllungbobina->setText(QStringLiteral("lunghezza della bobina : ") +
+                           checked::shownPositive(plainText(st.bobinaMm)) + QStringLiteral(" mm"));
+    lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") + formatSize(st.filoCm, 2) +
                               QStringLiteral(" cm."));
     lbls->setText(plainText(gap) + QStringLiteral(" mm"));
     lbld->setText(plainText(coil) + QStringLiteral(" mm "));

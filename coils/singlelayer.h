@@ -19,7 +19,8 @@ double wheelerInductance(double diameterMm, double lengthMm, double turns);
 // Conductor length of the turns alone in whole centimetres, rounded down, pi as 3.14.
 double coilConductorCm(double diameterMm, double turns);
 // The thickest wire that fits the winding length, rounded through the
-// regional default count of decimals.
+// regional default count of decimals. Below one turn it would be wider than
+// the winding: ArithmeticFault.
 double maxWireDiameterMm(double lengthMm, double turns);
 
 class frmbobine : public Form {

@@ -101,7 +101,7 @@ void frmbobineuhf::ccmdcalcola_Click() {
     const GroundPlaneInductor r = groundPlaneInductor(d, l, h);
     if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, MissingData);
     if (r.verdict == Verdict::Silent) return;
-    lblinduttanza->setText(QStringLiteral("Induttanza in nanoHenry : = ") + formatFixed(r.nanohenries, 3));
+    lblinduttanza->setText(QStringLiteral("Induttanza in nanoHenry : = ") + formatSize(r.nanohenries, 3));
     lbllunghezza->setText(plainText(l) + mm);
     lbldistanza->setText(plainTextSingle(h) + mm);
 }
@@ -215,12 +215,12 @@ void frmbobinepiatte::cmdcalcola_Click() {
     st.latoint = c.innerSideMm;
     st.latoest = c.outerSideMm;
     st.induttanza = c.microhenries;
-    Label1->setText(formatFixed(c.outerSideMm, 1) + mm);
-    Label2->setText(formatFixed(c.innerSideMm, 1) + mm);
+    Label1->setText(formatSize(c.outerSideMm, 1) + mm);
+    Label2->setText(formatSize(c.innerSideMm, 1) + mm);
     Label3->setText(plainText(st.lp) + mm);
     Label4->setText(plainText(st.ls) + mm);
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA E' ") + MicroSign + QStringLiteral("HENRY ") +
-                           plainText(c.microhenries));
+                           checked::shownPositive(plainText(c.microhenries)));
 }
 
 // ---------------------------------------------------------------------------
@@ -240,9 +240,8 @@ StraightWireInductance straightWireInductance(double lengthM, double diameterMm)
 
 QString frminduttanzafilodiritto::inductanceCaption(double microhenries) {
     if (microhenries >= 1)
-        return QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry ") + formatFixed(microhenries, 3);
-    return QStringLiteral("L'INDUTTANZA DEL FILO E' nanoHenry ") +
-           formatFixed(checked::finite(microhenries * 1000), 3);
+        return QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry ") + formatSize(microhenries, 3);
+    return QStringLiteral("L'INDUTTANZA DEL FILO E' nanoHenry ") + formatSize(microhenries * 1000, 3);
 }
 
 const QString frminduttanzafilodiritto::hint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");

@@ -126,8 +126,9 @@ void frminduttanzaspirale::cmdcalcola_Click() {
     st.thickness = s.thickness;
     st.inductance = s.inductance;
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("henry    ") +
-                           plainText(st.inductance));
+                           checked::shownPositive(plainText(st.inductance)));
     lblmedio->setText(plainText(st.meanRadius) + QStringLiteral(" mm"));
+    // Equal radii are one ring of turns: its thickness between wire centres is 0.
     lblspessore->setText(plainText(st.thickness) + QStringLiteral(" mm"));
     lblraggioesterno->setText(plainText(R) + QStringLiteral(" mm"));
     lblinduttanza->show();

@@ -101,9 +101,9 @@ void frmadattatoritoroidali::cmdcalcola_Click() {
         toroidMatchingTransformer(st.frequency, st.antennaImpedance, st.cableImpedance, st.core.al);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed) return;
-    lblspireprimario->setText(QStringLiteral("OCCORRONO ") + formatFixed(r.antennaTurns, 1) +
+    lblspireprimario->setText(QStringLiteral("OCCORRONO ") + formatSize(r.antennaTurns, 1) +
                               QStringLiteral(" SPIRE VERSO L'ANTENNA"));
-    lblspiresecondario->setText(QStringLiteral("INTERCALATE CON ") + formatFixed(r.cableTurns, 1) +
+    lblspiresecondario->setText(QStringLiteral("INTERCALATE CON ") + formatSize(r.cableTurns, 1) +
                                 QStringLiteral(" SPIRE VERSO IL CAVO"));
     st.inductance = r.inductance;
     st.antennaTurns = r.antennaTurns;

@@ -139,7 +139,7 @@ void frmamidon::cmdcalcola_Click() {
         return;
     }
     st.turns = toroidTurns(st.inductance, st.core.al);
-    lblspire->setText(QStringLiteral("OCCORRONO ") + formatFixed(st.turns, 1) + QStringLiteral(" SPIRE"));
+    lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(st.turns, 1) + QStringLiteral(" SPIRE"));
 }
 
 // ---------------------------------------------------------------------------

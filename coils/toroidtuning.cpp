@@ -139,8 +139,9 @@ void frmsintoniatoro::cmdcalcola_Click() {
 
     const ToroidTuning r = toroidTuning(*mode, st.a, st.b, st.core.al);
     if (r.verdict == Verdict::MissingData) return refuse(txtinput1, MissingData);
-    lblinput[3]->setText(formatFixed(r.value, 3));
-    lblspire->setText(QStringLiteral("OCCORRONO ") + formatFixed(r.turns, 1) + QStringLiteral(" SPIRE"));
+    // A capacitance or an inductance is a part to fit; a frequency is no size.
+    lblinput[3]->setText(*mode == TuningMode::Frequency ? formatFixed(r.value, 3) : formatSize(r.value, 3));
+    lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(r.turns, 1) + QStringLiteral(" SPIRE"));
     if (*mode == TuningMode::Inductance) st.inductance = r.value;
     st.turns = r.turns;
 }

@@ -15,6 +15,14 @@ CircularCoilUnknown unknownOf(bool findTurns) {
     return findTurns ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
 }
 
+// Every label's text and whether it is hidden.
+QStringList labelsShown(QWidget *w) {
+    QStringList texts;
+    for (QLabel *label : w->findChildren<QLabel *>())
+        texts << label->objectName() + "=" + label->text() + (label->isHidden() ? "/hidden" : "");
+    return texts;
+}
+
 } // namespace
 
 class TestMultilayer : public QObject {
@@ -597,12 +605,101 @@ class TestMultilayer : public QObject {
             << "frmbobinarettangolare"
             << QStringList{"txtspire=10000", "txtaltezza=1000", "txtlarghezza=1000",
                            "txtspessore=1",  "txtlunghezza=1",  "cmdcalcola"};
+        // One turn fits only a square cell, 95 % of the width by the thickness;
+        // it takes a former metres across to reach a thousandth of a millihenry.
         QTest::newRow("rectangular, one turn")
             << "frmbobinarettangolare"
-            << QStringList{"txtspire=1",      "txtaltezza=1",      "txtlarghezza=1",
-                           "txtspessore=100", "txtlunghezza=1000", "cmdcalcola"};
+            << QStringList{"txtspire=1",     "txtaltezza=5000",  "txtlarghezza=5000",
+                           "txtspessore=95", "txtlunghezza=100", "cmdcalcola"};
     }
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+
+    // The wire that fills the winding must fit its width and its thickness: a
+    // fraction of a turn a layer, or of a layer, is no coil; an exact fit is one.
+    void wireWiderThanWinding() {
+        const auto turnsOf = CircularCoilUnknown::Inductance;
+        // 7.07 mm wire in a winding 5 mm thick; 3.87 mm wire on a bobbin 1 mm wide.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1, 10, 5, 10, turnsOf));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1, 20, 5, 1, turnsOf));
+        QCOMPARE(multilayerCircularCoil(1, 10, 5, 5, turnsOf).verdict, Verdict::Computed);
+        // 20 mm wire on a bobbin 10 mm wide: half a turn a layer.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCoilFromWire(20, 5, 10, 100));
+        QCOMPARE(multilayerCoilFromWire(10, 5, 10, 100).verdict, Verdict::Computed);
+        // Five turns of a layer that holds fourteen: one layer, partly filled.
+        QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 5).verdict, Verdict::Computed);
+        // 9.75 mm wire in a winding 5 mm thick, then 4.75 mm wide.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rectangularMultilayerCoil(1, 20, 10, 5, 20));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rectangularMultilayerCoil(1, 20, 10, 20, 5));
+        QCOMPARE(rectangularMultilayerCoil(1, 20, 10, 19, 20).verdict, Verdict::Computed);
+    }
+
+    // The same in the windows: the calculation message, and nothing written.
+    void wireWiderThanWindingRefused_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("circular, one turn: 7.07 mm wire 5 mm thick")
+            << "frmbobinamulticircolare"
+            << QStringList{"Option1_1",       "txtinput=100", "txtraggiobobina=10", "txtraggionucleo=5",
+                           "txtlarghezza=10", "cmdcalcola",   "txtinput=1"};
+        QTest::newRow("circular, 0.01 uH: one turn 7.07 mm wire 5 mm thick")
+            << "frmbobinamulticircolare"
+            << QStringList{"Option1_0",       "txtinput=100", "txtraggiobobina=10", "txtraggionucleo=5",
+                           "txtlarghezza=10", "cmdcalcola",   "txtinput=0.01"};
+        QTest::newRow("from wire, 20 mm wire on a 10 mm bobbin")
+            << "frmmultilayercoil"
+            << QStringList{"txtdiametrofilo=0.7", "txtraggionucleo=5", "txtlarghezza=10",
+                           "txtspire=100",        "cmdcalcola",        "txtdiametrofilo=20"};
+        QTest::newRow("rectangular, one turn: 9.75 mm wire 5 mm thick")
+            << "frmbobinarettangolare"
+            << QStringList{"txtspire=100",    "txtaltezza=20", "txtlarghezza=10", "txtspessore=5",
+                           "txtlunghezza=20", "cmdcalcola",    "txtspire=1"};
+        QTest::newRow("rectangular, ten turns: 3.08 mm wire 1 mm thick")
+            << "frmbobinarettangolare"
+            << QStringList{"txtspire=10", "txtaltezza=200", "txtlarghezza=200", "txtspessore=1",
+                           "txtlunghezza=100"};
+        QTest::newRow("rectangular, ten turns: 3.08 mm wire 0.95 mm wide")
+            << "frmbobinarettangolare"
+            << QStringList{"txtspire=10", "txtaltezza=200", "txtlarghezza=200", "txtspessore=100",
+                           "txtlunghezza=1"};
+        QTest::newRow("rectangular, one turn: 308 mm wire 100 mm thick")
+            << "frmbobinarettangolare"
+            << QStringList{"txtspire=1", "txtaltezza=1", "txtlarghezza=1", "txtspessore=100",
+                           "txtlunghezza=1000"};
+    }
+    void wireWiderThanWindingRefused() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        AlertRecorder alerts;
+        Form *w = reopen(window);
+        takeSteps(w, steps);
+        QVERIFY(alerts.alerts.empty());
+        const QStringList before = labelsShown(w);
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+        QCOMPARE(labelsShown(w), before);
+    }
+
+    // Slips whose sizes would show as 0: the impossible-calculation message
+    // instead, and no 0 on screen.
+    void noSizeShownAsZero_data() {
+        const char *rows[][3] = {
+            // Metres typed for millimetres: "0 metri" of wire "0,00 mm" thick.
+            {"frmbobinamulticircolare",
+             "Option1_1;txtinput=100;txtraggiobobina=0.01;txtraggionucleo=0.005;txtlarghezza=0.01;cmdcalcola",
+             ""},
+            // Metres typed for millimetres: "METRI 0", an outer radius of "0,0 cm".
+            {"frmmultilayercoil",
+             "txtdiametrofilo=0.0007;txtraggionucleo=0.005;txtlarghezza=0.01;txtspire=100;cmdcalcola", ""},
+            // Metres typed for millimetres: "0,000 milliHENRY" of wire "mm 0,00".
+            {"frmbobinarettangolare",
+             "txtspire=100;txtaltezza=0.02;txtlarghezza=0.01;txtspessore=0.005;txtlunghezza=0.02;cmdcalcola",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void noSizeShownAsZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestMultilayer)

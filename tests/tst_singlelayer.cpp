@@ -107,6 +107,12 @@ class TestSingleLayer : public QObject {
             << "35" << Micro + "Henry :   10,00"
             << "lunghezza del conduttore 219 cm. con diametro max mm. 1,14"
             << "20 mm ";
+        // One turn is the least: the thickest wire is as wide as the winding.
+        QTest::newRow("one turn") << 1 << "20"
+                                  << "40"
+                                  << "1" << Micro + "Henry :   0,01"
+                                  << "lunghezza del conduttore 6 cm. con diametro max mm. 40"
+                                  << "20 mm ";
         QTest::newRow("comma reads as whole number")
             << 1 << "12,5"
             << "40"
@@ -202,6 +208,13 @@ class TestSingleLayer : public QObject {
         QTest::newRow("turn count shows as 0") << 0 << "20"
                                                << "40"
                                                << "0.000001" << ImpossibleCalculation;
+        // Below one turn the thickest wire would be wider than the winding.
+        QTest::newRow("half a turn") << 1 << "200"
+                                     << "40"
+                                     << "0.5" << ImpossibleCalculation;
+        QTest::newRow("half a turn found") << 0 << "20"
+                                           << "40"
+                                           << "0.002" << ImpossibleCalculation;
         // Pairs of negatives once passed the check and reached the formulas.
         QTest::newRow("negative diameter and length") << 0 << "-20"
                                                       << "-40"
@@ -646,7 +659,8 @@ class TestSingleLayer : public QObject {
                            "cmdcalcola"};
         QTest::newRow("single layer, 10000 turns")
             << "frmbobine"
-            << QStringList{"Option1_1", "txtinput=10000", "txtdiametro=1000", "txtlunghezza=1", "cmdcalcola"};
+            << QStringList{"Option1_1", "txtinput=10000", "txtdiametro=1000", "txtlunghezza=100",
+                           "cmdcalcola"};
         QTest::newRow("small coil, 1 mH")
             << "frmmicrobobine" << QStringList{"Option1_0",           "txtinput=1000",  "txtdiametrobobina=1",
                                                "txtdiametrofilo=0.1", "txtspazio=0.01", "cmdcalcola"};
@@ -655,6 +669,27 @@ class TestSingleLayer : public QObject {
                                                "txtdiametrofilo=5", "txtspazio=10",  "cmdcalcola"};
     }
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+
+    // Slips whose sizes would show as 0: the impossible-calculation message
+    // instead, and no 0 on screen.
+    void noSizeShownAsZero_data() {
+        const char *rows[][3] = {
+            // 10000 turns on a winding 1 mm long: a wire of "mm. 0".
+            {"frmbobine", "Option1_1;txtinput=10000;txtdiametro=1000;txtlunghezza=1;cmdcalcola", ""},
+            // Metres typed for millimetres: a wire of "mm. 0".
+            {"frmbobine", "Option1_0;txtinput=10;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola", ""},
+            // Centimetres typed for millimetres: "µHenry :   0,00".
+            {"frmbobine", "Option1_1;txtinput=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", ""},
+            // Three turns a millimetre across: "0 cm." of conductor.
+            {"frmbobine", "Option1_1;txtinput=3;txtdiametro=1;txtlunghezza=1;cmdcalcola", ""},
+            // Metres typed for millimetres: a winding "0 mm" long.
+            {"frmmicrobobine",
+             "Option1_1;txtinput=5;txtdiametrobobina=0.01;txtdiametrofilo=0.001;txtspazio=0.001;cmdcalcola",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void noSizeShownAsZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestSingleLayer)

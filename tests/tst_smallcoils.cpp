@@ -513,6 +513,21 @@ class TestSmallCoils : public QObject {
             << QStringList{"txtlunghezza=0.001", "txtdiametro=0.01", "cmdcalcola"};
     }
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+
+    // Slips and absurd values whose sizes would show as 0: the
+    // impossible-calculation message instead, and no 0 on screen.
+    void noSizeShownAsZero_data() {
+        const char *rows[][3] = {
+            // Metres typed for millimetres: "nanoHenry : = 0,000".
+            {"frmbobineuhf", "txtdiametro=0.001;txtlunghezza=0.001;txtdistanza=0.002;ccmdcalcola", ""},
+            // One turn of a track a fifth of a millimetre wide: "HENRY 0".
+            {"frmbobinepiatte", "txtlp=0.2;txtls=0.2;txtn=1;cmdcalcola", ""},
+            // A tenth of a micrometre of wire: "nanoHenry 0,000".
+            {"frminduttanzafilodiritto", "txtlunghezza=0.0000001;txtdiametro=0.00001;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void noSizeShownAsZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestSmallCoils)

@@ -68,10 +68,8 @@ class TestSpirals : public QObject {
         QTest::newRow("all negative") << -35.0 << -20.0 << -40.0 << int(Verdict::MissingData);
         QTest::newRow("ratio 0.09") << 35.0 << 10.0 << 0.9 << int(Verdict::OutOfRange);
         QTest::newRow("ratio 50.1") << 35.0 << 1.0 << 50.1 << int(Verdict::OutOfRange);
-        // One turn: 0.004 microhenry shows as 0,00 and would divide by zero.
-        QTest::newRow("one turn") << 1.0 << 10.0 << 20.0 << int(Verdict::TooSmall);
-        // A hair-thin coil: inductance 6,90 but 0,0005 pF shows as 0,00.
-        QTest::newRow("no capacitance") << 1000.0 << 0.01 << 0.01 << int(Verdict::TooSmall);
+        // The ratio is looked at before an inductance that shows as 0,00.
+        QTest::newRow("ratio 0.09, one turn") << 1.0 << 10.0 << 0.9 << int(Verdict::OutOfRange);
     }
     void selfResonanceRefusals() {
         QFETCH(double, turns);
@@ -84,6 +82,10 @@ class TestSpirals : public QObject {
     void selfResonanceFaults() {
         // So many turns that their square overflows.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(1e200, 20, 40));
+        // One turn: 0.004 microhenry shows as 0,00 and has no resonance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(1, 10, 20));
+        // A hair-thin coil: inductance 6,90 but 0,0005 pF shows as 0,00.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(1000, 0.01, 0.01));
     }
 
     void selfResonanceWindow() {
@@ -381,8 +383,8 @@ class TestSpirals : public QObject {
                                           << "RAPPORTO DIAMETRO LUNGHEZZA ASSURDO" << error << "txtnr";
         QTest::newRow("coil: ratio 50.1") << "frmautorisonanza" << coilInputs("35", "1", "50.1")
                                           << "RAPPORTO DIAMETRO LUNGHEZZA ASSURDO" << error << "txtnr";
-        QTest::newRow("coil: one turn") << "frmautorisonanza" << coilInputs("1", "10", "20")
-                                        << frmautorisonanza::tooSmallMessage << error << "txtnr";
+        QTest::newRow("coil: one turn")
+            << "frmautorisonanza" << coilInputs("1", "10", "20") << impossible << error << "";
         QTest::newRow("coil: one negative")
             << "frmautorisonanza" << coilInputs("35", "-20", "40") << "MANCANO DATI" << error << "txtnr";
         QTest::newRow("coil: two negatives")
@@ -496,6 +498,27 @@ class TestSpirals : public QObject {
             << QStringList{"txtf=2.9999", "txtimpinput=1", "txtimpoutput=10000", "cmdcalcola"};
     }
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+
+    // Slips whose sizes would show as 0: the impossible-calculation message
+    // instead, and no 0 on screen.
+    void noSizeShownAsZero_data() {
+        const char *rows[][3] = {
+            // 0.001 ohm typed at the output: "0 - 0 SPIRE".
+            {"frmtrasferroxcube", "txtf=1;txtimpinput=50;txtimpoutput=0.001;cmdcalcola", ""},
+            // Kilohms typed for ohms: "0 - 1 SPIRE".
+            {"frmtrasferroxcube", "txtf=2;txtimpinput=0.05;txtimpoutput=0.2;cmdcalcola", ""},
+            // Centimetres typed for millimetres: "µHenry 0,00".
+            {"frmautorisonanza", "txtnr=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", ""},
+            // Metres typed for millimetres: "pF 0".
+            {"frmautorisonanza", "txtnr=35;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola", ""},
+            // Three turns a millimetre across: "cm. 0" of conductor.
+            {"frmautorisonanza", "txtnr=3;txtdiametro=1;txtlunghezza=0.1;cmdcalcola", ""},
+            // Metres typed for millimetres: "µhenry 0".
+            {"frminduttanzaspirale", "txtnr=10;txtr1=0.01;txtr2=0.03;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void noSizeShownAsZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestSpirals)

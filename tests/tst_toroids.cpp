@@ -717,6 +717,24 @@ class TestToroids : public QObject {
             << QStringList{"cmbnucleo#0", "Option1_2", "txtinput1=0.01", "txtinput2=10", "cmdcalcola"};
     }
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+
+    // Slips whose sizes would show as 0 (on T-50/ 2): the
+    // impossible-calculation message instead, and no 0 on screen.
+    void noSizeShownAsZero_data() {
+        const char *rows[][3] = {
+            // Ten picohenries: "0,0 SPIRE".
+            {"frmamidon", "cmbnucleo#77;txtinduttanza=0.00001;cmdcalcola", ""},
+            // Hertz typed for megahertz: "0,0 SPIRE" on both windings.
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=14000000;txtimpantenna=50;txtimpcavo=50;cmdcalcola", ""},
+            // Kilohertz typed for megahertz: "0,000" pF.
+            {"frmsintoniatoro", "cmbnucleo#77;Option1_1;txtinput1=7000;txtinput2=5;cmdcalcola", ""},
+            // Kilohertz typed for megahertz: "0,000" microhenries on "0,0 SPIRE".
+            {"frmsintoniatoro", "cmbnucleo#77;Option1_2;txtinput1=7000;txtinput2=100;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void noSizeShownAsZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestToroids)
