@@ -46,17 +46,43 @@ const SignedResult signedResults[] = {
     {"frmtemperatura", "lblreau", "temperatures below 0 degrees Reaumur are real"},
 };
 
-// Results where 0 is a real answer, once rounded to the window's decimals.
+// Results where 0 is a real answer once rounded to the window's decimals: a
+// measured or derived quantity (a current, a voltage, a power, a field, a
+// phase, a Q, a radiation resistance), never a size, count or component
+// value to build. Labels are separated by blanks.
 struct ZeroResult {
-    const char *window, *label, *why;
+    const char *window, *labels, *why;
 };
 const ZeroResult zeroResults[] = {
-    {"", "", ""},
+    {"frmEHstar", "lbllarghbanda", "the bandwidth of a high-Q antenna far below its band"},
+    {"frmERP", "lblerp", "the power radiated after a huge line loss"},
+    {"frmbobinamulticircolare", "lblresistenza", "a short thick winding has negligible resistance"},
+    {"frmmultilayercoil", "lblrdc", "a short thick winding has negligible resistance"},
+    {"frmbobinarettangolare", "lblresistenza", "a short thick winding has negligible resistance"},
+    {"frmcorralternata", "lbloutput1 lbloutput2 lbloutput3", "frequency, pulsation and period of a typed signal"},
+    {"frmcorresistenza", "lblmaxcorr", "the current a huge resistance lets through"},
+    {"frmdB", "Label9 Label10", "the voltages of the worked example at a tiny level"},
+    {"frmleggediohm", "lblinput_4 lblinput_5", "volts, amperes and watts of Ohm's law"},
+    {"frmloop", "lblDB lblE lblQ lblRR", "loss, efficiency, Q and radiation resistance of a small loop"},
+    {"frmpartitori", "lblV1 lblV2 lblcorrente", "the voltages and current of a tiny supply"},
+    {"frmradianti", "lblout", "an angle of a few thousandths of a degree"},
+    {"frmresgeneratore", "lblrgeneratore", "equal readings with and without load: no internal resistance"},
+    {"frmresradiazione", "lblrr", "a very short antenna's radiation resistance"},
+    {"frmresradiazionestilo", "lblrr lblgradi", "a very short whip's radiation resistance and electrical degrees"},
+    {"frmvertaccorciata", "lblRR", "a very short vertical's radiation resistance"},
+    {"frmreteadattamento", "lblparallelo lblserie", "reactances, signed by nature"},
+    {"frmsegnalidipolo", "lblcampoe lblcampoh lblpa lblpr lbltensione", "the field far from a small transmitter"},
+    {"frmsegnaligenerica", "lblcampoe lblcampoh lblpa lblpr lbltensione", "the field far from a small transmitter"},
+    {"frmtemperatura", "lblreau lblfahr lblkelv", "a temperature of 0 on a scale is real"},
+    {"frmvolt", "lblout1 lblout2 lblout3", "the voltages of a tiny signal"},
+    {"frmvoltwatt", "lbldbm", "0 dBm is one milliwatt"},
 };
 
 bool isZeroResult(const QString &window, const QString &label) {
     for (const ZeroResult &z : zeroResults)
-        if (window == QLatin1String(z.window) && label == QLatin1String(z.label)) return true;
+        if (window == QLatin1String(z.window) &&
+            QString::fromLatin1(z.labels).split(QLatin1Char(' ')).contains(label))
+            return true;
     return false;
 }
 
