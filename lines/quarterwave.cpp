@@ -1,4 +1,5 @@
 #include "lines/quarterwave.h"
+#include "lines/leads.h"
 #include "lines/lines.h"
 
 #include "common/controls.h"
@@ -267,6 +268,7 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
                                {b + 360, feedY + 180},
                                {mid + 120, feedY + 180}});
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
+            drawing->pen(Colours::black).dot({live, top - 180}).dot({mid, bottom + 240});
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(Colours::copper, 2)
@@ -284,32 +286,34 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
         } else {
             // Crossed: each terminal takes one inner conductor and the other
             // shield. No lead passes over a section, where it would read as
-            // touching that shield; each crossing of two leads is plain, each
-            // junction a dot.
-            drawing->pen(Colours::copper, 2)
-                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
-            drawing->polyline({{b, top}, {b, top - 180}, {earth, top - 180}, {earth, antennaY}});
+            // touching that shield; a lead that crosses another without a joint
+            // hops over it, and each joint is a dot.
+            constexpr int rise = top - 120;
+            drawing->pen(Colours::copper, 2).polyline({{a, top}, {a, rise}, {live, rise}, {live, antennaY}});
+            drawing->polyline({{b, top}, {b, rise}, {earth, rise}, {earth, antennaY}});
             drawing->polyline({{a, bottom}, {a, bottom + 600}, {mid, bottom + 600}, {mid, feedY - 80}});
             drawing->polyline(
                 {{b, bottom}, {b, bottom + 120}, {b + 420, bottom + 120}, {b + 420, bottom + 360}});
             // The right-hand shield up through the gap to the live terminal; the
-            // left-hand one round the left and over the top to the other.
+            // left-hand one round the left and over the top to the other,
+            // hopping over the live terminal's lead.
             drawing->pen(shield, 2).polyline(
-                {{b - 120, top + 120}, {mid - 120, top + 120}, {mid - 120, top - 180}, {live, top - 180}});
-            drawing->polyline(
-                {{a - 120, top + 240}, {a - 240, top + 240}, {a - 240, top - 330}, {earth, top - 330}});
+                {{b - 120, top + 120}, {mid - 120, top + 120}, {mid - 120, rise}, {live, rise}});
+            // Low enough for its hop to stand clear of the terminal above.
+            constexpr int over = rise - 150;
+            drawing->polyline({{a - 120, top + 240}, {a - 240, top + 240}, {a - 240, over}});
+            hoppingLead(*drawing, a - 240, earth, over, {live});
             // At the feed: the right-hand shield down the gap to the inner
             // conductor's lead; the left-hand one across to the right-hand
-            // inner conductor, and on to the feed's shield.
+            // inner conductor, hopping over the first, and on to the feed's shield.
             drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 600}});
-            drawing->polyline({{a + 120, bottom - 240},
-                               {mid - 180, bottom - 240},
-                               {mid - 180, bottom + 360},
-                               {b + 420, bottom + 360}});
+            drawing->polyline(
+                {{a + 120, bottom - 240}, {mid - 210, bottom - 240}, {mid - 210, bottom + 360}});
+            hoppingLead(*drawing, mid - 210, b + 420, bottom + 360, {mid - 60});
             drawing->polyline({{b + 420, bottom + 360}, {b + 420, feedY + 180}, {mid + 120, feedY + 180}});
             drawing->pen(Colours::black).fill(Colours::black);
-            for (const QPoint at : {QPoint(live, top - 180), QPoint(earth, top - 330),
-                                    QPoint(mid - 60, bottom + 600), QPoint(b + 420, bottom + 360)})
+            for (const QPoint at : {QPoint(live, rise), QPoint(earth, over), QPoint(mid - 60, bottom + 600),
+                                    QPoint(b + 420, bottom + 360)})
                 drawing->circle(at.x(), at.y(), 40);
             drawing->fill(QColor());
         }
