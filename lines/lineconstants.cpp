@@ -365,6 +365,9 @@ void frmlineabifilare::cmdcalcola_Click() {
     default:
         return;
     }
+    // The spacing is from centre to centre: at or below the diameter the wires
+    // touch or overlap.
+    if (spacing <= d) return refuse(txtdistanza, QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
     lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") +
