@@ -183,7 +183,7 @@ void frmadattatori::cmdcalcola_Click() {
     default:
         return;
     }
-    const QString length = plainText(m.lengthM);
+    const QString length = checked::shownPositive(plainText(m.lengthM));
     lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") +
                               formatFixed(m.sectionOhms, 1));
     lbllunghezza->setText(QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + length);
@@ -350,7 +350,8 @@ void frmesempiadattatori::Option1_Click(int) {
 void frmesempiadattatori::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideResults();
-    const QString length = plainText(quarterWaveLengthM(f, st.vf)) + QStringLiteral(" mt.");
+    const QString length =
+        checked::shownPositive(plainText(quarterWaveLengthM(f, st.vf))) + QStringLiteral(" mt.");
     const ExampleImpedances z = quarterWaveExampleImpedances(st.zc);
     const double ohms[] = {z.parallel, z.series, z.crossed};
     for (int k = 0; k < 3; ++k) {
@@ -481,8 +482,9 @@ void CoaxBalun::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideLengths();
     const double length = quarterWaveLengthM(f, st.vf);
-    const QString threeQuarters = lbllunghezza1 ? plainText(threeQuarterWaveLengthM(f, st.vf)) : QString();
-    lbllunghezza->setText(plainText(length) + QStringLiteral(" mt."));
+    const QString threeQuarters =
+        lbllunghezza1 ? checked::shownPositive(plainText(threeQuarterWaveLengthM(f, st.vf))) : QString();
+    lbllunghezza->setText(checked::shownPositive(plainText(length)) + QStringLiteral(" mt."));
     lbllunghezza->show();
     if (lbllunghezza1) {
         lbllunghezza1->setText(threeQuarters + QStringLiteral(" mt."));

@@ -417,6 +417,18 @@ class TestLineConstants : public QObject {
         QVERIFY(std::abs(t.resulting - resulting) < 1e-9);
         QCOMPARE(t.microhenries, microhenries);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmfiloverticale", "txtd=0.001;txtl=0.0001;cmdcalcola", ""},
+            {"frmlineabifilare", "txtd=1e-150;txtdistanza=1e150;txth=1e150;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestLineConstants)
