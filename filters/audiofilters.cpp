@@ -72,8 +72,8 @@ void AudioFilterWindow::cmdcalcola_Click() {
     const AudioFilterDesign d = audioFilter(typed);
     // Writing the clamped value back runs the change handler, as typing does.
     if (d.clamped) txtfrequenza->setText(d.hertz > 10 ? QStringLiteral("100000") : QStringLiteral("10"));
-    const QString capacitor = plainText(d.nanofarads) + QStringLiteral(" nF");
-    const QString resistor = formatMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
+    const QString capacitor = checked::shownPositive(plainText(d.nanofarads)) + QStringLiteral(" nF");
+    const QString resistor = formatSizeMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
     for (const QString &name : m_capacitors)
         findChild<QLabel *>(name)->setText(capacitor);
     for (const QString &name : m_resistors)
