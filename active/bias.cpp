@@ -157,11 +157,12 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     if (b.verdict != Verdict::Computed) return refuse(txtVcc, MissingData);
     lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
     const QString ohm = QStringLiteral(" OHM");
-    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatMask(b.r1, QStringLiteral("####,### ")) +
+    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatSizeMask(b.r1, QStringLiteral("####,### ")) +
                    ohm);
-    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatMask(b.r2, wholeOhms) + ohm);
-    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatMask(b.r3, wholeOhms) + ohm);
-    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + plainText(int(b.r4)) + ohm);
+    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatSizeMask(b.r2, wholeOhms) + ohm);
+    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatSizeMask(b.r3, wholeOhms) + ohm);
+    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + checked::shownPositive(plainText(int(b.r4))) +
+                   ohm);
     Label8->setText(plainText(vcc) + QStringLiteral(" V"));
     const QString volt = QStringLiteral(" Volt");
     const QString mA = QStringLiteral(" mA");
