@@ -60,7 +60,6 @@ CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, do
 frmpolarizztransistor::frmpolarizztransistor(State &) {
     design(QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), 10800, 7320);
 
-
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE DI UNO STADIO PREAMPLIFICATORE CON "
@@ -82,8 +81,8 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
         const int top = 1080 + i * 480;
         makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
                   {240, top + 60, 3495, 255}, Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, Looks::plainField,
-                              QString::fromLatin1(rows[i].text));
+        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375},
+                              Looks::plainField, QString::fromLatin1(rows[i].text));
     }
     txtVcc = fields[0];
     txtZC = fields[1];
@@ -123,11 +122,13 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     d->ground({7200, 3960});
     d->terminal({6240, 2520}).line(6285, 2520, 6360, 2520).capacitor({6360, 2520}, {6960, 2520});
     d->line(6960, 2520, 7650, 2520);
-    d->dot({7200, 2520}).dot({7200, 1320}).dot({8100, 1860});
+    // C2 leaves from the collector, below R3's zig-zag.
+    constexpr int collector = 2040;
+    d->dot({7200, 2520}).dot({7200, 1320}).dot({8100, 1320}).dot({8100, collector});
     d->transistor({7800, 2520});
-    d->line(8100, 1320, 8100, 1380).resistor({8100, 1380}, {8100, 1980}).line(8100, 1980, 8100, 2190);
-    d->line(8100, 1860, 8520, 1860).capacitor({8520, 1860}, {9120, 1860}).line(9120, 1860, 9435, 1860);
-    d->terminal({9480, 1860});
+    d->line(8100, 1320, 8100, 1380).resistor({8100, 1380}, {8100, 1920}).line(8100, 1920, 8100, 2190);
+    d->line(8100, collector, 8520, collector).capacitor({8520, collector}, {9120, collector});
+    d->line(9120, collector, 9435, collector).terminal({9480, collector});
     d->line(8100, 2850, 8100, 3000).resistor({8100, 3000}, {8100, 3720}).line(8100, 3720, 8100, 3960);
     d->ground({8100, 3960});
 
@@ -137,7 +138,8 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("R4"), {8280, 3240, 375, 255}, Looks::prompt);
     Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("C1"), {6240, 2100, 735, 255},
                        Looks::prompt);
-    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C2"), {8520, 1440, 735, 255},
+    // Above C2's plates, clear of R3's name.
+    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C2"), {8700, 1500, 735, 255},
                        Looks::prompt);
     Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Vcc"), {5640, 1200, 915, 255},
                        Looks::prompt);
@@ -155,11 +157,12 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     if (b.verdict != Verdict::Computed) return refuse(txtVcc, MissingData);
     lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
     const QString ohm = QStringLiteral(" OHM");
-    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatMask(b.r1, QStringLiteral("####,### ")) +
+    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatSizeMask(b.r1, QStringLiteral("####,### ")) +
                    ohm);
-    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatMask(b.r2, wholeOhms) + ohm);
-    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatMask(b.r3, wholeOhms) + ohm);
-    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + plainText(int(b.r4)) + ohm);
+    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatSizeMask(b.r2, wholeOhms) + ohm);
+    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatSizeMask(b.r3, wholeOhms) + ohm);
+    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + checked::shownPositive(plainText(int(b.r4))) +
+                   ohm);
     Label8->setText(plainText(vcc) + QStringLiteral(" V"));
     const QString volt = QStringLiteral(" Volt");
     const QString mA = QStringLiteral(" mA");

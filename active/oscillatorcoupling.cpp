@@ -154,10 +154,9 @@ void frmoscill_preampl::cmdcalcola_Click() {
     // Low in the band a strong stage leaves A / R2 below 1: no network fits.
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, oscillatorConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
-    lblbobina->setText(formatFixed(n.microhenries, 4) + QStringLiteral(" ") + MicroSign +
-                       QStringLiteral("H"));
-    lblc1->setText(formatFixedDefault(n.c1Pf) + QStringLiteral(" pF"));
-    lblc2->setText(formatFixedDefault(n.c2Pf) + QStringLiteral(" pF"));
+    lblbobina->setText(formatSize(n.microhenries, 4) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
+    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
+    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
 }
 
 // ---------------------------------------------------------------------------
@@ -222,9 +221,9 @@ void frmtrasm_lineare::cmdcalcola_Click() {
 
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, exciterConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
-    lblbobina->setText(formatFixed(n.microhenries, 3) + QStringLiteral(" uH"));
-    lblc1->setText(formatFixedDefault(n.c1Pf) + QStringLiteral(" pF"));
-    lblc2->setText(formatFixedDefault(n.c2Pf) + QStringLiteral(" pF"));
+    lblbobina->setText(formatSize(n.microhenries, 3) + QStringLiteral(" uH"));
+    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
+    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {

@@ -178,7 +178,7 @@ void RaisedRegulatorWindow::cmdcalcola_Click() {
     const double vout = parseLeadingNumber(txtvu->text());
     const RaisedRegulator r = raisedRegulator(st.vreg, vout, m_lowCurrent);
     if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
-    lblr1->setText(formatFixed(r.r1, 0) + ohm);
+    lblr1->setText(formatSize(r.r1, 0) + ohm);
     lblr2->setText(plainText(r.r2) + ohm);
     lblvout->setText(plainText(vout) + QStringLiteral(" Volt Out"));
     lblvin->setText(plainText(r.inputVolts) + QStringLiteral(" Volt Input"));
@@ -437,7 +437,7 @@ void frmlm317correntecost::cmdcalcola_Click() {
     const double ma = parseLeadingNumber(txtcorrente->text());
     const CurrentSource r = lm317CurrentSource(ma);
     if (r.verdict != Verdict::Computed) return refuse(txtcorrente, notSuitable);
-    const QString ohms = formatFixed(r.ohms, 1);
+    const QString ohms = formatSize(r.ohms, 1);
     lblr1->setText(ohms + ohm);
     lblrisultato->setText(QStringLiteral("PER OTTENERE ") + plainText(ma) +
                           QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + ohms + QStringLiteral(" OHM"));

@@ -226,16 +226,19 @@ void frmtrasformatori::cmdcalcola_Click() {
     default:
         return refuse(txtlunghezza, MissingData);
     }
-    lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + plainText(t.grossSection));
-    lblSN->setText(QStringLiteral("SEZIONE NETTA mmq: ") + plainText(t.netSection));
+    const auto size = [](double value) { return checked::shownPositive(plainText(value)); };
+    lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + size(t.grossSection));
+    lblSN->setText(QStringLiteral("SEZIONE NETTA mmq: ") + size(t.netSection));
     lblSP->setText(QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") +
-                   formatMask(t.turnsPerVoltPrimary, twoDecimals));
+                   formatSizeMask(t.turnsPerVoltPrimary, twoDecimals));
     lblSS->setText(QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") +
-                   formatMask(t.turnsPerVoltSecondary, twoDecimals));
-    lbltotSP->setText(QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + plainText(t.turnsPrimary));
-    lbltotSS->setText(QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + plainText(t.turnsSecondary));
-    lbldiamP->setText(QStringLiteral("DIAMETRO FILO PRIM. mm. ") + formatMask(t.wirePrimary, twoDecimals));
-    lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") + formatMask(t.wireSecondary, twoDecimals));
+                   formatSizeMask(t.turnsPerVoltSecondary, twoDecimals));
+    lbltotSP->setText(QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + size(t.turnsPrimary));
+    lbltotSS->setText(QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + size(t.turnsSecondary));
+    lbldiamP->setText(QStringLiteral("DIAMETRO FILO PRIM. mm. ") +
+                      formatSizeMask(t.wirePrimary, twoDecimals));
+    lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") +
+                      formatSizeMask(t.wireSecondary, twoDecimals));
     lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") + formatMask(t.ampsPrimary, twoDecimals));
     lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") + formatMask(t.ampsSecondary, twoDecimals));
     lblWATT->setText(QStringLiteral("POTENZA IN WATT : ") + plainText(t.watts));
@@ -377,16 +380,18 @@ void frmtrasfuscita::Option1_Click(int index) {
 
 void frmtrasfuscita::cmdcalcola_Click() {
     const OutputTransformer t = outputTransformer(st.ra, st.p, st.z);
-    lblnucleo->setText(QStringLiteral("IL NUCLEO MISURA ") + plainText(t.sectionCm2) +
+    const auto size = [](double value) { return checked::shownPositive(plainText(value)); };
+    const QString primaryTurns = size(t.turnsPrimary), secondaryTurns = size(t.turnsSecondary);
+    lblnucleo->setText(QStringLiteral("IL NUCLEO MISURA ") + size(t.sectionCm2) +
                        QStringLiteral(" cm. QUADRATI"));
-    lblspireprim->setText(QStringLiteral("IL PRIMARIO E' FORMATO DA ") + plainText(t.turnsPrimary) +
-                          QStringLiteral(" SPIRE CON DIAMETRO ") + formatFixed(t.wirePrimary, 2) +
+    lblspireprim->setText(QStringLiteral("IL PRIMARIO E' FORMATO DA ") + primaryTurns +
+                          QStringLiteral(" SPIRE CON DIAMETRO ") + formatSize(t.wirePrimary, 2) +
                           QStringLiteral(" mm"));
-    lblspiresec->setText(QStringLiteral("IL SECONDARIO E' FORMATO DA ") + plainText(t.turnsSecondary) +
-                         QStringLiteral(" SPIRE CON DIAMETRO ") + plainText(t.wireSecondary) +
+    lblspiresec->setText(QStringLiteral("IL SECONDARIO E' FORMATO DA ") + secondaryTurns +
+                         QStringLiteral(" SPIRE CON DIAMETRO ") + size(t.wireSecondary) +
                          QStringLiteral(" mm"));
-    lblpri->setText(plainText(t.turnsPrimary) + QStringLiteral(" SPIRE"));
-    lblsec->setText(plainText(t.turnsSecondary) + QStringLiteral(" SPIRE"));
+    lblpri->setText(primaryTurns + QStringLiteral(" SPIRE"));
+    lblsec->setText(secondaryTurns + QStringLiteral(" SPIRE"));
     Frame2->show();
 }
 
@@ -467,12 +472,13 @@ void frmimpedenzefiltro::cmdcalcola_Click() {
                     parseLeadingNumber(txttraferro->text()));
     if (c.verdict == Verdict::TooLarge) return refuse(txttraferro, QStringLiteral("VALORE MAX 0.6 mm"));
     if (c.verdict != Verdict::Computed) return refuse(txthenry, MissingData);
-    lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatFixed(c.wireMm, 2) + QStringLiteral(" mm"));
-    lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatFixed(c.sectionCm2, 2) +
+    lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatSize(c.wireMm, 2) + QStringLiteral(" mm"));
+    lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatSize(c.sectionCm2, 2) +
                         QStringLiteral(" cmq"));
-    lbln->setText(QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatFixed(c.turns, 0));
+    lbln->setText(QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatSize(c.turns, 0));
     lblsa->setText(QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") +
-                   plainText(roundThroughText(c.windingAreaCm2, 2)) + QStringLiteral(" cmq"));
+                   checked::shownPositive(plainText(roundThroughText(c.windingAreaCm2, 2))) +
+                   QStringLiteral(" cmq"));
 }
 
 void registerTransformerWindows(FormRegistry &registry) {

@@ -198,9 +198,9 @@ void frmfinale_antenna::cmdcalcola_Click() {
     if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, notValid);
     const CouplingNetwork n = finalStageNetwork(v, ic, cout, f);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
-    lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
-    lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
-    lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
+    lblbobina->setText(formatSize(n.microhenries, 3) + uH);
+    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + pF);
+    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + pF);
     lbljaf->setText(QStringLiteral("VK 200"));
 }
 
@@ -281,12 +281,9 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
 void frmminifinale_antenna::txtfrequenza_Change() {
     const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
     if (n.verdict != Verdict::Computed) return noResult();
-    // A coil or capacitor that rounds to nothing is no part to fit.
-    checked::positive(roundThroughText(n.microhenries, 3));
-    checked::positive(roundThroughText(n.c1Pf, regionalDefaultDecimals()));
-    lblbobina->setText(formatFixed(n.microhenries, 3) + uH);
-    lblc1->setText(formatFixedDefault(n.c1Pf) + pF);
-    lblc2->setText(formatFixedDefault(n.c2Pf) + pF);
+    lblbobina->setText(formatSize(n.microhenries, 3) + uH);
+    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + pF);
+    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + pF);
 }
 
 void frmminifinale_antenna::noResult() {

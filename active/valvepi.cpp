@@ -207,21 +207,21 @@ void frmadattimppassabasso::cmdcalcola_Click() {
     }
     if (p.roundedMicrohenries < 1) {
         const double nano = 1000 * p.roundedMicrohenries;
-        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + plainText(nano) +
-                           QStringLiteral(" nanoHENRY"));
-        lbll->setText(plainText(nano) + QStringLiteral(" nanoH"));
+        const QString nanohenries = checked::shownPositive(plainText(nano));
+        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + nanohenries + QStringLiteral(" nanoHENRY"));
+        lbll->setText(nanohenries + QStringLiteral(" nanoH"));
     } else {
-        const QString microhenries = formatFixed(p.microhenries, 1);
+        const QString microhenries = formatSize(p.microhenries, 1);
         lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + microhenries + QStringLiteral("  ") +
                            MicroSign + QStringLiteral("HENRY"));
         lbll->setText(microhenries + MicroSign + QStringLiteral("H"));
     }
     Frame1->show();
-    const QString c1 = formatFixed(p.c1, 2);
+    const QString c1 = formatSize(p.c1, 2), c2 = checked::shownPositive(plainText(p.c2));
     lblprimoc->setText(QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + c1);
-    lblsecondoc->setText(QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + plainText(p.c2));
+    lblsecondoc->setText(QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + c2);
     lblc1->setText(c1 + QStringLiteral(" pF"));
-    lblc2->setText(plainText(p.c2) + QStringLiteral(" pF"));
+    lblc2->setText(c2 + QStringLiteral(" pF"));
     lblzin->setText(plainText(p.zin) + QStringLiteral(" OHM"));
     lblzout->setText(plainText(zout) + QStringLiteral(" OHM"));
 }

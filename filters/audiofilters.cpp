@@ -72,8 +72,8 @@ void AudioFilterWindow::cmdcalcola_Click() {
     const AudioFilterDesign d = audioFilter(typed);
     // Writing the clamped value back runs the change handler, as typing does.
     if (d.clamped) txtfrequenza->setText(d.hertz > 10 ? QStringLiteral("100000") : QStringLiteral("10"));
-    const QString capacitor = plainText(d.nanofarads) + QStringLiteral(" nF");
-    const QString resistor = formatMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
+    const QString capacitor = checked::shownPositive(plainText(d.nanofarads)) + QStringLiteral(" nF");
+    const QString resistor = formatSizeMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
     for (const QString &name : m_capacitors)
         findChild<QLabel *>(name)->setText(capacitor);
     for (const QString &name : m_resistors)
@@ -159,9 +159,16 @@ frmfiltronotch::frmfiltronotch(State &)
     d->line(mid, upper, mid, 2400).line(3480, 2400, 4200, 2400);
     d->capacitor({3480, 2400}, {3480, 2880}).capacitor({4200, 2400}, {4200, 2880});
     d->line(3480, 2880, 4200, 2880).line(mid, 2880, mid, ret);
-    d->line(mid, ret, mid, 3240).line(3480, 3240, 4200, 3240);
-    d->resistor({3480, 3240}, {3480, 3960}).resistor({4200, 3240}, {4200, 3960});
-    d->line(3480, 3960, 4200, 3960).line(mid, 3960, mid, lower);
+    // The resistors' ends stand as far from the return line and the lower T
+    // as the capacitors' from theirs, so that each joint's dot stands clear.
+    constexpr int resistorsTop = 3330, resistorsBottom = 3870;
+    d->line(mid, ret, mid, resistorsTop).line(3480, resistorsTop, 4200, resistorsTop);
+    d->resistor({3480, resistorsTop}, {3480, resistorsBottom})
+        .resistor({4200, resistorsTop}, {4200, resistorsBottom});
+    d->line(3480, resistorsBottom, 4200, resistorsBottom).line(mid, resistorsBottom, mid, lower);
+    // Both arms join the return line, and each pair joins its arm.
+    for (const int y : {ret, 2400, 2880, resistorsTop, resistorsBottom})
+        d->dot({mid, y});
 
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, Looks::title);

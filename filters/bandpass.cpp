@@ -153,16 +153,17 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     const auto write = [this](const char *label, const QString &text) {
         findChild<QLabel *>(QString::fromLatin1(label))->setText(text);
     };
-    write("lbll1", formatFixed(r.l1, 1) + microhenry);
-    write("lblc1", formatFixed(r.c1, 1) + picofarad);
-    write("lbll2", formatFixed(r.l2, 3) + microhenry);
-    write("lblc2", formatFixed(r.c2, 1) + picofarad);
-    write("lblc2a", plainText(r.c2Half) + picofarad);
-    write("lblc2b", plainText(r.c2Half) + picofarad);
-    write("lbll2a", QStringLiteral("2 x ") + plainText(r.l2Double) + microhenry);
-    write("lblc1a", plainText(r.c1Double) + picofarad);
-    write("lblc1b", plainText(r.c1Double) + picofarad);
-    write("lbll1a", QStringLiteral("2 x ") + plainText(r.l1Half) + microhenry);
+    const auto part = [](double value) { return checked::shownPositive(plainText(value)); };
+    write("lbll1", formatSize(r.l1, 1) + microhenry);
+    write("lblc1", formatSize(r.c1, 1) + picofarad);
+    write("lbll2", formatSize(r.l2, 3) + microhenry);
+    write("lblc2", formatSize(r.c2, 1) + picofarad);
+    write("lblc2a", part(r.c2Half) + picofarad);
+    write("lblc2b", part(r.c2Half) + picofarad);
+    write("lbll2a", QStringLiteral("2 x ") + part(r.l2Double) + microhenry);
+    write("lblc1a", part(r.c1Double) + picofarad);
+    write("lblc1b", part(r.c1Double) + picofarad);
+    write("lbll1a", QStringLiteral("2 x ") + part(r.l1Half) + microhenry);
     for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
         write(end, plainText(st.z) + QStringLiteral(" OHM"));
     write("lblfc",

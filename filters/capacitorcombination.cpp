@@ -44,13 +44,13 @@ ScaledCapacitance scaledCapacitance(double pf, bool microfarads) {
 QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals) {
     switch (c.unit) {
     case CapacitanceUnit::Picofarad:
-        return formatFixed(c.value, 1) + QStringLiteral("  picoF");
+        return formatSize(c.value, 1) + QStringLiteral("  picoF");
     case CapacitanceUnit::Nanofarad:
-        return formatFixed(c.value, nanoDecimals) + QStringLiteral("  nanoF");
+        return formatSize(c.value, nanoDecimals) + QStringLiteral("  nanoF");
     case CapacitanceUnit::Microfarad:
         break;
     }
-    return formatFixed(c.value, 2) + QStringLiteral("  microF");
+    return formatSize(c.value, 2) + QStringLiteral("  microF");
 }
 
 CapacitorCombination capacitorCombination(double c1, double c2) {

@@ -92,12 +92,12 @@ void frmdimcirclc::txtfrequenza_Change() {
         clearResults();
         return;
     }
+    lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") +
+                         formatSize(lc.picofarads, 1));
+    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' ") + MicroSign +
+                           QStringLiteral("H ") + checked::shownPositive(plainText(lc.microhenries)));
     st.c = lc.picofarads;
     st.l = lc.microhenries;
-    lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") +
-                         formatFixed(lc.picofarads, 1));
-    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' ") + MicroSign +
-                           QStringLiteral("H ") + plainText(lc.microhenries));
 }
 
 // ---------------------------------------------------------------------------

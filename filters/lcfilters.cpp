@@ -216,14 +216,15 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     const ConstantKCell r = constantKCell(m_lowPass, m_section, f, z);
     if (r.check == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.check != Verdict::Computed) return;
-    const QString inductance = m_lowPass ? formatMask(r.microhenries, QStringLiteral("#,##0.##"))
-                                         : formatFixedDefault(r.microhenries);
+    const QString inductance = m_lowPass ? formatSizeMask(r.microhenries, QStringLiteral("#,##0.##"))
+                                         : formatSize(r.microhenries, regionalDefaultDecimals());
+    const QString capacitance = checked::shownPositive(plainTextSingle(r.picofarads));
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());
     lblinduttanza->show();
     lblcapacita->show();
     lblinduttanza->setText(QStringLiteral("INDUTTANZA in microHENRY di L : ") + inductance);
-    lblcapacita->setText(QStringLiteral("CAPACITA' in picoFARAD di C : ") + plainTextSingle(r.picofarads));
+    lblcapacita->setText(QStringLiteral("CAPACITA' in picoFARAD di C : ") + capacitance);
     lblnota->show();
 }
 

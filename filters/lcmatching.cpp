@@ -199,17 +199,17 @@ void frmadattatoriLC::cmdcalcola_Click() {
     Image2->setVisible(n.stepUp);
     Image3->setVisible(!n.stepUp);
     Image4->setVisible(!n.stepUp);
+    const QString capacitance = QStringLiteral("LA CAPACITA' E' ");
+    const QString inductance = QStringLiteral("L'INDUTTANZA E' ");
+    const QString microhenry = MicroSign + QStringLiteral("H");
+    lblc1->setText(capacitance + formatSize(n.c1, 1) + QStringLiteral(" pF"));
+    lblc2->setText(capacitance + formatSize(n.c2, 1) + QStringLiteral(" pF"));
+    lbll1->setText(inductance + formatSize(n.l1, 2) + microhenry);
+    lbll2->setText(inductance + formatSize(n.l2, 2) + microhenry);
     st.c1 = n.c1;
     st.l1 = n.l1;
     st.c2 = n.c2;
     st.l2 = n.l2;
-    const QString capacitance = QStringLiteral("LA CAPACITA' E' ");
-    const QString inductance = QStringLiteral("L'INDUTTANZA E' ");
-    const QString microhenry = MicroSign + QStringLiteral("H");
-    lblc1->setText(capacitance + formatFixed(n.c1, 1) + QStringLiteral(" pF"));
-    lblc2->setText(capacitance + formatFixed(n.c2, 1) + QStringLiteral(" pF"));
-    lbll1->setText(inductance + formatFixed(n.l1, 2) + microhenry);
-    lbll2->setText(inductance + formatFixed(n.l2, 2) + microhenry);
     Frame1->show();
 }
 

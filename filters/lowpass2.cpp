@@ -79,10 +79,10 @@ void frmpassabasso2::cmdcalcola_Click() {
     const BridgedLowPass r = bridgedLowPass(z, parseLeadingNumber(txtf->text()));
     if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
     if (r.check != Verdict::Computed) return;
-    const QString shunt = plainText(r.shunt) + QStringLiteral(" pF");
+    const QString shunt = checked::shownPositive(plainText(r.shunt)) + QStringLiteral(" pF");
     const QString ends = plainText(z) + QStringLiteral(" OHM");
-    lbll->setText(formatFixed(r.microhenries, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
-    lblc1->setText(formatFixed(r.bridge, 1) + QStringLiteral(" pF"));
+    lbll->setText(formatSize(r.microhenries, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
+    lblc1->setText(formatSize(r.bridge, 1) + QStringLiteral(" pF"));
     lblc2a->setText(shunt);
     lblc2b->setText(shunt);
     lblzin->setText(ends);

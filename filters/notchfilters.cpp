@@ -151,23 +151,22 @@ void NotchWindow::cmdcalcola_Click() {
     const bool audio = m_band == NotchBand::Audio;
     const QString micro = QStringLiteral(" ") + MicroSign;
     const QString uH = micro + QStringLiteral("H"), pF = QStringLiteral(" pF");
-    const QString seriesCapacitor = formatFixed(checked::finite(2 * r.c1), 2) + (audio ? micro + "F" : pF);
+    const QString seriesCapacitor = formatSize(2 * r.c1, 2) + (audio ? micro + "F" : pF);
     const auto write = [this](const QString &label, const QString &text) {
         findChild<QLabel *>(label)->setText(text);
     };
-    write(QStringLiteral("lbltl1"), formatFixed(r.l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
+    write(QStringLiteral("lbltl1"), formatSize(r.l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
     write(QStringLiteral("lbltc1_0"), seriesCapacitor);
     write(QStringLiteral("lbltc1_1"), seriesCapacitor);
-    write(QStringLiteral("lbltc2"), formatFixed(r.c2, 2) + pF);
-    write(QStringLiteral("lbltl2"), audio ? formatFixed(r.l2, 2) + " mH" : formatFixed(r.l2, 1) + uH);
-    write(QStringLiteral("lblpl1"), formatFixed(r.l1, audio ? 1 : 2) + uH);
-    write(QStringLiteral("lblpc1"), formatFixed(r.c1, 2) + (audio ? micro + "F" : pF));
+    write(QStringLiteral("lbltc2"), formatSize(r.c2, 2) + pF);
+    write(QStringLiteral("lbltl2"), audio ? formatSize(r.l2, 2) + " mH" : formatSize(r.l2, 1) + uH);
+    write(QStringLiteral("lblpl1"), formatSize(r.l1, audio ? 1 : 2) + uH);
+    write(QStringLiteral("lblpc1"), formatSize(r.c1, 2) + (audio ? micro + "F" : pF));
     // The audio window names its pi shunt labels without an index.
     const QString pl2 = audio ? QStringLiteral("lblpl2") : QStringLiteral("lblpl2_0");
     const QString pc2 = audio ? QStringLiteral("lblpc2") : QStringLiteral("lblpc2_0");
-    write(pl2, formatFixed(checked::finite(2 * r.l2), 2) +
-                   (audio ? QStringLiteral(" mH x 2") : uH + QStringLiteral(" x 2")));
-    write(pc2, formatFixed(r.c2 / 2, audio ? 1 : 2) + " pF x 2");
+    write(pl2, formatSize(2 * r.l2, 2) + (audio ? QStringLiteral(" mH x 2") : uH + QStringLiteral(" x 2")));
+    write(pc2, formatSize(r.c2 / 2, audio ? 1 : 2) + " pF x 2");
 }
 
 void NotchWindow::cmdchiamabobine_Click() {

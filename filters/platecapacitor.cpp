@@ -95,10 +95,10 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
         refuse(txtsuperficie, MissingData);
         return;
     }
+    lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
+                         checked::shownPositive(plainTextSingle(c.picofarads)) + QStringLiteral("  pF"));
     st.distanza /= 10;
     st.capacita = c.picofarads;
-    lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
-                         plainTextSingle(c.picofarads) + QStringLiteral("  pF"));
 }
 
 void registerPlateCapacitorWindows(FormRegistry &registry) {

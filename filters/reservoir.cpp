@@ -141,16 +141,17 @@ void frmripple::cmdcalcola_Click() {
         return;
     }
     if (r.verdict != Verdict::Computed) return;
+    const QString microfarads = checked::shownPositive(plainText(r.microfarads));
     st.veff = r.rms;
     st.vp = r.peak;
     st.vpp = r.peakToPeak;
     st.capacita = r.microfarads;
     lblV->setText(plainText(st.volt));
-    lblC->setText(plainText(r.microfarads));
+    lblC->setText(microfarads);
     lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + formatFixed(r.rms, 3));
     lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + formatFixed(r.peak, 3));
     lblVpp->setText(QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + formatFixed(r.peakToPeak, 3));
-    lblelettrolitico->setText(QStringLiteral("CAPACITA' IN microFarad : ") + plainText(r.microfarads));
+    lblelettrolitico->setText(QStringLiteral("CAPACITA' IN microFarad : ") + microfarads);
 }
 
 void registerReservoirWindows(FormRegistry &registry) {

@@ -79,11 +79,12 @@ void frmrisonanza::cmdcalcola_Click() {
         return;
     }
     if (r.verdict != Verdict::Computed) return;
+    const QString wavelength = formatSize(r.metres, 3);
     st.frequenza = r.kilohertz;
     st.lunghezza = r.metres;
     st.reattanza = r.ohms;
     lbloutputfrequenza->setText(QStringLiteral("Frequenza in Khz  :  ") + formatFixed(r.kilohertz, 3));
-    lbloutputmetri->setText(QStringLiteral("Lunghezza d'onda in mt. : ") + formatFixed(r.metres, 3));
+    lbloutputmetri->setText(QStringLiteral("Lunghezza d'onda in mt. : ") + wavelength);
     lbloutputreattanza->setText(QStringLiteral("Reattanza XL=XC = ") + formatFixedDefault(r.ohms) +
                                 QStringLiteral(" Ohm "));
     lblfantasma->hide();

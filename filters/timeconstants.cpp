@@ -194,21 +194,24 @@ void TimeConstantWindow::cmdcalcola_Click() {
     }
     if (r.verdict != Verdict::Computed) return;
 
-    const QString shown = formatFixed(r.value, r.decimals);
+    // A time is no part to fit; a component that shows as 0 is no result.
+    const QString shown = sought == TimeConstantSought::Time ? formatFixed(r.value, r.decimals)
+                                                             : formatSize(r.value, r.decimals);
+    const auto typed = [](double value) { return checked::shownPositive(plainText(value)); };
     lblinput[3]->setText(shown);
     // The drawing shows the entered values, and the result on the element it belongs to.
     switch (sought) {
     case TimeConstantSought::Time:
-        lblr->setText(plainText(st.a));
-        lblElement->setText(plainText(st.b));
+        lblr->setText(typed(st.a));
+        lblElement->setText(typed(st.b));
         break;
     case TimeConstantSought::Element:
-        lblr->setText(plainText(st.b));
+        lblr->setText(typed(st.b));
         lblElement->setText(shown);
         break;
     case TimeConstantSought::Resistance:
         lblr->setText(shown);
-        lblElement->setText(plainText(st.b));
+        lblElement->setText(typed(st.b));
         break;
     }
 }
@@ -289,8 +292,8 @@ void frmesempiocostempo::cmdcalcola_Click() {
     st.tensione = v.volts;
     lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + formatFixed(v.volts, 4) +
                        QStringLiteral("  VOLT"));
-    lblr->setText(plainText(st.r));
-    lblc->setText(plainText(st.c));
+    lblr->setText(checked::shownPositive(plainText(st.r)));
+    lblc->setText(checked::shownPositive(plainText(st.c)));
     lblalim->setText(plainText(st.e));
 }
 

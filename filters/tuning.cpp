@@ -99,7 +99,10 @@ void frmvalinduttanza::cmdcalcola_Click() {
         return;
     }
     if (r.verdict != Verdict::Computed || shown == TuningCase::None) return;
-    lblinput[3]->setText(formatMask(r.value, QStringLiteral("#,##0.###")));
+    // A frequency is no part to fit; a capacitance or inductance that shows as 0 is no result.
+    const QString mask = QStringLiteral("#,##0.###");
+    lblinput[3]->setText(shown == TuningCase::Frequency ? formatMask(r.value, mask)
+                                                        : formatSizeMask(r.value, mask));
 }
 
 void frmvalinduttanza::cmdchiamabobine_Click() {

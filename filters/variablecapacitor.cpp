@@ -99,11 +99,11 @@ void frmtuningrange::cmdcalcola_Click() {
     default:
         return;
     }
+    lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + formatSize(r.minimum, 1) +
+                    QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + formatSize(r.maximum, 1));
     st.cmax = r.maximum;
     st.cmin = r.minimum;
     st.tr = r.ratio;
-    lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + formatFixed(r.minimum, 1) +
-                    QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + formatFixed(r.maximum, 1));
     lbltr->setText(QStringLiteral(" il TUNING RANGE è ") + plainText(r.ratio));
 }
 

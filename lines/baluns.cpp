@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
+#include "lines/leads.h"
 #include "lines/lines.h"
 
 #include <QLabel>
@@ -49,45 +50,40 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     makeCallSign(this, QStringLiteral("Label7"), {240, 6000, 1095, 255}, Looks::title);
 
     auto *drawing = new Schematic(this);
-    // Balun: two windings in series between the balanced terminals, the
-    // coaxial socket below with its shield to earth.
-    constexpr int bx = 3000;
+    // Balun: two windings between the balanced terminals, their joined lower
+    // ends to the socket's shield and earth; the left terminal's dashed lead
+    // runs down to the centre pin, hopping over the windings' junction.
+    constexpr int bx = 3000, socketY = 4440, earthY = 4620;
+    constexpr int left = bx + 1200, centre = bx + 1800, right = bx + 2400, junction = 3600;
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("BAL - UN"), {bx, 240, 3600, 255}, heading);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BILANCIATA"), {bx, 660, 3600, 255}, sideName);
-    drawing->pen(Colours::black).terminal({bx + 1200, 1020}).terminal({bx + 2400, 1020});
-    drawing->pen(Colours::copper, 2)
-        .line(bx + 1200, 1065, bx + 1200, 1560)
-        .coil({bx + 1200, 1560}, {bx + 1200, 3120}, 5);
-    drawing->line(bx + 2400, 1065, bx + 2400, 1560).coil({bx + 2400, 1560}, {bx + 2400, 3120}, 5);
-    drawing->pen(Colours::black)
-        .line(bx + 1200, 3120, bx + 1200, 3600)
-        .line(bx + 1200, 3600, bx + 2400, 3600);
-    drawing->line(bx + 2400, 3120, bx + 2400, 3600).line(bx + 1800, 3600, bx + 1800, 4260);
-    socket(drawing, bx + 1800, 4440);
-    drawing->line(bx + 1980, 4440, bx + 2400, 4440).ground({bx + 2400, 4440});
+    drawing->pen(Colours::black).terminal({left, 1020}).terminal({right, 1020});
+    drawing->pen(Colours::copper, 2).line(left, 1065, left, 1560).coil({left, 1560}, {left, 3120}, 5);
+    drawing->line(right, 1065, right, 1560).coil({right, 1560}, {right, 3120}, 5);
+    drawing->pen(Colours::black).line(left, 3120, left, junction).line(right, 3120, right, socketY);
+    hoppingLead(*drawing, left, right, junction, {centre});
+    socket(drawing, centre, socketY);
+    drawing->pen(Colours::black).line(centre + 180, socketY, right, socketY);
+    drawing->line(right, socketY, right, earthY).ground({right, earthY});
+    drawing->dot({right, junction}).dot({right, socketY}).dot({left, 1320});
     drawing->pen(Colours::black, 1, Qt::DashLine)
-        .line(bx + 1200, 1320, bx + 1800, 1320)
-        .line(bx + 1800, 1320, bx + 1800, 3600);
+        .polyline({{left, 1320}, {centre, 1320}, {centre, socketY - 45}});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SBILANCIATA"), {bx, 4860, 3600, 255}, sideName);
 
-    // Un-un: the antenna above, the tapped winding, the socket below.
-    constexpr int ux = 7200;
+    // Un-un: the antenna above the two windings, their tap to the socket's
+    // centre pin, their lower end to the shield and earth.
+    constexpr int ux = 7200, coilX = ux + 1800, pinX = ux + 1200, tap = 2400;
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("UN - UN"), {ux, 240, 3600, 255}, heading);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("SBILANCIATA"), {ux + 2100, 1020, 1800, 255},
               Looks::hint);
-    drawing->pen(Colours::black).antenna({ux + 1800, 1560});
-    drawing->pen(Colours::copper, 2)
-        .line(ux + 1800, 1320, ux + 1800, 1560)
-        .coil({ux + 1800, 1560}, {ux + 1800, 2400}, 4);
-    drawing->coil({ux + 1800, 2400}, {ux + 1800, 3240}, 4);
-    drawing->pen(Colours::black)
-        .line(ux + 1800, 3240, ux + 1800, 3600)
-        .line(ux + 1800, 2400, ux + 1200, 2400);
-    drawing->line(ux + 1200, 2400, ux + 1200, 4260);
-    socket(drawing, ux + 1200, 4440);
-    drawing->line(ux + 1800, 3600, ux + 1800, 4440)
-        .line(ux + 1380, 4440, ux + 1800, 4440)
-        .ground({ux + 1800, 4440});
+    drawing->pen(Colours::black).antenna({coilX, 1560});
+    drawing->pen(Colours::copper, 2).line(coilX, 1320, coilX, 1560).coil({coilX, 1560}, {coilX, tap}, 4);
+    drawing->coil({coilX, tap}, {coilX, 3240}, 4);
+    drawing->pen(Colours::black).polyline({{coilX, tap}, {pinX, tap}, {pinX, socketY - 45}});
+    drawing->line(coilX, 3240, coilX, earthY).ground({coilX, earthY});
+    socket(drawing, pinX, socketY);
+    drawing->pen(Colours::black).line(pinX + 180, socketY, coilX, socketY);
+    drawing->dot({coilX, tap}).dot({coilX, socketY});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SBILANCIATA MASSA COMUNE"),
               {ux, 4860, 3600, 255}, sideName);
 

@@ -87,11 +87,12 @@ void frmlungelettrica::txtinput_Change() {
     const double f = parseLeadingNumber(txtinput->text());
     if (checkPositive({f}) != Verdict::Computed) return hideResults();
     const CableWavelength w = cableWavelength(f, Option1[1]->isChecked() ? 0.8 : 0.66);
-    lbllungmetri->setText(QStringLiteral("CORRISPONDENTI A mt. : ") + formatFixed(w.freeSpaceM, 3));
-    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") + plainText(w.electricalM));
-    lbltrattidilinea->setText(plainText(w.sectionsM[0]));
-    lbltrattidilinea1->setText(plainText(w.sectionsM[1]));
-    lbltrattidilinea2->setText(plainText(w.sectionsM[2]));
+    lbllungmetri->setText(QStringLiteral("CORRISPONDENTI A mt. : ") + formatSize(w.freeSpaceM, 3));
+    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") +
+                              checked::shownPositive(plainText(w.electricalM)));
+    lbltrattidilinea->setText(checked::shownPositive(plainText(w.sectionsM[0])));
+    lbltrattidilinea1->setText(checked::shownPositive(plainText(w.sectionsM[1])));
+    lbltrattidilinea2->setText(checked::shownPositive(plainText(w.sectionsM[2])));
     Frame2->show();
 }
 
@@ -188,7 +189,7 @@ void frmgradi::cmdcalcola_Click() {
             x = a.degrees;
             txtinput->setText(QStringLiteral("360"));
         }
-        lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + formatFixed(a.metres, 2));
+        lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + formatSize(a.metres, 2));
     }
     lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + plainTextSingle(a.radians));
     Frame2->show();

@@ -98,14 +98,15 @@ void frmgammamatch::cmdcalcola_Click() {
     }
     const GammaMatch g = gammaMatch(f);
     const QString mask = QStringLiteral("##0.#");
-    lbllunghezza->setText(QStringLiteral("cm. ") + formatMask(g.rodCm, mask));
-    lbldistanza->setText(QStringLiteral("spaziatura cm ") + formatMask(g.spacingCm, mask));
-    lbllambda->setText(QStringLiteral("VALORE DI LAMBDA = mt. ") + formatMask(g.lambdaM, mask));
-    lblpf->setText(QStringLiteral("CONDENSATORE = pF  ") + plainText(g.capacitorPf));
+    const QString capacitor = checked::shownPositive(plainText(g.capacitorPf));
+    lbllunghezza->setText(QStringLiteral("cm. ") + formatSizeMask(g.rodCm, mask));
+    lbldistanza->setText(QStringLiteral("spaziatura cm ") + formatSizeMask(g.spacingCm, mask));
+    lbllambda->setText(QStringLiteral("VALORE DI LAMBDA = mt. ") + formatSizeMask(g.lambdaM, mask));
+    lblpf->setText(QStringLiteral("CONDENSATORE = pF  ") + capacitor);
     lblcavo->setText(QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ") +
-                     plainText(g.cableCm));
+                     checked::shownPositive(plainText(g.cableCm)));
     lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"));
-    lblc->setText(plainText(g.capacitorPf) + QStringLiteral(" pF"));
+    lblc->setText(capacitor + QStringLiteral(" pF"));
     st = {f, g.lambdaM, g.rodCm, g.spacingCm, static_cast<float>(g.capacitorPf)};
 }
 
@@ -216,15 +217,15 @@ void frmhairpin::cmdcalcola_Click() {
     default:
         return refuse(txtfrequenza, MissingData);
     }
-    lbld->setText(plainText(d) + QStringLiteral(" mm"));
-    lbls->setText(plainText(s));
-    lbllung->setText(formatFixed(checked::finite(1000 * h.lengthM), 1) + QStringLiteral(" mm"));
+    lbld->setText(checked::shownPositive(plainText(d)) + QStringLiteral(" mm"));
+    lbls->setText(checked::shownPositive(plainText(s)));
+    lbllung->setText(formatSize(1000 * h.lengthM, 1) + QStringLiteral(" mm"));
     Frame1->show();
     lblxl->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") +
                    formatFixed(h.reactanceOhms, 1));
     lblz->setText(QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + formatFixed(h.impedanceOhms, 1));
     lbllunghezza->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") +
-                          formatFixed(checked::finite(100 * h.lengthM), 2));
+                          formatSize(100 * h.lengthM, 2));
     st = {f, ra, rs, d, s, h.reactanceOhms, h.impedanceOhms, h.degrees, h.lengthM};
 }
 

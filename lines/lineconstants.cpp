@@ -145,7 +145,8 @@ void frmimpedenza::cmdcalcola_Click() {
     const int chosen = Option1.chosen();
     const double er = coaxialPermittivity(chosen >= 0 ? Dielectric(chosen) : Dielectric::Air);
     const CoaxialLine c = coaxialLine(outer, inner, er);
-    lblc->setText(QStringLiteral("LA CAPACITA' E' DI  ") + plainTextSingle(c.picofaradsPerMetre) +
+    lblc->setText(QStringLiteral("LA CAPACITA' E' DI  ") +
+                  checked::shownPositive(plainTextSingle(c.picofaradsPerMetre)) +
                   QStringLiteral(" pF METRO"));
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI    ") + formatFixed(c.ohms, 2) +
                           QStringLiteral("  OHM"));
@@ -207,10 +208,11 @@ void frmlineaunifilare::cmdcalcola_Click() {
     if (checkPositive({h, d}) != Verdict::Computed)
         return refuse(txtd, QStringLiteral("DATI MANCANTI O NEGATIVI"));
     const SingleWire w = singleWire(d, h);
-    lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + formatFixed(w.picofaradsPerMetre, 1) +
+    lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + formatSize(w.picofaradsPerMetre, 1) +
                     QStringLiteral(" pF PER METRO"));
-    lblind->setText(QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ") + plainText(w.microhenriesPerMetre) +
-                    QStringLiteral(" ") + MicroSign + QStringLiteral("H PER METRO"));
+    lblind->setText(QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ") +
+                    checked::shownPositive(plainText(w.microhenriesPerMetre)) + QStringLiteral(" ") +
+                    MicroSign + QStringLiteral("H PER METRO"));
     st = {d, h * 1000, w.picofaradsPerMetre, w.microhenriesPerMetre};
 }
 
@@ -276,7 +278,8 @@ void frmfiloverticale::cmdcalcola_Click() {
     const double l = checked::finite(parseLeadingNumber(txtl->text()) * 1000);
     if (checkPositive({l, d}) != Verdict::Computed) return refuse(txtd, MissingData);
     const double pf = verticalConductorPicofarads(d, l / 1000);
-    lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + plainText(pf) + QStringLiteral(" pF"));
+    lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + checked::shownPositive(plainText(pf)) +
+                  QStringLiteral(" pF"));
     st = {d, l, verticalConductorPerMetre(d, l / 1000), pf};
 }
 
@@ -365,15 +368,20 @@ void frmlineabifilare::cmdcalcola_Click() {
     default:
         return;
     }
+    // The spacing is from centre to centre: at or below the diameter the wires
+    // touch or overlap.
+    if (spacing <= d) return refuse(txtdistanza, QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
     lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") +
-                   formatMask(t.betweenWiresPf, twoWireCapacitanceMask) + perMetre);
+                   formatSizeMask(t.betweenWiresPf, twoWireCapacitanceMask) + perMetre);
     lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") +
-                   formatMask(t.toGroundPf, twoWireCapacitanceMask) + perMetre);
-    lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") + plainText(t.resulting) + perMetre);
-    lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") + plainText(t.microhenries) +
-                    QStringLiteral(" ") + MicroSign + QStringLiteral("H PER METRO"));
+                   formatSizeMask(t.toGroundPf, twoWireCapacitanceMask) + perMetre);
+    lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") +
+                  checked::shownPositive(plainText(t.resulting)) + perMetre);
+    lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") +
+                    checked::shownPositive(plainText(t.microhenries)) + QStringLiteral(" ") + MicroSign +
+                    QStringLiteral("H PER METRO"));
     st = {d, spacing, h, t.betweenWiresPf, t.toGroundPf, t.resulting, t.microhenries};
 }
 

@@ -17,6 +17,8 @@ namespace {
 const QColor plane(150, 150, 150);
 const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
 const QString twoDecimals = QStringLiteral("#,##0.##");
+// As the hairpin window answers a spacing that leaves its conductors touching.
+const QString conductorsTooClose = QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA");
 
 double log10Of(double x) {
     return checked::log(x) / std::log(10.0);
@@ -33,8 +35,8 @@ double twiceSingle(double v) {
 
 LineImpedance openTwoWireImpedance(double d, double h) {
     if (const Verdict v = checkPositive({d, h}); v != Verdict::Computed) return {v};
-    // A spacing of half the diameter or less leaves the logarithm at zero or
-    // below: no line to speak of, as on the two-wire capacitance window.
+    // h is the centre spacing: at or below the diameter the wires touch or overlap.
+    if (h <= d) return {Verdict::TooSmall};
     return {Verdict::Computed, checked::positive(276 * log10Of(checked::div(twiceSingle(h), d)))};
 }
 
@@ -134,7 +136,7 @@ void LineImpedanceWindow::cmdcalcola_Click() {
     const LineImpedance z = m_compute(std::span<const double>(inputs.data(), m_fields.size()));
     if (z.verdict != Verdict::Computed) {
         for (const Refusal &r : m_refusals)
-            if (r.verdict == z.verdict) return refuse(m_fields.front(), r.message);
+            if (r.verdict == z.verdict) return refuse(m_fields[std::size_t(r.field)], r.message);
         return refuse(m_fields.front(), MissingData);
     }
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatMask(z.ohms, m_mask) +
@@ -243,7 +245,7 @@ frmbifilareaperta::frmbifilareaperta(State &state)
                                   Section::OpenPair,
                                   true,
                                   decimalHint,
-                                  {}}) {}
+                                  {{Verdict::TooSmall, conductorsTooClose, 1}}}) {}
 
 frmbifilareterra::frmbifilareterra(State &state)
     : LineImpedanceWindow(

@@ -51,10 +51,11 @@ class LineImpedanceWindow : public Form {
     struct Input {
         const char *field, *label, *caption;
     };
-    // The message that answers a refusal; every one puts the cursor in the first field.
+    // The message that answers a refusal, and the field that takes the cursor.
     struct Refusal {
         Verdict verdict;
         QString message;
+        int field = 0;
     };
     struct Design {
         QString caption;

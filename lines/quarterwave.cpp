@@ -1,4 +1,5 @@
 #include "lines/quarterwave.h"
+#include "lines/leads.h"
 #include "lines/lines.h"
 
 #include "common/controls.h"
@@ -182,7 +183,7 @@ void frmadattatori::cmdcalcola_Click() {
     default:
         return;
     }
-    const QString length = plainText(m.lengthM);
+    const QString length = checked::shownPositive(plainText(m.lengthM));
     lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") +
                               formatFixed(m.sectionOhms, 1));
     lbllunghezza->setText(QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + length);
@@ -267,6 +268,7 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
                                {b + 360, feedY + 180},
                                {mid + 120, feedY + 180}});
             drawing->line(a + 120, bottom - 120, b - 120, bottom - 120);
+            drawing->pen(Colours::black).dot({live, top - 180}).dot({mid, bottom + 240});
         } else if (k == 1) {
             // Series: the antenna across the inner conductors, shields joined at both ends.
             drawing->pen(Colours::copper, 2)
@@ -284,32 +286,34 @@ frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
         } else {
             // Crossed: each terminal takes one inner conductor and the other
             // shield. No lead passes over a section, where it would read as
-            // touching that shield; each crossing of two leads is plain, each
-            // junction a dot.
-            drawing->pen(Colours::copper, 2)
-                .polyline({{a, top}, {a, top - 180}, {live, top - 180}, {live, antennaY}});
-            drawing->polyline({{b, top}, {b, top - 180}, {earth, top - 180}, {earth, antennaY}});
+            // touching that shield; a lead that crosses another without a joint
+            // hops over it, and each joint is a dot.
+            constexpr int rise = top - 120;
+            drawing->pen(Colours::copper, 2).polyline({{a, top}, {a, rise}, {live, rise}, {live, antennaY}});
+            drawing->polyline({{b, top}, {b, rise}, {earth, rise}, {earth, antennaY}});
             drawing->polyline({{a, bottom}, {a, bottom + 600}, {mid, bottom + 600}, {mid, feedY - 80}});
             drawing->polyline(
                 {{b, bottom}, {b, bottom + 120}, {b + 420, bottom + 120}, {b + 420, bottom + 360}});
             // The right-hand shield up through the gap to the live terminal; the
-            // left-hand one round the left and over the top to the other.
+            // left-hand one round the left and over the top to the other,
+            // hopping over the live terminal's lead.
             drawing->pen(shield, 2).polyline(
-                {{b - 120, top + 120}, {mid - 120, top + 120}, {mid - 120, top - 180}, {live, top - 180}});
-            drawing->polyline(
-                {{a - 120, top + 240}, {a - 240, top + 240}, {a - 240, top - 330}, {earth, top - 330}});
+                {{b - 120, top + 120}, {mid - 120, top + 120}, {mid - 120, rise}, {live, rise}});
+            // Low enough for its hop to stand clear of the terminal above.
+            constexpr int over = rise - 150;
+            drawing->polyline({{a - 120, top + 240}, {a - 240, top + 240}, {a - 240, over}});
+            hoppingLead(*drawing, a - 240, earth, over, {live});
             // At the feed: the right-hand shield down the gap to the inner
             // conductor's lead; the left-hand one across to the right-hand
-            // inner conductor, and on to the feed's shield.
+            // inner conductor, hopping over the first, and on to the feed's shield.
             drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 600}});
-            drawing->polyline({{a + 120, bottom - 240},
-                               {mid - 180, bottom - 240},
-                               {mid - 180, bottom + 360},
-                               {b + 420, bottom + 360}});
+            drawing->polyline(
+                {{a + 120, bottom - 240}, {mid - 210, bottom - 240}, {mid - 210, bottom + 360}});
+            hoppingLead(*drawing, mid - 210, b + 420, bottom + 360, {mid - 60});
             drawing->polyline({{b + 420, bottom + 360}, {b + 420, feedY + 180}, {mid + 120, feedY + 180}});
             drawing->pen(Colours::black).fill(Colours::black);
-            for (const QPoint at : {QPoint(live, top - 180), QPoint(earth, top - 330),
-                                    QPoint(mid - 60, bottom + 600), QPoint(b + 420, bottom + 360)})
+            for (const QPoint at : {QPoint(live, rise), QPoint(earth, over), QPoint(mid - 60, bottom + 600),
+                                    QPoint(b + 420, bottom + 360)})
                 drawing->circle(at.x(), at.y(), 40);
             drawing->fill(QColor());
         }
@@ -346,7 +350,8 @@ void frmesempiadattatori::Option1_Click(int) {
 void frmesempiadattatori::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideResults();
-    const QString length = plainText(quarterWaveLengthM(f, st.vf)) + QStringLiteral(" mt.");
+    const QString length =
+        checked::shownPositive(plainText(quarterWaveLengthM(f, st.vf))) + QStringLiteral(" mt.");
     const ExampleImpedances z = quarterWaveExampleImpedances(st.zc);
     const double ohms[] = {z.parallel, z.series, z.crossed};
     for (int k = 0; k < 3; ++k) {
@@ -477,8 +482,9 @@ void CoaxBalun::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideLengths();
     const double length = quarterWaveLengthM(f, st.vf);
-    const QString threeQuarters = lbllunghezza1 ? plainText(threeQuarterWaveLengthM(f, st.vf)) : QString();
-    lbllunghezza->setText(plainText(length) + QStringLiteral(" mt."));
+    const QString threeQuarters =
+        lbllunghezza1 ? checked::shownPositive(plainText(threeQuarterWaveLengthM(f, st.vf))) : QString();
+    lbllunghezza->setText(checked::shownPositive(plainText(length)) + QStringLiteral(" mt."));
     lbllunghezza->show();
     if (lbllunghezza1) {
         lbllunghezza1->setText(threeQuarters + QStringLiteral(" mt."));

@@ -119,13 +119,13 @@ void frmtrasformatubi::cmdcalcola1_Click() {
     // Checked against what the last step 1 read, not against the fields.
     if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed) return refuse(txtzant, MissingData);
     if (d1 <= d2) return refuse(txtd1, QStringLiteral("DIAMETRI NON CORRETTI"));
-    const double length = tubeLengthCm(st.f);
+    const QString length = checked::shownPositive(plainText(tubeLengthCm(st.f)));
     lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +
                             formatFixed(tubeObtainedOhms(d1, d2), 1) + QStringLiteral(" OHM"));
-    lbllunghezza->setText(QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + plainText(length));
-    lbld1->setText(plainText(d1) + QStringLiteral(" mm"));
-    lbld2->setText(plainText(d2) + QStringLiteral(" mm"));
-    lbllung->setText(plainText(length) + QStringLiteral(" cm"));
+    lbllunghezza->setText(QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + length);
+    lbld1->setText(checked::shownPositive(plainText(d1)) + QStringLiteral(" mm"));
+    lbld2->setText(checked::shownPositive(plainText(d2)) + QStringLiteral(" mm"));
+    lbllung->setText(length + QStringLiteral(" cm"));
 }
 
 void registerTubeTransformerWindows(FormRegistry &registry) {

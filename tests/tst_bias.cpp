@@ -170,6 +170,16 @@ class TestBias : public QObject {
         extremeRows(rows);
     }
     void longestResultsShowWhole() { checkExtremeRow(); }
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmpolarizztransistor", "txtVcc=0.000001;txtbeta=100;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestBias)

@@ -2,6 +2,7 @@
 // stored energy with its warnings and the two capacitor reference pages.
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "filters/capacitorenergy.h"
 #include "filters/capacitorlive.h"
 #include "filters/variablecapacitor.h"
@@ -378,6 +379,17 @@ class TestCapacitorLive : public QObject {
         QVERIFY(!FormRegistry::instance().openInstance("frmelettrononpolarizzati"));
         QVERIFY(FormRegistry::instance().openInstance("frmcoefftermicocondensatori"));
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmdimcirclc", "txtfrequenza=1000000", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestCapacitorLive)

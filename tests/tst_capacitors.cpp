@@ -2,6 +2,7 @@
 // series reduction, the parallel-plate capacitor and the reservoir capacitor.
 #include "common/faults.h"
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "filters/capacitorcombination.h"
 #include "filters/platecapacitor.h"
 #include "filters/reservoir.h"
@@ -31,8 +32,6 @@ class TestCapacitors : public QObject {
                                     << "1.000,0  nanoF";
         QTest::newRow("1000001 pF") << 1000001.0 << "1,00  microF"
                                     << "1.000,0  nanoF";
-        QTest::newRow("negative stays in picofarad") << -4000.0 << "-4.000,0  picoF"
-                                                     << "-4.000,0  picoF";
     }
     void unitSteps() {
         QFETCH(double, picofarads);
@@ -40,6 +39,13 @@ class TestCapacitors : public QObject {
         QFETCH(QString, reduction);
         QCOMPARE(capacitanceText(scaledCapacitance(picofarads, true), 2), combination);
         QCOMPARE(capacitanceText(scaledCapacitance(picofarads, false), 1), reduction);
+    }
+
+    // A capacitance that shows no value, or a negative one, is no result.
+    void capacitanceThatShowsNothing() {
+        QCOMPARE(capacitanceText(scaledCapacitance(0.05, true), 2), QString("0,1  picoF"));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceText(scaledCapacitance(0.04, true), 2));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceText(scaledCapacitance(-4000, true), 2));
     }
 
     void combinationWindow_data() {
@@ -425,6 +431,20 @@ class TestCapacitors : public QObject {
         QCOMPARE(labelText(w, "lblV"), volts);
         QCOMPARE(labelText(w, "lblC"), microfarads);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmcondensatori", "txtc1=0.01;txtc2=0.01;cmdcalcola", ""},
+            {"frmriduzcondensatori", "txtc1=0.02;txtc2=0.01;cmdcalcola", ""},
+            {"frmcostruzionecondensatori", "txtsuperficie=0.001;txtdistanza=10;cmdcalcola", ""},
+            {"frmripple", "txtpercentuale=10;txtvolt=12;txtcorrente=0.0001;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestCapacitors)

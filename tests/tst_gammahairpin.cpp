@@ -30,9 +30,6 @@ class TestGammaHairpin : public QObject {
         QTest::newRow("7.05") << 7.05 << "265,8"
                               << "29,8"
                               << "42,5" << 298 << 308;
-        QTest::newRow("above 4200 MHz") << 5000.0 << "0,4"
-                                        << "0,"
-                                        << "0,1" << 0 << 1;
     }
     void gamma() {
         QFETCH(double, f);
@@ -244,6 +241,18 @@ class TestGammaHairpin : public QObject {
         QCOMPARE(int(g.capacitorPf), pf);
         QCOMPARE(int(g.cableCm), cable);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmgammamatch", "txtfrequenza=5000;cmdcalcola", ""},
+            {"frmhairpin", "txtfrequenza=1000000;txtRS=50;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestGammaHairpin)

@@ -622,10 +622,13 @@ class TestLcFilters : public QObject {
         QTest::newRow("high-pass T example")
             << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=14", "cmdcalcola"} << "lblinduttanza"
             << "INDUTTANZA in microHENRY di L : 0,28";
-        QTest::newRow("low-pass pi, 1 Gohm at 10 kHz")
-            << "frmpassabasso" << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=1e9", "cmdcalcola"}
+        // The largest impedances whose every part still shows a value: beyond
+        // them the smallest part would show as 0.
+        QTest::newRow("low-pass pi, 315 Mohm at 10 kHz")
+            << "frmpassabasso"
+            << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=3.15e8", "cmdcalcola"}
             << "lblinduttanza"
-            << "INDUTTANZA in microHENRY di L : 31.800.000.000,";
+            << "INDUTTANZA in microHENRY di L : 10.017.000.000,";
         QTest::newRow("low-pass T, 1 ohm at 10 kHz")
             << "frmpassabasso" << QStringList{"Image2", "txtfrequenza=0.01", "txtimpedenza=1", "cmdcalcola"}
             << "lblcapacità"
@@ -634,8 +637,8 @@ class TestLcFilters : public QObject {
             << "frmpassaalto" << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=1e6", "cmdcalcola"}
             << "lblinduttanza"
             << "INDUTTANZA in microHENRY di L : 15.900.000,00";
-        QTest::newRow("high-pass T, 1 Gohm at 100 kHz")
-            << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=0.1", "txtimpedenza=1e9", "cmdcalcola"}
+        QTest::newRow("high-pass T, 100 Mohm at 10 kHz")
+            << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=0.01", "txtimpedenza=1e8", "cmdcalcola"}
             << "lblinduttanza"
             << "INDUTTANZA in microHENRY di L : 796.000.000,00";
         auto band = [&](const char *z, const char *f1, const char *f2) {
@@ -648,33 +651,33 @@ class TestLcFilters : public QObject {
         QTest::newRow("band-pass, 1 ohm, pi end capacitors")
             << "frmpassabandakcostante" << band("1", "0.01", "0.011") << "lblc2a"
             << "159235668,8 pF";
-        QTest::newRow("band-pass, 1 Gohm from 10 to 200 kHz")
-            << "frmpassabandakcostante" << band("1e9", "0.01", "0.2") << "lbll2a"
-            << "2 x 15127388535,032" + uH;
-        QTest::newRow("band-pass, 1 Gohm at VHF")
-            << "frmpassabandakcostante" << band("1e9", "145", "146") << "lblzout2"
-            << "1000000000 OHM";
-        QTest::newRow("band-pass, narrow at 3 GHz")
-            << "frmpassabandakcostante" << band("1", "3000", "3000.1") << "lblq"
-            << "IL FATTORE DI MERITO TEORICO E' 30.000,500";
-        QTest::newRow("bridged low-pass, 1 Gohm at 10 kHz")
-            << "frmpassabasso2" << QStringList{"txtimpedenza=1e9", "txtf=0.01", "cmdcalcola"} << "lbll"
-            << "9.554.140.127,389" + uH;
+        QTest::newRow("band-pass, 80 Mohm from 10 to 84 kHz")
+            << "frmpassabandakcostante" << band("8e7", "0.01", "0.084") << "lbll2a"
+            << "2 x 1122232332,424" + uH;
+        QTest::newRow("band-pass, 80 Mohm at the ends")
+            << "frmpassabandakcostante" << band("8e7", "0.01", "0.084") << "lblzout2"
+            << "80000000 OHM";
+        QTest::newRow("band-pass, narrow at 500 kHz")
+            << "frmpassabandakcostante" << band("100", "0.5", "0.5000166") << "lblq"
+            << "IL FATTORE DI MERITO TEORICO E' 30.120,982";
+        QTest::newRow("bridged low-pass, 170 Mohm at 10 kHz")
+            << "frmpassabasso2" << QStringList{"txtimpedenza=1.7e8", "txtf=0.01", "cmdcalcola"} << "lbll"
+            << "1.624.203.821,656" + uH;
         QTest::newRow("bridged low-pass, 1 ohm at 10 kHz")
             << "frmpassabasso2" << QStringList{"txtimpedenza=1", "txtf=0.01", "cmdcalcola"} << "lblc1"
             << "8.598.726,1 pF";
-        QTest::newRow("i.f. notch, 1 Gohm from 10 to 101 kHz")
-            << "frmnotchaf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
-            << "14.346.976.098,88" + uH + " x 2";
-        QTest::newRow("i.f. notch, 1 Gohm from 10 to 11 kHz")
-            << "frmnotchaf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=11", "cmdcalcola"} << "lblpl2_0"
-            << "159.235.668.789,81" + uH + " x 2";
+        QTest::newRow("i.f. notch, 170 Mohm from 10 to 101 kHz")
+            << "frmnotchaf" << QStringList{"txtr=1.7e8", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
+            << "2.438.985.936,81" + uH + " x 2";
+        QTest::newRow("i.f. notch, 280 Mohm from 10 to 11 kHz")
+            << "frmnotchaf" << QStringList{"txtr=2.8e8", "txtf1=10", "txtf2=11", "cmdcalcola"} << "lblpl2_0"
+            << "44.585.987.261,15" + uH + " x 2";
         QTest::newRow("audio notch example")
             << "frmnotchbf" << QStringList{"txtr=600", "txtf1=900", "txtf2=1100", "cmdcalcola"} << "lbltl1"
             << "19.301,29" + uH + "  x 2";
-        QTest::newRow("audio notch, 1 Gohm from 10 to 101 Hz")
-            << "frmnotchbf" << QStringList{"txtr=1e9", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
-            << "14.346.976.098.883,80" + uH + "  x 2";
+        QTest::newRow("audio notch, 170 kohm from 10 to 101 Hz")
+            << "frmnotchbf" << QStringList{"txtr=1.7e5", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
+            << "2.438.985.936,81" + uH + "  x 2";
         QTest::newRow("audio notch, 1 ohm from 10 to 101 Hz")
             << "frmnotchbf" << QStringList{"txtr=1", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lblpc2"
             << "14.346.976.098,9 pF x 2";
@@ -686,6 +689,22 @@ class TestLcFilters : public QObject {
         QFETCH(QString, text);
         QCOMPARE(labelText(FormRegistry::instance().openInstance(window), label), text);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmpassabasso", "Image1;txtfrequenza=14000;cmdcalcola", ""},
+            {"frmpassaalto", "Image2;txtfrequenza=14000;cmdcalcola", ""},
+            {"frmpassabandakcostante", "txtimpedenza=50;txtf1=14000;txtf2=14350;cmdcalcola", ""},
+            {"frmpassabasso2", "txtimpedenza=50;txtf=14000;cmdcalcola", ""},
+            {"frmnotchaf", "txtr=50;txtf1=455000;txtf2=465000;cmdcalcola", ""},
+            {"frmnotchbf", "txtr=600;txtf1=900000;txtf2=1100000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestLcFilters)

@@ -2,6 +2,7 @@
 // step-down match, the pictures, the explanation that edits bring back, and
 // the refusals.
 #include "common/numbers.h"
+#include "extremerows.h"
 #include "filters/lcmatching.h"
 #include "testkit.h"
 
@@ -174,12 +175,14 @@ class TestLcMatching : public QObject {
         QTest::addColumn<QString>("zout");
         QTest::addColumn<QStringList>("values");
         const QString micro = QString(MicroSign) + "H";
-        QTest::newRow("a gigaohm at 10 kHz")
+        // Close impedances make the longest coil; the closest whose shunt
+        // capacitor still shows a value.
+        QTest::newRow("a megohm at 10 kHz")
             << "0.01"
-            << "1000000000"
-            << "1000000001"
-            << QStringList{"LA CAPACITA' E' 503,3 pF", "L'INDUTTANZA E' 503.547.398.619.531,00" + micro,
-                           "LA CAPACITA' E' 0,0 pF", "L'INDUTTANZA E' 503.547,41" + micro};
+            << "1000000"
+            << "1000012"
+            << QStringList{"LA CAPACITA' E' 4.594,3 pF", "L'INDUTTANZA E' 4.596.792.972,87" + micro,
+                           "LA CAPACITA' E' 0,1 pF", "L'INDUTTANZA E' 55.160,86" + micro};
         QTest::newRow("one ohm at 10 kHz")
             << "0.01"
             << "1"
@@ -200,6 +203,17 @@ class TestLcMatching : public QObject {
                               labelText(w, "lbll2")}),
                  values);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmadattatoriLC", "txtfrequenza=14000;txtinput=50;txtoutput=200;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestLcMatching)

@@ -288,12 +288,45 @@ class TestLineConstants : public QObject {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblc"), QString());
-        // Spacing at half the diameter: the logarithm is zero.
+    }
+
+    // The spacing is from centre to centre: wires that touch or overlap are
+    // no line, and the cursor goes to the spacing; just apart, a result.
+    void touchingWires_data() {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<QString>("between"); // empty for a refusal
+        QTest::newRow("overlapping") << "2"
+                                     << "1.5" << QString();
+        QTest::newRow("half the diameter") << "2"
+                                           << "1" << QString();
+        QTest::newRow("touching") << "2"
+                                  << "2" << QString();
+        QTest::newRow("just apart") << "2"
+                                    << "2.01"
+                                    << "39,9";
+    }
+    void touchingWires() {
+        QFETCH(QString, d);
+        QFETCH(QString, spacing);
+        QFETCH(QString, between);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmlineabifilare");
+        type(w, "txtd", d);
+        type(w, "txtdistanza", spacing);
         type(w, "txth", "10");
-        type(w, "txtdistanza", "1");
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
-        QCOMPARE(labelText(w, "lblcd"), QString());
+        if (between.isEmpty()) {
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, QString("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
+            for (const char *name : {"lblcd", "lblct", "lblc", "lblind"})
+                QCOMPARE(labelText(w, name), QString());
+        } else {
+            QVERIFY(alerts.alerts.empty());
+            QCOMPARE(labelText(w, "lblcd"), "LA CAPACITA' TRA I DUE FILI E'  " + between + " pF PER METRO");
+        }
     }
 
     void plausibleExtremesShowWhole_data() {
@@ -384,6 +417,18 @@ class TestLineConstants : public QObject {
         QVERIFY(std::abs(t.resulting - resulting) < 1e-9);
         QCOMPARE(t.microhenries, microhenries);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmfiloverticale", "txtd=0.001;txtl=0.0001;cmdcalcola", ""},
+            {"frmlineabifilare", "txtd=1e-150;txtdistanza=1e150;txth=1e150;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestLineConstants)

@@ -57,11 +57,6 @@ class TestLineImpedance : public QObject {
         ok("strips, S = 10d", "frmstrip", {"1", "10"}, "37,7");
         ok("strips, 2 and 50", "frmstrip", {"2", "50"}, "15,08");
         no("strips, below 10d", "frmstrip", {"1", "9.9"}, "S > =  10 d ");
-        // Wires at half their diameter or closer: no positive impedance, as on
-        // the two-wire capacitance window.
-        no("open, overlapping", "frmbifilareaperta", {"1.5", "0.5"}, ImpossibleCalculation);
-        no("open, spacing half the diameter", "frmbifilareaperta", {"1.5", "0.75"}, ImpossibleCalculation);
-        no("open, thick wires", "frmbifilareaperta", {"220", "3.5"}, ImpossibleCalculation);
         // A negative size is missing, however many there are.
         no("open, two negatives", "frmbifilareaperta", {"-2", "-100"}, MissingData);
         no("over ground, two negatives", "frmbifilareterra", {"-300", "75", "-7.05"}, MissingData);
@@ -103,6 +98,46 @@ class TestLineImpedance : public QObject {
         QCOMPARE(labelText(w, "lblimpedenza"), QString());
     }
 
+    // The spacing is from centre to centre: wires that touch or overlap are
+    // no line, and the cursor goes to the spacing; just apart, a result.
+    void touchingWires_data() {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("spacing");
+        QTest::addColumn<QString>("shown"); // empty for a refusal
+        QTest::newRow("overlapping") << "2"
+                                     << "1.5" << QString();
+        QTest::newRow("half the diameter") << "1.5"
+                                           << "0.75" << QString();
+        QTest::newRow("thick wires") << "220"
+                                     << "3.5" << QString();
+        QTest::newRow("touching") << "2"
+                                  << "2" << QString();
+        QTest::newRow("just apart") << "2"
+                                    << "2.01"
+                                    << "83,7";
+    }
+    void touchingWires() {
+        QFETCH(QString, d);
+        QFETCH(QString, spacing);
+        QFETCH(QString, shown);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmbifilareaperta");
+        type(w, "txtd", d);
+        type(w, "txtdistanza", spacing);
+        button(w, "cmdcalcola")->setFocus();
+        click(w, "cmdcalcola");
+        if (shown.isEmpty()) {
+            QCOMPARE(alerts.alerts.size(), size_t(1));
+            QCOMPARE(alerts.last().text, QString("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
+            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
+            QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
+            QCOMPARE(labelText(w, "lblimpedenza"), QString());
+        } else {
+            QVERIFY(alerts.alerts.empty());
+            QCOMPARE(labelText(w, "lblimpedenza"), "L'IMPEDENZA E' DI  :  " + shown + "  OHM");
+        }
+    }
+
     void plausibleExtremesShowWhole_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
@@ -135,6 +170,7 @@ class TestLineImpedance : public QObject {
         QTest::addColumn<double>("ohms");
         QTest::newRow("open pair 2 at 20") << 0 << QList<double>{2, 20} << Verdict::Computed << 359.084;
         QTest::newRow("open pair, no diameter") << 0 << QList<double>{0, 20} << Verdict::MissingData << 0.0;
+        QTest::newRow("open pair, wires touching") << 0 << QList<double>{2, 2} << Verdict::TooSmall << 0.0;
         QTest::newRow("pair over ground 2, 20, 50")
             << 1 << QList<double>{2, 20, 50} << Verdict::Computed << 412.520;
         QTest::newRow("pair over ground, thicker than its height")

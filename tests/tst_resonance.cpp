@@ -1,5 +1,6 @@
 // The LC resonance calculator: frequency, wavelength and reactance, the
 // explanation over the result area, clearing and refusals.
+#include "extremerows.h"
 #include "filters/resonance.h"
 #include "testkit.h"
 
@@ -132,6 +133,17 @@ class TestResonance : public QObject {
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinduttanza"));
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmrisonanza", "txtinduttanza=0.000001;txtcapacità=0.000001;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestResonance)

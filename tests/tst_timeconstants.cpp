@@ -1,6 +1,7 @@
 // The time-constant solvers and the charging-voltage example: arithmetic,
 // refusals and the windows.
 #include "common/faults.h"
+#include "extremerows.h"
 #include "filters/timeconstants.h"
 #include "testkit.h"
 
@@ -355,6 +356,20 @@ class TestTimeConstants : public QObject {
         QCOMPARE(labelText(w, "lblc"), QString("1000000"));
         QCOMPARE(labelText(w, "lblalim"), QString("10000"));
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmcostantetemporc", "Option1_1;txtinput1=0.001;txtinput2=10000;cmdcalcola", ""},
+            {"frmcostantetemporc", "Option1_2;txtinput1=0.001;txtinput2=1000;cmdcalcola", ""},
+            {"frmcostantetemporl", "Option1_1;txtinput1=0.0000001;txtinput2=1;cmdcalcola", ""},
+            {"frmcostantetemporl", "Option1_2;txtinput1=1000000;txtinput2=0.001;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestTimeConstants)

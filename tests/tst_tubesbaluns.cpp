@@ -161,6 +161,17 @@ class TestTubesBaluns : public QObject {
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
     void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmtrasformatubi", "txtzant=50;txtfrequenza=1000000;cmdcalcola;txtd1=10;txtd2=5;cmdcalcola1",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestTubesBaluns)

@@ -1,6 +1,7 @@
 // The L-C-frequency tuning calculator: its three cases, the case taken from
 // the chosen option, refusals, and the toroid window opened beside it.
 #include "app/mainwindow.h"
+#include "extremerows.h"
 #include "filters/tuning.h"
 #include "testkit.h"
 
@@ -243,6 +244,18 @@ class TestTuning : public QObject {
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinput_3"), shown);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmvalinduttanza", "Option1_1;txtinput1=14000;txtinput2=10;cmdcalcola", ""},
+            {"frmvalinduttanza", "Option1_2;txtinput1=14000;txtinput2=100;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestTuning)

@@ -470,6 +470,19 @@ class TestValveIron : public QObject {
             }
         }
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmtrasformatori", "txtlunghezza=40;txtaltezza=40;txtvp=0.001;txtvs=12;cmdcalcola", ""},
+            {"frmimpedenzefiltro", "txthenry=0.000001;txtcorrente=100;cmdcalcola", ""},
+            {"frmimpedenzefiltro", "txthenry=10;txtcorrente=1000000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestValveIron)

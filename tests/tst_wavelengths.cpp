@@ -368,6 +368,18 @@ class TestWavelengths : public QObject {
         QVERIFY(matched.matched);
         QCOMPARE(matched.reflectedPercent, 0.0);
     }
+
+    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
+    // values, whose parts would show as 0: the impossible-calculation message,
+    // or, in a live window, nothing shown.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmlungelettrica", "txtinput=1000000", ""},
+            {"frmgradi", "Option1_1;txtinput=1;txtfrequenza=1000000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestWavelengths)
