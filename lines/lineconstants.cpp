@@ -370,7 +370,7 @@ void frmlineabifilare::cmdcalcola_Click() {
     }
     // The spacing is from centre to centre: at or below the diameter the wires
     // touch or overlap.
-    if (spacing <= d) return refuse(txtdistanza, QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
+    if (spacing <= d) return refuse(txtdistanza, ImpossibleCalculation);
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
     lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") +

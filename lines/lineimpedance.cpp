@@ -17,8 +17,6 @@ namespace {
 const QColor plane(150, 150, 150);
 const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
 const QString twoDecimals = QStringLiteral("#,##0.##");
-// As the hairpin window answers a spacing that leaves its conductors touching.
-const QString conductorsTooClose = QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA");
 
 double log10Of(double x) {
     return checked::log(x) / std::log(10.0);
@@ -245,7 +243,7 @@ frmbifilareaperta::frmbifilareaperta(State &state)
                                   Section::OpenPair,
                                   true,
                                   decimalHint,
-                                  {{Verdict::TooSmall, conductorsTooClose, 1}}}) {}
+                                  {{Verdict::TooSmall, ImpossibleCalculation, 1}}}) {}
 
 frmbifilareterra::frmbifilareterra(State &state)
     : LineImpedanceWindow(

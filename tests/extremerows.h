@@ -68,10 +68,10 @@ inline void checkExtremeSteps() {
 }
 
 // A slip whose results would show as 0 (kHz typed for MHz, metres for
-// centimetres): a window with a compute button answers the impossible
-// calculation message, a live one shows no 0 among the labels the steps
-// changed (it empties them as for an empty field). Tells what went wrong, or
-// nothing.
+// centimetres): a window whose compute button the steps end on answers the
+// impossible-calculation message, a live one shows no 0 among the labels the
+// steps changed (it empties them as for an empty field). Tells what went
+// wrong, or nothing.
 inline QString zeroRowFault(const QString &window, const QStringList &steps) {
     AlertRecorder alerts;
     Form *w = reopen(window);
@@ -82,6 +82,10 @@ inline QString zeroRowFault(const QString &window, const QStringList &steps) {
     for (const Alert &a : alerts.alerts)
         if (a.text != ImpossibleCalculation) return QStringLiteral("message box: ") + a.text;
     w = FormRegistry::instance().openInstance(window);
+    // A compute button that answers nothing leaves the user guessing.
+    auto *last = w ? w->findChild<QAbstractButton *>(steps.last()) : nullptr;
+    if (last && last->text().remove(QLatin1Char(' ')).startsWith(QLatin1String("CALCOLA")) && alerts.alerts.empty())
+        return QStringLiteral("no message after ") + steps.last();
     if (!w) return QStringLiteral("the window closed");
     for (QLabel *l : w->findChildren<QLabel *>()) {
         if (!l->isVisibleTo(w)) continue;

@@ -318,7 +318,7 @@ class TestLineConstants : public QObject {
         click(w, "cmdcalcola");
         if (between.isEmpty()) {
             QCOMPARE(alerts.alerts.size(), size_t(1));
-            QCOMPARE(alerts.last().text, QString("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
+            QCOMPARE(alerts.last().text, ImpossibleCalculation);
             QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
             QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
             for (const char *name : {"lblcd", "lblct", "lblc", "lblind"})

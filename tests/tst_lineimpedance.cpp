@@ -128,7 +128,7 @@ class TestLineImpedance : public QObject {
         click(w, "cmdcalcola");
         if (shown.isEmpty()) {
             QCOMPARE(alerts.alerts.size(), size_t(1));
-            QCOMPARE(alerts.last().text, QString("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
+            QCOMPARE(alerts.last().text, ImpossibleCalculation);
             QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
             QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
             QCOMPARE(labelText(w, "lblimpedenza"), QString());
