@@ -2,7 +2,7 @@
 // Bias resistors of a common-emitter stage without an emitter bypass
 // capacitor, with the operating point they give.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <cstdint>
 

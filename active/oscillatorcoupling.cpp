@@ -5,7 +5,7 @@
 #include "common/doorbutton.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 #include <array>

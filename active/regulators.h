@@ -4,7 +4,7 @@
 // as a constant-current source.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // transformer of a single output valve and the smoothing choke.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // capacitor to ground, series capacitor) computed from them, and the windows
 // for the final stage and the QRP stage.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <optional>

@@ -3,7 +3,7 @@
 // class of operation, and the pi network that matches it to the antenna.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <optional>
 

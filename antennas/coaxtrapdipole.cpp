@@ -1,11 +1,11 @@
 #include "antennas/coaxtrapdipole.h"
 
 #include "antennas/antennas.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
-#include "common/resonance.h"
+#include "common/calc/numbers.h"
+#include "common/calc/resonance.h"
 #include "common/schematic.h"
 
 CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable cable) {

@@ -3,7 +3,7 @@
 // cable's own capacitance is the trap capacitor.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Microwave dishes: gain and beam width, focal distance, and the can feed.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

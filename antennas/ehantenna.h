@@ -3,7 +3,7 @@
 // tuning and matching networks, a theoretical design.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,7 +2,7 @@
 // Half-wave folded dipole of two parallel tubes: impedance step-up from the
 // tube diameters and their spacing, and the dipole's length.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

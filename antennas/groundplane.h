@@ -3,7 +3,7 @@
 // gamma match, and the capacitance to ground of a vertical conductor.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

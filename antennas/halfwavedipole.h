@@ -2,7 +2,7 @@
 // Arm length of a half-wave dipole (and of the same dipole as an inverted V),
 // and the length of a wire that is a number of half waves long.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Axial-mode helix over a reflector disc, for UHF and microwaves.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

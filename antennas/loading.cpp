@@ -2,10 +2,10 @@
 
 #include "antennas/antennas.h"
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // Loads that bring a short radiator back to resonance: the capacitive top
 // hat, the tapped base coil, linear loading and the linear-element trap.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <cstdint>

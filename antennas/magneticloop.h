@@ -3,7 +3,7 @@
 // information page and the page on the coupling capacitor.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Very short HF vertical resonated by a series coil, with a length of coaxial
 // cable as counterpoise ending in a choke balun.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // The Moxon rectangle: a two-element beam with its elements' tails bent
 // towards each other, from fitted formulas in the conductor's diameter.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "antennas/offcentredipoles.h"
 
 #include "antennas/antennas.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 // ---------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // section, and the two-element quad with its gamma-match feed; both
 // recomputed at every keystroke.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Approximate radiation resistance of an electrically short dipole or whip,
 // and the L network that matches a short antenna to a 50 ohm transmitter.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // wanted frequency: a plain half-wave dipole, a loaded dipole or a loaded vertical.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // vertical with a loading coil part way up, the vertical loaded at its feed
 // point, and the dipole with a loading coil in each arm.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

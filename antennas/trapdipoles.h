@@ -3,7 +3,7 @@
 // trap component known, or with both chosen for 250 ohm at the higher band.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

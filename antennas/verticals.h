@@ -3,7 +3,7 @@
 // coaxial cable, the J with open or shorted base and the slim jim.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "antennas/antennas.h"
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 const YagiTable &yagi3Table() {

@@ -1,6 +1,6 @@
 #pragma once
 // Words the coil designers share.
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 #include <QString>
 

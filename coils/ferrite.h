@@ -1,7 +1,7 @@
 #pragma once
 // Radio-frequency impedance transformer wound on a ferrite rod.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

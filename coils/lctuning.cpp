@@ -1,6 +1,6 @@
 #include "coils/lctuning.h"
 
-#include "common/resonance.h"
+#include "common/calc/resonance.h"
 
 double lcTuning(TuningMode sought, double a, double b) {
     switch (sought) {

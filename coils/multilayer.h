@@ -3,7 +3,7 @@
 // turns, and from the wire and the turns) and on a rectangular former.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

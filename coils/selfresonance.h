@@ -1,7 +1,7 @@
 #pragma once
 // Self-capacitance (Medhurst) and self-resonance of a single-layer air coil.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

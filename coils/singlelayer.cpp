@@ -4,12 +4,12 @@
 #include "coils/coils.h"
 #include "coils/designertexts.h"
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QApplication>
 #include <QPalette>

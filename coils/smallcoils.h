@@ -3,7 +3,7 @@
 // spiral etched on a circuit board and the straight wire in free space.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

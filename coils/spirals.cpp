@@ -5,10 +5,10 @@
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 void registerSpiralWindows(FormRegistry &registry) {

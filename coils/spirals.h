@@ -1,7 +1,7 @@
 #pragma once
 // Flat (pancake) spiral air coil.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

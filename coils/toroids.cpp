@@ -2,11 +2,11 @@
 
 #include "coils/coillooks.h"
 #include "coils/coils.h"
-#include "coils/toroidcatalogue.h"
-#include "common/faults.h"
+#include "coils/calc/toroidcatalogue.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 #include <QApplication>
 #include <QComboBox>

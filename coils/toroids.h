@@ -5,7 +5,7 @@
 #include "coils/lctuning.h"
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <cstdint>

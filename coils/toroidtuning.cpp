@@ -2,10 +2,10 @@
 
 #include "coils/coillooks.h"
 #include "coils/lctuningtexts.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 #include <QApplication>
 #include <QComboBox>

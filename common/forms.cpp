@@ -1,7 +1,7 @@
 #include "common/forms.h"
 
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/messages.h"
 #include "common/textfit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Three-pole constant-k LC band-pass filter, drawn as a pi and a T form.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QGroupBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // a good L/C proportion for a frequency, and the least working voltage of the
 // capacitors of a filter for a power.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 // What the capacitor and time-constant windows share: the answer of their
 // arithmetic besides the numbers, and the icon of the construction window.
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QIcon>
 #include <QPixmap>

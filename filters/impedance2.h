@@ -3,7 +3,7 @@
 // frequency: resistance and capacitance, resistance and inductance,
 // capacitance and inductance, two inductances.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 // in series; R, L and C in parallel; R and L in series with C across them;
 // R1 and L in series with R2 across them.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // and the band-pass note page that hands over to them.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QAbstractButton>
 

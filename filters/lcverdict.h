@@ -1,4 +1,4 @@
 #pragma once
 // What the tuned-circuit calculators answer besides their numbers.
-#include "common/faults.h"
-#include "common/verdict.h"
+#include "common/calc/faults.h"
+#include "common/calc/verdict.h"

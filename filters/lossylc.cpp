@@ -1,11 +1,11 @@
 #include "filters/lossylc.h"
 
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
-#include "common/resonance.h"
+#include "common/calc/numbers.h"
+#include "common/calc/resonance.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // LC low-pass pi section whose series inductor is bridged by a capacitor.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 // T and a pi form at once: for intermediate frequencies (edges in kHz) and
 // for audio frequencies (edges in Hz).
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLineEdit;
 

@@ -1,10 +1,10 @@
 #include "filters/reactance.h"
 
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "filters/filters.h"
 
 ReactanceResult reactance(ReactanceKind kind, double megahertz, double element) {

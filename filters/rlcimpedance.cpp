@@ -1,10 +1,10 @@
 #include "filters/rlcimpedance.h"
 
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "filters/filters.h"
 #include "filters/lcrkit.h"

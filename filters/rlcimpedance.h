@@ -2,7 +2,7 @@
 // Reactances, series and parallel impedance and the phase of one R, L and C
 // at one frequency, with the reactances rounded as shown before use.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,10 +3,10 @@
 #include "coils/lctuning.h"
 #include "coils/lctuningtexts.h"
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "filters/filters.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "levels/levels.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
-#include "common/verdict.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
 
 AcQuantities alternatingCurrent(AcKnown known, double x) {
     using checked::div;

@@ -1,7 +1,7 @@
 #pragma once
 // The bridged-T attenuator between equal impedances.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

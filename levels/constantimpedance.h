@@ -2,7 +2,7 @@
 // A step attenuator of four cells between equal impedances, each cell given
 // as a T and as a pi network.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <array>
 

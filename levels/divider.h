@@ -2,7 +2,7 @@
 // A divider of two resistors across a supply: the partial voltages and the current.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

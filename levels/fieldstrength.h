@@ -2,7 +2,7 @@
 // The theoretical signal at a distance from a transmitter in free space:
 // between two half-wave dipoles, or between antennas of given gains.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

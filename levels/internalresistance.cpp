@@ -3,10 +3,10 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 GeneratorResult generatorResistance(double v1, double v2, double load) {
     if (const Verdict v = checkPositive({v1, v2, load}); v != Verdict::Computed) return {v};

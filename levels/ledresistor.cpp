@@ -2,9 +2,9 @@
 
 #include "levels/levels.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 namespace {

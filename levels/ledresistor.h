@@ -2,7 +2,7 @@
 // The series resistor of a LED at 10 mA, from the supply and the LED's colour.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

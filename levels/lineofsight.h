@@ -2,7 +2,7 @@
 // Radio paths: the line-of-sight range of an antenna from its height, and
 // the free-space attenuation over a distance.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

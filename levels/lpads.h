@@ -2,7 +2,7 @@
 // Minimum-loss resistive L pads from a higher to a lower impedance,
 // unbalanced and balanced.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

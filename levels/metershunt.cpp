@@ -2,10 +2,10 @@
 
 #include "levels/levels.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 MeterResistorResult ammeterShunt(double rm, double n) {
     if (const Verdict v = checkPositive({rm, n}, Verdict::Silent); v != Verdict::Computed) return {v};

@@ -3,7 +3,7 @@
 // series resistor of a voltmeter, from the meter's internal resistance.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Ohm's law with power: two of volts, amperes, ohms and watts give the other two.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <array>

@@ -3,7 +3,7 @@
 // microvolt; a power in one of seven units across an impedance.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // connectors, from a built-in attenuation table.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,9 +4,9 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/messages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 ResistorPairResult seriesAndParallel(double r1, double r2) {

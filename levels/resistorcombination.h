@@ -2,7 +2,7 @@
 // Two resistors in series and in parallel, beside a colour-code chart.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

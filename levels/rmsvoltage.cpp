@@ -3,7 +3,7 @@
 #include "levels/levels.h"
 
 #include "common/housestyle.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 #include <QApplication>
 #include <QPainter>

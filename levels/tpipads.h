@@ -2,7 +2,7 @@
 // Resistive T and pi attenuators that also match an input impedance to an
 // equal or lower output impedance, unbalanced and balanced.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

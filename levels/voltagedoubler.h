@@ -2,7 +2,7 @@
 // The no-load output of a voltage doubler and the least capacitance of its capacitors.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 

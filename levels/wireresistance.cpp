@@ -4,10 +4,10 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/messages.h"
-#include "common/numbers.h"
-#include "common/verdict.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
 
 #include <cmath>
 

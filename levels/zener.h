@@ -2,7 +2,7 @@
 // Series (dropping) resistor of a zener-stabilised supply.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // a standing-wave measurement, and metres to electrical degrees and back.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <array>

@@ -2,7 +2,7 @@
 // Matching a Yagi's driven element to its feed: the gamma match with its
 // series capacitor, and the hairpin stub for elements insulated from the boom.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <cstdint>
 

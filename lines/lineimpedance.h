@@ -4,7 +4,7 @@
 // planes, a screened balanced pair, a conductor in a square trough, a
 // conductor between two planes and two parallel strips. All sizes in mm.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 #include <QString>
 #include <array>

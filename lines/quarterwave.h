@@ -4,7 +4,7 @@
 // the two 1:1 coaxial baluns.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;

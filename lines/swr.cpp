@@ -1,9 +1,9 @@
 #include "lines/swr.h"
 
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>

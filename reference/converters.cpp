@@ -1,8 +1,8 @@
 #include "reference/converters.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "reference/reference.h"
 
 namespace {

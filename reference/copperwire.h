@@ -2,7 +2,7 @@
 // Copper wire: length, current and resistance from diameter and weight, and
 // the diameter a current needs.
 #include "common/forms.h"
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 class QFrame;
 class QGroupBox;

@@ -2,7 +2,7 @@
 
 #include "common/controls.h"
 #include "common/housestyle.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
 #include <QComboBox>
 #include <QPainter>

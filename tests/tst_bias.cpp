@@ -1,6 +1,6 @@
 // Bias of a common-emitter stage: the resistors, the operating point and the window.
 #include "active/bias.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
 

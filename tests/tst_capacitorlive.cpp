@@ -1,7 +1,7 @@
 // The tuning range of a variable capacitor, the two live rules of thumb, the
 // stored energy with its warnings and the two capacitor reference pages.
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "filters/capacitorenergy.h"
 #include "filters/capacitorlive.h"

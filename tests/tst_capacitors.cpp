@@ -1,7 +1,7 @@
 // The capacitor calculators with a compute button: series and parallel,
 // series reduction, the parallel-plate capacitor and the reservoir capacitor.
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "filters/capacitorcombination.h"
 #include "filters/platecapacitor.h"

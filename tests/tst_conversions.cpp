@@ -1,7 +1,7 @@
 // Conversions and reference tables: English units, angles, temperature,
 // mils, wavelength, skin depth, grid locator, copper wire and the lists.
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "reference/converters.h"
 #include "reference/copperwire.h"

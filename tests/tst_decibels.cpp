@@ -1,5 +1,5 @@
 // Decibels, power levels and dB microvolt: arithmetic, refusals and windows.
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "levels/decibels.h"
 #include "testkit.h"
 

@@ -8,9 +8,9 @@
 #include "antennas/resizing.h"
 #include "antennas/trapdipoles.h"
 #include "common/doorbutton.h"
-#include "common/faults.h"
-#include "common/numbers.h"
-#include "common/verdict.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
 #include "extremerows.h"
 #include "testkit.h"
 

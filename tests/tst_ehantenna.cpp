@@ -1,7 +1,7 @@
 // The EH antennas, standard and STAR versions.
 #include "antennachecks.h"
 #include "antennas/ehantenna.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // Window lifetime, showing modes, placing, the opening focus, change events
 // and guarded handlers, on small windows made for the purpose.
 #include "common/controls.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "common/housestyle.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "testkit.h"
 

@@ -2,8 +2,8 @@
 #include "antennas/discone.h"
 #include "antennas/dish.h"
 #include "antennas/helix.h"
-#include "common/numbers.h"
-#include "common/verdict.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
 #include "extremerows.h"
 #include "testkit.h"
 

@@ -1,6 +1,6 @@
 // Impedance of two- and three-element R, L and C circuits: the captions the
 // windows show for worked examples, their refusals, clearing and companions.
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "filters/impedance2.h"
 #include "filters/impedance3.h"
 #include "filters/rlcimpedance.h"

@@ -1,8 +1,8 @@
 // LC filter windows: the constant-k cells chosen by their pictures, the note
 // page that hands over to them, the three-pole band-pass filter, the bridged
 // low-pass section and the constant-k notches.
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "extremerows.h"
 #include "filters/bandpass.h"

@@ -1,7 +1,7 @@
 // The LC L-network matching window: both networks for a step-up or a
 // step-down match, the pictures, the explanation that edits bring back, and
 // the refusals.
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "filters/lcmatching.h"
 #include "testkit.h"

@@ -1,5 +1,5 @@
 // Per-metre constants of coaxial lines, single wires, vertical conductors and two-wire lines.
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "lines/lineconstants.h"
 #include "testkit.h"

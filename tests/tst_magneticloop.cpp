@@ -1,7 +1,7 @@
 // The small transmitting magnetic loop and its two help pages.
 #include "antennachecks.h"
 #include "antennas/magneticloop.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 
 #include <QDate>

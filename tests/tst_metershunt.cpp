@@ -1,6 +1,6 @@
 // Meter shunt and voltmeter multiplier: their different substitutions of a
 // small factor, the rounding through the mask, and the silent negative product.
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 #include "levels/metershunt.h"
 #include "testkit.h"

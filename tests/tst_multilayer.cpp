@@ -1,7 +1,7 @@
 // The multilayer coil calculators: circular bobbin (from inductance or turns,
 // and from wire and turns) and rectangular former.
 #include "coils/multilayer.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
 

@@ -1,8 +1,8 @@
 // Reading and writing numbers under Italian and English regional settings.
-#include "common/faults.h"
-#include "common/numbers.h"
-#include "common/resonance.h"
-#include "common/verdict.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/calc/resonance.h"
+#include "common/calc/verdict.h"
 
 #include <QLocale>
 #include <QtTest>

@@ -1,5 +1,5 @@
 // Ohm's law with power: the six cases, the refusals and the window's relabelling.
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 #include "levels/ohmslaw.h"
 #include "testkit.h"

@@ -1,7 +1,7 @@
 // Resistive pads: L, T and pi (unbalanced and balanced), bridged T and the
 // constant-impedance step attenuator.
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "levels/bridgedt.h"
 #include "levels/constantimpedance.h"

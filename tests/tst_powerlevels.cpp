@@ -1,5 +1,5 @@
 // dBW, dBm and watts; dB microvolt; a power across an impedance.
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "levels/powerlevels.h"
 #include "testkit.h"
 

@@ -1,6 +1,6 @@
 // The reactance calculator: both kinds, the highlighted option, clearing on
 // edit and the refusals.
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "filters/reactance.h"
 #include "testkit.h"
 

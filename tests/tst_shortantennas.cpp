@@ -4,9 +4,9 @@
 #include "antennas/groundplane.h"
 #include "antennas/microvertical.h"
 #include "antennas/radiationresistance.h"
-#include "common/faults.h"
-#include "common/numbers.h"
-#include "common/verdict.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
 #include "extremerows.h"
 #include "testkit.h"
 

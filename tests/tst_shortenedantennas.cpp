@@ -1,7 +1,7 @@
 // Shortened radiators with loading coils: vertical, base-loaded vertical, dipole.
 #include "antennachecks.h"
 #include "antennas/shortenedantennas.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Signals on the air: S-meter scales, radiated power after the line, field
 // strength between antennas, line-of-sight range and path attenuation.
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "levels/fieldstrength.h"
 #include "levels/lineofsight.h"

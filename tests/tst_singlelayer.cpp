@@ -1,8 +1,8 @@
 // The single-layer coil designers and the wire-gauge converter: arithmetic,
 // refusals, clearing, opening focus, and how they open and place each other.
 #include "coils/singlelayer.h"
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
 

@@ -1,7 +1,7 @@
 // The small inductors: conductor over a ground plane, printed spiral and
 // straight wire; their arithmetic, refusals and windows.
 #include "coils/smallcoils.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
 

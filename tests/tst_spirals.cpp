@@ -3,7 +3,7 @@
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
 #include "coils/spirals.h"
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
 

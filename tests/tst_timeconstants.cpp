@@ -1,6 +1,6 @@
 // The time-constant solvers and the charging-voltage example: arithmetic,
 // refusals and the windows.
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 #include "filters/timeconstants.h"
 #include "testkit.h"

@@ -1,4 +1,4 @@
-#include "coils/toroidcatalogue.h"
+#include "coils/calc/toroidcatalogue.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // The three toroid windows: their arithmetic, the shared core list and what
 // each window does with a choice, its results and its refusals.
-#include "coils/toroidcatalogue.h"
+#include "coils/calc/toroidcatalogue.h"
 #include "coils/toroids.h"
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
 

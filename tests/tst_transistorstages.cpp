@@ -2,7 +2,7 @@
 // arithmetic and the four windows that use them.
 #include "active/oscillatorcoupling.h"
 #include "active/transistorstages.h"
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
 

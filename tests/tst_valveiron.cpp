@@ -2,8 +2,8 @@
 // output transformers, filter choke, anode impedance and pi network.
 #include "active/transformers.h"
 #include "active/valvepi.h"
-#include "common/faults.h"
-#include "common/numbers.h"
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
 

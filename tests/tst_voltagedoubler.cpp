@@ -1,6 +1,6 @@
 // Voltage doubler: output from 1.41 x 2, capacitance from the rounded output,
 // and the frequency taking part in the missing-data check.
-#include "common/faults.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
 #include "levels/voltagedoubler.h"
 #include "testkit.h"

@@ -1,6 +1,6 @@
-#include "common/numbers.h"
+#include "common/calc/numbers.h"
 
-#include "common/faults.h"
+#include "common/calc/faults.h"
 
 #include <QLocale>
 #include <cmath>

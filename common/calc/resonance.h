@@ -8,7 +8,7 @@
 // digits (159, 159.155, ...; 25300, 25330), and the values they show depend on
 // them, so a caller names its rounding; a window without one takes the exact
 // constant.
-#include "common/faults.h"
+#include "common/calc/faults.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "common/verdict.h"
+#include "common/calc/verdict.h"
 
 Verdict checkPositive(std::initializer_list<double> values, Verdict negative) {
     bool anyNegative = false;

@@ -1,4 +1,4 @@
-#include "common/faults.h"
+#include "common/calc/faults.h"
 
 #include <cmath>
 #include <limits>
