@@ -445,7 +445,7 @@ void frmmultilayercoil::cmdchiamaawg_Click() {
 
 frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
     design(QStringLiteral("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"), 11295, 8535,
-           Border::Sizable, true);
+           Border::Sizable);
 
     struct Row {
         const char *label, *caption, *field;

@@ -26,13 +26,13 @@ const Look callSignLook{.bold = true, .fore = Colours::blue, .align = Qt::AlignR
 // prompt and a field, the decimal-point hint and a row of buttons.
 constexpr int firstRowTop = 1230, rowPitch = 540;
 
-struct InputRow {
+struct PromptAndField {
     QLabel *prompt;
     QLineEdit *field;
 };
 
 // The prompt stands level with the text of its field.
-InputRow makeInputRow(Form *form, int row, const QString &prompt, const QString &caption,
+PromptAndField makeInputRow(Form *form, int row, const QString &prompt, const QString &caption,
                       const Look &promptLook, const QString &field, const Look &fieldLook) {
     const int top = firstRowTop + rowPitch * row;
     return {makeLabel(form, prompt, caption, {240, top + 90, 3135, 255}, promptLook),
@@ -40,7 +40,7 @@ InputRow makeInputRow(Form *form, int row, const QString &prompt, const QString 
 }
 
 // The mode options and under them the first row, whose prompt the mode sets.
-InputRow makeModeInput(Form *form, OptionArray &Option1) {
+PromptAndField makeModeInput(Form *form, OptionArray &Option1) {
     auto *Frame1 = makeFrame(form, QStringLiteral("Frame1"), QString(), {240, 120, 4920, 975});
     Option1.add(Frame1, 0, QStringLiteral("Trovare il numero delle spire"), {240, 200, 4500, 315},
                 Looks::prompt);
@@ -102,7 +102,7 @@ frmbobine::frmbobine(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"), 12855,
            8235);
 
-    const InputRow inputRow = makeModeInput(this, Option1);
+    const PromptAndField inputRow = makeModeInput(this, Option1);
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
     txtdiametro = makeInputRow(this, 1, QStringLiteral("lbldiametro"),
@@ -330,7 +330,7 @@ QString frmmicrobobine::inductanceCaption(double microhenries) {
 frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     design(QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), 12405, 8040);
 
-    const InputRow inputRow = makeModeInput(this, Option1);
+    const PromptAndField inputRow = makeModeInput(this, Option1);
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
     txtdiametrobobina = makeInputRow(this, 1, QStringLiteral("lbldiametro"),

@@ -125,7 +125,7 @@ PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, doubl
 }
 
 frmbobinepiatte::frmbobinepiatte(State &state) : st(state) {
-    design(QStringLiteral("BOBINE SU CIRCUITO STAMPATO"), 11220, 6600, Border::Sizable, true);
+    design(QStringLiteral("BOBINE SU CIRCUITO STAMPATO"), 11220, 6600, Border::Sizable);
 
     makeLabel(
         this, QStringLiteral("Label8"),
@@ -248,7 +248,7 @@ const QString frminduttanzafilodiritto::hint = QStringLiteral("SEPARARE GLI EVEN
 
 frminduttanzafilodiritto::frminduttanzafilodiritto(State &state) : st(state) {
     design(QStringLiteral("CALCOLO DELL' INDUTTANZA DI UN CONDUTTORE RETTILINEO"), 8445, 4710,
-           Border::Sizable, true);
+           Border::Sizable);
 
     makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"),
               {360, 600, 4935, 255}, Looks::prompt);

@@ -126,16 +126,6 @@ void OptionArray::onClick(Form *form, std::function<void(int)> handler) {
     }
 }
 
-void OptionArray::clearChoice() {
-    for (OptionButton *b : m_members) {
-        if (!b) continue;
-        const bool exclusive = b->autoExclusive();
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(exclusive);
-    }
-}
-
 void OptionArray::highlightChosen(const QColor &chosenColour, const QColor &otherColour) {
     for (OptionButton *b : m_members)
         if (b) setTextColour(b, b->isChecked() ? chosenColour : otherColour);
@@ -151,6 +141,16 @@ void onChange(Form *form, QLineEdit *field, std::function<void()> handler) {
     // for setText alike, which is exactly the change event the windows expect.
     QObject::connect(field, &QLineEdit::textChanged, form,
                      [form, handler = std::move(handler)] { form->guarded(handler); });
+}
+
+void onChange(Form *form, std::initializer_list<QLineEdit *> fields, const std::function<void()> &handler) {
+    for (QLineEdit *field : fields)
+        onChange(form, field, handler);
+}
+
+void onChange(Form *form, const std::vector<QLineEdit *> &fields, const std::function<void()> &handler) {
+    for (QLineEdit *field : fields)
+        onChange(form, field, handler);
 }
 
 void onLiveChange(Form *form, QLineEdit *field, std::function<void()> handler, std::function<void()> empty) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class Form;
@@ -100,11 +101,8 @@ class OptionArray {
     // the opening focus), with the member's index; clicking the chosen member
     // again changes nothing.
     void onClick(Form *form, std::function<void(int)> handler);
-    // Leaves no member chosen.
-    void clearChoice();
     // Paints the chosen member's caption in one colour and the others in another.
     void highlightChosen(const QColor &chosenColour, const QColor &otherColour);
-    const std::vector<OptionButton *> &members() const { return m_members; }
 
   private:
     QString m_name;
@@ -120,6 +118,10 @@ QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text
 void onClick(Form *form, QAbstractButton *button, std::function<void()> handler);
 // Runs on every real change of the field's text, typed or written by code.
 void onChange(Form *form, QLineEdit *field, std::function<void()> handler);
+// The same handler for every one of the fields, as for the many windows where
+// editing any input empties the results.
+void onChange(Form *form, std::initializer_list<QLineEdit *> fields, const std::function<void()> &handler);
+void onChange(Form *form, const std::vector<QLineEdit *> &fields, const std::function<void()> &handler);
 // A field whose results follow each keystroke: the handler runs on every real
 // change as with onChange, but a value it cannot use (too large to read, one
 // the formulas cannot take) empties the results through `empty`, which shows

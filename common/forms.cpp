@@ -33,10 +33,8 @@ Form::~Form() {
     FormRegistry::instance().forget(this);
 }
 
-void Form::design(const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border,
-                  bool taskbarButton) {
+void Form::design(const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border) {
     setWindowTitle(caption);
-    m_taskbarButton = taskbarButton;
     const QSize size(px(clientWidthTwips), px(clientHeightTwips));
     m_designClient = size;
     if (border == Border::Sizable) {
@@ -125,9 +123,6 @@ int Form::leftTwips() const {
 }
 int Form::topTwips() const {
     return toTwips(frameGeometry().y());
-}
-int Form::widthTwips() const {
-    return toTwips(frameGeometry().width());
 }
 int Form::heightTwips() const {
     return toTwips(frameGeometry().height());

@@ -14,7 +14,7 @@ class QEventLoop;
 class QScrollArea;
 
 enum class Mode { Modal, Modeless };
-enum class Border { FixedDialog, FixedSingle, Sizable };
+enum class Border { FixedDialog, Sizable };
 
 // Every position and size is in twips, 15 to a pixel at 96 dpi.
 inline constexpr int TwipsPerPixel = 15;
@@ -37,10 +37,9 @@ class Form : public QWidget {
 
     // Caption, client size and frame of the window as designed.
     void design(const QString &caption, int clientWidthTwips, int clientHeightTwips,
-                Border border = Border::FixedDialog, bool taskbarButton = false);
+                Border border = Border::FixedDialog);
     // Opens at this place instead of centred on the screen.
     void designStartPosition(int leftTwips, int topTwips);
-    bool hasTaskbarButton() const { return m_taskbarButton; }
     // Opens maximised, at the system's default place, every time it opens.
     void designMaximised() { m_maximised = true; }
     bool isDesignMaximised() const { return m_maximised; }
@@ -61,7 +60,6 @@ class Form : public QWidget {
     // The outer frame's place and size in twips.
     int leftTwips() const;
     int topTwips() const;
-    int widthTwips() const;
     int heightTwips() const;
     void moveTwips(int leftTwips, int topTwips);
     void resizeClientTwips(int widthTwips, int heightTwips);
@@ -87,7 +85,6 @@ class Form : public QWidget {
     void placeAtStart();
     void applyOpeningFocus();
 
-    bool m_taskbarButton = false;
     bool m_maximised = false;
     bool m_hasStartPosition = false;
     QPoint m_startTwips;

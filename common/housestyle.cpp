@@ -17,3 +17,15 @@ QPushButton *makeExitButton(Form *form, const QString &name, Tw r, const QString
     onClick(form, button, [form] { form->close(); });
     return button;
 }
+
+std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &l) {
+    std::vector<QLineEdit *> fields;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int top = l.top + int(i) * l.pitch;
+        makeLabel(parent, QString::fromLatin1(rows[i].label), QString::fromUtf8(rows[i].caption),
+                  {l.labelLeft, top + l.labelDrop, l.labelWidth, l.labelHeight}, l.labelLook);
+        fields.push_back(makeField(parent, QString::fromLatin1(rows[i].field),
+                                   {l.fieldLeft, top, l.fieldWidth, l.fieldHeight}, l.fieldLook));
+    }
+    return fields;
+}

@@ -5,6 +5,9 @@
 // keeps its own Look, once.
 #include "common/controls.h"
 
+#include <span>
+#include <vector>
+
 class Form;
 
 namespace Looks {
@@ -64,3 +67,18 @@ QLabel *makeDecimalHint(QWidget *parent, const QString &name, Tw r, const Look &
 // ...), or with the door picture when the caption is empty.
 QPushButton *makeExitButton(Form *form, const QString &name, Tw r, const QString &caption = {},
                             const Look &look = {});
+
+// One input row: the field, the prompt before it and the prompt's caption.
+struct InputRow {
+    const char *field, *label, *caption;
+};
+// Where a window's input rows stand, in twips: each prompt and field, the
+// first row's top and the distance from one row to the next. The prompt
+// stands `labelDrop` below its field's top.
+struct RowLayout {
+    int labelLeft, labelWidth, fieldLeft, fieldWidth, top, pitch;
+    int labelHeight = 255, fieldHeight = 375, labelDrop = 60;
+    Look labelLook = Looks::prompt, fieldLook = Looks::field;
+};
+// The rows laid out one below the other; their fields, in the rows' order.
+std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &layout);

@@ -50,10 +50,6 @@ class Schematic : public QWidget {
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    struct Style {
-        QPen pen;
-        QBrush brush;
-    };
     Schematic &add(std::function<void(QPainter &)> step);
     std::vector<std::function<void(QPainter &)>> m_steps;
     QPen m_pen;

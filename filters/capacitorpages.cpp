@@ -75,7 +75,7 @@ void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
 } // namespace
 
 frmelettrononpolarizzati::frmelettrononpolarizzati(State &) {
-    design(QStringLiteral("CONDENSATORI ELETTROLITICI NON POLARIZZZATI"), 10425, 6435, Border::Sizable, true);
+    design(QStringLiteral("CONDENSATORI ELETTROLITICI NON POLARIZZZATI"), 10425, 6435, Border::Sizable);
 
     makeLabel(
         this, QStringLiteral("Label2"),

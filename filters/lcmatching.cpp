@@ -65,7 +65,7 @@ const QString stepDownLine = QStringLiteral("  PASSA ALTO IN DISCESA") + QString
 
 frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
     design(QStringLiteral("ADATTATORI AD INDUTTANZA - CAPACITA'      RETI A \" L \""), 11400, 8955,
-           Border::Sizable, true);
+           Border::Sizable);
 
     Image1 = picture(this, QStringLiteral("Image1"), 720, true, 2640);
     Image2 = picture(this, QStringLiteral("Image2"), 4440, false, 2640);

@@ -91,9 +91,9 @@ QString leadLagLine(CurrentPhase phase, const QString &angle) {
 
 LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     if (parallel)
-        design(QStringLiteral("CONDENSATORE E INDUTTANZA IN PARALLELO"), 8475, 7440, Border::Sizable, true);
+        design(QStringLiteral("CONDENSATORE E INDUTTANZA IN PARALLELO"), 8475, 7440, Border::Sizable);
     else
-        design(QStringLiteral("CONDENSATORE E INDUTTANZA IN SERIE"), 8610, 7695, Border::Sizable, true);
+        design(QStringLiteral("CONDENSATORE E INDUTTANZA IN SERIE"), 8610, 7695, Border::Sizable);
 
     // Generator at the left, the coil and the capacitor across it or in a loop
     // with it. Each value stands at the right of its part, where the prompts

@@ -136,8 +136,7 @@ bool accepted(const ResonantCircuit &k, QLineEdit *txtC, QLineEdit *txtR) {
 // Impedance at resonance
 
 frmimprisonanza::frmimprisonanza(State &state) : st(state) {
-    design(QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"), 8445, 5640, Border::Sizable,
-           true);
+    design(QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"), 8445, 5640, Border::Sizable);
 
     makeLabel(
         this, QStringLiteral("Label9"),
@@ -200,7 +199,7 @@ void frmimprisonanza::cmdcalcola_Click() {
 
 frmfattoreQ::frmfattoreQ(State &state) : st(state) {
     design(QStringLiteral("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), 10650, 9585,
-           Border::Sizable, true);
+           Border::Sizable);
 
     makeLabel(
         this, QStringLiteral("Label9"),

@@ -37,7 +37,7 @@ const QString frmtuningrange::invertedMessage = QStringLiteral("FREQUENZE INVERT
 const QString frmtuningrange::nilMinimumMessage = QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA");
 
 frmtuningrange::frmtuningrange(State &state) : st(state) {
-    design(QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), 8415, 5610, Border::Sizable, true);
+    design(QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), 8415, 5610, Border::Sizable);
 
     makeLabel(
         this, QStringLiteral("Label1"),

@@ -49,7 +49,7 @@ void registerLedResistorWindows(FormRegistry &registry) {
 }
 
 frmled::frmled(State &state) : st(state) {
-    design(QStringLiteral("ALIMENTAZIONE DIODI LED"), 8355, 5970, Border::FixedSingle, true);
+    design(QStringLiteral("ALIMENTAZIONE DIODI LED"), 8355, 5970);
 
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(

@@ -37,7 +37,7 @@ void arrowhead(Schematic &d, int x, int y, int dx, int dy) {
 
 frmresiststrumento::frmresiststrumento(State &) {
     design(QStringLiteral("INDIVIDUAZIONE DELLA RESISTENZA INTERNA DI UNO STRUMENTO"), 9030, 7470,
-           Border::Sizable, true);
+           Border::Sizable);
 
     auto *d = new Schematic(this);
     // The meter, its needle across the dial, the terminals above and below.
@@ -130,7 +130,7 @@ void drawProbe(Schematic &d, int top, const Probe &p) {
 } // namespace
 
 frmsondecc::frmsondecc(State &) {
-    design(QStringLiteral("SONDE PER CORRENTE CONTINUA"), 15780, 13695, Border::Sizable, true);
+    design(QStringLiteral("SONDE PER CORRENTE CONTINUA"), 15780, 13695, Border::Sizable);
     designMaximised();
 
     const QString internal10 = QStringLiteral("10 Mohm INTERNA AL  MULTIMETRO");

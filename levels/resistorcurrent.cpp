@@ -31,7 +31,7 @@ void registerResistorCurrentWindows(FormRegistry &registry) {
 
 frmcorresistenza::frmcorresistenza(State &state) : st(state) {
     design(QStringLiteral("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"), 10155, 7320,
-           Border::Sizable, true);
+           Border::Sizable);
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral(

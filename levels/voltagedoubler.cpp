@@ -52,7 +52,7 @@ void drawDoublers(Schematic &d) {
 
 frmduplicatori::frmduplicatori(State &state) : st(state) {
     design(QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), 9780, 7440,
-           Border::Sizable, true);
+           Border::Sizable);
 
     auto *drawing = new Schematic(this);
     drawDoublers(*drawing);

@@ -61,8 +61,7 @@ void registerWireResistanceWindows(FormRegistry &registry) {
 // Direct current and low frequency
 
 frmresistenzakm::frmresistenzakm(State &state) : st(state) {
-    design(QStringLiteral("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), 6795, 4410, Border::Sizable,
-           true);
+    design(QStringLiteral("RESISTENZA DI CONDUTTORI IN RELAZIONE ALLA SEZIONE"), 6795, 4410, Border::Sizable);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);

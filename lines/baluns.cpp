@@ -38,7 +38,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     design(QStringLiteral(
                "BALUN e UN - UN  TOROIDALI PER HF    TIPO \" IN TENSIONE \"    CON RAPPORTO  4 : 1    "
                "A LARGA BANDA"),
-           11280, 6480, Border::Sizable, true);
+           11280, 6480, Border::Sizable);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TOROIDI "),
                              {240, 240, 1935, 3135}, Looks::prompt);
@@ -162,7 +162,7 @@ frmbalunchoke::frmbalunchoke(State &) {
 
 frmbaluninaria::frmbaluninaria(State &) {
     design(QStringLiteral("BALUN IN ARIA SU SUPPORTO IN PVC    RAPPORTO  4:1  A LARGA BANDA  3.5 - 28 MHz"),
-           11520, 7680, Border::Sizable, true);
+           11520, 7680, Border::Sizable);
 
     auto *drawing = new Schematic(this);
     auto tag = [this](const QString &name, const QString &text, Tw r, const Look &look) {

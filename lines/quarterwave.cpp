@@ -210,7 +210,7 @@ ExampleImpedances quarterWaveExampleImpedances(float zc) {
 
 frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
     design(QStringLiteral("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"), 11760,
-           7440, Border::Sizable, true);
+           7440, Border::Sizable);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"),
                              {240, 5880, 3000, 975}, Looks::prompt);
@@ -375,7 +375,7 @@ CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
                7200);
     else
         design(QStringLiteral("BALUN FORMATO DA DUE SPEZZONI DI CAVO COASSIALE DA 1/4 LAMBDA"), 9360, 7200,
-               Border::Sizable, true);
+               Border::Sizable);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TIPO DI SPEZZONE"),
                              {5760, 360, 3360, 975}, Looks::prompt);

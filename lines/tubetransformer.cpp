@@ -29,7 +29,7 @@ double tubeLengthCm(double f) {
 frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     design(QStringLiteral("TRASFORMATORE D'IMPEDENZA A TUBI CONCENTRICI") + QString(8, u' ') +
                QStringLiteral("L' IMPEDENZA DELLA LINEA E'  FISSATA IN 50 OHM"),
-           11520, 7440, Border::Sizable, true);
+           11520, 7440, Border::Sizable);
 
     makeLabel(
         this, QStringLiteral("Label3"),
