@@ -141,6 +141,35 @@ inline void type(QWidget *form, const QString &name, const QString &text) {
     f->setText(text);
     checkScreen(f);
 }
+// Types key by key over the field's whole text, as a user does.
+inline void typeKeys(QWidget *form, const QString &name, const QString &keys) {
+    QLineEdit *e = field(form, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+}
+
+// Closes whatever modal window a click opens, so a check can go on.
+class ModalCloser {
+  public:
+    ModalCloser() {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
+        });
+        m_timer.start(5);
+    }
+
+  private:
+    QTimer m_timer;
+};
+
+// A data column of every registered window, by name.
+inline void everyWindow() {
+    QTest::addColumn<QString>("window");
+    for (const QString &name : FormRegistry::instance().names())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 // Takes the steps a user would: "field=text" types, "list#n" chooses entry n
 // (counted from 1) with the cursor keys, a bare name clicks; the screen is
 // looked at after every step.

@@ -4,16 +4,6 @@
 #include "antennas/quad.h"
 #include "extremerows.h"
 
-namespace {
-// Types into the field key by key, as a user does, over what it held.
-void typeKeys(QWidget *form, const QString &name, const QString &keys) {
-    QLineEdit *e = field(form, name);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, keys);
-}
-} // namespace
-
 class TestQuadLoops : public QObject {
     Q_OBJECT
 

@@ -122,13 +122,7 @@ class TestSmallScreen : public QObject {
     }
     void cleanup() { closeAllForms(); }
 
-    void windows_data() {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : FormRegistry::instance().names())
-            QTest::newRow(qPrintable(name)) << name;
-    }
-
-    void everyControlWithinReach_data() { windows_data(); }
+    void everyControlWithinReach_data() { everyWindow(); }
     void everyControlWithinReach() {
         QFETCH(QString, window);
         Form *f = openForm<Form>(window);
@@ -163,7 +157,7 @@ class TestSmallScreen : public QObject {
 
     // Opened as the menu opens it, the window meets the user as on a large
     // screen, and the cursor is in view.
-    void opensAsOnALargeScreen_data() { windows_data(); }
+    void opensAsOnALargeScreen_data() { everyWindow(); }
     void opensAsOnALargeScreen() {
         QFETCH(QString, window);
         whileOpenAsInTheMenu(window, [&](Form *f) {

@@ -25,20 +25,6 @@ QStringList brokenLabels() {
     return out;
 }
 
-// Closes whatever modal window a click opens, so the sweep goes on.
-class ModalCloser {
-  public:
-    ModalCloser() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        });
-        m_timer.start(5);
-    }
-
-  private:
-    QTimer m_timer;
-};
-
 const QStringList inputs = {"",     "0",      "1",     "12",   "-5",     "0.001", "1e300", "-1e300",
                             "abc",  "12,5",   "99999", "3.3",  "1e-300", "80",    "81",    "-6090",
                             "0.5",  "100000", "7",     "2.5",  "-0.5",   ".",     "-",     "32767",

@@ -189,20 +189,6 @@ struct Snapshot {
     }
 };
 
-// Closes whatever modal window a click opens, so the checks go on.
-class ModalCloser {
-  public:
-    ModalCloser() {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget *modal = QApplication::activeModalWidget()) modal->close();
-        });
-        m_timer.start(5);
-    }
-
-  private:
-    QTimer m_timer;
-};
-
 } // namespace
 
 class TestUnusableInput : public QObject {
@@ -218,15 +204,9 @@ class TestUnusableInput : public QObject {
     }
     void cleanup() { closeAllForms(); }
 
-    void windows_data() {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : FormRegistry::instance().names())
-            QTest::newRow(qPrintable(name)) << name;
-    }
-
     // Every field filled with a plausible magnitude under every combination of
     // signs (a seeded sample where there are many fields), under each option.
-    void noImpossibleResultWhateverTheSigns_data() { windows_data(); }
+    void noImpossibleResultWhateverTheSigns_data() { everyWindow(); }
     void noImpossibleResultWhateverTheSigns() {
         QFETCH(QString, window);
         ModalCloser closer;
@@ -280,7 +260,7 @@ class TestUnusableInput : public QObject {
     // No size, count or component value shows as 0: a slip or an absurd
     // value in any one field, the others plausible, under each option, gives
     // the impossible-calculation message or empties the results instead.
-    void noSizeShownAsZero_data() { windows_data(); }
+    void noSizeShownAsZero_data() { everyWindow(); }
     void noSizeShownAsZero() {
         QFETCH(QString, window);
         ModalCloser closer;
@@ -340,7 +320,7 @@ class TestUnusableInput : public QObject {
     // A field whose typing changes results: typing a value the window cannot
     // use, key by key, opens no message box and leaves the results as an
     // empty field leaves them.
-    void liveWindowsAnswerUnusableValuesQuietly_data() { windows_data(); }
+    void liveWindowsAnswerUnusableValuesQuietly_data() { everyWindow(); }
     void liveWindowsAnswerUnusableValuesQuietly() {
         QFETCH(QString, window);
         ModalCloser closer;

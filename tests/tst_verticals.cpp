@@ -12,12 +12,6 @@ const QString mm25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSER
 const QString mm10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
 
 // Types into the field key by key, as a user does, over what it held.
-void typeKeys(QWidget *form, const QString &name, const QString &keys) {
-    QLineEdit *e = field(form, name);
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, keys);
-}
 } // namespace
 
 class TestVerticals : public QObject {
