@@ -227,3 +227,52 @@ inline Form *reopen(const QString &name) {
     Forms::open(name, Mode::Modeless);
     return FormRegistry::instance().openInstance(name);
 }
+
+// A refusal written as a row of a table: the window opened afresh and the
+// steps taken (as takeSteps takes them, usually valid values computed, then a
+// value overwritten and the compute button clicked again). The answer is one
+// message box with this text and title (none at all when the text is empty:
+// the window stops without a word), the cursor in this control afterwards
+// (empty: it stays on the control that had it before the last step), and
+// labels that read so afterwards ("name=text", e.g. the earlier result kept).
+struct RefusalRow {
+    const char *window, *steps, *message, *title, *cursor, *labels;
+};
+inline void refusalRows(std::initializer_list<RefusalRow> rows) {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("cursor");
+    QTest::addColumn<QStringList>("labels");
+    for (const RefusalRow &r : rows) {
+        const QString labels = QString::fromUtf8(r.labels);
+        QTest::newRow((QByteArray(r.window) + ": " + r.steps).constData())
+            << QString::fromLatin1(r.window) << QString::fromUtf8(r.steps).split(QLatin1Char(';'))
+            << QString::fromUtf8(r.message) << QString::fromUtf8(r.title) << QString::fromLatin1(r.cursor)
+            << (labels.isEmpty() ? QStringList() : labels.split(QLatin1Char('|')));
+    }
+}
+inline void checkRefusal() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QString, cursor);
+    QFETCH(QStringList, labels);
+    AlertRecorder alerts;
+    Form *w = reopen(window);
+    takeSteps(w, steps.mid(0, steps.size() - 1));
+    QWidget *before = w->focusWidget();
+    alerts.clear();
+    takeSteps(w, steps.mid(steps.size() - 1));
+    if (message.isEmpty()) {
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+    } else {
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, message);
+        QCOMPARE(alerts.last().title, title);
+    }
+    QCOMPARE(w->focusWidget(), cursor.isEmpty() ? before : child(w, cursor));
+    CHECK_LABELS(w, labels);
+}
