@@ -1,6 +1,6 @@
 #pragma once
 // What the LC tuning windows write beside their three rows.
-#include "coils/lctuning.h"
+#include "coils/calc/lctuning.h"
 
 #include <QString>
 #include <array>

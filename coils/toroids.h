@@ -2,7 +2,7 @@
 // The three windows built on the iron-powder toroid catalogue: the turns
 // calculator, the antenna matching transformer and the tuning-coil calculator.
 // They share the core list and what a choice in it shows.
-#include "coils/lctuning.h"
+#include "coils/calc/lctuning.h"
 #include "common/controls.h"
 #include "common/forms.h"
 #include "common/calc/verdict.h"

@@ -1,6 +1,6 @@
 #include "filters/tuning.h"
 
-#include "coils/lctuning.h"
+#include "coils/calc/lctuning.h"
 #include "coils/lctuningtexts.h"
 #include "common/controls.h"
 #include "common/calc/faults.h"

@@ -1,4 +1,4 @@
-#include "coils/lctuning.h"
+#include "coils/calc/lctuning.h"
 
 #include "common/calc/resonance.h"
 
