@@ -197,7 +197,6 @@ void FRMBANCOTECNICO::centreOnScreen() {
 
 void FRMBANCOTECNICO::buildMenu() {
     // One routine serves every leaf: it opens the leaf's window in the leaf's mode.
-    const FormRegistry &registry = FormRegistry::instance();
     std::vector<QMenu *> open; // the submenu at each depth
     for (int i = 0; i < menuEntryCount; ++i) {
         const MenuEntry &e = menuEntries[i];
@@ -217,8 +216,6 @@ void FRMBANCOTECNICO::buildMenu() {
         action->setObjectName(name);
         const QString window = QString::fromUtf8(e.window);
         const Mode mode = e.mode;
-        // A window not built yet is shown disabled, never opened empty.
-        action->setEnabled(registry.has(window));
         connect(action, &QAction::triggered, this, [window, mode] { Forms::open(window, mode); });
         owner->addAction(action);
     }

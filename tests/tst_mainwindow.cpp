@@ -150,22 +150,19 @@ class TestMainWindow : public QObject {
         QCOMPARE(w.findChild<QAction *>("MNUBOBINEUHF")->text(), QString("Costr. Bobine per UHF"));
     }
 
-    void leavesAreEnabledExactlyWhenTheirWindowIsBuilt() {
+    void everyLeafOpensABuiltWindow() {
         FRMBANCOTECNICO w;
-        int enabled = 0;
+        int leaves = 0;
         for (int i = 0; i < menuEntryCount; ++i) {
             const MenuEntry &e = menuEntries[i];
             auto *action = w.findChild<QAction *>(QString::fromUtf8(e.name));
             QVERIFY(action);
-            if (!e.window) {
-                QVERIFY(action->isEnabled());
-                continue;
-            }
-            QCOMPARE(action->isEnabled(), FormRegistry::instance().has(QString::fromUtf8(e.window)));
-            enabled += action->isEnabled();
+            QVERIFY(action->isEnabled());
+            if (!e.window) continue;
+            QVERIFY2(FormRegistry::instance().has(QString::fromUtf8(e.window)), e.window);
+            ++leaves;
         }
-        // Every window behind the menu is built: no leaf is left disabled.
-        QCOMPARE(enabled, 206);
+        QCOMPARE(leaves, 206);
     }
 
     void oneWindowForEveryItemThatReachesIt() {

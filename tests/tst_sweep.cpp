@@ -63,7 +63,6 @@ class TestSweep : public QObject {
             if (!e.window) continue;
             const QString window = QString::fromUtf8(e.window);
             auto *action = mainWindow.findChild<QAction *>(QString::fromUtf8(e.name));
-            if (!action->isEnabled()) continue;
             bool shown = false, modal = false;
             if (e.mode == Mode::Modal) {
                 soon([&] {
