@@ -9,13 +9,6 @@
 class QLabel;
 class QLineEdit;
 
-// The units of both option groups, in the order of their buttons.
-enum LengthUnit { Centimetres, Metres, Kilometres, Inches, Feet, Yards, Miles };
-
-// A length in one unit expressed in another, with the window's own factors
-// (they are not exact reciprocals of each other).
-double convertLength(double x, LengthUnit from, LengthUnit to);
-
 class frmmisureinglesi : public Form {
   public:
     struct State {
@@ -37,11 +30,6 @@ class frmmisureinglesi : public Form {
     QLineEdit *txtinput;
     QLabel *lblinput, *lbloutput;
 };
-
-// The further conversions, in the order of their options.
-enum FurtherConversion { SquareInches, TurnsPerInch, TurnsPerSquareInch, FeetPerPound, OhmsPerThousandFeet };
-// The factor into the metric unit.
-double furtherConversionFactor(FurtherConversion conversion);
 
 class frmaltreconversioni : public Form {
   public:

@@ -3,11 +3,11 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "reference/converters.h"
-#include "reference/copperwire.h"
-#include "reference/englishunits.h"
-#include "reference/locator.h"
-#include "reference/tables.h"
+#include "reference/calc/converters.h"
+#include "reference/calc/copperwire.h"
+#include "reference/calc/englishunits.h"
+#include "reference/calc/locator.h"
+#include "reference/calc/tables.h"
 #include "testkit.h"
 
 #include <QComboBox>
