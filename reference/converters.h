@@ -13,19 +13,14 @@ class QLineEdit;
 // is read on every change, one line shows the result.
 class TwoWayConverter : public Form {
   public:
-    struct State {
-        double x = 0, risultato = 0;
-    };
-
     virtual void Option1_Click(int index) = 0;
     virtual void txtinput_Change() = 0;
 
   protected:
     // The options' frame stands at `top` twips; the rest lies below it.
-    TwoWayConverter(State &state, const QString &caption, int clientHeight, const QString &first,
-                    const QString &second, int top);
+    TwoWayConverter(const QString &caption, int clientHeight, const QString &first, const QString &second,
+                    int top);
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
     QLabel *lblinput, *lblout;
@@ -40,16 +35,11 @@ class frmradianti : public TwoWayConverter {
 
 class frmtemperatura : public Form {
   public:
-    struct State {
-        double centigradi = 0, fahrenheit = 0, reaumur = 0;
-        float kelvin = 0;
-    };
     explicit frmtemperatura(State &state);
 
     void txtcentigradi_Change();
 
   private:
-    State &st;
     QLineEdit *txtcentigradi;
     QLabel *lblfahr, *lblreau, *lblkelv;
 };
@@ -70,15 +60,11 @@ class frmfrequenzametri : public TwoWayConverter {
 
 class frmpenetrazione : public Form {
   public:
-    struct State {
-        double f = 0, penetrazione = 0;
-    };
     explicit frmpenetrazione(State &state);
 
     void txtfr_Change();
 
   private:
-    State &st;
     QLineEdit *txtfr;
     QLabel *lblout;
 };

@@ -23,7 +23,7 @@ const QString resultPhrases[] = {
     QStringLiteral("CORRISPONDE A MIGLIA ")};
 } // namespace
 
-frmmisureinglesi::frmmisureinglesi(State &state) : st(state) {
+frmmisureinglesi::frmmisureinglesi(State &) {
     design(QStringLiteral("Conversione misure inglesi"), 9360, 6240);
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("INSERISCI cm"),
@@ -83,14 +83,14 @@ frmmisureinglesi::frmmisureinglesi(State &state) : st(state) {
 }
 
 void frmmisureinglesi::txtinput_Change() {
-    st.x = parseLeadingNumber(txtinput->text());
+    const double x = parseLeadingNumber(txtinput->text());
     const int from = Option1.chosen(), to = Option2.chosen();
     if (from < 0 || to < 0) return;
     // A length has no sign: a negative one converts to nothing, and neither
     // does an empty field, whose 0 is no length.
-    if (st.x < 0) return noResult();
-    lbloutput->setText(resultPhrases[to] + checked::shownPositive(plainText(
-                                               convertLength(st.x, LengthUnit(from), LengthUnit(to)))));
+    if (x < 0) return noResult();
+    lbloutput->setText(resultPhrases[to] +
+                       checked::shownPositive(plainText(convertLength(x, LengthUnit(from), LengthUnit(to)))));
     lbloutput->show();
 }
 
@@ -129,7 +129,7 @@ const FurtherCaptions furtherConversions[] = {
 };
 } // namespace
 
-frmaltreconversioni::frmaltreconversioni(State &state) : st(state) {
+frmaltreconversioni::frmaltreconversioni(State &) {
     design(QStringLiteral("ULTERIORI CONVERSIONI MISURE INGLESI"), 6960, 4320);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Da trasformare"),
@@ -164,18 +164,16 @@ void frmaltreconversioni::noResult() {
 }
 
 void frmaltreconversioni::txtinput_Change() {
-    st.x = parseLeadingNumber(txtinput->text());
+    const double x = parseLeadingNumber(txtinput->text());
     // Areas, turns, lengths per weight and resistances have no sign.
-    if (st.x < 0) return noResult();
-    if (const int chosen = Option1.chosen(); chosen >= 0) {
-        st.k = furtherConversionFactor(FurtherConversion(chosen));
-        lbloutput->setText(furtherConversions[chosen].phrase);
-    }
+    const int chosen = Option1.chosen();
+    if (x < 0 || chosen < 0) return noResult();
+    lbloutput->setText(furtherConversions[chosen].phrase);
     // An area, a count of turns, a length per weight or a resistance that
     // shows 0 at three decimals is no conversion: nothing is shown, as for
     // an empty field.
-    st.risultato = roundThroughText(st.x * st.k, 3);
-    lblrisultato->setText(checked::shownPositive(plainText(st.risultato)));
+    const double metric = roundThroughText(x * furtherConversionFactor(FurtherConversion(chosen)), 3);
+    lblrisultato->setText(checked::shownPositive(plainText(metric)));
 }
 
 void registerEnglishUnitWindows(FormRegistry &registry) {

@@ -11,9 +11,6 @@ class QLineEdit;
 
 class frmmisureinglesi : public Form {
   public:
-    struct State {
-        double x = 0;
-    };
     explicit frmmisureinglesi(State &state);
 
     void txtinput_Change();
@@ -25,7 +22,6 @@ class frmmisureinglesi : public Form {
     // A value it cannot convert (negative, too large to read): no result line.
     void noResult();
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")}, Option2{QStringLiteral("Option2")};
     QLineEdit *txtinput;
     QLabel *lblinput, *lbloutput;
@@ -33,9 +29,6 @@ class frmmisureinglesi : public Form {
 
 class frmaltreconversioni : public Form {
   public:
-    struct State {
-        double x = 0, risultato = 0, k = 0;
-    };
     explicit frmaltreconversioni(State &state);
 
     void Option1_Click(int index);
@@ -45,7 +38,6 @@ class frmaltreconversioni : public Form {
     // A value it cannot convert (negative, too large to read): both lines empty.
     void noResult();
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
     QLabel *lblinput, *lbloutput, *lblrisultato;

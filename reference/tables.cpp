@@ -43,8 +43,7 @@ frmddpcontatto::frmddpcontatto(State &)
         this, QStringLiteral("Label1"),
         QStringLiteral("VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO AL "
                        "RAME, PRESO COME MATERIALE DI RIFERIMENTO"),
-        {240, 720, 5415, 735}, Looks::prompt)
-        ->setWordWrap(true);
+        {240, 720, 5415, 735}, Looks::prompt);
 }
 
 // ---------------------------------------------------------------------------
@@ -132,7 +131,7 @@ class WireTablePage : public QWidget {
   protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
+        p.fillRect(rect(), Colours::white);
         const auto &rows = windingWireTable();
         // Column widths in pixels, the ten columns of the printed table.
         static constexpr int widths[] = {52, 70, 66, 66, 52, 74, 78, 74, 58, 60};
