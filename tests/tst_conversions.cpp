@@ -720,7 +720,10 @@ class TestConversions : public QObject {
         }
     }
 
-    void sortedListsIgnoreCaseAndCarryTheMends() {
+    // The dictionary sorts without regard to case, so "CU" follows "COPPER";
+    // the entries it must hold are there, with their spelling; the material
+    // lists are written in the order they show.
+    void sortedListsIgnoreCaseAndHoldTheirEntries() {
         const QStringList d = sortedIgnoringCase(dictionaryEntries);
         auto at = [&](const QString &s) { return d.indexOf(s); };
         QVERIFY(at("CHOKE  = impedenza d'arresto") < at("COAXIAL LINE = cavo schermato, linea coassiale"));
