@@ -1,58 +1,17 @@
 #include "reference/converters.h"
 
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
+#include "reference/calc/converters.h"
 #include "reference/reference.h"
 
 namespace {
 const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI");
-const QColor red(255, 0, 0);
 } // namespace
 
-std::optional<double> radiansFromDegrees(double degrees) {
-    if (degrees < 0 || degrees > 180) return std::nullopt;
-    return roundThroughText((degrees * 3.14159) / 180, 4);
-}
-
-std::optional<double> degreesFromRadians(double radians) {
-    if (radians < 0 || radians > 3.14159) return std::nullopt;
-    return roundThroughMask((radians * 180) / 3.14159, QStringLiteral("#0.###"));
-}
-
-Temperatures temperaturesFromCelsius(double celsius) {
-    Temperatures t;
-    t.fahrenheit = ((celsius * 9) / 5) + 32;
-    t.reaumur = celsius * 0.8;
-    // Nothing is colder than absolute zero.
-    const float kelvin = checked::single(checked::nonNegative(celsius + 273));
-    t.kelvin = static_cast<float>(roundThroughMask(kelvin, QStringLiteral("#0.##")));
-    return t;
-}
-
-double milsFromMillimetres(double millimetres) {
-    return checked::finite(millimetres * 39.3700787);
-}
-
-double millimetresFromMils(double mils) {
-    return mils * 0.0254;
-}
-
-// Both answers are shown to three decimals; one that rounds to nothing is no
-// wavelength, frequency or depth at all.
-double wavelengthOrFrequency(double x) {
-    return checked::positive(roundThroughText(checked::div(300, x), 3));
-}
-
-double skinDepthTenths(double megahertz) {
-    return checked::positive(roundThroughText(checked::div(0.68, checked::sqrt(megahertz)), 3));
-}
-
-// ---------------------------------------------------------------------------
-
-TwoWayConverter::TwoWayConverter(State &state, const QString &caption, int clientHeight, const QString &first,
-                                 const QString &second, int top)
-    : st(state) {
+TwoWayConverter::TwoWayConverter(const QString &caption, int clientHeight, const QString &first,
+                                 const QString &second, int top) {
     design(caption, 7590, clientHeight);
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni "),
                              {240, top, 3615, 1095}, Looks::prompt);
@@ -78,16 +37,14 @@ TwoWayConverter::TwoWayConverter(State &state, const QString &caption, int clien
 
 // ---------------------------------------------------------------------------
 
-frmradianti::frmradianti(State &state)
-    : TwoWayConverter(state, QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"),
-                      4200, QStringLiteral("DA GRADI A RADIANTI"), QStringLiteral("DA RADIANTI A GRADI"),
-                      1200) {
+frmradianti::frmradianti(State &)
+    : TwoWayConverter(QStringLiteral("TRASFORMAZIONE DA GRADI IN RADIANTI E DA RADIANTI A GRADI"), 4200,
+                      QStringLiteral("DA GRADI A RADIANTI"), QStringLiteral("DA RADIANTI A GRADI"), 1200) {
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "NEL CALCOLO DELLE ANTENNE E'  SPESSO NECESSARIO EFFETTUARE LA TRASFORMAZIONE DA GRADI "
                   "IN RADIANTI E VICEVERSA"),
-              {240, 120, 7095, 495}, Looks::prompt)
-        ->setWordWrap(true);
+              {240, 120, 7095, 495}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"),
               {240, 720, 7095, 255}, Looks::prompt);
 }
@@ -99,31 +56,28 @@ void frmradianti::Option1_Click(int index) {
 }
 
 void frmradianti::txtinput_Change() {
-    st.x = parseLeadingNumber(txtinput->text());
+    const double x = parseLeadingNumber(txtinput->text());
     // An angle outside the range the label above names gets no result, and
     // no message in the middle of typing.
     if (Option1.chosen() == 0) {
-        const auto radians = radiansFromDegrees(st.x);
+        const auto radians = radiansFromDegrees(x);
         if (!radians) return lblout->hide();
-        st.risultato = *radians;
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + plainText(st.risultato));
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + plainText(*radians));
     } else if (Option1.chosen() == 1) {
-        const auto degrees = degreesFromRadians(st.x);
+        const auto degrees = degreesFromRadians(x);
         if (!degrees) return lblout->hide();
-        st.risultato = *degrees;
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + plainText(st.risultato));
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + plainText(*degrees));
     }
     lblout->show();
 }
 
 // ---------------------------------------------------------------------------
 
-frmtemperatura::frmtemperatura(State &state) : st(state) {
+frmtemperatura::frmtemperatura(State &) {
     design(QStringLiteral("COMPARAZIONI TERMOMETRICHE"), 6615, 3960);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("COMPARAZIONE TRA GRADI CENTIGRADI ED ALTRI SISTEMI DI MISURAZIONE"),
-              {240, 120, 6135, 495}, Looks::prompt)
-        ->setWordWrap(true);
+              {240, 120, 6135, 495}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblgradi"), QStringLiteral("GRADI CENTIGRADI"), {240, 900, 2775, 255},
               Looks::prompt);
     txtcentigradi =
@@ -150,24 +104,19 @@ frmtemperatura::frmtemperatura(State &state) : st(state) {
 }
 
 void frmtemperatura::txtcentigradi_Change() {
-    st.centigradi = parseLeadingNumber(txtcentigradi->text());
-    const Temperatures t = temperaturesFromCelsius(st.centigradi);
+    const Temperatures t = temperaturesFromCelsius(parseLeadingNumber(txtcentigradi->text()));
     const QString f = formatMask(t.fahrenheit, QStringLiteral("#0.##"));
     const QString r = formatMask(t.reaumur, QStringLiteral("#0.##"));
-    st.fahrenheit = t.fahrenheit;
-    st.reaumur = t.reaumur;
-    st.kelvin = t.kelvin;
     lblfahr->setText(f);
     lblreau->setText(r);
-    lblkelv->setText(plainTextSingle(st.kelvin));
+    lblkelv->setText(plainTextSingle(t.kelvin));
 }
 
 // ---------------------------------------------------------------------------
 
-frmmils::frmmils(State &state)
-    : TwoWayConverter(state, QStringLiteral("CONVERSIONE DA MILLIMETRI IN MILS E DA MILS IN MILLIMETRI"),
-                      3960, QStringLiteral("DA MILLIMETRI A MILS"), QStringLiteral("DA MILS A MILLIMETRI"),
-                      840) {
+frmmils::frmmils(State &)
+    : TwoWayConverter(QStringLiteral("CONVERSIONE DA MILLIMETRI IN MILS E DA MILS IN MILLIMETRI"), 3960,
+                      QStringLiteral("DA MILLIMETRI A MILS"), QStringLiteral("DA MILS A MILLIMETRI"), 840) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("UN MIL CORRISPONDE A UN MILLESIMO DI POLLICE"),
               {240, 240, 7095, 255}, Looks::prompt);
 }
@@ -176,25 +125,24 @@ void frmmils::Option1_Click(int index) {
     lblout->hide();
     txtinput->clear();
     lblinput->setText(index == 0 ? QStringLiteral("INSERIRE MILLIMETRI") : QStringLiteral("INSERIRE MILS"));
-    Option1.highlightChosen(red, Colours::black);
+    Option1.highlightChosen(Colours::red, Colours::black);
 }
 
 void frmmils::txtinput_Change() {
-    st.x = parseLeadingNumber(txtinput->text());
-    if (st.x <= 0) {
+    const double x = parseLeadingNumber(txtinput->text());
+    if (x <= 0) {
         txtinput->setFocus();
         lblout->hide();
         return;
     }
     if (Option1.chosen() == 0) {
-        st.risultato = milsFromMillimetres(st.x);
         lblout->setText(QStringLiteral("CORRISPONDENTE A MILS : ") +
-                        checked::shownPositive(plainText(st.risultato)));
+                        checked::shownPositive(plainText(milsFromMillimetres(x))));
     } else if (Option1.chosen() == 1) {
-        st.risultato = millimetresFromMils(st.x);
+        const double millimetres = millimetresFromMils(x);
         lblout->setText(QStringLiteral("CORRISPONDENTI A mm : ") +
-                        checked::shownPositive(plainText(st.risultato)) + QStringLiteral("   PARI A ") +
-                        checked::shownPositive(plainText(st.risultato * 1000)) +
+                        checked::shownPositive(plainText(millimetres)) + QStringLiteral("   PARI A ") +
+                        checked::shownPositive(plainText(millimetres * 1000)) +
                         QStringLiteral(" microMETRI"));
     }
     lblout->show();
@@ -202,42 +150,41 @@ void frmmils::txtinput_Change() {
 
 // ---------------------------------------------------------------------------
 
-frmfrequenzametri::frmfrequenzametri(State &state)
-    : TwoWayConverter(state, QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), 3480,
+frmfrequenzametri::frmfrequenzametri(State &)
+    : TwoWayConverter(QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), 3480,
                       QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("DA METRI A FREQUENZA"), 240) {}
 
 void frmfrequenzametri::Option1_Click(int index) {
     lblout->hide();
     txtinput->clear();
     lblinput->setText(index == 0 ? QStringLiteral("FREQUENZA in MHz:") : QStringLiteral("METRI : "));
-    Option1.highlightChosen(red, Colours::black);
+    Option1.highlightChosen(Colours::red, Colours::black);
 }
 
 void frmfrequenzametri::txtinput_Change() {
-    st.x = parseLeadingNumber(txtinput->text());
-    if (st.x <= 0) {
+    const double x = parseLeadingNumber(txtinput->text());
+    if (x <= 0) {
         txtinput->setFocus();
         lblout->hide();
         return;
     }
-    st.risultato = wavelengthOrFrequency(st.x);
+    const double answer = wavelengthOrFrequency(x);
     if (Option1.chosen() == 0)
-        lblout->setText(QStringLiteral(" CORRISPONDENTE A METRI : ") + plainText(st.risultato));
+        lblout->setText(QStringLiteral(" CORRISPONDENTE A METRI : ") + plainText(answer));
     else if (Option1.chosen() == 1)
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A MHz : ") + plainText(st.risultato));
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A MHz : ") + plainText(answer));
     lblout->show();
 }
 
 // ---------------------------------------------------------------------------
 
-frmpenetrazione::frmpenetrazione(State &state) : st(state) {
+frmpenetrazione::frmpenetrazione(State &) {
     design(QStringLiteral("EFFETTO PELLE"), 7590, 3000);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("IN FUNZIONE DELLA FREQUENZA SI CALCOLA LA PENETRAZIONE APPROSSIMATIVA IN CONDUTTORI "
                        "COME RAME, OTTONE, ALLUMINIO"),
-        {240, 120, 7095, 495}, Looks::prompt)
-        ->setWordWrap(true);
+        {240, 120, 7095, 495}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz"),
               {240, 960, 3255, 255}, Looks::prompt);
     txtfr = makeField(this, QStringLiteral("txtfr"), {3600, 900, 1455, 375}, Looks::result);
@@ -249,15 +196,14 @@ frmpenetrazione::frmpenetrazione(State &state) : st(state) {
 }
 
 void frmpenetrazione::txtfr_Change() {
-    st.f = parseLeadingNumber(txtfr->text());
-    if (st.f <= 0) {
+    const double megahertz = parseLeadingNumber(txtfr->text());
+    if (megahertz <= 0) {
         txtfr->setFocus();
         lblout->clear();
         return;
     }
-    st.penetrazione = skinDepthTenths(st.f);
     lblout->setText(QStringLiteral(" LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  ") +
-                    plainText(st.penetrazione) + QStringLiteral(" decimi"));
+                    plainText(skinDepthTenths(megahertz)) + QStringLiteral(" decimi"));
 }
 
 void registerConverterWindows(FormRegistry &registry) {

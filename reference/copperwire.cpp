@@ -1,10 +1,11 @@
 #include "reference/copperwire.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "reference/calc/copperwire.h"
 #include "reference/reference.h"
 
 namespace {
@@ -13,60 +14,34 @@ QString currentText(double amperes) {
 }
 } // namespace
 
-CopperWire copperWireFromWeight(double diameterMm, double grams) {
-    CopperWire w;
-    w.verdict = checkPositive({diameterMm, grams});
-    if (w.verdict != Verdict::Computed) return w;
-    w.sectionMm2 = checked::finite((diameterMm / 2) * (diameterMm / 2) * 3.1415926);
-    w.gramsPerMetre = w.sectionMm2 * 8.89;
-    w.metres = checked::div(grams, w.gramsPerMetre);
-    w.amperes = w.sectionMm2 * 2.5;
-    // The resistance goes on from the length as shown: a length shown as 0
-    // would give a wire of no length and no resistance.
-    const double shownMetres = checked::positive(roundThroughText(w.metres, 2));
-    const double ohms = shownMetres * checked::div(0.0176, w.sectionMm2);
-    w.ohms = roundThroughTextSingle(checked::single(ohms), 6);
-    return w;
-}
-
-WireForCurrent wireForCurrent(double amperes) {
-    WireForCurrent w;
-    const double root = checked::sqrt(amperes);
-    // Each section goes on from its diameter as shown.
-    w.minimumDiameter = 0.7 * root;
-    const double dmin = roundThroughText(w.minimumDiameter, 3);
-    w.minimumSection = (dmin / 2) * (dmin / 2) * 3.141592;
-    w.normalDiameter = 0.8 * root;
-    const double dnorm = roundThroughText(w.normalDiameter, 3);
-    w.normalSection = roundThroughText((dnorm / 2) * (dnorm / 2) * 3.141592, 3);
-    return w;
-}
-
-// ---------------------------------------------------------------------------
-
-frmlunghezzafilo::frmlunghezzafilo(State &state) : st(state) {
+frmlunghezzafilo::frmlunghezzafilo(State &) {
     design(QStringLiteral("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), 8520, 6600);
 
-    auto *Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA SEZIONE, "
-                                 "LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"),
-                  {240, 120, 8040, 495}, Looks::prompt);
-    auto *Label3 = makeLabel(
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("CONOSCENDO LO SPESSORE E IL PESO DI UN CONDUTTORE SI CALCOLA LA SEZIONE, "
+                             "LA LUNGHEZZA , LA CORRENTE AMMESSA E LA RESISTENZA"),
+              {240, 120, 8040, 495}, Looks::prompt);
+    makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral(
             "IN PRATICA CONOSCENDO IL PESO E IL DIAMETRO DI UN FILO COSTITUENTE UNA BOBINA O UNA "
             "IMPEDENZA CON MOLTE SPIRE SI RISALE APPROSSIMATIVAMENTE ALLE CARATTERISTICHE DELLA STESSA"),
-        {240, 660, 8040, 735}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
-    Label1->setWordWrap(true);
-    Label3->setWordWrap(true);
+        {240, 660, 8040, 735}, Looks::darkNote);
 
-    makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("DIAMETRO DEL CONDUTTORE  in mm. :"),
-              {240, 1500, 3615, 255}, Looks::prompt);
-    txtd = makeField(this, QStringLiteral("txtd"), {3960, 1440, 1335, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PESO IN GRAMMI"), {240, 2040, 3615, 255},
-              Looks::prompt);
-    txtgrammi = makeField(this, QStringLiteral("txtgrammi"), {3960, 1980, 1335, 375}, Looks::blueField);
+    static constexpr InputRow rows[] = {
+        {"txtd", "lbld2", "DIAMETRO DEL CONDUTTORE  in mm. :"},
+        {"txtgrammi", "Label5", "PESO IN GRAMMI"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3615,
+                                       .fieldLeft = 3960,
+                                       .fieldWidth = 1335,
+                                       .top = 1440,
+                                       .pitch = 540,
+                                       .fieldLook = Looks::blueField});
+    txtd = fields[0];
+    txtgrammi = fields[1];
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 2580, 5055, 255}, {},
                     QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     auto *cmdcalcola =
@@ -86,16 +61,7 @@ frmlunghezzafilo::frmlunghezzafilo(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("Label4"), {6960, 6000, 1335, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onChange(this, txtd, [this] { txtd_Change(); });
-    onChange(this, txtgrammi, [this] { txtgrammi_Change(); });
-}
-
-void frmlunghezzafilo::txtd_Change() {
-    Frame1->hide();
-}
-
-void frmlunghezzafilo::txtgrammi_Change() {
-    Frame1->hide();
+    onChange(this, fields, [this] { Frame1->hide(); });
 }
 
 void frmlunghezzafilo::cmdcalcola_Click() {
@@ -103,13 +69,6 @@ void frmlunghezzafilo::cmdcalcola_Click() {
     const double g = parseLeadingNumber(txtgrammi->text());
     const CopperWire w = copperWireFromWeight(d, g);
     if (w.verdict != Verdict::Computed) return refuse(txtd, MissingData);
-    st.d = d;
-    st.grammi = g;
-    st.sezione = w.sectionMm2;
-    st.pesometro = w.gramsPerMetre;
-    st.lunghezza = w.metres;
-    st.corrente = w.amperes;
-    st.resistenza = w.ohms;
     lblsezione->setText(QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatSize(w.sectionMm2, 3) +
                         QStringLiteral(" mmq"));
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + formatSize(w.metres, 2) +
@@ -123,14 +82,13 @@ void frmlunghezzafilo::cmdcalcola_Click() {
 
 // ---------------------------------------------------------------------------
 
-frmsezione::frmsezione(State &state) : st(state) {
+frmsezione::frmsezione(State &) {
     design(QStringLiteral("Diametro filo di rame "), 7230, 4200);
 
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' INTENSITA'  DELLA CORRENTE"),
-              {240, 120, 6735, 495}, Looks::prompt)
-        ->setWordWrap(true);
+              {240, 120, 6735, 495}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("INTENSITA' DI CORRENTE IN AMPERE"),
               {240, 900, 3615, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3960, 840, 1335, 375}, Looks::blueField);
@@ -150,16 +108,12 @@ frmsezione::frmsezione(State &state) : st(state) {
 }
 
 void frmsezione::txtinput_Change() {
-    st.corrente = parseLeadingNumber(txtinput->text());
-    if (st.corrente <= 0) {
+    const double amperes = parseLeadingNumber(txtinput->text());
+    if (amperes <= 0) {
         Frame1->hide();
         return;
     }
-    const WireForCurrent w = wireForCurrent(st.corrente);
-    st.diametromin = w.minimumDiameter;
-    st.sezionemin = w.minimumSection;
-    st.diametronorm = w.normalDiameter;
-    st.sezionenorm = w.normalSection;
+    const WireForCurrent w = wireForCurrent(amperes);
     Frame1->show();
     // A current of a milliampere or less asks for a wire whose section shows 0:
     // no wire to show, as for an empty field.

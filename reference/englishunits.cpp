@@ -1,8 +1,9 @@
 #include "reference/englishunits.h"
 
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
+#include "reference/calc/englishunits.h"
 #include "reference/reference.h"
 
 namespace {
@@ -22,31 +23,7 @@ const QString resultPhrases[] = {
     QStringLiteral("CORRISPONDE A MIGLIA ")};
 } // namespace
 
-namespace {
-// A cell of the conversion table: multiply, then divide. The window's table
-// divides in a few cells and multiplies in the rest; keeping both steps keeps
-// every result to the last bit.
-struct LengthFactor {
-    double times, over = 1;
-};
-// By source unit (rows) and target unit (columns), in the order of LengthUnit.
-constexpr LengthFactor lengthFactors[7][7] = {
-    {{1}, {1, 100}, {1, 100000}, {0.3937007}, {0.0328083}, {0.01093613}, {0.0000062137}},
-    {{100}, {1}, {1, 1000}, {39.37007}, {3.28083}, {1.093611}, {0.00062137}},
-    {{100000}, {1000}, {1}, {39370.07}, {3280.83}, {1093.6133}, {0.62137119}},
-    {{2.540005}, {0.02540005}, {0.02540005, 1000}, {1}, {0.083333}, {0.0277777}, {0.0000157828}},
-    {{30.48006}, {0.3048006}, {0.3048006, 1000}, {12}, {1}, {0.333333}, {0.000189394}},
-    {{91.44018}, {0.9144018}, {0.0009144018}, {36}, {3}, {1}, {0.000568182}},
-    {{160934.72}, {1609.3472}, {1.6093472}, {63360}, {5280}, {1760}, {1}},
-};
-} // namespace
-
-double convertLength(double x, LengthUnit from, LengthUnit to) {
-    const LengthFactor &f = lengthFactors[from][to];
-    return x * f.times / f.over;
-}
-
-frmmisureinglesi::frmmisureinglesi(State &state) : st(state) {
+frmmisureinglesi::frmmisureinglesi(State &) {
     design(QStringLiteral("Conversione misure inglesi"), 9360, 6240);
 
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("INSERISCI cm"),
@@ -106,14 +83,14 @@ frmmisureinglesi::frmmisureinglesi(State &state) : st(state) {
 }
 
 void frmmisureinglesi::txtinput_Change() {
-    st.x = parseLeadingNumber(txtinput->text());
+    const double x = parseLeadingNumber(txtinput->text());
     const int from = Option1.chosen(), to = Option2.chosen();
     if (from < 0 || to < 0) return;
     // A length has no sign: a negative one converts to nothing, and neither
     // does an empty field, whose 0 is no length.
-    if (st.x < 0) return noResult();
-    lbloutput->setText(resultPhrases[to] + checked::shownPositive(plainText(
-                                               convertLength(st.x, LengthUnit(from), LengthUnit(to)))));
+    if (x < 0) return noResult();
+    lbloutput->setText(resultPhrases[to] +
+                       checked::shownPositive(plainText(convertLength(x, LengthUnit(from), LengthUnit(to)))));
     lbloutput->show();
 }
 
@@ -152,14 +129,7 @@ const FurtherCaptions furtherConversions[] = {
 };
 } // namespace
 
-double furtherConversionFactor(FurtherConversion conversion) {
-    // The last is the factor from ohm per 1000 feet to ohm per kilometre,
-    // so its caption says 1000 feet.
-    static constexpr double k[] = {6.45, 0.396, 0.155, 0.671, 3.28};
-    return k[conversion];
-}
-
-frmaltreconversioni::frmaltreconversioni(State &state) : st(state) {
+frmaltreconversioni::frmaltreconversioni(State &) {
     design(QStringLiteral("ULTERIORI CONVERSIONI MISURE INGLESI"), 6960, 4320);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Da trasformare"),
@@ -194,18 +164,16 @@ void frmaltreconversioni::noResult() {
 }
 
 void frmaltreconversioni::txtinput_Change() {
-    st.x = parseLeadingNumber(txtinput->text());
+    const double x = parseLeadingNumber(txtinput->text());
     // Areas, turns, lengths per weight and resistances have no sign.
-    if (st.x < 0) return noResult();
-    if (const int chosen = Option1.chosen(); chosen >= 0) {
-        st.k = furtherConversionFactor(FurtherConversion(chosen));
-        lbloutput->setText(furtherConversions[chosen].phrase);
-    }
+    const int chosen = Option1.chosen();
+    if (x < 0 || chosen < 0) return noResult();
+    lbloutput->setText(furtherConversions[chosen].phrase);
     // An area, a count of turns, a length per weight or a resistance that
     // shows 0 at three decimals is no conversion: nothing is shown, as for
     // an empty field.
-    st.risultato = roundThroughText(st.x * st.k, 3);
-    lblrisultato->setText(checked::shownPositive(plainText(st.risultato)));
+    const double metric = roundThroughText(x * furtherConversionFactor(FurtherConversion(chosen)), 3);
+    lblrisultato->setText(checked::shownPositive(plainText(metric)));
 }
 
 void registerEnglishUnitWindows(FormRegistry &registry) {

@@ -9,18 +9,8 @@
 class QLabel;
 class QLineEdit;
 
-// The units of both option groups, in the order of their buttons.
-enum LengthUnit { Centimetres, Metres, Kilometres, Inches, Feet, Yards, Miles };
-
-// A length in one unit expressed in another, with the window's own factors
-// (they are not exact reciprocals of each other).
-double convertLength(double x, LengthUnit from, LengthUnit to);
-
 class frmmisureinglesi : public Form {
   public:
-    struct State {
-        double x = 0;
-    };
     explicit frmmisureinglesi(State &state);
 
     void txtinput_Change();
@@ -32,22 +22,13 @@ class frmmisureinglesi : public Form {
     // A value it cannot convert (negative, too large to read): no result line.
     void noResult();
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")}, Option2{QStringLiteral("Option2")};
     QLineEdit *txtinput;
     QLabel *lblinput, *lbloutput;
 };
 
-// The further conversions, in the order of their options.
-enum FurtherConversion { SquareInches, TurnsPerInch, TurnsPerSquareInch, FeetPerPound, OhmsPerThousandFeet };
-// The factor into the metric unit.
-double furtherConversionFactor(FurtherConversion conversion);
-
 class frmaltreconversioni : public Form {
   public:
-    struct State {
-        double x = 0, risultato = 0, k = 0;
-    };
     explicit frmaltreconversioni(State &state);
 
     void Option1_Click(int index);
@@ -57,7 +38,6 @@ class frmaltreconversioni : public Form {
     // A value it cannot convert (negative, too large to read): both lines empty.
     void noResult();
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
     QLabel *lblinput, *lbloutput, *lblrisultato;

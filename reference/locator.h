@@ -1,45 +1,9 @@
 #pragma once
-// The six-character grid locator and geographic coordinates in degrees,
-// minutes and seconds, both ways.
+// The grid locator windows: from a locator to coordinates and back.
 #include "common/forms.h"
-
-#include <QString>
-#include <array>
-#include <optional>
 
 class QLabel;
 class QLineEdit;
-
-// Degrees, minutes and seconds as the windows show them: the degrees are the
-// whole number at or below the value, minutes and seconds are added to them.
-struct Sexagesimal {
-    double degrees = 0, minutes = 0, seconds = 0;
-};
-struct LocatorCentre {
-    Sexagesimal longitude; // worked in double precision
-    Sexagesimal latitude;  // worked in single precision throughout
-};
-
-// A locator's six characters by their codes in the Windows-1252 code page.
-using LocatorCodes = std::array<int, 6>;
-
-// The codes of a typed locator, in capitals; nothing when the text is not six
-// characters long. The characters are not checked.
-std::optional<LocatorCodes> locatorCodes(const QString &locator);
-// Six characters, each in its place's range in either case: fields A to R,
-// squares 0 to 9, sub-squares A to X.
-bool locatorIsWellFormed(const QString &locator);
-// The locator the codes write.
-QString locatorText(const LocatorCodes &codes);
-
-// The centre of the sub-square of a locator.
-LocatorCentre locatorCentre(const LocatorCodes &codes);
-
-// The locator of the sub-square holding the coordinates; nothing for a
-// longitude outside -180 to below 180, a latitude outside -90 to below 90 (as
-// held in single precision), or a value that is not a number.
-std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds,
-                                      double latDegrees, double latMinutes, double latSeconds);
 
 class frmcoordinate : public Form {
   public:

@@ -3,11 +3,11 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "reference/converters.h"
-#include "reference/copperwire.h"
-#include "reference/englishunits.h"
-#include "reference/locator.h"
-#include "reference/tables.h"
+#include "reference/calc/converters.h"
+#include "reference/calc/copperwire.h"
+#include "reference/calc/englishunits.h"
+#include "reference/calc/locator.h"
+#include "reference/calc/tables.h"
 #include "testkit.h"
 
 #include <QComboBox>
@@ -720,7 +720,10 @@ class TestConversions : public QObject {
         }
     }
 
-    void sortedListsIgnoreCaseAndCarryTheMends() {
+    // The dictionary sorts without regard to case, so "CU" follows "COPPER";
+    // the entries it must hold are there, with their spelling; the material
+    // lists are written in the order they show.
+    void sortedListsIgnoreCaseAndHoldTheirEntries() {
         const QStringList d = sortedIgnoringCase(dictionaryEntries);
         auto at = [&](const QString &s) { return d.indexOf(s); };
         QVERIFY(at("CHOKE  = impedenza d'arresto") < at("COAXIAL LINE = cavo schermato, linea coassiale"));

@@ -1,0 +1,44 @@
+#include "reference/calc/converters.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+#include <QString>
+
+std::optional<double> radiansFromDegrees(double degrees) {
+    if (degrees < 0 || degrees > 180) return std::nullopt;
+    return roundThroughText((degrees * 3.14159) / 180, 4);
+}
+
+std::optional<double> degreesFromRadians(double radians) {
+    if (radians < 0 || radians > 3.14159) return std::nullopt;
+    return roundThroughMask((radians * 180) / 3.14159, QStringLiteral("#0.###"));
+}
+
+Temperatures temperaturesFromCelsius(double celsius) {
+    Temperatures t;
+    t.fahrenheit = ((celsius * 9) / 5) + 32;
+    t.reaumur = celsius * 0.8;
+    // Nothing is colder than absolute zero.
+    const float kelvin = checked::single(checked::nonNegative(celsius + 273));
+    t.kelvin = static_cast<float>(roundThroughMask(kelvin, QStringLiteral("#0.##")));
+    return t;
+}
+
+double milsFromMillimetres(double millimetres) {
+    return checked::finite(millimetres * 39.3700787);
+}
+
+double millimetresFromMils(double mils) {
+    return mils * 0.0254;
+}
+
+// Both answers are shown to three decimals; one that rounds to nothing is no
+// wavelength, frequency or depth at all.
+double wavelengthOrFrequency(double x) {
+    return checked::positive(roundThroughText(checked::div(300, x), 3));
+}
+
+double skinDepthTenths(double megahertz) {
+    return checked::positive(roundThroughText(checked::div(0.68, checked::sqrt(megahertz)), 3));
+}
