@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -116,9 +117,11 @@ inline void checkScreen(QWidget *control) {
         QString test = QString::fromUtf8(QTest::currentTestFunction()) + "-" +
                        QString::fromUtf8(QTest::currentDataTag());
         test.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
-        window->grab().save(QStringLiteral("%1/%2-%3-%4.png")
-                                .arg(pictures, QCoreApplication::applicationName(), test)
-                                .arg(taken[test]++));
+        // The small-screen program runs on several screens: each keeps its own.
+        QString program = QCoreApplication::applicationName();
+        const QString screen = QGuiApplication::primaryScreen()->name();
+        if (screen != QLatin1String("Large") && screen != QLatin1String("Small")) program += "-" + screen;
+        window->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(pictures, program, test).arg(taken[test]++));
     }
     const QStringList faults = screen::textFaults(window) + screen::drawingFaults(window);
     if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
