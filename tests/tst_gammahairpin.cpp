@@ -1,6 +1,6 @@
 // The gamma match and the hairpin: arithmetic, refusals and their windows.
 #include "extremerows.h"
-#include "lines/gammahairpin.h"
+#include "lines/calc/gammahairpin.h"
 #include "testkit.h"
 
 #include <QGroupBox>
@@ -49,7 +49,6 @@ class TestGammaHairpin : public QObject {
         QCOMPARE(labelText(w, "lblc"), QStringLiteral("%1 pF").arg(pf));
         QCOMPARE(labelText(w, "lblcavo"),
                  QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1").arg(cable));
-        QCOMPARE(FormRegistry::instance().state<frmgammamatch>("frmgammamatch").condensatore, float(pf));
     }
 
     void gammaRefusesAndSurvivesLowFrequencies() {
@@ -75,7 +74,6 @@ class TestGammaHairpin : public QObject {
             QCOMPARE(labelText(w, "lblpf"), before);
             QCOMPARE(labelText(w, "lbllambda"), QString("VALORE DI LAMBDA = mt. 21,1"));
         }
-        QCOMPARE(FormRegistry::instance().state<frmgammamatch>("frmgammamatch").condensatore, 148.0f);
         // A comma ends the number.
         type(w, "txtfrequenza", "14,2");
         click(w, "cmdcalcola");

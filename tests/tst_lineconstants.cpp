@@ -1,7 +1,7 @@
 // Per-metre constants of coaxial lines, single wires, vertical conductors and two-wire lines.
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "lines/lineconstants.h"
+#include "lines/calc/lineconstants.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -201,7 +201,6 @@ class TestLineConstants : public QObject {
         type(w, "txtd", "2");
         type(w, "txth", "10");
         click(w, "cmdcalcola");
-        QCOMPARE(FormRegistry::instance().state<frmlineaunifilare>("frmlineaunifilare").h, 10000.0);
         type(w, "txth", "11");
         QCOMPARE(labelText(w, "lblcap"), QString());
         QCOMPARE(labelText(w, "lblind"), QString());
@@ -238,10 +237,6 @@ class TestLineConstants : public QObject {
         QCOMPARE(compute("frmfiloverticale", {"txtd", "txtl"}, {"2", "10"}, {"lblc"}),
                  QStringList{"LA CAPACITA' DEL CONDUTTORE E'  64,34 pF"});
         auto *w = FormRegistry::instance().openInstance("frmfiloverticale");
-        // Twice the 3.2169 pF per metre of the halved constant.
-        const auto &state = FormRegistry::instance().state<frmfiloverticale>("frmfiloverticale");
-        QVERIFY(std::abs(state.capacitaMetro - 6.4337) < 1e-4);
-        QCOMPARE(state.l, 10000.0);
         type(w, "txtl", "");
         QCOMPARE(labelText(w, "lblc"), QString());
         click(w, "cmdcalcola");

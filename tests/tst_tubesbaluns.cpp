@@ -1,6 +1,6 @@
 // The concentric-tube transformer and the balun pages.
 #include "extremerows.h"
-#include "lines/baluns.h"
+#include "lines/calc/tubetransformer.h"
 #include "lines/tubetransformer.h"
 #include "testkit.h"
 
