@@ -3,12 +3,12 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
+#include "lines/calc/baluns.h"
 #include "lines/leads.h"
 #include "lines/lines.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <iterator>
 
 namespace {
 // The labels that name each side of a balun.
@@ -16,20 +16,11 @@ const Look sideName{.bold = true, .fore = Colours::red, .align = Qt::AlignHCente
 const Look heading{.points = 12, .bold = true, .align = Qt::AlignHCenter};
 const QColor pvc(230, 230, 230);
 
-constexpr ToroidalBalun toroids[] = {
-    {"T 80 - 2", 25, 60},  {"T106 - 2", 16, 100},  {"T130 - 2", 18, 150},  {"T157 - 2", 16, 250},
-    {"T200 - 2", 17, 400}, {"T200A - 2", 13, 400}, {"T400 - 2", 14, 1000},
-};
-
 // A coaxial socket seen from the front: the shell and the centre pin.
 void socket(Schematic *s, int cx, int cy) {
     s->pen(Colours::black, 2).circle(cx, cy, 180).fill(Colours::black).circle(cx, cy, 45).fill(QColor());
 }
 } // namespace
-
-std::span<const ToroidalBalun> toroidalBaluns() {
-    return toroids;
-}
 
 // ---------------------------------------------------------------------------
 // Toroidal balun and un-un
@@ -42,7 +33,8 @@ frmBalunUnUn::frmBalunUnUn(State &) {
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" TOROIDI "),
                              {240, 240, 1935, 3135}, Looks::prompt);
-    for (int i = 0; i < int(std::size(toroids)); ++i)
+    const auto toroids = toroidalBaluns();
+    for (int i = 0; i < int(toroids.size()); ++i)
         Option1.add(Frame1, i, QLatin1String(toroids[i].toroid), {240, 300 + i * 390, 1560, 315},
                     Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 3720, 1935, 495}, QStringLiteral("E S C I"),
@@ -87,15 +79,15 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SBILANCIATA MASSA COMUNE"),
               {ux, 4860, 3600, 255}, sideName);
 
-    lblspire = makeLabel(
-        this, QStringLiteral("lblspire"), QString(), {2520, 5400, 8520, 375},
-        {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
+    lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {2520, 5400, 8520, 375},
+                         withAlign(Looks::largeResult, Qt::AlignHCenter));
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
 }
 
 void frmBalunUnUn::Option1_Click(int index) {
-    if (index < 0 || index >= int(std::size(toroids))) return lblspire->clear();
+    const auto toroids = toroidalBaluns();
+    if (index < 0 || index >= int(toroids.size())) return lblspire->clear();
     lblspire->setText(QStringLiteral("%1 SPIRE BIFILARI   POTENZA %2 WATTS")
                           .arg(toroids[index].bifilarTurns)
                           .arg(toroids[index].watts));
@@ -137,22 +129,19 @@ frmbalunchoke::frmbalunchoke(State &) {
     const Look table{.family = QStringLiteral("Courier New"), .points = 10, .bold = true};
     makeLabel(this, QStringLiteral("Label3"), row("BANDA", "RG 58   mt.", "spire", "RG 213   mt.", "spire"),
               {720, 2880, 6960, 300}, table);
-    const char *rows[][5] = {{"80", "6", "6-8", "6,7", "8"},
-                             {"40", "4,5", "6", "6,7", "10"},
-                             {"20", "2,7", "8", "3", "4"},
-                             {"15", "1,8", "8", "2,7", "6-8"},
-                             {"10", "1,2", "6-8", "1,8", "6-8"}};
     Look cell = table;
     cell.bold = false;
     cell.back = Colours::lightYellow;
-    for (int i = 0; i < 5; ++i)
+    const auto chokes = chokeBaluns();
+    for (int i = 0; i < int(chokes.size()); ++i) {
+        const ChokeBalun &c = chokes[i];
         makeLabel(this, QStringLiteral("Label%1").arg(4 + i),
-                  row(rows[i][0], rows[i][1], rows[i][2], rows[i][3], rows[i][4]),
+                  row(c.band, c.rg58Metres, c.rg58Turns, c.rg213Metres, c.rg213Turns),
                   {720, 3300 + i * 360, 6960, 300}, cell);
-    makeLabel(
-        this, QStringLiteral("Label9"),
-        QStringLiteral("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"), {240, 5280, 7920, 300},
-        {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+    }
+    makeLabel(this, QStringLiteral("Label9"),
+              QStringLiteral("PER UN LARGA BANDA DA 80 A 10 MT CIRCA  7 SPIRE CON 3 MT"),
+              {240, 5280, 7920, 300}, withAlign(Looks::warning, Qt::AlignHCenter));
     makeExitButton(this, QStringLiteral("cmdesci"), {3180, 6240, 2040, 495}, QStringLiteral("C H I U D I"),
                    Looks::button);
 }

@@ -4,18 +4,7 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-#include <span>
-
 class QLabel;
-
-// A toroidal 4:1 balun: the core, the bifilar turns it takes and the power it carries.
-struct ToroidalBalun {
-    const char *toroid;
-    int bifilarTurns;
-    int watts;
-};
-// The cores the toroidal window offers, in its order.
-std::span<const ToroidalBalun> toroidalBaluns();
 
 class frmBalunUnUn : public Form {
   public:

@@ -1,29 +1,21 @@
 #include "lines/electricallength.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
+#include "common/messages.h"
+#include "lines/calc/electricallength.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 // ---------------------------------------------------------------------------
 // Electrical length of coaxial cable
-
-CableWavelength cableWavelength(double f, double vf) {
-    CableWavelength w;
-    w.freeSpaceM = roundThroughText(checked::div(300, f), 3);
-    w.electricalM = roundThroughText(vf * w.freeSpaceM, 3);
-    w.sectionsM = {w.electricalM / 2, w.electricalM, checked::finite(w.electricalM / 2 * 3)};
-    return w;
-}
 
 frmlungelettrica::frmlungelettrica(State &) {
     design(QStringLiteral("Lunghezza elettrica cavi coassiali"), 9480, 6600);
@@ -99,32 +91,7 @@ void frmlungelettrica::txtinput_Change() {
 // ---------------------------------------------------------------------------
 // Electrical degrees
 
-double metresToDegrees(double metres, double f) {
-    return checked::finite(1.2 * metres * f);
-}
-
-double degreesToMetres(double degrees, double f) {
-    return checked::div(degrees, 1.2 * f);
-}
-
-float degreesToRadians(double degrees) {
-    const double radians = checked::finite((3.14159 * degrees) / 180);
-    return roundThroughTextSingle(static_cast<float>(radians), 2);
-}
-
-ElectricalAngle angleOfLength(double metres, double f) {
-    if (metres > checked::div(300, f)) return {Verdict::TooLarge};
-    const double degrees = metresToDegrees(metres, f);
-    // The radians follow the degrees as shown, one decimal.
-    return {Verdict::Computed, metres, degrees, degreesToRadians(roundThroughText(degrees, 1))};
-}
-
-ElectricalAngle lengthOfAngle(double degrees, double f) {
-    const double taken = std::min(degrees, 360.0);
-    return {Verdict::Computed, degreesToMetres(taken, f), taken, degreesToRadians(taken)};
-}
-
-frmgradi::frmgradi(State &state) : st(state) {
+frmgradi::frmgradi(State &) {
     design(QStringLiteral("CONVERSIONE TRA LUNGHEZZA FISICA DELL'ANTENNA E GRADI ELETTRICI"), 9000, 5400);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" CONVERSIONE "),
@@ -153,7 +120,7 @@ frmgradi::frmgradi(State &state) : st(state) {
         this, QStringLiteral("Label1"),
         QStringLiteral("IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA "
                        "SODDISFACENTE,  NON E' CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI"),
-        {240, 3360, 8520, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+        {240, 3360, 8520, 735}, Looks::warning);
     makeCallSign(this, QStringLiteral("Label4"), {240, 4920, 1095, 255}, Looks::title);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
@@ -167,7 +134,7 @@ void frmgradi::Option1_Click(int index) {
 }
 
 void frmgradi::cmdcalcola_Click() {
-    double x = parseLeadingNumber(txtinput->text());
+    const double x = parseLeadingNumber(txtinput->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     // Degrees here measure a length of line as metres do, so neither can be negative.
     switch (checkPositive({f, x}, Verdict::Silent)) {
@@ -185,15 +152,11 @@ void frmgradi::cmdcalcola_Click() {
     if (fromMetres) {
         lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + formatFixed(a.degrees, 1));
     } else {
-        if (a.degrees < x) {
-            x = a.degrees;
-            txtinput->setText(QStringLiteral("360"));
-        }
+        if (a.degrees < x) txtinput->setText(QStringLiteral("360"));
         lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + formatSize(a.metres, 2));
     }
     lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + plainTextSingle(a.radians));
     Frame2->show();
-    st = {x, f, fromMetres ? a.degrees : a.metres, a.radians};
 }
 
 void registerElectricalLengthWindows(FormRegistry &registry) {

@@ -1,18 +1,18 @@
 #include "lines/gammahairpin.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "lines/calc/gammahairpin.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 namespace {
 const QColor aluminium(176, 176, 176);
@@ -21,19 +21,7 @@ const QColor aluminium(176, 176, 176);
 // ---------------------------------------------------------------------------
 // Gamma match
 
-GammaMatch gammaMatch(double f) {
-    GammaMatch g;
-    g.lambdaM = checked::div(299.793, f);
-    g.rodCm = checked::finite(g.lambdaM * 6.25);
-    g.spacingCm = checked::finite(g.lambdaM * 0.7);
-    const double pf = checked::div(2100, f);
-    // Held in single precision first, as the window keeps it.
-    g.capacitorPf = toInt16(checked::single(pf));
-    g.cableCm = toInt16(g.capacitorPf / 0.97 + 1);
-    return g;
-}
-
-frmgammamatch::frmgammamatch(State &state) : st(state) {
+frmgammamatch::frmgammamatch(State &) {
     design(QStringLiteral("ADATTATORE A GAMMA MATCH"), 9600, 6240);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA in MHz"), {240, 300, 2040, 255},
@@ -92,10 +80,7 @@ frmgammamatch::frmgammamatch(State &state) : st(state) {
 
 void frmgammamatch::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (checkPositive({f}) != Verdict::Computed) {
-        st.frequenza = f;
-        return refuse(txtfrequenza, QStringLiteral("MANCA INPUT"));
-    }
+    if (checkPositive({f}) != Verdict::Computed) return refuse(txtfrequenza, QStringLiteral("MANCA INPUT"));
     const GammaMatch g = gammaMatch(f);
     const QString mask = QStringLiteral("##0.#");
     const QString capacitor = checked::shownPositive(plainText(g.capacitorPf));
@@ -107,55 +92,41 @@ void frmgammamatch::cmdcalcola_Click() {
                      checked::shownPositive(plainText(g.cableCm)));
     lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"));
     lblc->setText(capacitor + QStringLiteral(" pF"));
-    st = {f, g.lambdaM, g.rodCm, g.spacingCm, static_cast<float>(g.capacitorPf)};
 }
 
 // ---------------------------------------------------------------------------
 // Hairpin
 
-Hairpin hairpin(double f, double ra, double rs, double d, double s) {
-    if (const Verdict v = checkPositive({f, ra, rs, d, s}); v != Verdict::Computed) return {v};
-    if (ra >= rs) return {Verdict::Inverted};
-    // A spacing at or below the diameter is the gap between the conductors, not
-    // their centre spacing; at half the diameter the hairpin impedance is zero.
-    if (s <= d) return {Verdict::TooSmall};
-    Hairpin h;
-    h.reactanceOhms = checked::div(rs, checked::sqrt(checked::div(rs, ra) - 1));
-    h.impedanceOhms = 276 * (checked::log(checked::div(2 * s, d)) / std::log(10.0));
-    h.degrees = checked::div(h.reactanceOhms, h.impedanceOhms) * 55.0;
-    h.lengthM = checked::div(0.97 * h.degrees, 1.2 * f);
-    return h;
-}
-
-frmhairpin::frmhairpin(State &state) : st(state) {
+frmhairpin::frmhairpin(State &) {
     design(QStringLiteral("CALCOLO DELLE DIMENSIONI DELL'HAIRPIN PER DIPOLI CON ELEMENTI ISOLATI  DAL BOOM"),
            11520, 6960);
 
-    struct Input {
-        const char *label, *labelName, *fieldName, *text, *tip;
+    const InputRow inputs[] = {
+        {"txtfrequenza", "lblfrequenza", "FREQUENZA DI LAVORO IN MHZ"},
+        {"txtRA", "lblresrad", "RESISTENZA DI RADIAZIONE ANTENNA in OHM"},
+        {"txtRS", "lblRS", "IMPEDENZA DELLA LINEA COASSIALE in OHM"},
+        {"txtdiametro", "lbldiametro", "DIAMETRO CONDUTTORI DELL' HAIRPIN in mm"},
+        {"txtdistanza", "lbldistanza", "DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)"},
     };
-    const Input inputs[] = {
-        {"FREQUENZA DI LAVORO IN MHZ", "lblfrequenza", "txtfrequenza", "", ""},
-        {"RESISTENZA DI RADIAZIONE ANTENNA in OHM", "lblresrad", "txtRA", "30", "SOLITAMENTE DA 25 A 35 OHM"},
-        {"IMPEDENZA DELLA LINEA COASSIALE in OHM", "lblRS", "txtRS", "", ""},
-        {"DIAMETRO CONDUTTORI DELL' HAIRPIN in mm", "lbldiametro", "txtdiametro", "6", ""},
-        {"DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)", "lbldistanza", "txtdistanza",
-         "37", ""},
-    };
-    QLineEdit *fields[5];
-    for (int i = 0; i < 5; ++i) {
-        const int top = 240 + i * 480;
-        makeLabel(this, QLatin1String(inputs[i].labelName), QLatin1String(inputs[i].label),
-                  {240, top + 60, 4560, 375}, Looks::prompt);
-        fields[i] =
-            makeField(this, QLatin1String(inputs[i].fieldName), {4920, top, 1200, 375},
-                      withTip(Looks::blueField, QLatin1String(inputs[i].tip)), QLatin1String(inputs[i].text));
-    }
+    const auto fields = makeInputRows(this, inputs,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4560,
+                                       .fieldLeft = 4920,
+                                       .fieldWidth = 1200,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .labelHeight = 375,
+                                       .fieldLook = Looks::blueField});
     txtfrequenza = fields[0];
     txtRA = fields[1];
     txtRS = fields[2];
     txtdiametro = fields[3];
     txtdistanza = fields[4];
+    // Typical values to start from.
+    txtRA->setText(QStringLiteral("30"));
+    txtRA->setToolTip(QStringLiteral("SOLITAMENTE DA 25 A 35 OHM"));
+    txtdiametro->setText(QStringLiteral("6"));
+    txtdistanza->setText(QStringLiteral("37"));
     makeDecimalHint(this, QStringLiteral("Label3"), {240, 2700, 5880, 255});
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3120, 2040, 495}, Looks::button);
@@ -168,8 +139,7 @@ frmhairpin::frmhairpin(State &state) : st(state) {
     lbllunghezza =
         makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 960, 10560, 300}, Looks::result);
     makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("OCCORRE UN BALUN SIMMETRIZZATORE"),
-              {240, 1380, 10560, 300},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+              {240, 1380, 10560, 300}, Looks::warning);
     Frame1->hide();
 
     // The dipole's two insulated halves and the hairpin across the feed point.
@@ -226,7 +196,6 @@ void frmhairpin::cmdcalcola_Click() {
     lblz->setText(QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + formatFixed(h.impedanceOhms, 1));
     lbllunghezza->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") +
                           formatSize(100 * h.lengthM, 2));
-    st = {f, ra, rs, d, s, h.reactanceOhms, h.impedanceOhms, h.degrees, h.lengthM};
 }
 
 void registerGammaHairpinWindows(FormRegistry &registry) {

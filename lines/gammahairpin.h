@@ -2,73 +2,29 @@
 // Matching a Yagi's driven element to its feed: the gamma match with its
 // series capacitor, and the hairpin stub for elements insulated from the boom.
 #include "common/forms.h"
-#include "common/calc/verdict.h"
-
-#include <cstdint>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-// --- Gamma match ---
-
-struct GammaMatch {
-    double lambdaM = 0; // 299.793 / f
-    double rodCm = 0;   // lambda / 16
-    double spacingCm = 0;
-    int16_t capacitorPf = 0; // 2100 / f through single precision, halves to even
-    int16_t cableCm = 0;     // RG 8/213 at 0.97 pF per cm, plus one centimetre
-};
-
-// A frequency in MHz above zero. Raises ArithmeticFault where the capacitor or the
-// cable length leaves the 16-bit range (below about 0.066 MHz).
-GammaMatch gammaMatch(double frequencyMHz);
-
 class frmgammamatch : public Form {
   public:
-    struct State {
-        double frequenza = 0, lambda = 0, lunghezza = 0, distanza = 0;
-        float condensatore = 0;
-    };
-    explicit frmgammamatch(State &state);
+    explicit frmgammamatch(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtfrequenza;
     QLabel *lbllambda, *lbllunghezza, *lbldistanza, *lblc, *lblpf, *lblcavo, *lbldiametri;
 };
 
-// --- Hairpin ---
-
-struct Hairpin {
-    // Inverted: the radiation resistance is not below the line impedance;
-    // TooSmall: the spacing is not above the diameter.
-    Verdict verdict = Verdict::Computed;
-    double reactanceOhms = 0; // XL
-    double impedanceOhms = 0; // Z0 of the hairpin's own line
-    double degrees = 0;       // electrical length
-    double lengthM = 0;
-};
-
-// Frequency in MHz, radiation resistance and line impedance in ohms, conductor
-// diameter and centre spacing in mm; any of them negative is missing data.
-Hairpin hairpin(double frequencyMHz, double radiationOhms, double lineOhms, double diameterMm,
-                double spacingMm);
-
 class frmhairpin : public Form {
   public:
-    struct State {
-        double f = 0, ra = 0, rs = 0, d = 0, s = 0;
-        double xl = 0, z0 = 0, gradi = 0, lunghezza = 0;
-    };
-    explicit frmhairpin(State &state);
+    explicit frmhairpin(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtfrequenza, *txtRA, *txtRS, *txtdiametro, *txtdistanza;
     QGroupBox *Frame1;
     QLabel *lblxl, *lblz, *lbllunghezza, *lbld, *lbls, *lbllung;

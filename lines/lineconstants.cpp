@@ -1,30 +1,22 @@
 #include "lines/lineconstants.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-#include "common/calc/verdict.h"
+#include "lines/calc/lineconstants.h"
 #include "lines/lines.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <array>
-#include <cmath>
 
 namespace {
 const QColor earthBrown(150, 110, 60);
-
-// Every capacitance here divides by this logarithm of a ratio of sizes. At
-// or below zero the conductor is thicker than the space around it: there is
-// no line to speak of, and a negative capacitance would be a wrong result.
-double log10Of(double x) {
-    return checked::positive(checked::log(x) / std::log(10.0));
-}
 
 // The earth as a hatched band.
 void earth(Schematic *s, int left, int right, int y) {
@@ -32,6 +24,17 @@ void earth(Schematic *s, int left, int right, int y) {
     s->pen(earthBrown);
     for (int x = left; x + 180 <= right; x += 180)
         s->line(x + 180, y, x, y + 180);
+}
+
+// The wire windows' input rows: prompts from the left edge, fields after them.
+RowLayout wireRows(int labelWidth) {
+    return {.labelLeft = 240,
+            .labelWidth = labelWidth,
+            .fieldLeft = 240 + labelWidth + 120,
+            .fieldWidth = 1200,
+            .top = 240,
+            .pitch = 480,
+            .fieldLook = Looks::blueField};
 }
 
 // The dielectrics in the window's order, which is the enum's.
@@ -43,35 +46,7 @@ constexpr std::array<const char *, 6> dielectricCaptions{
 // ---------------------------------------------------------------------------
 // Coaxial line
 
-double coaxialPermittivity(Dielectric dielectric) {
-    switch (dielectric) {
-    case Dielectric::Polythene:
-        return 1.65;
-    case Dielectric::Polyethylene:
-        return 2.29;
-    case Dielectric::SpiralPolyethylene:
-        return 1.42;
-    case Dielectric::FoamPolyethylene:
-        return 1.58;
-    case Dielectric::Teflon:
-        return 2.0408;
-    case Dielectric::Air:
-        break;
-    }
-    return 1.00059;
-}
-
-CoaxialLine coaxialLine(double outer, double inner, double er) {
-    const double l = log10Of(checked::div(outer, inner));
-    CoaxialLine c;
-    c.ohms = checked::finite((138 / std::sqrt(er)) * l);
-    const float c1 = static_cast<float>(checked::div(0.0242 * er, l));
-    const float pf = c1 * 1000.0f;
-    c.picofaradsPerMetre = roundThroughTextSingle(checked::finite(pf), 1);
-    return c;
-}
-
-frmimpedenza::frmimpedenza(State &state) : st(state) {
+frmimpedenza::frmimpedenza(State &) {
     design(QStringLiteral("CAPACITA'  E IMPEDENZA DI UNA LINEA COASSIALE"), 9600, 5280);
 
     // The dielectrics come first in the focus order.
@@ -81,14 +56,24 @@ frmimpedenza::frmimpedenza(State &state) : st(state) {
         Option1.add(Frame1, i, QLatin1String(dielectricCaptions[i]), {240, 300 + i * 300, 2640, 255},
                     Looks::prompt);
 
-    const Look twoLines{.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter};
-    makeLabel(this, QStringLiteral("lbld1"),
-              QStringLiteral("DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"), {240, 210, 4560, 435},
-              twoLines);
-    txtd1 = makeField(this, QStringLiteral("txtd1"), {4920, 240, 1200, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"),
-              {240, 690, 4560, 435}, twoLines);
-    txtd2 = makeField(this, QStringLiteral("txtd2"), {4920, 720, 1200, 375}, Looks::blueField);
+    // Prompts of up to two lines, centred on their fields.
+    const InputRow diameters[] = {
+        {"txtd1", "lbld1", "DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"},
+        {"txtd2", "lbld2", "DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"},
+    };
+    const auto fields = makeInputRows(this, diameters,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4560,
+                                       .fieldLeft = 4920,
+                                       .fieldWidth = 1200,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .labelHeight = 435,
+                                       .labelDrop = -30,
+                                       .labelLook = {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter},
+                                       .fieldLook = Looks::blueField});
+    txtd1 = fields[0];
+    txtd2 = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3480, 1440, 2640, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {3480, 2040, 2640, 495}, QStringLiteral("E S C I"),
@@ -120,8 +105,7 @@ frmimpedenza::frmimpedenza(State &state) : st(state) {
               Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtd1, [this] { txtd1_Change(); });
-    onChange(this, txtd2, [this] { txtd2_Change(); });
+    onChange(this, {txtd1, txtd2}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -150,30 +134,19 @@ void frmimpedenza::cmdcalcola_Click() {
                   QStringLiteral(" pF METRO"));
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI    ") + formatFixed(c.ohms, 2) +
                           QStringLiteral("  OHM"));
-    st = {outer, inner, er, c.ohms, c.picofaradsPerMetre};
 }
 
 // ---------------------------------------------------------------------------
 // Single aerial wire
 
-SingleWire singleWire(double d, double heightM) {
-    const double x = log10Of(checked::div(4 * checked::finite(heightM * 1000), d));
-    SingleWire w;
-    w.picofaradsPerMetre = 1000 * checked::div(0.0242, x);
-    // The single wire's own inductance, half the two-wire loop's 9.21 X + 1.
-    w.microhenriesPerMetre = roundThroughText(checked::finite((x * 4.605 + 0.5) / 10.0), 1);
-    return w;
-}
-
-frmlineaunifilare::frmlineaunifilare(State &state) : st(state) {
+frmlineaunifilare::frmlineaunifilare(State &) {
     design(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA UNIFILARE"), 9120, 4800);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"),
-              {240, 300, 3600, 255}, Looks::prompt);
-    txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA DAL SUOLO IN METRI"),
-              {240, 780, 3600, 255}, Looks::prompt);
-    txth = makeField(this, QStringLiteral("txth"), {3960, 720, 1200, 375}, Looks::blueField);
+    const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL FILO IN MILLIMETRI"},
+                               {"txth", "Label2", "ALTEZZA DAL SUOLO IN METRI"}};
+    const auto fields = makeInputRows(this, inputs, wireRows(3600));
+    txtd = fields[0];
+    txth = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1320, 2280, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2880, 1320, 2280, 495}, QStringLiteral("E S C I"),
@@ -192,8 +165,7 @@ frmlineaunifilare::frmlineaunifilare(State &state) : st(state) {
     drawing->pen(Colours::black).dimension(7260, 900, 7260, 2700);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("h"), {7380, 1680, 240, 255}, Looks::prompt);
 
-    onChange(this, txtd, [this] { txtd_Change(); });
-    onChange(this, txth, [this] { txth_Change(); });
+    onChange(this, {txtd, txth}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -213,35 +185,19 @@ void frmlineaunifilare::cmdcalcola_Click() {
     lblind->setText(QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ") +
                     checked::shownPositive(plainText(w.microhenriesPerMetre)) + QStringLiteral(" ") +
                     MicroSign + QStringLiteral("H PER METRO"));
-    st = {d, h * 1000, w.picofaradsPerMetre, w.microhenriesPerMetre};
 }
 
 // ---------------------------------------------------------------------------
 // Vertical conductor
 
-double verticalConductorPerMetre(double d, double lengthM) {
-    const double l = checked::finite(lengthM * 1000);
-    const double x = log10Of(checked::div(l * 2, 1.732051 * d));
-    // 24.2 pF per metre over the logarithm: the wire's own capacitance in free
-    // space is the floor that the nearby ground only raises.
-    return checked::div(24.2, x);
-}
-
-double verticalConductorPicofarads(double d, double lengthM) {
-    const double l = checked::finite(lengthM * 1000);
-    return roundThroughMask(checked::finite(l * verticalConductorPerMetre(d, lengthM)) / 1000,
-                            QStringLiteral("##0.##"));
-}
-
-frmfiloverticale::frmfiloverticale(State &state) : st(state) {
+frmfiloverticale::frmfiloverticale(State &) {
     design(QStringLiteral("CAPACITA' DI UN CONDUTTORE VERTICALE"), 8400, 4800);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL CONDUTTORE IN MILLIMETRI"),
-              {240, 300, 3840, 255}, Looks::prompt);
-    txtd = makeField(this, QStringLiteral("txtd"), {4200, 240, 1200, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DEL CONDUTTORE IN METRI"),
-              {240, 780, 3840, 255}, Looks::prompt);
-    txtl = makeField(this, QStringLiteral("txtl"), {4200, 720, 1200, 375}, Looks::blueField);
+    const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL CONDUTTORE IN MILLIMETRI"},
+                               {"txtl", "Label4", "LUNGHEZZA DEL CONDUTTORE IN METRI"}};
+    const auto fields = makeInputRows(this, inputs, wireRows(3840));
+    txtd = fields[0];
+    txtl = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1320, 2400, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {3000, 1320, 2400, 495}, QStringLiteral("E S C I"),
@@ -260,17 +216,8 @@ frmfiloverticale::frmfiloverticale(State &state) : st(state) {
     drawing->pen(Colours::black).dimension(7320, 360, 7320, 2880);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("l"), {7440, 1500, 240, 255}, Looks::prompt);
 
-    onChange(this, txtd, [this] { txtd_Change(); });
-    onChange(this, txtl, [this] { txtl_Change(); });
+    onChange(this, {txtd, txtl}, [this] { lblc->clear(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void frmfiloverticale::txtd_Change() {
-    lblc->clear();
-}
-
-void frmfiloverticale::txtl_Change() {
-    lblc->clear();
 }
 
 void frmfiloverticale::cmdcalcola_Click() {
@@ -280,37 +227,21 @@ void frmfiloverticale::cmdcalcola_Click() {
     const double pf = verticalConductorPicofarads(d, l / 1000);
     lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + checked::shownPositive(plainText(pf)) +
                   QStringLiteral(" pF"));
-    st = {d, l, verticalConductorPerMetre(d, l / 1000), pf};
 }
 
 // ---------------------------------------------------------------------------
 // Two-wire line
 
-TwoWireLine twoWireLine(double d, double spacing, double heightM) {
-    const double x = log10Of(checked::div(2 * spacing, d));
-    const double toGround =
-        checked::div(0.0242, log10Of(checked::div(4 * checked::finite(heightM * 1000), d)));
-    TwoWireLine t;
-    t.betweenWiresPf = 1000 * checked::div(0.0121, x);
-    t.toGroundPf = 1000 * toGround;
-    t.resulting = roundThroughMask(t.betweenWiresPf, twoWireCapacitanceMask) +
-                  roundThroughMask(t.toGroundPf, twoWireCapacitanceMask) / 2;
-    t.microhenries = roundThroughMask(checked::finite((x * 9.21 + 1.0) / 10.0), QStringLiteral("#,##0.##"));
-    return t;
-}
-
-frmlineabifilare::frmlineabifilare(State &state) : st(state) {
+frmlineabifilare::frmlineabifilare(State &) {
     design(QStringLiteral("CAPACITA' E INDUTTANZA DI UNA LINEA AEREA BIFILARE"), 9120, 5520);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO IN MILLIMETRI"),
-              {240, 300, 3600, 255}, Looks::prompt);
-    txtd = makeField(this, QStringLiteral("txtd"), {3960, 240, 1200, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DISTANZA TRA I FILI IN MILLIMETRI"),
-              {240, 780, 3600, 255}, Looks::prompt);
-    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3960, 720, 1200, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("DISTANZA DAL SUOLO  IN METRI"),
-              {240, 1260, 3600, 255}, Looks::prompt);
-    txth = makeField(this, QStringLiteral("txth"), {3960, 1200, 1200, 375}, Looks::blueField);
+    const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL FILO IN MILLIMETRI"},
+                               {"txtdistanza", "Label2", "DISTANZA TRA I FILI IN MILLIMETRI"},
+                               {"txth", "Label4", "DISTANZA DAL SUOLO  IN METRI"}};
+    const auto fields = makeInputRows(this, inputs, wireRows(3600));
+    txtd = fields[0];
+    txtdistanza = fields[1];
+    txth = fields[2];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1800, 2280, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2880, 1800, 2280, 495}, QStringLiteral("E S C I"),
@@ -320,15 +251,14 @@ frmlineabifilare::frmlineabifilare(State &state) : st(state) {
         QStringLiteral("I DUE FILI DEVONO AVERE DIAMETRO UGUALE E LA DISTANZA DAL SUOLO SI SUPPONE TALE  DA "
                        "NON INFLUENZARE L'INDUTTANZA DELLA LINEA"),
         {240, 2520, 4920, 735}, Looks::hint);
-    const char *names[] = {"lblcd", "lblct", "lblc", "lblind"};
-    QLabel *made[4];
-    for (int i = 0; i < 4; ++i)
-        made[i] = makeLabel(this, QLatin1String(names[i]), QString(), {240, 3480 + i * 420, 8640, 300},
-                            Looks::result);
-    lblcd = made[0];
-    lblct = made[1];
-    lblc = made[2];
-    lblind = made[3];
+    const auto resultLine = [this](const char *name, int row) {
+        return makeLabel(this, QLatin1String(name), QString(), {240, 3480 + row * 420, 8640, 300},
+                         Looks::result);
+    };
+    lblcd = resultLine("lblcd", 0);
+    lblct = resultLine("lblct", 1);
+    lblc = resultLine("lblc", 2);
+    lblind = resultLine("lblind", 3);
 
     // The two wires end-on above the earth, their spacing and height.
     auto *drawing = new Schematic(this);
@@ -343,9 +273,7 @@ frmlineabifilare::frmlineabifilare(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"), {7140, 180, 240, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("h"), {7320, 1800, 240, 255}, Looks::prompt);
 
-    onChange(this, txtd, [this] { txtd_Change(); });
-    onChange(this, txtdistanza, [this] { txtdistanza_Change(); });
-    onChange(this, txth, [this] { txth_Change(); });
+    onChange(this, {txtd, txtdistanza, txth}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -382,7 +310,6 @@ void frmlineabifilare::cmdcalcola_Click() {
     lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") +
                     checked::shownPositive(plainText(t.microhenries)) + QStringLiteral(" ") + MicroSign +
                     QStringLiteral("H PER METRO"));
-    st = {d, spacing, h, t.betweenWiresPf, t.toGroundPf, t.resulting, t.microhenries};
 }
 
 void registerLineConstantWindows(FormRegistry &registry) {

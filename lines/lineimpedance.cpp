@@ -1,111 +1,42 @@
 #include "lines/lineimpedance.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "lines/lines.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
+#include <array>
 
 namespace {
 const QColor plane(150, 150, 150);
 const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
 const QString twoDecimals = QStringLiteral("#,##0.##");
-
-double log10Of(double x) {
-    return checked::log(x) / std::log(10.0);
-}
-
-// Twice a size, formed in single precision as these windows keep it.
-double twiceSingle(double v) {
-    return 2.0f * checked::single(v);
-}
 } // namespace
-
-// ---------------------------------------------------------------------------
-// The arithmetic of each section
-
-LineImpedance openTwoWireImpedance(double d, double h) {
-    if (const Verdict v = checkPositive({d, h}); v != Verdict::Computed) return {v};
-    // h is the centre spacing: at or below the diameter the wires touch or overlap.
-    if (h <= d) return {Verdict::TooSmall};
-    return {Verdict::Computed, checked::positive(276 * log10Of(checked::div(twiceSingle(h), d)))};
-}
-
-LineImpedance twoWireOverGroundImpedance(double d, double h, double s) {
-    if (const Verdict v = checkPositive({d, h, s}); v != Verdict::Computed) return {v};
-    if (d > h || d > s) return {Verdict::TooSmall};
-    const double ratio = checked::div(s, twiceSingle(h));
-    // The ground plane's image lowers the ratio inside the logarithm.
-    const double argument = checked::div(checked::div(2 * s, d), std::sqrt(1 + ratio * ratio));
-    return {Verdict::Computed, checked::positive(276 * log10Of(argument))};
-}
-
-LineImpedance balancedBetweenPlanesImpedance(double d, double h) {
-    if (const Verdict v = checkPositive({d, h}); v != Verdict::Computed) return {v};
-    if (h < 4 * d) return {Verdict::TooSmall};
-    const float z = static_cast<float>(276 * log10Of(checked::div(2 * h, 3.1415 * d)));
-    return {Verdict::Computed, checked::positive(z)};
-}
-
-LineImpedance screenedBalancedImpedance(double screen, double d, double h) {
-    if (const Verdict v = checkPositive({screen, d, h}); v != Verdict::Computed) return {v};
-    if (h >= screen - 2 * d) return {Verdict::TooLarge};
-    if (screen <= d || d > h) return {Verdict::Inverted};
-    const double v = checked::single(checked::div(h, d));
-    const double sigma = checked::div(h, screen);
-    const double squared = sigma * sigma;
-    const double z = 276 * log10Of(checked::div(2 * v * (1 - squared), 1 + squared));
-    return {Verdict::Computed, checked::positive(z)};
-}
-
-LineImpedance squareTroughImpedance(double d, double s) {
-    if (const Verdict v = checkPositive({s, d}); v != Verdict::Computed) return {v};
-    if (s < 2 * d) return {Verdict::TooSmall};
-    const double x = checked::div(s, d);
-    const auto term = [x](double k, double power) {
-        const double p = k * checked::pow(x, -power);
-        return checked::div(1 + p, 1 - p);
-    };
-    const double z =
-        138 * log10Of(x) + 6.48 - 2.34 * term(0.405, 4) - 0.48 * term(0.163, 8) - 0.12 * term(0.067, 12);
-    return {Verdict::Computed, checked::positive(checked::single(z))};
-}
-
-LineImpedance singleBetweenPlanesImpedance(double d, double h) {
-    // Only the ratio of the sizes counts, so small lines are as valid as large ones.
-    if (const Verdict v = checkPositive({h, d}); v != Verdict::Computed) return {v};
-    if (h <= (4.0 / 3.0) * d) return {Verdict::TooSmall};
-    const float z = static_cast<float>(138 * log10Of(checked::div(4 * h / 3.14, d)));
-    return {Verdict::Computed, checked::positive(z)};
-}
-
-LineImpedance parallelStripImpedance(double d, double s) {
-    if (const Verdict v = checkPositive({s, d}); v != Verdict::Computed) return {v};
-    if (s < 10 * d) return {Verdict::TooSmall};
-    return {Verdict::Computed, checked::positive(checked::single(checked::div(377 * d, s)))};
-}
 
 // ---------------------------------------------------------------------------
 // The shared window
 
-LineImpedanceWindow::LineImpedanceWindow(State &state, const Design &d)
-    : st(state), m_mask(d.mask), m_compute(d.compute), m_refusals(d.refusals) {
+LineImpedanceWindow::LineImpedanceWindow(const Design &d)
+    : m_mask(d.mask), m_compute(d.compute), m_refusals(d.refusals) {
     design(d.caption, 9000, 4920);
 
-    for (std::size_t i = 0; i < d.inputs.size(); ++i) {
-        const int top = 240 + int(i) * 480;
-        makeLabel(this, QLatin1String(d.inputs[i].label), QString::fromUtf8(d.inputs[i].caption),
-                  {240, top - 30, 4560, 435}, {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter});
-        m_fields.push_back(
-            makeField(this, QLatin1String(d.inputs[i].field), {4920, top, 1200, 375}, Looks::blueField));
-    }
+    // Prompts of up to two lines, centred on their fields.
+    m_fields = makeInputRows(this, d.inputs,
+                             {.labelLeft = 240,
+                              .labelWidth = 4560,
+                              .fieldLeft = 4920,
+                              .fieldWidth = 1200,
+                              .top = 240,
+                              .pitch = 480,
+                              .labelHeight = 435,
+                              .labelDrop = -30,
+                              .labelLook = {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter},
+                              .fieldLook = Looks::blueField});
     const int below = 240 + int(d.inputs.size()) * 480 + 120;
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, below, 2760, 495}, Looks::button);
@@ -114,17 +45,12 @@ LineImpedanceWindow::LineImpedanceWindow(State &state, const Design &d)
     makeDecimalHint(this, QStringLiteral("Label2"), {240, below + 720, 5880, 255}, {.fore = Colours::red},
                     d.hint);
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 3720, 8520, 375},
-                             {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+                             Looks::largeResult);
     if (d.callSign) makeCallSign(this, QStringLiteral("Label4"), {240, 4440, 1095, 255}, Looks::title);
     drawSection(d.section);
 
-    for (QLineEdit *field : m_fields)
-        onChange(this, field, [this] { txt_Change(); });
+    onChange(this, m_fields, [this] { lblimpedenza->clear(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void LineImpedanceWindow::txt_Change() {
-    lblimpedenza->clear();
 }
 
 void LineImpedanceWindow::cmdcalcola_Click() {
@@ -139,7 +65,6 @@ void LineImpedanceWindow::cmdcalcola_Click() {
     }
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatMask(z.ohms, m_mask) +
                           QStringLiteral("  OHM"));
-    st = {inputs, z.ohms};
 }
 
 void LineImpedanceWindow::drawSection(Section section) {
@@ -234,70 +159,69 @@ void LineImpedanceWindow::drawSection(Section section) {
 // ---------------------------------------------------------------------------
 // The seven windows
 
-frmbifilareaperta::frmbifilareaperta(State &state)
-    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE APERTA"),
-                                  {{"txtd", "lbld2", "DIAMETRO  CONDUTTORI  in mm. (d) :"},
-                                   {"txtdistanza", "Label5", "DISTANZA  in mm (h)  :"}},
-                                  QStringLiteral("#,##0.#"),
-                                  [](std::span<const double> x) { return openTwoWireImpedance(x[0], x[1]); },
-                                  Section::OpenPair,
-                                  true,
-                                  decimalHint,
-                                  {{Verdict::TooSmall, ImpossibleCalculation, 1}}}) {}
+frmbifilareaperta::frmbifilareaperta(State &)
+    : LineImpedanceWindow({QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE APERTA"),
+                           {{"txtd", "lbld2", "DIAMETRO  CONDUTTORI  in mm. (d) :"},
+                            {"txtdistanza", "Label5", "DISTANZA  in mm (h)  :"}},
+                           QStringLiteral("#,##0.#"),
+                           [](std::span<const double> x) { return openTwoWireImpedance(x[0], x[1]); },
+                           Section::OpenPair,
+                           true,
+                           decimalHint,
+                           {{Verdict::TooSmall, ImpossibleCalculation, 1}}}) {}
 
-frmbifilareterra::frmbifilareterra(State &state)
+frmbifilareterra::frmbifilareterra(State &)
     : LineImpedanceWindow(
-          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"),
-                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
-                   {"txth", "Label6", "DISTANZA  DAL PIANO DI TERRA in mm :"},
-                   {"txts", "Label5", "DISTANZA  TRA I CONDUTTORI in mm :"}},
-                  twoDecimals,
-                  [](std::span<const double> x) { return twoWireOverGroundImpedance(x[0], x[1], x[2]); },
-                  Section::PairOverGround,
-                  true,
-                  decimalHint,
-                  {{Verdict::TooSmall, QStringLiteral("d < s   -   d < h")}}}) {}
+          {QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE CON PIANO DI TERRA"),
+           {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
+            {"txth", "Label6", "DISTANZA  DAL PIANO DI TERRA in mm :"},
+            {"txts", "Label5", "DISTANZA  TRA I CONDUTTORI in mm :"}},
+           twoDecimals,
+           [](std::span<const double> x) { return twoWireOverGroundImpedance(x[0], x[1], x[2]); },
+           Section::PairOverGround,
+           true,
+           decimalHint,
+           {{Verdict::TooSmall, QStringLiteral("d < s   -   d < h")}}}) {}
 
-frmbilanciataduepiani::frmbilanciataduepiani(State &state)
+frmbilanciataduepiani::frmbilanciataduepiani(State &)
     : LineImpedanceWindow(
-          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"),
-                  {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
-                   {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
-                  twoDecimals,
-                  [](std::span<const double> x) { return balancedBetweenPlanesImpedance(x[0], x[1]); },
-                  Section::PairBetweenPlanes,
-                  true,
-                  decimalHint,
-                  {{Verdict::TooSmall, QStringLiteral("deve essere : h > 4 d")}}}) {}
+          {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA TRA DUE PIANI DI TERRA"),
+           {{"txtd", "lbld2", "DIAMETRO  DEI CONDUTTORI  in mm. :"},
+            {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
+           twoDecimals,
+           [](std::span<const double> x) { return balancedBetweenPlanesImpedance(x[0], x[1]); },
+           Section::PairBetweenPlanes,
+           true,
+           decimalHint,
+           {{Verdict::TooSmall, QStringLiteral("deve essere : h > 4 d")}}}) {}
 
-frmbilanciataschermata::frmbilanciataschermata(State &state)
+frmbilanciataschermata::frmbilanciataschermata(State &)
     : LineImpedanceWindow(
-          state, {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"),
-                  {{"txtd1", "lbld1", "DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"},
-                   {"txtd2", "lbld2", "DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"},
-                   {"txtdistanza", "Label5", "DISTANZA  TRA I CONDUTTORI INTERNI in mm"}},
-                  twoDecimals,
-                  [](std::span<const double> x) { return screenedBalancedImpedance(x[0], x[1], x[2]); },
-                  Section::ScreenedPair,
-                  false,
-                  decimalHint,
-                  {{Verdict::TooLarge, QStringLiteral("distanza eccessiva")},
-                   {Verdict::Inverted, QStringLiteral("deve essere h > di d  e  D > di  h ")}}}) {}
+          {QStringLiteral(" IMPEDENZA DI UNA LINEA BILANCIATA SCHERMATA"),
+           {{"txtd1", "lbld1", "DIAMETRO INTERNO DELLO SCHERMO  ESTERNO in mm. :"},
+            {"txtd2", "lbld2", "DIAMETRO  DEI CONDUTTORI INTERNI in mm. :"},
+            {"txtdistanza", "Label5", "DISTANZA  TRA I CONDUTTORI INTERNI in mm"}},
+           twoDecimals,
+           [](std::span<const double> x) { return screenedBalancedImpedance(x[0], x[1], x[2]); },
+           Section::ScreenedPair,
+           false,
+           decimalHint,
+           {{Verdict::TooLarge, QStringLiteral("distanza eccessiva")},
+            {Verdict::Inverted, QStringLiteral("deve essere h > di d  e  D > di  h ")}}}) {}
 
-frmguidachiusa::frmguidachiusa(State &state)
-    : LineImpedanceWindow(state, {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA CHIUSA"),
-                                  {{"txtd", "lbld2", "DIAMETRO  DEL CONDUTTORE  in mm. :"},
-                                   {"txts", "Label5", "LARGHEZZA \" S \" DELLA GUIDA in mm :"}},
-                                  twoDecimals,
-                                  [](std::span<const double> x) { return squareTroughImpedance(x[0], x[1]); },
-                                  Section::Trough,
-                                  true,
-                                  decimalHint,
-                                  {{Verdict::TooSmall, QStringLiteral("d \u00e8 sempre < di S/2")}}}) {}
+frmguidachiusa::frmguidachiusa(State &)
+    : LineImpedanceWindow({QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA IN GUIDA CHIUSA"),
+                           {{"txtd", "lbld2", "DIAMETRO  DEL CONDUTTORE  in mm. :"},
+                            {"txts", "Label5", "LARGHEZZA \" S \" DELLA GUIDA in mm :"}},
+                           twoDecimals,
+                           [](std::span<const double> x) { return squareTroughImpedance(x[0], x[1]); },
+                           Section::Trough,
+                           true,
+                           decimalHint,
+                           {{Verdict::TooSmall, QStringLiteral("d \u00e8 sempre < di S/2")}}}) {}
 
-frmsingoladuepiani::frmsingoladuepiani(State &state)
-    : LineImpedanceWindow(state,
-                          {QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA TRA DUE PIANI DI TERRA"),
+frmsingoladuepiani::frmsingoladuepiani(State &)
+    : LineImpedanceWindow({QStringLiteral(" IMPEDENZA DI UNA LINEA SINGOLA TRA DUE PIANI DI TERRA"),
                            {{"txtd", "lbld2", "DIAMETRO  DEL CONDUTTORE  in mm. :"},
                             {"txth", "Label6", "DISTANZA  TRA I DUE PIANI DI TERRA  :"}},
                            twoDecimals,
@@ -308,9 +232,8 @@ frmsingoladuepiani::frmsingoladuepiani(State &state)
                            {{Verdict::MissingData, QStringLiteral("DATI NON VALIDI")},
                             {Verdict::TooSmall, QStringLiteral("h deve essere > 4/3 d")}}}) {}
 
-frmstrip::frmstrip(State &state)
-    : LineImpedanceWindow(state,
-                          {QStringLiteral(" IMPEDENZA DI UNA LINEA  A STRIP PARALLELI"),
+frmstrip::frmstrip(State &)
+    : LineImpedanceWindow({QStringLiteral(" IMPEDENZA DI UNA LINEA  A STRIP PARALLELI"),
                            {{"txtd", "lbld2", "DISTANZA DEGLI STRIP  in mm. :"},
                             {"txts", "Label5", "LUNGHEZZA DEGLI STRIP  in mm :"}},
                            twoDecimals,

@@ -4,41 +4,20 @@
 // planes, a screened balanced pair, a conductor in a square trough, a
 // conductor between two planes and two parallel strips. All sizes in mm.
 #include "common/forms.h"
-#include "common/calc/verdict.h"
+#include "common/housestyle.h"
+#include "lines/calc/lineimpedance.h"
 
 #include <QString>
-#include <array>
 #include <span>
 #include <vector>
 
 class QLabel;
 class QLineEdit;
 
-// A computed impedance, or the check the inputs fail: MissingData (a size
-// missing, zero or negative), then the window's own size checks (TooSmall,
-// TooLarge, Inverted). A geometry that passes them and still leaves no
-// positive impedance raises ArithmeticFault.
-struct LineImpedance {
-    Verdict verdict = Verdict::Computed;
-    double ohms = 0;
-};
-
-LineImpedance openTwoWireImpedance(double d, double h);
-LineImpedance twoWireOverGroundImpedance(double d, double h, double s);
-LineImpedance balancedBetweenPlanesImpedance(double d, double h);
-LineImpedance screenedBalancedImpedance(double screen, double d, double h);
-LineImpedance squareTroughImpedance(double d, double s);
-LineImpedance singleBetweenPlanesImpedance(double d, double h);
-LineImpedance parallelStripImpedance(double d, double s);
-
 // The shape the seven windows share: two or three fields, "CALCOLA", the
 // impedance line and a cross-section; editing any field empties the result.
 class LineImpedanceWindow : public Form {
   public:
-    struct State {
-        std::array<double, 3> inputs{};
-        double impedenza = 0;
-    };
     enum class Section {
         OpenPair,
         PairOverGround,
@@ -48,9 +27,6 @@ class LineImpedanceWindow : public Form {
         SingleBetweenPlanes,
         Strips
     };
-    struct Input {
-        const char *field, *label, *caption;
-    };
     // The message that answers a refusal, and the field that takes the cursor.
     struct Refusal {
         Verdict verdict;
@@ -59,7 +35,7 @@ class LineImpedanceWindow : public Form {
     };
     struct Design {
         QString caption;
-        std::vector<Input> inputs;
+        std::vector<InputRow> inputs;
         QString mask;
         LineImpedance (*compute)(std::span<const double>);
         Section section;
@@ -67,15 +43,13 @@ class LineImpedanceWindow : public Form {
         QString hint; // under the buttons: the decimal point, or the strips' size rule
         std::vector<Refusal> refusals;
     };
-    LineImpedanceWindow(State &state, const Design &design);
+    explicit LineImpedanceWindow(const Design &design);
 
     void cmdcalcola_Click();
-    void txt_Change(); // every input field
 
   private:
     void drawSection(Section section);
 
-    State &st;
     QString m_mask;
     LineImpedance (*m_compute)(std::span<const double>);
     std::vector<Refusal> m_refusals;
@@ -85,29 +59,29 @@ class LineImpedanceWindow : public Form {
 
 class frmbifilareaperta : public LineImpedanceWindow {
   public:
-    explicit frmbifilareaperta(State &state);
+    explicit frmbifilareaperta(State &);
 };
 class frmbifilareterra : public LineImpedanceWindow {
   public:
-    explicit frmbifilareterra(State &state);
+    explicit frmbifilareterra(State &);
 };
 class frmbilanciataduepiani : public LineImpedanceWindow {
   public:
-    explicit frmbilanciataduepiani(State &state);
+    explicit frmbilanciataduepiani(State &);
 };
 class frmbilanciataschermata : public LineImpedanceWindow {
   public:
-    explicit frmbilanciataschermata(State &state);
+    explicit frmbilanciataschermata(State &);
 };
 class frmguidachiusa : public LineImpedanceWindow {
   public:
-    explicit frmguidachiusa(State &state);
+    explicit frmguidachiusa(State &);
 };
 class frmsingoladuepiani : public LineImpedanceWindow {
   public:
-    explicit frmsingoladuepiani(State &state);
+    explicit frmsingoladuepiani(State &);
 };
 class frmstrip : public LineImpedanceWindow {
   public:
-    explicit frmstrip(State &state);
+    explicit frmstrip(State &);
 };

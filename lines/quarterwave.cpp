@@ -1,13 +1,14 @@
 #include "lines/quarterwave.h"
-#include "lines/leads.h"
-#include "lines/lines.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "lines/calc/quarterwave.h"
+#include "lines/leads.h"
+#include "lines/lines.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -34,33 +35,20 @@ void lengthArrow(Schematic *s, int x, int top, int bottom, int from) {
     s->pen(Colours::black).dimension(x, top, x, bottom);
 }
 
-// The chosen cable as the option group shows it: 0.66 for the first button.
+// The cable an option group chooses: the first button (or none yet) the
+// 52-ohm cable with a velocity factor of 0.66, the second the 75-ohm one
+// with 0.8. The balun windows need only the velocity factor.
 struct CableChoice {
     int ohms;
     double vf;
 };
+CableChoice chosenCable(const OptionArray &options) {
+    return options[1]->isChecked() ? CableChoice{75, 0.8} : CableChoice{52, 0.66};
+}
 } // namespace
-
-double quarterWaveLengthM(double f, double vf) {
-    // A section that shows as 0 metres belongs to frequencies far beyond any band.
-    return checked::positive(roundThroughText(checked::finite(checked::div(75, f) * vf), 2));
-}
-
-double threeQuarterWaveLengthM(double f, double vf) {
-    return checked::finite(3 * quarterWaveLengthM(f, vf));
-}
 
 // ---------------------------------------------------------------------------
 // Matching section
-
-QuarterWaveMatch quarterWaveMatch(int z0, double vf, double za, double f) {
-    if (za == z0) return {Verdict::NothingToDo};
-    if (const Verdict v = checkPositive({za, f}, Verdict::Silent); v != Verdict::Computed) return {v};
-    QuarterWaveMatch m;
-    m.sectionOhms = checked::sqrt(checked::finite(z0 * za));
-    m.lengthM = quarterWaveLengthM(f, vf);
-    return m;
-}
 
 frmadattatori::frmadattatori(State &) {
     design(QStringLiteral("ADATTAMENTO D' IMPEDENZA") + QString(11, u' ') +
@@ -91,13 +79,18 @@ frmadattatori::frmadattatori(State &) {
     Option1.add(Frame1, 0, QStringLiteral("IMPEDENZA  52 Ohm"), {240, 270, 2400, 255}, Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("IMPEDENZA  75 Ohm"), {2880, 270, 2400, 255}, Looks::prompt);
 
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA DI UTILIZZO IN  MHz  : "),
-              {5640, 3540, 3600, 255}, Looks::prompt);
-    txtf = makeField(this, QStringLiteral("txtf"), {9360, 3480, 1800, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("IMPEDENZA ANTENNA IN OHM : "),
-              {5640, 4020, 3600, 255}, Looks::prompt);
-    txtimpantenna =
-        makeField(this, QStringLiteral("txtimpantenna"), {9360, 3960, 1800, 375}, Looks::blueField);
+    const InputRow inputs[] = {{"txtf", "Label4", "FREQUENZA DI UTILIZZO IN  MHz  : "},
+                               {"txtimpantenna", "Label5", "IMPEDENZA ANTENNA IN OHM : "}};
+    const auto fields = makeInputRows(this, inputs,
+                                      {.labelLeft = 5640,
+                                       .labelWidth = 3600,
+                                       .fieldLeft = 9360,
+                                       .fieldWidth = 1800,
+                                       .top = 3480,
+                                       .pitch = 480,
+                                       .fieldLook = Looks::blueField});
+    txtf = fields[0];
+    txtimpantenna = fields[1];
 
     // Created in the order the tab key follows.
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -171,7 +164,7 @@ void frmadattatori::txtimpantenna_Change() {
 void frmadattatori::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtf->text());
     const double za = parseLeadingNumber(txtimpantenna->text());
-    const CableChoice cable = Option1[1]->isChecked() ? CableChoice{75, 0.8} : CableChoice{52, 0.66};
+    const CableChoice cable = chosenCable(Option1);
     const QuarterWaveMatch m = quarterWaveMatch(cable.ohms, cable.vf, za, f);
     switch (m.verdict) {
     case Verdict::Computed:
@@ -203,12 +196,7 @@ void frmadattatori::cmdchiamaesempi_Click() {
 // ---------------------------------------------------------------------------
 // Worked examples
 
-ExampleImpedances quarterWaveExampleImpedances(float zc) {
-    const double half = zc / 2.0, twice = 2.0 * zc;
-    return {floorInt(half * half / 52), floorInt(twice * twice / 52), floorInt(half * half / 52)};
-}
-
-frmesempiadattatori::frmesempiadattatori(State &state) : st(state) {
+frmesempiadattatori::frmesempiadattatori(State &) {
     design(QStringLiteral("ADATTATORI D'IMPEDENZA IN CAVO COASSIALE DI LUNGHEZZA PARI A 1/4 LAMBDA"), 11760,
            7440, Border::Sizable);
 
@@ -338,21 +326,15 @@ void frmesempiadattatori::hideResults() {
 void frmesempiadattatori::Option1_Click(int) {
     txtfrequenza->clear();
     Frame2->hide();
-    if (Option1[0]->isChecked()) {
-        st.zc = 52;
-        st.vf = 0.66;
-    } else {
-        st.zc = 75;
-        st.vf = 0.8;
-    }
 }
 
 void frmesempiadattatori::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideResults();
+    const CableChoice cable = chosenCable(Option1);
     const QString length =
-        checked::shownPositive(plainText(quarterWaveLengthM(f, st.vf))) + QStringLiteral(" mt.");
-    const ExampleImpedances z = quarterWaveExampleImpedances(st.zc);
+        checked::shownPositive(plainText(quarterWaveLengthM(f, cable.vf))) + QStringLiteral(" mt.");
+    const ExampleImpedances z = quarterWaveExampleImpedances(float(cable.ohms));
     const double ohms[] = {z.parallel, z.series, z.crossed};
     for (int k = 0; k < 3; ++k) {
         lbllunghezza[k]->setText(length);
@@ -369,7 +351,7 @@ void frmesempiadattatori::cmdchiamacavi_Click() {
 // ---------------------------------------------------------------------------
 // Coaxial baluns
 
-CoaxBalun::CoaxBalun(State &state, bool threeQuarter) : st(state) {
+CoaxBalun::CoaxBalun(bool threeQuarter) {
     if (threeQuarter)
         design(QStringLiteral("BALUN FORMATO DA SPEZZONI DI CAVO COASSIALE DA 1/4 E DA 3/4 LAMBDA"), 9360,
                7200);
@@ -475,15 +457,15 @@ void CoaxBalun::hideLengths() {
 
 void CoaxBalun::Option1_Click(int) {
     txtfrequenza->clear();
-    st.vf = Option1[0]->isChecked() ? 0.66 : 0.8;
 }
 
 void CoaxBalun::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideLengths();
-    const double length = quarterWaveLengthM(f, st.vf);
+    const double vf = chosenCable(Option1).vf;
+    const double length = quarterWaveLengthM(f, vf);
     const QString threeQuarters =
-        lbllunghezza1 ? checked::shownPositive(plainText(threeQuarterWaveLengthM(f, st.vf))) : QString();
+        lbllunghezza1 ? checked::shownPositive(plainText(threeQuarterWaveLengthM(f, vf))) : QString();
     lbllunghezza->setText(checked::shownPositive(plainText(length)) + QStringLiteral(" mt."));
     lbllunghezza->show();
     if (lbllunghezza1) {

@@ -1,30 +1,18 @@
 #include "lines/tubetransformer.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-#include "common/calc/verdict.h"
+#include "lines/calc/tubetransformer.h"
 #include "lines/lines.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
-
-double tubeRequiredOhms(double za) {
-    return checked::sqrt(checked::finite(50 * za));
-}
-
-double tubeObtainedOhms(double d1, double d2) {
-    return 138 * (checked::log(checked::div(d1, d2)) / std::log(10.0));
-}
-
-double tubeLengthCm(double f) {
-    return roundThroughText(checked::div(7490, f), 1);
-}
 
 frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     design(QStringLiteral("TRASFORMATORE D'IMPEDENZA A TUBI CONCENTRICI") + QString(8, u' ') +
@@ -42,12 +30,18 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
         QStringLiteral("PRIMA SI CALCOLA L'IMPEDENZA RICHIESTA POI PER APPROSSIMAZIONE IL DIAMETRO DEI TUBI"),
         {3360, 840, 7920, 255}, Looks::hint);
 
-    makeLabel(this, QStringLiteral("lblimpantenna"), QStringLiteral("IMPEDENZA  ANTENNA in OHM"),
-              {3360, 1320, 4800, 255}, Looks::prompt);
-    txtzant = makeField(this, QStringLiteral("txtzant"), {8400, 1260, 1335, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz"),
-              {3360, 1800, 4800, 255}, Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {8400, 1740, 1335, 375}, Looks::blueField);
+    RowLayout rows{.labelLeft = 3360,
+                   .labelWidth = 4800,
+                   .fieldLeft = 8400,
+                   .fieldWidth = 1335,
+                   .top = 1260,
+                   .pitch = 480,
+                   .fieldLook = Looks::blueField};
+    const InputRow antenna[] = {{"txtzant", "lblimpantenna", "IMPEDENZA  ANTENNA in OHM"},
+                                {"txtfrequenza", "lblfrequenza", "FREQUENZA in MHz"}};
+    const auto step1 = makeInputRows(this, antenna, rows);
+    txtzant = step1[0];
+    txtfrequenza = step1[1];
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"),
                    {3360, 2280, 3600, 495}, Looks::button);
@@ -58,12 +52,12 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
               QStringLiteral("ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE "
                              "L'IMPEDENZA OTTENUTA SI AVVICINI IL PIU'  POSSIBILE  ALL'IMPEDENZA  RICHIESTA"),
               {3360, 3360, 7920, 495}, Looks::hint);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"),
-              {3360, 4020, 4800, 255}, Looks::prompt);
-    txtd1 = makeField(this, QStringLiteral("txtd1"), {8400, 3960, 1335, 375}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"),
-              {3360, 4500, 4800, 255}, Looks::prompt);
-    txtd2 = makeField(this, QStringLiteral("txtd2"), {8400, 4440, 1335, 375}, Looks::blueField);
+    const InputRow tubes[] = {{"txtd1", "Label5", "DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"},
+                              {"txtd2", "Label6", "DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"}};
+    rows.top = 3960;
+    const auto step2 = makeInputRows(this, tubes, rows);
+    txtd1 = step2[0];
+    txtd2 = step2[1];
     auto *cmdcalcola1 =
         makeButton(this, QStringLiteral("cmdcalcola1"), QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"),
                    {3360, 4980, 3600, 495}, Looks::button);

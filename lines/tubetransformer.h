@@ -6,16 +6,10 @@
 class QLabel;
 class QLineEdit;
 
-// Step 1: the impedance the transformer needs, sqrt(50 x Za).
-// Step 2: the impedance two tubes give, 138 log10(d1 / d2), and the length
-// in centimetres, 7490 / f rounded through one decimal.
-double tubeRequiredOhms(double antennaOhms);
-double tubeObtainedOhms(double outerTubeInsideMm, double innerTubeOutsideMm);
-double tubeLengthCm(double frequencyMHz);
-
 class frmtrasformatubi : public Form {
   public:
-    // What the last step 1 read: step 2 works with these, not with the fields.
+    // What the last step 1 read: step 2 (cmdcalcola1_Click) works with
+    // these, not with the fields, also after a reopening.
     struct State {
         double za = 0, f = 0;
     };

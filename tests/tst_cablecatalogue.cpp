@@ -1,5 +1,6 @@
 // The coaxial-cable catalogue: the table as published and the window that shows it.
 #include "lines/cablecatalogue.h"
+#include "lines/calc/cablecatalogue.h"
 #include "testkit.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The gamma match and the hairpin: arithmetic, refusals and their windows.
 #include "extremerows.h"
-#include "lines/gammahairpin.h"
+#include "lines/calc/gammahairpin.h"
 #include "testkit.h"
 
 #include <QGroupBox>
@@ -49,34 +49,34 @@ class TestGammaHairpin : public QObject {
         QCOMPARE(labelText(w, "lblc"), QStringLiteral("%1 pF").arg(pf));
         QCOMPARE(labelText(w, "lblcavo"),
                  QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1").arg(cable));
-        QCOMPARE(FormRegistry::instance().state<frmgammamatch>("frmgammamatch").condensatore, float(pf));
     }
 
-    void gammaRefusesAndSurvivesLowFrequencies() {
-        AlertRecorder alerts;
+    // Missing input, then frequencies so low that the capacitor, then only the
+    // cable length, leave the 16-bit range: the earlier result stays.
+    void gammaRefusals_data() {
+        const char *kept = "lblpf=CONDENSATORE = pF  148|lbllambda=VALORE DI LAMBDA = mt. 21,1";
+        refusalRows({
+            {"frmgammamatch", "txtfrequenza=14.2;cmdcalcola;txtfrequenza=;cmdcalcola", "MANCA INPUT",
+             "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmgammamatch", "txtfrequenza=14.2;cmdcalcola;txtfrequenza=-3;cmdcalcola", "MANCA INPUT",
+             "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmgammamatch", "txtfrequenza=14.2;cmdcalcola;txtfrequenza=abc;cmdcalcola", "MANCA INPUT",
+             "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmgammamatch", "txtfrequenza=14.2;cmdcalcola;txtfrequenza=0.05;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+            {"frmgammamatch", "txtfrequenza=14.2;cmdcalcola;txtfrequenza=0.065;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+            {"frmgammamatch", "txtfrequenza=14.2;cmdcalcola;txtfrequenza=1e-300;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+        });
+    }
+    void gammaRefusals() { checkRefusal(); }
+
+    // A comma ends the number: 14,2 computes as 14. Closing forgets the results.
+    void gammaReadsTheLeadingNumber() {
         auto *w = openForm<Form>("frmgammamatch");
         type(w, "txtfrequenza", "14.2");
         click(w, "cmdcalcola");
-        const QString before = labelText(w, "lblpf");
-        for (const char *text : {"", "-3", "abc"}) {
-            type(w, "txtfrequenza", text);
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCA INPUT"));
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-            QCOMPARE(labelText(w, "lblpf"), before);
-        }
-        // The capacitor, then only the cable length, leave the 16-bit range.
-        for (const char *text : {"0.05", "0.065", "1e-300"}) {
-            alerts.clear();
-            type(w, "txtfrequenza", text);
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, ImpossibleCalculation);
-            QCOMPARE(labelText(w, "lblpf"), before);
-            QCOMPARE(labelText(w, "lbllambda"), QString("VALORE DI LAMBDA = mt. 21,1"));
-        }
-        QCOMPARE(FormRegistry::instance().state<frmgammamatch>("frmgammamatch").condensatore, 148.0f);
-        // A comma ends the number.
         type(w, "txtfrequenza", "14,2");
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblpf"), QString("CONDENSATORE = pF  150"));

@@ -1,7 +1,7 @@
 // Per-metre constants of coaxial lines, single wires, vertical conductors and two-wire lines.
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "lines/lineconstants.h"
+#include "lines/calc/lineconstants.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -148,24 +148,6 @@ class TestLineConstants : public QObject {
             QCOMPARE(labelText(w, r), QString());
     }
 
-    void coaxialRefusals() {
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmimpedenza");
-        type(w, "txtd1", "5");
-        type(w, "txtd2", "5");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("DIAMETRO ESTERNO TROPPO PICCOLO"));
-        QCOMPARE(w->focusWidget(), field(w, "txtd1"));
-        type(w, "txtd2", "");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, MissingData);
-        alerts.clear();
-        type(w, "txtd2", "-1");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblc"), QString());
-    }
-
     void singleWire_data() {
         QTest::addColumn<QString>("d");
         QTest::addColumn<QString>("h");
@@ -195,27 +177,15 @@ class TestLineConstants : public QObject {
                          "L'INDUTTANZA DELLA LINEA E'  " + inductance + " " + MicroSign + "H PER METRO"}));
     }
 
+    // Editing a size empties both results.
     void singleWireWindow() {
-        AlertRecorder alerts;
         auto *w = openForm<Form>("frmlineaunifilare");
         type(w, "txtd", "2");
         type(w, "txth", "10");
         click(w, "cmdcalcola");
-        QCOMPARE(FormRegistry::instance().state<frmlineaunifilare>("frmlineaunifilare").h, 10000.0);
         type(w, "txth", "11");
         QCOMPARE(labelText(w, "lblcap"), QString());
         QCOMPARE(labelText(w, "lblind"), QString());
-        type(w, "txth", "-1");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("DATI MANCANTI O NEGATIVI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtd"));
-        // A height of a quarter diameter makes the logarithm zero.
-        type(w, "txtd", "4");
-        type(w, "txth", "0.001");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
-        QCOMPARE(labelText(w, "lblcap"), QString());
     }
 
     void verticalConductor_data() {
@@ -233,20 +203,13 @@ class TestLineConstants : public QObject {
         QCOMPARE(verticalConductorPicofarads(d, length), picofarads);
     }
 
+    // The result as shown, emptied by an edit.
     void verticalConductorWindow() {
-        AlertRecorder alerts;
         QCOMPARE(compute("frmfiloverticale", {"txtd", "txtl"}, {"2", "10"}, {"lblc"}),
                  QStringList{"LA CAPACITA' DEL CONDUTTORE E'  64,34 pF"});
         auto *w = FormRegistry::instance().openInstance("frmfiloverticale");
-        // Twice the 3.2169 pF per metre of the halved constant.
-        const auto &state = FormRegistry::instance().state<frmfiloverticale>("frmfiloverticale");
-        QVERIFY(std::abs(state.capacitaMetro - 6.4337) < 1e-4);
-        QCOMPARE(state.l, 10000.0);
         type(w, "txtl", "");
         QCOMPARE(labelText(w, "lblc"), QString());
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, MissingData);
-        QCOMPARE(w->focusWidget(), field(w, "txtd"));
     }
 
     void twoWire_data() {
@@ -272,62 +235,58 @@ class TestLineConstants : public QObject {
                          "L'INDUTTANZA TRA I FILI E'  " + results[3] + " " + MicroSign + "H PER METRO"}));
     }
 
+    // Editing a size empties every result.
     void twoWireWindow() {
-        AlertRecorder alerts;
         compute("frmlineabifilare", {"txtd", "txtdistanza", "txth"}, {"2", "200", "10"}, {});
         auto *w = FormRegistry::instance().openInstance("frmlineabifilare");
         type(w, "txth", "12");
         for (const char *name : {"lblcd", "lblct", "lblc", "lblind"})
             QCOMPARE(labelText(w, name), QString());
-        type(w, "txth", "");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, MissingData);
-        QCOMPARE(w->focusWidget(), field(w, "txtd"));
-        alerts.clear();
-        type(w, "txth", "-10");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblc"), QString());
     }
 
-    // The spacing is from centre to centre: wires that touch or overlap are
-    // no line, and the cursor goes to the spacing; just apart, a result.
-    void touchingWires_data() {
-        QTest::addColumn<QString>("d");
-        QTest::addColumn<QString>("spacing");
-        QTest::addColumn<QString>("between"); // empty for a refusal
-        QTest::newRow("overlapping") << "2"
-                                     << "1.5" << QString();
-        QTest::newRow("half the diameter") << "2"
-                                           << "1" << QString();
-        QTest::newRow("touching") << "2"
-                                  << "2" << QString();
-        QTest::newRow("just apart") << "2"
-                                    << "2.01"
-                                    << "39,9";
+    // Each refusal in a window opened afresh: the steps that lead to it, then
+    // the message and its title, where the cursor goes and what stays shown.
+    void refusals_data() {
+        const char *twoWireResults = "lblcd=|lblct=|lblc=|lblind=";
+        refusalRows({
+            // Coaxial line: the outer conductor no wider than the centre one, then
+            // a diameter missing, then a negative one, which stops without a word.
+            {"frmimpedenza", "txtd1=5;txtd2=5;cmdcalcola", "DIAMETRO ESTERNO TROPPO PICCOLO",
+             "MESSAGGIO DI ERRORE", "txtd1", ""},
+            {"frmimpedenza", "txtd1=5;txtd2=5;cmdcalcola;txtd2=;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtd1", ""},
+            {"frmimpedenza", "txtd1=5;txtd2=5;cmdcalcola;txtd2=;cmdcalcola;txtd2=-1;cmdcalcola", "", "", "",
+             "lblc="},
+            // Single wire: its own words for a negative height; at a height of a
+            // quarter diameter the logarithm is zero.
+            {"frmlineaunifilare", "txtd=2;txth=10;cmdcalcola;txth=11;txth=-1;cmdcalcola",
+             "DATI MANCANTI O NEGATIVI", "MESSAGGIO DI ERRORE", "txtd", ""},
+            {"frmlineaunifilare",
+             "txtd=2;txth=10;cmdcalcola;txth=11;txth=-1;cmdcalcola;txtd=4;txth=0.001;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", "lblcap="},
+            {"frmfiloverticale", "txtd=2;txtl=10;cmdcalcola;txtl=;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtd", ""},
+            // Two-wire line: a height missing, then a negative one, which stops
+            // without a word.
+            {"frmlineabifilare", "txtd=2;txtdistanza=200;txth=10;cmdcalcola;txth=12;txth=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtd", ""},
+            {"frmlineabifilare",
+             "txtd=2;txtdistanza=200;txth=10;cmdcalcola;txth=12;txth=;cmdcalcola;txth=-10;cmdcalcola", "", "",
+             "", "lblc="},
+            // The spacing is from centre to centre: wires that overlap, down to half
+            // the diameter, or touch are no line, and the cursor goes to the
+            // spacing; just apart, a result.
+            {"frmlineabifilare", "txtd=2;txtdistanza=1.5;txth=10;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtdistanza", twoWireResults},
+            {"frmlineabifilare", "txtd=2;txtdistanza=1;txth=10;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtdistanza", twoWireResults},
+            {"frmlineabifilare", "txtd=2;txtdistanza=2;txth=10;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtdistanza", twoWireResults},
+            {"frmlineabifilare", "txtd=2;txtdistanza=2.01;txth=10;cmdcalcola", "", "", "",
+             "lblcd=LA CAPACITA' TRA I DUE FILI E'  39,9 pF PER METRO"},
+        });
     }
-    void touchingWires() {
-        QFETCH(QString, d);
-        QFETCH(QString, spacing);
-        QFETCH(QString, between);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmlineabifilare");
-        type(w, "txtd", d);
-        type(w, "txtdistanza", spacing);
-        type(w, "txth", "10");
-        click(w, "cmdcalcola");
-        if (between.isEmpty()) {
-            QCOMPARE(alerts.alerts.size(), size_t(1));
-            QCOMPARE(alerts.last().text, ImpossibleCalculation);
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
-            for (const char *name : {"lblcd", "lblct", "lblc", "lblind"})
-                QCOMPARE(labelText(w, name), QString());
-        } else {
-            QVERIFY(alerts.alerts.empty());
-            QCOMPARE(labelText(w, "lblcd"), "LA CAPACITA' TRA I DUE FILI E'  " + between + " pF PER METRO");
-        }
-    }
+    void refusals() { checkRefusal(); }
 
     void plausibleExtremesShowWhole_data() {
         QTest::addColumn<QString>("window");

@@ -1,6 +1,6 @@
 // Characteristic impedance of the two-wire, single-conductor and strip lines.
 #include "extremerows.h"
-#include "lines/lineimpedance.h"
+#include "lines/calc/lineimpedance.h"
 #include "testkit.h"
 
 #include <QtTest>

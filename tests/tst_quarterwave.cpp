@@ -1,7 +1,7 @@
 // Quarter-wave coaxial sections: the matching section, the worked examples
 // and the two coaxial baluns.
 #include "extremerows.h"
-#include "lines/quarterwave.h"
+#include "lines/calc/quarterwave.h"
 #include "testkit.h"
 
 #include <QGroupBox>

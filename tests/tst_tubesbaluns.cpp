@@ -1,6 +1,6 @@
 // The concentric-tube transformer and the balun pages.
 #include "extremerows.h"
-#include "lines/baluns.h"
+#include "lines/calc/tubetransformer.h"
 #include "lines/tubetransformer.h"
 #include "testkit.h"
 
@@ -66,56 +66,25 @@ class TestTubesBaluns : public QObject {
         QCOMPARE(labelText(w, "lbllunghezza"), QString("IL TRASFORMATORE E' LUNGO cm. 52"));
     }
 
+    // An impedance, frequency or diameter missing or negative, however many are:
+    // the missing-data message, nothing computed, the drawing's names kept.
     void tubeRefusesNegatives_data() {
-        QTest::addColumn<QString>("za");
-        QTest::addColumn<QString>("f");
-        QTest::addColumn<QString>("d1");
-        QTest::addColumn<QString>("d2");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("empty") << ""
-                               << ""
-                               << ""
-                               << ""
-                               << "cmdcalcola";
-        QTest::newRow("one negative") << "-100"
-                                      << "144"
-                                      << ""
-                                      << ""
-                                      << "cmdcalcola";
-        QTest::newRow("two negatives") << "-100"
-                                       << "-144"
-                                       << ""
-                                       << ""
-                                       << "cmdcalcola";
-        QTest::newRow("negative diameter after opposite signs") << "-100"
-                                                                << "144"
-                                                                << "20"
-                                                                << "-6"
-                                                                << "cmdcalcola1";
-        QTest::newRow("two negative diameters") << "100"
-                                                << "144"
-                                                << "-20"
-                                                << "-6"
-                                                << "cmdcalcola1";
+        const char *untouched = "lblimpottenuta=|lbld1=d1";
+        refusalRows({
+            {"frmtrasformatubi", "txtzant=;txtfrequenza=;cmdcalcola", "MANCANO DATI", "MESSAGGIO DI ERRORE",
+             "txtzant", untouched},
+            {"frmtrasformatubi", "txtzant=-100;txtfrequenza=144;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtzant", untouched},
+            {"frmtrasformatubi", "txtzant=-100;txtfrequenza=-144;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtzant", untouched},
+            // The second step checks what the first one read, opposite signs included.
+            {"frmtrasformatubi", "txtzant=-100;txtfrequenza=144;cmdcalcola;txtd1=20;txtd2=-6;cmdcalcola1",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtzant", untouched},
+            {"frmtrasformatubi", "txtzant=100;txtfrequenza=144;cmdcalcola;txtd1=-20;txtd2=-6;cmdcalcola1",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtzant", untouched},
+        });
     }
-    void tubeRefusesNegatives() {
-        QFETCH(QString, za);
-        QFETCH(QString, f);
-        QFETCH(QString, d1);
-        QFETCH(QString, d2);
-        QFETCH(QString, button);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmtrasformatubi");
-        type(w, "txtzant", za);
-        type(w, "txtfrequenza", f);
-        click(w, "cmdcalcola");
-        type(w, "txtd1", d1);
-        type(w, "txtd2", d2);
-        if (button == "cmdcalcola1") click(w, button);
-        QCOMPARE(alerts.last().text, MissingData);
-        QCOMPARE(labelText(w, "lblimpottenuta"), QString());
-        QCOMPARE(labelText(w, "lbld1"), QString("d1"));
-    }
+    void tubeRefusesNegatives() { checkRefusal(); }
 
     void toroidalBalun() {
         auto *w = openForm<Form>("frmBalunUnUn");

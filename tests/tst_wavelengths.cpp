@@ -1,7 +1,7 @@
 // Electrical length of coaxial cable, electrical degrees, and SWR with return loss.
 #include "extremerows.h"
-#include "lines/electricallength.h"
-#include "lines/swr.h"
+#include "lines/calc/electricallength.h"
+#include "lines/calc/swr.h"
 #include "testkit.h"
 
 #include <QGroupBox>
@@ -255,7 +255,6 @@ class TestWavelengths : public QObject {
             QCOMPARE(labelText(w, names[i]), lines[i]);
         type(w, "txtros", "0.9");
         QVERIFY(frame->isHidden());
-        QCOMPARE(FormRegistry::instance().state<frmros>("frmros").ros, 1.0);
     }
 
     void plausibleExtremesShowWhole_data() {

@@ -1,0 +1,45 @@
+#include "lines/calc/electricallength.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+#include <algorithm>
+
+// ---------------------------------------------------------------------------
+// Electrical length of coaxial cable
+
+CableWavelength cableWavelength(double f, double vf) {
+    CableWavelength w;
+    w.freeSpaceM = roundThroughText(checked::div(300, f), 3);
+    w.electricalM = roundThroughText(vf * w.freeSpaceM, 3);
+    w.sectionsM = {w.electricalM / 2, w.electricalM, checked::finite(w.electricalM / 2 * 3)};
+    return w;
+}
+
+// ---------------------------------------------------------------------------
+// Electrical degrees
+
+double metresToDegrees(double metres, double f) {
+    return checked::finite(1.2 * metres * f);
+}
+
+double degreesToMetres(double degrees, double f) {
+    return checked::div(degrees, 1.2 * f);
+}
+
+float degreesToRadians(double degrees) {
+    const double radians = checked::finite((3.14159 * degrees) / 180);
+    return roundThroughTextSingle(static_cast<float>(radians), 2);
+}
+
+ElectricalAngle angleOfLength(double metres, double f) {
+    if (metres > checked::div(300, f)) return {Verdict::TooLarge};
+    const double degrees = metresToDegrees(metres, f);
+    // The radians follow the degrees as shown, one decimal.
+    return {Verdict::Computed, metres, degrees, degreesToRadians(roundThroughText(degrees, 1))};
+}
+
+ElectricalAngle lengthOfAngle(double degrees, double f) {
+    const double taken = std::min(degrees, 360.0);
+    return {Verdict::Computed, degreesToMetres(taken, f), taken, degreesToRadians(taken)};
+}

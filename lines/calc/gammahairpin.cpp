@@ -1,0 +1,32 @@
+#include "lines/calc/gammahairpin.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+#include <cmath>
+
+GammaMatch gammaMatch(double f) {
+    GammaMatch g;
+    g.lambdaM = checked::div(299.793, f);
+    g.rodCm = checked::finite(g.lambdaM * 6.25);
+    g.spacingCm = checked::finite(g.lambdaM * 0.7);
+    const double pf = checked::div(2100, f);
+    // Held in single precision first, as the window keeps it.
+    g.capacitorPf = toInt16(checked::single(pf));
+    g.cableCm = toInt16(g.capacitorPf / 0.97 + 1);
+    return g;
+}
+
+Hairpin hairpin(double f, double ra, double rs, double d, double s) {
+    if (const Verdict v = checkPositive({f, ra, rs, d, s}); v != Verdict::Computed) return {v};
+    if (ra >= rs) return {Verdict::Inverted};
+    // A spacing at or below the diameter is the gap between the conductors, not
+    // their centre spacing; at half the diameter the hairpin impedance is zero.
+    if (s <= d) return {Verdict::TooSmall};
+    Hairpin h;
+    h.reactanceOhms = checked::div(rs, checked::sqrt(checked::div(rs, ra) - 1));
+    h.impedanceOhms = 276 * (checked::log(checked::div(2 * s, d)) / std::log(10.0));
+    h.degrees = checked::div(h.reactanceOhms, h.impedanceOhms) * 55.0;
+    h.lengthM = checked::div(0.97 * h.degrees, 1.2 * f);
+    return h;
+}

@@ -1,0 +1,91 @@
+#include "lines/calc/lineconstants.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+#include <cmath>
+
+namespace {
+// Every capacitance here divides by this logarithm of a ratio of sizes. At
+// or below zero the conductor is thicker than the space around it: there is
+// no line to speak of, and a negative capacitance would be a wrong result.
+double log10Of(double x) {
+    return checked::positive(checked::log(x) / std::log(10.0));
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Coaxial line
+
+double coaxialPermittivity(Dielectric dielectric) {
+    switch (dielectric) {
+    case Dielectric::Polythene:
+        return 1.65;
+    case Dielectric::Polyethylene:
+        return 2.29;
+    case Dielectric::SpiralPolyethylene:
+        return 1.42;
+    case Dielectric::FoamPolyethylene:
+        return 1.58;
+    case Dielectric::Teflon:
+        return 2.0408;
+    case Dielectric::Air:
+        break;
+    }
+    return 1.00059;
+}
+
+CoaxialLine coaxialLine(double outer, double inner, double er) {
+    const double l = log10Of(checked::div(outer, inner));
+    CoaxialLine c;
+    c.ohms = checked::finite((138 / std::sqrt(er)) * l);
+    const float c1 = static_cast<float>(checked::div(0.0242 * er, l));
+    const float pf = c1 * 1000.0f;
+    c.picofaradsPerMetre = roundThroughTextSingle(checked::finite(pf), 1);
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+// Single aerial wire
+
+SingleWire singleWire(double d, double heightM) {
+    const double x = log10Of(checked::div(4 * checked::finite(heightM * 1000), d));
+    SingleWire w;
+    w.picofaradsPerMetre = 1000 * checked::div(0.0242, x);
+    // The single wire's own inductance, half the two-wire loop's 9.21 X + 1.
+    w.microhenriesPerMetre = roundThroughText(checked::finite((x * 4.605 + 0.5) / 10.0), 1);
+    return w;
+}
+
+// ---------------------------------------------------------------------------
+// Vertical conductor
+
+double verticalConductorPerMetre(double d, double lengthM) {
+    const double l = checked::finite(lengthM * 1000);
+    const double x = log10Of(checked::div(l * 2, 1.732051 * d));
+    // 24.2 pF per metre over the logarithm: the wire's own capacitance in free
+    // space is the floor that the nearby ground only raises.
+    return checked::div(24.2, x);
+}
+
+double verticalConductorPicofarads(double d, double lengthM) {
+    const double l = checked::finite(lengthM * 1000);
+    return roundThroughMask(checked::finite(l * verticalConductorPerMetre(d, lengthM)) / 1000,
+                            QStringLiteral("##0.##"));
+}
+
+// ---------------------------------------------------------------------------
+// Two-wire line
+
+TwoWireLine twoWireLine(double d, double spacing, double heightM) {
+    const double x = log10Of(checked::div(2 * spacing, d));
+    const double toGround =
+        checked::div(0.0242, log10Of(checked::div(4 * checked::finite(heightM * 1000), d)));
+    TwoWireLine t;
+    t.betweenWiresPf = 1000 * checked::div(0.0121, x);
+    t.toGroundPf = 1000 * toGround;
+    t.resulting = roundThroughMask(t.betweenWiresPf, twoWireCapacitanceMask) +
+                  roundThroughMask(t.toGroundPf, twoWireCapacitanceMask) / 2;
+    t.microhenries = roundThroughMask(checked::finite((x * 9.21 + 1.0) / 10.0), QStringLiteral("#,##0.##"));
+    return t;
+}

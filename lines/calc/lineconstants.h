@@ -1,0 +1,45 @@
+#pragma once
+// Capacitance, inductance and impedance per metre of coaxial lines, single
+// aerial wires over the earth, vertical conductors and two-wire lines.
+#include <QString>
+
+// --- Coaxial line ---
+
+// The dielectrics the window offers, in its order.
+enum class Dielectric { Air, Polythene, Polyethylene, SpiralPolyethylene, FoamPolyethylene, Teflon };
+double coaxialPermittivity(Dielectric dielectric);
+
+struct CoaxialLine {
+    double ohms = 0;
+    float picofaradsPerMetre = 0; // rounded through one decimal
+};
+// Inner diameter of the outer conductor and diameter of the centre conductor, in mm.
+CoaxialLine coaxialLine(double outerMm, double innerMm, double permittivity);
+
+// --- Single aerial wire over the earth ---
+
+struct SingleWire {
+    double picofaradsPerMetre = 0;   // 24.2 / log10(4h / d)
+    double microhenriesPerMetre = 0; // rounded through one decimal
+};
+// Wire diameter in mm, height in metres.
+SingleWire singleWire(double diameterMm, double heightM);
+
+// --- Vertical conductor near the ground ---
+
+// Diameter in mm, length in metres: the capacitance per metre, and the total in
+// pF rounded through "##0.##".
+double verticalConductorPerMetre(double diameterMm, double lengthM);
+double verticalConductorPicofarads(double diameterMm, double lengthM);
+
+// --- Two-wire aerial line ---
+
+// The mask the two capacitances are shown through; the resulting one adds them as shown.
+inline const QString twoWireCapacitanceMask = QStringLiteral("#,##0.#");
+struct TwoWireLine {
+    double betweenWiresPf = 0, toGroundPf = 0; // per metre
+    double resulting = 0;                      // between + ground / 2, each rounded through the mask
+    double microhenries = 0;                   // rounded through "#,##0.##"
+};
+// Wire diameter and spacing in mm, height in metres.
+TwoWireLine twoWireLine(double diameterMm, double spacingMm, double heightM);

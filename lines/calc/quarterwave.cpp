@@ -1,0 +1,33 @@
+#include "lines/calc/quarterwave.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+double quarterWaveLengthM(double f, double vf) {
+    // A section that shows as 0 metres belongs to frequencies far beyond any band.
+    return checked::positive(roundThroughText(checked::finite(checked::div(75, f) * vf), 2));
+}
+
+double threeQuarterWaveLengthM(double f, double vf) {
+    return checked::finite(3 * quarterWaveLengthM(f, vf));
+}
+
+// ---------------------------------------------------------------------------
+// Matching section
+
+QuarterWaveMatch quarterWaveMatch(int z0, double vf, double za, double f) {
+    if (za == z0) return {Verdict::NothingToDo};
+    if (const Verdict v = checkPositive({za, f}, Verdict::Silent); v != Verdict::Computed) return {v};
+    QuarterWaveMatch m;
+    m.sectionOhms = checked::sqrt(checked::finite(z0 * za));
+    m.lengthM = quarterWaveLengthM(f, vf);
+    return m;
+}
+
+// ---------------------------------------------------------------------------
+// Worked examples
+
+ExampleImpedances quarterWaveExampleImpedances(float zc) {
+    const double half = zc / 2.0, twice = 2.0 * zc;
+    return {floorInt(half * half / 52), floorInt(twice * twice / 52), floorInt(half * half / 52)};
+}
