@@ -174,8 +174,8 @@ inline void everyWindow() {
 }
 
 // Takes the steps a user would: "field=text" types, "list#n" chooses entry n
-// (counted from 1) with the cursor keys, a bare name clicks; the screen is
-// looked at after every step.
+// (counted from 1) with the cursor keys, "@name" puts the cursor on a
+// control, a bare name clicks; the screen is looked at after every step.
 inline void takeSteps(QWidget *w, const QStringList &steps) {
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {
@@ -183,6 +183,8 @@ inline void takeSteps(QWidget *w, const QStringList &steps) {
             list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
             QTest::keyClick(list, Qt::Key_Down);
             checkScreen(w);
+        } else if (step.startsWith(QLatin1Char('@'))) {
+            control(w, step.mid(1))->setFocus();
         } else if (step.contains(QLatin1Char('='))) {
             type(w, step.section(QLatin1Char('='), 0, 0), step.section(QLatin1Char('='), 1));
         } else {
@@ -202,9 +204,17 @@ inline QString labelText(QWidget *form, const QString &name) {
     return control<QLabel>(form, name)->text();
 }
 
-// "name=text" pairs; the first label that differs is described, or nothing.
+// "name=text" pairs, or "name:hidden" / "name:shown" for any control; the
+// first that differs is described, or nothing.
 inline QString labelMismatch(QWidget *form, const QStringList &expected) {
     for (const QString &pair : expected) {
+        if (!pair.contains(QLatin1Char('=')) && pair.contains(QLatin1Char(':'))) {
+            const QString name = pair.section(QLatin1Char(':'), 0, 0);
+            const bool shown = pair.section(QLatin1Char(':'), 1) == QLatin1String("shown");
+            if (control(form, name)->isVisibleTo(form) != shown)
+                return QStringLiteral("%1 is not %2").arg(name, pair.section(QLatin1Char(':'), 1));
+            continue;
+        }
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         const QString name = pair.left(eq), want = pair.mid(eq + 1);
         const QString got = labelText(form, name);
