@@ -1,5 +1,5 @@
 // Bias of a common-emitter stage: the resistors, the operating point and the window.
-#include "active/bias.h"
+#include "active/calc/bias.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"

@@ -1,5 +1,6 @@
 // Three-terminal regulators: raised 78xx, LM317 for a voltage and a range,
 // and the LM317 current source.
+#include "active/calc/regulators.h"
 #include "active/regulators.h"
 #include "extremerows.h"
 #include "testkit.h"

@@ -1,7 +1,7 @@
 // Coupling networks of transistor stages: the power classes, the network
 // arithmetic and the four windows that use them.
-#include "active/oscillatorcoupling.h"
-#include "active/transistorstages.h"
+#include "active/calc/oscillatorcoupling.h"
+#include "active/calc/transistorstages.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"

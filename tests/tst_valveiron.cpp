@@ -1,7 +1,8 @@
 // Valve-era iron and the valve output stage: lamination table, mains and
 // output transformers, filter choke, anode impedance and pi network.
+#include "active/calc/transformers.h"
+#include "active/calc/valvepi.h"
 #include "active/transformers.h"
-#include "active/valvepi.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
