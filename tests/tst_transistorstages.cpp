@@ -242,16 +242,17 @@ class TestTransistorStages : public QObject {
     void finalStageRefusals_data() {
         const char *untouched = "lblbobina=bobina|lblc1=C 1|lblc2=C 2|lbljaf=JAF";
         refusalRows({
-            // No collector voltage.
+            // No collector voltage, or a negative one.
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=0;cmdcalcola;txtcorrente=2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
+            {"frmfinale_antenna",
+             "txtwatt=10;txtfrequenza=14;txtvceo=-36;cmdcalcola;txtcorrente=2;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
+            // No collector current, or a negative one.
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=-2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
-            {"frmfinale_antenna",
-             "txtwatt=10;txtfrequenza=14;txtvceo=-36;cmdcalcola;txtcorrente=2;cmdcalcola",
-             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
             // Their ratio is positive, but neither is a collector's.
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=-36;txtcorrente=-2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
