@@ -1,61 +1,13 @@
 #include "active/bias.h"
 
 #include "active/active.h"
-#include "common/controls.h"
+#include "active/calc/bias.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
-
-namespace {
-// Whole ohms with grouping; a value read back from it is the rounded one.
-const QString wholeOhms = QStringLiteral("####,###");
-} // namespace
-
-namespace {
-CommonEmitterBias refusal(Verdict verdict) {
-    CommonEmitterBias b;
-    b.verdict = verdict;
-    return b;
-}
-} // namespace
-
-CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, double beta) {
-    CommonEmitterBias b;
-    // None of the four has a sign here: the gain is a ratio of sizes, the
-    // supply is asked as its size.
-    if (const Verdict v = checkPositive({beta, gain, loadOhms, vcc}); v != Verdict::Computed)
-        return refusal(v);
-    b.excessiveGain = gain > 20;
-
-    const double r3 = b.r3 = roundThroughMask(loadOhms / 2, wholeOhms);
-    // A resistor that rounds to nothing has no text to go on with, and R4 is
-    // held in 16 bits.
-    if (r3 == 0) return refusal(Verdict::NoSolution);
-    const double r4Exact = checked::div(r3, gain);
-    if (std::abs(std::nearbyint(r4Exact)) > 32767) return refusal(Verdict::NoSolution);
-    b.r4 = toInt16(r4Exact);
-
-    b.collectorAmps = checked::single(checked::div(vcc / 2, r3 + b.r4));
-    b.acrossR3 = checked::finite(double(b.collectorAmps) * r3);
-    b.emitterVolts = checked::finite(b.r4 * double(b.collectorAmps));
-    b.baseVolts = b.emitterVolts + 0.7;
-    b.collectorMilliamps = checked::single(double(b.collectorAmps) * 1000);
-    b.baseMilliamps = checked::div(b.collectorMilliamps, beta);
-    b.dividerMilliamps = checked::single(10 * b.baseMilliamps);
-
-    const double r2Exact = checked::finite((b.r4 * beta) / 10);
-    const double r2 = b.r2 = roundThroughMask(r2Exact, wholeOhms);
-    if (r2 == 0) return refusal(Verdict::NoSolution);
-    // The divider sees 0.65 V across the base junction here, 0.7 V above.
-    b.r1 = checked::div(vcc * r2, b.emitterVolts + 0.65);
-    b.largestInputVolts = checked::div(0.8 * vcc, gain);
-    b.inputOhms = 0.7 * r2;
-    return b;
-}
 
 frmpolarizztransistor::frmpolarizztransistor(State &) {
     design(QStringLiteral("CALCOLO DELLE RESISTENZE DI POLARIZZAZIONE"), 10800, 7320);
@@ -68,26 +20,27 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
                        "circa 10 volte."),
         {240, 120, 10320, 735}, Looks::prompt);
 
-    const struct {
-        const char *label, *caption, *field, *text;
-    } rows[] = {
-        {"Label12", "TENSIONE DI ALIMENTAZIONE Volt", "txtVcc", "12"},
-        {"Label9", "RESISTENZA DI CARICO in Ohm", "txtZC", "47000"},
-        {"Label10", "GUADAGNO PREVISTO", "txtguadagno", "10"},
-        {"Label11", "BETA MEDIO DEL TRANSISTOR", "txtbeta", ""},
+    static constexpr InputRow rows[] = {
+        {"txtVcc", "Label12", "TENSIONE DI ALIMENTAZIONE Volt"},
+        {"txtZC", "Label9", "RESISTENZA DI CARICO in Ohm"},
+        {"txtguadagno", "Label10", "GUADAGNO PREVISTO"},
+        {"txtbeta", "Label11", "BETA MEDIO DEL TRANSISTOR"},
     };
-    QLineEdit *fields[4];
-    for (int i = 0; i < 4; ++i) {
-        const int top = 1080 + i * 480;
-        makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
-                  {240, top + 60, 3495, 255}, Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375},
-                              Looks::plainField, QString::fromLatin1(rows[i].text));
-    }
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3495,
+                                       .fieldLeft = 3840,
+                                       .fieldWidth = 1335,
+                                       .top = 1080,
+                                       .pitch = 480,
+                                       .fieldLook = Looks::plainField});
     txtVcc = fields[0];
     txtZC = fields[1];
     txtguadagno = fields[2];
     txtbeta = fields[3];
+    txtVcc->setText(QStringLiteral("12"));
+    txtZC->setText(QStringLiteral("47000"));
+    txtguadagno->setText(QStringLiteral("10"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3120, 2415, 495}, Looks::button);
@@ -102,8 +55,8 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     lblR2 = resultLine("lblR2", 240, 4260, 5175);
     lblR3 = resultLine("lblR3", 240, 4620, 5175);
     lblR4 = resultLine("lblR4", 240, 4980, 5175);
-    lblstabilita = makeLabel(this, QStringLiteral("lblstabilita"), QString(), {240, 5520, 5175, 255},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    lblstabilita =
+        makeLabel(this, QStringLiteral("lblstabilita"), QString(), {240, 5520, 5175, 255}, Looks::warning);
     lblIc = resultLine("lblIc", 5640, 4560, 4935);
     lblVc = resultLine("lblVc", 5640, 4890, 4935);
     lblVe = resultLine("lblVe", 5640, 5220, 4935);
@@ -159,8 +112,8 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     const QString ohm = QStringLiteral(" OHM");
     lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatSizeMask(b.r1, QStringLiteral("####,### ")) +
                    ohm);
-    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatSizeMask(b.r2, wholeOhms) + ohm);
-    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatSizeMask(b.r3, wholeOhms) + ohm);
+    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatSizeMask(b.r2, biasOhmsMask) + ohm);
+    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatSizeMask(b.r3, biasOhmsMask) + ohm);
     lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + checked::shownPositive(plainText(int(b.r4))) +
                    ohm);
     Label8->setText(plainText(vcc) + QStringLiteral(" V"));

@@ -1,27 +1,16 @@
 #include "active/oscillatorcoupling.h"
 
 #include "active/active.h"
+#include "active/calc/oscillatorcoupling.h"
+#include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/doorbutton.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
-#include <array>
-#include <vector>
-
 namespace {
-constexpr std::array<PowerClass, 4> preamplifierClasses{{
-    {2.51, 3, 20, 200, 0},
-    {1.51, 2.5, 30, 150, 0},
-    {0.51, 1.5, 40, 100, 0},
-    {0.4, 0.5, 50, 60, 0},
-}};
-
-const QString notValid = QStringLiteral("VALORE NON VALIDO");
-
-// The inputs, the buttons and the drawing both windows share; `source`
+// The inputs, the buttons and the drawing both windows share; each window
 // draws what feeds the network at its left end. The exit button carries the
 // door, beside its caption if it has one.
 struct CouplingLayout {
@@ -36,13 +25,21 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
                               const QString &initialC1, const QString &initialC2,
                               const QString &initialCoil) {
     CouplingLayout l{};
-    makeLabel(w, QStringLiteral("Label4"), QStringLiteral("POTENZA MAX DEL TRANSISTOR in WATT"),
-              {240, 300, 4095, 255}, Looks::prompt);
-    l.txtwatt = makeField(w, QStringLiteral("txtwatt"), {4440, 240, 1335, 375}, Looks::plainField);
+    static constexpr InputRow rows[] = {
+        {"txtwatt", "Label4", "POTENZA MAX DEL TRANSISTOR in WATT"},
+        {"txtfrequenza", "Label6", "FREQUENZA IN MHz"},
+    };
+    const auto fields = makeInputRows(w, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4095,
+                                       .fieldLeft = 4440,
+                                       .fieldWidth = 1335,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldLook = Looks::plainField});
+    l.txtwatt = fields[0];
+    l.txtfrequenza = fields[1];
     makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, Looks::hint);
-    makeLabel(w, QStringLiteral("Label6"), QStringLiteral("FREQUENZA IN MHz"), {240, 840, 4095, 255},
-              Looks::prompt);
-    l.txtfrequenza = makeField(w, QStringLiteral("txtfrequenza"), {4440, 780, 1335, 375}, Looks::plainField);
     makeLabel(w, frequencyRangeName, frequencyRange, {5880, 840, 1815, 255}, Looks::hint);
 
     l.cmdcalcola = makeButton(w, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -81,20 +78,6 @@ void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std
     onClick(w, l.cmdchiamabobine, std::move(bobine));
 }
 } // namespace
-
-std::span<const PowerClass> preamplifierTable() {
-    return preamplifierClasses;
-}
-
-std::span<const PowerClass> linearAmplifierTable() {
-    static const std::vector<PowerClass> classes = [] {
-        const auto all = transistorStageTable();
-        std::vector<PowerClass> from65(all.begin() + 4, all.end());
-        from65.back().from = 2.5;
-        return from65;
-    }();
-    return classes;
-}
 
 // ---------------------------------------------------------------------------
 // Oscillator into a preamplifier
@@ -139,21 +122,22 @@ void frmoscill_preampl::cmdcalcola_Click() {
         txtfrequenza->setText(QStringLiteral("500"));
     }
 
-    PowerClass c = preamplifierClasses.back();
+    const auto table = preamplifierTable();
+    PowerClass c = table.back();
     if (p < 0.4) {
         refuse(txtwatt, QStringLiteral("VALORE MINIMO 0.4 WATT"));
         txtwatt->clear();
     } else if (p > 3) {
         refuse(txtwatt, QStringLiteral("MASSIMA POTENZA 3 W"));
-        c = preamplifierClasses.front();
+        c = table.front();
         txtwatt->setText(QStringLiteral("3"));
     } else {
-        c = *powerClassFor(preamplifierClasses, p);
+        c = *powerClassFor(table, p);
     }
 
     // Low in the band a strong stage leaves A / R2 below 1: no network fits.
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, oscillatorConstants);
-    if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
+    if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 4) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
     lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
     lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
@@ -220,7 +204,7 @@ void frmtrasm_lineare::cmdcalcola_Click() {
     }
 
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, exciterConstants);
-    if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
+    if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 3) + QStringLiteral(" uH"));
     lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
     lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));

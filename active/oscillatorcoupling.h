@@ -4,13 +4,6 @@
 // the coupling network of the stage windows with their own constants.
 #include "active/transistorstages.h"
 
-#include <span>
-
-// The oscillator window's classes: 0.4 to 3 W, input resistance and capacitance.
-std::span<const PowerClass> preamplifierTable();
-// The linear amplifier's classes: those from 65 W down, the last reaching 2.5 W.
-std::span<const PowerClass> linearAmplifierTable();
-
 class frmoscill_preampl : public Form {
   public:
     explicit frmoscill_preampl(State &);

@@ -1,20 +1,16 @@
 #include "active/regulators.h"
 
 #include "active/active.h"
+#include "active/calc/regulators.h"
+#include "common/calc/numbers.h"
 #include "common/doorbutton.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 namespace {
 // A value that stands left of its resistor ends against it.
-const Look drawnLeft{.family = SansSerif,
-                     .points = 8.25,
-                     .bold = true,
-                     .fore = Colours::blue,
-                     .align = Qt::AlignRight | Qt::AlignVCenter};
+const Look drawnLeft = withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignVCenter);
 const QString notSuitable = QStringLiteral("DATO NON CONGRUO");
 const QString ohm = QStringLiteral(" Ohm");
 
@@ -29,7 +25,6 @@ constexpr Tw r1Value{8280, 3360, 900, 255};
 // The regulator's body with its three pins, the input reservoir and
 // decoupling capacitors on the left and the output ones on the right,
 // between the input and output terminals and above the ground rail.
-// Returns the x of the output node where the divider starts.
 struct RegulatorDrawing {
     Schematic *d;
     static constexpr int rail = 2760, ground = 5160, boxLeft = 4800, boxWidth = 1440, boxTop = 2400;
@@ -72,22 +67,6 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
 // ---------------------------------------------------------------------------
 // 78xx raised above its nominal voltage
 
-RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool lowCurrent) {
-    const double vreg = nominalVolts;
-    RaisedRegulator r;
-    if (outputVolts <= vreg || outputVolts > 35) {
-        r.verdict = Verdict::OutOfRange;
-        return r;
-    }
-    const double r1Exact = lowCurrent ? vreg / (0.001 * 15) : vreg / 0.025;
-    const double r1 = r.r1 = roundThroughText(r1Exact, 0);
-    const double r2Exact = lowCurrent ? checked::div((outputVolts - vreg) * r1, vreg + 0.001 * 5 * r1)
-                                      : (outputVolts - vreg) / 0.025;
-    r.r2 = roundThroughText(r2Exact, 0);
-    r.inputVolts = outputVolts * 1.4;
-    return r;
-}
-
 RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     : st(state), m_lowCurrent(lowCurrent) {
     design(QStringLiteral("INTEGRATI STABILIZZATORI DELLA SERIE 78xx"), 10320, lowCurrent ? 7680 : 6960);
@@ -101,9 +80,9 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SIGLA "), {240, 960, 1935, 2415},
                              Looks::prompt);
-    const char *types[] = {"7805", "7808", "7812", "7815", "7818", "7824"};
-    for (int i = 0; i < 6; ++i)
-        Option1.add(Frame1, i, QString::fromLatin1(types[i]), {240, 300 + i * 340, 1455, 300}, Looks::prompt);
+    for (int i = 0; i < int(std::size(fixedRegulators)); ++i)
+        Option1.add(Frame1, i, plainText(fixedRegulators[i].type), {240, 300 + i * 340, 1455, 300},
+                    Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
               {2640, 1020, 3255, 255}, Looks::prompt);
@@ -131,7 +110,7 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
 
     lbl78xx = makeLabel(this, QStringLiteral("lbl78xx"), QStringLiteral("78xx"),
                         {R::boxLeft + 240, R::boxTop + 300, R::boxWidth - 480, 255},
-                        {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter});
+                        withAlign(Looks::title, Qt::AlignCenter));
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), outputCapValue, Looks::note);
     Label7 =
@@ -165,13 +144,11 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
 }
 
 void RaisedRegulatorWindow::Option1_Click(int index) {
-    static constexpr int types[] = {7805, 7808, 7812, 7815, 7818, 7824};
-    static constexpr float nominal[] = {5, 8, 12, 15, 18, 24};
     lblr1->setText(QStringLiteral("R1"));
     lblr2->setText(QStringLiteral("R2"));
     txtvu->clear();
-    lbl78xx->setText(plainText(types[index]));
-    st.vreg = nominal[index];
+    lbl78xx->setText(plainText(fixedRegulators[index].type));
+    st.vreg = fixedRegulators[index].nominalVolts;
 }
 
 void RaisedRegulatorWindow::cmdcalcola_Click() {
@@ -187,28 +164,6 @@ void RaisedRegulatorWindow::cmdcalcola_Click() {
 
 // ---------------------------------------------------------------------------
 // LM317 for one voltage and for a range
-
-AdjustableRegulator lm317(double outputVolts) {
-    if (!(outputVolts > 1.25 && outputVolts <= 100)) return {Verdict::OutOfRange};
-    AdjustableRegulator r;
-    r.r2 = floorInt((outputVolts / 1.25 - 1) * 220);
-    r.optimalInput = outputVolts * 1.3;
-    r.largestInput = outputVolts + 30;
-    return r;
-}
-
-AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
-    if (highestVolts <= 1.25 || highestVolts > 100) return {Verdict::OutOfRange};
-    if (lowestVolts < 1.25 || highestVolts < lowestVolts) return {Verdict::OutOfRange};
-    AdjustableRegulator r;
-    const double top = floorInt(220 * (highestVolts / 1.25 - 1));
-    r.r2 = floorInt(220 * (lowestVolts / 1.25 - 1));
-    r.trimmer = floorInt(top - r.r2);
-    r.optimalInput = highestVolts * 1.2;
-    // The most the regulator may drop is reached at the lowest setting.
-    r.largestInput = lowestVolts + 30;
-    return r;
-}
 
 namespace {
 const QString lm317Limits = QStringLiteral("MASSIMA DIFFERENZA DI TENSIONE TRA ENTRATA/USCITA : 40 Volt "
@@ -328,14 +283,22 @@ void frmlm317::cmdcalcola_Click() {
 
 frmlm317variab::frmlm317variab(State &) {
     design(QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), 10320, 6960);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("MASSIMA TENSIONE IN USCITA :"),
-              {240, 1020, 3015, 255}, Looks::prompt);
-    txtvumax = makeField(this, QStringLiteral("txtvumax"), {3360, 960, 1095, 375},
-                         withTip(Looks::plainField, QStringLiteral("da 1.25 a 100 volt")));
-    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("MINIMA TENSIONE IN USCITA"),
-              {240, 1500, 3015, 255}, Looks::prompt);
-    txtvumin = makeField(this, QStringLiteral("txtvumin"), {3360, 1440, 1095, 375},
-                         withTip(Looks::plainField, QStringLiteral("maggiore di 1.25 volt")));
+    static constexpr InputRow rows[] = {
+        {"txtvumax", "Label1", "MASSIMA TENSIONE IN USCITA :"},
+        {"txtvumin", "Label13", "MINIMA TENSIONE IN USCITA"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3015,
+                                       .fieldLeft = 3360,
+                                       .fieldWidth = 1095,
+                                       .top = 960,
+                                       .pitch = 480,
+                                       .fieldLook = Looks::plainField});
+    txtvumax = fields[0];
+    txtvumin = fields[1];
+    txtvumax->setToolTip(QStringLiteral("da 1.25 a 100 volt"));
+    txtvumin->setToolTip(QStringLiteral("maggiore di 1.25 volt"));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
@@ -373,11 +336,6 @@ void frmlm317variab::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // LM317 as a constant-current source
 
-CurrentSource lm317CurrentSource(double milliamps) {
-    if (!(milliamps > 0 && milliamps <= 1000)) return {Verdict::OutOfRange};
-    return {Verdict::Computed, 1250 / milliamps};
-}
-
 frmlm317correntecost::frmlm317correntecost(State &) {
     design(QStringLiteral(" LM 317  COME GENERATORE DI CORRENTE COSTANTE"), 9360, 5520);
     makeLabel(this, QStringLiteral("Label1"),
@@ -389,7 +347,8 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     // The door alone, drawn at the size it has beside a caption.
     giveDoorPicture(
         makeExitButton(this, QStringLiteral("cmdesci"), {7800, 840, 1335, 495}, {}, Looks::button));
-    lblrisultato = makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, Looks::warning);
+    lblrisultato =
+        makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, Looks::warning);
 
     // Input with its capacitors, the regulator, R1 from its output to the
     // adjust pin, and the load from there to ground.

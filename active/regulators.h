@@ -4,29 +4,16 @@
 // as a constant-current source.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
-
-#include <QString>
 
 class QLabel;
 class QLineEdit;
 
 // --- 78xx with a divider on its common terminal ---
 
-struct RaisedRegulator {
-    Verdict verdict = Verdict::Computed; // OutOfRange: not above nominal, or above 35 V
-    double r1 = 0;                       // whole ohms, shown grouped
-    double r2 = 0;                       // whole ohms
-    double inputVolts = 0;
-};
-// `lowCurrent`: 15 mA through R1 and 5 mA from the common terminal, instead
-// of 25 mA through both.
-RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool lowCurrent);
-
 class RaisedRegulatorWindow : public Form {
   public:
     struct State {
-        float vreg = 0; // nominal voltage of the chosen regulator
+        float vreg = 0; // nominal voltage of the chosen regulator, read by cmdcalcola_Click
     };
     RaisedRegulatorWindow(State &state, bool lowCurrent);
 
@@ -52,21 +39,6 @@ class frm78xxbis : public RaisedRegulatorWindow {
 };
 
 // --- LM317 ---
-
-struct AdjustableRegulator {
-    Verdict verdict = Verdict::Computed; // OutOfRange: a voltage outside what the window takes
-    double r2 = 0;                       // whole ohms below the 220-ohm R1
-    double trimmer = 0;                  // whole ohms, for a range
-    double optimalInput = 0, largestInput = 0;
-};
-AdjustableRegulator lm317(double outputVolts);
-AdjustableRegulator lm317Range(double lowestVolts, double highestVolts);
-
-struct CurrentSource {
-    Verdict verdict = Verdict::Computed; // OutOfRange: not above 0 or above 1000 mA
-    double ohms = 0;                     // shown to one decimal
-};
-CurrentSource lm317CurrentSource(double milliamps);
 
 class frmlm317 : public Form {
   public:

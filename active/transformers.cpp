@@ -1,19 +1,14 @@
 #include "active/transformers.h"
 
 #include "active/active.h"
+#include "active/calc/transformers.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 #include <QComboBox>
-#include <cmath>
-
-namespace {
-// Turns per volt, amperes and wire diameters.
-const QString twoDecimals = QStringLiteral("##0.##");
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Lamination table
@@ -96,35 +91,6 @@ void openLaminationTable(Form *caller) {
 // ---------------------------------------------------------------------------
 // Mains transformer
 
-MainsTransformer mainsTransformer(double widthMm, double heightMm, double primaryVolts, double secondaryVolts,
-                                  float k, int16_t c) {
-    MainsTransformer t;
-    // Mains voltages here are sizes of a winding, not polarities.
-    if (const Verdict v = checkPositive({widthMm, heightMm, primaryVolts, secondaryVolts});
-        v != Verdict::Computed)
-        return {v};
-    t.grossSection = widthMm * heightMm;
-    t.netSection = t.grossSection * 0.95;
-    if (t.grossSection < 160) return {Verdict::TooSmall};
-    if (t.grossSection > 20000) return {Verdict::TooLarge};
-
-    t.watts = toInt16(((t.grossSection * t.grossSection) / 13500) * k);
-    t.turnsPerVoltPrimary = c / t.netSection;
-    const double tp = roundThroughMask(t.turnsPerVoltPrimary, twoDecimals);
-    t.turnsPerVoltSecondary = tp * 1.06;
-    const double ts = roundThroughMask(t.turnsPerVoltSecondary, twoDecimals);
-    t.turnsPrimary = toInt16(tp * primaryVolts);
-    t.turnsSecondary = toInt16(ts * secondaryVolts);
-    t.ampsPrimary = t.watts / primaryVolts;
-    t.ampsSecondary = t.watts / secondaryVolts;
-    // A current shown as 0 would ask for a wire of no thickness.
-    const double ip = checked::positive(roundThroughMask(t.ampsPrimary, twoDecimals));
-    const double is = checked::positive(roundThroughMask(t.ampsSecondary, twoDecimals));
-    t.wirePrimary = checked::sqrt(ip) * 0.72;
-    t.wireSecondary = checked::sqrt(is) * 0.72;
-    return t;
-}
-
 frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     design(QStringLiteral("CALCOLO TRASFORMATORI DI ALIMENTAZIONE"), 10575, 7455);
 
@@ -140,24 +106,26 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
                   "\u00e8 proporzionale alla sezione del nucleo,  la tensione dell'avvolgimento primario e "
                   "quella dell'avvolgimento secondario o dei secondari. La potenza \u00e8 inoltre "
                   "dipendente dalla qualit\u00e0 dei lamierini."),
-              {240, 120, 10095, 735}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
-        ->setWordWrap(true);
-    const char *prompts[][2] = {{"txtlarghezza", "larghezza del nucleo in mm"},
-                                {"Label3", "altezza del nucleo in mm"},
-                                {"Label4", "Tensione primario in Volt"},
-                                {"Label5", "Tensione secondario in Volt"}};
-    const char *fields[] = {"txtlunghezza", "txtaltezza", "txtvp", "txtvs"};
-    QLineEdit *made[4];
-    for (int i = 0; i < 4; ++i) {
-        makeLabel(this, QString::fromLatin1(prompts[i][0]), QString::fromLatin1(prompts[i][1]),
-                  {240, 1020 + i * 480, 2895, 255}, Looks::prompt);
-        made[i] = makeField(this, QString::fromLatin1(fields[i]), {3240, 960 + i * 480, 1455, 375},
-                            Looks::field, i == 2 ? QStringLiteral("230") : QString());
-    }
-    txtlunghezza = made[0];
-    txtaltezza = made[1];
-    txtvp = made[2];
-    txtvs = made[3];
+              {240, 120, 10095, 735}, Looks::darkNote);
+    // The width's prompt carries a field's name, the program's own.
+    static constexpr InputRow rows[] = {
+        {"txtlunghezza", "txtlarghezza", "larghezza del nucleo in mm"},
+        {"txtaltezza", "Label3", "altezza del nucleo in mm"},
+        {"txtvp", "Label4", "Tensione primario in Volt"},
+        {"txtvs", "Label5", "Tensione secondario in Volt"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 2895,
+                                       .fieldLeft = 3240,
+                                       .fieldWidth = 1455,
+                                       .top = 960,
+                                       .pitch = 480});
+    txtlunghezza = fields[0];
+    txtaltezza = fields[1];
+    txtvp = fields[2];
+    txtvs = fields[3];
+    txtvp->setText(QStringLiteral("230"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 4680, 2115, 495});
@@ -169,22 +137,25 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     auto *cmdchiamalunghezza = makeButton(this, QStringLiteral("cmdchiamalunghezza"),
                                           QStringLiteral("PESO/LUNGHEZZA"), {240, 6120, 4455, 495});
 
-    const std::pair<QLabel **, const char *> results[] = {{&lblSL, "SEZIONE LORDA  mmq"},
-                                                          {&lblSN, "SEZIONE NETTA  mmq"},
-                                                          {&lblSP, "SPIRE PER VOLT PRIMARIO"},
-                                                          {&lblSS, "SPIRE PER VOLT SECONDARIO"},
-                                                          {&lbltotSP, "TOTALE SPIRE PRIMARIO"},
-                                                          {&lbltotSS, "TOTALE SPIRE SECONDARIO"},
-                                                          {&lbldiamP, "DIAMETRO DEL FILO PRIM.  mm"},
-                                                          {&lbldiamS, "DIAMETRO DEL FILO SEC.   mm"},
-                                                          {&lblampprim, "AMPER PRIMARIO"},
-                                                          {&lblampsec, "AMPER  SECONDARIO"},
-                                                          {&lblWATT, "POTENZA IN WATT"}};
-    const char *names[] = {"lblSL",    "lblSN",    "lblSP",      "lblSS",     "lbltotSP", "lbltotSS",
-                           "lbldiamP", "lbldiamS", "lblampprim", "lblampsec", "lblWATT"};
-    for (int i = 0; i < 11; ++i)
-        *results[i].first =
-            makeLabel(this, QString::fromLatin1(names[i]), QString::fromLatin1(results[i].second),
+    const struct {
+        QLabel **label;
+        const char *name, *caption;
+    } results[] = {
+        {&lblSL, "lblSL", "SEZIONE LORDA  mmq"},
+        {&lblSN, "lblSN", "SEZIONE NETTA  mmq"},
+        {&lblSP, "lblSP", "SPIRE PER VOLT PRIMARIO"},
+        {&lblSS, "lblSS", "SPIRE PER VOLT SECONDARIO"},
+        {&lbltotSP, "lbltotSP", "TOTALE SPIRE PRIMARIO"},
+        {&lbltotSS, "lbltotSS", "TOTALE SPIRE SECONDARIO"},
+        {&lbldiamP, "lbldiamP", "DIAMETRO DEL FILO PRIM.  mm"},
+        {&lbldiamS, "lbldiamS", "DIAMETRO DEL FILO SEC.   mm"},
+        {&lblampprim, "lblampprim", "AMPER PRIMARIO"},
+        {&lblampsec, "lblampsec", "AMPER  SECONDARIO"},
+        {&lblWATT, "lblWATT", "POTENZA IN WATT"},
+    };
+    for (int i = 0; i < int(std::size(results)); ++i)
+        *results[i].label =
+            makeLabel(this, QString::fromLatin1(results[i].name), QString::fromLatin1(results[i].caption),
                       {5040, 960 + i * 480, 5295, 315}, Looks::result);
     makeCallSign(this, QStringLiteral("Label2"), {9000, 6960, 1335, 255});
 
@@ -202,10 +173,8 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
 }
 
 void frmtrasformatori::Option1_Click(int index) {
-    static constexpr float k[] = {0.8f, 0.83f, 0.86f};
-    static constexpr int16_t c[] = {4100, 3750, 3600};
-    st.k = k[index];
-    st.c = c[index];
+    st.k = laminationQualities[index].k;
+    st.c = laminationQualities[index].c;
 }
 
 void frmtrasformatori::cmdchiamalunghezza_Click() {
@@ -230,57 +199,24 @@ void frmtrasformatori::cmdcalcola_Click() {
     lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + size(t.grossSection));
     lblSN->setText(QStringLiteral("SEZIONE NETTA mmq: ") + size(t.netSection));
     lblSP->setText(QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") +
-                   formatSizeMask(t.turnsPerVoltPrimary, twoDecimals));
+                   formatSizeMask(t.turnsPerVoltPrimary, mainsTransformerMask));
     lblSS->setText(QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") +
-                   formatSizeMask(t.turnsPerVoltSecondary, twoDecimals));
+                   formatSizeMask(t.turnsPerVoltSecondary, mainsTransformerMask));
     lbltotSP->setText(QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + size(t.turnsPrimary));
     lbltotSS->setText(QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + size(t.turnsSecondary));
     lbldiamP->setText(QStringLiteral("DIAMETRO FILO PRIM. mm. ") +
-                      formatSizeMask(t.wirePrimary, twoDecimals));
+                      formatSizeMask(t.wirePrimary, mainsTransformerMask));
     lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") +
-                      formatSizeMask(t.wireSecondary, twoDecimals));
-    lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") + formatMask(t.ampsPrimary, twoDecimals));
-    lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") + formatMask(t.ampsSecondary, twoDecimals));
+                      formatSizeMask(t.wireSecondary, mainsTransformerMask));
+    lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") +
+                        formatMask(t.ampsPrimary, mainsTransformerMask));
+    lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") +
+                       formatMask(t.ampsSecondary, mainsTransformerMask));
     lblWATT->setText(QStringLiteral("POTENZA IN WATT : ") + plainText(t.watts));
 }
 
 // ---------------------------------------------------------------------------
 // Output transformer
-
-const std::vector<OutputValve> &outputValves() {
-    static const std::vector<OutputValve> valves = {
-        {QStringLiteral(" AL 1"), 7000, 3.1},    {QStringLiteral(" AL 4"), 7000, 4.5},
-        {QStringLiteral(" ECL 80"), 11000, 1.0}, {QStringLiteral(" ECL 82"), 3800, 3.3},
-        {QStringLiteral(" ECL 86"), 5600, 4.0},  {QStringLiteral(" EL 3"), 7000, 4.5},
-        {QStringLiteral(" EL 34"), 2500, 12.0},  {QStringLiteral(" EL 41"), 7000, 3.9},
-        {QStringLiteral(" EL 42"), 9000, 2.5},   {QStringLiteral(" EL 84"), 5200, 5.0},
-        {QStringLiteral(" EL 85"), 2400, 5.0},   {QStringLiteral(" EL 86"), 2400, 5.6},
-        {QStringLiteral(" EL 90"), 5000, 4.5},   {QStringLiteral(" EL 95"), 10000, 3.0},
-        {QStringLiteral(" UCL 82"), 3800, 3.0},  {QStringLiteral(" UL 41"), 3000, 4.0},
-        {QStringLiteral(" UL 48"), 2400, 5.6},   {QStringLiteral(" 1A5"), 25000, 0.115},
-        {QStringLiteral(" 1Q5"), 8000, 0.27},    {QStringLiteral(" 6F6"), 7000, 4.5},
-        {QStringLiteral(" 6K6"), 7800, 3.0},     {QStringLiteral(" 6L6"), 5000, 6.5},
-        {QStringLiteral(" 6V6"), 5000, 4.5},     {QStringLiteral(" 6AQ5"), 5500, 6.5},
-    };
-    return valves;
-}
-
-OutputTransformer outputTransformer(double loadOhms, double watts, int16_t speakerOhms) {
-    OutputTransformer t;
-    const double s = 2 * checked::sqrt(watts) + 0.5;
-    const double vp = checked::sqrt(loadOhms * watts);
-    const double np = checked::div(vp * 10000, 25 * 4.44 * s);
-    const double n = checked::sqrt(checked::div(loadOhms, speakerOhms));
-    const double ns = checked::div(np, n);
-    const double ip = checked::sqrt(checked::div(watts, loadOhms));
-    const double is = checked::sqrt(checked::div(watts, speakerOhms));
-    t.sectionCm2 = toInt16(s);
-    t.turnsPrimary = floorInt(np);
-    t.turnsSecondary = floorInt(ns);
-    t.wirePrimary = checked::sqrt(ip) * 0.75;
-    t.wireSecondary = roundThroughText(checked::sqrt(is) * 0.7, 2);
-    return t;
-}
 
 frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     design(QStringLiteral("VALVOLE FINALI  -  CALCOLO TRASFORMATORE D'USCITA "), 10095, 6615);
@@ -398,31 +334,26 @@ void frmtrasfuscita::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Filter choke
 
-FilterChoke filterChoke(double henry, double milliamps, double gapMm) {
-    if (const Verdict v = checkPositive({gapMm, milliamps, henry}); v != Verdict::Computed) return {v};
-    if (gapMm > 0.6) return {Verdict::TooLarge};
-    FilterChoke c;
-    c.wireMm = checked::sqrt(milliamps / 1000) * 0.7;
-    c.sectionCm2 = checked::div(henry * (milliamps * milliamps), 40000 * gapMm);
-    c.turns = checked::div(800000 * gapMm, milliamps);
-    c.windingAreaCm2 = checked::finite((c.wireMm * c.wireMm) * (0.015 * c.turns));
-    return c;
-}
-
 frmimpedenzefiltro::frmimpedenzefiltro(State &) {
     design(QStringLiteral("IMPEDENZE DI FILTRO       PER ALIMENTAZIONE APPARATI VALVOLARI"), 9495, 5415);
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELL'INDUTTANZA IN Henry"),
-              {240, 300, 3375, 255}, Looks::prompt);
-    txthenry = makeField(this, QStringLiteral("txthenry"), {3720, 240, 1215, 375}, Looks::field);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("VALORE DELLA CORRENTE IN mA"),
-              {240, 840, 3375, 255}, Looks::prompt);
-    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3720, 780, 1215, 375}, Looks::field);
-    makeLabel(this, QStringLiteral("lbltraferro"), QStringLiteral("VALORE DEL TRAFERRO IN mm"),
-              {240, 1380, 3375, 255}, Looks::prompt);
-    txttraferro =
-        makeField(this, QStringLiteral("txttraferro"), {3720, 1320, 1215, 375},
-                  withTip(Looks::field, QStringLiteral("da mm 0.1 a mm 0.7")), QStringLiteral("0.3"));
+    static constexpr InputRow rows[] = {
+        {"txthenry", "Label1", "VALORE DELL'INDUTTANZA IN Henry"},
+        {"txtcorrente", "Label2", "VALORE DELLA CORRENTE IN mA"},
+        {"txttraferro", "lbltraferro", "VALORE DEL TRAFERRO IN mm"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3375,
+                                       .fieldLeft = 3720,
+                                       .fieldWidth = 1215,
+                                       .top = 240,
+                                       .pitch = 540});
+    txthenry = fields[0];
+    txtcorrente = fields[1];
+    txttraferro = fields[2];
+    txttraferro->setToolTip(QStringLiteral("da mm 0.1 a mm 0.7"));
+    txttraferro->setText(QStringLiteral("0.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2175, 495});
     auto *cdmesci =

@@ -1,87 +1,18 @@
 #include "active/transistorstages.h"
 
+#include "active/active.h"
+#include "active/calc/transistorstages.h"
+#include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/doorbutton.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
-#include <array>
-
 namespace {
-constexpr std::array<PowerClass, 21> stageTable{{
-    {91, 100, 0, 0, 900},        {85.1, 90, 0, 0, 800},       {75.1, 85, 0, 0, 700},
-    {65.1, 75, 0, 0, 650},       {55.1, 65, 1.3, 1000, 600},  {47.6, 55, 1.4, 950, 550},
-    {42.6, 47.5, 1.5, 900, 500}, {37.5, 42.5, 1.6, 850, 450}, {32.6, 37.5, 1.7, 800, 400},
-    {27.6, 32.5, 1.8, 750, 350}, {22.6, 27.5, 2, 700, 320},   {17.6, 22.5, 2.5, 650, 300},
-    {12.6, 17.5, 3, 600, 280},   {9.6, 12.5, 4, 550, 250},    {8.6, 9.5, 5, 500, 220},
-    {7.6, 8.5, 7, 450, 200},     {6.6, 7.5, 8, 400, 180},     {5.6, 6.5, 9, 350, 150},
-    {4.6, 5.5, 10, 300, 120},    {3.6, 4.5, 15, 250, 100},    {3, 3.5, 20, 200, 80},
-}};
-
 const QString uH = QStringLiteral(" uH");
 const QString pF = QStringLiteral(" pF");
 } // namespace
-
-std::span<const PowerClass> transistorStageTable() {
-    return stageTable;
-}
-
-std::optional<PowerClass> powerClassFor(std::span<const PowerClass> table, double watts) {
-    std::optional<PowerClass> found;
-    double highest = 0;
-    for (const PowerClass &c : table) {
-        if (watts >= c.from && watts <= c.to) return c;
-        if (c.to > highest) highest = c.to;
-    }
-    if (!(watts <= highest)) return std::nullopt;
-    for (const PowerClass &c : table)
-        if (c.from <= watts && (!found || c.from > found->from)) found = c;
-    return found;
-}
-
-CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz,
-                                const CouplingConstants &k) {
-    CouplingNetwork n;
-    const double omega = 6.28 * megahertz;
-    const double xc = checked::div(1000000, picofarads * omega);
-    const double ratio = checked::div(ohms, xc);
-    n.rs = checked::div(ohms, 1 + ratio * ratio);
-    n.xs = checked::div(n.rs * ohms, xc);
-    n.microhenries = checked::div(n.xs + k.q * n.rs, omega);
-    n.a = checked::finite(k.aFactor * (k.aFromXs ? n.xs : n.rs));
-
-    const double underRoot = n.a / k.r2 - 1;
-    if (!(underRoot >= 0)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a};
-    n.b = checked::sqrt(underRoot);
-    // At B = 5 the capacitor to ground has no reactance to give, above it a
-    // negative one: neither is a part anyone can fit.
-    if (!(n.b < 5)) return {Verdict::NoSolution, n.rs, n.xs, n.microhenries, n.a, n.b};
-    const double x1 = k.r2 * n.b;
-    n.c1Pf = checked::div(1000000, x1 * omega);
-    const double x2 = checked::div(k.n.value_or(n.a), 5 - n.b);
-    n.c2Pf = checked::div(1000000, x2 * omega);
-    return n;
-}
-
-CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outputPf, double megahertz) {
-    CouplingNetwork n =
-        couplingNetwork(checked::div(vceo, collectorAmps), outputPf, megahertz, finalStageConstants);
-    if (n.a < 53) n.verdict = Verdict::NoSolution;
-    return n;
-}
-
-QrpNetwork qrpNetwork(double megahertz) {
-    QrpNetwork n;
-    n.verdict = checkPositive({megahertz});
-    if (n.verdict != Verdict::Computed) return n;
-    n.c1Pf = checked::div(1000000, megahertz * 1193.2);
-    n.c2Pf = checked::finite(2 * n.c1Pf);
-    n.microhenries = checked::div(80, megahertz * 6.28);
-    return n;
-}
 
 void openCoilDesignerBeside() {
     Forms::open(QStringLiteral("frmbobine"), Mode::Modeless);
@@ -102,27 +33,24 @@ void coaxSocket(Schematic &d, QPoint at) {
 // ---------------------------------------------------------------------------
 // Final stage of more than 3 W
 
-const QString frmfinale_antenna::notValid = QStringLiteral("VALORE NON VALIDO");
-
 frmfinale_antenna::frmfinale_antenna(State &) {
     design(QStringLiteral("COLLEGAMENTO DI UNO STADIO FINALE DA OLTRE 3 WATT AD UN CAVO COASSIALE"), 10320,
            6840);
 
-    const struct {
-        const char *label, *caption, *field;
-    } rows[] = {
-        {"Label4", "POTENZA MAX DEL TRANSISTOR in WATT", "txtwatt"},
-        {"Label6", "FREQUENZA IN MHz", "txtfrequenza"},
-        {"Label2", "VCEO TENS.MAX COLLETTORE-EMETTITORE", "txtvceo"},
-        {"Label8", "MAX CORRENTE CONTINUA DI COLLETTORE", "txtcorrente"},
+    static constexpr InputRow rows[] = {
+        {"txtwatt", "Label4", "POTENZA MAX DEL TRANSISTOR in WATT"},
+        {"txtfrequenza", "Label6", "FREQUENZA IN MHz"},
+        {"txtvceo", "Label2", "VCEO TENS.MAX COLLETTORE-EMETTITORE"},
+        {"txtcorrente", "Label8", "MAX CORRENTE CONTINUA DI COLLETTORE"},
     };
-    QLineEdit *fields[4];
-    for (int i = 0; i < 4; ++i) {
-        const int top = 240 + i * 540;
-        makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
-                  {240, top + 60, 4440, 255}, Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(rows[i].field), {4800, top, 1335, 375}, Looks::plainField);
-    }
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4440,
+                                       .fieldLeft = 4800,
+                                       .fieldWidth = 1335,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldLook = Looks::plainField});
     txtwatt = fields[0];
     txtfrequenza = fields[1];
     txtvceo = fields[2];
@@ -194,10 +122,10 @@ void frmfinale_antenna::cmdcalcola_Click() {
     // Without a collector current the collector has no resistance to match;
     // a voltage of 0 leaves A at 0. Neither has a sign here, so two negative
     // ones make no resistance either.
-    if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, notValid);
-    if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, notValid);
+    if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, invalidStageValue);
+    if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     const CouplingNetwork n = finalStageNetwork(v, ic, cout, f);
-    if (n.verdict != Verdict::Computed) return refuse(txtwatt, notValid);
+    if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 3) + uH);
     lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + pF);
     lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + pF);

@@ -1,49 +1,12 @@
 #include "active/valvepi.h"
 
 #include "active/active.h"
+#include "active/calc/valvepi.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
-
-std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor) {
-    if (checkPositive({volts, milliamps}) != Verdict::Computed) return std::nullopt;
-    return floorInt(checked::div(volts, (milliamps / 1000) * classFactor));
-}
-
-PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
-    PiNetwork p;
-    p.verdict = checkPositive({zin, zout, q, megahertz});
-    if (p.verdict != Verdict::Computed) return p;
-    if (zin > 6000) zin = 6000;
-    if (zin <= zout) {
-        p.verdict = Verdict::Inverted;
-        return p;
-    }
-    const double r = zin / zout;
-    // A ratio that reaches Q squared plus one has no network of this kind.
-    if (q * q + 1 <= r) {
-        p.verdict = Verdict::TooSmall;
-        return p;
-    }
-    p.zin = zin;
-    const double xc1 = checked::div(zin, q);
-    const double xc2 = zout * checked::sqrt(r / ((q * q + 1) - r));
-    const double xl = checked::div(q * zin + checked::div(zin * zout, xc2), q * q + 1);
-    // A part that rounds to 0 as shown (two decimals of a picofarad, one of a
-    // microhenry) is no part anyone can fit.
-    const double c1 = checked::div(159000, megahertz * xc1);
-    checked::positive(roundThroughText(c1, 2));
-    p.c1 = c1;
-    p.c2 = checked::positive(roundThroughText(checked::div(159000, megahertz * xc2), 2));
-    const double l = checked::div(xl, megahertz * 6.28318);
-    p.microhenries = l;
-    p.roundedMicrohenries = checked::positive(roundThroughText(l, 1));
-    return p;
-}
 
 // ---------------------------------------------------------------------------
 
@@ -56,12 +19,19 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
     Option1.add(Frame1, 0, QStringLiteral("CLASSE \" A \""), {240, 300, 2295, 315}, Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("CLASSE \" B \""), {240, 720, 2295, 315}, Looks::prompt);
     Option1.add(Frame1, 2, QStringLiteral("CLASSE \" C \""), {240, 1140, 2295, 315}, Looks::prompt);
-    makeLabel(this, QStringLiteral("lbltensioneanodica"), QStringLiteral("TENSIONE ANODICA in Volt"),
-              {3360, 420, 3135, 255}, Looks::prompt);
-    txtvolt = makeField(this, QStringLiteral("txtvolt"), {6600, 360, 1575, 375}, Looks::field);
-    makeLabel(this, QStringLiteral("lblcorrenteanodica"), QStringLiteral("CORRENTE ANODICA in milliAmp"),
-              {3360, 1020, 3135, 255}, Looks::prompt);
-    txtamp = makeField(this, QStringLiteral("txtamp"), {6600, 960, 1575, 375}, Looks::field);
+    static constexpr InputRow rows[] = {
+        {"txtvolt", "lbltensioneanodica", "TENSIONE ANODICA in Volt"},
+        {"txtamp", "lblcorrenteanodica", "CORRENTE ANODICA in milliAmp"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 3360,
+                                       .labelWidth = 3135,
+                                       .fieldLeft = 6600,
+                                       .fieldWidth = 1575,
+                                       .top = 360,
+                                       .pitch = 600});
+    txtvolt = fields[0];
+    txtamp = fields[1];
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2775, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {3360, 2040, 2175, 495}, QStringLiteral("E S C I"));
@@ -71,21 +41,18 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
     lblza = makeLabel(this, QStringLiteral("lblza"), QString(), {240, 2760, 8175, 375}, Looks::result);
     makeDecimalHint(
         this, QStringLiteral("Label1"), {3360, 1560, 5055, 375}, Looks::hint,
-        QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"))
-        ->setWordWrap(true);
+        QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"));
     makeCallSign(this, QStringLiteral("Label4"), {7200, 3720, 1215, 255});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamapigreco, [this] { cmdchiamapigreco_Click(); });
-    onChange(this, txtvolt, [this] { txtvolt_Change(); });
-    onChange(this, txtamp, [this] { txtamp_Change(); });
+    onChange(this, {txtvolt, txtamp}, [this] { lblza->clear(); });
 }
 
 void frmimpanodica::Option1_Click(int index) {
-    static constexpr double k[] = {1.3, 1.57, 2};
     lblza->clear();
-    st.k = k[index];
+    st.k = anodeClassFactors[index];
 }
 
 void frmimpanodica::cmdcalcola_Click() {
@@ -113,20 +80,27 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
         QStringLiteral("L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA DEL CARICO "
                        "( ANT.)"),
         {240, 120, 9975, 255}, Looks::prompt);
-    const char *prompts[][2] = {{"Label2", "IMPEDENZA IN ENTRATA in OHM"},
-                                {"Label3", " IMPEDENZA D'USCITA  in OHM"},
-                                {"Label6", "FREQUENZA DI LAVORO in MHz"},
-                                {"Label5", "FATTORE DI MERITO  \" Q \" da 12 a 14"}};
-    for (int i = 0; i < 4; ++i)
-        makeLabel(this, QString::fromLatin1(prompts[i][0]), QString::fromLatin1(prompts[i][1]),
-                  {240, 660 + i * 540, 3495, 255}, Looks::prompt);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3840, 600, 1335, 375},
-                         withTip(Looks::field, QStringLiteral("Zin > Zout  e < 6000")));
-    txtout = makeField(this, QStringLiteral("txtout"), {3840, 1140, 1335, 375},
-                       withTip(Looks::field, QStringLiteral("Zin > Zout")), QStringLiteral("50"));
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 1680, 1335, 375}, Looks::field);
-    txtq = makeField(this, QStringLiteral("txtq"), {3840, 2220, 1335, 375}, Looks::field,
-                     QStringLiteral("12.3"));
+    static constexpr InputRow rows[] = {
+        {"txtinput", "Label2", "IMPEDENZA IN ENTRATA in OHM"},
+        {"txtout", "Label3", " IMPEDENZA D'USCITA  in OHM"},
+        {"txtfrequenza", "Label6", "FREQUENZA DI LAVORO in MHz"},
+        {"txtq", "Label5", "FATTORE DI MERITO  \" Q \" da 12 a 14"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3495,
+                                       .fieldLeft = 3840,
+                                       .fieldWidth = 1335,
+                                       .top = 600,
+                                       .pitch = 540});
+    txtinput = fields[0];
+    txtout = fields[1];
+    txtfrequenza = fields[2];
+    txtq = fields[3];
+    txtinput->setToolTip(QStringLiteral("Zin > Zout  e < 6000"));
+    txtout->setToolTip(QStringLiteral("Zin > Zout"));
+    txtout->setText(QStringLiteral("50"));
+    txtq->setText(QStringLiteral("12.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2880, 2415, 495});
     auto *cmdchiudi =
@@ -149,8 +123,7 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
         this, QStringLiteral("Label1"),
         QStringLiteral("PER IL FATTORE \" Q \" CONVIENE ADOTTARE PER I 28 MHz UN VALORE DI 12 CHE SALE IN "
                        "PROPORZIONE FINO A 12,5 PER I 7 MHz. SOLO PER GLI 80 METRI SARA'  = 14"),
-        {240, 6480, 8655, 495}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue})
-        ->setWordWrap(true);
+        {240, 6480, 8655, 495}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label7"), {9000, 6720, 1215, 255});
 
     // Input, C1 to ground, the coil as a row of circles, C2 to ground, output.

@@ -1,5 +1,5 @@
 // Bias of a common-emitter stage: the resistors, the operating point and the window.
-#include "active/bias.h"
+#include "active/calc/bias.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
@@ -118,44 +118,25 @@ class TestBias : public QObject {
         QCOMPARE(labelText(w, "lblstabilita"), QString());
     }
 
-    void windowRefusesAndKeepsResults_data() {
-        QTest::addColumn<QString>("load");
-        QTest::addColumn<QString>("beta");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("missing beta") << "47000"
-                                      << ""
-                                      << "MANCANO DATI"
-                                      << "txtVcc";
-        QTest::newRow("negative load and beta") << "-47000"
-                                                << "-100"
-                                                << "MANCANO DATI"
-                                                << "txtVcc";
-        QTest::newRow("load too high") << "2000000"
-                                       << "100"
-                                       << "CALCOLO IMPOSSIBILE CON I DATI INSERITI"
-                                       << "txtZC";
+    // A refusal keeps the last results. Where the refused field has the
+    // cursor from the opening, an earlier refusal takes it away first, so that
+    // the row sees the cursor come back.
+    void windowRefusals_data() {
+        const char *kept = "lblR4=IL VALORE DI R4 E' 2350 OHM|lblstabilita=";
+        refusalRows({
+            {"frmpolarizztransistor",
+             "txtbeta=100;cmdcalcola;txtZC=2000000;cmdcalcola;txtZC=47000;txtbeta=;txtguadagno=25;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtVcc", kept},
+            {"frmpolarizztransistor",
+             "txtbeta=100;cmdcalcola;txtZC=2000000;cmdcalcola;txtZC=-47000;txtbeta=-100;txtguadagno=25;"
+             "cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtVcc", kept},
+            {"frmpolarizztransistor",
+             "txtbeta=100;cmdcalcola;txtZC=2000000;txtbeta=100;txtguadagno=25;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtZC", kept},
+        });
     }
-    void windowRefusesAndKeepsResults() {
-        QFETCH(QString, load);
-        QFETCH(QString, beta);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmpolarizztransistor");
-        type(w, "txtbeta", "100");
-        click(w, "cmdcalcola");
-        type(w, "txtZC", load);
-        type(w, "txtbeta", beta);
-        type(w, "txtguadagno", "25");
-        button(w, "CMDESCI")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, cursor));
-        QCOMPARE(labelText(w, "lblR4"), QString("IL VALORE DI R4 E' 2350 OHM"));
-        QCOMPARE(labelText(w, "lblstabilita"), QString());
-    }
+    void windowRefusals() { checkRefusal(); }
 
     // The longest results that plausible values give show whole: `type` and
     // `click` look at the screen after every step, and no message box comes.

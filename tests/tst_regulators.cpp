@@ -1,5 +1,6 @@
 // Three-terminal regulators: raised 78xx, LM317 for a voltage and a range,
 // and the LM317 current source.
+#include "active/calc/regulators.h"
 #include "active/regulators.h"
 #include "extremerows.h"
 #include "testkit.h"
@@ -94,19 +95,22 @@ class TestRegulators : public QObject {
         QCOMPARE(labelText(w, "lblvout"), QString("9 Volt Out"));
         QVERIFY(control<QLabel>(w, "Label7")->isVisibleTo(w));
 
-        // 9 V is now below the nominal 12 V.
-        type(w, "txtvu", "9");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("DATO NON CONGRUO"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtvu"));
-        QCOMPARE(labelText(w, "lblr1"), QString("R1"));
-
         w = reopen(window);
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(FormRegistry::instance().state<frm78xx>(window).vreg, 5.0f);
     }
+
+    // 9 V is below the nominal 12 V of the 7812; the opening focus stands on
+    // the 7805.
+    void raisedWindowRefusals_data() {
+        refusalRows({
+            {"frm78xx", "txtvu=9;cmdcalcola;Option1_2;txtvu=9;cmdcalcola", "DATO NON CONGRUO",
+             "MESSAGGIO DI ERRORE", "txtvu", "lblr1=R1|lblr2=R2"},
+            {"frm78xxbis", "txtvu=9;cmdcalcola;Option1_2;txtvu=9;cmdcalcola", "DATO NON CONGRUO",
+             "MESSAGGIO DI ERRORE", "txtvu", "lblr1=R1|lblr2=R2"},
+        });
+    }
+    void raisedWindowRefusals() { checkRefusal(); }
 
     void lm317_data() {
         QTest::addColumn<double>("volts");

@@ -1,7 +1,7 @@
 // Coupling networks of transistor stages: the power classes, the network
 // arithmetic and the four windows that use them.
-#include "active/oscillatorcoupling.h"
-#include "active/transistorstages.h"
+#include "active/calc/oscillatorcoupling.h"
+#include "active/calc/transistorstages.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
@@ -236,71 +236,36 @@ class TestTransistorStages : public QObject {
         QCOMPARE(labelText(w, "lblc2"), expected);
     }
 
+    // The drawing keeps naming its parts. Where the refused field has the
+    // cursor from the opening, the collector current is left out at first, so
+    // that its refusal takes the cursor away and the row sees it come back.
     void finalStageRefusals_data() {
-        QTest::addColumn<QString>("watts");
-        QTest::addColumn<QString>("megahertz");
-        QTest::addColumn<QString>("volts");
-        QTest::addColumn<QString>("amps");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("no collector voltage") << "10"
-                                              << "14"
-                                              << "0"
-                                              << "2"
-                                              << "txtwatt";
-        QTest::newRow("no collector current") << "10"
-                                              << "14"
-                                              << "36"
-                                              << ""
-                                              << "txtcorrente";
-        QTest::newRow("negative collector current") << "10"
-                                                    << "14"
-                                                    << "36"
-                                                    << "-2"
-                                                    << "txtcorrente";
-        QTest::newRow("negative collector voltage") << "10"
-                                                    << "14"
-                                                    << "-36"
-                                                    << "2"
-                                                    << "txtwatt";
-        // Their ratio is positive, but neither is a collector's.
-        QTest::newRow("both negative") << "10"
-                                       << "14"
-                                       << "-36"
-                                       << "-2"
-                                       << "txtcorrente";
-        QTest::newRow("B above 5") << "3"
-                                   << "28"
-                                   << "12"
-                                   << "0.25"
-                                   << "txtwatt";
-        QTest::newRow("B above 5, second case") << "3"
-                                                << "28"
-                                                << "36"
-                                                << "0.5"
-                                                << "txtwatt";
+        const char *untouched = "lblbobina=bobina|lblc1=C 1|lblc2=C 2|lbljaf=JAF";
+        refusalRows({
+            // No collector voltage, or a negative one.
+            {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=0;cmdcalcola;txtcorrente=2;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
+            {"frmfinale_antenna",
+             "txtwatt=10;txtfrequenza=14;txtvceo=-36;cmdcalcola;txtcorrente=2;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
+            // No collector current, or a negative one.
+            {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
+            {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=-2;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
+            // Their ratio is positive, but neither is a collector's.
+            {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=-36;txtcorrente=-2;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
+            // B above 5.
+            {"frmfinale_antenna",
+             "txtwatt=3;txtfrequenza=28;txtvceo=12;cmdcalcola;txtcorrente=0.25;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
+            {"frmfinale_antenna",
+             "txtwatt=3;txtfrequenza=28;txtvceo=36;cmdcalcola;txtcorrente=0.5;cmdcalcola",
+             "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
+        });
     }
-    void finalStageRefusals() {
-        QFETCH(QString, watts);
-        QFETCH(QString, megahertz);
-        QFETCH(QString, volts);
-        QFETCH(QString, amps);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmfinale_antenna");
-        type(w, "txtwatt", watts);
-        type(w, "txtfrequenza", megahertz);
-        type(w, "txtvceo", volts);
-        type(w, "txtcorrente", amps);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("VALORE NON VALIDO"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, cursor));
-        QCOMPARE(labelText(w, "lblbobina"), QString("bobina"));
-        QCOMPARE(labelText(w, "lblc1"), QString("C 1"));
-        QCOMPARE(labelText(w, "lblc2"), QString("C 2"));
-        QCOMPARE(labelText(w, "lbljaf"), QString("JAF"));
-    }
+    void finalStageRefusals() { checkRefusal(); }
 
     void oscillatorComputes() {
         AlertRecorder alerts;

@@ -1,7 +1,8 @@
 // Valve-era iron and the valve output stage: lamination table, mains and
 // output transformers, filter choke, anode impedance and pi network.
+#include "active/calc/transformers.h"
+#include "active/calc/valvepi.h"
 #include "active/transformers.h"
-#include "active/valvepi.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
@@ -121,13 +122,6 @@ class TestValveIron : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 52"));
         QCOMPARE(labelText(w, "lblSP"), QString("SPIRE PER VOLT PRIMARIO N. 4,21"));
-
-        type(w, "txtaltezza", "5");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("SEZIONE TROPPO PICCOLA"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
-        QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 52"));
 
         // Reopening starts with the low quality again.
         w = reopen("frmtrasformatori");
@@ -265,25 +259,7 @@ class TestValveIron : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lbln"), QString("IL NUMERO DELLE SPIRE E'   2.400"));
         QCOMPARE(labelText(w, "lblsa"), QString("AREA OCCUPATA DALL'AVVOLGIMENTO 1,76 cmq"));
-        type(w, "txttraferro", "0.61");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("VALORE MAX 0.6 mm"));
-        QCOMPARE(w->focusWidget(), field(w, "txttraferro"));
-        QCOMPARE(labelText(w, "lbld"), QString("DIAMETRO DEL FILO 0,22 mm"));
-        type(w, "txtcorrente", "");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txthenry"));
-        // Two negatives are refused like one; the last results stay.
-        type(w, "txtcorrente", "100");
-        type(w, "txthenry", "-10");
-        type(w, "txttraferro", "-0.3");
-        button(w, "cdmesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(3));
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txthenry"));
-        QCOMPARE(labelText(w, "lbln"), QString("IL NUMERO DELLE SPIRE E'   2.400"));
+        QVERIFY(alerts.alerts.empty());
     }
 
     // --- anode impedance and pi network ---
@@ -316,9 +292,7 @@ class TestValveIron : public QObject {
         QCOMPARE(labelText(w, "lblza"), QString("L'IMPEDENZA ANODICA DELLA VALVOLA E' 2777 OHM"));
         type(w, "txtamp", "");
         QCOMPARE(labelText(w, "lblza"), QString());
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txtvolt"));
+        QVERIFY(alerts.alerts.empty());
     }
 
     void piNetwork_data() {
@@ -396,26 +370,44 @@ class TestValveIron : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 200 nanoHENRY"));
         QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
-        type(w, "txtinput", "6000");
-        type(w, "txtout", "20");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("FATTORE Q TROPPO BASSO"));
-        QCOMPARE(w->focusWidget(), field(w, "txtq"));
-        QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
-        // Two negative impedances are as missing as one.
-        type(w, "txtinput", "-2000");
-        type(w, "txtout", "-50");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txtinput"));
-        QCOMPARE(labelText(w, "lblzout"), QString("50 OHM"));
-        // A coil that rounds to nothing is no result either.
-        type(w, "txtinput", "60");
-        type(w, "txtout", "50");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
-        QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
+        QVERIFY(alerts.alerts.empty());
     }
+
+    // A refusal keeps the last results and takes the cursor, from wherever it
+    // stood, to the field at fault.
+    void windowRefusals_data() {
+        refusalRows({
+            {"frmtrasformatori",
+             "txtlunghezza=30;txtaltezza=30;txtvs=12;cmdcalcola;Option1_2;cmdcalcola;txtaltezza=5;cmdcalcola",
+             "SEZIONE TROPPO PICCOLA", "MESSAGGIO DI ERRORE", "txtlunghezza", "lblWATT=POTENZA IN WATT : 52"},
+            {"frmimpedenzefiltro", "txthenry=10;txtcorrente=100;cmdcalcola;txttraferro=0.61;cmdcalcola",
+             "VALORE MAX 0.6 mm", "MESSAGGIO DI ERRORE", "txttraferro", "lbld=DIAMETRO DEL FILO 0,22 mm"},
+            {"frmimpedenzefiltro",
+             "txthenry=10;txtcorrente=100;cmdcalcola;txttraferro=0.61;cmdcalcola;txtcorrente=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txthenry", "lbld=DIAMETRO DEL FILO 0,22 mm"},
+            // Two negatives are refused like one.
+            {"frmimpedenzefiltro",
+             "txthenry=10;txtcorrente=100;cmdcalcola;txttraferro=0.61;cmdcalcola;"
+             "txthenry=-10;txttraferro=-0.3;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txthenry", "lbln=IL NUMERO DELLE SPIRE E'   2.400"},
+            {"frmimpanodica", "Option1_2;txtvolt=250;cmdcalcola", "MANCANO DATI", "MESSAGGIO DI ERRORE",
+             "txtvolt", "lblza="},
+            {"frmadattimppassabasso",
+             "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola",
+             "FATTORE Q TROPPO BASSO", "MESSAGGIO DI ERRORE", "txtq", "lbll=200 nanoH"},
+            // Two negative impedances are as missing as one.
+            {"frmadattimppassabasso",
+             "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
+             "txtinput=-2000;txtout=-50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtinput", "lblzout=50 OHM"},
+            // A coil that rounds to nothing is no result either.
+            {"frmadattimppassabasso",
+             "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
+             "txtinput=-2000;txtout=-50;cmdcalcola;txtinput=60;txtout=50;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", "lbll=200 nanoH"},
+        });
+    }
+    void windowRefusals() { checkRefusal(); }
 
     void stageWindowsOpenEachOther() {
         auto *a = openForm<Form>("frmimpanodica");

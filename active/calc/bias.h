@@ -1,0 +1,31 @@
+#pragma once
+// Bias resistors of a common-emitter stage without an emitter bypass
+// capacitor, with the operating point they give.
+#include "common/calc/verdict.h"
+
+#include <QString>
+#include <cstdint>
+
+// Whole ohms with grouping; a value read back from it is the rounded one, so
+// R2 and R3 go on as the window shows them.
+inline const QString biasOhmsMask = QStringLiteral("####,###");
+
+struct CommonEmitterBias {
+    // MissingData: an input 0 or negative; NoSolution: a resistor rounds to
+    // 0 ohm, or R4 passes 32767 ohm.
+    Verdict verdict = Verdict::Computed;
+    bool excessiveGain = false;
+    // Whole ohms: R2 and R3 as their grouped mask rounds them; R1 before its
+    // mask, which ends in a blank.
+    double r1 = 0, r2 = 0, r3 = 0;
+    int16_t r4 = 0;
+    float collectorAmps = 0, collectorMilliamps = 0;
+    double acrossR3 = 0, emitterVolts = 0, baseVolts = 0;
+    double baseMilliamps = 0;
+    float dividerMilliamps = 0;
+    double largestInputVolts = 0;
+    double inputOhms = 0; // before its grouped mask
+};
+
+// Supply in volts, load in ohms, the wanted gain and the transistor's beta.
+CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, double beta);

@@ -1,0 +1,44 @@
+#include "active/calc/regulators.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool lowCurrent) {
+    const double vreg = nominalVolts;
+    if (outputVolts <= vreg || outputVolts > 35) return {Verdict::OutOfRange};
+    RaisedRegulator r;
+    const double r1Exact = lowCurrent ? vreg / (0.001 * 15) : vreg / 0.025;
+    const double r1 = r.r1 = roundThroughText(r1Exact, 0);
+    const double r2Exact = lowCurrent ? checked::div((outputVolts - vreg) * r1, vreg + 0.001 * 5 * r1)
+                                      : (outputVolts - vreg) / 0.025;
+    r.r2 = roundThroughText(r2Exact, 0);
+    r.inputVolts = outputVolts * 1.4;
+    return r;
+}
+
+AdjustableRegulator lm317(double outputVolts) {
+    if (!(outputVolts > 1.25 && outputVolts <= 100)) return {Verdict::OutOfRange};
+    AdjustableRegulator r;
+    r.r2 = floorInt((outputVolts / 1.25 - 1) * 220);
+    r.optimalInput = outputVolts * 1.3;
+    r.largestInput = outputVolts + 30;
+    return r;
+}
+
+AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
+    if (highestVolts <= 1.25 || highestVolts > 100) return {Verdict::OutOfRange};
+    if (lowestVolts < 1.25 || highestVolts < lowestVolts) return {Verdict::OutOfRange};
+    AdjustableRegulator r;
+    const double top = floorInt(220 * (highestVolts / 1.25 - 1));
+    r.r2 = floorInt(220 * (lowestVolts / 1.25 - 1));
+    r.trimmer = floorInt(top - r.r2);
+    r.optimalInput = highestVolts * 1.2;
+    // The most the regulator may drop is reached at the lowest setting.
+    r.largestInput = lowestVolts + 30;
+    return r;
+}
+
+CurrentSource lm317CurrentSource(double milliamps) {
+    if (!(milliamps > 0 && milliamps <= 1000)) return {Verdict::OutOfRange};
+    return {Verdict::Computed, 1250 / milliamps};
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Three-terminal regulators: a fixed 78xx raised above its nominal voltage,
+// the adjustable LM317 (and LM337) for one voltage or a range, and the LM317
+// as a constant-current source.
+#include "common/calc/verdict.h"
+
+// --- 78xx with a divider on its common terminal ---
+
+// The fixed regulators the window offers, in its order.
+struct FixedRegulator {
+    int type;
+    float nominalVolts;
+};
+inline constexpr FixedRegulator fixedRegulators[] = {{7805, 5},  {7808, 8},  {7812, 12},
+                                                     {7815, 15}, {7818, 18}, {7824, 24}};
+
+struct RaisedRegulator {
+    Verdict verdict = Verdict::Computed; // OutOfRange: not above nominal, or above 35 V
+    double r1 = 0;                       // whole ohms, shown grouped
+    double r2 = 0;                       // whole ohms
+    double inputVolts = 0;
+};
+// `lowCurrent`: 15 mA through R1 and 5 mA from the common terminal, instead
+// of 25 mA through both.
+RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool lowCurrent);
+
+// --- LM317 ---
+
+struct AdjustableRegulator {
+    Verdict verdict = Verdict::Computed; // OutOfRange: a voltage outside what the window takes
+    double r2 = 0;                       // whole ohms below the 220-ohm R1
+    double trimmer = 0;                  // whole ohms, for a range
+    double optimalInput = 0, largestInput = 0;
+};
+AdjustableRegulator lm317(double outputVolts);
+AdjustableRegulator lm317Range(double lowestVolts, double highestVolts);
+
+struct CurrentSource {
+    Verdict verdict = Verdict::Computed; // OutOfRange: not above 0 or above 1000 mA
+    double ohms = 0;                     // shown to one decimal
+};
+CurrentSource lm317CurrentSource(double milliamps);

@@ -1,0 +1,63 @@
+#pragma once
+// Coupling a transistor stage to what drives it or what it drives: the power
+// classes of bipolar transistors and the coupling network (series coil,
+// capacitor to ground, series capacitor) computed from them.
+#include "common/calc/verdict.h"
+
+#include <optional>
+#include <span>
+
+// A power class: the range of powers it holds (watts, bounds inclusive) and
+// the transistor's input resistance and capacitance and output capacitance.
+struct PowerClass {
+    double from, to;
+    double ohms, inputPf, outputPf;
+};
+
+// The classes of power transistors, from 100 W down to 3 W.
+std::span<const PowerClass> transistorStageTable();
+
+// The class that holds the power. Between two classes (the bounds step by
+// tenths, so 12.55 W lies in no class) the one with the largest lower bound
+// not above the power answers, which is the class the table gives to every
+// power it covers. Outside the table: none.
+std::optional<PowerClass> powerClassFor(std::span<const PowerClass> table, double watts);
+
+// The constants with which a window runs the coupling network.
+struct CouplingConstants {
+    double q;       // quality factor of the coil
+    double aFactor; // A = aFactor x Rs, or x Xs where aFromXs
+    bool aFromXs;
+    double r2;               // resistance on the far side
+    std::optional<double> n; // numerator of the capacitor to ground; A when absent
+};
+
+struct CouplingNetwork {
+    // NoSolution: A / R2 below 1, or B at or above 5: no network of this shape.
+    Verdict verdict = Verdict::Computed;
+    double rs = 0, xs = 0;   // series equivalent of R parallel to C
+    double microhenries = 0; // the coil
+    double a = 0, b = 0;
+    double c1Pf = 0, c2Pf = 0; // series capacitor, capacitor to ground
+};
+
+// R (ohm) and C (pF) on the transistor side, f in MHz. The coil and A are
+// worked out even when the capacitors cannot be.
+CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz, const CouplingConstants &k);
+
+inline constexpr CouplingConstants finalStageConstants{10, 60, false, 52, std::nullopt};
+inline constexpr CouplingConstants exciterConstants{5, 60, false, 52, 1352};
+inline constexpr CouplingConstants oscillatorConstants{3, 26, true, 35, 910};
+
+// The final stage matched from its collector: VCEO (volts) over the largest
+// collector current (amperes) with the transistor's output capacitance (pF).
+// NoSolution also when A falls short of 53, which the window never takes.
+CouplingNetwork finalStageNetwork(double vceo, double collectorAmps, double outputPf, double megahertz);
+
+// The QRP stage, from the frequency alone; MissingData for a frequency of 0
+// or below.
+struct QrpNetwork {
+    Verdict verdict = Verdict::Computed;
+    double microhenries = 0, c1Pf = 0, c2Pf = 0;
+};
+QrpNetwork qrpNetwork(double megahertz);

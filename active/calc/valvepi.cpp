@@ -1,0 +1,33 @@
+#include "active/calc/valvepi.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor) {
+    if (checkPositive({volts, milliamps}) != Verdict::Computed) return std::nullopt;
+    return floorInt(checked::div(volts, (milliamps / 1000) * classFactor));
+}
+
+PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
+    if (const Verdict v = checkPositive({zin, zout, q, megahertz}); v != Verdict::Computed) return {v};
+    if (zin > 6000) zin = 6000;
+    if (zin <= zout) return {Verdict::Inverted};
+    const double r = zin / zout;
+    // A ratio that reaches Q squared plus one has no network of this kind.
+    if (q * q + 1 <= r) return {Verdict::TooSmall};
+    PiNetwork p;
+    p.zin = zin;
+    const double xc1 = checked::div(zin, q);
+    const double xc2 = zout * checked::sqrt(r / ((q * q + 1) - r));
+    const double xl = checked::div(q * zin + checked::div(zin * zout, xc2), q * q + 1);
+    // A part that rounds to 0 as shown (two decimals of a picofarad, one of a
+    // microhenry) is no part anyone can fit.
+    const double c1 = checked::div(159000, megahertz * xc1);
+    checked::positive(roundThroughText(c1, 2));
+    p.c1 = c1;
+    p.c2 = checked::positive(roundThroughText(checked::div(159000, megahertz * xc2), 2));
+    const double l = checked::div(xl, megahertz * 6.28318);
+    p.microhenries = l;
+    p.roundedMicrohenries = checked::positive(roundThroughText(l, 1));
+    return p;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The output stage of a valve transmitter: the anode load impedance for a
+// class of operation, and the pi network that matches it to the antenna.
+#include "common/calc/verdict.h"
+
+#include <optional>
+
+// The factor of each class of operation the window offers: A, B and C.
+inline constexpr double anodeClassFactors[] = {1.3, 1.57, 2};
+
+// Anode volts and milliamperes with the class factor; whole ohms, rounded
+// down. Nothing when either is 0 or negative.
+std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor);
+
+struct PiNetwork {
+    // MissingData: a value 0 or negative; Inverted: the input impedance not
+    // above the output one; TooSmall: a Q too low for the impedance ratio.
+    Verdict verdict = Verdict::Computed;
+    double zin = 0;          // after the limit of 6000 ohm
+    double c1 = 0;           // pF, shown to two decimals
+    double c2 = 0;           // pF, rounded to two decimals
+    double microhenries = 0; // shown to one decimal
+    double roundedMicrohenries = 0;
+};
+// A capacitor or coil that rounds to 0 as shown is an arithmetic fault.
+PiNetwork piNetwork(double zin, double zout, double q, double megahertz);
