@@ -204,8 +204,8 @@ inline QString labelText(QWidget *form, const QString &name) {
     return control<QLabel>(form, name)->text();
 }
 
-// "name=text" pairs, or "name:hidden" / "name:shown" for any control; the
-// first that differs is described, or nothing.
+// "name=text" pairs for labels and fields, or "name:hidden" / "name:shown"
+// for any control; the first that differs is described, or nothing.
 inline QString labelMismatch(QWidget *form, const QStringList &expected) {
     for (const QString &pair : expected) {
         if (!pair.contains(QLatin1Char('=')) && pair.contains(QLatin1Char(':'))) {
@@ -217,7 +217,9 @@ inline QString labelMismatch(QWidget *form, const QStringList &expected) {
         }
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         const QString name = pair.left(eq), want = pair.mid(eq + 1);
-        const QString got = labelText(form, name);
+        // A field reads as a label does: what it shows.
+        auto *typed = form->findChild<QLineEdit *>(name);
+        const QString got = typed ? typed->text() : labelText(form, name);
         if (got != want) return QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(name, got, want);
     }
     return {};
