@@ -1,5 +1,6 @@
 // The multilayer coil calculators: circular bobbin (from inductance or turns,
 // and from wire and turns) and rectangular former.
+#include "coils/calc/multilayer.h"
 #include "coils/multilayer.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"

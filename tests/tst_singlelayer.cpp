@@ -1,5 +1,6 @@
 // The single-layer coil designers and the wire-gauge converter: arithmetic,
 // refusals, clearing, opening focus, and how they open and place each other.
+#include "coils/calc/singlelayer.h"
 #include "coils/singlelayer.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
@@ -302,7 +303,6 @@ class TestSingleLayer : public QObject {
         QCOMPARE(field(w, "txtawg")->text(), fieldAfter);
         QCOMPARE(labelText(w, "lbld"), "IL DIAMETRO DEL FILO CORRISPONDE A " + diameter + " MILLIMETRI");
         QVERIFY(labelShown(w, "lbl2"));
-        QCOMPARE(FormRegistry::instance().state<frmawg>("frmawg").diametro, diameter);
     }
 
     void awgOpensEmptyAndKeepsNote() {
@@ -350,7 +350,6 @@ class TestSingleLayer : public QObject {
         QCOMPARE(gauge->text(), typed);
         QCOMPARE(labelText(w, "lbld"), QString());
         QVERIFY(labelShown(w, "lbl2"));
-        QCOMPARE(FormRegistry::instance().state<frmawg>("frmawg").diametro, QString());
         // The next gauge it can read shows its diameter again.
         type(w, "txtawg", "36");
         QCOMPARE(labelText(w, "lbld"), QString("IL DIAMETRO DEL FILO CORRISPONDE A 0,127 MILLIMETRI"));
@@ -430,30 +429,29 @@ class TestSingleLayer : public QObject {
             QVERIFY(labelShown(w, label));
     }
 
-    // A designer keeps the turn count as it showed it: the one the wire goes on with.
+    // A designer goes on with the turn count as it showed it: the conductor's
+    // length is worked out from the shown count (17,46 turns give 54,82 cm,
+    // the unrounded 17.4625 would give 54,83).
     void designersKeepTheShownTurns_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<double>("turns");
+        QTest::addColumn<QString>("wire");
         QTest::newRow("HF, 18.17 turns shown as 18,2")
             << "frmbobine"
             << QStringList{"Option1_0", "txtdiametro=25", "txtlunghezza=30", "txtinput=5", "cmdcalcola"}
-            << 18.2;
+            << "lunghezza del conduttore : 142 cm.";
         QTest::newRow("VHF, 17.46 turns for 1 uH")
             << "frmmicrobobine" << QStringList{"Option1_0",         "txtinput=1",  "txtdiametrobobina=10",
                                                "txtdiametrofilo=1", "txtspazio=1", "cmdcalcola"}
-            << 17.46;
+            << "lunghezza del conduttore : 54,82 cm.";
     }
     void designersKeepTheShownTurns() {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
-        QFETCH(double, turns);
-        takeSteps(openForm<Form>(window), steps);
-        closeAllForms();
-        auto &registry = FormRegistry::instance();
-        QCOMPARE(window == "frmbobine" ? registry.state<frmbobine>(window).spire
-                                       : registry.state<frmmicrobobine>(window).spire,
-                 turns);
+        QFETCH(QString, wire);
+        Form *w = openForm<Form>(window);
+        takeSteps(w, steps);
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), wire);
     }
 
     void microOpensInTurnsMode() {

@@ -1,5 +1,6 @@
 // The small inductors: conductor over a ground plane, printed spiral and
 // straight wire; their arithmetic, refusals and windows.
+#include "coils/calc/smallcoils.h"
 #include "coils/smallcoils.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
@@ -442,7 +443,6 @@ class TestSmallCoils : public QObject {
         QCOMPARE(labelText(spiral, "Label2"), QString("LATO INTERNO"));
         QCOMPARE(labelText(spiral, "Label3"), QString("LARG. PISTA"));
         QCOMPARE(labelText(spiral, "Label4"), QString("DIST.PISTA"));
-        QCOMPARE(FormRegistry::instance().state<frmbobinepiatte>("frmbobinepiatte").induttanza, 10.88);
     }
 
     // Extreme and malformed input ends in a result, a message or nothing, but

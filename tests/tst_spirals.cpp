@@ -1,5 +1,8 @@
 // Self-resonance of a single-layer coil, the flat spiral coil and the
 // ferrite-rod transformer: arithmetic, refusals and the windows.
+#include "coils/calc/ferrite.h"
+#include "coils/calc/selfresonance.h"
+#include "coils/calc/spirals.h"
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
 #include "coils/spirals.h"
@@ -147,9 +150,6 @@ class TestSpirals : public QObject {
         QVERIFY(child(w, "Frame1")->isHidden());
         QCOMPARE(w->findChild<QLineEdit *>("txtnr")->text(), QString());
         QCOMPARE(labelText(w, "lbld"), QString(" D "));
-        const auto &st = FormRegistry::instance().state<frmautorisonanza>("frmautorisonanza");
-        QCOMPARE(st.inductance, QString("10,00"));
-        QCOMPARE(st.cp, 0.99);
     }
 
     void selfResonanceOpensGaugeConverter() {
@@ -263,8 +263,6 @@ class TestSpirals : public QObject {
             FormRegistry::instance().openInstance("frminduttanzaspirale"));
         QCOMPARE(labelText(w, "lblraggioesterno"), QString("raggio esterno"));
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
-        QCOMPARE(FormRegistry::instance().state<frminduttanzaspirale>("frminduttanzaspirale").inductance,
-                 1.25);
     }
 
     // --- ferrite-rod transformer --------------------------------------------

@@ -1,6 +1,7 @@
 // The three toroid windows: their arithmetic, the shared core list and what
 // each window does with a choice, its results and its refusals.
 #include "coils/calc/toroidcatalogue.h"
+#include "coils/calc/toroids.h"
 #include "coils/toroids.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
@@ -308,7 +309,7 @@ class TestToroids : public QObject {
         pick(w, position);
         QCOMPARE(coreList(w)->currentText(), text);
         QCOMPARE(chosen(window).al, al);
-        QCOMPARE(int(chosen(window).position), position);
+        QCOMPARE(coreList(w)->currentIndex(), position);
         QVERIFY(child(w, "Frame1")->isVisible());
         QCOMPARE(labelText(w, "lblcolor"), header);
         QCOMPARE(labelText(w, "lblcolore"), colour);
@@ -327,7 +328,7 @@ class TestToroids : public QObject {
         QVERIFY(labelText(w, "lblcolore").startsWith(" 1  "));
         list->setCurrentIndex(108);
         QTest::keyClick(list, Qt::Key_Up);
-        QCOMPARE(int(chosen("frmamidon").position), 107);
+        QCOMPARE(list->currentIndex(), 107);
         QCOMPARE(labelText(w, "lbldimensioni"), QString("DIAMETRO ESTERNO 20,20 mm - ALTEZZA 6,35 mm"));
     }
 
@@ -420,7 +421,6 @@ class TestToroids : public QObject {
         QCOMPARE(labelText(w, "lblspire"), QString());
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 25,8 SPIRE"));
-        QCOMPARE(FormRegistry::instance().state<frmamidon>("frmamidon").inductance, 2.0);
 
         pick(w, 77); // T-50/ 2, AL 49
         QCOMPARE(labelText(w, "lblspire"), QString());
