@@ -151,7 +151,7 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     const double innerMm = parseLeadingNumber(txtraggionucleo->text());
     const double widthMm = parseLeadingNumber(txtlarghezza->text());
     const CircularCoilUnknown unknown =
-        Option1[0]->isChecked() ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
+        Option1.chosen() == 0 ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
     const CircularCoilResult res = multilayerCircularCoil(x, outerMm, innerMm, widthMm, unknown);
     if (res.verdict == Verdict::MissingData) return refuse(txtinput, MissingData);
     if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerRadiusNotLarger);

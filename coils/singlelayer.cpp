@@ -173,7 +173,7 @@ void frmbobine::cmdcalcola_Click() {
     const double l = parseLeadingNumber(txtlunghezza->text());
     const double input = parseLeadingNumber(txtinput->text());
     if (checkPositive({d, input, l}) != Verdict::Computed) return refuse(txtinput, MissingData);
-    if (Option1[0]->isChecked()) {
+    if (Option1.chosen() == 0) {
         // The wire goes on with the turn count as shown.
         const double turns = roundThroughText(wheelerTurns(d, l, input), 1);
         const double wire = maxWireDiameterMm(l, turns);
@@ -370,7 +370,7 @@ void frmmicrobobine::cmdcalcola_Click() {
     const double gap = parseLeadingNumber(txtspazio->text());
     if (checkPositive({coil, input, wire, gap}) != Verdict::Computed) return refuse(txtinput, MissingData);
     double turns = input;
-    if (Option1[0]->isChecked()) {
+    if (Option1.chosen() == 0) {
         // The winding and the wire go on with the turn count as shown.
         turns = roundThroughText(vhfTurns(coil, wire, gap, input), 2);
         lbloutput->setText(formatSize(turns, 2) + QStringLiteral(" spire in aria "));

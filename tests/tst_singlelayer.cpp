@@ -188,67 +188,61 @@ class TestSingleLayer : public QObject {
         QCOMPARE(labelText(w, "lbll"), QString("L"));
     }
 
-    void bobineRefuses_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("d");
-        QTest::addColumn<QString>("l");
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no diameter") << 0 << ""
-                                     << "40"
-                                     << "10" << MissingData;
-        QTest::newRow("no length") << 0 << "20"
-                                   << "abc"
-                                   << "10" << MissingData;
-        QTest::newRow("no inductance") << 0 << "20"
-                                       << "40"
-                                       << "" << MissingData;
-        QTest::newRow("one negative") << 1 << "20"
-                                      << "40"
-                                      << "-35" << MissingData;
-        QTest::newRow("turn count shows as 0") << 0 << "20"
-                                               << "40"
-                                               << "0.000001" << ImpossibleCalculation;
-        // Below one turn the thickest wire would be wider than the winding.
-        QTest::newRow("half a turn") << 1 << "200"
-                                     << "40"
-                                     << "0.5" << ImpossibleCalculation;
-        QTest::newRow("half a turn found") << 0 << "20"
-                                           << "40"
-                                           << "0.002" << ImpossibleCalculation;
-        // Pairs of negatives once passed the check and reached the formulas.
-        QTest::newRow("negative diameter and length") << 0 << "-20"
-                                                      << "-40"
-                                                      << "10" << MissingData;
-        QTest::newRow("negative length and turns") << 1 << "20"
-                                                   << "-9"
-                                                   << "-35" << MissingData;
-        QTest::newRow("all negative") << 1 << "-20"
-                                      << "-40"
-                                      << "-35" << MissingData;
+    // A refusal shows no result and leaves the drawing as designed.
+    void designerRefuses_data() {
+        const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        const char *error = "MESSAGGIO DI ERRORE";
+        const char *design = "lbld= D |lbll=L";
+        refusalRows({
+            {"frmbobine", "Option1_0;txtdiametro=;txtlunghezza=40;txtinput=10;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=abc;txtinput=10;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_1;txtdiametro=20;txtlunghezza=40;txtinput=-35;cmdcalcola", missing, error,
+             "txtinput", design},
+            // The turn count shows as 0.
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=0.000001;cmdcalcola", impossible,
+             error, "", design},
+            // Below one turn the thickest wire would be wider than the winding.
+            {"frmbobine", "Option1_1;txtdiametro=200;txtlunghezza=40;txtinput=0.5;cmdcalcola", impossible,
+             error, "", design},
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=0.002;cmdcalcola", impossible,
+             error, "", design},
+            // Two or three negatives are missing data, as one is.
+            {"frmbobine", "Option1_0;txtdiametro=-20;txtlunghezza=-40;txtinput=10;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_1;txtdiametro=20;txtlunghezza=-9;txtinput=-35;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_1;txtdiametro=-20;txtlunghezza=-40;txtinput=-35;cmdcalcola", missing,
+             error, "txtinput", design},
+            // Close wound: no gap is missing data.
+            {"frmmicrobobine", "txtinput=1;txtdiametrobobina=10;txtdiametrofilo=1;txtspazio=0;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=;txtdiametrobobina=10;txtdiametrofilo=1;txtspazio=1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=1;txtdiametrobobina=-10;txtdiametrofilo=1;txtspazio=1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=-1;txtdiametrobobina=-20;txtdiametrofilo=1;txtspazio=1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=1;txtdiametrobobina=-10;txtdiametrofilo=1;txtspazio=-1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=-1;txtdiametrobobina=-10;txtdiametrofilo=1;txtspazio=-1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            // A quarter turn with a wide gap: the winding would come out negative.
+            {"frmmicrobobine",
+             "txtinput=0.001;txtdiametrobobina=12;txtdiametrofilo=1;txtspazio=20;cmdcalcola", impossible,
+             error, "", "lbld= D "},
+        });
     }
-    void bobineRefuses() {
-        QFETCH(int, mode);
-        QFETCH(QString, d);
-        QFETCH(QString, l);
-        QFETCH(QString, x);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<frmbobine>("frmbobine");
-        option(w, mode)->click();
-        type(w, "txtdiametro", d);
-        type(w, "txtlunghezza", l);
-        type(w, "txtinput", x);
-        field(w, "txtlunghezza")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput"));
-        QVERIFY(!labelShown(w, "lbloutput"));
-        QVERIFY(!labelShown(w, "lbllunghezzafilo"));
-        QCOMPARE(labelText(w, "lbld"), QString(" D "));
-        QCOMPARE(labelText(w, "lbll"), QString("L"));
+    void designerRefuses() {
+        checkRefusal();
+        QFETCH(QString, window);
+        Form *w = FormRegistry::instance().openInstance(window);
+        for (const char *name : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
+            if (auto *label = w->findChild<QLabel *>(QString::fromLatin1(name)))
+                QVERIFY2(!label->isVisibleTo(w), name);
     }
 
     // --- Wire gauge ---
@@ -498,57 +492,6 @@ class TestSingleLayer : public QObject {
         QCOMPARE(labelText(w, "lbld"), QString(" D "));
         for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
             QVERIFY(!labelShown(w, label));
-    }
-
-    void microRefuses_data() {
-        QTest::addColumn<QString>("coil");
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("gap");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("close wound") << "10"
-                                     << "1"
-                                     << "0" << MissingData;
-        QTest::newRow("no inductance") << "10"
-                                       << ""
-                                       << "1" << MissingData;
-        QTest::newRow("one negative") << "-10"
-                                      << "1"
-                                      << "1" << MissingData;
-        // Pairs of negatives once passed the check and reached the formulas.
-        QTest::newRow("negative pair") << "-20"
-                                       << "-1"
-                                       << "1" << MissingData;
-        QTest::newRow("negative coil and gap") << "-10"
-                                               << "1"
-                                               << "-1" << MissingData;
-        QTest::newRow("all negative") << "-10"
-                                      << "-1"
-                                      << "-1" << MissingData;
-        // A quarter turn with a wide gap: the winding would come out negative.
-        QTest::newRow("less than a turn") << "12"
-                                          << "0.001"
-                                          << "20" << ImpossibleCalculation;
-    }
-    void microRefuses() {
-        QFETCH(QString, coil);
-        QFETCH(QString, x);
-        QFETCH(QString, gap);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
-        type(w, "txtinput", x);
-        type(w, "txtdiametrobobina", coil);
-        type(w, "txtdiametrofilo", "1");
-        type(w, "txtspazio", gap);
-        field(w, "txtspazio")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput"));
-        for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
-            QVERIFY(!labelShown(w, label));
-        QCOMPARE(labelText(w, "lbld"), QString(" D "));
     }
 
     // --- Companions ---
