@@ -47,9 +47,9 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
     txtimpcavo = fields[2];
     txtimpcavo->setText(QStringLiteral("50"));
     // The prompts stay hidden with their fields until a core is chosen.
-    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
-    Label3 = findChild<QLabel *>(QStringLiteral("Label3"));
-    Label4 = findChild<QLabel *>(QStringLiteral("Label4"));
+    Label2 = findChild<QLabel *>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly);
+    Label3 = findChild<QLabel *>(QStringLiteral("Label3"), Qt::FindDirectChildrenOnly);
+    Label4 = findChild<QLabel *>(QStringLiteral("Label4"), Qt::FindDirectChildrenOnly);
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 2010, 1935, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {6840, 6060, 1695, 495}, QStringLiteral("E S C I"));
