@@ -15,3 +15,6 @@ inline QString designerInputPrompt(bool turnsSought) {
 inline const QString centreOfTurnTip = QStringLiteral("calcolato al centro spira");
 inline const QString formerTip = QStringLiteral("diametro del supporto");
 inline const QString wireFitTip = QStringLiteral("digitare un dato compatibile con la sezione del filo");
+
+// The refusal of an outer radius that is not the larger one.
+inline const QString outerRadiusNotLarger = QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE");

@@ -1,33 +1,16 @@
 #include "coils/ferrite.h"
 
-#include "common/controls.h"
+#include "coils/calc/ferrite.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-FerriteTransformer ferriteRodTransformer(double mhz, double inputOhms, double outputOhms) {
-    FerriteTransformer t;
-    const double f = mhz, zi = inputOhms, zo = outputOhms;
-    if (checkPositive({f, zi, zo}) != Verdict::Computed) return {Verdict::MissingData};
-    if (f < 0.1) return {Verdict::OutOfRange};
-    if (!(f > 0.1 && f < 3)) return {Verdict::Silent};
-    // The input winding's reactance is five times the input impedance (2 pi as 6.28).
-    t.inductance = checked::div(5 * zi, 6.28 * f);
-    const double in100 = 100 * checked::sqrt(t.inductance / 100);
-    const double in250 = 100 * checked::sqrt(t.inductance / 250);
-    t.ratio = checked::sqrt(checked::div(zi, zo));
-    t.input100 = floorInt(in100);
-    t.input250 = floorInt(in250);
-    t.output100 = floorInt(checked::div(in100, t.ratio));
-    t.output250 = floorInt(checked::div(in250, t.ratio));
-    return t;
-}
 
 const QString frmtrasferroxcube::frequencyMessage = QStringLiteral("FREQUENZA NON COMPATIBILE");
 
-frmtrasferroxcube::frmtrasferroxcube(State &state) : st(state) {
+frmtrasferroxcube::frmtrasferroxcube(State &) {
     design(QStringLiteral("TRASFORMATORI CILINDRICI PER RADIO FREQUENZA IN FERROXCUBE"), 10575, 7350,
            Border::Sizable);
 
@@ -82,9 +65,7 @@ frmtrasferroxcube::frmtrasferroxcube(State &state) : st(state) {
               QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"), {240, 6600, 10095, 255},
               {.points = 9.75, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
 
-    onChange(this, txtf, [this] { txtf_Change(); });
-    onChange(this, txtimpinput, [this] { txtimpinput_Change(); });
-    onChange(this, txtimpoutput, [this] { txtimpoutput_Change(); });
+    onChange(this, {txtf, txtimpinput, txtimpoutput}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -94,10 +75,9 @@ void frmtrasferroxcube::clearResults() {
 }
 
 void frmtrasferroxcube::cmdcalcola_Click() {
-    st.f = parseLeadingNumber(txtf->text());
-    st.zi = parseLeadingNumber(txtimpinput->text());
-    st.zo = parseLeadingNumber(txtimpoutput->text());
-    const FerriteTransformer t = ferriteRodTransformer(st.f, st.zi, st.zo);
+    const FerriteTransformer t =
+        ferriteRodTransformer(parseLeadingNumber(txtf->text()), parseLeadingNumber(txtimpinput->text()),
+                              parseLeadingNumber(txtimpoutput->text()));
     if (t.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
     if (t.verdict == Verdict::OutOfRange) return refuse(txtf, frequencyMessage, Titles::advice);
     if (t.verdict != Verdict::Computed) return;
@@ -107,12 +87,6 @@ void frmtrasferroxcube::cmdcalcola_Click() {
                           QStringLiteral(" - ") + turns(t.input100) + QStringLiteral(" SPIRE");
     const QString output = QStringLiteral("L'USCITA E' FORMATA DA ") + turns(t.output250) +
                            QStringLiteral(" - ") + turns(t.output100) + QStringLiteral(" SPIRE");
-    st.inductance = t.inductance;
-    st.ratio = t.ratio;
-    st.input100 = t.input100;
-    st.input250 = t.input250;
-    st.output100 = t.output100;
-    st.output250 = t.output250;
     lblspire1->setText(input);
     lblspire2->setText(output);
     lblh->show();

@@ -1,11 +1,13 @@
 #include "coils/multilayer.h"
 
+#include "coils/calc/multilayer.h"
+#include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/designertexts.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 #include <QGroupBox>
@@ -14,138 +16,18 @@
 #include <QPushButton>
 
 // ---------------------------------------------------------------------------
-// Arithmetic
-
-namespace {
-
-// The empirical multilayer formula's denominator, summed in this order.
-double wheelerSum(double meanRadius, double width, double thickness) {
-    return checked::finite((9 * width + 10 * thickness) + 6 * meanRadius);
-}
-
-// A count of turns or layers that the winding must hold at least once: a
-// wire wider than the space it must fit in gives a fraction of a turn a
-// layer, or of a layer, and no coil. An exact fit worked out in floating
-// point may land a hair below one, and still fits.
-void requireAtLeastOne(double count) {
-    if (count < 1 - 1e-9) throw ArithmeticFault();
-}
-
-} // namespace
-
-CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
-                                          CircularCoilUnknown unknown) {
-    CircularCoilResult res;
-    res.outerCm = outerMm / 10;
-    res.innerCm = innerMm / 10;
-    res.widthCm = widthMm / 10;
-    const double R = res.outerCm, r = res.innerCm, b = res.widthCm;
-    if (checkPositive({r, x, R, b}) != Verdict::Computed) return {Verdict::MissingData};
-    // Equal radii leave no room for the wire, a smaller outer one is a typing slip.
-    if (R <= r) return {Verdict::Inverted};
-    const double a = (r + R) / 2;
-    const double c = R - r;
-    res.meanRadius = a;
-    res.thickness = c;
-    const double sum = wheelerSum(a, b, c);
-    double turns = x;
-    if (unknown == CircularCoilUnknown::Turns) {
-        // What the user reads is what the rest of the design goes on with.
-        turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * (a * a))), 1);
-    } else {
-        res.microhenry = roundThroughText(checked::div(0.315 * (x * x) * (a * a), sum), 2);
-    }
-    res.turns = turns;
-    res.wireCm = roundThroughText(checked::finite(6.28 * a * turns), 0);
-    // Each turn takes a square cell of the winding section.
-    res.sectionPerTurn = checked::div(c * b, turns);
-    res.wireDiameterCm = checked::sqrt(res.sectionPerTurn);
-    res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
-    res.layers = checked::div(turns, res.turnsPerLayer);
-    // The square cell of each turn must fit the winding's width and thickness.
-    requireAtLeastOne(res.turnsPerLayer);
-    requireAtLeastOne(res.layers);
-    const double mm = res.wireDiameterCm * 10;
-    // 0.0229 ohm for a metre of wire 1 mm thick.
-    res.ohms = checked::div((res.wireCm / 100) * 0.0229, mm * mm);
-    return res;
-}
-
-WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns) {
-    WireCoilResult res;
-    res.wireCm = wireMm / 10;
-    res.innerCm = innerMm / 10;
-    res.widthCm = widthMm / 10;
-    res.turns = turns;
-    const double w = res.wireCm, r = res.innerCm, b = res.widthCm, N = turns;
-    if (checkPositive({w, r, b, N}) != Verdict::Computed) return {Verdict::MissingData};
-    res.turnsPerLayer = checked::div(b, w);
-    // A wire wider than the bobbin. Fewer turns than a layer holds are one
-    // partly filled layer, which is a coil.
-    requireAtLeastOne(res.turnsPerLayer);
-    res.layers = checked::div(N, res.turnsPerLayer);
-    res.thickness = checked::finite(res.layers * w);
-    res.outerCm = checked::finite(res.thickness + r);
-    res.meanRadius = (res.outerCm + r) / 2;
-    const double a = res.meanRadius;
-    res.wireMetres = roundThroughDefault(checked::finite((6.28 * a / 100) * N));
-    res.microhenry =
-        roundThroughText(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
-    // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
-    res.wireSection = (w / 2) * (w / 2) * 3.14159;
-    res.ohms = checked::finite(checked::div(0.018, res.wireSection) * res.wireMetres / 100);
-    return res;
-}
-
-RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, double widthMm,
-                                                double thicknessMm, double lengthMm) {
-    RectangularCoilResult res;
-    const double N = turns;
-    double d = heightMm, y = widthMm, b = thicknessMm, L = lengthMm;
-    // Without turns, thickness or winding width there is no wire to size. The
-    // former may be left empty (a winding on a flat strip), but not negative.
-    if (checkPositive({N, L, b}) != Verdict::Computed || d < 0 || y < 0) return {Verdict::MissingData};
-    res.sectionPerTurn = checked::div(0.95 * (L * b), N);
-    res.wireDiameterMm = checked::sqrt(res.sectionPerTurn);
-    res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
-    res.turnsPerLayer = checked::div(0.95 * L, res.wireDiameterMm);
-    res.layers = checked::div(N, res.turnsPerLayer);
-    // The square cell of each turn must fit the winding's width and thickness.
-    requireAtLeastOne(res.turnsPerLayer);
-    requireAtLeastOne(res.layers);
-    d /= 1000;
-    y /= 1000;
-    b /= 1000;
-    L /= 1000;
-    const double S = checked::finite((d + y) + 2 * b);
-    res.halfPerimeter = S;
-    const double turnsTimesS = S * N;
-    res.millihenry = roundThroughText(
-        checked::div(0.00178 * (turnsTimesS * turnsTimesS), (1.908 * S + 9 * L) + 10 * b), 3);
-    res.wireMetres = checked::finite(((2 * d + 2 * y) + 4 * b) * N);
-    // 0.017241 ohm for a metre of copper wire of one square millimetre.
-    res.ohms = checked::div(res.wireMetres * 0.017241, res.wireSection);
-    return res;
-}
-
-// ---------------------------------------------------------------------------
 // The sketch shared by the two circular-bobbin windows
 
 namespace {
-
-const QColor grey(192, 192, 192);
-const QColor darkGrey(128, 128, 128);
-const QColor orange(255, 128, 0);
-const QColor brown(128, 64, 0);
 
 // Section of the bobbin with two blocks of four layers of eight turns, and an
 // end view of the winding as a ring on its core; the labels carry the dimensions.
 BobbinLabels drawBobbin(Form *form) {
     auto *s = new Schematic(form);
     constexpr int axis = 2760;
-    s->pen(darkGrey).fill(grey).rect(7200, 2160, 2640, 1200);
+    s->pen(CoilColours::darkGrey).fill(CoilColours::formerGrey).rect(7200, 2160, 2640, 1200);
     s->rect(7440, 1080, 120, 3360).rect(9480, 1080, 120, 3360);
-    s->pen(brown).fill(orange);
+    s->pen(CoilColours::brown).fill(CoilColours::orange);
     for (int layer = 0; layer < 4; ++layer)
         for (int turn = 0; turn < 8; ++turn) {
             s->circle(7680 + 240 * turn, 2040 - 240 * layer, 120);
@@ -157,23 +39,22 @@ BobbinLabels drawBobbin(Form *form) {
     s->dimension(7080, axis, 7080, 3360).line(7020, 3360, 7440, 3360);
     s->line(7560, 4320, 7560, 4800).line(9480, 4320, 9480, 4800).dimension(7560, 4680, 9480, 4680);
     // End view.
-    s->pen(brown).fill(orange).circle(11040, axis, 900);
-    s->pen(darkGrey).fill(grey).circle(11040, axis, 600);
+    s->pen(CoilColours::brown).fill(CoilColours::orange).circle(11040, axis, 900);
+    s->pen(CoilColours::darkGrey).fill(CoilColours::formerGrey).circle(11040, axis, 600);
     s->fill(QColor()).pen(Colours::black, 1, Qt::DashDotLine).line(9960, axis, 12120, axis);
     s->pen(Colours::black, 1, Qt::DotLine).line(11640, axis, 11640, 4080).line(11940, axis, 11940, 4080);
     s->pen(Colours::black).dimension(11640, 3960, 11940, 3960);
 
     const Look right{.bold = true, .align = Qt::AlignRight | Qt::AlignTop};
-    const Look centred{.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop};
     BobbinLabels labels;
     labels.r2 = makeLabel(form, QStringLiteral("lblr2"), QStringLiteral("R"), {5760, 1860, 1260, 255}, right);
     labels.r1 = makeLabel(form, QStringLiteral("lblr1"), QStringLiteral("r"), {5760, 2940, 1260, 255}, right);
     labels.larg = makeLabel(form, QStringLiteral("lbllarg"), QStringLiteral("larghezza"),
-                            {7320, 4860, 2400, 255}, centred);
+                            {7320, 4860, 2400, 255}, CoilLooks::centredDimension);
     // A thickness from two close radii may carry every digit: the label
     // reaches to the window's edge.
     labels.spessore = makeLabel(form, QStringLiteral("lblspessore"), QStringLiteral("Spessore"),
-                                {10320, 4140, 2040, 255}, centred);
+                                {10320, 4140, 2040, 255}, CoilLooks::centredDimension);
     return labels;
 }
 
@@ -195,10 +76,7 @@ void BobbinLabels::reset(const QString &thicknessCaption) const {
 // ---------------------------------------------------------------------------
 // frmbobinamulticircolare
 
-const QString frmbobinamulticircolare::outerNotLargerMessage =
-    QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE");
-
-frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
+frmbobinamulticircolare::frmbobinamulticircolare(State &) {
     design(QStringLiteral("CALCOLO BOBINE  MULTISTRATO CIRCOLARI  IN  ARIA"), 12405, 9480);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 120, 5400, 975});
@@ -247,10 +125,10 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("Label4"), {11280, 9060, 900, 300});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onChange(this, txtraggiobobina, [this] { txtraggiobobina_Change(); });
-    onChange(this, txtraggionucleo, [this] { txtraggionucleo_Change(); });
-    onChange(this, txtlarghezza, [this] { txtlarghezza_Change(); });
+    // The number field and the dimensions put the thickness label back differently.
+    onChange(this, {txtinput}, [this] { clearResults(QStringLiteral(" Spessore")); });
+    onChange(this, {txtraggiobobina, txtraggionucleo, txtlarghezza},
+             [this] { clearResults(QStringLiteral("Spessore")); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
 }
@@ -258,10 +136,6 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &state) : st(state) {
 void frmbobinamulticircolare::clearResults(const QString &thicknessCaption) {
     Frame2->hide();
     bobbin.reset(thicknessCaption);
-}
-
-void frmbobinamulticircolare::txtinput_Change() {
-    clearResults(QStringLiteral(" Spessore"));
 }
 
 void frmbobinamulticircolare::Option1_Click(int index) {
@@ -272,18 +146,15 @@ void frmbobinamulticircolare::Option1_Click(int index) {
 }
 
 void frmbobinamulticircolare::cmdcalcola_Click() {
-    st.X = parseLeadingNumber(txtinput->text());
+    const double x = parseLeadingNumber(txtinput->text());
     const double outerMm = parseLeadingNumber(txtraggiobobina->text());
     const double innerMm = parseLeadingNumber(txtraggionucleo->text());
     const double widthMm = parseLeadingNumber(txtlarghezza->text());
-    st.R = outerMm / 10;
-    st.r = innerMm / 10;
-    st.b = widthMm / 10;
     const CircularCoilUnknown unknown =
-        Option1[0]->isChecked() ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
-    const CircularCoilResult res = multilayerCircularCoil(st.X, outerMm, innerMm, widthMm, unknown);
+        Option1.chosen() == 0 ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
+    const CircularCoilResult res = multilayerCircularCoil(x, outerMm, innerMm, widthMm, unknown);
     if (res.verdict == Verdict::MissingData) return refuse(txtinput, MissingData);
-    if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerNotLargerMessage);
+    if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerRadiusNotLarger);
 
     // Every text is made before any is shown, so a fault leaves the window as it was.
     const QString texts[] = {
@@ -303,19 +174,6 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
         plainText(res.widthCm) + QStringLiteral(" cm"),
         plainText(res.thickness) + QStringLiteral(" cm"),
     };
-    if (unknown == CircularCoilUnknown::Turns)
-        st.turns = res.turns;
-    else
-        st.microhenry = res.microhenry;
-    st.a = res.meanRadius;
-    st.c = res.thickness;
-    st.wireCm = res.wireCm;
-    st.sectionPerTurn = res.sectionPerTurn;
-    st.wireDiameter = res.wireDiameterCm;
-    st.turnsPerLayer = res.turnsPerLayer;
-    st.layers = res.layers;
-    st.resistance = res.ohms;
-
     QLabel *targets[] = {lbloutput,     lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire,
                          lblresistenza, bobbin.r1,        bobbin.r2,       bobbin.larg,    bobbin.spessore};
     for (int i = 0; i < 10; ++i)
@@ -330,7 +188,7 @@ void frmbobinamulticircolare::cmdchiamaawg_Click() {
 // ---------------------------------------------------------------------------
 // frmmultilayercoil
 
-frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
+frmmultilayercoil::frmmultilayercoil(State &) {
     design(QStringLiteral("CALCOLO  BOBINE  MULTISTRATO  CIRCOLARI  IN  ARIA      FORMULA DI WHEELER"), 12405,
            8040);
 
@@ -376,10 +234,10 @@ frmmultilayercoil::frmmultilayercoil(State &state) : st(state) {
     lbltesto->hide();
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7620, 900, 300});
 
-    onChange(this, txtdiametrofilo, [this] { txtdiametrofilo_Change(); });
-    onChange(this, txtraggionucleo, [this] { txtraggionucleo_Change(); });
-    onChange(this, txtlarghezza, [this] { txtlarghezza_Change(); });
-    onChange(this, txtspire, [this] { txtspire_Change(); });
+    // The turns and the dimensions put the thickness label back differently.
+    onChange(this, {txtdiametrofilo, txtraggionucleo, txtlarghezza},
+             [this] { clearResults(QStringLiteral("Spessore")); });
+    onChange(this, {txtspire}, [this] { clearResults(QStringLiteral(" Spessore")); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
 }
@@ -389,19 +247,12 @@ void frmmultilayercoil::clearResults(const QString &thicknessCaption) {
     bobbin.reset(thicknessCaption);
 }
 
-void frmmultilayercoil::txtspire_Change() {
-    clearResults(QStringLiteral(" Spessore"));
-}
-
 void frmmultilayercoil::cmdcalcola_Click() {
     const double wireMm = parseLeadingNumber(txtdiametrofilo->text());
     const double innerMm = parseLeadingNumber(txtraggionucleo->text());
     const double widthMm = parseLeadingNumber(txtlarghezza->text());
-    st.N = parseLeadingNumber(txtspire->text());
-    st.wire = wireMm / 10;
-    st.r = innerMm / 10;
-    st.b = widthMm / 10;
-    const WireCoilResult res = multilayerCoilFromWire(wireMm, innerMm, widthMm, st.N);
+    const WireCoilResult res =
+        multilayerCoilFromWire(wireMm, innerMm, widthMm, parseLeadingNumber(txtspire->text()));
     if (res.verdict == Verdict::MissingData) return refuse(txtdiametrofilo, MissingData);
 
     const QString texts[] = {
@@ -418,16 +269,6 @@ void frmmultilayercoil::cmdcalcola_Click() {
         plainText(res.widthCm) + QStringLiteral(" cm"),
         formatSize(res.thickness, 2) + QStringLiteral(" cm"),
     };
-    st.turnsPerLayer = res.turnsPerLayer;
-    st.layers = res.layers;
-    st.a = res.meanRadius;
-    st.microhenry = res.microhenry;
-    st.outer = res.outerCm;
-    st.thickness = res.thickness;
-    st.wireMetres = res.wireMetres;
-    st.wireSection = res.wireSection;
-    st.resistance = res.ohms;
-
     QLabel *targets[] = {lblhenry,  lbllunghezzafilo, lblnspirestrato, lblnstrati,     lblrdc,
                          bobbin.r1, bobbin.r2,        bobbin.larg,     bobbin.spessore};
     for (int i = 0; i < 9; ++i)
@@ -443,28 +284,29 @@ void frmmultilayercoil::cmdchiamaawg_Click() {
 // ---------------------------------------------------------------------------
 // frmbobinarettangolare
 
-frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
+frmbobinarettangolare::frmbobinarettangolare(State &) {
     design(QStringLiteral("INDUTTANZA DI UNA BOBINA MULTISTRATO RETTANGOLARE IN ARIA"), 11295, 8535,
            Border::Sizable);
 
-    struct Row {
-        const char *label, *caption, *field;
+    const InputRow rows[] = {
+        {"txtspire", "Label1", "NUMERO DI SPIRE"},
+        {"txtaltezza", "Label2", "ALTEZZA DEL NUCLEO in mm. (d)"},
+        {"txtlarghezza", "Label9", "LARGHEZZA DEL NUCLEO in mm. (y)"},
+        {"txtspessore", "Label3", "SPESSORE AVV.TO in mm. (b)"},
+        {"txtlunghezza", "Label4", "LARGHEZZA AVV.TO in mm. (L)"},
     };
-    const Row rows[] = {
-        {"Label1", "NUMERO DI SPIRE", "txtspire"},
-        {"Label2", "ALTEZZA DEL NUCLEO in mm. (d)", "txtaltezza"},
-        {"Label9", "LARGHEZZA DEL NUCLEO in mm. (y)", "txtlarghezza"},
-        {"Label3", "SPESSORE AVV.TO in mm. (b)", "txtspessore"},
-        {"Label4", "LARGHEZZA AVV.TO in mm. (L)", "txtlunghezza"},
-    };
-    QLineEdit **fields[] = {&txtspire, &txtaltezza, &txtlarghezza, &txtspessore, &txtlunghezza};
-    for (int i = 0; i < 5; ++i) {
-        const int top = 360 + 540 * i;
-        makeLabel(this, QString::fromLatin1(rows[i].label), QString::fromLatin1(rows[i].caption),
-                  {240, top + 60, 3495, 255}, Looks::prompt);
-        *fields[i] =
-            makeField(this, QString::fromLatin1(rows[i].field), {3840, top, 1335, 375}, Looks::field);
-    }
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3495,
+                                       .fieldLeft = 3840,
+                                       .fieldWidth = 1335,
+                                       .top = 360,
+                                       .pitch = 540});
+    txtspire = fields[0];
+    txtaltezza = fields[1];
+    txtlarghezza = fields[2];
+    txtspessore = fields[3];
+    txtlunghezza = fields[4];
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"),
               {240, 3120, 4935, 255}, Looks::drawn);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -484,10 +326,10 @@ frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
 
     // Front view: the former inside the winding; side view: the winding's width.
     auto *s = new Schematic(this);
-    s->pen(brown).fill(orange).rect(7080, 600, 2400, 2400);
-    s->pen(darkGrey).fill(grey).rect(7440, 960, 1680, 1680);
+    s->pen(CoilColours::brown).fill(CoilColours::orange).rect(7080, 600, 2400, 2400);
+    s->pen(CoilColours::darkGrey).fill(CoilColours::formerGrey).rect(7440, 960, 1680, 1680);
     s->rect(10080, 960, 1080, 1680);
-    s->pen(brown).fill(orange).rect(10260, 600, 720, 2400);
+    s->pen(CoilColours::brown).fill(CoilColours::orange).rect(10260, 600, 720, 2400);
     s->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);
     s->line(7440, 2640, 7440, 3480).line(9120, 2640, 9120, 3480).dimension(7440, 3360, 9120, 3360);
     s->line(9120, 960, 9840, 960).line(9120, 2640, 9840, 2640).dimension(9720, 960, 9720, 2640);
@@ -499,11 +341,8 @@ frmbobinarettangolare::frmbobinarettangolare(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {6600, 660, 180, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("L"), {10500, 3420, 240, 255}, Looks::title);
 
-    onChange(this, txtspire, [this] { txtspire_Change(); });
-    onChange(this, txtaltezza, [this] { txtaltezza_Change(); });
-    onChange(this, txtlarghezza, [this] { txtlarghezza_Change(); });
-    onChange(this, txtspessore, [this] { txtspessore_Change(); });
-    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
+    // Every input hides the results that no longer match it.
+    onChange(this, fields, [this] { hideResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -512,12 +351,10 @@ void frmbobinarettangolare::hideResults() {
 }
 
 void frmbobinarettangolare::cmdcalcola_Click() {
-    st.d = parseLeadingNumber(txtaltezza->text());
-    st.L = parseLeadingNumber(txtlunghezza->text());
-    st.b = parseLeadingNumber(txtspessore->text());
-    st.y = parseLeadingNumber(txtlarghezza->text());
-    st.N = parseLeadingNumber(txtspire->text());
-    const RectangularCoilResult res = rectangularMultilayerCoil(st.N, st.d, st.y, st.b, st.L);
+    const RectangularCoilResult res = rectangularMultilayerCoil(
+        parseLeadingNumber(txtspire->text()), parseLeadingNumber(txtaltezza->text()),
+        parseLeadingNumber(txtlarghezza->text()), parseLeadingNumber(txtspessore->text()),
+        parseLeadingNumber(txtlunghezza->text()));
     if (res.verdict == Verdict::MissingData) return refuse(txtspire, MissingData);
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + formatSize(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
@@ -528,20 +365,6 @@ void frmbobinarettangolare::cmdcalcola_Click() {
         QStringLiteral("SPIRE PER STRATO nr ") + formatSize(res.turnsPerLayer, 1),
         QStringLiteral("GLI STRATI SONO ") + formatSize(res.layers, 1),
     };
-    st.d /= 1000;
-    st.y /= 1000;
-    st.b /= 1000;
-    st.L /= 1000;
-    st.sectionPerTurn = res.sectionPerTurn;
-    st.wireDiameter = res.wireDiameterMm;
-    st.wireSection = res.wireSection;
-    st.turnsPerLayer = res.turnsPerLayer;
-    st.layers = res.layers;
-    st.S = res.halfPerimeter;
-    st.millihenry = res.millihenry;
-    st.wireMetres = res.wireMetres;
-    st.resistance = res.ohms;
-
     Frame1->show();
     QLabel *targets[] = {lblinduttanza, lblsezionefilo, lbllunghezzafilo,
                          lblresistenza, lblspirestrato, lblnrstrati};

@@ -1,38 +1,18 @@
 #include "coils/selfresonance.h"
 
+#include "coils/calc/selfresonance.h"
+#include "coils/coillooks.h"
 #include "coils/designertexts.h"
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
 #include "common/schematic.h"
-
-SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
-    SelfResonance r;
-    const double n = turns, d = diameterMm, l = lengthMm;
-    if (checkPositive({l, d, n}) != Verdict::Computed) return {Verdict::MissingData};
-    const double ratio = checked::div(l, d);
-    // Wheeler in millimetres; the two decimals shown are what the frequency uses.
-    r.inductance = roundThroughText(checked::div(checked::finite(d * (n * n)), 1000 * (ratio + 0.45)), 2);
-    // pi taken as 3.14, whole centimetres.
-    r.wireCm = floorInt(n * (3.14 * (d / 10)));
-    r.medhurst = ((0.1126 * ratio) + 0.08) + (0.27 * checked::sqrt(checked::div(d, l)));
-    if (ratio > 50 || ratio < 0.1) {
-        r.verdict = Verdict::OutOfRange;
-        return r;
-    }
-    r.capacitance = roundThroughText(checked::finite(r.medhurst * d / 10), 2);
-    // An inductance or a capacitance that shows as 0,00 is no value to resonate with.
-    r.frequency =
-        resonantMegahertz(checked::positive(r.inductance), checked::positive(r.capacitance), 159.155);
-    return r;
-}
 
 const QString frmautorisonanza::badRatioMessage = QStringLiteral("RAPPORTO DIAMETRO LUNGHEZZA ASSURDO");
 
-frmautorisonanza::frmautorisonanza(State &state) : st(state) {
+frmautorisonanza::frmautorisonanza(State &) {
     design(QStringLiteral("CALCOLO CAPACITA'  PARASSITA E AUTORISONANZA DI UNA BOBINA MONOSTRATO IN "
                           "ARIA      FORMULA DI MEDHURST"),
            12540, 8220);
@@ -82,7 +62,7 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
     const int leftX = 7680, rightX = 9880, firstY = 1800, pitch = 240, turns = 10;
     const int lastY = firstY + (turns - 1) * pitch, wire = 100;
     auto *drawing = new Schematic(this);
-    drawing->pen(QColor(128, 128, 128), 1, Qt::DashLine)
+    drawing->pen(CoilColours::darkGrey, 1, Qt::DashLine)
         .line((leftX + rightX) / 2, 1500, (leftX + rightX) / 2, lastY + 300);
     drawing->pen(Colours::copper).fill(Colours::copper);
     for (int i = 0; i < turns; ++i)
@@ -97,15 +77,12 @@ frmautorisonanza::frmautorisonanza(State &state) : st(state) {
     drawing->dimension(rightX + 680, firstY - wire, rightX + 680, lastY + wire);
 
     lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
-                     {(leftX + rightX) / 2 - 1000, lastY + 900, 2000, 255},
-                     {.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
+                     {(leftX + rightX) / 2 - 1000, lastY + 900, 2000, 255}, CoilLooks::centredDimension);
     lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
                      {rightX + 780, (firstY + lastY) / 2 - 120, 1800, 255}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1000, 255}, Looks::drawn);
 
-    onChange(this, txtnr, [this] { txtnr_Change(); });
-    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
-    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
+    onChange(this, {txtnr, txtdiametro, txtlunghezza}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
 }
@@ -117,26 +94,22 @@ void frmautorisonanza::clearResults() {
 }
 
 void frmautorisonanza::cmdcalcola_Click() {
-    st.d = parseLeadingNumber(txtdiametro->text());
-    st.l = parseLeadingNumber(txtlunghezza->text());
-    st.n = parseLeadingNumber(txtnr->text());
-    const SelfResonance r = selfResonance(st.n, st.d, st.l);
+    const double d = parseLeadingNumber(txtdiametro->text());
+    const double l = parseLeadingNumber(txtlunghezza->text());
+    const SelfResonance r = selfResonance(parseLeadingNumber(txtnr->text()), d, l);
     if (r.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
-    st.k = r.medhurst;
     // The result frame stays hidden: its lines are written only for a coil it shows.
     if (r.verdict == Verdict::OutOfRange) return refuse(txtnr, badRatioMessage);
 
-    st.inductance = formatSize(r.inductance, 2);
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("Henry    ") +
-                           st.inductance);
+                           formatSize(r.inductance, 2));
     lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") +
                               checked::shownPositive(plainText(r.wireCm)));
-    st.cp = r.capacitance;
-    st.frequency = r.frequency;
-    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + checked::shownPositive(plainText(st.cp)));
-    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(st.frequency, 6));
-    lbll->setText(plainText(st.l) + QStringLiteral(" mm"));
-    lbld->setText(plainText(st.d) + QStringLiteral(" mm "));
+    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") +
+                   checked::shownPositive(plainText(r.capacitance)));
+    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(r.frequency, 6));
+    lbll->setText(plainText(l) + QStringLiteral(" mm"));
+    lbld->setText(plainText(d) + QStringLiteral(" mm "));
     Frame1->show();
 }
 

@@ -1,23 +1,22 @@
 #include "coils/singlelayer.h"
 
+#include "coils/calc/singlelayer.h"
 #include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/designertexts.h"
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/calc/verdict.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-#include "common/calc/verdict.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QRegularExpression>
 
 namespace {
-const QColor formerGrey(192, 192, 192);
-
 const Look calculateLook{.bold = true, .back = Colours::lightYellow};
 const Look centredPrompt{.bold = true, .align = Qt::AlignHCenter};
 const Look callSignLook{.bold = true, .fore = Colours::blue, .align = Qt::AlignRight};
@@ -33,7 +32,7 @@ struct PromptAndField {
 
 // The prompt stands level with the text of its field.
 PromptAndField makeInputRow(Form *form, int row, const QString &prompt, const QString &caption,
-                      const Look &promptLook, const QString &field, const Look &fieldLook) {
+                            const Look &promptLook, const QString &field, const Look &fieldLook) {
     const int top = firstRowTop + rowPitch * row;
     return {makeLabel(form, prompt, caption, {240, top + 90, 3135, 255}, promptLook),
             makeField(form, field, {3480, top, 1680, 405}, fieldLook)};
@@ -75,30 +74,7 @@ DesignerButtons makeHintAndButtons(Form *form, int rows) {
 // ---------------------------------------------------------------------------
 // HF single-layer coil
 
-double wheelerTurns(double d, double l, double microhenries) {
-    // Kept in this order of operations so that the turn count matches the
-    // one the designer has always shown.
-    const double shape = checked::div(l, d) + 0.45;
-    const double scaled = checked::finite(shape * checked::finite(1000 * microhenries));
-    return checked::sqrt(checked::div(scaled, d));
-}
-
-double wheelerInductance(double d, double l, double turns) {
-    const double numerator = checked::finite(d * checked::finite(turns * turns));
-    return checked::div(numerator, 1000 * (checked::div(l, d) + 0.45));
-}
-
-double coilConductorCm(double d, double turns) {
-    return floorInt(checked::finite(turns * (3.14 * (d / 10))));
-}
-
-double maxWireDiameterMm(double l, double turns) {
-    // Below one turn the wire would have to be wider than the winding itself.
-    if (!(turns >= 1)) throw ArithmeticFault();
-    return roundThroughDefault(checked::div(l, turns));
-}
-
-frmbobine::frmbobine(State &state) : st(state) {
+frmbobine::frmbobine(State &) {
     design(QStringLiteral("CALCOLO BOBINE  HF  MONOSTRATO IN ARIA      FORMULA DI WHEELER - BENZ"), 12855,
            8235);
 
@@ -123,7 +99,9 @@ frmbobine::frmbobine(State &state) : st(state) {
     auto *drawing = new Schematic(this);
     constexpr int left = 7440, right = 9840, top = 720, pitch = 420, radius = 105;
     constexpr int first = top + 180, last = first + 5 * pitch;
-    drawing->pen(Colours::black).fill(formerGrey).rect(left, top, right - left, last - first + 360);
+    drawing->pen(Colours::black)
+        .fill(CoilColours::formerGrey)
+        .rect(left, top, right - left, last - first + 360);
     drawing->pen(Colours::copper, 2).fill(Colours::copper);
     for (int k = 0; k < 6; ++k)
         drawing->circle(left, first + k * pitch, radius).circle(right, first + k * pitch, radius);
@@ -172,9 +150,7 @@ frmbobine::frmbobine(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1335, 255}, callSignLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
-    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
+    onChange(this, {txtinput, txtdiametro, txtlunghezza}, [this] { clearResults(); });
     onClick(this, buttons.cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, buttons.cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprevhf, [this] { cmdaprevhf_Click(); });
@@ -193,29 +169,29 @@ void frmbobine::Option1_Click(int index) {
 }
 
 void frmbobine::cmdcalcola_Click() {
-    st.diametro = parseLeadingNumber(txtdiametro->text());
-    st.lunghezza = parseLeadingNumber(txtlunghezza->text());
-    st.input = parseLeadingNumber(txtinput->text());
-    const double d = st.diametro, l = st.lunghezza;
-    if (checkPositive({d, st.input, l}) != Verdict::Computed) return refuse(txtinput, MissingData);
-    if (Option1[0]->isChecked()) {
-        st.spire = roundThroughText(wheelerTurns(d, l, st.input), 1);
-        st.filo = maxWireDiameterMm(l, st.spire);
-        lbloutput->setText(formatSize(st.spire, 1) +
+    const double d = parseLeadingNumber(txtdiametro->text());
+    const double l = parseLeadingNumber(txtlunghezza->text());
+    const double input = parseLeadingNumber(txtinput->text());
+    if (checkPositive({d, input, l}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    if (Option1.chosen() == 0) {
+        // The wire goes on with the turn count as shown.
+        const double turns = roundThroughText(wheelerTurns(d, l, input), 1);
+        const double wire = maxWireDiameterMm(l, turns);
+        lbloutput->setText(formatSize(turns, 1) +
                            QStringLiteral(" spire in aria, filo con diametro massimo di mm. ") +
-                           checked::shownPositive(plainText(st.filo)));
+                           checked::shownPositive(plainText(wire)));
         lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") +
-                                  checked::shownPositive(plainText(coilConductorCm(d, st.spire))) +
+                                  checked::shownPositive(plainText(coilConductorCm(d, turns))) +
                                   QStringLiteral(" cm."));
     } else {
-        const double turns = st.input;
-        st.induttanza = wheelerInductance(d, l, turns);
-        st.filo = maxWireDiameterMm(l, turns);
-        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") + formatSize(st.induttanza, 2));
+        const double turns = input;
+        const double wire = maxWireDiameterMm(l, turns);
+        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") +
+                           formatSize(wheelerInductance(d, l, turns), 2));
         lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore ") +
                                   checked::shownPositive(plainText(coilConductorCm(d, turns))) +
                                   QStringLiteral(" cm. con diametro max mm. ") +
-                                  checked::shownPositive(plainText(st.filo)));
+                                  checked::shownPositive(plainText(wire)));
     }
     lbll->setText(plainText(l) + QStringLiteral(" mm"));
     lbld->setText(plainText(d) + QStringLiteral(" mm "));
@@ -234,11 +210,7 @@ void frmbobine::cmdaprevhf_Click() {
 // ---------------------------------------------------------------------------
 // Wire gauge
 
-double awgDiameterMm(double gauge) {
-    return 0.127 * checked::pow(92, (36 - gauge) / 39);
-}
-
-frmawg::frmawg(State &state) : st(state) {
+frmawg::frmawg(State &) {
     design(QStringLiteral("CONVERSIONE VALORE AMERICAN WIRE GAUGE IN MILLIMETRI"), 7290, 4635);
 
     makeLabel(this, QStringLiteral("lblinput"), QStringLiteral("DIAMETRO DEL FILO ESPRESSO IN  AWG"),
@@ -271,53 +243,20 @@ bool holdsNumber(QString text) {
 } // namespace
 
 void frmawg::clearResult() {
-    st.diametro.clear();
     lbld->clear();
 }
 
 void frmawg::txtawg_Change() {
     if (!holdsNumber(txtawg->text())) return clearResult();
-    st.awg = parseLeadingNumber(txtawg->text());
-    if (st.awg > MaxGauge) return clearResult();
-    st.diametro = formatSize(awgDiameterMm(st.awg), 3);
-    lbld->setText(QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ") + st.diametro +
-                  QStringLiteral(" MILLIMETRI"));
+    const double gauge = parseLeadingNumber(txtawg->text());
+    if (gauge > MaxGauge) return clearResult();
+    lbld->setText(QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ") +
+                  formatSize(awgDiameterMm(gauge), 3) + QStringLiteral(" MILLIMETRI"));
     lbl2->show();
 }
 
 // ---------------------------------------------------------------------------
-// VHF small spaced coil: L(nH) = 17 N^1.3 g^1.7 / a^0.7, lengths in inches,
-// a = wire diameter plus gap (the pitch), g = coil plus wire diameter.
-
-namespace {
-struct Inches {
-    double pitch, diameter;
-};
-Inches inches(double coilMm, double wireMm, double gapMm) {
-    return {wireMm / 25.4 + gapMm / 25.4, coilMm / 25.4 + wireMm / 25.4};
-}
-} // namespace
-
-double vhfTurns(double coilMm, double wireMm, double gapMm, double microhenries) {
-    const Inches in = inches(coilMm, wireMm, gapMm);
-    const double ratio = checked::div(checked::finite(microhenries * 1000) * checked::pow(in.pitch, 0.7),
-                                      17 * checked::pow(in.diameter, 1.7));
-    return checked::pow(ratio, 1 / 1.3);
-}
-
-double vhfInductance(double coilMm, double wireMm, double gapMm, double turns) {
-    const Inches in = inches(coilMm, wireMm, gapMm);
-    return checked::div(checked::finite(17 * checked::pow(turns, 1.3) * checked::pow(in.diameter, 1.7)),
-                        1000 * checked::pow(in.pitch, 0.7));
-}
-
-double vhfWindingMm(double turns, double wireMm, double gapMm) {
-    return roundThroughText(checked::positive(turns * (wireMm + gapMm) - gapMm), 1);
-}
-
-double vhfWireCm(double coilMm, double turns) {
-    return checked::finite(coilMm / 10 * 3.14 * turns);
-}
+// VHF small spaced coil
 
 QString frmmicrobobine::inductanceCaption(double microhenries) {
     const QString shown = formatFixed(microhenries, 6);
@@ -327,7 +266,7 @@ QString frmmicrobobine::inductanceCaption(double microhenries) {
     return QStringLiteral("nano Henry :   ") + checked::shownPositive(plainText(stored * 1000));
 }
 
-frmmicrobobine::frmmicrobobine(State &state) : st(state) {
+frmmicrobobine::frmmicrobobine(State &) {
     design(QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), 12405, 8040);
 
     const PromptAndField inputRow = makeModeInput(this, Option1);
@@ -403,10 +342,9 @@ frmmicrobobine::frmmicrobobine(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("Label4"), {10830, 7620, 1335, 255}, callSignLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onChange(this, txtdiametrobobina, [this] { txtdiametrobobina_Change(); });
-    onChange(this, txtdiametrofilo, [this] { txtdiametrofilo_Change(); });
-    onChange(this, txtspazio, [this] { txtspazio_Change(); });
+    // The gap label goes back to "S" or "Sp", depending on the field edited.
+    onChange(this, {txtdiametrobobina}, [this] { clearResults(QStringLiteral("S")); });
+    onChange(this, {txtinput, txtdiametrofilo, txtspazio}, [this] { clearResults(QStringLiteral("Sp")); });
     onClick(this, buttons.cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, buttons.cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprebobineHF, [this] { cmdaprebobineHF_Click(); });
@@ -426,25 +364,24 @@ void frmmicrobobine::Option1_Click(int index) {
 }
 
 void frmmicrobobine::cmdcalcola_Click() {
-    st.diametroBobina = parseLeadingNumber(txtdiametrobobina->text());
-    st.diametroFilo = parseLeadingNumber(txtdiametrofilo->text());
-    st.input = parseLeadingNumber(txtinput->text());
-    st.spazio = parseLeadingNumber(txtspazio->text());
-    const double coil = st.diametroBobina, wire = st.diametroFilo, gap = st.spazio;
-    if (checkPositive({coil, st.input, wire, gap}) != Verdict::Computed) return refuse(txtinput, MissingData);
-    double turns = st.input;
-    if (Option1[0]->isChecked()) {
-        st.spire = turns = roundThroughText(vhfTurns(coil, wire, gap, st.input), 2);
-        lbloutput->setText(formatSize(st.spire, 2) + QStringLiteral(" spire in aria "));
+    const double coil = parseLeadingNumber(txtdiametrobobina->text());
+    const double wire = parseLeadingNumber(txtdiametrofilo->text());
+    const double input = parseLeadingNumber(txtinput->text());
+    const double gap = parseLeadingNumber(txtspazio->text());
+    if (checkPositive({coil, input, wire, gap}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    double turns = input;
+    if (Option1.chosen() == 0) {
+        // The winding and the wire go on with the turn count as shown.
+        turns = roundThroughText(vhfTurns(coil, wire, gap, input), 2);
+        lbloutput->setText(formatSize(turns, 2) + QStringLiteral(" spire in aria "));
     } else {
-        st.induttanza = vhfInductance(coil, wire, gap, turns);
-        lbloutput->setText(inductanceCaption(st.induttanza));
+        lbloutput->setText(inductanceCaption(vhfInductance(coil, wire, gap, turns)));
     }
-    st.bobinaMm = vhfWindingMm(turns, wire, gap);
-    st.filoCm = vhfWireCm(coil, turns);
+    const double winding = vhfWindingMm(turns, wire, gap);
+    const double wireCm = vhfWireCm(coil, turns);
     lbllungbobina->setText(QStringLiteral("lunghezza della bobina : ") +
-                           checked::shownPositive(plainText(st.bobinaMm)) + QStringLiteral(" mm"));
-    lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") + formatSize(st.filoCm, 2) +
+                           checked::shownPositive(plainText(winding)) + QStringLiteral(" mm"));
+    lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") + formatSize(wireCm, 2) +
                               QStringLiteral(" cm."));
     lbls->setText(plainText(gap) + QStringLiteral(" mm"));
     lbld->setText(plainText(coil) + QStringLiteral(" mm "));

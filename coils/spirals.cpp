@@ -1,14 +1,16 @@
 #include "coils/spirals.h"
 
+#include "coils/calc/spirals.h"
+#include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/designertexts.h"
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
 void registerSpiralWindows(FormRegistry &registry) {
@@ -17,25 +19,7 @@ void registerSpiralWindows(FormRegistry &registry) {
     registry.add<frmtrasferroxcube>(QStringLiteral("frmtrasferroxcube"));
 }
 
-FlatSpiral flatSpiral(double turns, double innerMm, double outerMm) {
-    FlatSpiral s;
-    const double n = turns, r = innerMm, R = outerMm;
-    if (checkPositive({n, r, R}) != Verdict::Computed) return {Verdict::MissingData};
-    // Equal radii pass: a single ring of turns.
-    if (r > R) return {Verdict::Inverted};
-    const double a = checked::finite((r + R) / 2);
-    const double c = checked::finite(R - r);
-    // a^2 N^2 / (8a + 11c) in inches becomes this in millimetres and microhenries.
-    const double na = n * a;
-    s.inductance = roundThroughDefault(checked::div(checked::finite(na * na), 100 * ((2 * a) + (2.8 * c))));
-    s.meanRadius = a;
-    s.thickness = c;
-    return s;
-}
-
-const QString frminduttanzaspirale::radiiMessage = QStringLiteral("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE");
-
-frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
+frminduttanzaspirale::frminduttanzaspirale(State &) {
     design(QStringLiteral("CALCOLO INDUTTANZA DI  UNA BOBINA A SPIRALE"), 12540, 8220);
 
     makeLabel(this, QStringLiteral("Label1"),
@@ -66,12 +50,11 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
 
     // Cross-section of the spiral: four turns each side of the axis, the
     // radii measured from the axis to the centre of the wire at each edge.
-    const QColor orange(255, 128, 0);
     const int axis = 6270, row = 5520, wire = 280, step = 600;
     const int innerEdge = 1200, outerEdge = innerEdge + 4 * step; // distances from the axis
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(axis, 4260, axis, 7080);
-    drawing->pen(orange).fill(orange);
+    drawing->pen(CoilColours::orange).fill(CoilColours::orange);
     for (int i = 0; i < 4; ++i) {
         const int offset = innerEdge + step / 2 + i * step;
         drawing->circle(axis + offset, row, wire).circle(axis - offset, row, wire);
@@ -94,18 +77,17 @@ frminduttanzaspirale::frminduttanzaspirale(State &state) : st(state) {
     // A difference of two radii may carry many digits: the thickness stands
     // above the extension lines, centred on its dimension, the mean radius
     // centred below its own, both with room for the longest plain number.
-    const Look centred{.bold = true, .align = Qt::AlignHCenter | Qt::AlignTop};
-    lblspessore = makeLabel(this, QStringLiteral("lblspessore"), QStringLiteral("SPESSORE"),
-                            {axis - (outerEdge + innerEdge) / 2 - 1500, 4200, 3000, 255}, centred);
-    lblmedio = makeLabel(this, QStringLiteral("lblmedio"), QStringLiteral("RAGGIO MEDIO"),
-                         {axis - (innerEdge + outerEdge) / 2 + 300, 6420, 2040, 255}, centred);
+    lblspessore =
+        makeLabel(this, QStringLiteral("lblspessore"), QStringLiteral("SPESSORE"),
+                  {axis - (outerEdge + innerEdge) / 2 - 1500, 4200, 3000, 255}, CoilLooks::centredDimension);
+    lblmedio =
+        makeLabel(this, QStringLiteral("lblmedio"), QStringLiteral("RAGGIO MEDIO"),
+                  {axis - (innerEdge + outerEdge) / 2 + 300, 6420, 2040, 255}, CoilLooks::centredDimension);
     lblraggioesterno = makeLabel(this, QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"),
                                  {axis + 900, 6900, 2100, 255}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1000, 255}, Looks::drawn);
 
-    onChange(this, txtnr, [this] { txtnr_Change(); });
-    onChange(this, txtr1, [this] { txtr1_Change(); });
-    onChange(this, txtr2, [this] { txtr2_Change(); });
+    onChange(this, {txtnr, txtr1, txtr2}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -116,20 +98,17 @@ void frminduttanzaspirale::clearResults() {
 }
 
 void frminduttanzaspirale::cmdcalcola_Click() {
-    st.n = parseLeadingNumber(txtnr->text());
+    const double n = parseLeadingNumber(txtnr->text());
     const double r = parseLeadingNumber(txtr1->text());
     const double R = parseLeadingNumber(txtr2->text());
-    const FlatSpiral s = flatSpiral(st.n, r, R);
+    const FlatSpiral s = flatSpiral(n, r, R);
     if (s.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
-    if (s.verdict == Verdict::Inverted) return refuse(txtr1, radiiMessage);
-    st.meanRadius = s.meanRadius;
-    st.thickness = s.thickness;
-    st.inductance = s.inductance;
+    if (s.verdict == Verdict::Inverted) return refuse(txtr1, outerRadiusNotLarger);
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("henry    ") +
-                           checked::shownPositive(plainText(st.inductance)));
-    lblmedio->setText(plainText(st.meanRadius) + QStringLiteral(" mm"));
+                           checked::shownPositive(plainText(s.inductance)));
+    lblmedio->setText(plainText(s.meanRadius) + QStringLiteral(" mm"));
     // Equal radii are one ring of turns: its thickness between wire centres is 0.
-    lblspessore->setText(plainText(st.thickness) + QStringLiteral(" mm"));
+    lblspessore->setText(plainText(s.thickness) + QStringLiteral(" mm"));
     lblraggioesterno->setText(plainText(R) + QStringLiteral(" mm"));
     lblinduttanza->show();
 }

@@ -1,27 +1,15 @@
 #include "coils/toroids.h"
 
+#include "coils/calc/toroids.h"
 #include "coils/coillooks.h"
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al) {
-    ToroidMatch r;
-    const Verdict v = checkPositive({megahertz, antennaOhms, cableOhms}, Verdict::Silent);
-    if (v != Verdict::Computed) return {v};
-    // The winding towards the antenna gets a reactance of five times the antenna impedance.
-    r.inductance = checked::div(checked::finite(5 * antennaOhms), checked::finite(6.28 * megahertz));
-    r.antennaTurns = toroidTurns(r.inductance, al);
-    // The impedance ratio is the square of the turns ratio.
-    r.cableTurns = checked::div(r.antennaTurns, checked::sqrt(checked::div(antennaOhms, cableOhms)));
-    return r;
-}
 
 frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
     design(QStringLiteral(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE"), 8775, 6765,
@@ -36,19 +24,32 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
                                        "RADIANTISTICO SONO CONSIGLIATE LE MISCELE : 2 - 6 - 12"),
                         {240, 1320, 8295, 510}, {.align = Qt::AlignHCenter | Qt::AlignTop});
 
-    const Look prompt{.fore = Colours::darkGreen};
-    const Look field = withTip(CoilLooks::largeBlueField, QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
-    Label2 =
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO DELL'ANTENNA in MHz"),
-                  {240, 2100, 4455, 255}, prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4800, 2010, 1455, 435}, field);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA DELL'ANTENNA in OHM"),
-                       {240, 2700, 4455, 255}, prompt);
-    txtimpantenna = makeField(this, QStringLiteral("txtimpantenna"), {4800, 2610, 1455, 435}, field);
-    Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("IMPEDENZA DEL CAVO in OHM"),
-                       {240, 3300, 4455, 255}, prompt);
-    txtimpcavo =
-        makeField(this, QStringLiteral("txtimpcavo"), {4800, 3210, 1455, 435}, field, QStringLiteral("50"));
+    const InputRow rows[] = {
+        {"txtfrequenza", "Label2", "FREQUENZA DI LAVORO DELL'ANTENNA in MHz"},
+        {"txtimpantenna", "Label3", "IMPEDENZA DELL'ANTENNA in OHM"},
+        {"txtimpcavo", "Label4", "IMPEDENZA DEL CAVO in OHM"},
+    };
+    const auto fields =
+        makeInputRows(this, rows,
+                      {.labelLeft = 240,
+                       .labelWidth = 4455,
+                       .fieldLeft = 4800,
+                       .fieldWidth = 1455,
+                       .top = 2010,
+                       .pitch = 600,
+                       .fieldHeight = 435,
+                       .labelDrop = 90,
+                       .labelLook = {.fore = Colours::darkGreen},
+                       .fieldLook = withTip(CoilLooks::largeBlueField,
+                                            QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"))});
+    txtfrequenza = fields[0];
+    txtimpantenna = fields[1];
+    txtimpcavo = fields[2];
+    txtimpcavo->setText(QStringLiteral("50"));
+    // The prompts stay hidden with their fields until a core is chosen.
+    Label2 = findChild<QLabel *>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly);
+    Label3 = findChild<QLabel *>(QStringLiteral("Label3"), Qt::FindDirectChildrenOnly);
+    Label4 = findChild<QLabel *>(QStringLiteral("Label4"), Qt::FindDirectChildrenOnly);
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 2010, 1935, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {6840, 6060, 1695, 495}, QStringLiteral("E S C I"));
@@ -67,9 +68,7 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
         w->hide();
 
     onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
-    onChange(this, txtimpantenna, [this] { txtimpantenna_Change(); });
-    onChange(this, txtimpcavo, [this] { txtimpcavo_Change(); });
+    onChange(this, {txtfrequenza, txtimpantenna, txtimpcavo}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -94,18 +93,13 @@ void frmadattatoritoroidali::clearResults() {
 }
 
 void frmadattatoritoroidali::cmdcalcola_Click() {
-    st.frequency = parseLeadingNumber(txtfrequenza->text());
-    st.antennaImpedance = parseLeadingNumber(txtimpantenna->text());
-    st.cableImpedance = parseLeadingNumber(txtimpcavo->text());
-    const ToroidMatch r =
-        toroidMatchingTransformer(st.frequency, st.antennaImpedance, st.cableImpedance, st.core.al);
+    const ToroidMatch r = toroidMatchingTransformer(parseLeadingNumber(txtfrequenza->text()),
+                                                    parseLeadingNumber(txtimpantenna->text()),
+                                                    parseLeadingNumber(txtimpcavo->text()), st.core.al);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed) return;
     lblspireprimario->setText(QStringLiteral("OCCORRONO ") + formatSize(r.antennaTurns, 1) +
                               QStringLiteral(" SPIRE VERSO L'ANTENNA"));
     lblspiresecondario->setText(QStringLiteral("INTERCALATE CON ") + formatSize(r.cableTurns, 1) +
                                 QStringLiteral(" SPIRE VERSO IL CAVO"));
-    st.inductance = r.inductance;
-    st.antennaTurns = r.antennaTurns;
-    st.cableTurns = r.cableTurns;
 }

@@ -1,12 +1,12 @@
 #include "coils/toroids.h"
 
+#include "coils/calc/toroidcatalogue.h"
+#include "coils/calc/toroids.h"
 #include "coils/coillooks.h"
 #include "coils/coils.h"
-#include "coils/calc/toroidcatalogue.h"
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,10 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-double toroidTurns(double microhenries, int al) {
-    return 100 * checked::sqrt(checked::div(microhenries, al));
-}
 
 // ---------------------------------------------------------------------------
 
@@ -65,7 +61,6 @@ void ToroidCorePicker::fill() {
 void ToroidCorePicker::choose(ChosenToroid &store, const std::function<void()> &windowSteps) {
     const int p = cmbnucleo->currentIndex();
     if (p < 0) return;
-    store.position = toInt16(p);
     store.al = cmbnucleo->itemData(p).toInt();
     windowSteps();
     lblcolor->setText(toroidColourHeader());
@@ -108,7 +103,7 @@ frmamidon::frmamidon(State &state) : st(state) {
     lblhelp2->hide();
 
     onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
-    onChange(this, txtinduttanza, [this] { txtinduttanza_Change(); });
+    onChange(this, {txtinduttanza}, [this] { lblspire->setText(QString()); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -126,20 +121,16 @@ void frmamidon::cmbnucleo_Click() {
     });
 }
 
-void frmamidon::txtinduttanza_Change() {
-    lblspire->setText(QString());
-}
-
 void frmamidon::cmdcalcola_Click() {
-    st.inductance = parseLeadingNumber(txtinduttanza->text());
+    const double inductance = parseLeadingNumber(txtinduttanza->text());
     // The window asks for the inductance in its result line, without a message box.
-    if (checkPositive({st.inductance}) != Verdict::Computed) {
+    if (checkPositive({inductance}) != Verdict::Computed) {
         lblspire->setText(QStringLiteral("INSERIRE INDUTTANZA"));
         txtinduttanza->setFocus();
         return;
     }
-    st.turns = toroidTurns(st.inductance, st.core.al);
-    lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(st.turns, 1) + QStringLiteral(" SPIRE"));
+    lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(toroidTurns(inductance, st.core.al), 1) +
+                      QStringLiteral(" SPIRE"));
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "coils/calc/lctuning.h"
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,42 +18,10 @@ class QLineEdit;
 class QPushButton;
 
 // ---------------------------------------------------------------------------
-// Arithmetic
-
-// Turns for an inductance in microhenries on a core whose AL is the
-// inductance of 100 turns: N = 100 sqrt(L / AL). A negative inductance has no
-// real answer and raises ArithmeticFault.
-double toroidTurns(double microhenries, int al);
-
-// Matching transformer between an antenna and its cable.
-struct ToroidMatch {
-    // MissingData for a missing value; Silent for a negative one, which the
-    // window answers with nothing at all.
-    Verdict verdict = Verdict::Computed;
-    double inductance = 0; // winding towards the antenna, microhenries
-    double antennaTurns = 0;
-    double cableTurns = 0;
-};
-// Frequency in MHz, impedances in ohms.
-ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al);
-
-// Resonant circuit on a toroid: two known quantities give the third and the turns.
-struct ToroidTuning {
-    // MissingData for a value missing or negative: all three quantities are.
-    Verdict verdict = Verdict::Computed;
-    double value = 0; // MHz, pF or microhenries, by mode
-    double turns = 0;
-};
-// a and b are the two known quantities in the order of the mode's prompts
-// (L in microhenries, C in picofarads, f in MHz).
-ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al);
-
-// ---------------------------------------------------------------------------
 // The core list shared by the three windows
 
 // What a choice in the core list stores in its window.
 struct ChosenToroid {
-    int16_t position = 0; // list position
     int32_t al = 0;
 };
 
@@ -95,16 +62,13 @@ class ToroidCorePicker {
 class frmamidon : public Form {
   public:
     struct State {
-        ChosenToroid core;
-        double inductance = 0;
-        double turns = 0;
+        ChosenToroid core; // cmdcalcola_Click reads its AL
     };
     explicit frmamidon(State &state);
 
     void Form_Load() override;
     void cmbnucleo_Click();
     void cmdcalcola_Click();
-    void txtinduttanza_Change();
 
   private:
     State &st;
@@ -117,22 +81,13 @@ class frmamidon : public Form {
 class frmadattatoritoroidali : public Form {
   public:
     struct State {
-        ChosenToroid core;
-        double frequency = 0;
-        double antennaImpedance = 0;
-        double cableImpedance = 0;
-        double inductance = 0;
-        double antennaTurns = 0;
-        double cableTurns = 0;
+        ChosenToroid core; // cmdcalcola_Click reads its AL
     };
     explicit frmadattatoritoroidali(State &state);
 
     void Form_Load() override;
     void cmbnucleo_Click();
     void cmdcalcola_Click();
-    void txtfrequenza_Change() { clearResults(); }
-    void txtimpantenna_Change() { clearResults(); }
-    void txtimpcavo_Change() { clearResults(); }
 
   private:
     void clearResults();
@@ -147,10 +102,7 @@ class frmadattatoritoroidali : public Form {
 class frmsintoniatoro : public Form {
   public:
     struct State {
-        ChosenToroid core;
-        double a = 0, b = 0;   // the two inputs last read
-        double inductance = 0; // computed when frequency and capacitance are known
-        double turns = 0;
+        ChosenToroid core; // cmdcalcola_Click reads its AL
     };
     explicit frmsintoniatoro(State &state);
 

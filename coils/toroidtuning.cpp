@@ -1,11 +1,11 @@
 #include "coils/toroids.h"
 
+#include "coils/calc/toroids.h"
 #include "coils/coillooks.h"
 #include "coils/lctuningtexts.h"
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,24 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
-
-ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al) {
-    if (checkPositive({b, a}) != Verdict::Computed) return {Verdict::MissingData};
-    ToroidTuning r;
-    r.value = lcTuning(mode, a, b);
-    switch (mode) {
-    case TuningMode::Frequency: // a = L, b = C
-        r.turns = toroidTurns(a, al);
-        break;
-    case TuningMode::Capacitance: // a = f, b = L
-        r.turns = toroidTurns(b, al);
-        break;
-    case TuningMode::Inductance: // a = f, b = C
-        r.turns = toroidTurns(r.value, al);
-        break;
-    }
-    return r;
-}
 
 namespace {
 // The button's caption for each mode.
@@ -133,15 +115,13 @@ void frmsintoniatoro::Option1_Click(int index) {
 }
 
 void frmsintoniatoro::cmdcalcola_Click() {
-    st.a = parseLeadingNumber(txtinput1->text());
-    st.b = parseLeadingNumber(txtinput2->text());
+    const double a = parseLeadingNumber(txtinput1->text());
+    const double b = parseLeadingNumber(txtinput2->text());
     if (!mode) return; // no option chosen yet: nothing to compute
 
-    const ToroidTuning r = toroidTuning(*mode, st.a, st.b, st.core.al);
+    const ToroidTuning r = toroidTuning(*mode, a, b, st.core.al);
     if (r.verdict == Verdict::MissingData) return refuse(txtinput1, MissingData);
     // A capacitance or an inductance is a part to fit; a frequency is no size.
     lblinput[3]->setText(*mode == TuningMode::Frequency ? formatFixed(r.value, 3) : formatSize(r.value, 3));
     lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(r.turns, 1) + QStringLiteral(" SPIRE"));
-    if (*mode == TuningMode::Inductance) st.inductance = r.value;
-    st.turns = r.turns;
 }

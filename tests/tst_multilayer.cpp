@@ -1,5 +1,6 @@
 // The multilayer coil calculators: circular bobbin (from inductance or turns,
 // and from wire and turns) and rectangular former.
+#include "coils/calc/multilayer.h"
 #include "coils/multilayer.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
@@ -89,7 +90,7 @@ class TestMultilayer : public QObject {
         QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << 0.0 << int(Verdict::MissingData);
         QTest::newRow("no width") << 100.0 << 10.0 << 5.0 << 0.0 << int(Verdict::MissingData);
         QTest::newRow("one negative") << -100.0 << 10.0 << 5.0 << 10.0 << int(Verdict::MissingData);
-        // Pairs of negatives once passed the check and reached the formulas.
+        // Two or more negatives are missing data, as one is.
         QTest::newRow("negative radii") << 100.0 << -10.0 << -5.0 << 10.0 << int(Verdict::MissingData);
         QTest::newRow("opposite radii, negative x")
             << -100.0 << 5.0 << -5.0 << 10.0 << int(Verdict::MissingData);
@@ -196,58 +197,42 @@ class TestMultilayer : public QObject {
         QCOMPARE(labelText(w, "lblspessore"), QString("Spessore"));
     }
 
+    // A refusal hides the results and leaves the earlier ones written as they were.
     void circularWindowRefuses_data() {
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("outer");
-        QTest::addColumn<QString>("inner");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("missing") << ""
-                                 << "10"
-                                 << "5" << QString("MANCANO DATI") << "txtinput";
-        QTest::newRow("radii swapped")
-            << "100"
-            << "5"
-            << "10" << QString("IL RAGGIO ESTERNO E' SEMPRE MAGGIORE") << "txtraggiobobina";
-        QTest::newRow("opposite radii, negative x") << "-100"
-                                                    << "5"
-                                                    << "-5" << QString("MANCANO DATI") << "txtinput";
-        QTest::newRow("negative radii") << "100"
-                                        << "-10"
-                                        << "-5" << QString("MANCANO DATI") << "txtinput";
-        QTest::newRow("all negative") << "-100"
-                                      << "-10"
-                                      << "-5" << QString("MANCANO DATI") << "txtinput";
-        QTest::newRow("less than a tenth of a turn")
-            << "0.000001"
-            << "10"
-            << "5" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI") << "";
+        const char *error = "MESSAGGIO DI ERRORE";
+        const char *kept = "lbloutput=il numero delle spire in aria è  102,2";
+        refusalRows({
+            {"frmbobinamulticircolare",
+             "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
+             "txtinput=;txtraggiobobina=10;txtraggionucleo=5;cmdcalcola",
+             "MANCANO DATI", error, "txtinput", kept},
+            {"frmbobinamulticircolare",
+             "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
+             "txtinput=100;txtraggiobobina=5;txtraggionucleo=10;cmdcalcola",
+             "IL RAGGIO ESTERNO E' SEMPRE MAGGIORE", error, "txtraggiobobina", kept},
+            {"frmbobinamulticircolare",
+             "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
+             "txtinput=-100;txtraggiobobina=5;txtraggionucleo=-5;cmdcalcola",
+             "MANCANO DATI", error, "txtinput", kept},
+            {"frmbobinamulticircolare",
+             "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
+             "txtinput=100;txtraggiobobina=-10;txtraggionucleo=-5;cmdcalcola",
+             "MANCANO DATI", error, "txtinput", kept},
+            {"frmbobinamulticircolare",
+             "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
+             "txtinput=-100;txtraggiobobina=-10;txtraggionucleo=-5;cmdcalcola",
+             "MANCANO DATI", error, "txtinput", kept},
+            // Less than a tenth of a turn.
+            {"frmbobinamulticircolare",
+             "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
+             "txtinput=0.000001;txtraggiobobina=10;txtraggionucleo=5;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "", kept},
+        });
     }
     void circularWindowRefuses() {
-        QFETCH(QString, x);
-        QFETCH(QString, outer);
-        QFETCH(QString, inner);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmbobinamulticircolare");
-        type(w, "txtinput", "100");
-        type(w, "txtraggiobobina", "10");
-        type(w, "txtraggionucleo", "5");
-        type(w, "txtlarghezza", "10");
-        click(w, "cmdcalcola");
-        // Results are kept as they were: only the edits below hide them.
-        type(w, "txtinput", x);
-        type(w, "txtraggiobobina", outer);
-        type(w, "txtraggionucleo", inner);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), child(w, cursor.toUtf8().constData()));
-        QVERIFY(child(w, "Frame2")->isHidden());
-        QCOMPARE(labelText(w, "lbloutput"), QString("il numero delle spire in aria è  102,2"));
+        checkRefusal();
+        QVERIFY(
+            child(FormRegistry::instance().openInstance("frmbobinamulticircolare"), "Frame2")->isHidden());
     }
 
     void circularWindowReopens() {
@@ -309,7 +294,7 @@ class TestMultilayer : public QObject {
         QCOMPARE(multilayerCoilFromWire(0, 0, 0, 0).verdict, Verdict::MissingData);
         QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 0).verdict, Verdict::MissingData);
         QCOMPARE(multilayerCoilFromWire(0.7, -5, 10, 100).verdict, Verdict::MissingData);
-        // A pair of negatives once passed the check and was computed.
+        // Two or more negatives are missing data, as one is.
         QCOMPARE(multilayerCoilFromWire(-0.7, -5, 10, 100).verdict, Verdict::MissingData);
         QCOMPARE(multilayerCoilFromWire(-0.7, -5, -10, -100).verdict, Verdict::MissingData);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCoilFromWire(0.7, 5, 10, 1e200));
@@ -399,7 +384,6 @@ class TestMultilayer : public QObject {
         QTest::newRow("from wire and turns") << "frmmultilayercoil";
     }
     void wireGaugeCompanion() {
-        if (!FormRegistry::instance().has("frmawg")) QSKIP("the wire-gauge converter is not registered");
         QFETCH(QString, caller);
         auto *w = openForm<Form>(caller);
         // Already open elsewhere: it is placed anyway and keeps what it shows.
@@ -479,7 +463,7 @@ class TestMultilayer : public QObject {
         // ... but a negative side is refused like the winding's values.
         QTest::newRow("negative height") << 100.0 << -75.0 << 3.5 << 1.0 << 3.5 << int(Verdict::MissingData);
         QTest::newRow("negative width") << 100.0 << 20.0 << -10.0 << 5.0 << 20.0 << int(Verdict::MissingData);
-        // Pairs of negatives once passed the check and showed negative results.
+        // Two or more negatives are missing data, as one is, not negative results.
         QTest::newRow("negative turns and length")
             << -3.5 << 2.0 << 2.0 << 14.0 << -1000.0 << int(Verdict::MissingData);
         QTest::newRow("negative turns and thickness")

@@ -1,5 +1,6 @@
 // The single-layer coil designers and the wire-gauge converter: arithmetic,
 // refusals, clearing, opening focus, and how they open and place each other.
+#include "coils/calc/singlelayer.h"
 #include "coils/singlelayer.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
@@ -187,67 +188,61 @@ class TestSingleLayer : public QObject {
         QCOMPARE(labelText(w, "lbll"), QString("L"));
     }
 
-    void bobineRefuses_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("d");
-        QTest::addColumn<QString>("l");
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no diameter") << 0 << ""
-                                     << "40"
-                                     << "10" << MissingData;
-        QTest::newRow("no length") << 0 << "20"
-                                   << "abc"
-                                   << "10" << MissingData;
-        QTest::newRow("no inductance") << 0 << "20"
-                                       << "40"
-                                       << "" << MissingData;
-        QTest::newRow("one negative") << 1 << "20"
-                                      << "40"
-                                      << "-35" << MissingData;
-        QTest::newRow("turn count shows as 0") << 0 << "20"
-                                               << "40"
-                                               << "0.000001" << ImpossibleCalculation;
-        // Below one turn the thickest wire would be wider than the winding.
-        QTest::newRow("half a turn") << 1 << "200"
-                                     << "40"
-                                     << "0.5" << ImpossibleCalculation;
-        QTest::newRow("half a turn found") << 0 << "20"
-                                           << "40"
-                                           << "0.002" << ImpossibleCalculation;
-        // Pairs of negatives once passed the check and reached the formulas.
-        QTest::newRow("negative diameter and length") << 0 << "-20"
-                                                      << "-40"
-                                                      << "10" << MissingData;
-        QTest::newRow("negative length and turns") << 1 << "20"
-                                                   << "-9"
-                                                   << "-35" << MissingData;
-        QTest::newRow("all negative") << 1 << "-20"
-                                      << "-40"
-                                      << "-35" << MissingData;
+    // A refusal shows no result and leaves the drawing as designed.
+    void designerRefuses_data() {
+        const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        const char *error = "MESSAGGIO DI ERRORE";
+        const char *design = "lbld= D |lbll=L";
+        refusalRows({
+            {"frmbobine", "Option1_0;txtdiametro=;txtlunghezza=40;txtinput=10;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=abc;txtinput=10;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_1;txtdiametro=20;txtlunghezza=40;txtinput=-35;cmdcalcola", missing, error,
+             "txtinput", design},
+            // The turn count shows as 0.
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=0.000001;cmdcalcola", impossible,
+             error, "", design},
+            // Below one turn the thickest wire would be wider than the winding.
+            {"frmbobine", "Option1_1;txtdiametro=200;txtlunghezza=40;txtinput=0.5;cmdcalcola", impossible,
+             error, "", design},
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=0.002;cmdcalcola", impossible,
+             error, "", design},
+            // Two or three negatives are missing data, as one is.
+            {"frmbobine", "Option1_0;txtdiametro=-20;txtlunghezza=-40;txtinput=10;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_1;txtdiametro=20;txtlunghezza=-9;txtinput=-35;cmdcalcola", missing, error,
+             "txtinput", design},
+            {"frmbobine", "Option1_1;txtdiametro=-20;txtlunghezza=-40;txtinput=-35;cmdcalcola", missing,
+             error, "txtinput", design},
+            // Close wound: no gap is missing data.
+            {"frmmicrobobine", "txtinput=1;txtdiametrobobina=10;txtdiametrofilo=1;txtspazio=0;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=;txtdiametrobobina=10;txtdiametrofilo=1;txtspazio=1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=1;txtdiametrobobina=-10;txtdiametrofilo=1;txtspazio=1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=-1;txtdiametrobobina=-20;txtdiametrofilo=1;txtspazio=1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=1;txtdiametrobobina=-10;txtdiametrofilo=1;txtspazio=-1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            {"frmmicrobobine", "txtinput=-1;txtdiametrobobina=-10;txtdiametrofilo=1;txtspazio=-1;cmdcalcola",
+             missing, error, "txtinput", "lbld= D "},
+            // A quarter turn with a wide gap: the winding would come out negative.
+            {"frmmicrobobine",
+             "txtinput=0.001;txtdiametrobobina=12;txtdiametrofilo=1;txtspazio=20;cmdcalcola", impossible,
+             error, "", "lbld= D "},
+        });
     }
-    void bobineRefuses() {
-        QFETCH(int, mode);
-        QFETCH(QString, d);
-        QFETCH(QString, l);
-        QFETCH(QString, x);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<frmbobine>("frmbobine");
-        option(w, mode)->click();
-        type(w, "txtdiametro", d);
-        type(w, "txtlunghezza", l);
-        type(w, "txtinput", x);
-        field(w, "txtlunghezza")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput"));
-        QVERIFY(!labelShown(w, "lbloutput"));
-        QVERIFY(!labelShown(w, "lbllunghezzafilo"));
-        QCOMPARE(labelText(w, "lbld"), QString(" D "));
-        QCOMPARE(labelText(w, "lbll"), QString("L"));
+    void designerRefuses() {
+        checkRefusal();
+        QFETCH(QString, window);
+        Form *w = FormRegistry::instance().openInstance(window);
+        for (const char *name : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
+            if (auto *label = w->findChild<QLabel *>(QString::fromLatin1(name)))
+                QVERIFY2(!label->isVisibleTo(w), name);
     }
 
     // --- Wire gauge ---
@@ -302,7 +297,6 @@ class TestSingleLayer : public QObject {
         QCOMPARE(field(w, "txtawg")->text(), fieldAfter);
         QCOMPARE(labelText(w, "lbld"), "IL DIAMETRO DEL FILO CORRISPONDE A " + diameter + " MILLIMETRI");
         QVERIFY(labelShown(w, "lbl2"));
-        QCOMPARE(FormRegistry::instance().state<frmawg>("frmawg").diametro, diameter);
     }
 
     void awgOpensEmptyAndKeepsNote() {
@@ -350,7 +344,6 @@ class TestSingleLayer : public QObject {
         QCOMPARE(gauge->text(), typed);
         QCOMPARE(labelText(w, "lbld"), QString());
         QVERIFY(labelShown(w, "lbl2"));
-        QCOMPARE(FormRegistry::instance().state<frmawg>("frmawg").diametro, QString());
         // The next gauge it can read shows its diameter again.
         type(w, "txtawg", "36");
         QCOMPARE(labelText(w, "lbld"), QString("IL DIAMETRO DEL FILO CORRISPONDE A 0,127 MILLIMETRI"));
@@ -430,30 +423,29 @@ class TestSingleLayer : public QObject {
             QVERIFY(labelShown(w, label));
     }
 
-    // A designer keeps the turn count as it showed it: the one the wire goes on with.
+    // A designer goes on with the turn count as it showed it: the conductor's
+    // length is worked out from the shown count (17,46 turns give 54,82 cm,
+    // the unrounded 17.4625 would give 54,83).
     void designersKeepTheShownTurns_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<double>("turns");
+        QTest::addColumn<QString>("wire");
         QTest::newRow("HF, 18.17 turns shown as 18,2")
             << "frmbobine"
             << QStringList{"Option1_0", "txtdiametro=25", "txtlunghezza=30", "txtinput=5", "cmdcalcola"}
-            << 18.2;
+            << "lunghezza del conduttore : 142 cm.";
         QTest::newRow("VHF, 17.46 turns for 1 uH")
             << "frmmicrobobine" << QStringList{"Option1_0",         "txtinput=1",  "txtdiametrobobina=10",
                                                "txtdiametrofilo=1", "txtspazio=1", "cmdcalcola"}
-            << 17.46;
+            << "lunghezza del conduttore : 54,82 cm.";
     }
     void designersKeepTheShownTurns() {
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
-        QFETCH(double, turns);
-        takeSteps(openForm<Form>(window), steps);
-        closeAllForms();
-        auto &registry = FormRegistry::instance();
-        QCOMPARE(window == "frmbobine" ? registry.state<frmbobine>(window).spire
-                                       : registry.state<frmmicrobobine>(window).spire,
-                 turns);
+        QFETCH(QString, wire);
+        Form *w = openForm<Form>(window);
+        takeSteps(w, steps);
+        QCOMPARE(labelText(w, "lbllunghezzafilo"), wire);
     }
 
     void microOpensInTurnsMode() {
@@ -500,57 +492,6 @@ class TestSingleLayer : public QObject {
         QCOMPARE(labelText(w, "lbld"), QString(" D "));
         for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
             QVERIFY(!labelShown(w, label));
-    }
-
-    void microRefuses_data() {
-        QTest::addColumn<QString>("coil");
-        QTest::addColumn<QString>("x");
-        QTest::addColumn<QString>("gap");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("close wound") << "10"
-                                     << "1"
-                                     << "0" << MissingData;
-        QTest::newRow("no inductance") << "10"
-                                       << ""
-                                       << "1" << MissingData;
-        QTest::newRow("one negative") << "-10"
-                                      << "1"
-                                      << "1" << MissingData;
-        // Pairs of negatives once passed the check and reached the formulas.
-        QTest::newRow("negative pair") << "-20"
-                                       << "-1"
-                                       << "1" << MissingData;
-        QTest::newRow("negative coil and gap") << "-10"
-                                               << "1"
-                                               << "-1" << MissingData;
-        QTest::newRow("all negative") << "-10"
-                                      << "-1"
-                                      << "-1" << MissingData;
-        // A quarter turn with a wide gap: the winding would come out negative.
-        QTest::newRow("less than a turn") << "12"
-                                          << "0.001"
-                                          << "20" << ImpossibleCalculation;
-    }
-    void microRefuses() {
-        QFETCH(QString, coil);
-        QFETCH(QString, x);
-        QFETCH(QString, gap);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<frmmicrobobine>("frmmicrobobine");
-        type(w, "txtinput", x);
-        type(w, "txtdiametrobobina", coil);
-        type(w, "txtdiametrofilo", "1");
-        type(w, "txtspazio", gap);
-        field(w, "txtspazio")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput"));
-        for (const char *label : {"lbloutput", "lbllungbobina", "lbllunghezzafilo"})
-            QVERIFY(!labelShown(w, label));
-        QCOMPARE(labelText(w, "lbld"), QString(" D "));
     }
 
     // --- Companions ---

@@ -1,5 +1,6 @@
 // The small inductors: conductor over a ground plane, printed spiral and
 // straight wire; their arithmetic, refusals and windows.
+#include "coils/calc/smallcoils.h"
 #include "coils/smallcoils.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
@@ -55,7 +56,7 @@ class TestSmallCoils : public QObject {
         QTest::newRow("no length, negative diameter") << -1.0 << 0.0 << 2.0f << int(Verdict::MissingData);
         QTest::newRow("negative diameter") << -1.0 << 10.0 << 2.0f << int(Verdict::Silent);
         QTest::newRow("negative distance") << 1.0 << 10.0 << -2.0f << int(Verdict::Silent);
-        // Two negatives no longer make a positive product that computes.
+        // Two or three negatives are as silent as one: their product is no value.
         QTest::newRow("diameter and distance negative") << -1.0 << 10.0 << -2.0f << int(Verdict::Silent);
         QTest::newRow("diameter and length negative") << -1.0 << -10.0 << 2.0f << int(Verdict::Silent);
         QTest::newRow("all negative") << -1.0 << -10.0 << -2.0f << int(Verdict::Silent);
@@ -162,43 +163,30 @@ class TestSmallCoils : public QObject {
         QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
     }
 
-    // A negative value stops without a word, however many there are.
+    // A negative value stops without a word, however many there are: the
+    // emptied result stays empty, the drawing keeps the last values.
     void groundPlaneWindowSilentForNegatives_data() {
-        QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("length");
-        QTest::addColumn<QString>("distance");
-        QTest::newRow("one") << "1"
-                             << "-10"
-                             << "2";
-        QTest::newRow("two") << "-1"
-                             << "-10"
-                             << "2";
-        QTest::newRow("diameter and distance") << "-1"
-                                               << "10"
-                                               << "-2";
-        QTest::newRow("three") << "-1"
-                               << "-10"
-                               << "-2";
+        const char *drawing = "lblinduttanza=|lbllunghezza=10 mm|lbldistanza=2 mm";
+        refusalRows({
+            {"frmbobineuhf",
+             "txtdiametro=1;txtlunghezza=10;txtdistanza=2;ccmdcalcola;"
+             "txtdiametro=1;txtlunghezza=-10;txtdistanza=2;ccmdcalcola",
+             "", "", "", drawing},
+            {"frmbobineuhf",
+             "txtdiametro=1;txtlunghezza=10;txtdistanza=2;ccmdcalcola;"
+             "txtdiametro=-1;txtlunghezza=-10;txtdistanza=2;ccmdcalcola",
+             "", "", "", drawing},
+            {"frmbobineuhf",
+             "txtdiametro=1;txtlunghezza=10;txtdistanza=2;ccmdcalcola;"
+             "txtdiametro=-1;txtlunghezza=10;txtdistanza=-2;ccmdcalcola",
+             "", "", "", drawing},
+            {"frmbobineuhf",
+             "txtdiametro=1;txtlunghezza=10;txtdistanza=2;ccmdcalcola;"
+             "txtdiametro=-1;txtlunghezza=-10;txtdistanza=-2;ccmdcalcola",
+             "", "", "", drawing},
+        });
     }
-    void groundPlaneWindowSilentForNegatives() {
-        QFETCH(QString, diameter);
-        QFETCH(QString, length);
-        QFETCH(QString, distance);
-        AlertRecorder alerts;
-        auto *w = openForm<frmbobineuhf>("frmbobineuhf");
-        type(w, "txtdiametro", "1");
-        type(w, "txtlunghezza", "10");
-        type(w, "txtdistanza", "2");
-        click(w, "ccmdcalcola");
-        type(w, "txtdiametro", diameter);
-        type(w, "txtlunghezza", length);
-        type(w, "txtdistanza", distance);
-        click(w, "ccmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblinduttanza"), QString());
-        QCOMPARE(labelText(w, "lbllunghezza"), QString("10 mm"));
-        QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
-    }
+    void groundPlaneWindowSilentForNegatives() { checkRefusal(); }
 
     // --- printed spiral ---
 
@@ -239,7 +227,7 @@ class TestSmallCoils : public QObject {
         QTest::newRow("no spacing") << 0.5 << 0.0 << 5.0;
         QTest::newRow("no turns") << 0.5 << 0.5 << 0.0;
         QTest::newRow("negative turns") << 0.5 << 0.5 << -5.0;
-        // Pairs of negatives once passed and reached the logarithm or the power.
+        // Two or three negatives are missing data, as one is.
         QTest::newRow("negative width and turns") << -1.0 << 1.0 << -2.0;
         QTest::newRow("negative width and spacing") << -0.5 << -0.5 << 5.0;
         QTest::newRow("all negative") << -0.5 << -0.5 << -5.0;
@@ -349,7 +337,7 @@ class TestSmallCoils : public QObject {
         QCOMPARE(straightWireInductance(0, 1).verdict, Verdict::MissingData);
         QCOMPARE(straightWireInductance(1, 0).verdict, Verdict::MissingData);
         QCOMPARE(straightWireInductance(-1, 1).verdict, Verdict::MissingData);
-        // Both negative once passed and showed a negative inductance.
+        // Both negative are missing data too, not a negative inductance.
         QCOMPARE(straightWireInductance(-1, -1).verdict, Verdict::MissingData);
         // A diameter so small that the ratio overflows.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, straightWireInductance(1e300, 1e-300));
@@ -442,7 +430,6 @@ class TestSmallCoils : public QObject {
         QCOMPARE(labelText(spiral, "Label2"), QString("LATO INTERNO"));
         QCOMPARE(labelText(spiral, "Label3"), QString("LARG. PISTA"));
         QCOMPARE(labelText(spiral, "Label4"), QString("DIST.PISTA"));
-        QCOMPARE(FormRegistry::instance().state<frmbobinepiatte>("frmbobinepiatte").induttanza, 10.88);
     }
 
     // Extreme and malformed input ends in a result, a message or nothing, but

@@ -1,5 +1,8 @@
 // Self-resonance of a single-layer coil, the flat spiral coil and the
 // ferrite-rod transformer: arithmetic, refusals and the windows.
+#include "coils/calc/ferrite.h"
+#include "coils/calc/selfresonance.h"
+#include "coils/calc/spirals.h"
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
 #include "coils/spirals.h"
@@ -10,8 +13,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {} // namespace
 
 class TestSpirals : public QObject {
     Q_OBJECT
@@ -62,7 +63,7 @@ class TestSpirals : public QObject {
         QTest::newRow("empty") << 0.0 << 0.0 << 0.0 << int(Verdict::MissingData);
         QTest::newRow("no turns") << 0.0 << 20.0 << 40.0 << int(Verdict::MissingData);
         QTest::newRow("one negative") << 35.0 << -20.0 << 40.0 << int(Verdict::MissingData);
-        // However many are negative: a pair no longer makes a positive product.
+        // However many are negative: a pair is missing data, as one is.
         QTest::newRow("turns and diameter negative") << -10.0 << -10.0 << 20.0 << int(Verdict::MissingData);
         QTest::newRow("l / d = -0.45") << -10.0 << -20.0 << 9.0 << int(Verdict::MissingData);
         QTest::newRow("all negative") << -35.0 << -20.0 << -40.0 << int(Verdict::MissingData);
@@ -147,13 +148,9 @@ class TestSpirals : public QObject {
         QVERIFY(child(w, "Frame1")->isHidden());
         QCOMPARE(w->findChild<QLineEdit *>("txtnr")->text(), QString());
         QCOMPARE(labelText(w, "lbld"), QString(" D "));
-        const auto &st = FormRegistry::instance().state<frmautorisonanza>("frmautorisonanza");
-        QCOMPARE(st.inductance, QString("10,00"));
-        QCOMPARE(st.cp, 0.99);
     }
 
     void selfResonanceOpensGaugeConverter() {
-        if (!FormRegistry::instance().has("frmawg")) QSKIP("the wire-gauge converter is not registered");
         auto *w = openForm<frmautorisonanza>("frmautorisonanza");
         type(w, "txtnr", "35");
         click(w, "cmdchiamaawg");
@@ -211,9 +208,9 @@ class TestSpirals : public QObject {
         QTest::addColumn<int>("verdict");
         QTest::newRow("no turns") << 0.0 << 10.0 << 30.0 << int(Verdict::MissingData);
         QTest::newRow("negative inner radius") << 10.0 << -10.0 << 30.0 << int(Verdict::MissingData);
-        // Two negative radii once passed both checks and were computed with.
+        // Two negative radii are missing data, not a pair in order.
         QTest::newRow("two negative radii") << 10.0 << -30.0 << -10.0 << int(Verdict::MissingData);
-        // r = -19, R = -9 once cancelled the denominator.
+        // r = -19, R = -9 would cancel the denominator: missing data before it.
         QTest::newRow("cancelling radii") << 1.0 << -19.0 << -9.0 << int(Verdict::MissingData);
         QTest::newRow("all negative") << -10.0 << -10.0 << -30.0 << int(Verdict::MissingData);
         QTest::newRow("radii inverted") << 10.0 << 12.0 << 10.0 << int(Verdict::Inverted);
@@ -263,8 +260,6 @@ class TestSpirals : public QObject {
             FormRegistry::instance().openInstance("frminduttanzaspirale"));
         QCOMPARE(labelText(w, "lblraggioesterno"), QString("raggio esterno"));
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
-        QCOMPARE(FormRegistry::instance().state<frminduttanzaspirale>("frminduttanzaspirale").inductance,
-                 1.25);
     }
 
     // --- ferrite-rod transformer --------------------------------------------
@@ -308,7 +303,7 @@ class TestSpirals : public QObject {
         QTest::newRow("no frequency") << 0.0 << 50.0 << 200.0 << int(Verdict::MissingData);
         QTest::newRow("negative frequency") << -1.0 << 50.0 << 200.0 << int(Verdict::MissingData);
         QTest::newRow("negative output") << 1.0 << 50.0 << -200.0 << int(Verdict::MissingData);
-        // Both impedances negative once passed and reached a square root of a negative.
+        // Both impedances negative: missing data, not the square root of their ratio.
         QTest::newRow("both impedances negative") << 1.0 << -50.0 << -200.0 << int(Verdict::MissingData);
         QTest::newRow("all negative") << -1.0 << -50.0 << -200.0 << int(Verdict::MissingData);
         QTest::newRow("0.05 MHz") << 0.05 << 50.0 << 200.0 << int(Verdict::OutOfRange);

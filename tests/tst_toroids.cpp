@@ -1,6 +1,7 @@
 // The three toroid windows: their arithmetic, the shared core list and what
 // each window does with a choice, its results and its refusals.
 #include "coils/calc/toroidcatalogue.h"
+#include "coils/calc/toroids.h"
 #include "coils/toroids.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
@@ -132,7 +133,7 @@ class TestToroids : public QObject {
         QTest::newRow("frequency too large for the reactance") << 1e308 << 1e-10 << 1.0 << "fault";
         QTest::newRow("negative frequency") << -14.0 << 200.0 << 50.0 << "silent";
         QTest::newRow("all negative") << -14.0 << -200.0 << -50.0 << "silent";
-        // Pairs of negatives once passed the check and reached a square root of a negative.
+        // Two or three negatives are as silent as one, with no square root of a negative.
         QTest::newRow("frequency and antenna negative") << -14.0 << -200.0 << 50.0 << "silent";
         QTest::newRow("frequency and cable negative") << -14.0 << 200.0 << -50.0 << "silent";
         QTest::newRow("both impedances negative") << 14.0 << -200.0 << -50.0 << "silent";
@@ -194,7 +195,7 @@ class TestToroids : public QObject {
         QTest::newRow("both negative, frequency") << TuningMode::Frequency << -10.0 << -100.0 << true;
         QTest::newRow("negative inductance, capacitance") << TuningMode::Capacitance << 7.0 << -5.0 << true;
         QTest::newRow("negative capacitance, inductance") << TuningMode::Inductance << 14.0 << -50.0 << true;
-        // Only the square of the frequency was used, so these once gave a result.
+        // A negative frequency is missing although only its square enters the formulas.
         QTest::newRow("negative frequency, capacitance") << TuningMode::Capacitance << -7.0 << 5.0 << true;
         QTest::newRow("negative frequency, inductance") << TuningMode::Inductance << -14.0 << 50.0 << true;
         // Tiny values are values; their product vanishes under the square root.
@@ -308,7 +309,7 @@ class TestToroids : public QObject {
         pick(w, position);
         QCOMPARE(coreList(w)->currentText(), text);
         QCOMPARE(chosen(window).al, al);
-        QCOMPARE(int(chosen(window).position), position);
+        QCOMPARE(coreList(w)->currentIndex(), position);
         QVERIFY(child(w, "Frame1")->isVisible());
         QCOMPARE(labelText(w, "lblcolor"), header);
         QCOMPARE(labelText(w, "lblcolore"), colour);
@@ -327,7 +328,7 @@ class TestToroids : public QObject {
         QVERIFY(labelText(w, "lblcolore").startsWith(" 1  "));
         list->setCurrentIndex(108);
         QTest::keyClick(list, Qt::Key_Up);
-        QCOMPARE(int(chosen("frmamidon").position), 107);
+        QCOMPARE(list->currentIndex(), 107);
         QCOMPARE(labelText(w, "lbldimensioni"), QString("DIAMETRO ESTERNO 20,20 mm - ALTEZZA 6,35 mm"));
     }
 
@@ -420,7 +421,6 @@ class TestToroids : public QObject {
         QCOMPARE(labelText(w, "lblspire"), QString());
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 25,8 SPIRE"));
-        QCOMPARE(FormRegistry::instance().state<frmamidon>("frmamidon").inductance, 2.0);
 
         pick(w, 77); // T-50/ 2, AL 49
         QCOMPARE(labelText(w, "lblspire"), QString());
@@ -430,25 +430,21 @@ class TestToroids : public QObject {
         QVERIFY(alerts.alerts.empty());
     }
 
+    // Without a usable inductance the window asks for one in its result line,
+    // with no message box, and the next edit empties the line again.
     void turnsWindowAsksForInductance_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("empty") << "";
-        QTest::newRow("text") << "abc";
-        QTest::newRow("zero") << "0";
-        // A negative inductance once reached the square root and ended in the calculation message.
-        QTest::newRow("negative") << "-5";
+        const char *asks = "lblspire=INSERIRE INDUTTANZA";
+        refusalRows({
+            {"frmamidon", "cmbnucleo#77;txtinduttanza=;cmdcalcola", "", "", "txtinduttanza", asks},
+            {"frmamidon", "cmbnucleo#77;txtinduttanza=abc;cmdcalcola", "", "", "txtinduttanza", asks},
+            {"frmamidon", "cmbnucleo#77;txtinduttanza=0;cmdcalcola", "", "", "txtinduttanza", asks},
+            // A negative inductance has no turns: it is asked for again as an empty one.
+            {"frmamidon", "cmbnucleo#77;txtinduttanza=-5;cmdcalcola", "", "", "txtinduttanza", asks},
+        });
     }
     void turnsWindowAsksForInductance() {
-        QFETCH(QString, typed);
-        AlertRecorder alerts;
-        Form *w = open(QStringLiteral("frmamidon"));
-        pick(w, 77);
-        type(w, "txtinduttanza", typed);
-        child(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblspire"), QString("INSERIRE INDUTTANZA"));
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(w->focusWidget(), child(w, "txtinduttanza"));
+        checkRefusal();
+        Form *w = FormRegistry::instance().openInstance("frmamidon");
         type(w, "txtinduttanza", "1");
         QCOMPARE(labelText(w, "lblspire"), QString());
     }
@@ -483,53 +479,50 @@ class TestToroids : public QObject {
         QCOMPARE(labelText(w, "lblspiresecondario"), QString("INTERCALATE CON 29,5 SPIRE VERSO IL CAVO"));
     }
 
-    void matchingWindowRefusals_data() {
-        QTest::addColumn<QString>("f");
-        QTest::addColumn<QString>("za");
-        QTest::addColumn<QString>("zc");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no frequency") << ""
-                                      << "200"
-                                      << "50" << MissingData;
-        QTest::newRow("no cable") << "14"
-                                  << "200"
-                                  << "" << MissingData;
-        QTest::newRow("negative antenna") << "14"
-                                          << "-200"
-                                          << "50" << QString();
-        QTest::newRow("two negatives") << "-14"
-                                       << "-200"
-                                       << "50" << QString();
-        QTest::newRow("negative cable and frequency") << "-14"
-                                                      << "200"
-                                                      << "-50" << QString();
-        QTest::newRow("all negative") << "-14"
-                                      << "-200"
-                                      << "-50" << QString();
+    // The matching transformer: a missing value brings the message, a
+    // negative one nothing at all; no turns are shown. The tuning coil keeps
+    // its last result.
+    void windowRefusals_data() {
+        const char *missing = "MANCANO DATI", *error = "MESSAGGIO DI ERRORE";
+        const char *noTurns = "lblspireprimario=|lblspiresecondario=";
+        const char *kept = "lblinput_3=5,028|lblspire=OCCORRONO 45,2 SPIRE";
+        refusalRows({
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=;txtimpantenna=200;txtimpcavo=50;cmdcalcola", missing, error,
+             "txtfrequenza", noTurns},
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=14;txtimpantenna=200;txtimpcavo=;cmdcalcola", missing, error,
+             "txtfrequenza", noTurns},
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=14;txtimpantenna=-200;txtimpcavo=50;cmdcalcola", "", "", "", noTurns},
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=-14;txtimpantenna=-200;txtimpcavo=50;cmdcalcola", "", "", "",
+             noTurns},
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=-14;txtimpantenna=200;txtimpcavo=-50;cmdcalcola", "", "", "",
+             noTurns},
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=-14;txtimpantenna=-200;txtimpcavo=-50;cmdcalcola", "", "", "",
+             noTurns},
+            {"frmsintoniatoro",
+             "cmbnucleo#77;Option1_0;txtinput1=10;txtinput2=100;cmdcalcola;txtinput1=10;txtinput2=;"
+             "cmdcalcola",
+             missing, error, "txtinput1", kept},
+            {"frmsintoniatoro",
+             "cmbnucleo#77;Option1_0;txtinput1=10;txtinput2=100;cmdcalcola;txtinput1=abc;txtinput2=100;"
+             "cmdcalcola",
+             missing, error, "txtinput1", kept},
+            {"frmsintoniatoro",
+             "cmbnucleo#77;Option1_0;txtinput1=10;txtinput2=100;cmdcalcola;txtinput1=-10;txtinput2=100;"
+             "cmdcalcola",
+             missing, error, "txtinput1", kept},
+            {"frmsintoniatoro",
+             "cmbnucleo#77;Option1_0;txtinput1=10;txtinput2=100;cmdcalcola;txtinput1=-10;txtinput2=-100;"
+             "cmdcalcola",
+             missing, error, "txtinput1", kept},
+        });
     }
-    void matchingWindowRefusals() {
-        QFETCH(QString, f);
-        QFETCH(QString, za);
-        QFETCH(QString, zc);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        Form *w = open(QStringLiteral("frmadattatoritoroidali"));
-        pick(w, 77);
-        type(w, "txtfrequenza", f);
-        type(w, "txtimpantenna", za);
-        type(w, "txtimpcavo", zc);
-        child(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-        } else {
-            QCOMPARE(alerts.last().text, message);
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        }
-        if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtfrequenza"));
-        QCOMPARE(labelText(w, "lblspireprimario"), QString());
-        QCOMPARE(labelText(w, "lblspiresecondario"), QString());
-    }
+    void windowRefusals() { checkRefusal(); }
 
     // --- tuning-coil calculator --------------------------------------------
 
@@ -658,40 +651,6 @@ class TestToroids : public QObject {
         QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 353,6 SPIRE")); // T-68/ 0, AL 8
     }
 
-    void tuningWindowRefusalsKeepResults_data() {
-        QTest::addColumn<QString>("a");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("missing capacitance") << "10"
-                                             << "" << MissingData;
-        QTest::newRow("missing inductance") << "abc"
-                                            << "100" << MissingData;
-        QTest::newRow("negative inductance") << "-10"
-                                             << "100" << MissingData;
-        QTest::newRow("both negative") << "-10"
-                                       << "-100" << MissingData;
-    }
-    void tuningWindowRefusalsKeepResults() {
-        QFETCH(QString, a);
-        QFETCH(QString, b);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        Form *w = open(QStringLiteral("frmsintoniatoro"));
-        pick(w, 77);
-        w->findChild<QRadioButton *>("Option1_0")->click();
-        type(w, "txtinput1", "10");
-        type(w, "txtinput2", "100");
-        click(w, "cmdcalcola");
-        type(w, "txtinput1", a);
-        type(w, "txtinput2", b);
-        child(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtinput1"));
-        QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
-        QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 45,2 SPIRE"));
-    }
     // Worked examples and plausible extremes: every result whole on screen.
     void plausibleExtremesShowWhole_data() {
         QTest::addColumn<QString>("window");

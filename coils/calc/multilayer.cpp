@@ -1,0 +1,116 @@
+#include "coils/calc/multilayer.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+namespace {
+
+// The empirical multilayer formula's denominator, summed in this order.
+double wheelerSum(double meanRadius, double width, double thickness) {
+    return checked::finite((9 * width + 10 * thickness) + 6 * meanRadius);
+}
+
+// A count of turns or layers that the winding must hold at least once: a
+// wire wider than the space it must fit in gives a fraction of a turn a
+// layer, or of a layer, and no coil. An exact fit worked out in floating
+// point may land a hair below one, and still fits.
+void requireAtLeastOne(double count) {
+    if (count < 1 - 1e-9) throw ArithmeticFault();
+}
+
+} // namespace
+
+CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
+                                          CircularCoilUnknown unknown) {
+    CircularCoilResult res;
+    res.outerCm = outerMm / 10;
+    res.innerCm = innerMm / 10;
+    res.widthCm = widthMm / 10;
+    const double R = res.outerCm, r = res.innerCm, b = res.widthCm;
+    if (checkPositive({r, x, R, b}) != Verdict::Computed) return {Verdict::MissingData};
+    // Equal radii leave no room for the wire, a smaller outer one is a typing slip.
+    if (R <= r) return {Verdict::Inverted};
+    const double a = (r + R) / 2;
+    const double c = R - r;
+    res.meanRadius = a;
+    res.thickness = c;
+    const double sum = wheelerSum(a, b, c);
+    double turns = x;
+    if (unknown == CircularCoilUnknown::Turns) {
+        // What the user reads is what the rest of the design goes on with.
+        turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * (a * a))), 1);
+    } else {
+        res.microhenry = roundThroughText(checked::div(0.315 * (x * x) * (a * a), sum), 2);
+    }
+    res.turns = turns;
+    res.wireCm = roundThroughText(checked::finite(6.28 * a * turns), 0);
+    // Each turn takes a square cell of the winding section.
+    res.sectionPerTurn = checked::div(c * b, turns);
+    res.wireDiameterCm = checked::sqrt(res.sectionPerTurn);
+    res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
+    res.layers = checked::div(turns, res.turnsPerLayer);
+    // The square cell of each turn must fit the winding's width and thickness.
+    requireAtLeastOne(res.turnsPerLayer);
+    requireAtLeastOne(res.layers);
+    const double mm = res.wireDiameterCm * 10;
+    // 0.0229 ohm for a metre of wire 1 mm thick.
+    res.ohms = checked::div((res.wireCm / 100) * 0.0229, mm * mm);
+    return res;
+}
+
+WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns) {
+    WireCoilResult res;
+    res.wireCm = wireMm / 10;
+    res.innerCm = innerMm / 10;
+    res.widthCm = widthMm / 10;
+    res.turns = turns;
+    const double w = res.wireCm, r = res.innerCm, b = res.widthCm, N = turns;
+    if (checkPositive({w, r, b, N}) != Verdict::Computed) return {Verdict::MissingData};
+    res.turnsPerLayer = checked::div(b, w);
+    // A wire wider than the bobbin. Fewer turns than a layer holds are one
+    // partly filled layer, which is a coil.
+    requireAtLeastOne(res.turnsPerLayer);
+    res.layers = checked::div(N, res.turnsPerLayer);
+    res.thickness = checked::finite(res.layers * w);
+    res.outerCm = checked::finite(res.thickness + r);
+    res.meanRadius = (res.outerCm + r) / 2;
+    const double a = res.meanRadius;
+    res.wireMetres = roundThroughDefault(checked::finite((6.28 * a / 100) * N));
+    res.microhenry =
+        roundThroughText(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
+    // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
+    res.wireSection = (w / 2) * (w / 2) * 3.14159;
+    res.ohms = checked::finite(checked::div(0.018, res.wireSection) * res.wireMetres / 100);
+    return res;
+}
+
+RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, double widthMm,
+                                                double thicknessMm, double lengthMm) {
+    RectangularCoilResult res;
+    const double N = turns;
+    double d = heightMm, y = widthMm, b = thicknessMm, L = lengthMm;
+    // Without turns, thickness or winding width there is no wire to size. The
+    // former may be left empty (a winding on a flat strip), but not negative.
+    if (checkPositive({N, L, b}) != Verdict::Computed || d < 0 || y < 0) return {Verdict::MissingData};
+    res.sectionPerTurn = checked::div(0.95 * (L * b), N);
+    res.wireDiameterMm = checked::sqrt(res.sectionPerTurn);
+    res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
+    res.turnsPerLayer = checked::div(0.95 * L, res.wireDiameterMm);
+    res.layers = checked::div(N, res.turnsPerLayer);
+    // The square cell of each turn must fit the winding's width and thickness.
+    requireAtLeastOne(res.turnsPerLayer);
+    requireAtLeastOne(res.layers);
+    d /= 1000;
+    y /= 1000;
+    b /= 1000;
+    L /= 1000;
+    const double S = checked::finite((d + y) + 2 * b);
+    res.halfPerimeter = S;
+    const double turnsTimesS = S * N;
+    res.millihenry = roundThroughText(
+        checked::div(0.00178 * (turnsTimesS * turnsTimesS), (1.908 * S + 9 * L) + 10 * b), 3);
+    res.wireMetres = checked::finite(((2 * d + 2 * y) + 4 * b) * N);
+    // 0.017241 ohm for a metre of copper wire of one square millimetre.
+    res.ohms = checked::div(res.wireMetres * 0.017241, res.wireSection);
+    return res;
+}

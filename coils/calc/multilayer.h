@@ -1,0 +1,68 @@
+#pragma once
+// Multilayer air coils: on a circular bobbin (from the inductance or from the
+// turns, and from the wire and the turns) and on a rectangular former.
+#include "common/calc/verdict.h"
+
+// ---------------------------------------------------------------------------
+// Circular bobbin, empirical formula L = 0.315 a^2 N^2 / (6a + 9b + 10c) with
+// centimetres and microhenry (a mean radius, b width, c thickness).
+
+struct CircularCoilResult {
+    // MissingData for a value missing or negative; Inverted for an outer
+    // radius that does not exceed the inner one.
+    Verdict verdict = Verdict::Computed;
+    double outerCm = 0, innerCm = 0, widthCm = 0;
+    double meanRadius = 0, thickness = 0; // cm
+    double turns = 0;                     // as shown (one decimal) when found, else as given
+    double microhenry = 0;                // as shown (two decimals), only when the inductance is found
+    double wireCm = 0;                    // length of wire in whole centimetres
+    double wireDiameterCm = 0, turnsPerLayer = 0, layers = 0, ohms = 0;
+    double sectionPerTurn = 0; // cm^2, the square cell each turn takes
+};
+
+// What the circular-bobbin window is asked for.
+enum class CircularCoilUnknown {
+    Turns,      // x is the inductance in microhenry
+    Inductance, // x is the number of turns
+};
+// Raises ArithmeticFault where the wire that fills the winding is wider than
+// its width or its thickness (less than a turn a layer, or than a layer).
+CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
+                                          CircularCoilUnknown unknown);
+
+// ---------------------------------------------------------------------------
+// Circular bobbin from the wire diameter and the turns (Wheeler's formula, the
+// same as above): the turns are laid out in layers to find the thickness.
+
+struct WireCoilResult {
+    Verdict verdict = Verdict::Computed; // MissingData for a value missing or negative
+    double wireCm = 0, innerCm = 0, widthCm = 0, turns = 0;
+    double turnsPerLayer = 0, layers = 0, thickness = 0, outerCm = 0, meanRadius = 0;
+    double wireMetres = 0;  // rounded to the regional default count of decimals
+    double wireSection = 0; // cm^2
+    double microhenry = 0;  // as shown (two decimals)
+    double ohms = 0;
+};
+
+// Raises ArithmeticFault for a wire wider than the bobbin (less than a turn a layer).
+WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns);
+
+// ---------------------------------------------------------------------------
+// Rectangular former: height d and width y of the former, thickness b and
+// width L of the winding, all in millimetres; fill factor 0.95.
+
+struct RectangularCoilResult {
+    Verdict verdict = Verdict::Computed; // MissingData for a value missing or negative
+    double sectionPerTurn = 0;           // mm^2
+    double wireDiameterMm = 0;
+    double wireSection = 0; // mm^2
+    double turnsPerLayer = 0, layers = 0;
+    double halfPerimeter = 0; // m
+    double millihenry = 0;    // as shown (three decimals)
+    double wireMetres = 0, ohms = 0;
+};
+
+// Raises ArithmeticFault where the wire that fills the winding is wider than
+// its width or its thickness (less than a turn a layer, or than a layer).
+RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, double widthMm,
+                                                double thicknessMm, double lengthMm);

@@ -1,0 +1,45 @@
+#pragma once
+// Small inductors: the VHF-UHF conductor over a ground plane, the square
+// spiral etched on a circuit board and the straight wire in free space.
+#include "common/calc/verdict.h"
+
+// --- Conductor parallel to a ground plane, joined to it at one end ---
+
+struct GroundPlaneInductor {
+    Verdict verdict = Verdict::Computed;
+    double nanohenries = 0;
+};
+
+// Diameter, length and distance from the plane in mm. The distance is kept in
+// single precision, as the window holds it. A missing value is MissingData, a
+// negative one Silent. Raises ArithmeticFault where the conductor is thicker
+// than twice its distance from the plane: it would cut through the plane and
+// the formula goes negative.
+GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, float distanceMm);
+
+// --- Square spiral coil on a printed circuit board ---
+
+struct PrintedSpiralCoil {
+    Verdict verdict = Verdict::Computed;
+    double innerSideMm = 0;
+    double outerSideMm = 0;
+    double rawNanohenries = 0;
+    double microhenries = 0; // rounded to the regional default decimals, as shown
+};
+
+// Track width and spacing in mm, number of turns. Raises ArithmeticFault when
+// the inner side or the inductance comes out zero or negative (less than a
+// turn with a wide gap, or a coil too tiny for the formula).
+PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, double turns);
+
+// --- Straight round conductor in free space ---
+
+struct StraightWireInductance {
+    Verdict verdict = Verdict::Computed;
+    double lengthCm = 0, diameterCm = 0, radiusCm = 0;
+    double microhenries = 0;
+};
+
+// Length in metres, diameter in mm. Raises ArithmeticFault for a conductor
+// shorter than about its radius, where the formula goes negative.
+StraightWireInductance straightWireInductance(double lengthM, double diameterMm);

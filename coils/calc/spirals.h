@@ -1,0 +1,16 @@
+#pragma once
+// Flat (pancake) spiral air coil.
+#include "common/calc/verdict.h"
+
+struct FlatSpiral {
+    // MissingData for a value missing or negative, Inverted for an inner
+    // radius above the outer one.
+    Verdict verdict = Verdict::Computed;
+    double meanRadius = 0; // mm
+    double thickness = 0;  // mm, radial depth of the winding
+    double inductance = 0; // microhenry, rounded to the regional default decimals
+};
+
+// Wheeler's spiral formula written for millimetres: turns, inner and outer
+// radius in mm.
+FlatSpiral flatSpiral(double turns, double innerMm, double outerMm);
