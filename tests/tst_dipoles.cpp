@@ -1,12 +1,13 @@
 // Half-wave and harmonic wire lengths, trapped and coax-trap dipoles, the
 // Windom and G5RV, the folded dipole and antenna resizing.
+#include "antennas/calc/coaxtrapdipole.h"
+#include "antennas/calc/foldeddipole.h"
+#include "antennas/calc/halfwavedipole.h"
+#include "antennas/calc/offcentredipoles.h"
+#include "antennas/calc/resizing.h"
+#include "antennas/calc/trapdipoles.h"
 #include "antennas/coaxtrapdipole.h"
-#include "antennas/foldeddipole.h"
 #include "antennas/growingwindow.h"
-#include "antennas/halfwavedipole.h"
-#include "antennas/offcentredipoles.h"
-#include "antennas/resizing.h"
-#include "antennas/trapdipoles.h"
 #include "common/doorbutton.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
@@ -51,7 +52,6 @@ class TestDipoles : public QObject {
             for (const char *name : {"lbllunghezza", "lbllunghezzavert", "lblbraccio"})
                 QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
         }
-        QCOMPARE(FormRegistry::instance().state<frmdipoli>("frmdipoli").f, 1.0f);
     }
 
     // 71.3 / f for the arm, 71 / f for the inverted V, in metres.

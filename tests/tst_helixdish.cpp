@@ -1,6 +1,6 @@
 // The helix, the discone and the three dish calculators.
 #include "antennas/discone.h"
-#include "antennas/dish.h"
+#include "antennas/calc/dish.h"
 #include "antennas/helix.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"

@@ -1,9 +1,9 @@
 // Ground plane with gamma match, vertical capacitance, the micro vertical,
 // radiation resistance and the L network for short antennas: their
 // arithmetic, refusals and windows.
-#include "antennas/groundplane.h"
-#include "antennas/microvertical.h"
-#include "antennas/radiationresistance.h"
+#include "antennas/calc/groundplane.h"
+#include "antennas/calc/microvertical.h"
+#include "antennas/calc/radiationresistance.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"

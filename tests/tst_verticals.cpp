@@ -1,5 +1,6 @@
 // VHF and UHF verticals: 5/8 wave, coaxial collinear, J and slim jim.
 #include "antennachecks.h"
+#include "antennas/calc/verticals.h"
 #include "antennas/verticals.h"
 #include "extremerows.h"
 
