@@ -2,60 +2,39 @@
 
 #include "antennas/antennas.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
 #include "common/schematic.h"
-
-CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable cable) {
-    const Verdict inputs = checkPositive({f1, f2, formerCm, turns});
-    if (inputs != Verdict::Computed) return {inputs};
-    CoaxTrap t;
-    const double rc = cable.radiusCm;
-    const double a = formerCm / 2 + rc; // mean radius of the turns
-    // Two centimetres more for the connections.
-    t.cableCm = checked::single(((a * 6.28) * turns) + 2);
-    t.picofarads = checked::finite(t.cableCm * cable.pfPerCm);
-    // Wheeler's close-wound coil, lengths in cm, its length N turns of cable.
-    t.microhenries = checked::div(checked::div((a * a) * (turns * turns), 9 * a + 20 * turns * rc), 2.54);
-    t.resonanceMhz = resonantMegahertz(t.microhenries, t.picofarads, 159.155);
-    t.ratio = checked::div(formerCm + 2 * rc, 2 * rc * turns);
-    t.armA = 72 / f1;
-    t.armB = (72 / f2) * 0.9;
-    t.cableWholeCm = toInt16(t.cableCm);
-    return t;
-}
 
 frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     design(QStringLiteral("ANTENNA MULTIGAMMA CON TRAPPOLE IN CAVO COASSIALE"), 11520, 8280);
 
     Label1 = makeLabel(this, QStringLiteral("Label1"), QString(), {240, 120, 11040, 855}, Looks::note);
-    Label1->setWordWrap(true);
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SELEZIONA UN TIPO DI CAVO"),
                              {240, 3360, 3255, 975}, Looks::prompt);
     Option1.add(Frame1, 0, QStringLiteral("RG 58"), {240, 300, 1335, 315}, Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("RG 174U"), {1680, 300, 1455, 315}, Looks::prompt);
 
-    const QString tab = QStringLiteral("usa TAB per spostarti");
-    const QString prompts[] = {QStringLiteral("FREQUENZA PIU' ALTA IN MHz"),
-                               QStringLiteral("FREQUENZA PIU' BASSA IN MHz"),
-                               QStringLiteral("DIAMETRO DEL SUPPORTO BOBINA in cm."),
-                               QStringLiteral("NUMERO SPIRE DELLA BOBINA IN CAVO COAX")};
-    const QString labels[] = {QStringLiteral("lblf1"), QStringLiteral("lblf2"), QStringLiteral("lbldiametro"),
-                              QStringLiteral("lbln")};
-    const QString fields[] = {QStringLiteral("txtf1"), QStringLiteral("txtf2"), QStringLiteral("txtdiametro"),
-                              QStringLiteral("txtn")};
-    QLineEdit *made[4];
-    for (int i = 0; i < 4; ++i) {
-        const int top = 1080 + i * 540;
-        makeLabel(this, labels[i], prompts[i], {240, top + 75, 4095, 255}, Looks::prompt);
-        made[i] = makeField(this, fields[i], {4440, top, 1215, 405}, withTip(Looks::blueField, tab));
-    }
-    txtf1 = made[0];
-    txtf2 = made[1];
-    txtdiametro = made[2];
-    txtn = made[3];
+    const InputRow rows[] = {{"txtf1", "lblf1", "FREQUENZA PIU' ALTA IN MHz"},
+                             {"txtf2", "lblf2", "FREQUENZA PIU' BASSA IN MHz"},
+                             {"txtdiametro", "lbldiametro", "DIAMETRO DEL SUPPORTO BOBINA in cm."},
+                             {"txtn", "lbln", "NUMERO SPIRE DELLA BOBINA IN CAVO COAX"}};
+    const auto fields =
+        makeInputRows(this, rows,
+                      {.labelLeft = 240,
+                       .labelWidth = 4095,
+                       .fieldLeft = 4440,
+                       .fieldWidth = 1215,
+                       .top = 1080,
+                       .pitch = 540,
+                       .fieldHeight = 405,
+                       .labelDrop = 75,
+                       .fieldLook = withTip(Looks::blueField, QStringLiteral("usa TAB per spostarti"))});
+    txtf1 = fields[0];
+    txtf2 = fields[1];
+    txtdiametro = fields[2];
+    txtn = fields[3];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3720, 3480, 1935, 435}, Looks::button);
@@ -65,8 +44,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
                    Looks::button);
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"),
-              {240, 4560, 3375, 495}, Looks::note)
-        ->setWordWrap(true);
+              {240, 4560, 3375, 495}, Looks::note);
 
     const QString names[] = {QStringLiteral("lblcap"),          QStringLiteral("lblimpedenza"),
                              QStringLiteral("lblfrequenza"),    QStringLiteral("lblrapporto"),
@@ -86,7 +64,6 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lblcalza"),
                   QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"),
                   {5880, 3720, 5415, 495}, Looks::hint);
-    lblcalza->setWordWrap(true);
     for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
         l->hide();
 
@@ -151,11 +128,9 @@ void frmantcoaxmulti::Option1_Click(int index) {
 }
 
 void frmantcoaxmulti::cmdcalcola_Click() {
-    st.f1 = parseLeadingNumber(txtf1->text());
-    st.f2 = parseLeadingNumber(txtf2->text());
-    st.diametro = parseLeadingNumber(txtdiametro->text());
-    st.spire = parseLeadingNumber(txtn->text());
-    const CoaxTrap t = coaxTrap(st.f1, st.f2, st.diametro, st.spire, st.cable);
+    const CoaxTrap t =
+        coaxTrap(parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()),
+                 parseLeadingNumber(txtdiametro->text()), parseLeadingNumber(txtn->text()), st.cable);
     if (t.verdict != Verdict::Computed) return refuse(txtf1, MissingData);
     lblcap->setText(QStringLiteral("la capacità è pF: ") + formatSize(t.picofarads, 2));
     lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatSize(t.microhenries, 2));
@@ -167,11 +142,6 @@ void frmantcoaxmulti::cmdcalcola_Click() {
     lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") +
                               checked::shownPositive(plainText(int(t.cableWholeCm))) +
                               QStringLiteral(" DI CAVO COASSIALE"));
-    st.lunghezzacavo = t.cableCm;
-    st.capacita = t.picofarads;
-    st.induttanza = t.microhenries;
-    st.frequenza = t.resonanceMhz;
-    st.rapporto = t.ratio;
     for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
         l->show();
 }

@@ -1,13 +1,12 @@
 #include "antennas/dish.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/dish.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 namespace {
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA");
@@ -16,27 +15,23 @@ const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA");
 // ---------------------------------------------------------------------------
 // Gain and beam width
 
-DishGain dishGain(double f, double d) {
-    const Verdict inputs = checkPositive({d, f});
-    if (inputs != Verdict::Computed) return {inputs};
-    if (f < 1000) return {Verdict::TooSmall};
-    DishGain g;
-    const double lambda = 300 / f;
-    const double ratio = checked::div(d, lambda);
-    g.gainDb = checked::finite(10 * checked::log(checked::finite(5.428 * (ratio * ratio))) / std::log(10.0));
-    g.beamDegrees = checked::div(70.7, (f * d) / 300);
-    return g;
-}
-
-frmparaboliche::frmparaboliche(State &state) : st(state) {
+frmparaboliche::frmparaboliche(State &) {
     design(QStringLiteral("GUADAGNO E ANGOLO DI ANTENNE PARABOLICHE"), 8160, 4800);
 
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA in MHz :"),
-              {240, 330, 2535, 255}, Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 240, 1335, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("lbldiametro"), QStringLiteral("DIAMETRO in metri :"),
-              {240, 870, 2535, 255}, Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2880, 780, 1335, 405}, Looks::blueField);
+    const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "FREQUENZA in MHz :"},
+                             {"txtdiametro", "lbldiametro", "DIAMETRO in metri :"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 2535,
+                                       .fieldLeft = 2880,
+                                       .fieldWidth = 1335,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 90,
+                                       .fieldLook = Looks::blueField});
+    txtfrequenza = fields[0];
+    txtdiametro = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4680, 240, 2055, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {4680, 780, 2055, 435}, QStringLiteral("C H I U D I"),
@@ -48,12 +43,10 @@ frmparaboliche::frmparaboliche(State &state) : st(state) {
               QStringLiteral(
                   "IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE DIMENSIONI E "
                   "ALLA FREQUENZA DI LAVORO"),
-              {240, 2760, 7695, 495}, Looks::note)
-        ->setWordWrap(true);
+              {240, 2760, 7695, 495}, Looks::note);
     makeCallSign(this, QStringLiteral("Label2"), {6720, 4320, 1215, 255});
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
-    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onChange(this, fields, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -63,15 +56,12 @@ void frmparaboliche::clearResults() {
 }
 
 void frmparaboliche::cmdcalcola_Click() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    st.d = parseLeadingNumber(txtdiametro->text());
-    const DishGain g = dishGain(st.f, st.d);
+    const DishGain g =
+        dishGain(parseLeadingNumber(txtfrequenza->text()), parseLeadingNumber(txtdiametro->text()));
     if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (g.verdict == Verdict::TooSmall) return refuse(txtfrequenza, tooLow, QStringLiteral("AVVERTIMENTO"));
     // A beam of no width is no beam: the gain, in decibels, keeps its sign.
     const QString beam = formatSize(g.beamDegrees, 1);
-    st.guadagno = g.gainDb;
-    st.gradi = g.beamDegrees;
     lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(g.gainDb, 2) +
                          QStringLiteral(" dB"));
     lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + beam + QStringLiteral(" GRADI"));
@@ -80,22 +70,23 @@ void frmparaboliche::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Focal distance
 
-DishFocus dishFocus(double d, double p) {
-    const Verdict inputs = checkPositive({p, d});
-    if (inputs != Verdict::Computed) return {inputs};
-    return {Verdict::Computed, roundThroughText(checked::div(d * d, 16 * p), 1)};
-}
-
-frmfuoco::frmfuoco(State &state) : st(state) {
+frmfuoco::frmfuoco(State &) {
     design(QStringLiteral("FUOCO DI UNA PARABOLA CIRCOLARE"), 8640, 5040);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DIAMETRO in cm."), {240, 330, 2175, 255},
-              Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2520, 240, 1215, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("PROFONDITA' in cm."), {240, 870, 2175, 255},
-              Looks::prompt);
-    txtprofondita =
-        makeField(this, QStringLiteral("txtprofondita"), {2520, 780, 1215, 405}, Looks::blueField);
+    const InputRow rows[] = {{"txtdiametro", "Label2", "DIAMETRO in cm."},
+                             {"txtprofondita", "Label3", "PROFONDITA' in cm."}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 2175,
+                                       .fieldLeft = 2520,
+                                       .fieldWidth = 1215,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 90,
+                                       .fieldLook = Looks::blueField});
+    txtdiametro = fields[0];
+    txtprofondita = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1440, 1695, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2040, 1440, 1695, 435}, QStringLiteral("E S C I"),
@@ -129,12 +120,10 @@ frmfuoco::frmfuoco(State &state) : st(state) {
 }
 
 void frmfuoco::cmdcalcola_Click() {
-    st.d = parseLeadingNumber(txtdiametro->text());
-    st.p = parseLeadingNumber(txtprofondita->text());
-    const DishFocus f = dishFocus(st.d, st.p);
+    const DishFocus f =
+        dishFocus(parseLeadingNumber(txtdiametro->text()), parseLeadingNumber(txtprofondita->text()));
     if (f.verdict != Verdict::Computed) return refuse(txtdiametro, MissingData);
     const QString focus = checked::shownPositive(plainText(f.focusCm));
-    st.fuoco = f.focusCm;
     lblf->setText(focus + QStringLiteral(" cm."));
     lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + focus + QStringLiteral(" cm."));
     lblf->show();
@@ -144,17 +133,7 @@ void frmfuoco::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Can feed
 
-CanFeed canFeed(double f) {
-    if (f < 1000) return {Verdict::TooSmall};
-    CanFeed c;
-    const double q = checked::div(28800, f);
-    c.diameterCm = q * 0.7;
-    c.probeDistanceCm = q * 0.26;
-    c.probeLengthCm = roundThroughText(q * 0.22, 2);
-    return c;
-}
-
-frmbarattolo::frmbarattolo(State &state) : st(state) {
+frmbarattolo::frmbarattolo(State &) {
     design(QStringLiteral("ILLUMINATORE A BARATTOLO PER PARABOLE"), 9360, 5400);
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
@@ -204,15 +183,11 @@ frmbarattolo::frmbarattolo(State &state) : st(state) {
 }
 
 void frmbarattolo::cmdcalcola_Click() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    const CanFeed c = canFeed(st.f);
+    const CanFeed c = canFeed(parseLeadingNumber(txtfrequenza->text()));
     if (c.verdict != Verdict::Computed) return refuse(txtfrequenza, tooLow, Titles::advice);
     const QString diameter = formatSize(c.diameterCm, 1) + QStringLiteral(" cm.circa ");
     const QString distance = formatSize(c.probeDistanceCm, 2) + QStringLiteral(" cm.");
     const QString probe = checked::shownPositive(plainText(c.probeLengthCm)) + QStringLiteral(" cm.");
-    st.diametro = c.diameterCm;
-    st.distanza = c.probeDistanceCm;
-    st.sonda = c.probeLengthCm;
     lblprofondita->setText(diameter);
     lbldiametro->setText(diameter);
     lblprofondita->show();

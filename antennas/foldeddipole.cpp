@@ -1,48 +1,33 @@
 #include "antennas/foldeddipole.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/foldeddipole.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
-#include <cmath>
-
-FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
-    const Verdict inputs = checkPositive({d1, d2, s}, Verdict::Silent);
-    if (inputs != Verdict::Computed) return {inputs};
-    if (d2 < d1 || s < d2) return {Verdict::Inverted};
-    FoldedDipoleRatio r;
-    const double step =
-        1 + checked::div(checked::log(checked::div(2 * s, d1)), checked::log(checked::div(2 * s, d2)));
-    r.ratio = checked::finite(step * step);
-    r.ohms = 75 * roundThroughText(step * step, 1);
-    return r;
-}
-
-float foldedDipoleLength(double f) {
-    if (!(f > 0)) return 0;
-    return roundThroughTextSingle(checked::div(142.5, f), 2);
-}
-
-frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
+frmdipoloripiegato::frmdipoloripiegato(State &) {
     design(QStringLiteral("DIPOLO RIPIEGATO MEZZO LAMBDA   -   FOLDED DIPOLE"), 11160, 8040);
 
-    const QString prompts[] = {QStringLiteral("DIAMETRO BRACCIO SUPERIORE in mm"),
-                               QStringLiteral("DIAMETRO BRACCIO INFERIORE in mm"),
-                               QStringLiteral("DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi")};
-    const QString labels[] = {QStringLiteral("Label9"), QStringLiteral("Label10"), QStringLiteral("Label11")};
-    const QString fields[] = {QStringLiteral("txtd2"), QStringLiteral("txtd1"), QStringLiteral("txts")};
-    QLineEdit *made[3];
-    for (int i = 0; i < 3; ++i) {
-        const int top = 240 + i * 540;
-        makeLabel(this, labels[i], prompts[i], {240, top + 75, 5535, 255}, Looks::prompt);
-        made[i] = makeField(this, fields[i], {5880, top, 1215, 405}, Looks::blueField);
-    }
-    txtd2 = made[0];
-    txtd1 = made[1];
-    txts = made[2];
+    const InputRow rows[] = {
+        {"txtd2", "Label9", "DIAMETRO BRACCIO SUPERIORE in mm"},
+        {"txtd1", "Label10", "DIAMETRO BRACCIO INFERIORE in mm"},
+        {"txts", "Label11", "DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 5535,
+                                       .fieldLeft = 5880,
+                                       .fieldWidth = 1215,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 75,
+                                       .fieldLook = Looks::blueField});
+    txtd2 = fields[0];
+    txtd1 = fields[1];
+    txts = fields[2];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 240, 1935, 435}, Looks::button);
     lblrapporto =
@@ -91,14 +76,12 @@ frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
                   "DI DIVERSE VOLTE LA SUA IMPEDENZA CARATTERISTICA IN FUNZIONE DEL DIAMETRO DEI DUE BRACCI "
                   "E DELLA RECIPROCA DISTANZA.  SI PUO' CALCOLARE DI QUANTE VOLTE VIENE ELEVATA "
                   "L'IMPEDENZA E IL SUO VALORE"),
-              {240, 6000, 10680, 735}, Looks::note)
-        ->setWordWrap(true);
+              {240, 6000, 10680, 735}, Looks::note);
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("SE I TUBI HANNO IL MEDESIMO DIAMETRO L'IMPEDENZA E' SEMPRE 300 OHM INDIPENDENTEMENTE "
                        "DALLA DISTANZA"),
-        {240, 6840, 8055, 495}, Looks::hint)
-        ->setWordWrap(true);
+        {240, 6840, 8055, 495}, Looks::hint);
     makeExitButton(this, QStringLiteral("cmdesci"), {8640, 6960, 2295, 495}, QStringLiteral("E S C I"),
                    Looks::button);
     makeCallSign(this, QStringLiteral("lblzorva"), {240, 7620, 1215, 255});
@@ -109,39 +92,35 @@ frmdipoloripiegato::frmdipoloripiegato(State &state) : st(state) {
 }
 
 void frmdipoloripiegato::cmdcalcola_Click() {
-    st.d1 = parseLeadingNumber(txtd1->text());
-    st.d2 = parseLeadingNumber(txtd2->text());
-    st.s = parseLeadingNumber(txts->text());
+    const double d1 = parseLeadingNumber(txtd1->text());
+    const double d2 = parseLeadingNumber(txtd2->text());
+    const double s = parseLeadingNumber(txts->text());
     // The drawing takes the measures before any check, but no measure below
     // zero, which the window does not take either.
-    if (!(st.d1 < 0 || st.d2 < 0 || st.s < 0)) {
-        lbld1->setText(plainText(st.d1));
-        lbld2->setText(plainText(st.d2));
-        lbls->setText(plainText(st.s));
+    if (!(d1 < 0 || d2 < 0 || s < 0)) {
+        lbld1->setText(plainText(d1));
+        lbld2->setText(plainText(d2));
+        lbls->setText(plainText(s));
     }
-    const FoldedDipoleRatio r = foldedDipoleRatio(st.d1, st.d2, st.s);
+    const FoldedDipoleRatio r = foldedDipoleRatio(d1, d2, s);
     if (r.verdict == Verdict::MissingData)
         return refuse(txtd2, QStringLiteral("mancano dati"), Titles::lowerCaseError);
     if (r.verdict == Verdict::Inverted) return refuse(txtd2, QStringLiteral("MISURE NON COMPATIBILI"));
     if (r.verdict != Verdict::Computed) return;
-    st.rapporto = r.ratio;
-    st.impedenza = r.ohms;
     lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + formatFixed(r.ratio, 1));
     lbloutputimpedenza->setText(QStringLiteral("IMPEDENZA RISULTANTE OHM : ") + plainText(r.ohms));
     lblimpedenza->setText(QStringLiteral("Ohm ") + plainText(r.ohms));
 }
 
 void frmdipoloripiegato::hideLength() {
-    st.f = 1;
     lbllung->hide();
     lbllunghezza->hide();
 }
 
 void frmdipoloripiegato::txtfrequenza_Change() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    if (!(st.f > 0)) return hideLength();
-    st.lunghezza = foldedDipoleLength(st.f);
-    const QString length = checked::shownPositive(plainTextSingle(st.lunghezza));
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    if (!(f > 0)) return hideLength();
+    const QString length = checked::shownPositive(plainTextSingle(foldedDipoleLength(f)));
     lbllung->setText(length + QStringLiteral(" mt."));
     lbllunghezza->setText(QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + length);
     lbllung->show();

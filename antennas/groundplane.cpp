@@ -1,41 +1,17 @@
 #include "antennas/groundplane.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/groundplane.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 // ---------------------------------------------------------------------------
 // Ground plane with gamma match
 
-GroundPlaneGamma groundPlaneGamma(double f) {
-    if (!(f > 1 && f <= 1000)) return {};
-    GroundPlaneGamma g;
-    g.inRange = true;
-    g.radiatorCm = floorInt(7210 / f);
-    g.gammaCm = floorInt(3450 / f);
-    g.radialCm = floorInt(7300 / f);
-    if (f > 140) {
-        g.spacingCm = 5;
-        g.capacitorPf = 30;
-    } else if (f > 50) {
-        g.spacingCm = 8;
-        g.capacitorPf = 35;
-    } else if (f > 20) {
-        g.spacingCm = 10;
-        g.capacitorPf = 50;
-    } else {
-        g.spacingCm = 15;
-        g.capacitorPf = 100;
-    }
-    return g;
-}
-
-frmgpgamma::frmgpgamma(State &state) : st(state) {
+frmgpgamma::frmgpgamma(State &) {
     design(QStringLiteral("GROUD PLANE CON GAMMA MATCH E BASE A TERRA"), 10320, 6360);
 
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("FREQUENZA in MHz :"), {240, 330, 2400, 255},
@@ -61,7 +37,6 @@ frmgpgamma::frmgpgamma(State &state) : st(state) {
         QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
                        "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"),
         {240, 3600, 5775, 780}, Looks::hint);
-    lbletichetta->setWordWrap(true);
     lbletichetta->hide();
 
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 5520, 2055, 495}, QStringLiteral("E S C I"),
@@ -117,8 +92,7 @@ void frmgpgamma::emptyResults() {
 }
 
 void frmgpgamma::txtf_Change() {
-    st.f = parseLeadingNumber(txtf->text());
-    const GroundPlaneGamma g = groundPlaneGamma(st.f);
+    const GroundPlaneGamma g = groundPlaneGamma(parseLeadingNumber(txtf->text()));
     if (!g.inRange) return emptyResults();
     const auto size = [](double v) { return checked::shownPositive(plainText(v)); };
     lblstilo->setText(QStringLiteral("LO STILO VERTICALE E' LUNGO cm. : ") + size(g.radiatorCm));
@@ -126,37 +100,13 @@ void frmgpgamma::txtf_Change() {
     lblgamma->setText(QStringLiteral("IL GAMMA-MATCH E' LUNGO cm. : ") + size(g.gammaCm));
     lbldistanza->setText(QStringLiteral("IL GAMMA - MATCH E'  DISTANTE cm. : ") + size(g.spacingCm));
     lblvariabile->setText(QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ") + size(g.capacitorPf));
-    st.stilo = g.radiatorCm;
-    st.radiali = g.radialCm;
-    st.gamma = g.gammaCm;
     lbletichetta->show();
 }
 
 // ---------------------------------------------------------------------------
 // Vertical antenna capacitance
 
-VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool raised, double heightM) {
-    const Verdict size = checkPositive({lengthM, diameterMm}, Verdict::Silent);
-    if (size != Verdict::Computed) return {size};
-    // Standing on the ground is a height of 0; below ground is no height at all.
-    if (raised && heightM < 0) return {Verdict::MissingData, VerticalCapacitance::Input::Height};
-    const double lmm = checked::finite(lengthM * 1000);
-    const double hmm = checked::finite(heightM * 1000);
-    double argument;
-    if (!raised)
-        argument = checked::div(2 * lmm, 1.732051 * diameterMm);
-    else
-        argument = checked::finite(checked::div(2 * lmm, diameterMm) *
-                                   checked::sqrt(checked::div(4 * hmm + lmm, 4 * hmm + 3 * lmm)));
-    // At 1 or below the logarithm gives no capacitance, or a negative one.
-    if (!(argument > 1)) throw ArithmeticFault();
-    // 24.2 pF per metre over the decimal logarithm: the constant of a single
-    // conductor above ground.
-    const double perMetre = checked::div(24.2, checked::log(argument) / std::log(10.0));
-    return {.picofarads = roundThroughText(checked::finite(perMetre * lengthM), 1)};
-}
-
-frmcapantvert::frmcapantvert(State &state) : st(state) {
+frmcapantvert::frmcapantvert(State &) {
     design(QStringLiteral("CAPACITA'  RIFERITA ALLA TERRA DI UN' ANTENNA VERTICALE"), 8400, 5160);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("POSIZIONE DELL'ANTENNA "),
@@ -165,16 +115,24 @@ frmcapantvert::frmcapantvert(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("SISTEMATA IN POSIZIONE ELEVATA"), {3960, 360, 3735, 375},
                 Looks::prompt);
 
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("LUNGHEZZA DELL'ANTENNA in mt."),
-              {240, 1560, 4575, 255}, Looks::prompt);
-    txtlunghezza = makeField(this, QStringLiteral("txtlunghezza"), {5040, 1470, 1455, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("DIAMETRO MEDIO DELL'ANTENNA in mm."),
-              {240, 2160, 4575, 255}, Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {5040, 2070, 1455, 405}, Looks::blueField);
-    lbldistanza =
-        makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA DALLA TERRA in mt."),
-                  {240, 2760, 4575, 255}, Looks::prompt);
-    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {5040, 2670, 1455, 405}, Looks::blueField);
+    const InputRow rows[] = {{"txtlunghezza", "Label4", "LUNGHEZZA DELL'ANTENNA in mt."},
+                             {"txtdiametro", "Label5", "DIAMETRO MEDIO DELL'ANTENNA in mm."},
+                             {"txtdistanza", "lbldistanza", "DISTANZA DALLA TERRA in mt."}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4575,
+                                       .fieldLeft = 5040,
+                                       .fieldWidth = 1455,
+                                       .top = 1470,
+                                       .pitch = 600,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 90,
+                                       .fieldLook = Looks::blueField});
+    txtlunghezza = fields[0];
+    txtdiametro = fields[1];
+    txtdistanza = fields[2];
+    // The height and its prompt show only for a raised antenna.
+    lbldistanza = findChild<QLabel *>(QStringLiteral("lbldistanza"));
     lbldistanza->hide();
     txtdistanza->hide();
 
@@ -186,9 +144,7 @@ frmcapantvert::frmcapantvert(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, Looks::result);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtlunghezza, [this] { txtlunghezza_Change(); });
-    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
-    onChange(this, txtdistanza, [this] { txtdistanza_Change(); });
+    onChange(this, fields, [this] { lblcapacita->clear(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -200,16 +156,14 @@ void frmcapantvert::Option1_Click(int index) {
 }
 
 void frmcapantvert::cmdcalcola_Click() {
-    st.lunghezza = parseLeadingNumber(txtlunghezza->text());
-    st.diametro = parseLeadingNumber(txtdiametro->text());
-    st.distanza = parseLeadingNumber(txtdistanza->text());
-    const VerticalCapacitance c = verticalCapacitance(st.lunghezza, st.diametro, raised, st.distanza);
+    const VerticalCapacitance c =
+        verticalCapacitance(parseLeadingNumber(txtlunghezza->text()), parseLeadingNumber(txtdiametro->text()),
+                            raised, parseLeadingNumber(txtdistanza->text()));
     if (c.verdict == Verdict::MissingData)
         return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, MissingData);
     if (c.verdict == Verdict::Silent) return;
     lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") +
                          checked::shownPositive(plainText(c.picofarads)) + QStringLiteral(" pF"));
-    st.capacita = c.picofarads;
 }
 
 void registerGroundPlaneWindows(FormRegistry &registry) {

@@ -3,68 +3,31 @@
 // gamma match, and the capacitance to ground of a vertical conductor.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
-// --- Ground plane with gamma match ---
-
-struct GroundPlaneGamma {
-    bool inRange = false; // frequencies up to 1 MHz and above 1000 MHz give nothing
-    double radiatorCm = 0, radialCm = 0, gammaCm = 0; // whole centimetres, rounded down
-    int spacingCm = 0, capacitorPf = 0;               // from the frequency band
-};
-
-GroundPlaneGamma groundPlaneGamma(double mhz);
-
 class frmgpgamma : public Form {
   public:
-    struct State {
-        double f = 0, stilo = 0, radiali = 0, gamma = 0;
-    };
-    explicit frmgpgamma(State &state);
+    explicit frmgpgamma(State &);
 
     void txtf_Change();
 
   private:
     // What the window shows for an empty or unusable frequency; the note stays.
     void emptyResults();
-    State &st;
     QLineEdit *txtf;
     QLabel *lblstilo, *lblradiali, *lblgamma, *lbldistanza, *lblvariabile, *lbletichetta;
 };
 
-// --- Capacitance to ground of a vertical antenna ---
-
-struct VerticalCapacitance {
-    Verdict verdict = Verdict::Computed;
-    // Which input a refusal is about: length and diameter, or the height.
-    enum class Input { Size, Height } at = Input::Size;
-    double picofarads = 0; // rounded to one decimal, as shown
-};
-
-// Length in metres, mean diameter in mm; the height in metres counts only when
-// the antenna is raised. A negative length or diameter stops silently, a
-// negative height is missing data. Raises ArithmeticFault where the formula
-// has no meaning: a conductor not much longer than its diameter.
-VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool raised, double heightM);
-
 class frmcapantvert : public Form {
   public:
-    struct State {
-        double lunghezza = 0, diametro = 0, distanza = 0, capacita = 0;
-    };
-    explicit frmcapantvert(State &state);
+    explicit frmcapantvert(State &);
 
     void Option1_Click(int index);
-    void txtlunghezza_Change() { lblcapacita->clear(); }
-    void txtdiametro_Change() { lblcapacita->clear(); }
-    void txtdistanza_Change() { lblcapacita->clear(); }
     void cmdcalcola_Click();
 
   private:
-    State &st;
     bool raised = false; // the chosen position
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtlunghezza, *txtdiametro, *txtdistanza;

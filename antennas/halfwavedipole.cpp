@@ -1,27 +1,17 @@
 #include "antennas/halfwavedipole.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/halfwavedipole.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 // ---------------------------------------------------------------------------
 // Half-wave dipole
 
-DipoleArm dipoleArm(float f) {
-    if (!(f > 0)) return {};
-    DipoleArm a;
-    a.shown = true;
-    a.armM = 71.3 / static_cast<double>(f);
-    a.invertedVeeM = 71.0f / f;
-    return a;
-}
-
-frmdipoli::frmdipoli(State &state) : st(state) {
+frmdipoli::frmdipoli(State &) {
     design(QStringLiteral("LUNGHEZZA DEL BRACCIO DEL DIPOLO"), 10200, 5400);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA DI CENTRO BANDA IN MHz  :"),
@@ -52,13 +42,12 @@ frmdipoli::frmdipoli(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {centre + 120, 3000, 1455, 255},
               withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
 
-    auto *Label3 = makeLabel(
+    makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral(
             "QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A \"  V INVERTITA \" LA LUNGHEZZA DEL "
             "BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"),
         {240, 3600, 7935, 495}, Looks::prompt);
-    Label3->setWordWrap(true);
     lbllunghezzavert = makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300},
                                  Looks::result);
 
@@ -71,7 +60,6 @@ frmdipoli::frmdipoli(State &state) : st(state) {
 }
 
 void frmdipoli::hideResults() {
-    st.f = 1;
     lbllunghezza->hide();
     lbllunghezzavert->hide();
     lblbraccio->hide();
@@ -79,13 +67,11 @@ void frmdipoli::hideResults() {
 
 void frmdipoli::txtfrequenza_Change() {
     // The window holds the frequency in single precision.
-    st.f = checked::single(parseLeadingNumber(txtfrequenza->text()));
-    const DipoleArm a = dipoleArm(st.f);
+    const DipoleArm a = dipoleArm(checked::single(parseLeadingNumber(txtfrequenza->text())));
     if (!a.shown) return hideResults();
     const QString arm = formatSize(a.armM, 2);
     // Rounded as a single-precision value: from its seven significant digits.
     const QString vee = formatSize(QString::number(double(a.invertedVeeM), 'g', 7).toDouble(), 2);
-    st.braccio = a.armM;
     lbllunghezza->setText(arm + QStringLiteral(" mt."));
     lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
     lbllunghezzavert->setText(vee);
@@ -97,48 +83,46 @@ void frmdipoli::txtfrequenza_Change() {
 // ---------------------------------------------------------------------------
 // Wire antenna a number of half waves long
 
-HarmonicLength harmonicLength(double f, double n) {
-    const Verdict inputs = checkPositive({f, n});
-    if (inputs != Verdict::Computed) return {inputs};
-    return {Verdict::Computed, checked::positive(checked::div(150 * (n - 0.05), f))};
-}
-
-frmlungharmonica::frmlungharmonica(State &state) : st(state) {
+frmlungharmonica::frmlungharmonica(State &) {
     design(QStringLiteral("LUNGHEZZA DI UNA ANTENNA IN ARMONICA"), 7800, 4680);
 
-    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 3135, 255},
-              Looks::prompt);
-    txtf = makeField(this, QStringLiteral("txtf"), {3480, 240, 1335, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("lblnumero"), QStringLiteral("NUMERO DI MEZZE ONDE"),
-              {240, 870, 3135, 255}, Looks::prompt);
-    txtn = makeField(this, QStringLiteral("txtn"), {3480, 780, 1335, 405}, Looks::blueField);
+    const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz"},
+                             {"txtn", "lblnumero", "NUMERO DI MEZZE ONDE"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3135,
+                                       .fieldLeft = 3480,
+                                       .fieldWidth = 1335,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 90,
+                                       .fieldLook = Looks::blueField});
+    txtf = fields[0];
+    txtn = fields[1];
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5160, 240, 2295, 495},
                    withTip(Looks::button, QStringLiteral("abilita il calcolo")));
     makeExitButton(this, QStringLiteral("cmdesci"), {5160, 840, 2295, 615}, {},
                    withTip({}, QStringLiteral("chiude l'applicazione")));
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {240, 1560, 7215, 375},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
-    auto *Label2 = makeLabel(
-        this, QStringLiteral("Label2"),
-        QStringLiteral(
-            "UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE "
-            "ONDE CHE LA COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"),
-        {240, 2280, 7215, 735}, Looks::note);
-    Label2->setWordWrap(true);
+    lbllunghezza =
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {240, 1560, 7215, 375}, Looks::warning);
+    makeLabel(this, QStringLiteral("Label2"),
+              QStringLiteral(
+                  "UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE "
+                  "ONDE CHE LA COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"),
+              {240, 2280, 7215, 735}, Looks::note);
     makeCallSign(this, QStringLiteral("Label1"), {6240, 4200, 1215, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmlungharmonica::cmdcalcola_Click() {
-    st.f = parseLeadingNumber(txtf->text());
-    st.n = parseLeadingNumber(txtn->text());
-    const HarmonicLength h = harmonicLength(st.f, st.n);
+    const HarmonicLength h =
+        harmonicLength(parseLeadingNumber(txtf->text()), parseLeadingNumber(txtn->text()));
     if (h.verdict != Verdict::Computed) return refuse(txtf, MissingData);
     lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatSize(h.metres, 2) +
                           QStringLiteral(" METRI"));
-    st.lunghezza = h.metres;
 }
 
 void registerHalfWaveDipoleWindows(FormRegistry &registry) {

@@ -1,9 +1,10 @@
 #include "antennas/loops.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/loops.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
 namespace {
@@ -23,17 +24,7 @@ void drawFeed(Schematic &s, QPoint feed, int sectionLength) {
 // ---------------------------------------------------------------------------
 // Delta loop
 
-DeltaLoop deltaLoop(double mhz) {
-    DeltaLoop d;
-    const double lambda = checked::div(300, mhz);
-    d.perimeterM = lambda * 0.97;
-    d.sideM = d.perimeterM / 3;
-    d.feedFromApexM = d.perimeterM / 4;
-    d.sectionM = lambda / 4 * 0.66;
-    return d;
-}
-
-frmdeltaloop::frmdeltaloop(State &state) : st(state) {
+frmdeltaloop::frmdeltaloop(State &) {
     design(QStringLiteral("ANTENNA  DELTA -  LOOP"), 9600, 6240);
 
     // The triangle on its base, apex up, fed at a gap in the right side a
@@ -53,11 +44,13 @@ frmdeltaloop::frmdeltaloop(State &state) : st(state) {
     drawing->pen(Colours::black)
         .dimension(apex.x() - 174, apex.y() - 98, baseLeft.x() - 174, baseLeft.y() - 98)
         .dimension(apex.x() - 174, apex.y() + 98, feed.x() - 174, feed.y() + 98);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {4500, 2880, 1440, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {4500, 2880, 1440, 255},
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5700, 3000, 2400, 255},
               Looks::drawnRed);
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {120, 2160, 1200, 255}, Looks::drawnRedRight);
-    lblalim = makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, Looks::drawnRedRight);
+    lblalim =
+        makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, Looks::drawnRedRight);
     lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("adattamento"),
                          {4800, 3600, 1560, 255}, Looks::drawnRed);
     lbll->hide();
@@ -94,21 +87,10 @@ void frmdeltaloop::txtfrequenza_Change() {
     lbladatt->setText(formatSize(d.sectionM, 2) + metres);
     for (QLabel *l : {lblper, lbll, lblalim, lbladatt})
         l->show();
-    st = {f, d};
 }
 
 // ---------------------------------------------------------------------------
 // Rectangular loop
-
-RectangularLoop rectangularLoop(double mhz, double velocityFactor) {
-    RectangularLoop r;
-    const double lambda = checked::div(300, mhz);
-    r.perimeterM = lambda * 1;
-    r.shortSideM = r.perimeterM / 8;
-    r.longSideM = r.perimeterM * 3 / 8;
-    r.sectionM = lambda / 4 * velocityFactor;
-    return r;
-}
 
 frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA  LOOP RETTANGOLARE MONOBANDA"), 9600, 6720);
@@ -134,7 +116,8 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
     lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {60, 2280, 1440, 255}, Looks::drawnRedRight);
     lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("ADATTAMENTO"),
                          {3000, 4500, 1560, 255}, Looks::drawnRed);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3000, 4260, 1440, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3000, 4260, 1440, 255},
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {3000, 5460, 2160, 255},
               Looks::drawnRed);
 
@@ -184,23 +167,12 @@ void frmlooprettangolare::txtfrequenza_Change() {
     lbladatt->setText(formatSize(r.sectionM, 2) + metres);
     for (QLabel *l : {lblper, lbll, lblh, lbladatt, lblimp})
         l->show();
-    st.frequenza = f;
-    st.results = r;
 }
 
 // ---------------------------------------------------------------------------
 // Japanese HEN loop
 
-HenLoop henLoop(double mhz) {
-    HenLoop h;
-    const double lambda = checked::div(30000, mhz);
-    h.widthCm = lambda / 6;
-    h.heightCm = lambda / 2;
-    h.feedBarCm = roundThroughText(lambda / 9, 1);
-    return h;
-}
-
-frmhentenna::frmhentenna(State &state) : st(state) {
+frmhentenna::frmhentenna(State &) {
     design(QStringLiteral("LOOP GIAPPONESE     ANTENNA HEN"), 9600, 6000);
 
     // A tall rectangle with the horizontal feed bar across its lower part.
@@ -242,7 +214,6 @@ frmhentenna::frmhentenna(State &state) : st(state) {
 }
 
 void frmhentenna::emptyResults() {
-    st.frequenza = 1;
     for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
         l->hide();
 }
@@ -257,7 +228,6 @@ void frmhentenna::txtfrequenza_Change() {
     lblaccordo->setText(checked::shownPositive(plainText(h.feedBarCm)) + cm);
     for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
         l->show();
-    st = {f, h};
 }
 
 void registerLoopWindows(FormRegistry &registry) {

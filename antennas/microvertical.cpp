@@ -1,55 +1,34 @@
 #include "antennas/microvertical.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/microvertical.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
 #include "common/schematic.h"
 
-#include <cmath>
-
-MicroVertical microVertical(double f, double d, double D, double lb) {
-    const Verdict inputs = checkPositive({lb, D, f, d});
-    if (inputs != Verdict::Computed) return {inputs};
-    MicroVertical m;
-    const double lengthM = (4700 / f) / 1000;
-    const double argument = checked::div(lengthM * 0.575, d / 1000);
-    // A thick radiator that is short for its frequency (VHF, for instance)
-    // leaves the logarithm at zero or below: no capacitance to resonate.
-    if (!(argument > 1)) return {Verdict::TooLarge};
-    m.capacitance = roundThroughText(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
-    m.inductance = roundThroughText(resonantPartner(f, m.capacitance, 25330), 2);
-    m.counterpoiseM = checked::finite(58 / f);
-    m.radiatorCm = roundThroughText(lengthM * 100, 1);
-    m.turns = roundThroughText(
-        checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D)), 1);
-    m.wireMm = checked::div(lb, m.turns);
-    m.wireLengthCm = floorInt(checked::finite(m.turns * (3.14 * (D / 10))));
-    return m;
-}
-
-frmantDL7PE::frmantDL7PE(State &state) : st(state) {
+frmantDL7PE::frmantDL7PE(State &) {
     design(QStringLiteral("ANTENNA TIPO DL7PE   Micro Vert"), 11400, 7680);
 
-    const QString prompts[] = {
-        QStringLiteral("FREQUENZA IN MHz"), QStringLiteral("DIAMETRO DEL RADIATORE IN mm"),
-        QStringLiteral("DIAMETRO DELLA BOBINA IN mm"), QStringLiteral("LUNGHEZZA DELLA BOBINA IN mm")};
-    const QString labels[] = {QStringLiteral("Label2"), QStringLiteral("lbldiametro"),
-                              QStringLiteral("lbldiambobina"), QStringLiteral("lbllungbobina")};
-    const QString fields[] = {QStringLiteral("txtfrequenza"), QStringLiteral("txtd"),
-                              QStringLiteral("txtdiambobina"), QStringLiteral("txtlungbobina")};
-    QLineEdit *made[4];
-    for (int i = 0; i < 4; ++i) {
-        const int top = 240 + i * 540;
-        makeLabel(this, labels[i], prompts[i], {240, top + 75, 3615, 255}, Looks::prompt);
-        made[i] = makeField(this, fields[i], {3960, top, 1335, 405}, Looks::blueField);
-    }
-    txtfrequenza = made[0];
-    txtd = made[1];
-    txtdiambobina = made[2];
-    txtlungbobina = made[3];
+    const InputRow rows[] = {{"txtfrequenza", "Label2", "FREQUENZA IN MHz"},
+                             {"txtd", "lbldiametro", "DIAMETRO DEL RADIATORE IN mm"},
+                             {"txtdiambobina", "lbldiambobina", "DIAMETRO DELLA BOBINA IN mm"},
+                             {"txtlungbobina", "lbllungbobina", "LUNGHEZZA DELLA BOBINA IN mm"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3615,
+                                       .fieldLeft = 3960,
+                                       .fieldWidth = 1335,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 75,
+                                       .fieldLook = Looks::blueField});
+    txtfrequenza = fields[0];
+    txtd = fields[1];
+    txtdiambobina = fields[2];
+    txtlungbobina = fields[3];
     auto *cmccalcola = makeButton(this, QStringLiteral("cmccalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2520, 2415, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2880, 2520, 2415, 495}, QStringLiteral("E S C I"),
@@ -66,10 +45,8 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
     // Two lines each: the counterpoise line always takes two, and the coil
     // lines take a second one for long coils of thin wire.
     QLabel *lines[6];
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         lines[i] = makeLabel(Frame1, results[i], QString(), {120, 210 + i * 510, 10680, 495}, Looks::result);
-        lines[i]->setWordWrap(true);
-    }
     lbllung = lines[0];
     lblc = lines[1];
     lbll = lines[2];
@@ -106,19 +83,15 @@ frmantDL7PE::frmantDL7PE(State &state) : st(state) {
               Looks::prompt);
     makeCallSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
-    onChange(this, txtd, [this] { txtd_Change(); });
-    onChange(this, txtdiambobina, [this] { txtdiambobina_Change(); });
-    onChange(this, txtlungbobina, [this] { txtlungbobina_Change(); });
+    onChange(this, fields, [this] { Frame1->hide(); });
     onClick(this, cmccalcola, [this] { cmccalcola_Click(); });
 }
 
 void frmantDL7PE::cmccalcola_Click() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    st.d = parseLeadingNumber(txtd->text());
-    st.D = parseLeadingNumber(txtdiambobina->text());
-    st.lb = parseLeadingNumber(txtlungbobina->text());
-    const MicroVertical m = microVertical(st.f, st.d, st.D, st.lb);
+    const double lb = parseLeadingNumber(txtlungbobina->text());
+    const MicroVertical m =
+        microVertical(parseLeadingNumber(txtfrequenza->text()), parseLeadingNumber(txtd->text()),
+                      parseLeadingNumber(txtdiambobina->text()), lb);
     if (m.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (m.verdict == Verdict::TooLarge) {
         Frame1->hide();
@@ -140,14 +113,7 @@ void frmantDL7PE::cmccalcola_Click() {
                               checked::shownPositive(plainText(m.wireLengthCm)) +
                               QStringLiteral(" cm. DI FILO"));
     lbllung1->setText(length);
-    lbldd->setText(checked::shownPositive(plainText(st.lb)) + QStringLiteral(" mm"));
-    st.lunghezza = m.radiatorCm;
-    st.capacita = m.capacitance;
-    st.induttanza = m.inductance;
-    st.contrappeso = m.counterpoiseM;
-    st.spire = m.turns;
-    st.filo = m.wireMm;
-    st.lunghezzafilo = m.wireLengthCm;
+    lbldd->setText(checked::shownPositive(plainText(lb)) + QStringLiteral(" mm"));
     Frame1->show();
 }
 

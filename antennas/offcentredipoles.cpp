@@ -2,24 +2,12 @@
 
 #include "antennas/antennas.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
 // ---------------------------------------------------------------------------
 // Windom
-
-WindomRadiator windomRadiator(WindomLength length, double f) {
-    if (!(f > 0)) return {};
-    // Metres times MHz of a half and of a whole wavelength of wire.
-    const double factor = length == WindomLength::HalfWave ? 144 : 288;
-    WindomRadiator w;
-    w.shown = true;
-    w.totalM = checked::div(factor, f);
-    w.feedM = roundThroughText(w.totalM * 0.33, 2);
-    return w;
-}
 
 frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
     design(QStringLiteral("ANTENNA A PRESA CALCOLATA   -   WINDOM"), 10560, 6600);
@@ -66,16 +54,14 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
                   "SI TRATTA DI UN SISTEMA RADIANTE ORMAI IN DISUSO NELLA VERSIONE ORIGINALE ALIMENTATA "
                   "CON UN SOLO FILO PERCORSO DA ALTA TENSIONE.   ADOTTANDO UN BALUN CON RAPPORTO OPPORTUNO "
                   "SI PUO'  UTILIZZARE IL NORMALE CAVO COASSIALE."),
-              {240, 3840, 10080, 735}, Looks::note)
-        ->setWordWrap(true);
+              {240, 3840, 10080, 735}, Looks::note);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
                   "SE REALIZZATA ORIZZONTALMENTE L'IMPEDENZA E' CIRCA 300 OHM E RICHIEDE UN BALUN 6:1, "
                   "NELLA CONFIGURAZIONE A INVERTED V DIMINUISCE L'IMPEDENZA E PUO' ESSERE CONVENIENTE UN "
                   "RAPPORTO 4:1. LA LUNGHEZZA DEI SEMIBRACCI RISENTE MOLTO DELL'ALTEZZA DAL SUOLO E "
                   "SOLITAMENTE OCCORRE ACCORCIARE. QUINDI LE MISURE SONO INDICATIVE"),
-              {240, 4680, 10080, 975}, Looks::note)
-        ->setWordWrap(true);
+              {240, 4680, 10080, 975}, Looks::note);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
@@ -90,48 +76,21 @@ void frmantpresacalcolata::Option1_Click(int index) {
 }
 
 void frmantpresacalcolata::hideResults() {
-    st.f = 1;
     lblm->hide();
     lblpresa->hide();
 }
 
 void frmantpresacalcolata::txtfrequenza_Change() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    const WindomRadiator w = windomRadiator(st.length, st.f);
+    const WindomRadiator w = windomRadiator(st.length, parseLeadingNumber(txtfrequenza->text()));
     if (!w.shown) return hideResults();
     lblm->setText(formatSize(w.totalM, 2) + QStringLiteral(" mt."));
     lblm->show();
     lblpresa->setText(checked::shownPositive(plainText(w.feedM)) + QStringLiteral(" mt."));
     lblpresa->show();
-    st.presa = w.feedM;
-    st.totale = w.totalM;
 }
 
 // ---------------------------------------------------------------------------
 // G5RV
-
-G5rvVariant g5rvVariant(G5rv which) {
-    switch (which) {
-    case G5rv::Zs6bkw:
-        return {QStringLiteral("13.75 m"), QStringLiteral(" 12.2 m"),
-                QStringLiteral(
-                    "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE DALLA TIPOLOGIA DI COSTRUZIONE E "
-                    "DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA SPERIMENTALMENTE "
-                    "(10 % ca)")};
-    case G5rv::Shortened:
-        return {QStringLiteral("7.77 m"), QStringLiteral(" 5.15 m"),
-                QStringLiteral(
-                    "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE "
-                    "E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)")};
-    case G5rv::Original:
-        break;
-    }
-    return {
-        QStringLiteral("15.55 m"), QStringLiteral(" 10.35 m"),
-        QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE "
-                       "E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV (300 ohm) RIDURLA A "
-                       "CIRCA 9.2 m")};
-}
 
 frmantg5rv::frmantg5rv(State &) {
     design(QStringLiteral("ANTENNA TIPO G5RV"), 10560, 7680);
@@ -157,8 +116,7 @@ frmantg5rv::frmantg5rv(State &) {
               QStringLiteral(
                   "NE SONO STATE PRODOTTE DIVERSE VERSIONI CARATTERIZZATE DALL'OTTIMIZZAZIONE IN UNA BANDA "
                   "A SCAPITO DELLE ALTRE"),
-              {5640, 240, 4695, 735}, Looks::drawn)
-        ->setWordWrap(true);
+              {5640, 240, 4695, 735}, Looks::drawn);
 
     // The dipole, the ladder line from its centre, the balun and tuner box and
     // the coax to the station.
@@ -184,8 +142,7 @@ frmantg5rv::frmantg5rv(State &) {
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("SCALETTA  10 -12 cm"),
               {centre + 360, 3120, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN TUNER"),
-              {centre - 720, box + 120, 1440, 255},
-              {.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignHCenter});
+              {centre - 720, box + 120, 1440, 255}, withAlign(Looks::prompt, Qt::AlignHCenter));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax 50 ohm"),
               {centre + 360, 5160, 2175, 255}, withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     Label1 =
@@ -194,15 +151,13 @@ frmantg5rv::frmantg5rv(State &) {
                                  "COSTRUZIONE E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  "
                                  "(300 ohm) RIDURLA A CIRCA 9.2 m"),
                   {240, 5760, 7815, 615}, Looks::note);
-    Label1->setWordWrap(true);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
                   "L'IMPEDENZA DELLA LINEA VA DA 300 A 500 OHM E PIU' MA AGGIUSTANDONE LA LUNGHEZZA "
                   "ALL'ESTREMITA' INFERIORE DOVREBBE AVVICINARSI AI 50 OHM, ALMENO NELLA BANDA PREFERITA. "
                   "E' UTILE INTERPORRE UN BALUN 1:1 E UN ADATTATORE D'ANTENNA. LA TARATURA SARA' QUINDI UN "
                   "COMPROMESSO TRA LE VARIE BANDE."),
-              {240, 6480, 7815, 855}, Looks::note)
-        ->setWordWrap(true);
+              {240, 6480, 7815, 855}, Looks::note);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 7200, 1215, 255});
 
     for (int i = 0; i < 3; ++i)

@@ -1,29 +1,18 @@
 #pragma once
 // The off-centre-fed (Windom) radiator, and the fixed dimensions of three
 // G5RV variants.
+#include "antennas/calc/offcentredipoles.h"
 #include "common/controls.h"
 #include "common/forms.h"
-
-#include <QString>
 
 class QLabel;
 class QLineEdit;
 
-struct WindomRadiator {
-    bool shown = false; // a frequency of 0 or less hides the results
-    double totalM = 0;
-    double feedM = 0; // from the near end, rounded to two decimals
-};
-
-enum class WindomLength { HalfWave, FullWave };
-WindomRadiator windomRadiator(WindomLength length, double mhz);
-
 class frmantpresacalcolata : public Form {
   public:
     struct State {
-        WindomLength length = WindomLength::HalfWave; // the chosen option
-        double f = 0;
-        double totale = 0, presa = 0;
+        WindomLength length =
+            WindomLength::HalfWave; // the chosen option, read by each change of the frequency
     };
     explicit frmantpresacalcolata(State &state);
 
@@ -38,13 +27,6 @@ class frmantpresacalcolata : public Form {
     QLineEdit *txtfrequenza;
     QLabel *lblm, *lblpresa;
 };
-
-// The three variants and the texts each shows: arm, matching line and its note.
-enum class G5rv { Original, Zs6bkw, Shortened };
-struct G5rvVariant {
-    QString arm, matchingLine, note;
-};
-G5rvVariant g5rvVariant(G5rv which);
 
 class frmantg5rv : public Form {
   public:

@@ -1,48 +1,17 @@
 #include "antennas/radiationresistance.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/radiationresistance.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 // ---------------------------------------------------------------------------
 // Radiation resistance
 
-namespace {
-RadiationResistance common(double length, double f) {
-    const Verdict inputs = checkPositive({length, f}, Verdict::Silent);
-    if (inputs != Verdict::Computed) return {inputs};
-    RadiationResistance r;
-    r.wavelengthM = checked::div(300, f);
-    r.degrees = checked::finite(f * (length * 1.2));
-    return r;
-}
-} // namespace
-
-RadiationResistance shortDipoleResistance(double length, double f) {
-    RadiationResistance r = common(length, f);
-    if (r.verdict != Verdict::Computed) return r;
-    r.resonantM = r.wavelengthM / 2;
-    const double ratio = checked::div(length / 2 * 24, r.wavelengthM);
-    r.ohms = roundThroughText(checked::finite(2 * (ratio * ratio)), 1);
-    return r;
-}
-
-RadiationResistance whipResistance(double height, double f) {
-    RadiationResistance r = common(height, f);
-    if (r.verdict != Verdict::Computed) return r;
-    if (height > r.wavelengthM / 4) return {Verdict::TooLarge};
-    r.resonantM = r.wavelengthM / 4;
-    const double ratio = checked::div(height * 24, r.wavelengthM);
-    r.ohms = roundThroughText(checked::finite(ratio * ratio), 1);
-    return r;
-}
-
-RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : st(state), m_whip(whip) {
+RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
     design(whip ? QStringLiteral("RESISTENZA DI RADIAZIONE APPROSSIMATA DI UNO STILO ")
                 : QStringLiteral(
                       "RESISTENZA DI RADIAZIONE APPROSSIMATIVA DI UN DIPOLO PIU' CORTO DI 1/2 LAMBDA"),
@@ -115,20 +84,16 @@ RadiationResistanceWindow::RadiationResistanceWindow(State &state, bool whip) : 
 }
 
 void RadiationResistanceWindow::cmdcalcola_Click() {
-    st.frequenza = parseLeadingNumber(txtfrequenza->text());
-    st.lunghezza = parseLeadingNumber(txtlunghezza->text());
-    const RadiationResistance r = m_whip ? whipResistance(st.lunghezza, st.frequenza)
-                                         : shortDipoleResistance(st.lunghezza, st.frequenza);
+    const double f = parseLeadingNumber(txtfrequenza->text());
+    const double lunghezza = parseLeadingNumber(txtlunghezza->text());
+    const RadiationResistance r = m_whip ? whipResistance(lunghezza, f) : shortDipoleResistance(lunghezza, f);
     if (r.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (r.verdict == Verdict::TooLarge) return refuse(txtlunghezza, QStringLiteral("FINO A 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
     // The resistance and the degrees of a very short antenna may well show
     // as 0: that is what they are. A length that shows as 0 is no length.
     const QString resonant = formatSize(r.resonantM, m_whip ? 2 : 1);
-    const QString length = checked::shownPositive(plainText(m_whip ? st.lunghezza : st.lunghezza / 2));
-    st.lambda = r.wavelengthM;
-    st.gradi = r.degrees;
-    st.resistenza = r.ohms;
+    const QString length = checked::shownPositive(plainText(m_whip ? lunghezza : lunghezza / 2));
     lblrr->setText(QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + plainText(r.ohms));
     lblrisonanza->setText(QStringLiteral("per risuonare dovrebbe essere lungo mt. ") + resonant);
     const QString degrees = QStringLiteral("corrisponde a gradi elettrici: ");
@@ -144,26 +109,7 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // L network for short antennas
 
-ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reactance) {
-    // The reactance's sign is dropped: the antenna's impedance is often
-    // written R - jX. A resistance has no sign to drop.
-    const double r = resistance, x = std::abs(reactance);
-    const Verdict inputs = checkPositive({r, f});
-    if (inputs != Verdict::Computed) return {inputs};
-    if (r >= 50) return {Verdict::TooLarge};
-    ShortAntennaNetwork n;
-    const double q = 50 / r;
-    const double s = checked::sqrt(q - 1);
-    const double xs = r * s;
-    n.parallelOhms = checked::div(r * q, s);
-    n.seriesOhms = checked::finite(xs + x);
-    n.microhenries = checked::div(n.seriesOhms, 6.28 * f);
-    // 159000 rather than 1e6 / 2 pi: the constant the window has always used.
-    n.picofarads = roundThroughText(checked::div(159000, checked::finite(n.parallelOhms * f)), 1);
-    return n;
-}
-
-frmreteadattamento::frmreteadattamento(State &state) : st(state) {
+frmreteadattamento::frmreteadattamento(State &) {
     design(QStringLiteral("RETE DI ADATTAMENTO PER ANTENNE PIU' CORTE DI 1/4 LAMBDA"), 11280, 7800);
 
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 6015, 255},
@@ -195,7 +141,7 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
     lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 3480, 10800, 375}, Looks::result);
     lblparallelo =
         makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, Looks::result);
-    auto *lblcommento = makeLabel(
+    makeLabel(
         this, QStringLiteral("lblcommento"),
         QStringLiteral(
             "UN' ANTENNA TROPPO CORTA PER RISUONARE AD UNA DETERMINATA FREQUENZA PRESENTA UNA REATTANZA "
@@ -203,7 +149,6 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
             "RESISTIVA E LA COMPONENTE REATTIVA,  SI PUO' DETERMINARE TEORICAMENTE I VALORI DEI "
             "COMPONENTI DELLA RETE A  \" L \" DI ADATTAMENTO."),
         {240, 4560, 10800, 975}, Looks::note);
-    lblcommento->setWordWrap(true);
     makeCallSign(this, QStringLiteral("Label3"), {9840, 7380, 1215, 255});
 
     // Transmitter on the left, the capacitor across it to ground, the coil
@@ -225,18 +170,13 @@ frmreteadattamento::frmreteadattamento(State &state) : st(state) {
 }
 
 void frmreteadattamento::cmdcalcola_Click() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    st.r = parseLeadingNumber(txtresistenza->text());
-    st.x = std::abs(parseLeadingNumber(txtreattanza->text()));
-    const ShortAntennaNetwork n = shortAntennaNetwork(st.f, st.r, st.x);
+    const ShortAntennaNetwork n = shortAntennaNetwork(parseLeadingNumber(txtfrequenza->text()),
+                                                      parseLeadingNumber(txtresistenza->text()),
+                                                      parseLeadingNumber(txtreattanza->text()));
     if (n.verdict == Verdict::MissingData)
         return refuse(txtfrequenza, QStringLiteral("DATI ERRATI O MANCANTI"));
     if (n.verdict == Verdict::TooLarge) return refuse(txtresistenza, QStringLiteral("MAX RESISTENZA 49 OHM"));
     const QString uh = formatSize(n.microhenries, 2), pf = checked::shownPositive(plainText(n.picofarads));
-    st.serie = n.seriesOhms;
-    st.parallelo = n.parallelOhms;
-    st.induttanza = n.microhenries;
-    st.capacita = n.picofarads;
     lbll->setText(MicroSign + QStringLiteral("H  ") + uh);
     lblc->setText(QStringLiteral("pF  ") + pf);
     lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") +

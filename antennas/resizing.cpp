@@ -1,42 +1,11 @@
 #include "antennas/resizing.h"
 
 #include "antennas/antennas.h"
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 
 #include <cmath>
-
-Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fnew) {
-    const Verdict frequencies = checkPositive({fold, fnew}, Verdict::Silent);
-    if (frequencies != Verdict::Computed) return {frequencies};
-    // Without a length a loaded antenna would come out 0 m long and be
-    // reported as already right.
-    if (type != ResizedAntenna::HalfWaveDipole && checkPositive({lold}) != Verdict::Computed)
-        return {Verdict::MissingData, Resizing::Input::Length};
-    double lnew = 0;
-    switch (type) {
-    case ResizedAntenna::HalfWaveDipole:
-        lnew = 142 / fnew;
-        lold = roundThroughMask(checked::finite(142 / fold), resizedLengthMask);
-        break;
-    case ResizedAntenna::LoadedDipole:
-        if (lold > 144 / fnew) return {Verdict::TooLarge, Resizing::Input::Length};
-        lnew = (fold / fnew) * lold;
-        break;
-    case ResizedAntenna::LoadedVertical:
-        if (lold > 72 / fnew) return {Verdict::TooLarge, Resizing::Input::Length};
-        lnew = (fold * lold) / fnew;
-        break;
-    }
-    Resizing r;
-    r.newLengthM = checked::finite(lnew);
-    const double shown = roundThroughMask(lnew, resizedLengthMask);
-    const float difference = checked::single((shown - lold) * 100);
-    r.differenceCm = checked::single(roundThroughMask(difference, QStringLiteral("##0.#")));
-    return r;
-}
 
 namespace {
 // The line that tells what to do with the difference.
@@ -47,7 +16,7 @@ QString adviceText(float d) {
 }
 } // namespace
 
-frmridimensiona::frmridimensiona(State &state) : st(state) {
+frmridimensiona::frmridimensiona(State &) {
     design(QStringLiteral("RIDIMENSIONAMENTO ANTENNA"), 10080, 6480);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipo di antenna "),
@@ -62,20 +31,26 @@ frmridimensiona::frmridimensiona(State &state) : st(state) {
                   "TARATURA,  DI VEDERLA RISUONARE SU DI UNA FREQUENZA DIVERSA DA QUELLA VOLUTA. PREVIO "
                   "INSERIMENTO DELLE DUE FREQUENZE E DELLA LUNGHEZZA DELL' ANTENNA STESSA,  SI CALCOLA DI "
                   "QUANTO DOVRA' ESSERE RIDIMENSIONATA."),
-              {240, 120, 9600, 975}, Looks::note)
-        ->setWordWrap(true);
+              {240, 120, 9600, 975}, Looks::note);
 
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI RISONANZA RILEVATA in MHz :"),
-              {3960, 1455, 4335, 255}, Looks::prompt);
-    txtoldf = makeField(this, QStringLiteral("txtoldf"), {8400, 1380, 1335, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQ.  DI RISONANZA DA OTTENERE in MHz :"),
-              {3960, 1995, 4335, 255}, Looks::prompt);
-    txtnewf = makeField(this, QStringLiteral("txtnewf"), {8400, 1920, 1335, 405}, Looks::blueField);
-    Label2 =
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"),
-                  {3960, 2535, 4335, 255}, Looks::prompt);
-    txtoldlunghezza =
-        makeField(this, QStringLiteral("txtoldlunghezza"), {8400, 2460, 1335, 405}, Looks::blueField);
+    const InputRow rows[] = {{"txtoldf", "Label3", "FREQUENZA DI RISONANZA RILEVATA in MHz :"},
+                             {"txtnewf", "Label4", "FREQ.  DI RISONANZA DA OTTENERE in MHz :"},
+                             {"txtoldlunghezza", "Label2", "LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 3960,
+                                       .labelWidth = 4335,
+                                       .fieldLeft = 8400,
+                                       .fieldWidth = 1335,
+                                       .top = 1380,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 75,
+                                       .fieldLook = Looks::blueField});
+    txtoldf = fields[0];
+    txtnewf = fields[1];
+    txtoldlunghezza = fields[2];
+    // The length and its prompt show only for a loaded antenna.
+    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3240, 2295, 495}, Looks::button);
@@ -83,8 +58,8 @@ frmridimensiona::frmridimensiona(State &state) : st(state) {
                    Looks::button);
     lblnewlunghezza =
         makeLabel(this, QStringLiteral("lblnewlunghezza"), QString(), {240, 4200, 9600, 375}, Looks::result);
-    lblridimensiona = makeLabel(this, QStringLiteral("lblridimensiona"), QString(), {240, 4800, 9600, 375},
-                                {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    lblridimensiona =
+        makeLabel(this, QStringLiteral("lblridimensiona"), QString(), {240, 4800, 9600, 375}, Looks::warning);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -102,10 +77,10 @@ void frmridimensiona::Option1_Click(int index) {
 
 void frmridimensiona::cmdcalcola_Click() {
     const double lold = parseLeadingNumber(txtoldlunghezza->text());
-    st.oldf = parseLeadingNumber(txtoldf->text());
-    st.newf = parseLeadingNumber(txtnewf->text());
+    const double oldf = parseLeadingNumber(txtoldf->text());
+    const double newf = parseLeadingNumber(txtnewf->text());
     const ResizedAntenna type = antenna;
-    const Resizing r = resizeAntenna(type, lold, st.oldf, st.newf);
+    const Resizing r = resizeAntenna(type, lold, oldf, newf);
     if (r.verdict == Verdict::MissingData)
         return refuse(r.at == Resizing::Input::Length ? txtoldlunghezza : txtoldf, MissingData);
     if (r.verdict == Verdict::TooLarge)
@@ -117,8 +92,6 @@ void frmridimensiona::cmdcalcola_Click() {
     lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
                              formatSizeMask(r.newLengthM, resizedLengthMask));
     lblridimensiona->setText(adviceText(r.differenceCm));
-    st.newlunghezza = r.newLengthM;
-    st.differenza = r.differenceCm;
 }
 
 void registerResizingWindows(FormRegistry &registry) {

@@ -1,12 +1,11 @@
 #include "antennas/trapdipoles.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/trapdipoles.h"
 #include "antennas/growingwindow.h"
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
 #include "common/schematic.h"
 
 #include <QStyle>
@@ -22,13 +21,6 @@ const QString ohm = QStringLiteral(" Ohm");
 const QString sameArm = QStringLiteral(
     "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI CUI,  "
     "PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO");
-
-// `inputs` is the answer of the positive-value check over every input.
-Verdict checkFrequencies(Verdict inputs, double f1, double f2) {
-    if (inputs != Verdict::Computed) return inputs;
-    if (f1 < f2 + f2 / 5) return Verdict::Inverted;
-    return Verdict::Computed;
-}
 
 // The windows' refusals: a message with the cursor in the higher frequency,
 // or nothing at all for a negative input. True when the window goes on.
@@ -77,12 +69,6 @@ void drawTrapArm(QWidget *form) {
               Looks::prompt);
 }
 
-QLabel *wrapped(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look) {
-    auto *label = makeLabel(parent, name, text, r, look);
-    label->setWordWrap(true);
-    return label;
-}
-
 const Look noteLook{.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::darkBlue};
 } // namespace
 
@@ -94,12 +80,20 @@ void TrapArmWindow::Form_Load() {
 }
 
 void TrapArmWindow::makeFrequencyFields() {
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA PIU' ALTA in MHz"),
-              {240, 2715, 3015, 255}, Looks::prompt);
-    txtF1 = makeField(this, QStringLiteral("txtF1"), {3360, 2640, 1215, 405}, Looks::blueField);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU' BASSA in MHz"),
-              {240, 3255, 3015, 255}, Looks::prompt);
-    txtF2 = makeField(this, QStringLiteral("txtF2"), {3360, 3180, 1215, 405}, Looks::blueField);
+    const InputRow rows[] = {{"txtF1", "Label8", "FREQUENZA PIU' ALTA in MHz"},
+                             {"txtF2", "Label9", "FREQUENZA PIU' BASSA in MHz"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3015,
+                                       .fieldLeft = 3360,
+                                       .fieldWidth = 1215,
+                                       .top = 2640,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 75,
+                                       .fieldLook = Looks::blueField});
+    txtF1 = fields[0];
+    txtF2 = fields[1];
 }
 
 void TrapArmWindow::showTrap(double aM, double bM, int decimals, double inductiveOhms, double capacitiveOhms,
@@ -125,29 +119,7 @@ void TrapArmWindow::cmdchiamabobine_Click() {
 // ---------------------------------------------------------------------------
 // Known capacitance or inductance
 
-KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capacitanceKnown) {
-    KnownComponentTrap t;
-    t.verdict = checkFrequencies(checkPositive({f1, f2, x}, Verdict::Silent), f1, f2);
-    if (t.verdict != Verdict::Computed) return t;
-    t.aM = checked::finite(71.3 / f1);
-    t.bM = checked::finite((72 / f2) * 0.87);
-    const double y = resonantPartner(f1, x, 25300);
-    t.other = y;
-    // A component that rounds to nothing is no component, and leaves no
-    // reactance to show.
-    const double shown = checked::positive(roundThroughText(y, 2));
-    // 6.28 and 159000: the window's own constants for 2 pi and 1e6 / 2 pi.
-    if (capacitanceKnown) {
-        t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * shown), 1);
-        t.capacitiveOhms = checked::div(159000, f1 * x);
-    } else {
-        t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * x), 1);
-        t.capacitiveOhms = checked::div(159000, f1 * shown);
-    }
-    return t;
-}
-
-frmantmultigamma::frmantmultigamma(State &state) : st(state) {
+frmantmultigamma::frmantmultigamma(State &) {
     design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA"), 11040,
            OpeningHeight - growingwindow::FrameAllowanceTwips);
 
@@ -157,7 +129,7 @@ frmantmultigamma::frmantmultigamma(State &state) : st(state) {
     Option1.add(Frame1, 0, QStringLiteral("E' NOTA LA CAPACITA'"), {240, 300, 4935, 285}, Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("E' NOTA L' INDUTTANZA"), {240, 660, 4935, 285}, Looks::prompt);
 
-    wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
     drawTrapArm(this);
 
     makeFrequencyFields();
@@ -189,14 +161,14 @@ frmantmultigamma::frmantmultigamma(State &state) : st(state) {
                                  "COMPRESI TRA 200 e 300 Ohm"),
                   {240, 5820, 10560, 255}, Looks::hint);
     lblreattanze->hide();
-    wrapped(
+    makeLabel(
         this, QStringLiteral("Label6"),
         QStringLiteral("oltre alle frequenze per cui si intende costruire l'antenna, occorre siano note o "
                        "l'induttanza della bobina o la capacità del condensatore da porre in parallelo, "
                        "dipendenti dalla frequenza più alta"),
         {240, 6090, 9240, 435}, Looks::note);
     makeCallSign(this, QStringLiteral("lblzorva"), {9600, 6240, 1215, 255});
-    lblnota = wrapped(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
+    lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -221,19 +193,17 @@ void frmantmultigamma::Option1_Click(int index) {
 }
 
 void frmantmultigamma::cmdcalcola_Click() {
-    const double f1 = parseLeadingNumber(txtF1->text());
-    const double f2 = parseLeadingNumber(txtF2->text());
-    const double x = parseLeadingNumber(txtdato->text());
-    const KnownComponentTrap t = knownComponentTrap(f1, f2, x, capacitanceKnown);
+    const KnownComponentTrap t =
+        knownComponentTrap(parseLeadingNumber(txtF1->text()), parseLeadingNumber(txtF2->text()),
+                           parseLeadingNumber(txtdato->text()), capacitanceKnown);
     if (!accepted(t.verdict, txtF1)) return;
-    st = {f1, f2, x, t.aM, t.bM, t.other, t.inductiveOhms, t.capacitiveOhms};
     for (QLabel *l : {lblA, lblB, lbloutput, lblreattanze})
         l->show();
-    const QString other = formatSize(st.y, 2);
+    const QString other = formatSize(t.other, 2);
     lbloutput->setText(capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + other
                                         : QStringLiteral("La capacità del condensatore è pF : ") + other);
     showTrap(
-        st.a, st.b, 3, st.xl, st.xc,
+        t.aM, t.bM, 3, t.inductiveOhms, t.capacitiveOhms,
         QStringLiteral("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola "
                        "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze "
                        "induttive che, sommandosi alla reattanza propria del radiatore, determinano "
@@ -243,26 +213,7 @@ void frmantmultigamma::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Trap chosen for 250 ohm
 
-OptimisedTrap optimisedTrap(double f1, double f2) {
-    OptimisedTrap t;
-    t.verdict = checkFrequencies(checkPositive({f1, f2}, Verdict::Silent), f1, f2);
-    if (t.verdict != Verdict::Computed) return t;
-    t.aM = checked::finite(71.3 / f1);
-    t.bM = checked::finite((71.15 / f2) * 0.87);
-    const double c = checked::div(159000, 250 * f1);
-    const double l = checked::div(250, 6.28 * f1);
-    t.picofarads = c;
-    t.microhenries = l;
-    // Far above the bands a trap dipole is built for, the coil and then the
-    // capacitor round to nothing: no trap to show.
-    const double cShown = checked::positive(roundThroughText(c, 1));
-    const double lShown = checked::positive(roundThroughText(l, 1));
-    t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * lShown), 1);
-    t.capacitiveOhms = checked::div(159000, f1 * cShown);
-    return t;
-}
-
-frmmultigammaott::frmmultigammaott(State &state) : st(state) {
+frmmultigammaott::frmmultigammaott(State &) {
     design(QStringLiteral("ANTENNA MULTIGAMMA TRAPPOLATA   -   CALCOLO AUTOMATICO DI INDUTTANZA E CAPACITA'"),
            11040, OpeningHeight - growingwindow::FrameAllowanceTwips);
 
@@ -280,15 +231,15 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
                        withTip(Looks::button, QStringLiteral("torna alla maschera principale")));
     cmdesci->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
-    wrapped(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
     drawTrapArm(this);
     lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
     lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, Looks::prompt);
-    wrapped(this, QStringLiteral("Label6"),
-            QStringLiteral(
-                "CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
-                "CAPACITA'  E INDUTTANZA"),
-            {240, 3720, 10560, 495}, Looks::note);
+    makeLabel(this, QStringLiteral("Label6"),
+              QStringLiteral(
+                  "CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
+                  "CAPACITA'  E INDUTTANZA"),
+              {240, 3720, 10560, 495}, Looks::note);
 
     lblcapacita =
         makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4920, 5175, 300}, Looks::result);
@@ -298,12 +249,12 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
     lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5640, 5400, 5175, 300}, Looks::result);
     lblxl->hide();
     lblxc->hide();
-    lblavviso =
-        wrapped(this, QStringLiteral("lblavviso"),
-                QStringLiteral("QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI "
-                               "DI INDUTANZA E CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI "
-                               "SELEZIONARE L'OPZIONE \"DIPOLO MULTIGAMMA\""),
-                {240, 5340, 10560, 615}, Looks::hint);
+    lblavviso = makeLabel(
+        this, QStringLiteral("lblavviso"),
+        QStringLiteral("QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI "
+                       "DI INDUTANZA E CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI "
+                       "SELEZIONARE L'OPZIONE \"DIPOLO MULTIGAMMA\""),
+        {240, 5340, 10560, 615}, Looks::hint);
     lblreattanze =
         makeLabel(this, QStringLiteral("lblreattanze"),
                   QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E "
@@ -311,7 +262,7 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
                   {240, 5850, 9240, 420}, Looks::hint);
     lblreattanze->hide();
     makeCallSign(this, QStringLiteral("lblzorva"), {9600, 6300, 1215, 255});
-    lblnota = wrapped(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
+    lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
@@ -320,16 +271,14 @@ frmmultigammaott::frmmultigammaott(State &state) : st(state) {
 
 void frmmultigammaott::cmdcalcola_Click() {
     lblavviso->hide();
-    const double f1 = parseLeadingNumber(txtF1->text());
-    const double f2 = parseLeadingNumber(txtF2->text());
-    const OptimisedTrap t = optimisedTrap(f1, f2);
+    const OptimisedTrap t =
+        optimisedTrap(parseLeadingNumber(txtF1->text()), parseLeadingNumber(txtF2->text()));
     if (!accepted(t.verdict, txtF1)) return;
-    st = {f1, f2, t.aM, t.bM, t.picofarads, t.microhenries, t.inductiveOhms, t.capacitiveOhms};
     lblreattanze->show();
-    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + formatSize(st.c, 1));
+    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + formatSize(t.picofarads, 1));
     lblinduttanza->setText(QStringLiteral("L' INDUTTANZA  E'  ") + MicroSign + QStringLiteral("H ") +
-                           formatSize(st.l, 1));
-    showTrap(st.a, st.b, 2, st.xl, st.xc,
+                           formatSize(t.microhenries, 1));
+    showTrap(t.aM, t.bM, 2, t.inductiveOhms, t.capacitiveOhms,
              QStringLiteral("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di "
                             "trappola usata (classica, toroidale, in cavo ) in quanto differenti sono le "
                             "reattanze induttive che, sommandosi alla reattanza propria del radiatore, "

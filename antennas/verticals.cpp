@@ -2,11 +2,9 @@
 
 #include "antennas/antennas.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 namespace {
 
@@ -29,20 +27,6 @@ QString adviceText(DiameterAdvice advice) {
 
 // ---------------------------------------------------------------------------
 // 5/8-wave vertical
-
-const std::array<Antenna58Row, 3> &antenna58Table() {
-    static const std::array<Antenna58Row, 3> table{{
-        {"340 cm.", "143 cm.", "RADIATORE cm. 340     DIAMETRO 20 mm.",
-         "N. 4 RADIALI cm. 143     DIAMETRO 5 mm.", "BOBINA n.9 spire 2 mm. su diametro 3 cm. lunga 3 cm.",
-         "9 sp."},
-        {"120 cm.", "50 cm.", "RADIATORE cm. 120     DIAMETRO 10 mm.",
-         "N. 4 RADIALI cm. 50     DIAMETRO 5 mm.", "BOBINA n.5 spire 2 mm. su diametro 2 cm. lunga 2 cm.",
-         "5 sp."},
-        {"42 cm.", "17 cm.", "RADIATORE cm. 42     DIAMETRO 6 mm.", "N. 4 RADIALI cm. 17     DIAMETRO 5 mm.",
-         "BOBINA n.2 spire 2 mm. su diametro 1.5 cm. lunga 2 cm.", "2 sp."},
-    }};
-    return table;
-}
 
 frmantenna58::frmantenna58(State &) {
     design(QStringLiteral("  ANTENNA VERTICALE 5/8 LAMBDA"), 9120, 5760);
@@ -101,17 +85,6 @@ void frmantenna58::Option1_Click(int index) {
 
 // ---------------------------------------------------------------------------
 // Collinear of coaxial sections
-
-Collinear collinear(double mhz, float velocityFactor) {
-    const double f = mhz, k = velocityFactor;
-    Collinear c;
-    c.a = checked::div(7500, f);
-    c.b = checked::div(7500, f) * k;
-    c.c = checked::finite(checked::div(15000, f) * k);
-    c.d = c.b;
-    c.e = c.a;
-    return c;
-}
 
 frmantcollineare::frmantcollineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), 9120, 6720);
@@ -190,42 +163,12 @@ void frmantcollineare::txtfrequenza_Change() {
     for (QLabel *l : lengths)
         l->show();
     lblhelp->show();
-    st.frequenza = f;
-    st.results = c;
 }
 
 // ---------------------------------------------------------------------------
 // J and slim-jim verticals
 
-DiameterAdvice diameterAdvice(double mhz, double lowest) {
-    const double f = mhz;
-    if (f > 435) return DiameterAdvice::TooHigh;
-    if (f > 300) return DiameterAdvice::Mm10;
-    if (f > 90) return DiameterAdvice::Mm10To15;
-    if (f >= lowest) return DiameterAdvice::Mm25;
-    return DiameterAdvice::TooLow;
-}
-
-double jFeedHeightCm(double mhz) {
-    return 460 / mhz;
-}
-
-double jSpacingCm(double mhz) {
-    return 740 / mhz;
-}
-
-SlimJimDistances slimJimDistances(double mhz) {
-    return {650 / mhz, 1500 / mhz, 300 / mhz};
-}
-
-EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz) {
-    const double radiator = checked::div(radiatorConstant, mhz), line = checked::div(lineConstant, mhz);
-    const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
-    if (!fits(radiator) || !fits(line)) return {Verdict::OutOfRange};
-    return {Verdict::Computed, toInt16(radiator), toInt16(line)};
-}
-
-EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(constants) {
+EndFedWindow::EndFedWindow(EndFedConstants constants) : k(constants) {
     // The frequency is the first control of the tab order.
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4440, 780, 1320, 360},
                              withTip(Looks::field, QStringLiteral("separare i decimali con il punto")));
@@ -244,8 +187,6 @@ EndFedWindow::EndFedWindow(State &state, Constants constants) : st(state), k(con
 }
 
 void EndFedWindow::emptyResults() {
-    st.frequenza = 0;
-    st.results = {};
     // Neither a length nor an advice of an earlier frequency stays, and no
     // length of 0 is shown as if it were one.
     lblaltezza->setText(QStringLiteral("radiatore"));
@@ -259,8 +200,6 @@ void EndFedWindow::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const EndFedVertical v = endFedVertical(k.radiator, k.line, f);
-    st.frequenza = f;
-    st.results = v;
     // Lengths beyond whole 16-bit centimetres belong to frequencies far too
     // low, often a value still being typed ("0.5" before "0.55"): say so in
     // the advice line, quietly, and show no lengths.
@@ -338,7 +277,7 @@ void jTexts(QWidget *window) {
 }
 } // namespace
 
-frmantennaJ::frmantennaJ(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
+frmantennaJ::frmantennaJ(State &) : EndFedWindow(JConstants) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), 8400, 5760);
     drawJ(this, false);
     lbldist->setGeometry(twips(3420, 4680, 1020, 255));
@@ -353,7 +292,7 @@ void frmantennaJ::writeDistances(double mhz) {
 void frmantennaJ::setDistances(const QString &) {}
 void frmantennaJ::nameDistances() {}
 
-frmantJincorto::frmantJincorto(State &state) : EndFedWindow(state, {22000, 7490, 30}) {
+frmantJincorto::frmantJincorto(State &) : EndFedWindow(JConstants) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), 8400, 5760);
     drawJ(this, true);
     lbldist->setGeometry(twips(3420, 4680, 1020, 255));
@@ -373,7 +312,7 @@ void frmantJincorto::nameDistances() {
     lbld1->setText(QString());
 }
 
-frmantennagap::frmantennagap(State &state) : EndFedWindow(state, {21800, 7200, 27}) {
+frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
     design(QStringLiteral("ANTENNA VERTICALE  TIPO GAP   CHIAMATA ANCHE \" SLIM JIM \""), 8400, 6480);
 
     // A folded element, open at a gap in one leg, shorted at the base; the

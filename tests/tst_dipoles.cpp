@@ -1,21 +1,37 @@
 // Half-wave and harmonic wire lengths, trapped and coax-trap dipoles, the
 // Windom and G5RV, the folded dipole and antenna resizing.
+#include "antennas/calc/coaxtrapdipole.h"
+#include "antennas/calc/foldeddipole.h"
+#include "antennas/calc/halfwavedipole.h"
+#include "antennas/calc/offcentredipoles.h"
+#include "antennas/calc/resizing.h"
+#include "antennas/calc/trapdipoles.h"
 #include "antennas/coaxtrapdipole.h"
-#include "antennas/foldeddipole.h"
 #include "antennas/growingwindow.h"
-#include "antennas/halfwavedipole.h"
-#include "antennas/offcentredipoles.h"
-#include "antennas/resizing.h"
-#include "antennas/trapdipoles.h"
-#include "common/doorbutton.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
+#include "common/doorbutton.h"
 #include "extremerows.h"
 #include "testkit.h"
 
 #include <QtTest>
 #include <array>
+
+// The steps that refusal rows of a window go on from, each up to its last refusal.
+#define STEPS_HARMONIC "txtf=14.2;txtn=2;cmdcalcola;"
+#define STEPS_TRAP                                                                                                 \
+    "txtF1=14.2;txtF2=7.05;txtdato=50;cmdcalcola;Option1_1;txtF1=10;txtF2=7;txtdato=3.981;cmdcalcola;"
+#define STEPS_TRAP_CLOSE STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola;txtdato=;cmdcalcola;"
+#define STEPS_OPTIMISED "txtF1=14.2;txtF2=7.05;cmdcalcola;"
+#define STEPS_COAX "Option1_1;txtf1=7.05;txtf2=14.2;txtdiametro=5;txtn=6;cmdcalcola;"
+#define STEPS_RESIZED "txtoldf=7;txtnewf=7.1;cmdcalcola;Option1_2;cmdcalcola;"
+#define STEPS_VERTICAL                                                                                             \
+    STEPS_RESIZED                                                                                                  \
+    "txtoldlunghezza=2.5;txtoldf=14.4;txtnewf=14.2;cmdcalcola;txtoldlunghezza=6;txtoldf=14;cmdcalcola;"
+#define STEPS_VERTICAL_NO_F STEPS_VERTICAL "txtoldf=;cmdcalcola;"
+#define STEPS_LOADED STEPS_VERTICAL_NO_F "txtoldlunghezza=2.5;txtoldf=-14.4;txtnewf=-14.2;cmdcalcola;Option1_1;"
+#define STEPS_FOLDED "txtd1=10;txtd2=10;txts=50;cmdcalcola;txtd1=20;cmdcalcola;"
 
 class TestDipoles : public QObject {
     Q_OBJECT
@@ -51,7 +67,6 @@ class TestDipoles : public QObject {
             for (const char *name : {"lbllunghezza", "lbllunghezzavert", "lblbraccio"})
                 QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
         }
-        QCOMPARE(FormRegistry::instance().state<frmdipoli>("frmdipoli").f, 1.0f);
     }
 
     // 71.3 / f for the arm, 71 / f for the inverted V, in metres.
@@ -157,60 +172,6 @@ class TestDipoles : public QObject {
         click(w, "cmdcalcola");
         QFETCH(QString, metres);
         QCOMPARE(labelText(w, "lbllunghezza"), "L'ANTENNA E' LUNGA  " + metres + " METRI");
-    }
-
-    // Negative values are missing however many there are; so few half waves
-    // that no length is left are a calculation the window cannot make.
-    void harmonicLengthRefusals_data() {
-        QTest::addColumn<QString>("f");
-        QTest::addColumn<QString>("n");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("cursorInF");
-        const QString missing = "MANCANO DATI", impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
-        QTest::newRow("no half waves") << "14.2"
-                                       << "0" << missing << true;
-        QTest::newRow("negative frequency") << "-14.2"
-                                            << "2" << missing << true;
-        QTest::newRow("two negatives") << "-14.2"
-                                       << "-2" << missing << true;
-        QTest::newRow("a hundredth of a half wave") << "14"
-                                                    << "0.01" << impossible << false;
-        QTest::newRow("exactly the 0.05 the formula takes off") << "14"
-                                                                << "0.05" << impossible << false;
-    }
-    void harmonicLengthRefusals() {
-        QFETCH(QString, f);
-        QFETCH(QString, n);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmlungharmonica");
-        type(w, "txtf", "14.2");
-        type(w, "txtn", "2");
-        click(w, "cmdcalcola");
-        type(w, "txtf", f);
-        type(w, "txtn", n);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QTEST(alerts.last().text, "message");
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QFETCH(bool, cursorInF);
-        if (cursorInF) QCOMPARE(w->focusWidget(), field(w, "txtf"));
-        QCOMPARE(labelText(w, "lbllunghezza"), QString("L'ANTENNA E' LUNGA  20,60 METRI"));
-    }
-
-    void harmonicLengthRefusesAndKeeps() {
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmlungharmonica");
-        type(w, "txtf", "14.2");
-        type(w, "txtn", "2");
-        click(w, "cmdcalcola");
-        type(w, "txtn", "");
-        QCOMPARE(labelText(w, "lbllunghezza"), QString("L'ANTENNA E' LUNGA  20,60 METRI"));
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtf"));
-        QCOMPARE(labelText(w, "lbllunghezza"), QString("L'ANTENNA E' LUNGA  20,60 METRI"));
     }
 
     // Its exit button is a picture without text: the program's one door.
@@ -336,32 +297,6 @@ class TestDipoles : public QObject {
         QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  250 Ohm"));
         QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  250,2 Ohm"));
 
-        // Refusals keep the results and send the cursor to the higher frequency.
-        type(w, "txtF1", "11.9");
-        type(w, "txtF2", "10");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("FREQUENZE TROPPO VICINE O ERRATE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtF1"));
-        type(w, "txtdato", "");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        alerts.clear();
-        type(w, "txtF1", "14");
-        type(w, "txtF2", "7");
-        type(w, "txtdato", "-50");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  250 Ohm"));
-        // Two negative frequencies stop just as quietly.
-        type(w, "txtF1", "-14");
-        type(w, "txtF2", "-145");
-        type(w, "txtdato", "7.05");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 7,130"));
-        QCOMPARE(labelText(w, "lblxl"), QString("LA REATTANZA INDUTTIVA E'  250 Ohm"));
-
         // Reopening: opening height, empty note, capacitance known again.
         w = reopen("frmantmultigamma");
         QCOMPARE(w->height(), openingHeight);
@@ -450,19 +385,6 @@ class TestDipoles : public QObject {
         QVERIFY(!control<QLabel>(w, "lblreattanze")->isHidden());
         QCOMPARE(w->height(), px(7700 - growingwindow::FrameAllowanceTwips));
         QVERIFY(labelText(w, "lblnota").endsWith("variazone rispetto la lunghezza teorica"));
-        // Far above the microwave bands: one clear message, results as they were.
-        type(w, "txtF1", "20000");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
-        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,02"));
-        // Two negative frequencies: nothing happens.
-        alerts.clear();
-        type(w, "txtF1", "-2");
-        type(w, "txtF2", "-145");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblA"), QString("La lunghezza del tratto A è di mt. : 5,02"));
-        QCOMPARE(labelText(w, "lblcapacita"), QString("LA CAPACITA'  E'  pF  44,8"));
 
         w = reopen("frmmultigammaott");
         QVERIFY(!control<QLabel>(w, "lblavviso")->isHidden());
@@ -540,26 +462,11 @@ class TestDipoles : public QObject {
             QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 98,75"));
             click(w, "cmdcalcola");
             QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 99,99"));
-            // The frequencies may come in either order; a negative input is refused.
+            // The frequencies may come in either order.
             type(w, "txtf1", "7.05");
             type(w, "txtf2", "14.2");
             click(w, "cmdcalcola");
             QVERIFY(alerts.alerts.empty());
-            type(w, "txtn", "-6");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtf1"));
-            // Two or four negatives are refused as one is.
-            type(w, "txtdiametro", "-0.5");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtf1"));
-            type(w, "txtf1", "-3.5");
-            type(w, "txtf2", "-75");
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
             QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 99,99"));
         });
         QCOMPARE(FormRegistry::instance().state<frmantcoaxmulti>("frmantcoaxmulti").cable.radiusCm,
@@ -695,7 +602,6 @@ class TestDipoles : public QObject {
     }
 
     void foldedDipoleWindow() {
-        AlertRecorder alerts;
         auto *w = openForm<Form>("frmdipoloripiegato");
         QCOMPARE(w->focusWidget(), field(w, "txtd2"));
         type(w, "txtd1", "10");
@@ -705,31 +611,6 @@ class TestDipoles : public QObject {
         QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
         QCOMPARE(labelText(w, "lbloutputimpedenza"), QString("IMPEDENZA RISULTANTE OHM : 300"));
         QCOMPARE(labelText(w, "lblimpedenza"), QString("Ohm 300"));
-        // A refusal has already written the drawing labels, not the results.
-        type(w, "txtd1", "20");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MISURE NON COMPATIBILI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(labelText(w, "lbld1"), QString("20"));
-        QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
-        type(w, "txts", "");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("mancano dati"));
-        QCOMPARE(alerts.last().title, QString("messaggio di errore"));
-        QCOMPARE(w->focusWidget(), field(w, "txtd2"));
-        QCOMPARE(labelText(w, "lbls"), QString("0"));
-        // Negative measures stop without a word and stay off the drawing.
-        alerts.clear();
-        type(w, "txtd1", "-1");
-        type(w, "txtd2", "-1");
-        type(w, "txts", "300");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lbld1"), QString("20"));
-        QCOMPARE(labelText(w, "lbld2"), QString("10"));
-        QCOMPARE(labelText(w, "lbls"), QString("0"));
-        QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
 
         type(w, "txtfrequenza", "14.2");
         QCOMPARE(labelText(w, "lbllunghezza"), QString("LUNGHEZZA DEL DIPOLO mt : 10,04"));
@@ -813,50 +694,12 @@ class TestDipoles : public QObject {
             control<QRadioButton>(w, "Option1_2")->click();
             QCOMPARE(labelText(w, "lblnewlunghezza"), QString());
             QVERIFY(!field(w, "txtoldlunghezza")->isHidden());
-            // An empty length is missing data, not an antenna already right.
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
-            QCOMPARE(labelText(w, "lblridimensiona"), QString());
-
             type(w, "txtoldlunghezza", "2.5");
             type(w, "txtoldf", "14.4");
             type(w, "txtnewf", "14.2");
             click(w, "cmdcalcola");
             QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 4"));
-            type(w, "txtoldlunghezza", "6");
-            type(w, "txtoldf", "14");
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("PIU' LUNGA 1/4 LAMBDA"));
-            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
-            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 4"));
-            type(w, "txtoldf", "");
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtoldf"));
-            // Two negative frequencies: nothing happens, the results stay.
-            alerts.clear();
-            type(w, "txtoldlunghezza", "2.5");
-            type(w, "txtoldf", "-14.4");
-            type(w, "txtnewf", "-14.2");
-            click(w, "cmdcalcola");
             QVERIFY(alerts.alerts.empty());
-            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 4"));
-            // The loaded dipole's own length message.
-            control<QRadioButton>(w, "Option1_1")->click();
-            type(w, "txtoldlunghezza", "21");
-            type(w, "txtoldf", "7");
-            type(w, "txtnewf", "7.1");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("PIU' LUNGA 1/2 LAMBDA"));
-            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
-            // A negative length is missing, like an empty one.
-            type(w, "txtoldlunghezza", "-5");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtoldlunghezza"));
         });
     }
 
@@ -875,6 +718,89 @@ class TestDipoles : public QObject {
             QCOMPARE(labelText(w, "lblridimensiona"), QString(row.advice));
         }
     }
+
+    // Every refusal of these windows, each from a window opened afresh and
+    // taken through the steps before it: negative values are missing however
+    // many there are (or stop without a word where the window takes no
+    // negatives), so few half waves that no length is left are a calculation
+    // the window cannot make, and a refusal keeps the results and the drawing
+    // of the last computation.
+    void refusals_data() {
+        const char *error = "MESSAGGIO DI ERRORE", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        const char *harmonic = "lbllunghezza=L'ANTENNA E' LUNGA  20,60 METRI";
+        const char *trapKept = "lblxl=LA REATTANZA INDUTTIVA E'  250 Ohm";
+        const char *coaxKept = "lblcap=la capacità è pF: 99,99";
+        const char *lengthened = "lblridimensiona= OCCORRE ALLUNGARE di cm. : 4";
+        const char *folded = "lbld1=20|lbld2=10|lbls=0|lblrapporto=RAPPORTO DI TRASFORMAZIONE = 4,0";
+        refusalRows({
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=14.2;txtn=0;cmdcalcola", "MANCANO DATI", error, "txtf",
+             harmonic},
+            {"frmlungharmonica", STEPS_HARMONIC "txtn=;cmdcalcola", "MANCANO DATI", error, "txtf", harmonic},
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=-14.2;txtn=2;cmdcalcola", "MANCANO DATI", error, "txtf",
+             harmonic},
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=-14.2;txtn=-2;cmdcalcola", "MANCANO DATI", error, "txtf",
+             harmonic},
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=14;txtn=0.01;cmdcalcola", impossible, error, "", harmonic},
+            // Exactly the 0.05 the formula takes off.
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=14;txtn=0.05;cmdcalcola", impossible, error, "", harmonic},
+            // The trap windows send the cursor to the higher frequency.
+            {"frmantmultigamma", STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola", "FREQUENZE TROPPO VICINE O ERRATE",
+             error, "txtF1", trapKept},
+            {"frmantmultigamma", STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola;txtdato=;cmdcalcola", "MANCANO DATI",
+             error, "txtF1", trapKept},
+            {"frmantmultigamma", STEPS_TRAP_CLOSE "txtF1=14;txtF2=7;txtdato=-50;cmdcalcola", "", "", "", trapKept},
+            // Two negative frequencies stop just as quietly.
+            {"frmantmultigamma",
+             STEPS_TRAP_CLOSE
+             "txtF1=14;txtF2=7;txtdato=-50;cmdcalcola;txtF1=-14;txtF2=-145;txtdato=7.05;cmdcalcola",
+             "", "", "",
+             "lblA=La lunghezza del tratto A è di mt. : 7,130|lblxl=LA REATTANZA INDUTTIVA E'  250 Ohm"},
+            // Far above the microwave bands: one clear message.
+            {"frmmultigammaott", STEPS_OPTIMISED "txtF1=20000;cmdcalcola", impossible, error, "",
+             "lblA=La lunghezza del tratto A è di mt. : 5,02"},
+            {"frmmultigammaott", STEPS_OPTIMISED "txtF1=20000;cmdcalcola;txtF1=-2;txtF2=-145;cmdcalcola", "", "",
+             "", "lblA=La lunghezza del tratto A è di mt. : 5,02|lblcapacita=LA CAPACITA'  E'  pF  44,8"},
+            // Two or four negatives are refused as one is.
+            {"frmantcoaxmulti", STEPS_COAX "txtn=-6;cmdcalcola", "MANCANO DATI", error, "txtf1", coaxKept},
+            {"frmantcoaxmulti", STEPS_COAX "txtn=-6;cmdcalcola;txtdiametro=-0.5;cmdcalcola", "MANCANO DATI", error,
+             "txtf1", coaxKept},
+            {"frmantcoaxmulti",
+             STEPS_COAX "txtn=-6;cmdcalcola;txtdiametro=-0.5;cmdcalcola;txtf1=-3.5;txtf2=-75;cmdcalcola",
+             "MANCANO DATI", error, "txtf1", coaxKept},
+            // A loaded antenna without a length is missing data, not an antenna already right.
+            {"frmridimensiona", "txtoldf=7;txtnewf=7.1;cmdcalcola;Option1_2;cmdcalcola", "MANCANO DATI",
+             error, "txtoldlunghezza", "lblridimensiona="},
+            {"frmridimensiona",
+             STEPS_RESIZED "txtoldlunghezza=2.5;txtoldf=14.4;txtnewf=14.2;cmdcalcola;txtoldlunghezza=6;txtoldf=14;"
+                     "cmdcalcola",
+             "PIU' LUNGA 1/4 LAMBDA", error, "txtoldlunghezza", lengthened},
+            {"frmridimensiona", STEPS_VERTICAL "txtoldf=;cmdcalcola", "MANCANO DATI", error, "txtoldf", lengthened},
+            // Two negative frequencies: nothing happens, the results stay.
+            {"frmridimensiona", STEPS_VERTICAL_NO_F "txtoldlunghezza=2.5;txtoldf=-14.4;txtnewf=-14.2;cmdcalcola",
+             "", "", "", lengthened},
+            // The loaded dipole's own length message; a negative length is missing, like an empty one.
+            {"frmridimensiona", STEPS_LOADED "txtoldlunghezza=21;txtoldf=7;txtnewf=7.1;cmdcalcola",
+             "PIU' LUNGA 1/2 LAMBDA", error, "txtoldlunghezza", "lblridimensiona="},
+            {"frmridimensiona",
+             STEPS_LOADED "txtoldlunghezza=21;txtoldf=7;txtnewf=7.1;cmdcalcola;txtoldlunghezza=-5;cmdcalcola",
+             "MANCANO DATI", error, "txtoldlunghezza", "lblridimensiona="},
+            // A refusal has already written the measures on the drawing, not the
+            // results; negative measures stop without a word and stay off it,
+            // and leave the dipole's length alone.
+            {"frmdipoloripiegato", "txtd1=10;txtd2=10;txts=50;cmdcalcola;txtd1=20;cmdcalcola",
+             "MISURE NON COMPATIBILI", error, "txtd2",
+             "lbld1=20|lblrapporto=RAPPORTO DI TRASFORMAZIONE = 4,0"},
+            {"frmdipoloripiegato", STEPS_FOLDED "txts=;cmdcalcola", "mancano dati", "messaggio di errore", "txtd2",
+             "lbls=0"},
+            {"frmdipoloripiegato", STEPS_FOLDED "txts=;cmdcalcola;txtd1=-1;txtd2=-1;txts=300;cmdcalcola", "", "",
+             "", folded},
+            {"frmdipoloripiegato",
+             STEPS_FOLDED
+             "txts=;cmdcalcola;txtd1=-1;txtd2=-1;txts=300;txtfrequenza=14.2;txtfrequenza=28.5;cmdcalcola",
+             "", "", "", "lbld1=20|lbld2=10|lbls=0|lbllung=5 mt."},
+        });
+    }
+    void refusals() { checkRefusal(); }
 
     void longResults_data() {
         QTest::addColumn<QString>("window");

@@ -1,6 +1,6 @@
 // The helix, the discone and the three dish calculators.
+#include "antennas/calc/dish.h"
 #include "antennas/discone.h"
-#include "antennas/dish.h"
 #include "antennas/helix.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
@@ -8,6 +8,10 @@
 #include "testkit.h"
 
 #include <QtTest>
+
+// The steps that refusal rows of a dish window go on from, each up to its last refusal.
+#define STEPS_DISH_LOW "txtfrequenza=1000;txtdiametro=2;cmdcalcola;txtdiametro=;txtfrequenza=999;cmdcalcola;"
+#define STEPS_FOCUS "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1;cmdcalcola;"
 
 class TestHelixDish : public QObject {
     Q_OBJECT
@@ -228,23 +232,6 @@ class TestHelixDish : public QObject {
             type(w, "txtdiametro", "");
             QCOMPARE(labelText(w, "lblguadagno"), QString());
             QCOMPARE(labelText(w, "lblgradi"), QString());
-            type(w, "txtfrequenza", "999");
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            type(w, "txtdiametro", "1");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("FREQUENZA TROPPO BASSA"));
-            QCOMPARE(alerts.last().title, QString("AVVERTIMENTO"));
-            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-            // Two negatives are missing data, as one is.
-            type(w, "txtfrequenza", "-10000");
-            type(w, "txtdiametro", "-1.2");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-            QCOMPARE(labelText(w, "lblguadagno"), QString());
         });
     }
 
@@ -275,8 +262,7 @@ class TestHelixDish : public QObject {
         for (const auto &[d, p] : {std::pair{60.0, 0.0}, {-60.0, 10.0}, {-1000.0, -1.0}, {0.0, -1.0}})
             QCOMPARE(::dishFocus(d, p).verdict, Verdict::MissingData);
 
-        AlertRecorder alerts;
-        whileModal("frmfuoco", [&alerts](Form *w) {
+        whileModal("frmfuoco", [](Form *w) {
             QVERIFY(control<QLabel>(w, "lblfuoco")->isHidden());
             type(w, "txtdiametro", "100");
             type(w, "txtprofondita", "15");
@@ -284,27 +270,6 @@ class TestHelixDish : public QObject {
             QCOMPARE(labelText(w, "lblfuoco"), QString("IL PUNTO FOCALE E' A CIRCA 41,7 cm."));
             QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
             QVERIFY(!control<QLabel>(w, "lblf")->isHidden());
-            // Metres typed for centimetres: a focus of 0 cm. is no focus.
-            type(w, "txtdiametro", "1");
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, ImpossibleCalculation);
-            QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
-            QCOMPARE(labelText(w, "lblfuoco"), QString("IL PUNTO FOCALE E' A CIRCA 41,7 cm."));
-            type(w, "txtdiametro", "100");
-            type(w, "txtprofondita", "");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
-            QCOMPARE(labelText(w, "lblf"), QString("41,7 cm."));
-            // Two negatives no longer make a focus.
-            type(w, "txtdiametro", "-1000");
-            type(w, "txtprofondita", "-1");
-            button(w, "cmdesci")->setFocus();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
-            QCOMPARE(labelText(w, "lblfuoco"), QString("IL PUNTO FOCALE E' A CIRCA 41,7 cm."));
         });
     }
 
@@ -331,6 +296,35 @@ class TestHelixDish : public QObject {
             QVERIFY(!control<QLabel>(w, "lblprofondita")->isHidden());
         });
     }
+
+    // Every refusal of the dish windows, each from a window opened afresh and
+    // taken through the steps before it: two negatives are missing data, as
+    // one is, and a focus of 0 cm (metres typed for centimetres) is no focus;
+    // a refusal keeps the last results.
+    void dishRefusals_data() {
+        const char *error = "MESSAGGIO DI ERRORE",
+                   *focalKept = "lblfuoco=IL PUNTO FOCALE E' A CIRCA 41,7 cm.";
+        refusalRows({
+            {"frmparaboliche",
+             "txtfrequenza=1000;txtdiametro=2;cmdcalcola;txtdiametro=;txtfrequenza=999;cmdcalcola",
+             "MANCANO DATI", error, "txtfrequenza", "lblguadagno=|lblgradi="},
+            {"frmparaboliche", STEPS_DISH_LOW "txtdiametro=1;cmdcalcola", "FREQUENZA TROPPO BASSA",
+             "AVVERTIMENTO", "txtfrequenza", ""},
+            {"frmparaboliche",
+             STEPS_DISH_LOW "txtdiametro=1;cmdcalcola;txtfrequenza=-10000;txtdiametro=-1.2;cmdcalcola",
+             "MANCANO DATI", error, "txtfrequenza", "lblguadagno="},
+            {"frmfuoco", "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "",
+             "lblf=41,7 cm.|lblfuoco=IL PUNTO FOCALE E' A CIRCA 41,7 cm."},
+            {"frmfuoco", STEPS_FOCUS "txtdiametro=100;txtprofondita=;cmdcalcola", "MANCANO DATI", error,
+             "txtdiametro", "lblf=41,7 cm."},
+            {"frmfuoco",
+             STEPS_FOCUS
+             "txtdiametro=100;txtprofondita=;cmdcalcola;txtdiametro=-1000;txtprofondita=-1;cmdcalcola",
+             "MANCANO DATI", error, "txtdiametro", focalKept},
+        });
+    }
+    void dishRefusals() { checkRefusal(); }
 
     void longResults_data() {
         QTest::addColumn<QString>("window");

@@ -1,6 +1,6 @@
 // Quads and wire loops: single and two-element quad, delta, rectangular and HEN loops.
 #include "antennachecks.h"
-#include "antennas/loops.h"
+#include "antennas/calc/loops.h"
 #include "antennas/quad.h"
 #include "extremerows.h"
 

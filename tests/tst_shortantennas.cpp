@@ -1,9 +1,9 @@
 // Ground plane with gamma match, vertical capacitance, the micro vertical,
 // radiation resistance and the L network for short antennas: their
 // arithmetic, refusals and windows.
-#include "antennas/groundplane.h"
-#include "antennas/microvertical.h"
-#include "antennas/radiationresistance.h"
+#include "antennas/calc/groundplane.h"
+#include "antennas/calc/microvertical.h"
+#include "antennas/calc/radiationresistance.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
@@ -11,6 +11,14 @@
 #include "testkit.h"
 
 #include <QtTest>
+
+// The steps that refusal rows of a window go on from, each up to its last refusal.
+#define STEPS_RAISED "txtlunghezza=10;txtdiametro=20;cmdcalcola;Option1_1;txtdistanza=5;cmdcalcola;"
+#define STEPS_RAISED_EMPTY STEPS_RAISED "txtdiametro=21;txtlunghezza=;cmdcalcola;"
+#define STEPS_MICRO                                                                                          \
+    "txtfrequenza=14.15;txtd=20;txtdiambobina=40;txtlungbobina=60;cmccalcola;txtd=21;cmccalcola;"
+#define STEPS_MICRO_THICK STEPS_MICRO "txtfrequenza=144;txtd=20;cmccalcola;"
+#define STEPS_WHIP "txtlunghezza=2;txtfrequenza=14.2;cmdcalcola;"
 
 class TestShortAntennas : public QObject {
     Q_OBJECT
@@ -154,7 +162,6 @@ class TestShortAntennas : public QObject {
     }
 
     void verticalCapacitanceWindow() {
-        AlertRecorder alerts;
         auto *w = openForm<Form>("frmcapantvert");
         // The opening focus chooses "on the ground": no height field.
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
@@ -172,35 +179,6 @@ class TestShortAntennas : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblcapacita"), QString("LA CAPACITA'  DELL'ANTENNA E'  83,8 pF"));
         type(w, "txtdiametro", "21");
-        QCOMPARE(labelText(w, "lblcapacita"), QString());
-
-        type(w, "txtlunghezza", "");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
-
-        alerts.clear();
-        type(w, "txtlunghezza", "-1");
-        type(w, "txtdiametro", "5");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblcapacita"), QString());
-        // Two negatives are no better than one.
-        type(w, "txtdiametro", "-5");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblcapacita"), QString());
-        // A height below ground is missing: the cursor goes where it is mended.
-        type(w, "txtlunghezza", "10");
-        type(w, "txtdiametro", "20");
-        type(w, "txtdistanza", "-5");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
         QCOMPARE(labelText(w, "lblcapacita"), QString());
 
         // Reopening comes back on the ground with the height hidden.
@@ -279,32 +257,21 @@ class TestShortAntennas : public QObject {
         QVERIFY(child(w, "Frame1")->isHidden());
         QCOMPARE(labelText(w, "lbllung1"), QString("33,2 cm"));
 
+        // A refusal shows no results: a radiator too thick for its frequency,
+        // or four negatives.
         click(w, "cmccalcola");
         type(w, "txtfrequenza", "144");
         type(w, "txtd", "20");
         click(w, "cmccalcola");
         QCOMPARE(alerts.last().text, QString("DATI NON VALIDI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QVERIFY(child(w, "Frame1")->isHidden());
-
-        type(w, "txtlungbobina", "-60");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmccalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-
-        // Four negatives: the same message, no result.
-        alerts.clear();
         type(w, "txtfrequenza", "-0.5");
         type(w, "txtd", "-50");
         type(w, "txtdiambobina", "-3.5");
         type(w, "txtlungbobina", "-14");
-        button(w, "cmdesci")->setFocus();
         click(w, "cmccalcola");
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
         QVERIFY(child(w, "Frame1")->isHidden());
-        QCOMPARE(labelText(w, "lbllung1"), QString("33,2 cm"));
     }
 
     // --- radiation resistance ---
@@ -373,31 +340,6 @@ class TestShortAntennas : public QObject {
         QCOMPARE(labelText(w, "lblgradi"), "corrisponde a gradi elettrici: " + degrees);
     }
 
-    void radiationResistanceRefusals() {
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmresradiazionestilo");
-        type(w, "txtlunghezza", "2");
-        type(w, "txtfrequenza", "14.2");
-        click(w, "cmdcalcola");
-        type(w, "txtlunghezza", "11");
-        type(w, "txtfrequenza", "7.05");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("FINO A 1/4 LAMBDA"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
-        QCOMPARE(labelText(w, "lblrr"), QString("RESISTENZA DI RADIAZIONE = OHM 5,2"));
-
-        type(w, "txtfrequenza", "");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        alerts.clear();
-        type(w, "txtfrequenza", "-7");
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblrr"), QString("RESISTENZA DI RADIAZIONE = OHM 5,2"));
-    }
-
     // lambda = 300 / f, degrees 1.2 f L; the dipole 2 (12 L / lambda)^2 ohm, the
     // whip (24 h / lambda)^2: 10 m at 7.05 MHz gives 2 x 2.82^2 = 15.9.
     void radiationResistanceArithmetic() {
@@ -414,7 +356,7 @@ class TestShortAntennas : public QObject {
         QCOMPARE(whipResistance(11, 7.05).verdict, Verdict::TooLarge);
     }
 
-    // Negative values stop both windows without a word, however many there are.
+    // Negative values stop both formulas without a word, however many there are.
     void radiationResistanceNegatives_data() {
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("f");
@@ -428,17 +370,6 @@ class TestShortAntennas : public QObject {
         QFETCH(double, f);
         QCOMPARE(shortDipoleResistance(length, f).verdict, Verdict::Silent);
         QCOMPARE(whipResistance(length, f).verdict, Verdict::Silent);
-
-        AlertRecorder alerts;
-        for (const char *name : {"frmresradiazione", "frmresradiazionestilo"}) {
-            auto *w = openForm<Form>(name);
-            type(w, "txtlunghezza", QString::number(length));
-            type(w, "txtfrequenza", QString::number(f));
-            click(w, "cmdcalcola");
-            QVERIFY2(alerts.alerts.empty(), name);
-            for (const char *label : {"lblrr", "lblgradi", "lblrisonanza", "lbllunghezza"})
-                QCOMPARE(labelText(w, label), QString());
-        }
     }
 
     // --- L network for short antennas ---
@@ -509,23 +440,6 @@ class TestShortAntennas : public QObject {
         // The reactance's sign is dropped; a resistance or a frequency has none to drop.
         QCOMPARE(::shortAntennaNetwork(7.05, -25, 100).verdict, Verdict::MissingData);
         QCOMPARE(::shortAntennaNetwork(-7, -25, 100).verdict, Verdict::MissingData);
-
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmreteadattamento");
-        type(w, "txtfrequenza", "7.05");
-        type(w, "txtresistenza", "50");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MAX RESISTENZA 49 OHM"));
-        QCOMPARE(w->focusWidget(), field(w, "txtresistenza"));
-        type(w, "txtresistenza", "-25");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("DATI ERRATI O MANCANTI"));
-        type(w, "txtresistenza", "");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("DATI ERRATI O MANCANTI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-        QCOMPARE(labelText(w, "lblserie"), QString());
     }
 
     void shortAntennaNetworkOpensCoilDesigner() {
@@ -538,6 +452,71 @@ class TestShortAntennas : public QObject {
         QCOMPARE(coils->leftTwips(), 4095); // 4100 twips to the nearest pixel
         QCOMPARE(coils->topTwips(), 3000);
     }
+
+    // Every refusal of these windows, each from a window opened afresh and
+    // taken through the steps before it: the message and its title, the
+    // cursor where the value is mended, and the results of the last
+    // computation kept, or none.
+    void refusals_data() {
+        const char *error = "MESSAGGIO DI ERRORE",
+                   *noResults = "lblrr=|lblgradi=|lblrisonanza=|lbllunghezza=";
+        const char *whipKept = "lblrr=RESISTENZA DI RADIAZIONE = OHM 5,2";
+        const char *microKept = "lbllung1=33,2 cm|lbldd=60 mm";
+        refusalRows({
+            {"frmcapantvert", STEPS_RAISED "txtdiametro=21;txtlunghezza=;cmdcalcola", "MANCANO DATI", error,
+             "txtlunghezza", "lblcapacita="},
+            // A negative length or diameter stops without a word; two are no better than one.
+            {"frmcapantvert", STEPS_RAISED_EMPTY "txtlunghezza=-1;txtdiametro=5;cmdcalcola", "", "", "",
+             "lblcapacita="},
+            {"frmcapantvert",
+             STEPS_RAISED_EMPTY "txtlunghezza=-1;txtdiametro=5;cmdcalcola;txtdiametro=-5;cmdcalcola", "", "",
+             "", "lblcapacita="},
+            // A height below ground is missing: the cursor goes where it is mended.
+            {"frmcapantvert",
+             STEPS_RAISED_EMPTY "txtlunghezza=-1;txtdiametro=5;cmdcalcola;txtdiametro=-5;cmdcalcola;"
+                                "txtlunghezza=10;txtdiametro=20;txtdistanza=-5;cmdcalcola",
+             "MANCANO DATI", error, "txtdistanza", "lblcapacita="},
+            {"frmantDL7PE", STEPS_MICRO "txtfrequenza=144;txtd=20;cmccalcola", "DATI NON VALIDI", error,
+             "txtfrequenza", microKept},
+            {"frmantDL7PE", STEPS_MICRO_THICK "txtlungbobina=-60;cmccalcola", "MANCANO DATI", error,
+             "txtfrequenza", microKept},
+            // Four negatives: the same message, the drawing as it was.
+            {"frmantDL7PE",
+             STEPS_MICRO_THICK "txtlungbobina=-60;cmccalcola;txtfrequenza=-0.5;txtd=-50;txtdiambobina=-3.5;"
+                               "txtlungbobina=-14;cmccalcola",
+             "MANCANO DATI", error, "txtfrequenza", microKept},
+            {"frmresradiazionestilo", STEPS_WHIP "txtlunghezza=11;txtfrequenza=7.05;cmdcalcola",
+             "FINO A 1/4 LAMBDA", error, "txtlunghezza", whipKept},
+            {"frmresradiazionestilo",
+             STEPS_WHIP "txtlunghezza=11;txtfrequenza=7.05;cmdcalcola;txtfrequenza=;cmdcalcola",
+             "MANCANO DATI", error, "txtlunghezza", whipKept},
+            {"frmresradiazionestilo",
+             STEPS_WHIP
+             "txtlunghezza=11;txtfrequenza=7.05;cmdcalcola;txtfrequenza=;cmdcalcola;txtfrequenza=-7;"
+             "cmdcalcola",
+             "", "", "", whipKept},
+            // Negative values stop both windows without a word, however many there are.
+            {"frmresradiazione", "txtlunghezza=-2;txtfrequenza=14.2;cmdcalcola", "", "", "", noResults},
+            {"frmresradiazione", "txtlunghezza=2;txtfrequenza=-14.2;cmdcalcola", "", "", "", noResults},
+            {"frmresradiazione", "txtlunghezza=-2;txtfrequenza=-14.2;cmdcalcola", "", "", "", noResults},
+            {"frmresradiazione", "txtlunghezza=-100;txtfrequenza=-1;cmdcalcola", "", "", "", noResults},
+            {"frmresradiazionestilo", "txtlunghezza=-2;txtfrequenza=14.2;cmdcalcola", "", "", "", noResults},
+            {"frmresradiazionestilo", "txtlunghezza=2;txtfrequenza=-14.2;cmdcalcola", "", "", "", noResults},
+            {"frmresradiazionestilo", "txtlunghezza=-2;txtfrequenza=-14.2;cmdcalcola", "", "", "", noResults},
+            {"frmresradiazionestilo", "txtlunghezza=-100;txtfrequenza=-1;cmdcalcola", "", "", "", noResults},
+            {"frmreteadattamento", "txtfrequenza=7.05;txtresistenza=50;cmdcalcola", "MAX RESISTENZA 49 OHM",
+             error, "txtresistenza", ""},
+            // A resistance has no sign to drop: a negative one is missing.
+            {"frmreteadattamento",
+             "txtfrequenza=7.05;txtresistenza=50;cmdcalcola;txtresistenza=-25;cmdcalcola",
+             "DATI ERRATI O MANCANTI", error, "txtfrequenza", "lblserie="},
+            {"frmreteadattamento",
+             "txtfrequenza=7.05;txtresistenza=50;cmdcalcola;txtresistenza=-25;cmdcalcola;txtresistenza=;"
+             "cmdcalcola",
+             "DATI ERRATI O MANCANTI", error, "txtfrequenza", "lblserie="},
+        });
+    }
+    void refusals() { checkRefusal(); }
 
     void longResults_data() {
         QTest::addColumn<QString>("window");

@@ -1,5 +1,6 @@
 // VHF and UHF verticals: 5/8 wave, coaxial collinear, J and slim jim.
 #include "antennachecks.h"
+#include "antennas/calc/verticals.h"
 #include "antennas/verticals.h"
 #include "extremerows.h"
 
@@ -10,8 +11,6 @@ const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
 const QString mm25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
 const QString mm10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
-
-// Types into the field key by key, as a user does, over what it held.
 } // namespace
 
 class TestVerticals : public QObject {
@@ -214,8 +213,6 @@ class TestVerticals : public QObject {
     }
     void collinearSlipsShowNoZero() { checkNoZeroShown(); }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
     // The arithmetic called directly: the advice by frequency band, and the
     // further distances of the 145 MHz examples above.
     void diameterAdviceBands_data() {
@@ -255,6 +252,8 @@ class TestVerticals : public QObject {
     }
     void workedNumbers() { checkWorked(); }
 
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("collinear 0.01 MHz")

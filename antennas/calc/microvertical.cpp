@@ -1,0 +1,27 @@
+#include "antennas/calc/microvertical.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/calc/resonance.h"
+
+#include <cmath>
+
+MicroVertical microVertical(double f, double d, double D, double lb) {
+    const Verdict inputs = checkPositive({lb, D, f, d});
+    if (inputs != Verdict::Computed) return {inputs};
+    MicroVertical m;
+    const double lengthM = (4700 / f) / 1000;
+    const double argument = checked::div(lengthM * 0.575, d / 1000);
+    // A thick radiator that is short for its frequency (VHF, for instance)
+    // leaves the logarithm at zero or below: no capacitance to resonate.
+    if (!(argument > 1)) return {Verdict::TooLarge};
+    m.capacitance = roundThroughText(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
+    m.inductance = roundThroughText(resonantPartner(f, m.capacitance, 25330), 2);
+    m.counterpoiseM = checked::finite(58 / f);
+    m.radiatorCm = roundThroughText(lengthM * 100, 1);
+    m.turns = roundThroughText(
+        checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D)), 1);
+    m.wireMm = checked::div(lb, m.turns);
+    m.wireLengthCm = floorInt(checked::finite(m.turns * (3.14 * (D / 10))));
+    return m;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Very short HF vertical resonated by a series coil, with a length of coaxial
+// cable as counterpoise ending in a choke balun.
+#include "common/calc/verdict.h"
+
+struct MicroVertical {
+    Verdict verdict = Verdict::Computed;
+    double radiatorCm = 0;  // one decimal, as shown
+    double capacitance = 0; // pF, two decimals
+    double inductance = 0;  // microhenry, two decimals
+    double counterpoiseM = 0;
+    double turns = 0;        // one decimal
+    double wireMm = 0;       // thickest wire, unrounded
+    double wireLengthCm = 0; // whole centimetres
+};
+
+// Frequency in MHz, radiator diameter, coil diameter and coil length in mm.
+// TooLarge when the radiator is too thick for its length at that frequency
+// (the logarithm of the capacitance formula at zero or below).
+MicroVertical microVertical(double mhz, double radiatorMm, double coilDiameterMm, double coilLengthMm);

@@ -1,0 +1,33 @@
+#pragma once
+// Approximate radiation resistance of an electrically short dipole or whip,
+// and the L network that matches a short antenna to a 50 ohm transmitter.
+#include "common/calc/verdict.h"
+
+// --- Radiation resistance ---
+
+struct RadiationResistance {
+    Verdict verdict = Verdict::Computed; // TooLarge: a whip beyond a quarter wave
+    double wavelengthM = 0;
+    double degrees = 0;
+    double resonantM = 0; // the length at which it would resonate: a half wave, or a quarter for a whip
+    double ohms = 0;      // rounded to one decimal, as shown
+};
+
+// Total dipole length (any length) or whip height (up to a quarter wave) in
+// metres, frequency in MHz.
+RadiationResistance shortDipoleResistance(double lengthM, double mhz);
+RadiationResistance whipResistance(double heightM, double mhz);
+
+// --- L network for antennas shorter than a quarter wave ---
+
+struct ShortAntennaNetwork {
+    Verdict verdict = Verdict::Computed; // TooLarge: a resistance of 50 ohm or more
+    double seriesOhms = 0;               // the network's coil plus the antenna's reactance to cancel
+    double parallelOhms = 0;
+    double microhenries = 0; // unrounded: shown with two decimals
+    double picofarads = 0;   // rounded to one decimal, as shown
+};
+
+// Frequency in MHz, the antenna's resistive and capacitive components in
+// ohm (their signs are dropped).
+ShortAntennaNetwork shortAntennaNetwork(double mhz, double resistance, double reactance);

@@ -1,0 +1,22 @@
+#pragma once
+// How much to lengthen or shorten an antenna that resonates away from the
+// wanted frequency: a plain half-wave dipole, a loaded dipole or a loaded vertical.
+#include "common/calc/verdict.h"
+
+#include <QString>
+
+enum class ResizedAntenna { HalfWaveDipole, LoadedDipole, LoadedVertical };
+
+struct Resizing {
+    // MissingData: a frequency or, for a loaded antenna, the length is empty,
+    // 0 or negative (a negative frequency stops silently). TooLarge: a loaded
+    // dipole longer than a half wave, a loaded vertical longer than a quarter.
+    Verdict verdict = Verdict::Computed;
+    enum class Input { Frequency, Length } at = Input::Frequency; // which one a refusal is about
+    double newLengthM = 0;                                        // shown through "#0.##"
+    float differenceCm = 0;                                       // new minus old, through "##0.#"
+};
+
+Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);
+// The mask the new length is shown with.
+inline const QString resizedLengthMask = QStringLiteral("#0.##");
