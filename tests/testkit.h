@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -117,6 +118,10 @@ inline void checkScreen(QWidget *control) {
         QString test = QString::fromUtf8(QTest::currentTestFunction()) + "-" +
                        QString::fromUtf8(QTest::currentDataTag());
         test.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+        // A file name has room for 255 bytes: a long row keeps its start and a hash of the rest.
+        if (test.size() > 220)
+            test = test.left(180) + "_" +
+                   QString::fromLatin1(QCryptographicHash::hash(test.toUtf8(), QCryptographicHash::Md5).toHex());
         // The small-screen program runs on several screens: each keeps its own.
         QString program = QCoreApplication::applicationName();
         const QString screen = QGuiApplication::primaryScreen()->name();
