@@ -1,8 +1,15 @@
 #pragma once
 #include "common/forms.h"
 
+#include <initializer_list>
+#include <utility>
+
 // The antenna windows.
 void registerAntennaWindows(FormRegistry &registry);
+
+// Input rows come from a table of field, prompt and caption alone; the
+// prompts and fields that carry a tip get it afterwards, by name.
+void setTips(QWidget *window, std::initializer_list<std::pair<const char *, const char *>> tips);
 
 void registerGroundPlaneWindows(FormRegistry &registry);
 void registerMicroVerticalWindows(FormRegistry &registry);

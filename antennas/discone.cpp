@@ -1,26 +1,13 @@
 #include "antennas/discone.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/discone.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
-Discone discone(double f) {
-    if (!(f > 0)) return {};
-    Discone d;
-    d.shown = true;
-    // Kept in this order: sizes that come out whole still gain their centimetre.
-    const double q = checked::div(7500, f);
-    d.baseCm = floorInt(q * 0.84) + 1;
-    d.sideCm = floorInt(q) + 1;
-    d.discCm = floorInt(q * 0.7) + 1;
-    // A gap that shows as 0 cm belongs to frequencies far beyond any band.
-    d.gapCm = checked::positive(roundThroughText(q * 0.084, 1));
-    return d;
-}
-
-frmantdiscone::frmantdiscone(State &state) : st(state) {
+frmantdiscone::frmantdiscone(State &) {
     design(QStringLiteral("ANTENNA DISCONE"), 9600, 6360);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
@@ -32,12 +19,10 @@ frmantdiscone::frmantdiscone(State &state) : st(state) {
               QStringLiteral(
                   "ANTENNA A BANDA MOLTO LARGA   MA DAL RENDIMENTO INFERIORE AL DIPOLO USATA TIPICAMENTE IN "
                   "RICEZIONE VHF - UHF"),
-              {240, 1320, 4575, 735}, Looks::note)
-        ->setWordWrap(true);
+              {240, 1320, 4575, 735}, Looks::note);
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("PER IL MINIMO R.O.S.  AGIRE SULLA DIST. CONO DISCO O SULLA MISURA DELLA BASE"),
-              {240, 2280, 4575, 495}, Looks::hint)
-        ->setWordWrap(true);
+              {240, 2280, 4575, 495}, Looks::hint);
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 5520, 2055, 495}, QStringLiteral("E S C I"),
                    Looks::button);
 
@@ -62,10 +47,8 @@ frmantdiscone::frmantdiscone(State &state) : st(state) {
                         {centre + 960, (apex + baseY) / 2 - 128, 2055, 255}, Looks::drawn);
     // The coax comes down through the middle of the base: its value stands
     // on the left of it.
-    Look beside = Looks::drawn;
-    beside.align = Qt::AlignRight;
     lblbase = makeLabel(this, QStringLiteral("lblbase"), QStringLiteral("BASE"),
-                        {centre - 1920, baseY + 330, 1800, 255}, beside);
+                        {centre - 1920, baseY + 330, 1800, 255}, withAlign(Looks::drawn, Qt::AlignRight));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {centre + 120, 5400, 735, 255},
               Looks::prompt);
 
@@ -74,19 +57,13 @@ frmantdiscone::frmantdiscone(State &state) : st(state) {
 }
 
 void frmantdiscone::hideSizes() {
-    st.f = 1;
     for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
         l->hide();
 }
 
 void frmantdiscone::txtfrequenza_Change() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    const Discone d = discone(st.f);
+    const Discone d = discone(parseLeadingNumber(txtfrequenza->text()));
     if (!d.shown) return hideSizes();
-    st.base = d.baseCm;
-    st.lato = d.sideCm;
-    st.disco = d.discCm;
-    st.spaziatura = d.gapCm;
     lblbase->setText(checked::shownPositive(plainText(d.baseCm)) + QStringLiteral(" cm"));
     lbllato->setText(checked::shownPositive(plainText(d.sideCm)) + QStringLiteral(" cm di lato"));
     lbldisco->setText(checked::shownPositive(plainText(d.discCm)) + QStringLiteral(" cm"));

@@ -1,15 +1,14 @@
 #include "antennas/ehantenna.h"
 
 #include "antennas/antennas.h"
-#include "common/controls.h"
+#include "antennas/calc/ehantenna.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 namespace {
 const QString attention = QStringLiteral("  ATTENZIONE");
@@ -62,35 +61,7 @@ void EhWindow::cmdstampa_Click() {
 // ---------------------------------------------------------------------------
 // Standard version
 
-EhStandard ehStandard(double mhz, double tubeCm, double coilCm) {
-    const double f = mhz, D = tubeCm, l = coilCm * 10;
-    // No size or frequency is negative: every negative is missing data, as a 0 is.
-    if (const Verdict v = checkPositive({f, D, l}); v != Verdict::Computed) return {v};
-    EhStandard r;
-    r.coilMm = l;
-    r.cylinderCm = D * 3.14;
-    const double ratio = 2368.0 / 50;
-    r.xl = std::sqrt(ratio - 1) * 50;
-    r.xc = ratio * 50 / std::sqrt(ratio - 1);
-    r.l1 = checked::div(r.xl, 6.283184 * f);
-    r.c1 = checked::div(159154.97, r.xc * f);
-    r.l2 = checked::div(r.xc, 6.283184 * f);
-    r.c2 = checked::div(159154.97, r.xl * f);
-    r.phaseDegrees = std::atan((r.xl - r.xc) / 0.2) * 180 / 3.1415;
-    r.impedance = std::sqrt(std::pow(r.xl - r.xc, 2) + std::pow(0.2, 2));
-    const double volts = std::sqrt(r.impedance * 100);
-    r.current = volts / r.impedance;
-    r.coilVolts = r.xl * r.current;
-    r.capacitorVolts = r.xc * r.current;
-    const double d = checked::finite(D * 10);
-    r.coilDiameterMm = d;
-    r.turns1 = checked::sqrt(checked::finite(1010 * r.l1 * (l / d + 0.45) / d));
-    r.turns2 = static_cast<float>(roundThroughMask(
-        checked::sqrt(checked::finite(1010 * r.l2 * (l / d + 0.45) / d)), QStringLiteral("#0.#")));
-    return r;
-}
-
-frmEH::frmEH(State &state) : st(state) {
+frmEH::frmEH(State &) {
     design(QStringLiteral(" ANTENNA    E H     versione standard   PROGRAMMA DI CALCOLO TEORICO"), 11520,
            8760);
 
@@ -118,19 +89,24 @@ frmEH::frmEH(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4620, 720, 600, 255}, Looks::plainRed);
     makeCylinderLabels({7260, 1740, 720, 255});
 
-    makeLabel(this, QStringLiteral("Label12"), QStringLiteral("FREQUENZA in MHz"), {240, 2460, 2640, 255},
-              Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2940, 2400, 1200, 360},
-                             withTip(Looks::field, QStringLiteral("inserisci frequenza")));
-    makeLabel(this, QStringLiteral("Label13"), QStringLiteral("DIAMETRO TUBO in cm"), {240, 2940, 2640, 255},
-              Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {2940, 2880, 1200, 360},
-                            withTip(Looks::field, QStringLiteral("diametro del tubo in cm.")));
-    makeLabel(this, QStringLiteral("Label14"), QStringLiteral("LUNGHEZZA BOBINA in cm"),
-              {240, 3420, 2640, 255},
-              withTip(Looks::prompt, QStringLiteral("lunghezza presumibile singola bobina")));
-    txtlbobina = makeField(this, QStringLiteral("txtlbobina"), {2940, 3360, 1200, 360},
-                           withTip(Looks::field, QStringLiteral("assegna lunghezza alla bobina")));
+    const InputRow rows[] = {{"txtfrequenza", "Label12", "FREQUENZA in MHz"},
+                             {"txtdiametro", "Label13", "DIAMETRO TUBO in cm"},
+                             {"txtlbobina", "Label14", "LUNGHEZZA BOBINA in cm"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 2640,
+                                       .fieldLeft = 2940,
+                                       .fieldWidth = 1200,
+                                       .top = 2400,
+                                       .pitch = 480,
+                                       .fieldHeight = 360});
+    txtfrequenza = fields[0];
+    txtdiametro = fields[1];
+    txtlbobina = fields[2];
+    setTips(this, {{"txtfrequenza", "inserisci frequenza"},
+                   {"txtdiametro", "diametro del tubo in cm."},
+                   {"Label14", "lunghezza presumibile singola bobina"},
+                   {"txtlbobina", "assegna lunghezza alla bobina"}});
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                             {4500, 2400, 1920, 495}, Looks::prompt);
     cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
@@ -229,47 +205,12 @@ void frmEH::cmdcalcola_Click() {
                         checked::shownPositive(plainTextSingle(r.turns2)) + tail);
     Label8->show();
     Label10->show();
-    st.frequenza = f;
-    st.diametro = r.coilDiameterMm;
-    st.lbobina = r.coilMm;
-    st.results = r;
 }
 
 // ---------------------------------------------------------------------------
 // STAR version
 
-EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double pitchMm, double coilMm) {
-    const double f = mhz, k = ratio, w = wireMm, p = pitchMm, dc = coilMm;
-    const double Dn = diameterMm / 25.4, wn = w / 25.4, pn = p / 25.4, dcn = dc / 25.4;
-    if (const Verdict v = checkPositive({f, Dn, k, w, p, dc}); v != Verdict::Computed) return {v};
-    EhStar r;
-    r.cylinderPf = checked::finite(0.546 * k * Dn + Dn * 2.06);
-    r.reactance = checked::div(1, 6.28 * f * r.cylinderPf * 1e-6);
-    r.bandwidthKhz = checked::finite(120 * r.cylinderPf * 1e-12 * 6.28 * std::pow(f * 1e6, 2) / 1000);
-    r.q = checked::div(f * 1000, r.bandwidthKhz);
-    r.radiation = checked::div(r.bandwidthKhz * r.reactance, f * 1000);
-    const double lengthIn = checked::finite(k * Dn);
-    r.cylinderCm = lengthIn * 2.54;
-    // A wire as thick as the cylinders leaves no stray capacitance to speak
-    // of, and a thicker one a negative one: neither exists.
-    r.strayPf = checked::positive(checked::div(0.614, checked::log10(checked::div(Dn, wn))) * lengthIn);
-    r.totalPf = checked::positive(r.cylinderPf + r.strayPf + r.cylinderPf / 2);
-    r.microhenries = checked::div(1, std::pow(6.28 * f * 1e6, 2) * r.totalPf * 1e-12) * 1e6;
-    const double a = 10 * r.microhenries * pn;
-    r.turns = checked::div(
-        a + checked::sqrt(checked::finite(a * a + 4.5 * std::pow(dcn, 3) * r.microhenries)), dcn * dcn / 2);
-    r.coilLengthMm = r.turns * p;
-    r.wireM = checked::finite(3.14159 * dc * r.turns / 1000);
-    r.lossOhm = checked::finite(9.96e-5 * checked::sqrt(f * 1e6) / wn * r.wireM / 30.48);
-    r.efficiency = roundThroughText(checked::div(100 * r.radiation, r.radiation + r.lossOhm), 2);
-    r.decibels = 10 * checked::log10(r.efficiency / 100);
-    const double wp = checked::div(500.38, f);
-    r.phasingTurns = roundThroughText(checked::div(wp, 0.314 * diameterMm), 1);
-    r.phasingWireCm = wp;
-    return r;
-}
-
-frmEHstar::frmEHstar(State &state) : st(state) {
+frmEHstar::frmEHstar(State &) {
     design(QStringLiteral(" ANTENNA    E H     versione STAR     PROGRAMMA DI CALCOLO TEORICO"), 12000, 8760);
 
     auto *drawing = new Schematic(this);
@@ -299,36 +240,38 @@ frmEHstar::frmEHstar(State &state) : st(state) {
               Looks::plainRed);
     makeCylinderLabels({7140, 1740, 960, 255});
 
-    struct Input {
-        const char *label, *labelName, *field, *tip;
-        bool tipOnLabel;
-    };
-    const Input inputs[] = {
-        {"frequenza in MHz", "Label12", "txtfrequenza", "inserisci frequenza", false},
-        {"diametro dei cilindri in mm", "Label13", "txtdiametro", "determina la larghezza di banda", true},
-        {"rapporto lunghezza diametro", "Label14", "txtratio", "normalmente da 5 a 12", true},
-        {"diametro filo tuning in mm", "Label2", "txtsezfilo", " 2 - 3  mm", false},
-        {"passo delle spire tuning coil in mm.", "Label3", "txtspaziatura", "MISURATO DA CRESTA A CRESTA",
-         false},
-        {"diametro della tuning c. in mm", "Label4", "txtdiametrobobina",
-         "può differire dal diametro dei cilindri", false},
-    };
-    QLineEdit *fields[6];
-    for (int i = 0; i < 6; ++i) {
-        const int left = i < 3 ? 240 : 4440, top = 2400 + (i % 3) * 480;
-        const Input &in = inputs[i];
-        const QString tip = QString::fromUtf8(in.tip);
-        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
-                  {left, top + 60, 3000, 255}, in.tipOnLabel ? withTip(Looks::prompt, tip) : Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(in.field), {left + 3060, top, 1020, 360},
-                              withTip(Looks::field, tip));
-    }
-    txtfrequenza = fields[0];
-    txtdiametro = fields[1];
-    txtratio = fields[2];
-    txtsezfilo = fields[3];
-    txtspaziatura = fields[4];
-    txtdiametrobobina = fields[5];
+    // Two columns of three rows, the second 4200 twips to the right of the first.
+    const InputRow left[] = {{"txtfrequenza", "Label12", "frequenza in MHz"},
+                             {"txtdiametro", "Label13", "diametro dei cilindri in mm"},
+                             {"txtratio", "Label14", "rapporto lunghezza diametro"}};
+    const InputRow right[] = {{"txtsezfilo", "Label2", "diametro filo tuning in mm"},
+                              {"txtspaziatura", "Label3", "passo delle spire tuning coil in mm."},
+                              {"txtdiametrobobina", "Label4", "diametro della tuning c. in mm"}};
+    RowLayout inputs{.labelLeft = 240,
+                     .labelWidth = 3000,
+                     .fieldLeft = 3300,
+                     .fieldWidth = 1020,
+                     .top = 2400,
+                     .pitch = 480,
+                     .fieldHeight = 360};
+    const auto leftFields = makeInputRows(this, left, inputs);
+    inputs.labelLeft += 4200;
+    inputs.fieldLeft += 4200;
+    const auto rightFields = makeInputRows(this, right, inputs);
+    txtfrequenza = leftFields[0];
+    txtdiametro = leftFields[1];
+    txtratio = leftFields[2];
+    txtsezfilo = rightFields[0];
+    txtspaziatura = rightFields[1];
+    txtdiametrobobina = rightFields[2];
+    setTips(this, {{"txtfrequenza", "inserisci frequenza"},
+                   {"Label13", "determina la larghezza di banda"},
+                   {"txtdiametro", "determina la larghezza di banda"},
+                   {"Label14", "normalmente da 5 a 12"},
+                   {"txtratio", "normalmente da 5 a 12"},
+                   {"txtsezfilo", " 2 - 3  mm"},
+                   {"txtspaziatura", "MISURATO DA CRESTA A CRESTA"},
+                   {"txtdiametrobobina", "può differire dal diametro dei cilindri"}});
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                             {8820, 2400, 1380, 420}, Looks::prompt);
@@ -341,7 +284,7 @@ frmEHstar::frmEHstar(State &state) : st(state) {
     lblfantasma = makeLabel(
         this, QStringLiteral("lblfantasma"),
         QStringLiteral("LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL PUNTO PER I DECIMALI"),
-        {360, 4080, 11280, 300}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+        {360, 4080, 11280, 300}, Looks::warning);
 
     const char *titles[] = {"PARAMETRI CILINDRI", "PARAMETRI TUNING COIL  -  SINTONIA ",
                             "PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO ", "PARAMETRI GENERALI",
@@ -469,13 +412,6 @@ void frmEHstar::cmdcalcola_Click() {
                            QStringLiteral(" dB"));
     Label5->show();
     Label11->show();
-    st.frequenza = f;
-    st.diametro = D;
-    st.ratio = k;
-    st.sezfilo = w;
-    st.spaziatura = p;
-    st.diametrobobina = dc;
-    st.results = r;
 }
 
 void frmEHstar::cmdawg_Click() {

@@ -1,28 +1,14 @@
 #include "antennas/hb9cv.h"
 
 #include "antennas/antennas.h"
-#include "common/controls.h"
+#include "antennas/calc/hb9cv.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
-#include <cmath>
-
-Hb9cv hb9cv(double mhz) {
-    const double f = mhz;
-    Hb9cv h;
-    h.wavelength = checked::div(300, f);
-    h.reflector = checked::div(150, f);
-    h.radiator = checked::div(139, f);
-    h.spacing = checked::div(37.5, f);
-    h.feedPoint = h.wavelength * 0.072;
-    h.phasingPoint = roundThroughText(h.wavelength * 0.076, 2);
-    h.capacitorPf = floorInt(checked::div(1600, f));
-    return h;
-}
-
-frmhb9cv::frmhb9cv(State &state) : st(state) {
+frmhb9cv::frmhb9cv(State &) {
     design(QStringLiteral("ANTENNA TIPO HB9CV"), 9600, 5880);
 
     // Reflector above, radiator below, the phasing line crossing between taps
@@ -86,14 +72,13 @@ frmhb9cv::frmhb9cv(State &state) : st(state) {
             "LA PHASING LINE E' STATA REALIZZATA DA AUTORI DIVERSI NEI MODI PIU' DISPARATI E SEMBRA NON "
             "ESSERE MOLTO CRITICA ANCHE LA SUA DISTANZA DAGLI ELEMENTI. IL CONDENSATORE PUO' ESSERE "
             "REALIZZATO IN CAVO COASSIALE."),
-        {240, 4920, 9120, 780}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+        {240, 4920, 9120, 780}, Looks::darkNote);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
 }
 
 void frmhb9cv::emptyResults() {
-    st.frequenza = 1;
     // No dimension of an earlier frequency stays beside one the window cannot use.
     lblriflettore->setText(QStringLiteral("RIFLETTORE"));
     lblradiatore->setText(QStringLiteral("RADIATORE"));
@@ -116,7 +101,6 @@ void frmhb9cv::txtfrequenza_Change() {
     // Above 1600 MHz the capacitor rounds down to 0 pF: no design to show.
     lblc->setText(checked::shownPositive(plainText(h.capacitorPf)) + QStringLiteral(" pF"));
     lblc->show();
-    st = {f, h.wavelength, h.phasingPoint, h.reflector, h.radiator, h.spacing, h.feedPoint, h.capacitorPf};
 }
 
 void registerHb9cvWindows(FormRegistry &registry) {

@@ -1,41 +1,30 @@
 #include "antennas/helix.h"
 
 #include "antennas/antennas.h"
-#include "common/calc/faults.h"
+#include "antennas/calc/helix.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
-#include <cmath>
-
-Helix helix(double f, double n) {
-    const Verdict inputs = checkPositive({f, n});
-    if (inputs != Verdict::Computed) return {.verdict = inputs};
-    if (n < 6 || n > 22) return {.verdict = Verdict::OutOfRange, .at = Helix::Input::Turns};
-    if (f < 430 || f > 1500) return {.verdict = Verdict::OutOfRange, .at = Helix::Input::Frequency};
-    Helix h;
-    const double lambda = 30000 / f;
-    h.discCm = lambda;
-    h.turnDiameterCm = lambda * 0.319;
-    h.spacingCm = lambda * 0.2;
-    h.beamDegrees = std::sqrt(10000 / n);
-    h.wavelengthCm = lambda;
-    h.gainDb = n / 2 + 2;
-    return h;
-}
-
-frmantelicoidale::frmantelicoidale(State &state) : st(state) {
+frmantelicoidale::frmantelicoidale(State &) {
     design(QStringLiteral("ANTENNA ELICOIDALE"), 10560, 6240);
 
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA IN MHz"), {240, 330, 2055, 255},
-              Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2400, 240, 1215, 405},
-                             withTip(Looks::blueField, QStringLiteral("da 430 a 1500 MHz")));
-    makeLabel(this, QStringLiteral("lblspire"), QStringLiteral("NUMERO SPIRE"), {240, 870, 2055, 255},
-              Looks::prompt);
-    txtspire = makeField(this, QStringLiteral("txtspire"), {2400, 780, 1215, 405},
-                         withTip(Looks::blueField, QStringLiteral("da 6 a 22 spire")));
+    const InputRow rows[] = {{"txtfrequenza", "Label4", "FREQUENZA IN MHz"},
+                             {"txtspire", "lblspire", "NUMERO SPIRE"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 2055,
+                                       .fieldLeft = 2400,
+                                       .fieldWidth = 1215,
+                                       .top = 240,
+                                       .pitch = 540,
+                                       .fieldHeight = 405,
+                                       .labelDrop = 90,
+                                       .fieldLook = Looks::blueField});
+    txtfrequenza = fields[0];
+    txtspire = fields[1];
+    setTips(this, {{"txtfrequenza", "da 430 a 1500 MHz"}, {"txtspire", "da 6 a 22 spire"}});
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3960, 240, 1815, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {3960, 780, 1815, 435}, QStringLiteral("E S C I"),
@@ -54,8 +43,7 @@ frmantelicoidale::frmantelicoidale(State &state) : st(state) {
     lbllobo = lines[4];
     lblguadagno = lines[5];
     lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("DIAMETRO FILO 3 - 4 mm"),
-                     {240, 4200, 5535, 255},
-                     {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+                     {240, 4200, 5535, 255}, Looks::warning);
     lbl1->hide();
     makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1215, 255});
 
@@ -84,21 +72,15 @@ frmantelicoidale::frmantelicoidale(State &state) : st(state) {
 }
 
 void frmantelicoidale::cmdcalcola_Click() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
     const double n = parseLeadingNumber(txtspire->text());
-    const Helix h = helix(st.f, n);
+    const Helix h = helix(f, n);
     if (h.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (h.verdict == Verdict::OutOfRange) {
         if (h.at == Helix::Input::Turns)
             return refuse(txtspire, QStringLiteral("NUMERO SPIRE NON VALIDO"), Titles::advice);
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA NON VALIDA"), Titles::advice);
     }
-    st.lambda = h.wavelengthCm;
-    st.disco = h.discCm;
-    st.spira = h.turnDiameterCm;
-    st.spaziatura = h.spacingCm;
-    st.lobo = h.beamDegrees;
-    st.guadagno = h.gainDb;
     const QString cm = QStringLiteral(" cm.");
     const QString disc = formatSize(h.discCm, 0), turn = formatSize(h.turnDiameterCm, 1),
                   spacing = formatSize(h.spacingCm, 1);

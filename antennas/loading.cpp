@@ -1,14 +1,13 @@
 #include "antennas/loading.h"
 
 #include "antennas/antennas.h"
-#include "common/controls.h"
+#include "antennas/calc/loading.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 namespace {
 
@@ -44,41 +43,22 @@ Schematic *drawFedArm(QWidget *window, int y, int feed, int end) {
 // ---------------------------------------------------------------------------
 // Capacitive top hat
 
-TopHat topHat(double mhz, double diameterCm, double lengthM) {
-    const double f = mhz, d = diameterCm, H = lengthM;
-    // Negative sizes describe no radiator, however many of them there are.
-    if (const Verdict v = checkPositive({f, d, H}); v != Verdict::Computed) return {v};
-    if (H >= 72 / f) return {Verdict::OutOfRange};
-    TopHat t;
-    t.degrees = checked::finite(f * (H * 1.2));
-    const double theta = (90 - t.degrees) * 3.14159 / 180;
-    // A radiator shorter than about two thirds of its diameter has no
-    // positive impedance, and no hat can tune it.
-    t.impedance = checked::positive((checked::log(checked::div(H * 100 * 4, d)) - 1) * 60);
-    t.reactance = checked::div(t.impedance, std::tan(theta));
-    t.picofarads = checked::div(std::pow(10.0, 6), f * (t.reactance * 6.28));
-    t.hatCm = t.picofarads / 0.9 * 2.54;
-    t.radiation = static_cast<float>(t.degrees * t.degrees / 312);
-    return t;
-}
-
-frmcappello::frmcappello(State &state) : st(state) {
+frmcappello::frmcappello(State &) {
     design(QStringLiteral("CALCOLO DEL CAPPELLO CAPACITVO IN UN RADIATORE VERTICALE"), 9960, 6240);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Inserimento dati"),
                              {240, 240, 6000, 1860}, Looks::prompt);
-    const char *labels[] = {"FREQUENZA DI LAVORO in Mhz", "DIAMETRO MEDIO DEL RADIATORE in cm.",
-                            "LUNGHEZZA DEL RADIATORE VERT.in mt."};
-    const char *labelNames[] = {"lblfrequenza", "lbldiametro", "lbllunghezza"};
-    const char *fieldNames[] = {"txtfrequenza", "txtdiametro", "txtlunghezza"};
-    QLineEdit *fields[3];
-    for (int i = 0; i < 3; ++i) {
-        const int top = 330 + i * 500;
-        makeLabel(Frame1, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
-                  {160, top + 60, 4320, 255}, Looks::prompt);
-        fields[i] =
-            makeField(Frame1, QString::fromLatin1(fieldNames[i]), {4560, top, 1260, 360}, Looks::field);
-    }
+    const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "FREQUENZA DI LAVORO in Mhz"},
+                             {"txtdiametro", "lbldiametro", "DIAMETRO MEDIO DEL RADIATORE in cm."},
+                             {"txtlunghezza", "lbllunghezza", "LUNGHEZZA DEL RADIATORE VERT.in mt."}};
+    const auto fields = makeInputRows(Frame1, rows,
+                                      {.labelLeft = 160,
+                                       .labelWidth = 4320,
+                                       .fieldLeft = 4560,
+                                       .fieldWidth = 1260,
+                                       .top = 330,
+                                       .pitch = 500,
+                                       .fieldHeight = 360});
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlunghezza = fields[2];
@@ -134,7 +114,7 @@ void frmcappello::cmdcalcola_Click() {
     if (t.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (t.verdict != Verdict::Computed)
         return refuse(txtlunghezza, QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"), Titles::advice);
-    // Every Looks::smallResult is a whole number of 16 bits, except the hat diameter: a
+    // Every result is a whole number of 16 bits, except the hat diameter: a
     // low band with a short radiator needs a hat wider than 327 m.
     lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") +
                       checked::shownPositive(plainText(toInt16(t.degrees))));
@@ -149,16 +129,6 @@ void frmcappello::cmdcalcola_Click() {
     lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") +
                              checked::shownPositive(plainText(int(toInt32(t.hatCm)))));
     lblc->setText(capacitance + QStringLiteral(" pF"));
-    st = {H * 100,
-          d,
-          f,
-          t.degrees,
-          (90 - t.degrees) * 3.14159 / 180,
-          t.impedance,
-          t.reactance,
-          t.picofarads,
-          t.hatCm,
-          t.radiation};
 }
 
 void frmcappello::cmdavviso_Click() {
@@ -168,59 +138,34 @@ void frmcappello::cmdavviso_Click() {
 // ---------------------------------------------------------------------------
 // Tapped base coil
 
-TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiameterMm, double coilDiameterMm,
-                              double length1Mm, double length2Mm) {
-    const double f = mhz, H = radiatorM, a = radiatorDiameterMm / 2000, D = coilDiameterMm, l1 = length1Mm,
-                 l2 = length2Mm;
-    // An empty field would divide by zero; negative sizes describe no antenna.
-    if (const Verdict v = checkPositive({f, D, H, a, l1, l2}); v != Verdict::Computed) return {v};
-    if (H >= 72 / f) return {Verdict::OutOfRange};
-    TappedBaseCoil c;
-    c.tapMicrohenries = 50 / (f * 6.28);
-    c.turns1 =
-        roundThroughMask(checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D)),
-                         QStringLiteral("#,##0.#"));
-    c.degrees = checked::finite(f * (H * 1.2));
-    // A radiator too thick for its length has no positive impedance: no coil tunes it.
-    c.impedance = checked::positive((checked::log(checked::div(H * 2, a)) - 1) * 60);
-    c.angle = c.degrees * 3.14159 / 180;
-    c.reactance = checked::div(c.impedance, std::tan(c.angle));
-    c.coilMicrohenries = checked::div(c.reactance, f * 6.283184);
-    c.turns2 = checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D));
-    return c;
-}
-
-frmcaricoauto::frmcaricoauto(State &state) : st(state) {
+frmcaricoauto::frmcaricoauto(State &) {
     design(QStringLiteral("BOBINA DI CARICO CON ADATTAMENTO DI IMPEDENZA ALLA BASE"), 10560, 6960);
 
-    struct Input {
-        const char *label, *labelName, *labelTip, *field;
-    };
-    const Input inputs[] = {
-        {"FREQUENZA IN MHz :", "lblf", "per frequenze H F", "txtf"},
-        {"LUNGHEZZA ANTENNA in mt. :", "lbll", "deve essere inferiore ad 1/4 lambda", "txtlungantenna"},
-        {"DIAMETRO MEDIO ANTENNA in mm. :", "lbldiamant", nullptr, "txtdiamant"},
-        {"DIAMETRO INTERNO BOBINA in mm.", "lbldiambobina", "diametro del supporto bobina", "txtdiambobina"},
-        {"LUNGHEZZA TRATTO L1 in mm.", "lbllungL1", "lunghezza della bobina di adattamento impedenza",
-         "txtlungL1"},
-        {"LUNGHEZZA TRATTO L2 in mm.", "lbllungL2", "lunghezza della bobina di carico induttivo",
-         "txtlungL2"},
-    };
-    QLineEdit *fields[6];
-    for (int i = 0; i < 6; ++i) {
-        const Input &in = inputs[i];
-        const int top = 240 + i * 480;
-        makeLabel(this, QString::fromLatin1(in.labelName), QString::fromLatin1(in.label),
-                  {240, top + 60, 3720, 255},
-                  in.labelTip ? withTip(Looks::prompt, QString::fromLatin1(in.labelTip)) : Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(in.field), {4020, top, 1200, 360}, Looks::field);
-    }
+    const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz :"},
+                             {"txtlungantenna", "lbll", "LUNGHEZZA ANTENNA in mt. :"},
+                             {"txtdiamant", "lbldiamant", "DIAMETRO MEDIO ANTENNA in mm. :"},
+                             {"txtdiambobina", "lbldiambobina", "DIAMETRO INTERNO BOBINA in mm."},
+                             {"txtlungL1", "lbllungL1", "LUNGHEZZA TRATTO L1 in mm."},
+                             {"txtlungL2", "lbllungL2", "LUNGHEZZA TRATTO L2 in mm."}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3720,
+                                       .fieldLeft = 4020,
+                                       .fieldWidth = 1200,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .fieldHeight = 360});
     txtf = fields[0];
     txtlungantenna = fields[1];
     txtdiamant = fields[2];
     txtdiambobina = fields[3];
     txtlungL1 = fields[4];
     txtlungL2 = fields[5];
+    setTips(this, {{"lblf", "per frequenze H F"},
+                   {"lbll", "deve essere inferiore ad 1/4 lambda"},
+                   {"lbldiambobina", "diametro del supporto bobina"},
+                   {"lbllungL1", "lunghezza della bobina di adattamento impedenza"},
+                   {"lbllungL2", "lunghezza della bobina di carico induttivo"}});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3240, 1800, 495}, Looks::prompt);
@@ -289,7 +234,6 @@ void frmcaricoauto::cmdcalcola_Click() {
                        formatSizeMask(c.turns2, QStringLiteral("#,##0.#")) +
                        QStringLiteral(" SPIRE IN ARIA"));
     lblnotaspire->show();
-    st = {f, D, H, diameter / 2000, l1, l2, c.tapMicrohenries, c.degrees, c.angle, c.impedance, c.turns1};
 }
 
 void frmcaricoauto::cmdavvertenza_Click() {
@@ -299,35 +243,22 @@ void frmcaricoauto::cmdavvertenza_Click() {
 // ---------------------------------------------------------------------------
 // Linear loading
 
-LinearLoading linearLoading(double mhz, double armM) {
-    const double f = mhz, A = armM;
-    // Negative arm and frequency together pass the product but describe no antenna.
-    if (const Verdict v = checkPositive({A, f}); v != Verdict::Computed) return {v};
-    LinearLoading l;
-    l.quarter = 72 / f;
-    l.degrees = roundThroughText(checked::finite(A * (f * 1.2)), 1);
-    // An arm as long as the quarter wave or longer needs no loading: the
-    // shortening and the wire would come out negative.
-    if (l.degrees < 55 || l.degrees > 90 || A >= l.quarter) return {Verdict::OutOfRange};
-    l.shortening = l.quarter - A;
-    l.shorteningPercent = 100 * (l.shortening / l.quarter);
-    l.armPercent = 100 * (A / l.quarter);
-    l.wireM = l.shortening * 1.2;
-    l.spacingCm = floorInt(600 / l.degrees);
-    return l;
-}
-
-frmcaricolineare::frmcaricolineare(State &state) : st(state) {
+frmcaricolineare::frmcaricolineare(State &) {
     design(QStringLiteral("ANTENNA ACCORCIATA CON ELEMENTI A CARICO LINEARE"), 10560, 6720);
 
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz"), {240, 300, 4560, 255},
-              Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4860, 240, 1200, 360}, Looks::field);
-    makeLabel(this, QStringLiteral("lbllunghezzabraccio"),
-              QStringLiteral("LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."), {240, 780, 4560, 255},
-              Looks::prompt);
-    txtlunghezzabraccio =
-        makeField(this, QStringLiteral("txtlunghezzabraccio"), {4860, 720, 1200, 360}, Looks::field);
+    const InputRow rows[] = {
+        {"txtfrequenza", "lblfrequenza", "FREQUENZA IN MHz"},
+        {"txtlunghezzabraccio", "lbllunghezzabraccio", "LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4560,
+                                       .fieldLeft = 4860,
+                                       .fieldWidth = 1200,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .fieldHeight = 360});
+    txtfrequenza = fields[0];
+    txtlunghezzabraccio = fields[1];
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, Looks::plainRed,
                     QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
@@ -362,8 +293,7 @@ frmcaricolineare::frmcaricolineare(State &state) : st(state) {
               {240, 5400, 8760, 540}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6240, 1200, 255}, Looks::callSignRight);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
-    onChange(this, txtlunghezzabraccio, [this] { txtlunghezzabraccio_Change(); });
+    onChange(this, fields, [this] { hideResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
 }
@@ -400,7 +330,6 @@ void frmcaricolineare::cmdcalcola_Click() {
     lbld->setText(checked::shownPositive(plainText(l.spacingCm)) + QStringLiteral(" cm."));
     for (QLabel *label : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
         label->show();
-    st = {A, f, l.quarter, l.degrees, l.shortening, l.shorteningPercent, l.armPercent, l.wireM};
 }
 
 void frmcaricolineare::cmdavviso_Click() {
@@ -410,32 +339,21 @@ void frmcaricolineare::cmdavviso_Click() {
 // ---------------------------------------------------------------------------
 // Trap of linear elements
 
-LinearTrap linearTrap(double higherMhz, double lowerMhz) {
-    const double f1 = higherMhz, f2 = lowerMhz;
-    // Two negative frequencies pass the product but are no frequencies.
-    if (const Verdict v = checkPositive({f1, f2}); v != Verdict::Computed) return {v};
-    if (f1 < f2 + f2 / 5) return {Verdict::OutOfRange};
-    LinearTrap t;
-    t.wavelength1 = roundThroughText(300 / f1, 2);
-    t.section1 = roundThroughText(72 / f1, 2);
-    t.section2 = roundThroughText(checked::finite(0.83 * (72 / f2) - t.section1), 2);
-    // Near the band limit the extension vanishes or turns negative: the two
-    // frequencies are too close for a trap.
-    if (t.section2 <= 0) return {Verdict::OutOfRange};
-    t.trapCm = roundThroughText(t.wavelength1 / 0.28, 1);
-    t.picofarads = roundThroughText(t.wavelength1 / 0.2, 0);
-    return t;
-}
-
-frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
+frmtrappolalineare::frmtrappolalineare(State &) {
     design(QStringLiteral("ANTENNA CON TRAPPOLA AD ELEMENTI LINEARI"), 10560, 7200);
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA  PIU'  ALTA in MHz"),
-              {240, 300, 3600, 255}, Looks::prompt);
-    txtf1 = makeField(this, QStringLiteral("txtf1"), {3900, 240, 1200, 360}, Looks::field);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("FREQUENZA PIU'  BASSA IN MHz"),
-              {240, 780, 3600, 255}, Looks::prompt);
-    txtf2 = makeField(this, QStringLiteral("txtf2"), {3900, 720, 1200, 360}, Looks::field);
+    const InputRow rows[] = {{"txtf1", "Label8", "FREQUENZA  PIU'  ALTA in MHz"},
+                             {"txtf2", "Label9", "FREQUENZA PIU'  BASSA IN MHz"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3600,
+                                       .fieldLeft = 3900,
+                                       .fieldWidth = 1200,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .fieldHeight = 360});
+    txtf1 = fields[0];
+    txtf2 = fields[1];
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
 
     // The arm from its feed: first section, the trap of a linear element
@@ -483,8 +401,7 @@ frmtrappolalineare::frmtrappolalineare(State &state) : st(state) {
         {240, 6000, 8760, 540}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6720, 1200, 255}, Looks::callSignRight);
 
-    onChange(this, txtf1, [this] { txtf1_Change(); });
-    onChange(this, txtf2, [this] { txtf2_Change(); });
+    onChange(this, fields, [this] { hideResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
 }
@@ -514,7 +431,6 @@ void frmtrappolalineare::cmdcalcola_Click() {
     lblb->setText(s2 + QStringLiteral(" mt."));
     for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza})
         l->show();
-    st = {f1, f2, t.wavelength1, t.picofarads, t.section1, t.section2, t.trapCm};
 }
 
 void frmtrappolalineare::cmdavviso_Click() {

@@ -1,10 +1,11 @@
 #include "antennas/magneticloop.h"
 
 #include "antennas/antennas.h"
+#include "antennas/calc/magneticloop.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
 
@@ -14,63 +15,12 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyle>
-#include <cmath>
-
-// ---------------------------------------------------------------------------
-// Arithmetic
-
-MagneticLoop magneticLoop(LoopShape shape, double diameterCm, double tubeMm, double mhz, double watts) {
-    // A negative size, frequency or power describes no loop: it ends without a word.
-    if (const Verdict v = checkPositive({diameterCm, tubeMm, mhz, watts}, Verdict::Silent);
-        v != Verdict::Computed)
-        return {v};
-
-    MagneticLoop r;
-    const double D = diameterCm;
-    switch (shape) {
-    case LoopShape::Circle:
-        r.lengthCm = toInt16(D * 3.14);
-        r.areaM2 = std::pow(D / 200, 2) * 3.1415;
-        break;
-    case LoopShape::Octagon:
-        r.lengthCm = D * 8;
-        r.areaM2 = 2 * (1 + std::sqrt(2.0)) * std::pow(D / 100, 2);
-        break;
-    case LoopShape::Square:
-        r.lengthCm = D * 4;
-        r.areaM2 = std::pow(D / 100, 2);
-        break;
-    }
-    const double S = checked::finite(r.lengthCm * 0.0328083);
-    const double d = tubeMm * 0.03937;
-    r.feet = S;
-    r.inches = d;
-    r.wavelength = checked::single(300 / mhz);
-    const double lambda = r.wavelength;
-    const double f = mhz;
-
-    r.radiation = checked::finite(31200 * r.areaM2 * r.areaM2 / checked::pow(lambda, 4));
-    r.loss = checked::finite(9.96e-4 * checked::sqrt(f) * checked::div(S, d));
-    const double total = r.radiation + r.loss;
-    r.efficiency = checked::div(r.radiation, total) * 100;
-    // A tube too thick for the loop it is bent into leaves no inductance.
-    r.microhenries = checked::positive(
-        1.9e-2 * S * (7.353 * (checked::log(checked::div(96 * S, 3.1415 * d)) / std::log(10.0)) - 6.386));
-    r.reactance = checked::finite(6.28 * f * r.microhenries);
-    r.tuningPf = checked::div(1, 6.28 * f * r.reactance) * 1e6;
-    r.couplingPf = checked::div(checked::sqrt(total), 6.28 * f * r.reactance) * 1e6;
-    r.q = checked::div(checked::div(r.reactance, total), 2);
-    r.bandwidthKhz = checked::finite(checked::div(total * 2, r.reactance) * f * 1000);
-    r.capacitorVolts = checked::sqrt(checked::finite(watts * r.reactance * r.q));
-    r.decibels = 10 * checked::log10(r.efficiency / 100);
-    r.distributedPf = 0.82 * S;
-    return r;
-}
+#include <algorithm>
 
 // ---------------------------------------------------------------------------
 // The loop window
 
-frmloop::frmloop(State &state) : st(state) {
+frmloop::frmloop(State &) {
     design(QStringLiteral("ANTENNE MAGNETICHE A LOOP DI PICCOLA DIMENSIONE"), 11280, 7680);
 
     // The shape comes first in the tab order: "Circolare" takes the opening focus.
@@ -83,27 +33,32 @@ frmloop::frmloop(State &state) : st(state) {
     auto *fraInserimento =
         makeFrame(this, QStringLiteral("fraInserimento"), QStringLiteral("Inserimento dati"),
                   {240, 1860, 5160, 2220}, Looks::prompt);
-    const QString tube = QStringLiteral("sezione del tubo del loop");
-    const QString freq = QStringLiteral("frequenza di lavoro prevista");
-    const QString power = QStringLiteral("massima potenza prevista");
-    lbldiametro =
-        makeLabel(fraInserimento, QStringLiteral("lbldiametro"), QStringLiteral("diametro o lato in cm."),
-                  {160, 390, 3000, 255},
-                  withTip(Looks::prompt, QStringLiteral("diametro del cerchio o lato del poligono")));
-    txtdiametro =
-        makeField(fraInserimento, QStringLiteral("txtdiametro"), {3360, 330, 1560, 360}, Looks::field);
-    makeLabel(fraInserimento, QStringLiteral("lblsezione"), QStringLiteral("sezione in mm"),
-              {160, 840, 3000, 255}, withTip(Looks::prompt, tube));
-    txtsezione = makeField(fraInserimento, QStringLiteral("txtsezione"), {3360, 780, 1560, 360},
-                           withTip(Looks::field, tube));
-    makeLabel(fraInserimento, QStringLiteral("lblmhz"), QStringLiteral("MHz"), {160, 1290, 3000, 255},
-              withTip(Looks::prompt, freq));
-    txtmhz = makeField(fraInserimento, QStringLiteral("txtmhz"), {3360, 1230, 1560, 360},
-                       withTip(Looks::field, freq));
-    makeLabel(fraInserimento, QStringLiteral("lblwatt"), QStringLiteral("potenza in Watt"),
-              {160, 1740, 3000, 255}, withTip(Looks::prompt, power));
-    txtwatt = makeField(fraInserimento, QStringLiteral("txtwatt"), {3360, 1680, 1560, 360},
-                        withTip(Looks::field, power));
+    const InputRow inputs[] = {{"txtdiametro", "lbldiametro", "diametro o lato in cm."},
+                               {"txtsezione", "lblsezione", "sezione in mm"},
+                               {"txtmhz", "lblmhz", "MHz"},
+                               {"txtwatt", "lblwatt", "potenza in Watt"}};
+    const auto fields = makeInputRows(fraInserimento, inputs,
+                                      {.labelLeft = 160,
+                                       .labelWidth = 3000,
+                                       .fieldLeft = 3360,
+                                       .fieldWidth = 1560,
+                                       .top = 330,
+                                       .pitch = 450,
+                                       .fieldHeight = 360});
+    txtdiametro = fields[0];
+    txtsezione = fields[1];
+    txtmhz = fields[2];
+    txtwatt = fields[3];
+    lbldiametro = fraInserimento->findChild<QLabel *>(QStringLiteral("lbldiametro"));
+    const char *tube = "sezione del tubo del loop", *freq = "frequenza di lavoro prevista",
+               *power = "massima potenza prevista";
+    setTips(this, {{"lbldiametro", "diametro del cerchio o lato del poligono"},
+                   {"lblsezione", tube},
+                   {"txtsezione", tube},
+                   {"lblmhz", freq},
+                   {"txtmhz", freq},
+                   {"lblwatt", power},
+                   {"txtwatt", power}});
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("&CALCOLA"),
                             {240, 5040, 1620, 495}, Looks::prompt);
@@ -182,7 +137,7 @@ frmloop::frmloop(State &state) : st(state) {
 
     lbldata = makeLabel(this, QStringLiteral("lbldata"), QString(), {240, 6480, 5160, 300}, Looks::title);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ZORVA  2/2002"), {9000, 7200, 2040, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignRight});
+              Looks::callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdinfo, [this] { cmdinfo_Click(); });
@@ -204,12 +159,7 @@ void frmloop::cmdcalcola_Click() {
     // From the left margin, so that an area of thousands of square metres
     // still ends before the column of results.
     lblfantasma->move(twips(240, 1500, 0, 0).topLeft());
-    int chosen = 0;
-    for (int i = 0; i < 3; ++i)
-        if (Option1[i]->isChecked()) {
-            chosen = i;
-            break;
-        }
+    const int chosen = std::max(Option1.chosen(), 0); // none chosen yet counts as the circle
     const QString shape = Option1[chosen]->text().toUpper();
     lblfantasma->setText(QStringLiteral("ANTENNA LOOP DI FORMA ") + shape + QStringLiteral(" di area mq.: "));
     lblfantasma->adjustSize();
@@ -252,14 +202,6 @@ void frmloop::cmdcalcola_Click() {
     lblVC->setText(formatMask(r.capacitorVolts, QStringLiteral("##,##0.##")));
     lblDB->setText(formatMask(r.decibels, QStringLiteral("#,##0.##")) + QStringLiteral("  dB"));
     lblCD->setText(formatSizeMask(r.distributedPf, QStringLiteral("#,##0.##")));
-
-    st.diametro = D;
-    st.sezione = r.inches;
-    st.mhz = f;
-    st.watt = P;
-    st.area = r.areaM2;
-    st.lambda = r.wavelength;
-    st.results = r;
 }
 
 void frmloop::cmdinfo_Click() {

@@ -1,40 +1,15 @@
 #include "antennas/moxon.h"
 
 #include "antennas/antennas.h"
-#include "common/controls.h"
+#include "antennas/calc/moxon.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 
-#include <cmath>
-
-Moxon moxon(double mhz, double diameterMm) {
-    const double f = mhz, dm = diameterMm;
-    // A negative frequency or diameter stops without a word, however many are negative.
-    if (const Verdict v = checkPositive({dm, f}, Verdict::Silent); v != Verdict::Computed) return {v};
-    Moxon m;
-    const double r = checked::div(dm, checked::div(299792.5, f));
-    m.x = checked::log(r) * 0.4342945;
-    if (m.x < -6) return {Verdict::TooSmall, m.x};
-    if (m.x > -2) return {Verdict::TooLarge, m.x};
-    const double x = m.x;
-    const double A = -0.0008571428571 * x * x - 0.009571428571 * x + 0.3398571429;
-    const double B = -0.002142857143 * x * x - 0.02035714286 * x + 0.008285714286;
-    const double C = 0.001809523381 * x * x + 0.01780952381 * x + 0.05164285714;
-    const double D = 0.001 * x + 0.07178571429;
-    const double E = B + C + D;
-    const double lambda = checked::div(299.7925, f);
-    m.a = checked::finite(A * lambda);
-    m.b = checked::finite(B * lambda);
-    m.c = checked::finite(C * lambda);
-    m.d = checked::finite(D * lambda);
-    m.e = checked::finite(E * lambda);
-    return m;
-}
-
-frmantennamoxon::frmantennamoxon(State &state) : st(state) {
+frmantennamoxon::frmantennamoxon(State &) {
     design(QStringLiteral("ANTENNA MOXON"), 9600, 6480);
 
     // Seen from above: driven element on top, reflector below, tails bent in.
@@ -73,12 +48,18 @@ frmantennamoxon::frmantennamoxon(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RIFLETTORE"), {3000, 3480, 1440, 255},
               Looks::prompt);
 
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN MHz"), {240, 4200, 3000, 255},
-              Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 4140, 1200, 360}, Looks::field);
-    makeLabel(this, QStringLiteral("Label9"), QStringLiteral("DIAMETRO DEL CONDUTTORE in mm"),
-              {240, 4680, 3000, 255}, Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3360, 4620, 1200, 360}, Looks::field);
+    const InputRow rows[] = {{"txtfrequenza", "Label8", "FREQUENZA IN MHz"},
+                             {"txtdiametro", "Label9", "DIAMETRO DEL CONDUTTORE in mm"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3000,
+                                       .fieldLeft = 3360,
+                                       .fieldWidth = 1200,
+                                       .top = 4140,
+                                       .pitch = 480,
+                                       .fieldHeight = 360});
+    txtfrequenza = fields[0];
+    txtdiametro = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 5280, 2040, 495}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {2520, 5280, 2040, 495}, QStringLiteral("E S C I"),
@@ -94,11 +75,10 @@ frmantennamoxon::frmantennamoxon(State &state) : st(state) {
                 "COSTITUISCE IL RADIATORE, L'ALTRO E' IL RIFLETTORE. TEORICAMENTE L'IMPEDENZA E' DI "
                 "50 Ohm E IL GUADAGNO E' 5 dB SUL DIPOLO ISO. SOLITAMENTE L'UTILIZZO E' SUL PIANO "
                 "ORIZZONTALE.       E' OPPORTUNO UN BALUN 1:1"),
-        {120, 180, 4200, 2040}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkBlue});
+        {120, 180, 4200, 2040}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label4"), {240, 6000, 1200, 255}, Looks::title);
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
-    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onChange(this, fields, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -136,7 +116,6 @@ void frmantennamoxon::cmdcalcola_Click() {
     lblb->show();
     lbld->show();
     lble->show();
-    st = {f, d, m.x, m.a, m.b, m.c, m.d, e};
 }
 
 void registerMoxonWindows(FormRegistry &registry) {

@@ -1,29 +1,17 @@
 #include "antennas/quad.h"
 
 #include "antennas/antennas.h"
-#include "common/controls.h"
+#include "antennas/calc/quad.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 // ---------------------------------------------------------------------------
 // Single square loop
 
-QuadLoop quadLoop(double mhz) {
-    QuadLoop q;
-    q.sideM = roundThroughText(checked::div(76.58, mhz), 3);
-    q.perimeterM = q.sideM * 4;
-    // The side of a one-wavelength loop is also the quarter wavelength.
-    q.section066 = q.sideM * 0.66;
-    q.section08 = q.sideM * 0.8;
-    return q;
-}
-
-frmloopquadrato::frmloopquadrato(State &state) : st(state) {
+frmloopquadrato::frmloopquadrato(State &) {
     design(QStringLiteral("LOOP QUADRO         DIMENSIONAMENTO"), 9600, 6480);
 
     // The square with its side marked, fed at the middle of the lower side.
@@ -82,7 +70,6 @@ frmloopquadrato::frmloopquadrato(State &state) : st(state) {
 }
 
 void frmloopquadrato::emptyResults() {
-    st.frequenza = 1;
     for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
         l->hide();
 }
@@ -98,7 +85,6 @@ void frmloopquadrato::txtfrequenza_Change() {
     lblout08->setText(formatSize(q.section08, 2));
     for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
         l->show();
-    st = {f, q.sideM, q.perimeterM, q.section066, q.section08};
 }
 
 void frmloopquadrato::cmdadattatori_Click() {
@@ -109,28 +95,7 @@ void frmloopquadrato::cmdadattatori_Click() {
 // ---------------------------------------------------------------------------
 // Two-element quad
 
-TwoElementQuad twoElementQuad(double mhz) {
-    const double f = mhz;
-    TwoElementQuad q;
-    q.radiatorSide = checked::div(303.4 / 4, f);
-    q.reflectorSide = checked::div(316.4 / 4, f);
-    q.spacing = checked::finite(checked::div(300, f) * 0.14);
-    q.wavelength = checked::div(299.793, f);
-    q.gammaCm = checked::finite(q.wavelength * 6.25);
-    q.gammaSpacingCm = checked::finite(q.wavelength * 0.7);
-    const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
-    const double capacitor = checked::div(2100, f), stub = q.wavelength / 0.24;
-    if (!fits(capacitor) || !fits(stub) || !fits(std::nearbyint(capacitor) / 0.97 + 1)) {
-        q.verdict = Verdict::OutOfRange;
-        return q;
-    }
-    q.capacitorPf = toInt16(capacitor);
-    q.stubCm = toInt16(stub);
-    q.cableCm = toInt16(q.capacitorPf / 0.97 + 1);
-    return q;
-}
-
-frmquad2elementi::frmquad2elementi(State &state) : st(state) {
+frmquad2elementi::frmquad2elementi(State &) {
     design(QStringLiteral("ANTENNA QUAD A DUE ELEMENTI"), 10560, 6960);
 
     // Two squares in perspective: the reflector behind, the radiator in front.
@@ -204,11 +169,6 @@ frmquad2elementi::frmquad2elementi(State &state) : st(state) {
 }
 
 void frmquad2elementi::emptyResults() {
-    st.frequenza = 1;
-    hideResults();
-}
-
-void frmquad2elementi::hideResults() {
     Frame1->hide();
     for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
         l->hide();
@@ -220,11 +180,7 @@ void frmquad2elementi::txtfrequenza_Change() {
     const TwoElementQuad q = twoElementQuad(f);
     // Too low a frequency to build, perhaps one still being typed: nothing
     // shown and no message, as for no frequency at all.
-    if (q.verdict != Verdict::Computed) {
-        st.frequenza = f;
-        hideResults();
-        return;
-    }
+    if (q.verdict != Verdict::Computed) return emptyResults();
     const QString mt = QStringLiteral(" mt");
     lbllradiatore->setText(formatSize(q.radiatorSide, 2) + mt);
     lbllriflettore->setText(formatSize(q.reflectorSide, 2) + mt);
@@ -243,7 +199,6 @@ void frmquad2elementi::txtfrequenza_Change() {
     Frame1->show();
     for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
         l->show();
-    st = {f, q.radiatorSide, q.reflectorSide, q.spacing, q.gammaCm, q.gammaSpacingCm, double(q.capacitorPf)};
 }
 
 void registerQuadWindows(FormRegistry &registry) {

@@ -1,15 +1,14 @@
 #include "antennas/shortenedantennas.h"
 
 #include "antennas/antennas.h"
-#include "common/controls.h"
+#include "antennas/calc/shortenedantennas.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
-
-#include <cmath>
 
 namespace {
 const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
@@ -24,54 +23,29 @@ void refuseSize(LoadingCoilFault fault, QLineEdit *length, QLineEdit *distance) 
 }
 } // namespace
 
-double loadingCoilMicrohenries(double mhz, double coilFeet, double totalFeet, double diameterInches) {
-    const double f = mhz, h = coilFeet, d = diameterInches;
-    const double a = totalFeet / 2 - h; // conductor beyond the coil
-    const double below = 234 / f - h;
-    const double t1 =
-        (checked::log(checked::div(24 * below, d)) - 1) * (std::pow(1 - f * h / 234, 2) - 1) / below;
-    const double t2 = (checked::log(checked::div(24 * a, d)) - 1) * (std::pow(f * a / 234, 2) - 1) / a;
-    // A coil right at the tip comes out negative: no coil there tunes the radiator.
-    return checked::positive(std::pow(10.0, 6) / (68 * 3.14 * 3.14 * f * f) * (t1 - t2));
-}
-
 // ---------------------------------------------------------------------------
 // Vertical with a loading coil part way up
 
-ShortVertical shortVertical(double lengthM, float coilHeightM, double diameterMm, double mhz) {
-    const double f = mhz, d = diameterMm, L = lengthM, h = coilHeightM;
-    const double L2 = 2 * L;
-    if (const Verdict v = checkPositive({f, d, L2, h}); v != Verdict::Computed) return {v};
-    if (L2 >= 142 / f) return {Verdict::TooLarge, LoadingCoilFault::Length};
-    if (h >= L2 / 2) return {Verdict::TooLarge, LoadingCoilFault::Distance};
-    ShortVertical v;
-    v.microhenries = loadingCoilMicrohenries(f, h / 0.3048, L2 / 0.3048, d / 25.4);
-    v.degrees = checked::finite(f * (L * 1.2));
-    v.wavelength = checked::single(300 / f);
-    v.radiation = checked::finite(std::pow(checked::div(L * 24, v.wavelength), 2));
-    v.radialsM = 75 / f;
-    return v;
-}
-
-frmvertaccorciata::frmvertaccorciata(State &state) : st(state) {
+frmvertaccorciata::frmvertaccorciata(State &) {
     design(QStringLiteral("ANTENNA VERTICALE ACCORCIATA"), 10200, 6720);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("CALCOLO INDUTTANZA DELLA BOBINA IN ARIA"),
               {240, 120, 6000, 360},
               {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::darkBlue});
 
-    const QString tip = QStringLiteral("separare i decimali con il punto");
-    const char *labels[] = {"FREQUENZA  in MHz", "DIAMETRO DEL RADIATORE in mm",
-                            "DISTANZA BOBINA DALLA BASE in mt.", "LUNGHEZZA TOTALE RADIATORE in mt."};
-    const char *labelNames[] = {"Label6", "Label5", "Label4", "Label3"};
-    const char *fieldNames[] = {"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
-    QLineEdit *fields[4];
-    for (int i = 0; i < 4; ++i) {
-        const int top = 720 + i * 480;
-        makeLabel(this, QString::fromLatin1(labelNames[i]), QString::fromLatin1(labels[i]),
-                  {240, top + 60, 3720, 255}, Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(fieldNames[i]), {4020, top, 1200, 360},
-                              withTip(Looks::field, tip));
-    }
+    const InputRow rows[] = {{"txtfrequenza", "Label6", "FREQUENZA  in MHz"},
+                             {"txtdiametro", "Label5", "DIAMETRO DEL RADIATORE in mm"},
+                             {"txtdistanza", "Label4", "DISTANZA BOBINA DALLA BASE in mt."},
+                             {"txtlunghezza", "Label3", "LUNGHEZZA TOTALE RADIATORE in mt."}};
+    const auto fields = makeInputRows(
+        this, rows,
+        {.labelLeft = 240,
+         .labelWidth = 3720,
+         .fieldLeft = 4020,
+         .fieldWidth = 1200,
+         .top = 720,
+         .pitch = 480,
+         .fieldHeight = 360,
+         .fieldLook = withTip(Looks::field, QStringLiteral("separare i decimali con il punto"))});
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtdistanza = fields[2];
@@ -142,7 +116,6 @@ void frmvertaccorciata::cmdcalcola_Click() {
     lbldist->setText(checked::shownPositive(plainTextSingle(h)) + QStringLiteral(" mt"));
     lbllung->setText(checked::shownPositive(plainText(L)) + QStringLiteral(" mt"));
     lblradiali->setText(QStringLiteral("radiali mt ") + formatSize(v.radialsM, 1));
-    st = {L, d, f, h, v.wavelength};
 }
 
 void frmvertaccorciata::cmdchiamabobine_Click() {
@@ -154,66 +127,38 @@ void frmvertaccorciata::cmdchiamabobine_Click() {
 // ---------------------------------------------------------------------------
 // Vertical loaded at its feed point
 
-BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, double coilDiameterCm,
-                      double coilLengthCm) {
-    const double f = mhz, H = radiatorM, a = radiatorDiameterCm / 2 / 100, D = coilDiameterCm,
-                 l = coilLengthCm;
-    // Negative sizes end without a result, however many of them there are.
-    if (const Verdict v = checkPositive({l, D, H, a, f}, Verdict::Silent); v != Verdict::Computed) return {v};
-    if (H >= 72 / f) return {Verdict::OutOfRange};
-    BaseLoaded b;
-    b.degrees = checked::finite(f * (H * 1.2));
-    // A radiator too thick for its length has no positive impedance: no coil tunes it.
-    b.impedance = checked::positive((checked::log(checked::div(H * 2, a)) - 1) * 60);
-    const double theta = b.degrees * 3.14159 / 180;
-    b.reactance = checked::div(b.impedance, std::tan(theta));
-    b.microhenries = checked::div(b.reactance, f * 6.283184);
-    b.turns = checked::div(checked::sqrt(checked::finite((l * 101 + D * 45) * b.microhenries)), D);
-    const double lambda = 300 / f;
-    b.radiation = checked::finite(std::pow(H * 24 / lambda, 2));
-    const double shownTurns = roundThroughText(b.turns, 1);
-    const float wire = checked::single(shownTurns * (3.14 * D) / 100);
-    b.wireM = roundThroughTextSingle(wire, 2);
-    b.radialsM = 75 / f;
-    return b;
-}
-
-frmAntAcc::frmAntAcc(State &state) : st(state) {
+frmAntAcc::frmAntAcc(State &) {
     design(QStringLiteral("Radiatore accorciato con carico induttivo nel punto di alimentazione"), 10080,
            6600);
 
     auto *frainserimento = makeFrame(this, QStringLiteral("frainserimento"),
                                      QStringLiteral("Inserimento dati per calcolo numero spire"),
                                      {240, 240, 5760, 2880}, Looks::prompt);
-    struct Input {
-        const char *label, *labelName, *labelTip, *field, *fieldTip;
-    };
-    const Input inputs[] = {
-        {"Frequenza in MHz.", "lblfrequenza", "frequenza di utilizzo dell'antenna", "txtfrequenza", nullptr},
-        {"Lunghezza del radiatore in mt.", "lbllunghezza",
-         "lunghezza dell'antenna che si prevede di adottare", "txtlunghezzarad", nullptr},
-        {"Diametro medio radiatore in cm.", "lbldiametro", nullptr, "txtdiametrorad", nullptr},
-        {"Diametro bobina in cm.", "Label2", nullptr, "txtdiametrobob",
-         "inserire dato compatibile con la lunghezza della bobina e la sezione del filo"},
-        {"Lunghezza bobina in cm.", "Label1", "è preferibile sia più lunga del diametro", "txtlunghezzabob",
-         "inserire dato compatibile con il diametro della bobina e la sez. del filo"},
-    };
-    QLineEdit *fields[5];
-    for (int i = 0; i < 5; ++i) {
-        const Input &in = inputs[i];
-        const int top = 330 + i * 500;
-        makeLabel(frainserimento, QString::fromLatin1(in.labelName), QString::fromUtf8(in.label),
-                  {160, top + 60, 3960, 255},
-                  in.labelTip ? withTip(Looks::prompt, QString::fromUtf8(in.labelTip)) : Looks::prompt);
-        fields[i] =
-            makeField(frainserimento, QString::fromLatin1(in.field), {4260, top, 1320, 360},
-                      in.fieldTip ? withTip(Looks::field, QString::fromUtf8(in.fieldTip)) : Looks::field);
-    }
+    const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "Frequenza in MHz."},
+                             {"txtlunghezzarad", "lbllunghezza", "Lunghezza del radiatore in mt."},
+                             {"txtdiametrorad", "lbldiametro", "Diametro medio radiatore in cm."},
+                             {"txtdiametrobob", "Label2", "Diametro bobina in cm."},
+                             {"txtlunghezzabob", "Label1", "Lunghezza bobina in cm."}};
+    const auto fields = makeInputRows(frainserimento, rows,
+                                      {.labelLeft = 160,
+                                       .labelWidth = 3960,
+                                       .fieldLeft = 4260,
+                                       .fieldWidth = 1320,
+                                       .top = 330,
+                                       .pitch = 500,
+                                       .fieldHeight = 360});
     txtfrequenza = fields[0];
     txtlunghezzarad = fields[1];
     txtdiametrorad = fields[2];
     txtdiametrobob = fields[3];
     txtlunghezzabob = fields[4];
+    setTips(
+        this,
+        {{"lblfrequenza", "frequenza di utilizzo dell'antenna"},
+         {"lbllunghezza", "lunghezza dell'antenna che si prevede di adottare"},
+         {"txtdiametrobob", "inserire dato compatibile con la lunghezza della bobina e la sezione del filo"},
+         {"Label1", "è preferibile sia più lunga del diametro"},
+         {"txtlunghezzabob", "inserire dato compatibile con il diametro della bobina e la sez. del filo"}});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6240, 360, 1680, 495}, Looks::prompt);
@@ -280,18 +225,6 @@ void frmAntAcc::cmdcalcola_Click() {
     lblfilo->setText(QStringLiteral("occorrono ") + checked::shownPositive(plainTextSingle(b.wireM)) +
                      QStringLiteral(" mt di filo per la bobina"));
     lblradiali->setText(QStringLiteral("lunghezza radiali mt ") + formatSize(b.radialsM, 1));
-    st = {f,
-          diameter / 2 / 100,
-          D,
-          l,
-          H,
-          b.degrees,
-          b.radiation,
-          roundThroughText(b.impedance, 1),
-          roundThroughText(b.reactance, 1),
-          roundThroughText(b.microhenries, 1),
-          roundThroughText(b.turns, 1),
-          b.wireM};
 }
 
 void frmAntAcc::cmdavviso_Click() {
@@ -304,17 +237,6 @@ void frmAntAcc::cmdstampa_Click() {
 
 // ---------------------------------------------------------------------------
 // Dipole with a loading coil in each arm
-
-ShortDipole shortDipole(double distanceM, double lengthM, double diameterMm, double mhz) {
-    const double A = distanceM, B = lengthM, d = diameterMm, f = mhz;
-    if (const Verdict v = checkPositive({f, d, B, A}); v != Verdict::Computed) return {v};
-    if (B >= 142 / f) return {Verdict::TooLarge, LoadingCoilFault::Length};
-    if (A >= B / 2) return {Verdict::TooLarge, LoadingCoilFault::Distance};
-    const float lc = checked::single(loadingCoilMicrohenries(f, A / 0.3048, B / 0.3048, d / 25.4));
-    ShortDipole s;
-    s.microhenries = static_cast<float>(roundThroughMask(lc, QStringLiteral("#,##0.##")));
-    return s;
-}
 
 frmtrappolata::frmtrappolata(State &) {
     design(QStringLiteral("ANTENNE ACCORCIATE - VALORE DELL' INDUTTANZA IN RAPPORTO ALLE DIMENSIONI"), 10200,
@@ -345,35 +267,31 @@ frmtrappolata::frmtrappolata(State &) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {6000, 2340, 600, 255},
               withTip(Looks::warning, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
     // Beside the cable, clear of the centre mark where A begins.
-    Look tagRight = withTip(Looks::warning, QStringLiteral("discesa cavo coax "));
-    tagRight.align = Qt::AlignRight | Qt::AlignTop;
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("discesa coax"), {3240, 1620, 1620, 255},
-              tagRight);
+              withAlign(withTip(Looks::warning, QStringLiteral("discesa cavo coax ")),
+                        Qt::AlignRight | Qt::AlignTop));
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("= d"), {9000, 1440, 600, 255}, Looks::warning);
 
-    struct Input {
-        const char *label, *labelName, *field, *tip;
-    };
-    const Input inputs[] = {
-        {"FREQUENZA in MHz", "Label10", "txtfrequenza", "frequenza centro banda"},
-        {"DIAMETRO DEL CONDUTTORE in mm. (d)", "Label9", "txtdiametro", "diametro del filo del dipolo"},
-        {"DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)", "Label8", "txtdistanza",
-         "distanza centro antenna/centrobobina"},
-        {"LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)", "Label7", "txtlunghezza",
-         "tratto B, lunghezza totale dipolo"},
-    };
-    QLineEdit *fields[4];
-    for (int i = 0; i < 4; ++i) {
-        const int top = 2880 + i * 480;
-        makeLabel(this, QString::fromLatin1(inputs[i].labelName), QString::fromLatin1(inputs[i].label),
-                  {240, top + 60, 4560, 255}, Looks::prompt);
-        fields[i] = makeField(this, QString::fromLatin1(inputs[i].field), {4860, top, 1200, 360},
-                              withTip(Looks::field, QString::fromLatin1(inputs[i].tip)));
-    }
+    const InputRow rows[] = {{"txtfrequenza", "Label10", "FREQUENZA in MHz"},
+                             {"txtdiametro", "Label9", "DIAMETRO DEL CONDUTTORE in mm. (d)"},
+                             {"txtdistanza", "Label8", "DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)"},
+                             {"txtlunghezza", "Label7", "LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4560,
+                                       .fieldLeft = 4860,
+                                       .fieldWidth = 1200,
+                                       .top = 2880,
+                                       .pitch = 480,
+                                       .fieldHeight = 360});
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtdistanza = fields[2];
     txtlunghezza = fields[3];
+    setTips(this, {{"txtfrequenza", "frequenza centro banda"},
+                   {"txtdiametro", "diametro del filo del dipolo"},
+                   {"txtdistanza", "distanza centro antenna/centrobobina"},
+                   {"txtlunghezza", "tratto B, lunghezza totale dipolo"}});
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 2880, 3480, 420},
                    withTip(Looks::prompt, QStringLiteral("ricava il valore dell'induttanza")));

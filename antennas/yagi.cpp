@@ -1,33 +1,14 @@
 #include "antennas/yagi.h"
 
 #include "antennas/antennas.h"
-#include "common/controls.h"
+#include "antennas/calc/yagi.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
-const YagiTable &yagi3Table() {
-    static const YagiTable table{{14850, 14100, 13400}, {0.2, 0.1}};
-    return table;
-}
-
-const YagiTable &yagi5Table() {
-    static const YagiTable table{{15000, 14200, 13300, 13100, 12900}, {0.2, 0.1, 0.15, 0.2}, true};
-    return table;
-}
-
-YagiDesign yagiDesign(const YagiTable &table, double mhz) {
-    YagiDesign d;
-    for (double c : table.lengthConstants)
-        d.elementsCm.push_back(checked::div(c, mhz));
-    for (double fraction : table.spacingFractions)
-        d.spacingsCm.push_back(checked::finite(checked::div(30000, mhz) * fraction));
-    return d;
-}
-
-YagiWindow::YagiWindow(State &state, const Layout &layout)
-    : st(state), table(*layout.table), moveTo(layout.moveTo) {
+YagiWindow::YagiWindow(State &, const Layout &layout) : table(*layout.table), moveTo(layout.moveTo) {
     design(layout.caption, 10320, 6240);
     const int n = int(layout.elements.size());
 
@@ -52,16 +33,12 @@ YagiWindow::YagiWindow(State &state, const Layout &layout)
     for (int i = 0; i < n; ++i) {
         const Element &e = layout.elements[i];
         makeLabel(this, e.drawingName, e.drawingCaption, {xs[i] - 720, 840, 1440, 255},
-                  {.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignHCenter});
+                  withAlign(Looks::prompt, Qt::AlignHCenter));
     }
     for (int i = 0; i + 1 < n; ++i) {
         auto *label = makeLabel(this, layout.spacingNames[i], QString(),
                                 {(xs[i] + xs[i + 1]) / 2 - 600, 2700, 1200, 255},
-                                {.family = SansSerif,
-                                 .points = 8.25,
-                                 .bold = true,
-                                 .fore = Colours::red,
-                                 .align = Qt::AlignHCenter});
+                                withAlign(Looks::drawnRed, Qt::AlignHCenter));
         label->hide();
         spacings.push_back(label);
     }
@@ -93,7 +70,6 @@ YagiWindow::YagiWindow(State &state, const Layout &layout)
 }
 
 void YagiWindow::emptyResults() {
-    st.frequenza = 1;
     Frame1->hide();
     for (QLabel *s : spacings)
         s->hide();
@@ -120,7 +96,6 @@ void YagiWindow::txtfrequenza_Change() {
     Frame1->show();
     for (QLabel *s : spacings)
         s->show();
-    st = {f, d, lastElement, lastSpacing};
 }
 
 void YagiWindow::cmdgamma_Click() {

@@ -10,33 +10,11 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-
-// One beam: per element its length constant (cm x MHz) and, between
-// neighbours, the spacing as a fraction of the wavelength.
-struct YagiTable {
-    std::vector<double> lengthConstants;
-    std::vector<double> spacingFractions;
-    // The last spacing always, and in some beams the last element, is rounded
-    // through text and so shows without a thousands separator.
-    bool lastElementThroughText = false;
-};
-const YagiTable &yagi3Table();
-const YagiTable &yagi5Table();
-
-struct YagiDesign {
-    std::vector<double> elementsCm, spacingsCm;
-};
-// The frequency must be above 0.
-YagiDesign yagiDesign(const YagiTable &table, double mhz);
+struct YagiTable;
 
 // The window both beams share; each adds its names, captions and drawing.
 class YagiWindow : public Form {
   public:
-    struct State {
-        double frequenza = 0; // 1 after an entry of 0 or less
-        YagiDesign results;
-        double lastElement = 0, lastSpacing = 0; // the values rounded through text
-    };
     void txtfrequenza_Change();
     void cmdgamma_Click();
     // What no frequency shows, and every value the window cannot use: no results.
@@ -57,7 +35,6 @@ class YagiWindow : public Form {
     YagiWindow(State &state, const Layout &layout);
 
   private:
-    State &st;
     const YagiTable &table;
     QPoint moveTo;
     std::vector<QString> captions;

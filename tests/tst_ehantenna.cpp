@@ -1,14 +1,20 @@
 // The EH antennas, standard and STAR versions.
 #include "antennachecks.h"
-#include "antennas/ehantenna.h"
+#include "antennas/calc/ehantenna.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 
 #include <QGroupBox>
 
 namespace {
-const QString attention = QStringLiteral("  ATTENZIONE");
-}
+constexpr const char *missing = "MANCANO DATI", *attention = "  ATTENZIONE",
+                     *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI", *error = "MESSAGGIO DI ERRORE";
+} // namespace
+
+// The STAR version computed, before a refusal that leaves the results as they are.
+#define STAR_COMPUTED                                                                                        \
+    "txtfrequenza=7.05;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=4;txtdiametrobobina=50;"         \
+    "cmdcalcola;"
 
 class TestEhAntenna : public QObject {
     Q_OBJECT
@@ -101,25 +107,25 @@ class TestEhAntenna : public QObject {
         QVERIFY(!child(w, "Label10")->isHidden());
     }
 
+    // Any input missing or negative: the message, the cursor in the frequency.
     void standardRefusals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("no frequency") << QStringList{"", "5", "3"};
-        QTest::newRow("coil length 0") << QStringList{"7.05", "5", "0"};
-        QTest::newRow("one negative") << QStringList{"7.05", "-5", "3"};
-        QTest::newRow("two negatives") << QStringList{"-7.05", "-5", "3"};
-        QTest::newRow("three negatives") << QStringList{"-7.05", "-5", "-3"};
+        refusalRows({
+            {"frmEH", "txtfrequenza=;txtdiametro=5;txtlbobina=3;cmdcalcola", missing, attention,
+             "txtfrequenza", "lblc1="},
+            {"frmEH", "txtfrequenza=7.05;txtdiametro=5;txtlbobina=0;cmdcalcola", missing, attention,
+             "txtfrequenza", "lblc1="},
+            {"frmEH", "txtfrequenza=7.05;txtdiametro=-5;txtlbobina=3;cmdcalcola", missing, attention,
+             "txtfrequenza", "lblc1="},
+            {"frmEH", "txtfrequenza=-7.05;txtdiametro=-5;txtlbobina=3;cmdcalcola", missing, attention,
+             "txtfrequenza", "lblc1="},
+            {"frmEH", "txtfrequenza=-7.05;txtdiametro=-5;txtlbobina=-3;cmdcalcola", missing, attention,
+             "txtfrequenza", "lblc1="},
+        });
     }
     void standardRefusals() {
-        QFETCH(QStringList, inputs);
-        AlertRecorder alerts;
-        Form *w = standard(inputs[0], inputs[1], inputs[2]);
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, MissingData);
-        QCOMPARE(alerts.last().title, attention);
-        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-        // No computation has succeeded: the notes stay hidden, the results empty.
-        QVERIFY(child(w, "Label8")->isHidden());
-        QCOMPARE(labelText(w, "lblc1"), QString());
+        checkRefusal();
+        // No computation has succeeded: the notes stay hidden.
+        QVERIFY(child(FormRegistry::instance().openInstance("frmEH"), "Label8")->isHidden());
     }
 
     void standardPrintKeepsTheButtons() {
@@ -130,8 +136,6 @@ class TestEhAntenna : public QObject {
         for (const char *b : {"cmdcalcola", "cmdesci", "cmdstampa"})
             QVERIFY2(!button(w, b)->isHidden(), b);
     }
-
-    // --- STAR version ---
 
     // The standard version's arithmetic called directly, on 7.05 MHz above.
     void standardWorkedNumbers_data() {
@@ -152,6 +156,8 @@ class TestEhAntenna : public QObject {
         QTest::newRow("turns of L 2") << double(r.turns2) << 12.9 << 1e-5;
     }
     void standardWorkedNumbers() { checkWorked(); }
+
+    // --- STAR version ---
 
     // The STAR version's arithmetic called directly, on 7.05 MHz below.
     void starWorkedNumbers_data() {
@@ -222,39 +228,32 @@ class TestEhAntenna : public QObject {
         QVERIFY(!child(w, "Label11")->isHidden());
     }
 
+    // Missing or negative inputs, and a wire too thick for the cylinders:
+    // the message, and the results of the last computation stay.
     void starRefusals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no pitch") << QStringList{"7.05", "50", "6", "2", "", "50"} << MissingData;
-        QTest::newRow("one negative") << QStringList{"7.05", "-50", "6", "2", "4", "50"} << MissingData;
-        QTest::newRow("two negatives") << QStringList{"-7.05", "-50", "6", "2", "4", "50"} << MissingData;
-        QTest::newRow("all negative") << QStringList{"-7.05", "-50", "-6", "-2", "-4", "-50"} << MissingData;
-        QTest::newRow("wire as thick as the cylinders")
-            << QStringList{"7.05", "50", "6", "50", "50", "50"} << ImpossibleCalculation;
-        QTest::newRow("wire thicker than the cylinders")
-            << QStringList{"7.05", "50", "6", "80", "80", "50"} << ImpossibleCalculation;
-        // Ten times thicker: the stray capacitance is negative although the total is not.
-        QTest::newRow("wire ten times the cylinders")
-            << QStringList{"7.05", "50", "6", "500", "500", "50"} << ImpossibleCalculation;
+        const char *kept = "lblctot=LA CAPACITA' TOTALE E'  20,9 pF";
+        refusalRows({
+            {"frmEHstar", STAR_COMPUTED "txtspaziatura=;cmdcalcola", missing, attention, "txtfrequenza",
+             kept},
+            {"frmEHstar", STAR_COMPUTED "txtdiametro=-50;cmdcalcola", missing, attention, "txtfrequenza",
+             kept},
+            {"frmEHstar", STAR_COMPUTED "txtfrequenza=-7.05;txtdiametro=-50;cmdcalcola", missing, attention,
+             "txtfrequenza", kept},
+            {"frmEHstar",
+             STAR_COMPUTED "txtfrequenza=-7.05;txtdiametro=-50;txtratio=-6;txtsezfilo=-2;txtspaziatura=-4;"
+                           "txtdiametrobobina=-50;cmdcalcola",
+             missing, attention, "txtfrequenza", kept},
+            // A wire as thick as the cylinders, thicker, and ten times thicker
+            // (the stray capacitance negative although the total is not).
+            {"frmEHstar", STAR_COMPUTED "txtsezfilo=50;txtspaziatura=50;cmdcalcola", impossible, error, "",
+             kept},
+            {"frmEHstar", STAR_COMPUTED "txtsezfilo=80;txtspaziatura=80;cmdcalcola", impossible, error, "",
+             kept},
+            {"frmEHstar", STAR_COMPUTED "txtsezfilo=500;txtspaziatura=500;cmdcalcola", impossible, error, "",
+             kept},
+        });
     }
-    void starRefusals() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        Form *w = star({"7.05", "50", "6", "2", "4", "50"});
-        const QString before = labelText(w, "lblctot");
-        const char *names[] = {"txtfrequenza", "txtdiametro",   "txtratio",
-                               "txtsezfilo",   "txtspaziatura", "txtdiametrobobina"};
-        for (int i = 0; i < 6; ++i)
-            type(w, names[i], inputs[i]);
-        field(w, "txtratio")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, message == MissingData ? attention : QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-        QCOMPARE(labelText(w, "lblctot"), before);
-    }
+    void starRefusals() { checkRefusal(); }
 
     void starRefusedFirstShowsTheEmptyFrames() {
         AlertRecorder alerts;

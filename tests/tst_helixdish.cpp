@@ -1,7 +1,7 @@
 // The helix, the discone and the three dish calculators.
+#include "antennas/calc/discone.h"
 #include "antennas/calc/dish.h"
-#include "antennas/discone.h"
-#include "antennas/helix.h"
+#include "antennas/calc/helix.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
 #include "extremerows.h"

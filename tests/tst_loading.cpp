@@ -1,12 +1,18 @@
 // Loads for short radiators: top hat, tapped base coil, linear loading, linear trap.
 #include "antennachecks.h"
-#include "antennas/loading.h"
+#include "antennas/calc/loading.h"
 #include "extremerows.h"
 
 namespace {
-const QString error = QStringLiteral("MESSAGGIO DI ERRORE");
-const QString advice = QStringLiteral("MESSAGGIO DI AVVISO");
+constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
+                     *error = "MESSAGGIO DI ERRORE", *advice = "MESSAGGIO DI AVVISO";
 } // namespace
+
+// The top hat and the tapped coil computed once, so that a refusal is seen to
+// keep the results.
+#define HAT_COMPUTED "txtfrequenza=7.05;txtdiametro=3;txtlunghezza=5;cmdcalcola;"
+#define TAP_COMPUTED                                                                                         \
+    "txtf=7.05;txtdiambobina=50;txtlungantenna=5;txtdiamant=30;txtlungL1=10;txtlungL2=60;cmdcalcola;"
 
 class TestLoading : public QObject {
     Q_OBJECT
@@ -57,38 +63,25 @@ class TestLoading : public QObject {
                                      "lblcapacita=CAPACITA' RICHIESTA in pF : " + numbers[4],
                                      "lbldiamcappello=DIAMETRO DEL CAPPELLO in cm. : " + numbers[5],
                                      "lblc=" + numbers[4] + " pF"}));
-        QCOMPARE(FormRegistry::instance().state<frmcappello>("frmcappello").H, inputs[2].toDouble() * 100);
     }
 
+    // Nothing half written: the earlier results all stay.
     void topHatRefusals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("needs no load") << QStringList{"7.2", "3", "10"} << "L'ANTENNA NON RICHIEDE CARICO";
-        QTest::newRow("no diameter") << QStringList{"7.05", "", "5"} << MissingData;
-        QTest::newRow("two negatives") << QStringList{"-7.05", "-3", "5"} << MissingData;
-        QTest::newRow("shorter than its diameter")
-            << QStringList{"7.05", "3", "0.01"} << ImpossibleCalculation;
-        QTest::newRow("capacitance beyond 16 bits")
-            << QStringList{"1.8", "3", "0.1"} << ImpossibleCalculation;
+        const char *kept = "lblgradi=CORRISPONDE A GRADI ELETTRICI : 42|lblc=75 pF|"
+                           "lbldiamcappello=DIAMETRO DEL CAPPELLO in cm. : 212";
+        refusalRows({
+            {"frmcappello", HAT_COMPUTED "txtfrequenza=7.2;txtlunghezza=10;cmdcalcola",
+             "L'ANTENNA NON RICHIEDE CARICO", advice, "txtlunghezza", kept},
+            {"frmcappello", HAT_COMPUTED "txtdiametro=;cmdcalcola", missing, error, "txtlunghezza", kept},
+            {"frmcappello", HAT_COMPUTED "txtfrequenza=-7.05;txtdiametro=-3;cmdcalcola", missing, error,
+             "txtlunghezza", kept},
+            // Shorter than its diameter; a capacitance beyond 16 bits.
+            {"frmcappello", HAT_COMPUTED "txtlunghezza=0.01;cmdcalcola", impossible, error, "", kept},
+            {"frmcappello", HAT_COMPUTED "txtfrequenza=1.8;txtlunghezza=0.1;cmdcalcola", impossible, error,
+             "", kept},
+        });
     }
-    void topHatRefusals() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        Form *w = filled("frmcappello", hatFields, {"7.05", "3", "5"});
-        click(w, "cmdcalcola");
-        for (int i = 0; i < 3; ++i)
-            type(w, hatFields[i], inputs[i]);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, message.startsWith("L'ANTENNA") ? advice : error);
-        if (message != ImpossibleCalculation) QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
-        // Nothing half written: the earlier results all stay.
-        CHECK_LABELS(w, (QStringList{"lblgradi=CORRISPONDE A GRADI ELETTRICI : 42", "lblc=75 pF",
-                                     "lbldiamcappello=DIAMETRO DEL CAPPELLO in cm. : 212"}));
-    }
+    void topHatRefusals() { checkRefusal(); }
 
     void topHatWarns() {
         auto *w = openForm<Form>("frmcappello");
@@ -124,37 +117,25 @@ class TestLoading : public QObject {
         QVERIFY(!child(w, "lblnotaspire")->isHidden());
     }
 
+    // Any field emptied, or a negative coil, is missing data.
     void tappedCoilRefusals_data() {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("too long") << 2 << "10.5"
-                                  << "RADIATORE TROPPO LUNGO"
-                                  << "txtlungantenna";
-        for (int i = 0; i < 6; ++i)
-            QTest::addRow("empty %d", i) << i << "" << MissingData << "txtf";
-        QTest::newRow("negative coil") << 1 << "-50" << MissingData << "txtf";
-        QTest::newRow("thick radiator") << 3 << "9000" << ImpossibleCalculation << QString();
+        const char *kept = "lblspireL1=LA BOBINA L 1 E' FORMATA DA :   3,9 SPIRE IN ARIA|"
+                           "lblspire2=LA BOBINA L2  E' FORMATA DA : 16,5 SPIRE IN ARIA";
+        refusalRows({
+            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=10.5;cmdcalcola", "RADIATORE TROPPO LUNGO", advice,
+             "txtlungantenna", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtf=;cmdcalcola", missing, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=;cmdcalcola", missing, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=;cmdcalcola", missing, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=;cmdcalcola", missing, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungL1=;cmdcalcola", missing, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungL2=;cmdcalcola", missing, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=-50;cmdcalcola", missing, error, "txtf", kept},
+            // A radiator too thick for its length.
+            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=9000;cmdcalcola", impossible, error, "", kept},
+        });
     }
-    void tappedCoilRefusals() {
-        QFETCH(int, field);
-        QFETCH(QString, value);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        Form *w = filled("frmcaricoauto", tapFields, {"7.05", "50", "5", "30", "10", "60"});
-        click(w, "cmdcalcola");
-        type(w, tapFields[field], value);
-        button(w, "cmdcalcola")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, message.startsWith("RADIATORE") ? advice : error);
-        if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), ::field(w, cursor));
-        QCOMPARE(labelText(w, "lblspireL1"), QString("LA BOBINA L 1 E' FORMATA DA :   3,9 SPIRE IN ARIA"));
-        QCOMPARE(labelText(w, "lblspire2"), QString("LA BOBINA L2  E' FORMATA DA : 16,5 SPIRE IN ARIA"));
-    }
+    void tappedCoilRefusals() { checkRefusal(); }
 
     void tappedCoilWarns() {
         auto *w = openForm<Form>("frmcaricoauto");
@@ -224,34 +205,20 @@ class TestLoading : public QObject {
     }
 
     void linearLoadingRefusals_data() {
-        QTest::addColumn<QString>("mhz");
-        QTest::addColumn<QString>("arm");
-        QTest::addColumn<QString>("message");
-        const QString range = QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO");
-        QTest::newRow("too short") << "7.05"
-                                   << "6.4" << range;
-        // Below 90 degrees yet longer than the quarter wave: nothing to load.
-        QTest::newRow("longer than a quarter wave") << "7.05"
-                                                    << "10.5" << range;
-        QTest::newRow("no frequency") << ""
-                                      << "7" << MissingData;
-        QTest::newRow("two negatives") << "-7.05"
-                                       << "-10.5" << MissingData;
+        const char *range = "BRACCIO TROPPO LUNGO O TROPPO CORTO";
+        refusalRows({
+            {"frmcaricolineare", "txtfrequenza=7.05;txtlunghezzabraccio=6.4;cmdcalcola", range, error,
+             "txtlunghezzabraccio", "lblcarico="},
+            // Below 90 degrees yet longer than the quarter wave: nothing to load.
+            {"frmcaricolineare", "txtfrequenza=7.05;txtlunghezzabraccio=10.5;cmdcalcola", range, error,
+             "txtlunghezzabraccio", "lblcarico="},
+            {"frmcaricolineare", "txtfrequenza=;txtlunghezzabraccio=7;cmdcalcola", missing, error,
+             "txtlunghezzabraccio", "lblcarico="},
+            {"frmcaricolineare", "txtfrequenza=-7.05;txtlunghezzabraccio=-10.5;cmdcalcola", missing, error,
+             "txtlunghezzabraccio", "lblcarico="},
+        });
     }
-    void linearLoadingRefusals() {
-        QFETCH(QString, mhz);
-        QFETCH(QString, arm);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        Form *w = filled("frmcaricolineare", {"txtfrequenza", "txtlunghezzabraccio"}, {mhz, arm});
-        button(w, "cmdcalcola")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, error);
-        QCOMPARE(w->focusWidget(), field(w, "txtlunghezzabraccio"));
-        QCOMPARE(labelText(w, "lblcarico"), QString());
-    }
+    void linearLoadingRefusals() { checkRefusal(); }
 
     void linearLoadingLimits() {
         // 55 and 90 degrees are both accepted where the arm is shorter than the quarter wave.
@@ -299,35 +266,19 @@ class TestLoading : public QObject {
     }
 
     void linearTrapRefusals_data() {
-        QTest::addColumn<QString>("f1");
-        QTest::addColumn<QString>("f2");
-        QTest::addColumn<QString>("message");
-        const QString close = QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE");
-        QTest::newRow("too close") << "8"
-                                   << "7.05" << close;
-        QTest::newRow("reversed") << "7.05"
-                                  << "14.15" << close;
-        // Inside the accepted band, yet the extension would be negative.
-        QTest::newRow("no extension left") << "8.4"
-                                           << "7" << close;
-        QTest::newRow("no lower frequency") << "14.15"
-                                            << "" << MissingData;
-        QTest::newRow("two negatives") << "-7"
-                                       << "-14" << MissingData;
+        const char *close = "FREQUENZE TROPPO VICINE O ERRATE";
+        refusalRows({
+            {"frmtrappolalineare", "txtf1=8;txtf2=7.05;cmdcalcola", close, error, "txtf1", ""},
+            {"frmtrappolalineare", "txtf1=7.05;txtf2=14.15;cmdcalcola", close, error, "txtf1", ""},
+            // Inside the accepted band, yet the extension would be negative.
+            {"frmtrappolalineare", "txtf1=8.4;txtf2=7;cmdcalcola", close, error, "txtf1", ""},
+            {"frmtrappolalineare", "txtf1=14.15;txtf2=;cmdcalcola", missing, error, "txtf1", ""},
+            {"frmtrappolalineare", "txtf1=-7;txtf2=-14;cmdcalcola", missing, error, "txtf1", ""},
+        });
     }
     void linearTrapRefusals() {
-        QFETCH(QString, f1);
-        QFETCH(QString, f2);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        Form *w = filled("frmtrappolalineare", {"txtf1", "txtf2"}, {f1, f2});
-        field(w, "txtf2")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, error);
-        QCOMPARE(w->focusWidget(), field(w, "txtf1"));
-        QVERIFY(child(w, "lbla")->isHidden());
+        checkRefusal();
+        QVERIFY(child(FormRegistry::instance().openInstance("frmtrappolalineare"), "lbla")->isHidden());
     }
 
     void linearTrapNeedsRoomForTheExtension() {

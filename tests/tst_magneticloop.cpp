@@ -1,18 +1,26 @@
 // The small transmitting magnetic loop and its two help pages.
 #include "antennachecks.h"
-#include "antennas/magneticloop.h"
+#include "antennas/calc/magneticloop.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
 
 #include <QDate>
 #include <QGroupBox>
 
+namespace {
+constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
+                     *error = "MESSAGGIO DI ERRORE";
+} // namespace
+
+// The circle of 100 cm computed, before a refusal that leaves its results as they were.
+#define LOOP_COMPUTED "Option1_0;txtdiametro=100;txtsezione=22;txtmhz=7.05;txtwatt=100;cmdcalcola;"
+
 class TestMagneticLoop : public QObject {
     Q_OBJECT
 
-    frmloop *computed(int shape, const QString &diameter, const QString &tube = "22",
-                      const QString &mhz = "7.05", const QString &watts = "100") {
-        auto *w = openForm<frmloop>("frmloop");
+    Form *computed(int shape, const QString &diameter, const QString &tube = "22",
+                   const QString &mhz = "7.05", const QString &watts = "100") {
+        auto *w = openForm<Form>("frmloop");
         click(w, QStringLiteral("Option1_%1").arg(shape));
         type(w, "txtdiametro", diameter);
         type(w, "txtsezione", tube);
@@ -79,7 +87,6 @@ class TestMagneticLoop : public QObject {
         QVERIFY(control<QGroupBox>(w, "fraforma")->isHidden());
         const QRect title = control<QLabel>(w, "lblfantasma")->geometry();
         QCOMPARE(control<QLabel>(w, "lblarea")->x(), title.right() + 1 + px(200));
-        QCOMPARE(FormRegistry::instance().state<frmloop>("frmloop").sezione, 22 * 0.03937);
     }
 
     void circleLengthIsWholeCentimetres() {
@@ -111,57 +118,23 @@ class TestMagneticLoop : public QObject {
     }
     void workedNumbers() { checkWorked(); }
 
+    // The earlier results stay after every refusal.
     void refusals_data() {
-        QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("tube");
-        QTest::addColumn<QString>("mhz");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("empty diameter") << ""
-                                        << "22"
-                                        << "7.05" << MissingData;
-        QTest::newRow("no frequency") << "100"
-                                      << "22"
-                                      << "abc" << MissingData;
-        // Negative sizes stop without a word, however many there are.
-        QTest::newRow("one negative") << "-100"
-                                      << "22"
-                                      << "7.05" << QString();
-        QTest::newRow("two negatives") << "-100"
-                                       << "22"
-                                       << "-7.05" << QString();
-        QTest::newRow("three negatives") << "-100"
-                                         << "-22"
-                                         << "-7.05" << QString();
-        QTest::newRow("circle beyond 16 bits") << "20000"
-                                               << "22"
-                                               << "7.05" << ImpossibleCalculation;
-        // A 22 mm tube bent into a 2 cm circle would have a negative inductance.
-        QTest::newRow("tube thicker than its loop") << "2"
-                                                    << "22"
-                                                    << "7.05" << ImpossibleCalculation;
+        const char *kept = "lbllunghezza=314|lblCT=209,5";
+        refusalRows({
+            {"frmloop", LOOP_COMPUTED "txtdiametro=;cmdcalcola", missing, error, "txtdiametro", kept},
+            {"frmloop", LOOP_COMPUTED "txtmhz=abc;cmdcalcola", missing, error, "txtdiametro", kept},
+            // Negative sizes stop without a word, however many there are.
+            {"frmloop", LOOP_COMPUTED "txtdiametro=-100;cmdcalcola", "", "", "", kept},
+            {"frmloop", LOOP_COMPUTED "txtdiametro=-100;txtmhz=-7.05;cmdcalcola", "", "", "", kept},
+            {"frmloop", LOOP_COMPUTED "txtdiametro=-100;txtsezione=-22;txtmhz=-7.05;cmdcalcola", "", "", "",
+             kept},
+            {"frmloop", LOOP_COMPUTED "txtdiametro=20000;cmdcalcola", impossible, error, "", kept},
+            // A 22 mm tube bent into a 2 cm circle would have a negative inductance.
+            {"frmloop", LOOP_COMPUTED "txtdiametro=2;cmdcalcola", impossible, error, "", kept},
+        });
     }
-    void refusals() {
-        QFETCH(QString, diameter);
-        QFETCH(QString, tube);
-        QFETCH(QString, mhz);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = computed(0, "100");
-        type(w, "txtdiametro", diameter);
-        type(w, "txtsezione", tube);
-        type(w, "txtmhz", mhz);
-        field(w, "txtwatt")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), message.isEmpty() ? size_t(0) : size_t(1));
-        if (!message.isEmpty()) {
-            QCOMPARE(alerts.last().text, message);
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        }
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
-        // The earlier results stay.
-        QCOMPARE(labelText(w, "lbllunghezza"), QString("314"));
-        QCOMPARE(labelText(w, "lblCT"), QString("209,5"));
-    }
+    void refusals() { checkRefusal(); }
 
     void missingDataHidesTheShapesAllTheSame() {
         AlertRecorder alerts;
@@ -179,7 +152,6 @@ class TestMagneticLoop : public QObject {
         QVERIFY(control<QLabel>(w, "lblfantasma")->isHidden());
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lbllunghezza"), QString());
-        QCOMPARE(FormRegistry::instance().state<frmloop>("frmloop").results.lengthCm, 400.0);
     }
 
     void printShowsTheDateInsteadOfTheButtons() {
@@ -202,7 +174,7 @@ class TestMagneticLoop : public QObject {
     }
 
     void helpPagesOpenModal() {
-        auto *w = openForm<frmloop>("frmloop");
+        auto *w = openForm<Form>("frmloop");
         QCOMPARE(modalOpenedBy(w, "cmdinfo"), QString("frminfoloop"));
         QCOMPARE(modalOpenedBy(w, "cmdcondensatore"), QString("frmhelpcondensatore"));
         Forms::open("frminfoloop", Mode::Modeless);

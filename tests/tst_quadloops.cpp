@@ -1,7 +1,7 @@
 // Quads and wire loops: single and two-element quad, delta, rectangular and HEN loops.
 #include "antennachecks.h"
 #include "antennas/calc/loops.h"
-#include "antennas/quad.h"
+#include "antennas/calc/quad.h"
 #include "extremerows.h"
 
 class TestQuadLoops : public QObject {
@@ -178,8 +178,6 @@ class TestQuadLoops : public QObject {
         QCOMPARE(labelText(w, "lbladatt"), QString("3,50 mt."));
     }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
     // The arithmetic called directly, on the worked examples the windows show.
     void workedNumbers_data() {
         workedColumns();
@@ -227,6 +225,8 @@ class TestQuadLoops : public QObject {
     }
     void twoElementQuadSlipsShowNoZero() { checkNoZeroShown(); }
 
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("quad loop 0.01 MHz")

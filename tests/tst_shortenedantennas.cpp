@@ -1,15 +1,20 @@
 // Shortened radiators with loading coils: vertical, base-loaded vertical, dipole.
 #include "antennachecks.h"
-#include "antennas/shortenedantennas.h"
+#include "antennas/calc/shortenedantennas.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
 
 namespace {
-const QString tooLong = QStringLiteral("RADIATORE PIU' LUNGO DI 1/2 LAMBDA");
-const QString tooFar = QStringLiteral("DISTANZA ECCESSIVA");
-const QString advice = QStringLiteral("MESSAGGIO DI AVVISO");
-const QString error = QStringLiteral("MESSAGGIO DI ERRORE");
+constexpr const char *tooLong = "RADIATORE PIU' LUNGO DI 1/2 LAMBDA", *tooFar = "DISTANZA ECCESSIVA",
+                     *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
+                     *advice = "MESSAGGIO DI AVVISO", *error = "MESSAGGIO DI ERRORE";
 } // namespace
+
+// Each window computed once, so that a refusal is seen to keep the results.
+#define VERTICAL_COMPUTED "txtfrequenza=7.05;txtdiametro=10;txtdistanza=1;txtlunghezza=3;cmdcalcola;"
+#define BASE_COMPUTED                                                                                        \
+    "txtfrequenza=7.05;txtlunghezzarad=5;txtdiametrorad=3;txtdiametrobob=5;txtlunghezzabob=10;cmdcalcola;"
+#define DIPOLE_COMPUTED "txtfrequenza=7.05;txtdiametro=2;txtdistanza=2;txtlunghezza=14;cmdcalcola;"
 
 class TestShortenedAntennas : public QObject {
     Q_OBJECT
@@ -72,44 +77,26 @@ class TestShortenedAntennas : public QObject {
     }
 
     void verticalRefusals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("half a wave") << QStringList{"7", "10", "1", "10.15"} << tooLong << advice
-                                     << "txtlunghezza";
-        QTest::newRow("coil at the top")
-            << QStringList{"7.05", "10", "3", "3"} << tooFar << advice << "txtdistanza";
-        QTest::newRow("coil at the base")
-            << QStringList{"7.05", "10", "0", "3"} << MissingData << error << "txtlunghezza";
-        QTest::newRow("two negatives")
-            << QStringList{"-7.05", "-10", "1", "3"} << MissingData << error << "txtlunghezza";
-        QTest::newRow("three negatives")
-            << QStringList{"-7.05", "-10", "-1", "3"} << MissingData << error << "txtlunghezza";
-        // A coil a centimetre below the tip would need a negative inductance;
-        // the cursor stays where it was.
-        QTest::newRow("coil at the tip")
-            << QStringList{"7.05", "10", "2.99", "3"} << ImpossibleCalculation << error << QString();
+        const char *kept = "lblind=20,71";
+        refusalRows({
+            {"frmvertaccorciata", VERTICAL_COMPUTED "txtfrequenza=7;txtlunghezza=10.15;cmdcalcola", tooLong,
+             advice, "txtlunghezza", kept},
+            {"frmvertaccorciata", VERTICAL_COMPUTED "txtdistanza=3;cmdcalcola", tooFar, advice, "txtdistanza",
+             kept},
+            {"frmvertaccorciata", VERTICAL_COMPUTED "txtdistanza=0;cmdcalcola", missing, error,
+             "txtlunghezza", kept},
+            {"frmvertaccorciata", VERTICAL_COMPUTED "txtfrequenza=-7.05;txtdiametro=-10;cmdcalcola", missing,
+             error, "txtlunghezza", kept},
+            {"frmvertaccorciata",
+             VERTICAL_COMPUTED "txtfrequenza=-7.05;txtdiametro=-10;txtdistanza=-1;cmdcalcola", missing, error,
+             "txtlunghezza", kept},
+            // A coil a centimetre below the tip would need a negative
+            // inductance; the cursor stays where it was.
+            {"frmvertaccorciata", VERTICAL_COMPUTED "txtdistanza=2.99;cmdcalcola", impossible, error, "",
+             kept},
+        });
     }
-    void verticalRefusals() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        QFETCH(QString, title);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        const QStringList names{"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
-        Form *w = filled("frmvertaccorciata", names, {"7.05", "10", "1", "3"});
-        click(w, "cmdcalcola");
-        for (int i = 0; i < 4; ++i)
-            type(w, names[i], inputs[i]);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, title);
-        QCOMPARE(w->focusWidget(), cursor.isEmpty() ? child(w, "cmdesci") : child(w, cursor));
-        QCOMPARE(labelText(w, "lblind"), QString("20,71"));
-    }
+    void verticalRefusals() { checkRefusal(); }
 
     void verticalOpensTheCoilDesigner() {
         auto *w = openForm<Form>("frmvertaccorciata");
@@ -158,38 +145,24 @@ class TestShortenedAntennas : public QObject {
         CHECK_LABELS(w, expected);
     }
 
+    // Negative sizes stop without a word, however many there are.
     void baseLoadedRefusals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("needs no coil")
-            << QStringList{"7.2", "10", "3", "5", "10"} << "L'ANTENNA NON RICHIEDE BOBINA";
-        QTest::newRow("no coil length") << QStringList{"7.05", "5", "3", "5", ""} << MissingData;
-        QTest::newRow("one negative") << QStringList{"7.05", "5", "-3", "5", "10"} << QString();
-        QTest::newRow("two negatives") << QStringList{"7.05", "5", "-3", "-5", "10"} << QString();
-        QTest::newRow("all negative") << QStringList{"-7.05", "-5", "-3", "-5", "-10"} << QString();
-        QTest::newRow("short and thick")
-            << QStringList{"7.05", "0.01", "3", "5", "10"} << ImpossibleCalculation;
+        const char *kept = "lblspire=numero spire occorrenti : 20,1";
+        refusalRows({
+            {"frmAntAcc", BASE_COMPUTED "txtfrequenza=7.2;txtlunghezzarad=10;cmdcalcola",
+             "L'ANTENNA NON RICHIEDE BOBINA", advice, "txtlunghezzarad", kept},
+            {"frmAntAcc", BASE_COMPUTED "txtlunghezzabob=;cmdcalcola", missing, error, "txtlunghezzarad",
+             kept},
+            {"frmAntAcc", BASE_COMPUTED "txtdiametrorad=-3;cmdcalcola", "", "", "", kept},
+            {"frmAntAcc", BASE_COMPUTED "txtdiametrorad=-3;txtdiametrobob=-5;cmdcalcola", "", "", "", kept},
+            {"frmAntAcc",
+             BASE_COMPUTED "txtfrequenza=-7.05;txtlunghezzarad=-5;txtdiametrorad=-3;txtdiametrobob=-5;"
+                           "txtlunghezzabob=-10;cmdcalcola",
+             "", "", "", kept},
+            {"frmAntAcc", BASE_COMPUTED "txtlunghezzarad=0.01;cmdcalcola", impossible, error, "", kept},
+        });
     }
-    void baseLoadedRefusals() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        const QStringList names{"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob",
-                                "txtlunghezzabob"};
-        Form *w = filled("frmAntAcc", names, {"7.05", "5", "3", "5", "10"});
-        click(w, "cmdcalcola");
-        for (int i = 0; i < 5; ++i)
-            type(w, names[i], inputs[i]);
-        button(w, "cmdchiudi")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), message.isEmpty() ? size_t(0) : size_t(1));
-        if (!message.isEmpty()) QCOMPARE(alerts.last().text, message);
-        if (message == MissingData) QCOMPARE(alerts.last().title, error);
-        if (message.startsWith("L'ANTENNA")) QCOMPARE(alerts.last().title, advice);
-        if (message != ImpossibleCalculation && !message.isEmpty())
-            QCOMPARE(w->focusWidget(), field(w, "txtlunghezzarad"));
-        QCOMPARE(labelText(w, "lblspire"), QString("numero spire occorrenti : 20,1"));
-    }
+    void baseLoadedRefusals() { checkRefusal(); }
 
     void baseLoadedPrintsAndWarns() {
         auto *w = openForm<Form>("frmAntAcc");
@@ -221,41 +194,30 @@ class TestShortenedAntennas : public QObject {
         QVERIFY(!child(w, "lblinduttanza")->isHidden());
     }
 
+    // The earlier inductance stays in view after every refusal.
     void dipoleRefusals_data() {
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("coil at the end") << QStringList{"7.05", "2", "7", "14"} << tooFar << "txtdistanza";
-        QTest::newRow("half a wave") << QStringList{"7.1", "2", "2", "20"} << tooLong << "txtlunghezza";
-        QTest::newRow("no diameter") << QStringList{"7.05", "", "2", "14"} << MissingData << "txtlunghezza";
-        QTest::newRow("two negatives")
-            << QStringList{"7.05", "-2", "-2", "14"} << MissingData << "txtlunghezza";
-        QTest::newRow("four negatives")
-            << QStringList{"-7.05", "-2", "-2", "-14"} << MissingData << "txtlunghezza";
-        // Coils a centimetre from the ends would need a negative inductance;
-        // the cursor stays where it was.
-        QTest::newRow("coils at the ends")
-            << QStringList{"7.05", "10", "6.99", "14"} << ImpossibleCalculation << QString();
+        const char *kept = "lblinduttanza=L'INDUTTANZA DELLA BOBINA E' micro HENRY : 7,18";
+        refusalRows({
+            {"frmtrappolata", DIPOLE_COMPUTED "txtdistanza=7;cmdcalcola", tooFar, advice, "txtdistanza",
+             kept},
+            {"frmtrappolata", DIPOLE_COMPUTED "txtfrequenza=7.1;txtlunghezza=20;cmdcalcola", tooLong, advice,
+             "txtlunghezza", kept},
+            {"frmtrappolata", DIPOLE_COMPUTED "txtdiametro=;cmdcalcola", missing, error, "txtlunghezza",
+             kept},
+            {"frmtrappolata", DIPOLE_COMPUTED "txtdiametro=-2;txtdistanza=-2;cmdcalcola", missing, error,
+             "txtlunghezza", kept},
+            {"frmtrappolata",
+             DIPOLE_COMPUTED "txtfrequenza=-7.05;txtdiametro=-2;txtdistanza=-2;txtlunghezza=-14;cmdcalcola",
+             missing, error, "txtlunghezza", kept},
+            // Coils a centimetre from the ends would need a negative
+            // inductance; the cursor stays where it was.
+            {"frmtrappolata", DIPOLE_COMPUTED "txtdiametro=10;txtdistanza=6.99;cmdcalcola", impossible, error,
+             "", kept},
+        });
     }
     void dipoleRefusals() {
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        const QStringList names{"txtfrequenza", "txtdiametro", "txtdistanza", "txtlunghezza"};
-        Form *w = filled("frmtrappolata", names, {"7.05", "2", "2", "14"});
-        click(w, "cmdcalcola");
-        for (int i = 0; i < 4; ++i)
-            type(w, names[i], inputs[i]);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title,
-                 message == MissingData || message == ImpossibleCalculation ? error : advice);
-        QCOMPARE(w->focusWidget(), cursor.isEmpty() ? child(w, "cmdesci") : child(w, cursor));
-        QVERIFY(!child(w, "lblinduttanza")->isHidden());
-        QCOMPARE(labelText(w, "lblinduttanza"), QString("L'INDUTTANZA DELLA BOBINA E' micro HENRY : 7,18"));
+        checkRefusal();
+        QVERIFY(!child(FormRegistry::instance().openInstance("frmtrappolata"), "lblinduttanza")->isHidden());
     }
 
     void dipoleOpensTheCoilDesignerWhereItIs() {
@@ -266,8 +228,6 @@ class TestShortenedAntennas : public QObject {
         QCOMPARE(w->pos(), before);
     }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
     // The arithmetic called directly, on the worked examples above.
     void workedNumbers_data() {
         workedColumns();
@@ -295,6 +255,8 @@ class TestShortenedAntennas : public QObject {
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
 
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("vertical of 3 m at 0.01 MHz")

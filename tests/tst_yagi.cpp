@@ -1,8 +1,7 @@
 // Beams: three- and five-element Yagi, Moxon rectangle and HB9CV.
 #include "antennachecks.h"
-#include "antennas/hb9cv.h"
-#include "antennas/moxon.h"
-#include "antennas/yagi.h"
+#include "antennas/calc/moxon.h"
+#include "antennas/calc/yagi.h"
 #include "extremerows.h"
 
 class TestBeams : public QObject {
@@ -69,7 +68,6 @@ class TestBeams : public QObject {
             QVERIFY(child(w, "Frame1")->isHidden());
             QVERIFY(child(w, "lblspazriflettore")->isHidden());
         }
-        QCOMPARE(FormRegistry::instance().state<frmyagi3>(window).frequenza, 1.0);
         // So does a value too large to read, quietly, while it is typed.
         AlertRecorder alerts;
         type(w, "txtfrequenza", mhz);
@@ -219,7 +217,6 @@ class TestBeams : public QObject {
             CHECK_LABELS(w, names);
         }
         QVERIFY(alerts.alerts.empty());
-        QCOMPARE(FormRegistry::instance().state<frmhb9cv>("frmhb9cv").frequenza, 1.0);
     }
 
     // Each tap's distance from the centre stands beside its own short arrow,
@@ -242,8 +239,6 @@ class TestBeams : public QObject {
         }
     }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
     // The beams' arithmetic called directly, on the worked examples above.
     void workedNumbers_data() {
         workedColumns();
@@ -278,6 +273,8 @@ class TestBeams : public QObject {
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
 
+    // The plausible extremes of the fields, with long results: no message,
+    // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
         extremeColumns();
         QTest::newRow("three elements 0.01 MHz")

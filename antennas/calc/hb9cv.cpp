@@ -1,0 +1,17 @@
+#include "antennas/calc/hb9cv.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+Hb9cv hb9cv(double mhz) {
+    const double f = mhz;
+    Hb9cv h;
+    h.wavelength = checked::div(300, f);
+    h.reflector = checked::div(150, f);
+    h.radiator = checked::div(139, f);
+    h.spacing = checked::div(37.5, f);
+    h.feedPoint = h.wavelength * 0.072;
+    h.phasingPoint = roundThroughText(h.wavelength * 0.076, 2);
+    h.capacitorPf = floorInt(checked::div(1600, f));
+    return h;
+}

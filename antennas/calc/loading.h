@@ -1,0 +1,55 @@
+#pragma once
+// Loads that bring a short radiator back to resonance: the capacitive top
+// hat, the tapped base coil, linear loading and the linear-element trap.
+#include "common/calc/verdict.h"
+
+// --- Capacitive top hat ---
+
+struct TopHat {
+    Verdict verdict = Verdict::Computed;
+    double degrees = 0, impedance = 0, reactance = 0, picofarads = 0, hatCm = 0;
+    float radiation = 0;
+};
+
+// MHz, mean radiator diameter in cm, radiator length in m. Any input of 0 or
+// below is missing data. A radiator so short for its thickness that its
+// impedance is not positive raises ArithmeticFault.
+TopHat topHat(double mhz, double diameterCm, double lengthM);
+
+// --- Base coil wound as an autotransformer ---
+
+struct TappedBaseCoil {
+    Verdict verdict = Verdict::Computed;
+    double tapMicrohenries = 0, turns1 = 0; // turns1 rounded through "#,##0.#"
+    double degrees = 0, angle = 0, impedance = 0, reactance = 0, coilMicrohenries = 0, turns2 = 0;
+};
+
+// MHz, radiator length in m and mean diameter in mm, coil inner diameter and
+// the two winding lengths in mm. Any input of 0 or below is missing data; a
+// radiator too thick for its length (no positive impedance) raises ArithmeticFault.
+TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiameterMm, double coilDiameterMm,
+                              double length1Mm, double length2Mm);
+
+// --- Linear loading ---
+
+struct LinearLoading {
+    Verdict verdict = Verdict::Computed;
+    double quarter = 0, degrees = 0; // degrees rounded to one decimal through text
+    double shortening = 0, shorteningPercent = 0, armPercent = 0, wireM = 0;
+    double spacingCm = 0; // whole centimetres, rounded down
+};
+
+// MHz and the arm length available in m. Any input of 0 or below is missing
+// data; an arm outside 55 to 90 degrees, or as long as the quarter wave, is OutOfRange.
+LinearLoading linearLoading(double mhz, double armM);
+
+// --- Trap of linear elements ---
+
+struct LinearTrap {
+    Verdict verdict = Verdict::Computed;
+    double wavelength1 = 0, section1 = 0, section2 = 0, trapCm = 0, picofarads = 0; // rounded as shown
+};
+
+// The higher and the lower frequency in MHz. Any input of 0 or below is
+// missing data; frequencies too close for a trap are OutOfRange.
+LinearTrap linearTrap(double higherMhz, double lowerMhz);
