@@ -8,16 +8,6 @@
 class QLabel;
 class QLineEdit;
 
-enum class AcKnown { Wavelength, Frequency, Pulsation, Period };
-
-// Metres, kilohertz, radians per second and milliseconds, unrounded.
-struct AcQuantities {
-    double wavelength = 0, frequency = 0, pulsation = 0, period = 0;
-};
-// x is the known quantity, positive; the other three follow with the
-// window's own constants, which differ between the directions.
-AcQuantities alternatingCurrent(AcKnown known, double x);
-
 class frmcorralternata : public Form {
   public:
     struct State {

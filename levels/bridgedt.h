@@ -1,19 +1,10 @@
 #pragma once
 // The bridged-T attenuator between equal impedances.
 #include "common/forms.h"
-#include "common/calc/verdict.h"
+#include "levels/calc/bridgedt.h"
 
 class QLabel;
 class QLineEdit;
-
-struct BridgedT {
-    Verdict verdict = Verdict::Computed; // MissingData: impedance or attenuation 0 or below
-    float k = 0;                         // voltage ratio of the attenuation
-    double r1 = 0;                       // each series arm: the line impedance itself
-    double r2 = 0;                       // shunt arm
-    double r3 = 0;                       // bridging arm
-};
-BridgedT bridgedT(double ohms, double lossDb);
 
 class frmretiaTponte : public Form {
   public:

@@ -3,18 +3,9 @@
 // output, without load and across a known load.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;
-
-// MissingData: a value of 0 or below; Inverted: the loaded reading above the
-// open-circuit one.
-struct GeneratorResult {
-    Verdict verdict = Verdict::Computed;
-    double ohms = 0; // rounded to 1 decimal
-};
-GeneratorResult generatorResistance(double openVolts, double loadedVolts, double loadOhms);
 
 class frmresgeneratore : public Form {
   public:

@@ -1,29 +1,23 @@
 #include "levels/resistorcurrent.h"
+#include "levels/calc/resistorcurrent.h"
 
 #include "levels/levels.h"
 
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
+#include "common/housestyle.h"
+#include "common/messages.h"
 
 namespace {
-struct Rating {
-    QString caption;
-    double watts;
-};
-const Rating ratings[] = {
-    {QStringLiteral("1/4 WATT"), 0.25}, {QStringLiteral("1/2 WATT"), 0.5}, {QStringLiteral("1 WATT"), 1},
-    {QStringLiteral("2 WATT"), 2},      {QStringLiteral("3 WATT"), 3},     {QStringLiteral("5 WATT"), 5},
-    {QStringLiteral("7 WATT"), 7},      {QStringLiteral("10 WATT"), 10},   {QStringLiteral("12 WATT"), 12},
-    {QStringLiteral("15 WATT"), 15},    {QStringLiteral("20 WATT"), 20},
+// By ResistorRatings.
+const QString ratingCaptions[] = {
+    QStringLiteral("1/4 WATT"), QStringLiteral("1/2 WATT"), QStringLiteral("1 WATT"),
+    QStringLiteral("2 WATT"),   QStringLiteral("3 WATT"),   QStringLiteral("5 WATT"),
+    QStringLiteral("7 WATT"),   QStringLiteral("10 WATT"),  QStringLiteral("12 WATT"),
+    QStringLiteral("15 WATT"),  QStringLiteral("20 WATT"),
 };
 } // namespace
-
-double maximumResistorCurrent(double ohms, double watts) {
-    return roundThroughText(checked::sqrt(checked::div(watts, ohms)), 3);
-}
 
 void registerResistorCurrentWindows(FormRegistry &registry) {
     registry.add<frmcorresistenza>(QStringLiteral("frmcorresistenza"));
@@ -46,7 +40,7 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("WATT"), {240, 960, 2295, 5415},
                              Looks::drawn);
     for (int i = 0; i < 11; ++i)
-        Option1.add(Frame1, i, ratings[i].caption, {240, 360 + i * 450, 1815, 315},
+        Option1.add(Frame1, i, ratingCaptions[i], {240, 360 + i * 450, 1815, 315},
                     {.bold = true, .fore = Colours::black});
     Option1[0]->setChecked(true); // the design's choice
     makeExitButton(this, QStringLiteral("cmdesci"), {8160, 5280, 1695, 495}, QStringLiteral("E S C I"));
@@ -67,7 +61,7 @@ void frmcorresistenza::cmdcalcola_Click() {
         return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), Titles::lowerCaseError);
     const int rating = Option1.chosen();
     if (rating < 0) return;
-    st.i = maximumResistorCurrent(st.r, ratings[rating].watts);
+    st.i = maximumResistorCurrent(st.r, ResistorRatings[rating]);
     lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(st.i));
     lblmaxcorr->show();
 }

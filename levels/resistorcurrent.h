@@ -6,9 +6,6 @@
 class QLabel;
 class QLineEdit;
 
-// I = sqrt(W / R) in amperes, rounded to 3 decimals; R must be positive.
-double maximumResistorCurrent(double ohms, double watts);
-
 class frmcorresistenza : public Form {
   public:
     struct State {

@@ -2,6 +2,7 @@
 // differing constants, and the window's clearing.
 #include "extremerows.h"
 #include "levels/alternatingcurrent.h"
+#include "levels/calc/alternatingcurrent.h"
 #include "testkit.h"
 
 #include <QtTest>

@@ -1,5 +1,6 @@
 // The resistive divider: single-precision current, its display in amperes or
 // milliamperes, and the supply that no divider can share.
+#include "levels/calc/divider.h"
 #include "levels/divider.h"
 #include "testkit.h"
 

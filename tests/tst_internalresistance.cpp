@@ -1,4 +1,5 @@
 // Generator internal resistance from two readings.
+#include "levels/calc/internalresistance.h"
 #include "levels/internalresistance.h"
 #include "testkit.h"
 

@@ -1,6 +1,7 @@
 // Ohm's law with power: the six cases, the refusals and the window's relabelling.
 #include "common/calc/faults.h"
 #include "extremerows.h"
+#include "levels/calc/ohmslaw.h"
 #include "levels/ohmslaw.h"
 #include "testkit.h"
 

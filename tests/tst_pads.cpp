@@ -3,10 +3,10 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "levels/bridgedt.h"
-#include "levels/constantimpedance.h"
-#include "levels/lpads.h"
-#include "levels/tpipads.h"
+#include "levels/calc/bridgedt.h"
+#include "levels/calc/constantimpedance.h"
+#include "levels/calc/lpads.h"
+#include "levels/calc/tpipads.h"
 #include "testkit.h"
 
 #include <QtTest>

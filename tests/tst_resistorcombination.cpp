@@ -1,5 +1,6 @@
 // Resistors in series and parallel: the scaling steps and the refusals.
 #include "extremerows.h"
+#include "levels/calc/resistorcombination.h"
 #include "levels/resistorcombination.h"
 #include "testkit.h"
 

@@ -2,9 +2,9 @@
 // strength between antennas, line-of-sight range and path attenuation.
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "levels/fieldstrength.h"
-#include "levels/lineofsight.h"
-#include "levels/radiatedpower.h"
+#include "levels/calc/fieldstrength.h"
+#include "levels/calc/lineofsight.h"
+#include "levels/calc/radiatedpower.h"
 #include "testkit.h"
 
 #include <QtTest>

@@ -2,6 +2,7 @@
 // and the frequency taking part in the missing-data check.
 #include "common/calc/faults.h"
 #include "extremerows.h"
+#include "levels/calc/voltagedoubler.h"
 #include "levels/voltagedoubler.h"
 #include "testkit.h"
 

@@ -2,6 +2,7 @@
 // skin-effect constants (millimetres, and aluminium as the square root of its
 // resistivity over copper's).
 #include "extremerows.h"
+#include "levels/calc/wireresistance.h"
 #include "levels/wireresistance.h"
 #include "testkit.h"
 

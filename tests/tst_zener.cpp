@@ -1,5 +1,6 @@
 // The zener dropping-resistor calculator: arithmetic, refusals and the window.
 #include "extremerows.h"
+#include "levels/calc/zener.h"
 #include "levels/zener.h"
 #include "testkit.h"
 
