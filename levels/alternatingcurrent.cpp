@@ -13,7 +13,7 @@ void registerAlternatingCurrentWindows(FormRegistry &registry) {
     registry.add<frmcorralternata>(QStringLiteral("frmcorralternata"));
 }
 
-frmcorralternata::frmcorralternata(State &state) : st(state) {
+frmcorralternata::frmcorralternata(State &) {
     design(QStringLiteral("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), 9405, 5865);
     setBackColour(this, QColor(192, 192, 192));
 
@@ -76,28 +76,24 @@ void frmcorralternata::Option1_Click(int index) {
 }
 
 void frmcorralternata::cmdcalcola_Click() {
-    st.x = parseLeadingNumber(txtinput->text());
-    if (checkPositive({st.x}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    const double x = parseLeadingNumber(txtinput->text());
+    if (checkPositive({x}) != Verdict::Computed) return refuse(txtinput, MissingData);
     const int known = Option1.chosen();
     if (known < 0) return;
-    const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), st.x);
-    st.frequency = q.frequency;
-    st.wavelength = q.wavelength;
-    st.pulsation = q.pulsation;
-    st.period = roundThroughText(q.period, 6);
+    const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), x);
 
     const QString frequency =
-        QStringLiteral("LA FREQUENZA E'  ") + formatFixed(st.frequency, 2) + QStringLiteral(" Khz");
+        QStringLiteral("LA FREQUENZA E'  ") + formatFixed(q.frequency, 2) + QStringLiteral(" Khz");
     // A wavelength is a length, and one that shows 0 metres is none; it is
     // written only where it is a result, not where it was typed.
     const QString wavelength =
         known == int(AcKnown::Wavelength)
             ? QString()
-            : QStringLiteral("CORRISPONDE A  ") + formatSize(st.wavelength, 2) + QStringLiteral(" METRI");
-    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(st.pulsation, 2) +
+            : QStringLiteral("CORRISPONDE A  ") + formatSize(q.wavelength, 2) + QStringLiteral(" METRI");
+    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(q.pulsation, 2) +
                               QStringLiteral(" RADIANTI SECONDO");
-    const QString period =
-        QStringLiteral("IL PERIODO E'  ") + plainText(st.period) + QStringLiteral(" MILLISECONDI");
+    const QString period = QStringLiteral("IL PERIODO E'  ") + plainText(roundThroughText(q.period, 6)) +
+                           QStringLiteral(" MILLISECONDI");
     const QString shown[4][3] = {{frequency, pulsation, period},
                                  {wavelength, pulsation, period},
                                  {frequency, wavelength, period},

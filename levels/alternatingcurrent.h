@@ -10,12 +10,7 @@ class QLineEdit;
 
 class frmcorralternata : public Form {
   public:
-    struct State {
-        double x = 0;
-        double frequency = 0, wavelength = 0, pulsation = 0; // kHz, metres, radians per second
-        double period = 0;
-    };
-    explicit frmcorralternata(State &state);
+    explicit frmcorralternata(State &);
 
     void Option1_Click(int index);
     void txtinput_Change() { clearResults(); }
@@ -24,7 +19,6 @@ class frmcorralternata : public Form {
   private:
     void clearResults();
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLabel *lblselezione, *lbloutput1, *lbloutput2, *lbloutput3;
     QLineEdit *txtinput;

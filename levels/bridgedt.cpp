@@ -1,4 +1,5 @@
 #include "levels/bridgedt.h"
+#include "levels/calc/bridgedt.h"
 
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
@@ -10,7 +11,7 @@
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
-frmretiaTponte::frmretiaTponte(State &state) : st(state) {
+frmretiaTponte::frmretiaTponte(State &) {
     design(
         QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
         8160, 5280);
@@ -62,12 +63,11 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
 }
 
 void frmretiaTponte::cmdcalcola_Click() {
-    st.ohms = parseLeadingNumber(txtR0->text());
-    st.lossDb = parseLeadingNumber(txtattenuazione->text());
-    const BridgedT b = bridgedT(st.ohms, st.lossDb);
+    const double ohms = parseLeadingNumber(txtR0->text());
+    const double lossDb = parseLeadingNumber(txtattenuazione->text());
+    const BridgedT b = bridgedT(ohms, lossDb);
     if (b.verdict != Verdict::Computed) return refuse(txtR0, MissingData);
     const QString r1 = formatSize(b.r1, 1), r2 = formatSize(b.r2, 1), r3 = formatSize(b.r3, 1);
-    st.last = b;
     lblR1->setText(r1);
     lblR1a->setText(r1);
     lblR2->setText(r2);

@@ -1,4 +1,5 @@
 #include "levels/constantimpedance.h"
+#include "levels/calc/constantimpedance.h"
 
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
@@ -16,7 +17,7 @@ const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colo
 constexpr int CellWidth = 2760, FirstCell = 240;
 } // namespace
 
-frmattimpcost::frmattimpcost(State &state) : st(state) {
+frmattimpcost::frmattimpcost(State &) {
     design(QStringLiteral(
                "  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL MEDESIMO "
                "VALORE D'IMPEDENZA"),
@@ -105,12 +106,8 @@ void frmattimpcost::cmdcalcola_Click() {
     for (int i = 0; i < 4; ++i)
         losses[i] = parseLeadingNumber(txtdb[i]->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
-    st.lossesDb = losses;
-    st.ohms = z;
     const StepAttenuator s = stepAttenuator(z, losses);
     if (s.verdict != Verdict::Computed) return refuse(txtimpedenza, MissingData, Titles::lowerCaseError);
-    st.last = s;
-    st.totalDb = s.totalDb;
     for (int i = 0; i < 4; ++i) {
         const AttenuatorCell &c = s.cells[i];
         // The last cell's third arm is rounded through text and shown plain.

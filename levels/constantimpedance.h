@@ -2,7 +2,6 @@
 // A step attenuator of four cells between equal impedances, each cell given
 // as a T and as a pi network.
 #include "common/forms.h"
-#include "levels/calc/constantimpedance.h"
 
 #include <array>
 
@@ -11,17 +10,11 @@ class QLineEdit;
 
 class frmattimpcost : public Form {
   public:
-    struct State {
-        double ohms = 0, totalDb = 0;
-        std::array<double, 4> lossesDb{};
-        StepAttenuator last;
-    };
-    explicit frmattimpcost(State &state);
+    explicit frmattimpcost(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtimpedenza;
     std::array<QLineEdit *, 4> txtdb{};
     // By cell: T series arms (input, output) and shunt; pi shunt arms and series.

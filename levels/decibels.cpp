@@ -156,7 +156,6 @@ void frmdB::Option1_Click(int index) {
 
 void frmdB::cmdcalcola_Click() {
     const double a = parseLeadingNumber(txtinput1->text());
-    st.input1 = a;
     const QString positiveOnly = QStringLiteral("SOLO VALORI POSITIVI");
     if (a < 0) return refuse(txtinput1, positiveOnly);
 
@@ -167,7 +166,6 @@ void frmdB::cmdcalcola_Click() {
             return refuse(txtinput1, QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
         // The example works with the ratio as the user sees it.
         st.voltageRatio = roundThroughMask(r.voltage, RatioMask);
-        st.powerRatio = r.power;
         st.hasRatio = true;
         lblout1->setText(formatMask(r.voltage, RatioMask));
         lblout2->setText(formatMask(r.power, RatioMask));
@@ -178,11 +176,8 @@ void frmdB::cmdcalcola_Click() {
     if (mode != 1 && mode != 2) return;
 
     const double b = parseLeadingNumber(txtinput2->text());
-    st.input2 = b;
     const DecibelChange c = decibelsBetween(a, b, mode == 1 ? 20 : 10);
     if (c.verdict != Verdict::Computed) return refuse(txtinput1, positiveOnly);
-    st.ratio = c.ratio;
-    st.decibels = c.decibels;
     lblvariazione->setText(c.gain ? QStringLiteral("DB di GUADAGNO") : QStringLiteral("DB di ATTENUAZIONE"));
     lblout1->setText(formatMask(c.decibels, DecibelMask));
     lblvariazione->show();
@@ -194,13 +189,13 @@ void frmdB::txtinput1_Change() {
 }
 
 void frmdB::txtvoltesempio_Change() {
-    st.exampleVolts = checked::single(parseLeadingNumber(txtvoltesempio->text()));
+    const float volts = checked::single(parseLeadingNumber(txtvoltesempio->text()));
     // Before the first conversion into ratios there is nothing to multiply by.
     if (!st.hasRatio) return;
     // The voltage applied to the device's input has no sign.
-    if (st.exampleVolts < 0) return emptyExample();
-    Label9->setText(formatMask(st.exampleVolts * st.voltageRatio, RatioMask));
-    Label10->setText(formatMask(checked::div(st.exampleVolts, st.voltageRatio), RatioMask));
+    if (volts < 0) return emptyExample();
+    Label9->setText(formatMask(volts * st.voltageRatio, RatioMask));
+    Label10->setText(formatMask(checked::div(volts, st.voltageRatio), RatioMask));
 }
 
 void frmdB::emptyExample() {

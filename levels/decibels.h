@@ -15,13 +15,10 @@ inline const QString DecibelMask = QStringLiteral("#0.##");
 
 class frmdB : public Form {
   public:
+    // Read by the example's field, even after the window reopens.
     struct State {
-        double input1 = 0, input2 = 0;
         bool hasRatio = false;   // a conversion of decibels into ratios has been made
-        double voltageRatio = 0; // as shown, read back
-        double powerRatio = 0;
-        double ratio = 0, decibels = 0;
-        float exampleVolts = 0;
+        double voltageRatio = 0; // the last one, as shown
     };
     explicit frmdB(State &state);
 

@@ -16,7 +16,7 @@ void registerDividerWindows(FormRegistry &registry) {
     registry.add<frmpartitori>(QStringLiteral("frmpartitori"));
 }
 
-frmpartitori::frmpartitori(State &state) : st(state) {
+frmpartitori::frmpartitori(State &) {
     design(QStringLiteral("PARTITORI RESISTIVI"), 7215, 4590);
 
     makeLabel(
@@ -71,20 +71,16 @@ frmpartitori::frmpartitori(State &state) : st(state) {
 }
 
 void frmpartitori::cmdcalcola_Click() {
-    st.v = parseLeadingNumber(txtV->text());
-    st.r1 = parseLeadingNumber(txtR1->text());
-    st.r2 = checked::single(parseLeadingNumber(txtR2->text()));
-    const DividerResult r = resistiveDivider(st.v, st.r1, st.r2);
+    const double v = parseLeadingNumber(txtV->text());
+    const double r1 = parseLeadingNumber(txtR1->text());
+    const float r2 = checked::single(parseLeadingNumber(txtR2->text()));
+    const DividerResult r = resistiveDivider(v, r1, r2);
     if (r.verdict != Verdict::Computed) return refuse(txtV, MissingData);
-    st.total = st.r1 + st.r2;
-    st.v1 = r.v1;
-    st.v2 = r.v2;
-    st.current = r.current;
-    lblV1->setText(QStringLiteral("Volt ") + formatFixed(st.v1, 2));
-    lblV2->setText(QStringLiteral("Volt ") + formatFixed(st.v2, 2));
+    lblV1->setText(QStringLiteral("Volt ") + formatFixed(r.v1, 2));
+    lblV2->setText(QStringLiteral("Volt ") + formatFixed(r.v2, 2));
     const QString current = r.inMilliamps
                                 ? plainTextSingle(r.current * 1000.0f) + QStringLiteral("  milliAmp.")
                                 : plainTextSingle(r.current) + QStringLiteral("  Amp.");
     lblcorrente->setText(QStringLiteral("LA CORRENTE E' :  ") + current);
-    lblV->setText(QStringLiteral("V. ") + plainText(st.v));
+    lblV->setText(QStringLiteral("V. ") + plainText(v));
 }

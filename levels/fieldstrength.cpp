@@ -1,3 +1,4 @@
+#include "levels/calc/fieldstrength.h"
 #include "levels/fieldstrength.h"
 
 #include "common/calc/faults.h"
@@ -43,7 +44,7 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
 }
 } // namespace
 
-frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
+frmsegnalidipolo::frmsegnalidipolo(State &) {
     design(QStringLiteral("INTESITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
     auto *Label1 =
         makeLabel(this, QStringLiteral("Label1"),
@@ -66,14 +67,12 @@ frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
 }
 
 void frmsegnalidipolo::cmdcalcola_Click() {
-    st.watts = parseLeadingNumber(txtwatt->text());
+    const double watts = parseLeadingNumber(txtwatt->text());
     const double km = parseLeadingNumber(txtdistanza->text());
-    st.mhz = parseLeadingNumber(txtfrequenza->text());
-    const FieldStrength f = fieldStrength(st.watts, km, st.mhz, DipoleGain, DipoleGain);
+    const double mhz = parseLeadingNumber(txtfrequenza->text());
+    const FieldStrength f = fieldStrength(watts, km, mhz, DipoleGain, DipoleGain);
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    st.metres = km * 1000;
-    st.last = f;
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + formatFixed(f.density, 5) +
                    QStringLiteral("  microWATT/mq "));
     lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") + formatFixed(f.received, 5) +
@@ -86,7 +85,7 @@ void frmsegnalidipolo::cmdcalcola_Click() {
                          QStringLiteral(" milliVOLT "));
 }
 
-frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
+frmsegnaligenerica::frmsegnaligenerica(State &) {
     design(QStringLiteral("INTENSITA'  DEI SEGNALI D' ANTENNA"), 8535, 5460);
     auto *Label1 = makeLabel(
         this, QStringLiteral("Label1"),
@@ -109,16 +108,14 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
 }
 
 void frmsegnaligenerica::cmdcalcola_Click() {
-    st.watts = parseLeadingNumber(txtwatt->text());
+    const double watts = parseLeadingNumber(txtwatt->text());
     const double km = parseLeadingNumber(txtdistanza->text());
-    st.mhz = parseLeadingNumber(txtfrequenza->text());
-    st.rxGain = parseLeadingNumber(txtgr->text());
-    st.txGain = parseLeadingNumber(txtgt->text());
-    const FieldStrength f = fieldStrength(st.watts, km, st.mhz, st.txGain, st.rxGain);
+    const double mhz = parseLeadingNumber(txtfrequenza->text());
+    const double rxGain = parseLeadingNumber(txtgr->text());
+    const double txGain = parseLeadingNumber(txtgt->text());
+    const FieldStrength f = fieldStrength(watts, km, mhz, txGain, rxGain);
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    st.metres = km * 1000;
-    st.last = f;
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
                    formatMask(f.density, QStringLiteral("#,##0.#####")) + QStringLiteral("  microWATT/mq "));
     lblpa->setText(QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : ") +

@@ -13,7 +13,7 @@ void registerInternalResistanceWindows(FormRegistry &registry) {
     registry.add<frmresgeneratore>(QStringLiteral("frmresgeneratore"));
 }
 
-frmresgeneratore::frmresgeneratore(State &state) : st(state) {
+frmresgeneratore::frmresgeneratore(State &) {
     design(QStringLiteral("MISURA DELLA RESISTENZA INTERNA DEL GENERATORE"), 9915, 6645);
 
     makeLabel(this, QStringLiteral("Label1"),
@@ -58,13 +58,12 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
 }
 
 void frmresgeneratore::cmdcalcola_Click() {
-    st.v1 = parseLeadingNumber(txtv1->text());
-    st.v2 = parseLeadingNumber(txtv2->text());
-    st.load = parseLeadingNumber(txtrcarico->text());
-    const GeneratorResult r = generatorResistance(st.v1, st.v2, st.load);
+    const double v1 = parseLeadingNumber(txtv1->text());
+    const double v2 = parseLeadingNumber(txtv2->text());
+    const double load = parseLeadingNumber(txtrcarico->text());
+    const GeneratorResult r = generatorResistance(v1, v2, load);
     if (r.verdict == Verdict::MissingData) return refuse(txtv1, MissingData);
     if (r.verdict != Verdict::Computed) return refuse(txtv1, QStringLiteral("LETTURE ERRATE"));
-    st.rg = r.ohms;
     lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") +
-                            plainText(st.rg));
+                            plainText(r.ohms));
 }

@@ -9,15 +9,11 @@ class QLineEdit;
 
 class frmresgeneratore : public Form {
   public:
-    struct State {
-        double v1 = 0, v2 = 0, load = 0, rg = 0;
-    };
-    explicit frmresgeneratore(State &state);
+    explicit frmresgeneratore(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtv1, *txtv2, *txtrcarico;
     QLabel *lblrgeneratore;
 };

@@ -91,7 +91,6 @@ frmled::frmled(State &state) : st(state) {
 }
 
 void frmled::hideResults() {
-    st.v = 1;
     lblohm->hide();
     lbltensione->hide();
 }
@@ -109,9 +108,7 @@ void frmled::txttensione_Change() {
     if (r.verdict != Verdict::Computed) return hideResults();
     // A supply equal to the LED's own voltage leaves no resistor to put in series.
     const QString ohms = checked::shownPositive(plainTextSingle(r.ohms));
-    st.v = r.supply;
-    st.r = r.ohms;
-    lbltensione->setText(plainText(st.v) + QStringLiteral(" V."));
+    lbltensione->setText(plainText(r.supply) + QStringLiteral(" V."));
     lblohm->setText(QStringLiteral("ohm ") + ohms);
     lbltensione->show();
     lblohm->show();

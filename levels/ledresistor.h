@@ -11,9 +11,7 @@ class QLineEdit;
 class frmled : public Form {
   public:
     struct State {
-        double v = 0;
-        float vled = 0;
-        float r = 0;
+        float vled = 0; // the chosen colour's voltage, read by txttensione_Change
     };
     explicit frmled(State &state);
 

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-frmondadiretta::frmondadiretta(State &state) : st(state) {
+frmondadiretta::frmondadiretta(State &) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
     auto *Label1 =
         makeLabel(this, QStringLiteral("Label1"),
@@ -33,14 +33,12 @@ frmondadiretta::frmondadiretta(State &state) : st(state) {
 }
 
 void frmondadiretta::txtaltezza_Change() {
-    st.metres = parseLeadingNumber(txtaltezza->text());
-    const LineOfSight r = lineOfSightRange(st.metres);
+    const LineOfSight r = lineOfSightRange(parseLeadingNumber(txtaltezza->text()));
     // No height, a negative one or one above 5000 m: no range, and no message
     // while the user types.
     if (r.verdict != Verdict::Computed) return emptyRange();
     // A few centimetres of height reach less than half a kilometre: no range to show.
     const QString km = checked::shownPositive(plainTextSingle(r.km));
-    st.km = r.km;
     lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + km);
 }
 
@@ -48,7 +46,7 @@ void frmondadiretta::emptyRange() {
     lbldistanza->clear();
 }
 
-frmattenuazionetratta::frmattenuazionetratta(State &state) : st(state) {
+frmattenuazionetratta::frmattenuazionetratta(State &) {
     design(QStringLiteral("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"), 7560, 3240);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA DI LAVORO IN MHz"),
               {120, 300, 3135, 255}, Looks::prompt);
@@ -73,9 +71,6 @@ void frmattenuazionetratta::cmdcalcola_Click() {
     const PathAttenuation p = pathAttenuation(mhz, km);
     if (p.verdict != Verdict::Computed)
         return refuse(p.missing == PathAttenuation::Frequency ? txtfrequenza : txtdistanza, MissingData);
-    st.mhz = mhz;
-    st.metres = p.metres;
-    st.db = p.db;
     lblattenuazione->setText(QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") +
                              checked::shownPositive(plainText(p.metres / 1000)) +
                              QStringLiteral(" KM \u00e9 ") + plainText(p.db) + QStringLiteral(" dB"));

@@ -8,33 +8,24 @@ class QLineEdit;
 
 class frmondadiretta : public Form {
   public:
-    struct State {
-        double metres = 0;
-        float km = 0;
-    };
-    explicit frmondadiretta(State &state);
+    explicit frmondadiretta(State &);
 
     void txtaltezza_Change();
 
   private:
     void emptyRange(); // for a height the window cannot use
 
-    State &st;
     QLineEdit *txtaltezza;
     QLabel *lbldistanza;
 };
 
 class frmattenuazionetratta : public Form {
   public:
-    struct State {
-        double mhz = 0, metres = 0, db = 0;
-    };
-    explicit frmattenuazionetratta(State &state);
+    explicit frmattenuazionetratta(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtfrequenza, *txtdistanza;
     QLabel *lblattenuazione;
 };

@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
+LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
     design(balanced ? QStringLiteral("RETI AD ELLE   BILANCIATE") : QStringLiteral("RETI AD ELLE"), 7800,
            5160);
 
@@ -71,7 +71,6 @@ void LPadWindow::cmdcalcola_Click() {
         return refuse(txtRH, QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
                       Titles::lowerCaseError);
     const QString r1 = formatSize(p.r1, 1), r2 = formatSize(p.r2, 1);
-    st = {zi, zo, p.r1, p.r2, p.lossDb};
     lblR1->setText(r1);
     if (lblR1a) lblR1a->setText(r1);
     lblR2->setText(r2);

@@ -8,16 +8,11 @@ class QLineEdit;
 
 class LPadWindow : public Form {
   public:
-    struct State {
-        double zi = 0, zo = 0, r1 = 0, r2 = 0;
-        float lossDb = 0;
-    };
-    LPadWindow(State &state, bool balanced);
+    explicit LPadWindow(bool balanced);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     bool balanced;
     QLineEdit *txtRH, *txtRL;
     QLabel *lblR1, *lblR1a = nullptr, *lblR2, *lblperdita;
@@ -25,10 +20,10 @@ class LPadWindow : public Form {
 
 class frmretiadL : public LPadWindow {
   public:
-    explicit frmretiadL(State &state) : LPadWindow(state, false) {}
+    explicit frmretiadL(State &) : LPadWindow(false) {}
 };
 
 class frmretiadLbilanciata : public LPadWindow {
   public:
-    explicit frmretiadLbilanciata(State &state) : LPadWindow(state, true) {}
+    explicit frmretiadLbilanciata(State &) : LPadWindow(true) {}
 };

@@ -36,7 +36,7 @@ void registerOhmsLawWindows(FormRegistry &registry) {
     registry.add<frmleggediohm>(QStringLiteral("frmleggediohm"));
 }
 
-frmleggediohm::frmleggediohm(State &state) : st(state) {
+frmleggediohm::frmleggediohm(State &) {
     design(QStringLiteral("POTENZA - TENSIONE - CORRENTE - RESISTENZA"), 8430, 4485);
     setBackColour(this, QColor(192, 192, 192));
 
@@ -97,10 +97,10 @@ void frmleggediohm::Option1_Click(int index) {
 }
 
 void frmleggediohm::cmdcalcola_Click() {
-    st.a = parseLeadingNumber(txtinput1->text());
-    st.b = parseLeadingNumber(txtinput2->text());
+    const double a = parseLeadingNumber(txtinput1->text());
+    const double b = parseLeadingNumber(txtinput2->text());
     const int chosen = Option1.chosen();
-    const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), st.a, st.b);
+    const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), a, b);
     if (r.verdict != Verdict::Computed) return refuse(txtinput1, MissingData);
     if (chosen >= 0) {
         // A resistance is a part to fit, which at 0 ohm is none; volts, amperes

@@ -11,10 +11,7 @@ class QLineEdit;
 
 class frmleggediohm : public Form {
   public:
-    struct State {
-        double a = 0, b = 0;
-    };
-    explicit frmleggediohm(State &state);
+    explicit frmleggediohm(State &);
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
@@ -24,7 +21,6 @@ class frmleggediohm : public Form {
   private:
     void clearResults();
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLabel *lblformule;
     std::array<QLabel *, 6> lblinput{};

@@ -175,7 +175,7 @@ void frmdBW::txtinput_Change() {
 // ---------------------------------------------------------------------------
 // dB microvolt
 
-frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
+frmdBmicrovolt::frmdBmicrovolt(State &) {
     design(QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), 6360, 3960);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo  "),
@@ -225,15 +225,13 @@ void frmdBmicrovolt::emptyResult() {
 }
 
 void frmdBmicrovolt::txtin_Change() {
-    st.input = parseLeadingNumber(txtin->text());
+    const double input = parseLeadingNumber(txtin->text());
     const bool toDecibels = Option1.chosen() == 0;
-    const MicrovoltLevel r = toDecibels ? decibelMicrovolts(st.input) : microvoltsOfDecibels(st.input);
-    if (toDecibels && st.input <= 0) st.input = 1;
+    const MicrovoltLevel r = toDecibels ? decibelMicrovolts(input) : microvoltsOfDecibels(input);
     // A negative voltage, or a level outside 0 to 120: nothing to show, and
     // no message while the user types.
     if (r.verdict != Verdict::Computed) return emptyResult();
-    st.result = r.value;
-    lblout->setText(plainTextSingle(st.result));
+    lblout->setText(plainTextSingle(r.value));
     lbloutput->show();
 }
 

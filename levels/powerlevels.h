@@ -35,11 +35,7 @@ class frmdBW : public Form {
 
 class frmdBmicrovolt : public Form {
   public:
-    struct State {
-        double input = 0;
-        float result = 0;
-    };
-    explicit frmdBmicrovolt(State &state);
+    explicit frmdBmicrovolt(State &);
 
     void Option1_Click(int index);
     void txtin_Change();
@@ -47,7 +43,6 @@ class frmdBmicrovolt : public Form {
   private:
     void emptyResult(); // for a value the window cannot use
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtin;
     QLabel *lblinput, *lbloutput, *lblout;
@@ -58,7 +53,7 @@ class frmdBmicrovolt : public Form {
 class frmvoltwatt : public Form {
   public:
     struct State {
-        int unit = 1;
+        int unit = 1; // the chosen option's PowerRange, read by cmdcalcola_Click
     };
     explicit frmvoltwatt(State &state);
 

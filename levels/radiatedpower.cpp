@@ -8,7 +8,7 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-frmERP::frmERP(State &state) : st(state) {
+frmERP::frmERP(State &) {
     design(QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), 9120, 5820);
 
     auto *Label1 = makeLabel(
@@ -69,20 +69,17 @@ frmERP::frmERP(State &state) : st(state) {
 }
 
 void frmERP::cmdcalcola_Click() {
-    st.mhz = parseLeadingNumber(txtfrequenza->text());
-    st.watts = parseLeadingNumber(txtW->text());
-    st.metres = parseLeadingNumber(txtlunghezza->text());
-    st.connectors = parseLeadingNumber(txtnr->text());
-    st.gainDb = parseLeadingNumber(txtguadagno->text());
+    const double mhz = parseLeadingNumber(txtfrequenza->text());
+    const double watts = parseLeadingNumber(txtW->text());
+    const double metres = parseLeadingNumber(txtlunghezza->text());
+    const double connectors = parseLeadingNumber(txtnr->text());
+    const double gainDb = parseLeadingNumber(txtguadagno->text());
     const int cable = Option1.chosen();
     if (cable < 0) return;
-    const RadiatedPower r =
-        radiatedPower(static_cast<Coax>(cable), st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
+    const RadiatedPower r = radiatedPower(static_cast<Coax>(cable), mhz, watts, metres, connectors, gainDb);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
-    st.totalLossDb = r.totalLossDb;
-    st.radiatedWatts = r.watts;
     lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + plainTextSingle(r.watts) +
                     QStringLiteral(" Watt"));
     lblpt->setText(QStringLiteral("PERDITA TOT. DELLA LINEA  ") +

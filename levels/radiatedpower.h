@@ -9,17 +9,11 @@ class QLineEdit;
 
 class frmERP : public Form {
   public:
-    struct State {
-        double mhz = 0, watts = 0, metres = 0, connectors = 0, gainDb = 0;
-        double totalLossDb = 0;
-        float radiatedWatts = 0;
-    };
-    explicit frmERP(State &state);
+    explicit frmERP(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza, *txtW, *txtlunghezza, *txtnr, *txtguadagno;
     QLabel *lblerp, *lblpt;

@@ -69,7 +69,7 @@ void drawColourCode(QWidget *picture) {
 }
 } // namespace
 
-frmresistenze::frmresistenze(State &state) : st(state) {
+frmresistenze::frmresistenze(State &) {
     design(QStringLiteral("RESISTENZE IN SERIE E IN PARALLELO"), 13905, 6075);
 
     // Two resistors in series in red, two in parallel in blue.
@@ -121,16 +121,15 @@ frmresistenze::frmresistenze(State &state) : st(state) {
 }
 
 void frmresistenze::cmdcalcola_Click() {
-    st.r1 = parseLeadingNumber(txtR1->text());
-    st.r2 = parseLeadingNumber(txtR2->text());
-    const ResistorPairResult r = seriesAndParallel(st.r1, st.r2);
+    const double r1 = parseLeadingNumber(txtR1->text());
+    const double r2 = parseLeadingNumber(txtR2->text());
+    const ResistorPairResult r = seriesAndParallel(r1, r2);
     if (r.verdict != Verdict::Computed) return refuse(txtR1, MissingData);
-    auto show = [](QLabel *label, const QString &phrase, double ohms, double &shown) {
+    auto show = [](QLabel *label, const QString &phrase, double ohms) {
         const ScaledResistance s = scaleResistance(ohms);
-        shown = s.value;
         label->setText(phrase + formatSize(s.value, s.decimals) + QStringLiteral("  ") +
                        unitNames[int(s.unit)]);
     };
-    show(lblserie, QStringLiteral("OHM SERIE =  "), r.series, st.series);
-    show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel, st.parallel);
+    show(lblserie, QStringLiteral("OHM SERIE =  "), r.series);
+    show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel);
 }

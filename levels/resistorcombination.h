@@ -10,16 +10,11 @@ class QLineEdit;
 
 class frmresistenze : public Form {
   public:
-    struct State {
-        double r1 = 0, r2 = 0;
-        double series = 0, parallel = 0; // as last scaled for display
-    };
-    explicit frmresistenze(State &state);
+    explicit frmresistenze(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtR1, *txtR2;
     QLabel *lblserie, *lblparallelo;
 };

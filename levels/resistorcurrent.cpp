@@ -23,7 +23,7 @@ void registerResistorCurrentWindows(FormRegistry &registry) {
     registry.add<frmcorresistenza>(QStringLiteral("frmcorresistenza"));
 }
 
-frmcorresistenza::frmcorresistenza(State &state) : st(state) {
+frmcorresistenza::frmcorresistenza(State &) {
     design(QStringLiteral("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"), 10155, 7320,
            Border::Sizable);
 
@@ -56,12 +56,12 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
 }
 
 void frmcorresistenza::cmdcalcola_Click() {
-    st.r = parseLeadingNumber(txtohm->text());
-    if (checkPositive({st.r}) != Verdict::Computed)
+    const double ohms = parseLeadingNumber(txtohm->text());
+    if (checkPositive({ohms}) != Verdict::Computed)
         return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), Titles::lowerCaseError);
     const int rating = Option1.chosen();
     if (rating < 0) return;
-    st.i = maximumResistorCurrent(st.r, ResistorRatings[rating]);
-    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(st.i));
+    const double amperes = maximumResistorCurrent(ohms, ResistorRatings[rating]);
+    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(amperes));
     lblmaxcorr->show();
 }

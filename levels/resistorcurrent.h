@@ -8,17 +8,13 @@ class QLineEdit;
 
 class frmcorresistenza : public Form {
   public:
-    struct State {
-        double r = 0, i = 0;
-    };
-    explicit frmcorresistenza(State &state);
+    explicit frmcorresistenza(State &);
 
     void cmdcalcola_Click();
     void Option1_Click(int) { lblmaxcorr->hide(); }
     void txtohm_Change() { lblmaxcorr->hide(); }
 
   private:
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtohm;
     QLabel *lblmaxcorr;

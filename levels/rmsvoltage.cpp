@@ -40,7 +40,7 @@ QIcon waveIcon() {
 }
 } // namespace
 
-frmvolt::frmvolt(State &state) : st(state) {
+frmvolt::frmvolt(State &) {
     design(QStringLiteral("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), 8040, 5445);
     setWindowIcon(waveIcon());
 
@@ -100,34 +100,32 @@ void frmvolt::Option2_Click(int) {
 }
 
 void frmvolt::txtinput_Change() {
-    if (const int wave = Option2.chosen(); wave >= 0) st.k = waveFactors(static_cast<Waveform>(wave));
-    st.v = parseLeadingNumber(txtinput->text());
+    // A waveform is always chosen: the design chooses the sine.
+    const WaveFactors k = waveFactors(static_cast<Waveform>(Option2.chosen()));
+    const double v = parseLeadingNumber(txtinput->text());
     // A negative voltage has no waveform values: nothing is shown for it, and
     // nothing of the value before.
-    if (st.v < 0) return clearResults();
+    if (v < 0) return clearResults();
     if (!named) return; // no case named yet
-    const WaveValues r = waveValues(*named, st.v, st.k);
-    // Each value shown is kept, and shown to two decimals.
-    auto show = [](QLabel *label, const QString &caption, double &shown, double value) {
-        shown = value;
+    const WaveValues r = waveValues(*named, v, k);
+    auto show = [](QLabel *label, const QString &caption, double value) {
         label->setText(caption + formatFixed(value, 2));
     };
     const QString rms = QStringLiteral("VOLT efficaci : "), peak = QStringLiteral("VOLT di picco : "),
                   peakToPeak = QStringLiteral("VOLT picco picco : ");
     switch (*named) {
     case KnownVoltage::Rms:
-        show(lblout1, peak, st.peak, r.peak);
-        show(lblout2, peakToPeak, st.peakToPeak, r.peakToPeak);
+        show(lblout1, peak, r.peak);
+        show(lblout2, peakToPeak, r.peakToPeak);
         break;
     case KnownVoltage::Peak:
-        show(lblout1, rms, st.rms, r.rms);
-        show(lblout2, peakToPeak, st.peakToPeak, r.peakToPeak);
-        st.peak = r.peak;
+        show(lblout1, rms, r.rms);
+        show(lblout2, peakToPeak, r.peakToPeak);
         break;
     case KnownVoltage::PeakToPeak:
-        show(lblout1, rms, st.rms, r.rms);
-        show(lblout2, peak, st.peak, r.peak);
+        show(lblout1, rms, r.rms);
+        show(lblout2, peak, r.peak);
         break;
     }
-    show(lblout3, QStringLiteral("VOLT VALORE MEDIO : "), st.average, r.average);
+    show(lblout3, QStringLiteral("VOLT VALORE MEDIO : "), r.average);
 }

@@ -12,12 +12,7 @@ class QLineEdit;
 
 class frmvolt : public Form {
   public:
-    struct State {
-        double v = 0;
-        double rms = 0, peak = 0, peakToPeak = 0, average = 0; // as last shown
-        WaveFactors k;
-    };
-    explicit frmvolt(State &state);
+    explicit frmvolt(State &);
 
     void Option1_Click(int index);
     void Option2_Click(int index);
@@ -26,7 +21,6 @@ class frmvolt : public Form {
   private:
     void clearResults();
 
-    State &st;
     // The known value the caption beside the field names; none until an option is clicked.
     std::optional<KnownVoltage> named;
     OptionArray Option1{QStringLiteral("Option1")};

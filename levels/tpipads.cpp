@@ -1,3 +1,4 @@
+#include "levels/calc/tpipads.h"
 #include "levels/tpipads.h"
 
 #include "common/calc/faults.h"
@@ -12,7 +13,7 @@
 
 #include <cmath>
 
-TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
+TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
     design(balanced ? QStringLiteral("ATTENUATORI  E  ADATTATORI  RESISTIVI  BILANCIATI")
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
            9240, 5640);
@@ -88,10 +89,10 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
 }
 
 void TPiPadWindow::cmdcalcola_Click() {
-    st.zi = parseLeadingNumber(txtZI->text());
-    st.zo = parseLeadingNumber(txtZO->text());
-    st.lossDb = parseLeadingNumber(txtLD->text());
-    const TPiPad p = tPiPad(st.zi, st.zo, st.lossDb, balanced);
+    const double zi = parseLeadingNumber(txtZI->text());
+    const double zo = parseLeadingNumber(txtZO->text());
+    const double lossDb = parseLeadingNumber(txtLD->text());
+    const TPiPad p = tPiPad(zi, zo, lossDb, balanced);
     switch (p.verdict) {
     case Verdict::Computed:
         break;
@@ -103,7 +104,6 @@ void TPiPadWindow::cmdcalcola_Click() {
         return refuse(txtZI, MissingData);
     }
     using checked::shownPositive;
-    st.last = p;
     lblR1T->setText(shownPositive(plainText(p.r1T)));
     // At the least loss the output arm of the T vanishes and the pad is an L:
     // its 0 is a wire link, a real answer.

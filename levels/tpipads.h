@@ -2,23 +2,17 @@
 // Resistive T and pi attenuators that also match an input impedance to an
 // equal or lower output impedance, unbalanced and balanced.
 #include "common/forms.h"
-#include "levels/calc/tpipads.h"
 
 class QLabel;
 class QLineEdit;
 
 class TPiPadWindow : public Form {
   public:
-    struct State {
-        double zi = 0, zo = 0, lossDb = 0;
-        TPiPad last;
-    };
-    TPiPadWindow(State &state, bool balanced);
+    explicit TPiPadWindow(bool balanced);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     bool balanced;
     QLineEdit *txtZI, *txtZO, *txtLD;
     QLabel *lblR1T, *lblR2T, *lblR3T, *lblR1P, *lblR2P, *lblR3P, *lblperdita;
@@ -27,10 +21,10 @@ class TPiPadWindow : public Form {
 
 class frmretiaTePgreco : public TPiPadWindow {
   public:
-    explicit frmretiaTePgreco(State &state) : TPiPadWindow(state, false) {}
+    explicit frmretiaTePgreco(State &) : TPiPadWindow(false) {}
 };
 
 class frmretiaTePgrecobilanciate : public TPiPadWindow {
   public:
-    explicit frmretiaTePgrecobilanciate(State &state) : TPiPadWindow(state, true) {}
+    explicit frmretiaTePgrecobilanciate(State &) : TPiPadWindow(true) {}
 };

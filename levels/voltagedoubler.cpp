@@ -42,7 +42,7 @@ void drawDoublers(Schematic &d) {
 }
 } // namespace
 
-frmduplicatori::frmduplicatori(State &state) : st(state) {
+frmduplicatori::frmduplicatori(State &) {
     design(QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), 9780, 7440,
            Border::Sizable);
 
@@ -82,17 +82,15 @@ frmduplicatori::frmduplicatori(State &state) : st(state) {
 }
 
 void frmduplicatori::cmdcalcola_Click() {
-    st.vac = parseLeadingNumber(txtvolt->text());
-    st.ma = parseLeadingNumber(txtassorbimento->text());
-    st.hz = parseLeadingNumber(txtfrequenza->text());
-    const DoublerResult r = voltageDoubler(st.vac, st.ma, st.hz);
+    const double vac = parseLeadingNumber(txtvolt->text());
+    const double ma = parseLeadingNumber(txtassorbimento->text());
+    const double hz = parseLeadingNumber(txtfrequenza->text());
+    const DoublerResult r = voltageDoubler(vac, ma, hz);
     if (r.verdict != Verdict::Computed) return refuse(txtvolt, MissingData);
     const QString capacitance = r.microfarads >= 1
                                     ? formatSize(r.microfarads, 1) + QStringLiteral(" microFARAD")
                                     : formatSize(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
-    st.vdc = r.volts;
-    st.capacitance = r.microfarads;
-    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatFixed(st.vdc, 1) +
+    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatFixed(r.volts, 1) +
                     QStringLiteral(" VOLT A VUOTO"));
     lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + capacitance);
 }

@@ -10,16 +10,11 @@ class QLineEdit;
 
 class frmduplicatori : public Form {
   public:
-    struct State {
-        double vac = 0, ma = 0, hz = 0;
-        double vdc = 0, capacitance = 0; // volts, microfarads
-    };
-    explicit frmduplicatori(State &state);
+    explicit frmduplicatori(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtvolt, *txtassorbimento, *txtfrequenza;
     QLabel *lblvcc, *lblcap;
 };

@@ -89,14 +89,12 @@ QString sectionText(double squareMm) {
 } // namespace
 
 void frmresistenzakm::cmdcalcola_Click() {
-    st.diameter = parseLeadingNumber(txtdiametro->text());
-    if (checkPositive({st.diameter}) != Verdict::Computed)
+    const double diameter = parseLeadingNumber(txtdiametro->text());
+    if (checkPositive({diameter}) != Verdict::Computed)
         return refuse(txtdiametro, QStringLiteral("INSERISCI IL DIAMETRO"));
-    const WireSection w = wireResistancePerKm(st.diameter, st.rho);
+    const WireSection w = wireResistancePerKm(diameter, st.rho);
     const QString section = sectionText(w.squareMm);
     const QString resistance = checked::shownPositive(plainText(w.ohmsPerKm));
-    st.section = w.squareMm;
-    st.resistance = w.ohmsPerKm;
     lblsezione->setText(QStringLiteral("LA SEZIONE E' mmq ") + section);
     lblresistenza->setText(QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + resistance +
                            QStringLiteral(" Ohm PER Km"));
@@ -105,7 +103,7 @@ void frmresistenzakm::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Radio frequency
 
-frmresistenzarf::frmresistenzarf(State &state) : st(state) {
+frmresistenzarf::frmresistenzarf(State &) {
     design(QStringLiteral(" RESISTENZA OHMICA IN ALTA FREQUENZA"), 6525, 5340);
 
     // Created in tab order: copper, the three fields, the buttons, and aluminium last.
@@ -142,15 +140,13 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
 }
 
 void frmresistenzarf::cmdcalcola_Click() {
-    st.diameter = parseLeadingNumber(txtdiametro->text());
-    st.length = parseLeadingNumber(txtlunghezza->text());
-    st.frequency = parseLeadingNumber(txtfrequenza->text());
-    if (checkPositive({st.diameter, st.length, st.frequency}) != Verdict::Computed)
+    const double diameter = parseLeadingNumber(txtdiametro->text());
+    const double length = parseLeadingNumber(txtlunghezza->text());
+    const double frequency = parseLeadingNumber(txtfrequenza->text());
+    if (checkPositive({diameter, length, frequency}) != Verdict::Computed)
         return refuse(txtdiametro, MissingData);
     const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
-    const double total = rfResistance(st.diameter, st.length, st.frequency, conductor);
+    const double total = rfResistance(diameter, length, frequency, conductor);
     const QString ohms = formatSize(total, 4);
-    st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, conductor);
-    st.total = total;
     lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + ohms + QStringLiteral("  OHM"));
 }

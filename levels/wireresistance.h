@@ -13,7 +13,7 @@ class QLineEdit;
 class frmresistenzakm : public Form {
   public:
     struct State {
-        double diameter = 0, rho = 0, section = 0, resistance = 0;
+        double rho = 0; // the chosen metal's resistivity, read by cmdcalcola_Click
     };
     explicit frmresistenzakm(State &state);
 
@@ -30,18 +30,12 @@ class frmresistenzakm : public Form {
 
 class frmresistenzarf : public Form {
   public:
-    struct State {
-        double diameter = 0, length = 0, frequency = 0;
-        double perMetre = 0;
-        double total = 0; // ohms
-    };
-    explicit frmresistenzarf(State &state);
+    explicit frmresistenzarf(State &);
 
     void Option1_Click(int) { lblohm->setText(QString()); }
     void cmdcalcola_Click();
 
   private:
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtdiametro, *txtlunghezza, *txtfrequenza;
     QLabel *lblohm;

@@ -74,10 +74,10 @@ void frmreszener::Option1_Click(int index) {
 }
 
 void frmreszener::cmdcalcola_Click() {
-    st.vcc = parseLeadingNumber(txtvcc->text());
-    st.vz = parseLeadingNumber(txtvz->text());
-    st.ma = parseLeadingNumber(txtma->text());
-    const ZenerResult r = zenerDroppingResistor(st.vcc, st.vz, st.ma, st.iz);
+    const double vcc = parseLeadingNumber(txtvcc->text());
+    const double vz = parseLeadingNumber(txtvz->text());
+    const double ma = parseLeadingNumber(txtma->text());
+    const ZenerResult r = zenerDroppingResistor(vcc, vz, ma, st.iz);
     switch (r.verdict) {
     case Verdict::Computed:
         break;
@@ -92,11 +92,9 @@ void frmreszener::cmdcalcola_Click() {
     }
     // Equal voltages leave no drop to make: a resistor of 0 ohm is none to build.
     const QString ohms = checked::shownPositive(plainText(r.ohms));
-    st.ohm = r.ohms;
-    st.watt = r.watts;
-    lblvcc->setText(plainText(st.vcc) + QStringLiteral(" V"));
+    lblvcc->setText(plainText(vcc) + QStringLiteral(" V"));
     lblohm->setText(ohms + QStringLiteral(" ohm"));
-    lblvz->setText(plainText(st.vz) + QStringLiteral(" V"));
+    lblvz->setText(plainText(vz) + QStringLiteral(" V"));
     lblohmlunga->setText(QStringLiteral("Valore della resistenza = Ohm ") + ohms);
-    lblwatt->setText(QStringLiteral("Dissipazione in Watt = ") + plainTextSingle(st.watt));
+    lblwatt->setText(QStringLiteral("Dissipazione in Watt = ") + plainTextSingle(r.watts));
 }

@@ -12,10 +12,7 @@ class QLineEdit;
 class frmreszener : public Form {
   public:
     struct State {
-        double vcc = 0, vz = 0, ma = 0;
-        int16_t iz = 0; // zener current of the chosen option, mA
-        int16_t ohm = 0;
-        float watt = 0;
+        int16_t iz = 0; // the chosen option's zener current in mA, read by cmdcalcola_Click
     };
     explicit frmreszener(State &state);
 

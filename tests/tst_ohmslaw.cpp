@@ -140,7 +140,6 @@ class TestOhmsLaw : public QObject {
         QCOMPARE(field(w, "txtinput1")->text(), QString());
         QCOMPARE(labelText(w, "lblinput_4"), QString());
         QVERIFY(child(w, "lblinput_2")->isHidden());
-        QCOMPARE(FormRegistry::instance().state<frmleggediohm>("frmleggediohm").a, 2.0);
     }
 
     // Large currents through large resistances give long results, whole on
