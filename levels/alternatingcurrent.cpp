@@ -1,6 +1,7 @@
 #include "levels/alternatingcurrent.h"
 #include "levels/calc/alternatingcurrent.h"
 
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/calc/faults.h"
@@ -31,7 +32,7 @@ frmcorralternata::frmcorralternata(State &) {
         Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, Looks::prompt);
 
     lblselezione = makeLabel(this, QStringLiteral("lblselezione"), QString(), {3000, 1080, 2415, 285},
-                             {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+                             LevelLooks::rightCaption);
     txtinput = makeField(this, QStringLiteral("txtinput"), {5520, 1020, 1695, 405},
                          {.points = 9.75,
                           .bold = true,
@@ -56,7 +57,7 @@ frmcorralternata::frmcorralternata(State &) {
                  {.bold = true, .fore = Colours::white});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onChange(this, txtinput, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

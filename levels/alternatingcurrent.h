@@ -13,7 +13,6 @@ class frmcorralternata : public Form {
     explicit frmcorralternata(State &);
 
     void Option1_Click(int index);
-    void txtinput_Change() { clearResults(); }
     void cmdcalcola_Click();
 
   private:

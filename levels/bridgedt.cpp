@@ -16,16 +16,17 @@ frmretiaTponte::frmretiaTponte(State &) {
         QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
         8160, 5280);
 
-    auto *Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
-                                 "variando due sole resistenze"),
-                  {120, 120, 7920, 435}, Looks::navyTitle);
-    Label1->setWordWrap(true);
-    txtR0 = makePadInput(this, QStringLiteral("txtR0"), QStringLiteral("lblZI"),
-                         QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"), 780);
-    txtattenuazione = makePadInput(this, QStringLiteral("txtattenuazione"), QStringLiteral("lblattenuazione"),
-                                   QStringLiteral("ATTENUAZIONE IN dB"), 1260);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
+                             "variando due sole resistenze"),
+              {120, 120, 7920, 435}, Looks::navyTitle);
+    static constexpr InputRow rows[] = {
+        {"txtR0", "lblZI", "IMPEDENZA D' INGRESSO E USCITA"},
+        {"txtattenuazione", "lblattenuazione", "ATTENUAZIONE IN dB"},
+    };
+    const auto fields = makeInputRows(this, rows, padRows(780, 480));
+    txtR0 = fields[0];
+    txtattenuazione = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 780, 1395, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 780, 1440, 495}, QStringLiteral("E S C I"),

@@ -83,13 +83,11 @@ frmattimpcost::frmattimpcost(State &) {
     }
 
     lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375}, Looks::largeResult);
-    auto *lblres =
-        makeLabel(this, QStringLiteral("lblres"),
-                  QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
-                                 "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
-                                 "COMMERCIALI STANDARD"),
-                  {240, 5760, 10095, 435}, LevelLooks::advice);
-    lblres->setWordWrap(true);
+    makeLabel(this, QStringLiteral("lblres"),
+              QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
+                             "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
+                             "COMMERCIALI STANDARD"),
+              {240, 5760, 10095, 435}, LevelLooks::advice);
     makeLabel(this, QStringLiteral("lblcommutatori"),
               QStringLiteral("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"),
               {240, 6300, 10095, 255}, LevelLooks::advice);

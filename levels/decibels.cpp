@@ -12,10 +12,7 @@
 #include <cmath>
 
 namespace {
-const Look field{.family = SansSerif,
-                 .points = 9.75,
-                 .back = Colours::lightYellow,
-                 .tip = QStringLiteral("inserire i dati e cliccare \"Calcola\"")};
+const Look field = withTip(Looks::plainField, QStringLiteral("inserire i dati e cliccare \"Calcola\""));
 const Look result{.family = SansSerif,
                   .points = 9.75,
                   .bold = true,
@@ -91,11 +88,9 @@ frmdB::frmdB(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lbldbesempio"), QString(), {6240, 4980, 1320, 285}, Looks::result);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("se si applica in ingresso una tensione di  :"),
               {240, 5340, 3855, 255}, Looks::prompt);
-    txtvoltesempio = makeField(this, QStringLiteral("txtvoltesempio"), {4080, 5280, 1455, 315},
-                               {.family = SansSerif,
-                                .points = 9.75,
-                                .back = Colours::lightYellow,
-                                .tip = QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")});
+    txtvoltesempio = makeField(
+        this, QStringLiteral("txtvoltesempio"), {4080, 5280, 1455, 315},
+        withTip(Looks::plainField, QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")));
     // The output with gain reaches ten digits and more: its box takes the
     // room that the caption before it gives up by standing on two lines.
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("si ottengono in uscita :"),

@@ -47,18 +47,23 @@ frmpartitori::frmpartitori(State &) {
     const Look partial{.bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
     lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 480}, partial);
     lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 480}, partial);
-    lblV1->setWordWrap(true);
-    lblV2->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"),
-              {3000, 1020, 2715, 255}, Looks::prompt);
-    txtV = makeField(this, QStringLiteral("txtV"), {5760, 960, 1215, 375},
-                     withTip(LevelLooks::field, QStringLiteral("usa il punto per i decimali")));
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3000, 1620, 2715, 255},
-              Looks::prompt);
-    txtR1 = makeField(this, QStringLiteral("txtR1"), {5760, 1560, 1215, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("VALORE di R 2 in OHM"), {3000, 2220, 2715, 255},
-              Looks::prompt);
-    txtR2 = makeField(this, QStringLiteral("txtR2"), {5760, 2160, 1215, 375}, LevelLooks::field);
+    static constexpr InputRow rows[] = {
+        {"txtV", "Label5", "TENSIONE DI ALIMENTAZIONE"},
+        {"txtR1", "Label6", "VALORE di R 1 in OHM"},
+        {"txtR2", "Label7", "VALORE di R 2 in OHM"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 3000,
+                                       .labelWidth = 2715,
+                                       .fieldLeft = 5760,
+                                       .fieldWidth = 1215,
+                                       .top = 960,
+                                       .pitch = 600,
+                                       .fieldLook = LevelLooks::field});
+    txtV = fields[0];
+    txtR1 = fields[1];
+    txtR2 = fields[2];
+    txtV->setToolTip(QStringLiteral("usa il punto per i decimali"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});

@@ -46,23 +46,19 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
 
 frmsegnalidipolo::frmsegnalidipolo(State &) {
     design(QStringLiteral("INTESITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
-    auto *Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
-                                 "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-                  {120, 120, 8295, 495}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
+                             "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+              {120, 120, 8295, 495}, Looks::navyTitle);
     const QString noTips[5];
     const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);
     txtwatt = l.fields[0], txtdistanza = l.fields[1], txtfrequenza = l.fields[2];
     lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
     lbltensione = l.results[4];
-    auto *Label5 =
-        makeLabel(this, QStringLiteral("Label5"),
-                  QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
-                                 "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
-                  {120, 660, 8295, 375}, Looks::plainRed);
-    Label5->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
+                             "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
+              {120, 660, 8295, 375}, Looks::plainRed);
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -87,12 +83,10 @@ void frmsegnalidipolo::cmdcalcola_Click() {
 
 frmsegnaligenerica::frmsegnaligenerica(State &) {
     design(QStringLiteral("INTENSITA'  DEI SEGNALI D' ANTENNA"), 8535, 5460);
-    auto *Label1 = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
-                       "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-        {120, 120, 8295, 495}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
+                             "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+              {120, 120, 8295, 495}, Looks::navyTitle);
     const QString distance = QStringLiteral("distanza su cui effettuare il calcolo");
     const QString dipole = QStringLiteral("1.64 per il dipolo");
     const QString tips[5] = {QString(), distance, QString(), dipole, dipole};

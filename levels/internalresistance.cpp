@@ -32,17 +32,28 @@ frmresgeneratore::frmresgeneratore(State &) {
                   "OHM, QUINDI MISURARE NUOVAMENTE LA TENSIONE "),
               {240, 1920, 9435, 735}, Looks::title);
 
-    const Look reading = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
-    makeLabel(this, QStringLiteral("lblv1"), QStringLiteral("PRIMA LETTURA VOLT SENZA CARICO"),
-              {240, 2940, 4095, 285}, LevelLooks::rightCaption);
-    txtv1 = makeField(this, QStringLiteral("txtv1"), {4440, 2880, 1575, 405}, reading);
-    makeLabel(this, QStringLiteral("lblv2"), QStringLiteral("SECONDA LETTURA VOLT CON CARICO"),
-              {240, 3540, 4095, 285}, LevelLooks::rightCaption);
-    txtv2 = makeField(this, QStringLiteral("txtv2"), {4440, 3480, 1575, 405}, reading);
-    makeLabel(this, QStringLiteral("lblrcarico"), QStringLiteral("RESISTENZA DI CARICO IN OHM"),
-              {240, 4140, 4095, 285}, LevelLooks::rightCaption);
-    txtrcarico = makeField(this, QStringLiteral("txtrcarico"), {4440, 4080, 1575, 405}, Looks::blueField,
-                           QStringLiteral("50"));
+    static constexpr InputRow rows[] = {
+        {"txtv1", "lblv1", "PRIMA LETTURA VOLT SENZA CARICO"},
+        {"txtv2", "lblv2", "SECONDA LETTURA VOLT CON CARICO"},
+        {"txtrcarico", "lblrcarico", "RESISTENZA DI CARICO IN OHM"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4095,
+                                       .fieldLeft = 4440,
+                                       .fieldWidth = 1575,
+                                       .top = 2880,
+                                       .pitch = 600,
+                                       .labelHeight = 285,
+                                       .fieldHeight = 405,
+                                       .labelLook = LevelLooks::rightCaption,
+                                       .fieldLook = Looks::blueField});
+    txtv1 = fields[0];
+    txtv2 = fields[1];
+    txtrcarico = fields[2];
+    for (QLineEdit *reading : {txtv1, txtv2})
+        reading->setToolTip(QStringLiteral("il punto per separare i decimali"));
+    txtrcarico->setText(QStringLiteral("50"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6600, 2880, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});

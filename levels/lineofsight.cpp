@@ -14,13 +14,11 @@
 
 frmondadiretta::frmondadiretta(State &) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
-    auto *Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
-                                 "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
-                                 "UHF"),
-                  {120, 120, 6600, 735}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
+                             "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
+                             "UHF"),
+              {120, 120, 6600, 735}, Looks::navyTitle);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
               {120, 1080, 3975, 255}, Looks::prompt);
     txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, Looks::field);
@@ -48,12 +46,20 @@ void frmondadiretta::emptyRange() {
 
 frmattenuazionetratta::frmattenuazionetratta(State &) {
     design(QStringLiteral("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"), 7560, 3240);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA DI LAVORO IN MHz"),
-              {120, 300, 3135, 255}, Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 240, 1335, 345}, Looks::field);
-    makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA IN KM"), {120, 780, 3135, 255},
-              Looks::prompt);
-    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3360, 720, 1335, 345}, Looks::field);
+    static constexpr InputRow rows[] = {
+        {"txtfrequenza", "lblfrequenza", "FREQUENZA DI LAVORO IN MHz"},
+        {"txtdistanza", "lbldistanza", "DISTANZA IN KM"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 120,
+                                       .labelWidth = 3135,
+                                       .fieldLeft = 3360,
+                                       .fieldWidth = 1335,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .fieldHeight = 345});
+    txtfrequenza = fields[0];
+    txtdistanza = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5145, 240, 2055, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {5145, 840, 2055, 495}, QStringLiteral("C H I U D I"),

@@ -24,10 +24,13 @@ LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"),
               {120, 480, 7560, 255}, Looks::hint);
-    txtRH = makePadInput(this, QStringLiteral("txtRH"), QStringLiteral("lblZI"),
-                         QStringLiteral("IMPEDENZA D' INGRESSO in OHM"), 900);
-    txtRL = makePadInput(this, QStringLiteral("txtRL"), QStringLiteral("lblZo"),
-                         QStringLiteral("IMPEDENZA D' USCITA in OHM"), 1380);
+    static constexpr InputRow rows[] = {
+        {"txtRH", "lblZI", "IMPEDENZA D' INGRESSO in OHM"},
+        {"txtRL", "lblZo", "IMPEDENZA D' USCITA in OHM"},
+    };
+    const auto fields = makeInputRows(this, rows, padRows(900, 480));
+    txtRH = fields[0];
+    txtRL = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4920, 900, 1335, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6360, 900, 1320, 495}, QStringLiteral("E S C I"),

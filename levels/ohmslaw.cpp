@@ -76,8 +76,7 @@ frmleggediohm::frmleggediohm(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {7080, 3900, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput1, [this] { txtinput1_Change(); });
-    onChange(this, txtinput2, [this] { txtinput2_Change(); });
+    onChange(this, {txtinput1, txtinput2}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

@@ -15,8 +15,6 @@ class frmleggediohm : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void txtinput1_Change() { clearResults(); }
-    void txtinput2_Change() { clearResults(); }
 
   private:
     void clearResults();

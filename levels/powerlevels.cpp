@@ -67,7 +67,6 @@ frmdBW::frmdBW(State &) {
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 540, 1695, 375},
                          withTip(Looks::field, QStringLiteral("inserisci il valore")));
     lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435}, Looks::plainRed);
-    lblnota->setWordWrap(true);
 
     Frameoutput = makeFrame(this, QStringLiteral("Frameoutput"), QString(), {120, 1560, 7380, 1035});
     QLabel **pairs[5][2] = {{&lbloutput1, &lblout1},
@@ -89,14 +88,12 @@ frmdBW::frmdBW(State &) {
 
     makeDecimalHint(this, QStringLiteral("lblpuntovirgola"), {120, 2700, 4215, 255}, Looks::hint,
                     QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
-    auto *Label3 = makeLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral(
-            "IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
-            "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
-        {120, 3060, 7380, 495}, LevelLooks::advice);
-    Label3->setWordWrap(true);
-    auto *Label1 = makeLabel(
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral(
+                  "IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
+                  "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
+              {120, 3060, 7380, 495}, LevelLooks::advice);
+    makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral(
             "Quando si devono trattare entit\u00e0 molto piccole, al posto dei dB e dei uV, conviene usare "
@@ -104,7 +101,6 @@ frmdBW::frmdBW(State &) {
             "o tensione in quanto calcolati prendendo come riferimento una reale unit\u00e0 di misura: "
             "il milliWatt o il microVolt."),
         {120, 3660, 7380, 855}, Looks::note);
-    Label1->setWordWrap(true);
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 4800, 1095, 255}, LevelLooks::callSign);
     makeExitButton(this, QStringLiteral("cmdesci"), {5805, 4680, 1695, 435}, QStringLiteral("E S C I"),
                    Looks::button);
@@ -191,12 +187,11 @@ frmdBmicrovolt::frmdBmicrovolt(State &) {
     lbloutput->hide();
     lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {3240, 1320, 1695, 375}, value);
 
-    auto *Label1 = makeLabel(
+    makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, CHE ESPRIME IL "
                        "GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."),
         {120, 1920, 6120, 735}, LevelLooks::advice);
-    Label1->setWordWrap(true);
     makeDecimalHint(this, QStringLiteral("Label2"), {120, 2760, 6120, 255}, Looks::plainRed,
                     QStringLiteral("usare il punto del tastierino numerico per i decimali"));
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 3480, 1095, 255}, LevelLooks::callSign);
@@ -284,8 +279,7 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, LevelLooks::callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onChange(this, txtohm, [this] { txtohm_Change(); });
+    onChange(this, {txtinput, txtohm}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

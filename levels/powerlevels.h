@@ -59,8 +59,6 @@ class frmvoltwatt : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    void txtinput_Change() { clearResults(); }
-    void txtohm_Change() { clearResults(); }
 
   private:
     void clearResults();

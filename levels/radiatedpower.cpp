@@ -11,14 +11,12 @@
 frmERP::frmERP(State &) {
     design(QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), 9120, 5820);
 
-    auto *Label1 = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral(
-            "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
-            "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
-            "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
-        {120, 120, 8880, 675}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
+                  "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
+                  "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
+              {120, 120, 8880, 675}, Looks::navyTitle);
 
     // Created in the order of the keyboard's tab: three cables, the fields,
     // the buttons, then the last two cables.
@@ -47,9 +45,8 @@ frmERP::frmERP(State &) {
     for (int i = 0; i < 5; ++i) {
         const int top = 960 + i * 480;
         *fields[i] = makeField(this, names[i], {120, top, 1335, 345}, withTip(Looks::field, tips[i]));
-        auto *caption = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), captions[i],
-                                  {1560, top + (i == 4 ? -60 : 45), 4680, i == 4 ? 435 : 255}, Looks::prompt);
-        caption->setWordWrap(true);
+        makeLabel(this, QStringLiteral("Label%1").arg(i + 2), captions[i],
+                  {1560, top + (i == 4 ? -60 : 45), 4680, i == 4 ? 435 : 255}, Looks::prompt);
     }
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

@@ -20,22 +20,15 @@ const QString unitNames[] = {QStringLiteral("Ohm"), QStringLiteral("KiloOhm"), Q
 
 // The colour code of carbon resistors, three bands: colours, digits and multipliers.
 void drawColourCode(QWidget *picture) {
+    // By digit: the colour's name and, as the third band, its multiplier.
     struct Band {
         const char *name;
-        QColor colour;
         const char *multiplier;
     };
     static const Band bands[] = {
-        {"NERO", QColor(0, 0, 0), "x .0"},
-        {"MARRONE", QColor(128, 64, 0), "x 10"},
-        {"ROSSO", QColor(255, 0, 0), "x 100"},
-        {"ARANCIONE", QColor(255, 128, 0), "x 1.000"},
-        {"GIALLO", QColor(255, 255, 0), "x 10.000"},
-        {"VERDE", QColor(0, 160, 0), "x 100.000"},
-        {"AZZURRO", QColor(0, 0, 255), "x 1.000.000"},
-        {"VIOLA", QColor(128, 0, 128), nullptr},
-        {"GRIGIO", QColor(128, 128, 128), nullptr},
-        {"BIANCO", QColor(255, 255, 255), nullptr},
+        {"NERO", "x .0"},       {"MARRONE", "x 10"},    {"ROSSO", "x 100"},         {"ARANCIONE", "x 1.000"},
+        {"GIALLO", "x 10.000"}, {"VERDE", "x 100.000"}, {"AZZURRO", "x 1.000.000"}, {"VIOLA", nullptr},
+        {"GRIGIO", nullptr},    {"BIANCO", nullptr},
     };
     const QColor gold(212, 175, 55);
     auto *chart = new Schematic(picture, QStringLiteral("ColourCode"));
@@ -43,10 +36,10 @@ void drawColourCode(QWidget *picture) {
         .fill(Colours::white)
         .rect(0, 0, picture->width() * TwipsPerPixel - 15, picture->height() * TwipsPerPixel - 15);
     // A three-band resistor over the columns that describe its bands.
-    chart->fill(QColor(255, 218, 185)).rect(1800, 150, 4200, 420);
-    chart->fill(QColor(255, 0, 0)).rect(2400, 150, 240, 420);
-    chart->fill(QColor(128, 0, 128)).rect(3840, 150, 240, 420);
-    chart->fill(QColor(128, 64, 0)).rect(5280, 150, 240, 420);
+    chart->fill(ResistorColours::body).rect(1800, 150, 4200, 420);
+    chart->fill(ResistorColours::digit[2]).rect(2400, 150, 240, 420);
+    chart->fill(ResistorColours::digit[7]).rect(3840, 150, 240, 420);
+    chart->fill(ResistorColours::digit[1]).rect(5280, 150, 240, 420);
     chart->line(1200, 360, 1800, 360).line(6000, 360, 6600, 360);
     chart->text(1800, 720, QStringLiteral("BANDA 1"), 8.25, true)
         .text(3240, 720, QStringLiteral("BANDA 2"), 8.25, true)
@@ -55,10 +48,11 @@ void drawColourCode(QWidget *picture) {
         const int top = 1140 + i * 390;
         const Band &b = bands[i];
         chart->text(150, top + 20, QString::fromLatin1(b.name), 8.25, true);
-        chart->fill(b.colour).rect(1800, top, 450, 300).rect(3240, top, 450, 300);
+        const QColor &colour = ResistorColours::digit[i];
+        chart->fill(colour).rect(1800, top, 450, 300).rect(3240, top, 450, 300);
         chart->text(2400, top + 20, QString::number(i)).text(3840, top + 20, QString::number(i));
         if (b.multiplier) {
-            chart->fill(b.colour).rect(4680, top, 450, 300);
+            chart->fill(colour).rect(4680, top, 450, 300);
             chart->text(5280, top + 20, QString::fromLatin1(b.multiplier));
         } else if (i == 7) {
             // Gold as the third band divides by ten.
@@ -97,13 +91,24 @@ frmresistenze::frmresistenze(State &) {
     lblparallelo =
         makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435}, Looks::drawn);
 
-    const Look field = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
-    makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("Ohm prima resistenza :"), {240, 2460, 2775, 285},
-              LevelLooks::rightCaption);
-    txtR1 = makeField(this, QStringLiteral("txtR1"), {3120, 2400, 1935, 405}, field);
-    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("Ohm seconda resistenza :"),
-              {240, 3060, 2775, 285}, LevelLooks::rightCaption);
-    txtR2 = makeField(this, QStringLiteral("txtR2"), {3120, 3000, 1935, 405}, field);
+    static constexpr InputRow rows[] = {
+        {"txtR1", "lblR1", "Ohm prima resistenza :"},
+        {"txtR2", "lblR2", "Ohm seconda resistenza :"},
+    };
+    const auto fields = makeInputRows(
+        this, rows,
+        {.labelLeft = 240,
+         .labelWidth = 2775,
+         .fieldLeft = 3120,
+         .fieldWidth = 1935,
+         .top = 2400,
+         .pitch = 600,
+         .labelHeight = 285,
+         .fieldHeight = 405,
+         .labelLook = LevelLooks::rightCaption,
+         .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))});
+    txtR1 = fields[0];
+    txtR2 = fields[1];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3120, 3960, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});

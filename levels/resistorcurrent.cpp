@@ -1,6 +1,7 @@
 #include "levels/resistorcurrent.h"
 #include "levels/calc/resistorcurrent.h"
 
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/calc/faults.h"
@@ -35,7 +36,7 @@ frmcorresistenza::frmcorresistenza(State &) {
 
     // Created in tab order: the field, the ratings, then the exit before the compute button.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELLA RESISTENZA IN OHM"),
-              {2880, 1320, 3855, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+              {2880, 1320, 3855, 285}, LevelLooks::rightCaption);
     txtohm = makeField(this, QStringLiteral("txtohm"), {6840, 1260, 1695, 405}, Looks::blueField);
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("WATT"), {240, 960, 2295, 5415},
                              Looks::drawn);
@@ -51,7 +52,7 @@ frmcorresistenza::frmcorresistenza(State &) {
                            {.points = 9.75, .bold = true, .fore = Colours::red});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtohm, [this] { txtohm_Change(); });
+    onChange(this, txtohm, [this] { lblmaxcorr->hide(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

@@ -12,7 +12,6 @@ class frmcorresistenza : public Form {
 
     void cmdcalcola_Click();
     void Option1_Click(int) { lblmaxcorr->hide(); }
-    void txtohm_Change() { lblmaxcorr->hide(); }
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};

@@ -17,7 +17,6 @@ void registerRmsVoltageWindows(FormRegistry &registry) {
 namespace {
 // The known-value options in their order.
 constexpr KnownVoltage knownByOption[] = {KnownVoltage::Rms, KnownVoltage::Peak, KnownVoltage::PeakToPeak};
-const QColor chosenBlue(0, 0, 192);
 
 QColor systemButtonText() {
     return QApplication::palette().color(QPalette::ButtonText);
@@ -91,7 +90,7 @@ void frmvolt::Option1_Click(int index) {
     txtinput->setText(QString());
     named = knownByOption[index];
     lblinput->setText(Option1[index]->text());
-    Option1.highlightChosen(chosenBlue, systemButtonText());
+    Option1.highlightChosen(Colours::darkBlue, systemButtonText());
 }
 
 void frmvolt::Option2_Click(int) {

@@ -30,12 +30,8 @@ int labelNumber(int column, int row) {
 }
 
 void buildScale(Form *form, const SMeterScale &scale, const QString &note1, const QString &note2) {
-    auto *nota1 =
-        makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, Looks::navyTitle);
-    nota1->setWordWrap(true);
-    auto *nota2 =
-        makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, Looks::navyTitle);
-    nota2->setWordWrap(true);
+    makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, Looks::navyTitle);
+    makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, Looks::navyTitle);
 
     // The grid's rules, under the labels: each column's cells start at its
     // left edge, and the rules stand midway in the gaps between the columns.
@@ -92,11 +88,10 @@ frmsmetervhf::frmsmetervhf(State &) {
                QStringLiteral(
                    "NELLA TABELLA, VALIDA PER LE SOLE  V H F , SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  "
                    "S9 IL VALORE DI 5 microVolt .             PER LE  HF  CONSULTARE LA RELATIVA TABELLA"));
-    auto *Label57 = makeLabel(
+    makeLabel(
         this, QStringLiteral("Label57"),
         QStringLiteral("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"),
         {600, 7740, 8655, 435}, Looks::hint);
-    Label57->setWordWrap(true);
     addExit(this, 7680);
 }
 

@@ -18,24 +18,25 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
            9240, 5640);
 
-    auto *Label3 =
-        makeLabel(this, QStringLiteral("Label3"),
-                  QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
-                                 "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
-                  {120, 120, 9000, 435}, Looks::hint);
-    Label3->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
+                             "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
+              {120, 120, 9000, 435}, Looks::hint);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
                   "Quando le impedenze sono diverse, determinati valori di attenuazione non consentono il "
                   "calcolo"),
               {120, 600, 9000, 255}, LevelLooks::navyNote);
 
-    txtZI = makePadInput(this, QStringLiteral("txtZI"), QStringLiteral("lblZI"),
-                         QStringLiteral("IMPEDENZA D' INGRESSO in OHM"), 960);
-    txtZO = makePadInput(this, QStringLiteral("txtZO"), QStringLiteral("lblZo"),
-                         QStringLiteral("IMPEDENZA D' USCITA in OHM"), 1410);
-    txtLD = makePadInput(this, QStringLiteral("txtLD"), QStringLiteral("lblLD"),
-                         QStringLiteral("ATTENUAZIONE DESIDERATA in DB"), 1860);
+    static constexpr InputRow rows[] = {
+        {"txtZI", "lblZI", "IMPEDENZA D' INGRESSO in OHM"},
+        {"txtZO", "lblZo", "IMPEDENZA D' USCITA in OHM"},
+        {"txtLD", "lblLD", "ATTENUAZIONE DESIDERATA in DB"},
+    };
+    const auto fields = makeInputRows(this, rows, padRows(960, 450));
+    txtZI = fields[0];
+    txtZO = fields[1];
+    txtLD = fields[2];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6000, 960, 1455, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"),

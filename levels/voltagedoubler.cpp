@@ -57,17 +57,24 @@ frmduplicatori::frmduplicatori(State &) {
         {4920, 120, 4695, 735}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("A C"), {120, 2040, 495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("A C"), {6780, 2040, 495, 255}, Looks::prompt);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"),
-              {240, 3900, 3495, 285}, Looks::prompt);
-    txtvolt = makeField(this, QStringLiteral("txtvolt"), {3840, 3840, 1335, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ASSORBIMENTO IN mA"), {240, 4440, 3495, 285},
-              Looks::prompt);
-    txtassorbimento =
-        makeField(this, QStringLiteral("txtassorbimento"), {3840, 4380, 1335, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN Hz"), {240, 4980, 3495, 285},
-              Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, LevelLooks::field,
-                             QStringLiteral("50"));
+    static constexpr InputRow rows[] = {
+        {"txtvolt", "Label5", "TENSIONE ALTERNATA IN INGRESSO"},
+        {"txtassorbimento", "Label6", "ASSORBIMENTO IN mA"},
+        {"txtfrequenza", "Label8", "FREQUENZA IN Hz"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3495,
+                                       .fieldLeft = 3840,
+                                       .fieldWidth = 1335,
+                                       .top = 3840,
+                                       .pitch = 540,
+                                       .labelHeight = 285,
+                                       .fieldLook = LevelLooks::field});
+    txtvolt = fields[0];
+    txtassorbimento = fields[1];
+    txtfrequenza = fields[2];
+    txtfrequenza->setText(QStringLiteral("50"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});

@@ -12,10 +12,6 @@
 
 #include <cmath>
 
-namespace {
-const QColor green(0, 128, 0);
-} // namespace
-
 void registerWireResistanceWindows(FormRegistry &registry) {
     registry.add<frmresistenzakm>(QStringLiteral("frmresistenzakm"));
     registry.add<frmresistenzarf>(QStringLiteral("frmresistenzarf"));
@@ -32,10 +28,10 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"),
-              {120, 120, 6555, 255}, {.bold = true, .fore = green, .align = Qt::AlignCenter});
+              {120, 120, 6555, 255}, {.bold = true, .fore = Colours::darkGreen, .align = Qt::AlignCenter});
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Conduttori "),
-                             {240, 480, 6315, 1575}, {.bold = true, .fore = green});
+                             {240, 480, 6315, 1575}, {.bold = true, .fore = Colours::darkGreen});
     // In the order of Metal.
     const QString metalCaptions[] = {QStringLiteral("RAME"),         QStringLiteral("ALLUMINIO"),
                                      QStringLiteral("ARGENTO"),      QStringLiteral("COSTANTANA"),
@@ -45,7 +41,7 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
                     {.bold = true, .fore = Colours::black});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "),
-              {240, 2340, 2895, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+              {240, 2340, 2895, 285}, LevelLooks::rightCaption);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
                             withTip(Looks::prompt, QStringLiteral("usare il punto per i decimali")));
     makeDecimalHint(this, QStringLiteral("Label3"), {3000, 2745, 2895, 255}, {},
@@ -63,18 +59,16 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onChange(this, txtdiametro, [this] {
+        lblresistenza->setText(QString());
+        lblsezione->setText(QString());
+    });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmresistenzakm::Option1_Click(int index) {
     lblresistenza->setText(QString());
     st.rho = resistivity(static_cast<Metal>(index));
-}
-
-void frmresistenzakm::txtdiametro_Change() {
-    lblresistenza->setText(QString());
-    lblsezione->setText(QString());
 }
 
 namespace {
@@ -108,24 +102,30 @@ frmresistenzarf::frmresistenzarf(State &) {
 
     // Created in tab order: copper, the three fields, the buttons, and aluminium last.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipo di Conduttore "),
-                             {240, 120, 6045, 855}, {.bold = true, .fore = green});
+                             {240, 120, 6045, 855}, {.bold = true, .fore = Colours::darkGreen});
     const Look metal{.family = Serif, .points = 9.75, .bold = true, .fore = QColor(128, 0, 0)};
     Option1.add(Frame1, 0, QStringLiteral("R A M E"), {360, 360, 2295, 315}, metal);
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("IL CONDUTTORE DEVE ESSERE STESO E NON ARROTOLATO"), {240, 1140, 6045, 285},
               {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
-    makeLabel(this, QStringLiteral("lblinput_0"), QStringLiteral("Diametro del conduttore in mm."),
-              {240, 1740, 3735, 285}, Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4080, 1680, 1455, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Lunghezza del conduttore in metri"),
-              {240, 2340, 3735, 285}, Looks::prompt);
-    txtlunghezza =
-        makeField(this, QStringLiteral("txtlunghezza"), {4080, 2280, 1455, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("lblinput_1"), QStringLiteral("Frequenza in MHz"), {240, 2940, 3735, 285},
-              Looks::prompt);
-    txtfrequenza =
-        makeField(this, QStringLiteral("txtfrequenza"), {4080, 2880, 1455, 375}, LevelLooks::field);
+    static constexpr InputRow rows[] = {
+        {"txtdiametro", "lblinput_0", "Diametro del conduttore in mm."},
+        {"txtlunghezza", "Label1", "Lunghezza del conduttore in metri"},
+        {"txtfrequenza", "lblinput_1", "Frequenza in MHz"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3735,
+                                       .fieldLeft = 4080,
+                                       .fieldWidth = 1455,
+                                       .top = 1680,
+                                       .pitch = 600,
+                                       .labelHeight = 285,
+                                       .fieldLook = LevelLooks::field});
+    txtdiametro = fields[0];
+    txtlunghezza = fields[1];
+    txtfrequenza = fields[2];
 
     lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
 

@@ -18,7 +18,6 @@ class frmresistenzakm : public Form {
     explicit frmresistenzakm(State &state);
 
     void Option1_Click(int index);
-    void txtdiametro_Change();
     void cmdcalcola_Click();
 
   private:

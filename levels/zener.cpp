@@ -23,15 +23,12 @@ frmreszener::frmreszener(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("Zener da 1 watt"), {2640, 360, 2055, 315});
     Option1.add(Frame1, 2, QStringLiteral("Zener da 2 watt"), {4920, 360, 2055, 315});
 
-    Look vccField = Looks::plainField;
-    vccField.tip = QStringLiteral("input tensione non stabilizzata");
-    Look vzField = Looks::plainField;
-    vzField.tip = QStringLiteral("Tens. stabilizzata");
-    Look maField = Looks::plainField;
-    maField.tip = QStringLiteral("corrente assorbita dal circuito");
-    txtvcc = makeField(this, QStringLiteral("txtvcc"), {3960, 1320, 1095, 375}, vccField);
-    txtvz = makeField(this, QStringLiteral("txtvz"), {3960, 1920, 1095, 375}, vzField);
-    txtma = makeField(this, QStringLiteral("txtma"), {3960, 2520, 1095, 375}, maField);
+    txtvcc = makeField(this, QStringLiteral("txtvcc"), {3960, 1320, 1095, 375},
+                       withTip(Looks::plainField, QStringLiteral("input tensione non stabilizzata")));
+    txtvz = makeField(this, QStringLiteral("txtvz"), {3960, 1920, 1095, 375},
+                      withTip(Looks::plainField, QStringLiteral("Tens. stabilizzata")));
+    txtma = makeField(this, QStringLiteral("txtma"), {3960, 2520, 1095, 375},
+                      withTip(Looks::plainField, QStringLiteral("corrente assorbita dal circuito")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tensione di alimentazione"),
               {5160, 1380, 2295, 255});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Tensione diodo zener"),
