@@ -1,7 +1,6 @@
 #include "levels/bridgedt.h"
 #include "levels/calc/bridgedt.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"

@@ -9,8 +9,6 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include <cmath>
-
 namespace {
 const Look field = withTip(Looks::plainField, QStringLiteral("inserire i dati e cliccare \"Calcola\""));
 const Look result{.family = SansSerif,

@@ -10,8 +10,6 @@
 #include "common/schematic.h"
 #include "levels/levellooks.h"
 
-#include <cmath>
-
 void registerDividerWindows(FormRegistry &registry) {
     registry.add<frmpartitori>(QStringLiteral("frmpartitori"));
 }

@@ -1,9 +1,6 @@
 #pragma once
 // A divider of two resistors across a supply: the partial voltages and the current.
-#include "common/controls.h"
 #include "common/forms.h"
-
-#include <QString>
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,6 @@
 #include "levels/calc/fieldstrength.h"
 #include "levels/fieldstrength.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"

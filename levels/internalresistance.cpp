@@ -4,7 +4,6 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

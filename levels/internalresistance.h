@@ -1,7 +1,6 @@
 #pragma once
 // The internal resistance of a signal generator from two readings of its
 // output, without load and across a known load.
-#include "common/controls.h"
 #include "common/forms.h"
 
 class QLabel;

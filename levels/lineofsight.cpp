@@ -6,11 +6,8 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/schematic.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
-
-#include <cmath>
 
 frmondadiretta::frmondadiretta(State &) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);

@@ -1,7 +1,6 @@
 #include "levels/lpads.h"
 #include "levels/calc/lpads.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -10,8 +9,6 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
-
-#include <cmath>
 
 LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
     design(balanced ? QStringLiteral("RETI AD ELLE   BILANCIATE") : QStringLiteral("RETI AD ELLE"), 7800,

@@ -1,10 +1,7 @@
 #pragma once
 // Extending a moving-coil meter n times: the shunt of an ammeter and the
 // series resistor of a voltmeter, from the meter's internal resistance.
-#include "common/controls.h"
 #include "common/forms.h"
-
-#include <QString>
 
 class QLabel;
 class QLineEdit;

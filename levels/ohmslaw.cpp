@@ -4,12 +4,9 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-
-#include <cmath>
 
 namespace {
 struct CaseTexts {

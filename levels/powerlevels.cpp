@@ -1,6 +1,5 @@
 #include "levels/powerlevels.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

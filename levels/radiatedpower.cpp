@@ -1,7 +1,6 @@
 #include "levels/radiatedpower.h"
 #include "levels/calc/radiatedpower.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

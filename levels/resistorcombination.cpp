@@ -5,7 +5,6 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/messages.h"
 #include "common/schematic.h"

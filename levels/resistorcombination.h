@@ -1,9 +1,6 @@
 #pragma once
 // Two resistors in series and in parallel, beside a colour-code chart.
-#include "common/controls.h"
 #include "common/forms.h"
-
-#include <QString>
 
 class QLabel;
 class QLineEdit;

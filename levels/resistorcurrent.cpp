@@ -4,7 +4,6 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
 #include "common/housestyle.h"

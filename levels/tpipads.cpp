@@ -11,8 +11,6 @@
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
-#include <cmath>
-
 TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
     design(balanced ? QStringLiteral("ATTENUATORI  E  ADATTATORI  RESISTIVI  BILANCIATI")
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),

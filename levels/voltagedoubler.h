@@ -1,9 +1,6 @@
 #pragma once
 // The no-load output of a voltage doubler and the least capacitance of its capacitors.
-#include "common/controls.h"
 #include "common/forms.h"
-
-#include <QString>
 
 class QLabel;
 class QLineEdit;

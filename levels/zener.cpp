@@ -8,8 +8,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 
-#include <cmath>
-
 const QString frmreszener::tooLargeMessage =
     QStringLiteral("RESISTENZA TROPPO ELEVATA: IL VALORE MASSIMO E' 32767 OHM");
 
