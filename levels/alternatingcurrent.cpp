@@ -1,52 +1,19 @@
 #include "levels/alternatingcurrent.h"
+#include "levels/calc/alternatingcurrent.h"
 
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
-#include "common/housestyle.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
-
-AcQuantities alternatingCurrent(AcKnown known, double x) {
-    using checked::div;
-    using checked::finite;
-    AcQuantities q;
-    switch (known) {
-    case AcKnown::Wavelength:
-        q.wavelength = x;
-        q.frequency = div(300000, x);
-        q.pulsation = finite((q.frequency * 6.2832) * 1000);
-        q.period = div(1, q.frequency);
-        break;
-    case AcKnown::Frequency:
-        q.frequency = x;
-        q.wavelength = div(300000, x);
-        q.pulsation = finite((x * 6.2832) * 1000);
-        q.period = div(1, x);
-        break;
-    case AcKnown::Pulsation:
-        q.pulsation = x;
-        q.frequency = x / 6283.2;
-        q.wavelength = div(300000, q.frequency);
-        q.period = div(1, q.frequency);
-        break;
-    case AcKnown::Period:
-        // The whole number 6283 here, not the 6283.2 of the other directions.
-        q.period = x;
-        q.pulsation = div(6283, x);
-        q.frequency = q.pulsation / 6283;
-        q.wavelength = div(300000, q.frequency);
-        break;
-    }
-    return q;
-}
+#include "common/housestyle.h"
+#include "common/messages.h"
 
 void registerAlternatingCurrentWindows(FormRegistry &registry) {
     registry.add<frmcorralternata>(QStringLiteral("frmcorralternata"));
 }
 
-frmcorralternata::frmcorralternata(State &state) : st(state) {
+frmcorralternata::frmcorralternata(State &) {
     design(QStringLiteral("CORRENTE ALTERNATA IN FUNZIONE DEL TEMPO"), 9405, 5865);
     setBackColour(this, QColor(192, 192, 192));
 
@@ -64,7 +31,7 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
         Option1.add(Frame1, i, captions[i], {240, 360 + i * 420, 2055, 315}, Looks::prompt);
 
     lblselezione = makeLabel(this, QStringLiteral("lblselezione"), QString(), {3000, 1080, 2415, 285},
-                             {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+                             LevelLooks::rightCaption);
     txtinput = makeField(this, QStringLiteral("txtinput"), {5520, 1020, 1695, 405},
                          {.points = 9.75,
                           .bold = true,
@@ -89,7 +56,7 @@ frmcorralternata::frmcorralternata(State &state) : st(state) {
                  {.bold = true, .fore = Colours::white});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
+    onChange(this, txtinput, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -109,28 +76,24 @@ void frmcorralternata::Option1_Click(int index) {
 }
 
 void frmcorralternata::cmdcalcola_Click() {
-    st.x = parseLeadingNumber(txtinput->text());
-    if (checkPositive({st.x}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    const double x = parseLeadingNumber(txtinput->text());
+    if (checkPositive({x}) != Verdict::Computed) return refuse(txtinput, MissingData);
     const int known = Option1.chosen();
     if (known < 0) return;
-    const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), st.x);
-    st.frequency = q.frequency;
-    st.wavelength = q.wavelength;
-    st.pulsation = q.pulsation;
-    st.period = roundThroughText(q.period, 6);
+    const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), x);
 
     const QString frequency =
-        QStringLiteral("LA FREQUENZA E'  ") + formatFixed(st.frequency, 2) + QStringLiteral(" Khz");
+        QStringLiteral("LA FREQUENZA E'  ") + formatFixed(q.frequency, 2) + QStringLiteral(" Khz");
     // A wavelength is a length, and one that shows 0 metres is none; it is
     // written only where it is a result, not where it was typed.
     const QString wavelength =
         known == int(AcKnown::Wavelength)
             ? QString()
-            : QStringLiteral("CORRISPONDE A  ") + formatSize(st.wavelength, 2) + QStringLiteral(" METRI");
-    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(st.pulsation, 2) +
+            : QStringLiteral("CORRISPONDE A  ") + formatSize(q.wavelength, 2) + QStringLiteral(" METRI");
+    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(q.pulsation, 2) +
                               QStringLiteral(" RADIANTI SECONDO");
-    const QString period =
-        QStringLiteral("IL PERIODO E'  ") + plainText(st.period) + QStringLiteral(" MILLISECONDI");
+    const QString period = QStringLiteral("IL PERIODO E'  ") + plainText(roundThroughText(q.period, 6)) +
+                           QStringLiteral(" MILLISECONDI");
     const QString shown[4][3] = {{frequency, pulsation, period},
                                  {wavelength, pulsation, period},
                                  {frequency, wavelength, period},

@@ -8,33 +8,16 @@
 class QLabel;
 class QLineEdit;
 
-enum class AcKnown { Wavelength, Frequency, Pulsation, Period };
-
-// Metres, kilohertz, radians per second and milliseconds, unrounded.
-struct AcQuantities {
-    double wavelength = 0, frequency = 0, pulsation = 0, period = 0;
-};
-// x is the known quantity, positive; the other three follow with the
-// window's own constants, which differ between the directions.
-AcQuantities alternatingCurrent(AcKnown known, double x);
-
 class frmcorralternata : public Form {
   public:
-    struct State {
-        double x = 0;
-        double frequency = 0, wavelength = 0, pulsation = 0; // kHz, metres, radians per second
-        double period = 0;
-    };
-    explicit frmcorralternata(State &state);
+    explicit frmcorralternata(State &);
 
     void Option1_Click(int index);
-    void txtinput_Change() { clearResults(); }
     void cmdcalcola_Click();
 
   private:
     void clearResults();
 
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLabel *lblselezione, *lbloutput1, *lbloutput2, *lbloutput3;
     QLineEdit *txtinput;

@@ -1,43 +1,31 @@
 #include "levels/bridgedt.h"
+#include "levels/calc/bridgedt.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
-BridgedT bridgedT(double ohms, double lossDb) {
-    // The attenuation is a loss: a negative one would need negative resistors.
-    if (const Verdict v = checkPositive({lossDb, ohms}); v != Verdict::Computed) return {v};
-    BridgedT b;
-    b.k = checked::single(checked::pow(10.0, lossDb / 20));
-    // So small an attenuation that the ratio rounds to 1 has no shunt arm.
-    const float kMinusOne = b.k - 1.0f;
-    b.r1 = ohms;
-    b.r2 = checked::div(ohms, kMinusOne);
-    b.r3 = checked::finite(ohms * kMinusOne);
-    return b;
-}
-
-frmretiaTponte::frmretiaTponte(State &state) : st(state) {
+frmretiaTponte::frmretiaTponte(State &) {
     design(
         QStringLiteral("RETI a T a ponte       l'impedenza d'ingresso deve essere uguale a quella d'uscita"),
         8160, 5280);
 
-    auto *Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
-                                 "variando due sole resistenze"),
-                  {120, 120, 7920, 435}, Looks::navyTitle);
-    Label1->setWordWrap(true);
-    txtR0 = makePadInput(this, QStringLiteral("txtR0"), QStringLiteral("lblZI"),
-                         QStringLiteral("IMPEDENZA D' INGRESSO E USCITA"), 780);
-    txtattenuazione = makePadInput(this, QStringLiteral("txtattenuazione"), QStringLiteral("lblattenuazione"),
-                                   QStringLiteral("ATTENUAZIONE IN dB"), 1260);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("La rete a T  a ponte ha il vantaggio di poter modificare l'attenuazione "
+                             "variando due sole resistenze"),
+              {120, 120, 7920, 435}, Looks::navyTitle);
+    static constexpr InputRow rows[] = {
+        {"txtR0", "lblZI", "IMPEDENZA D' INGRESSO E USCITA"},
+        {"txtattenuazione", "lblattenuazione", "ATTENUAZIONE IN dB"},
+    };
+    const auto fields = makeInputRows(this, rows, padRows(780, 480));
+    txtR0 = fields[0];
+    txtattenuazione = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 780, 1395, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 780, 1440, 495}, QStringLiteral("E S C I"),
@@ -75,12 +63,11 @@ frmretiaTponte::frmretiaTponte(State &state) : st(state) {
 }
 
 void frmretiaTponte::cmdcalcola_Click() {
-    st.ohms = parseLeadingNumber(txtR0->text());
-    st.lossDb = parseLeadingNumber(txtattenuazione->text());
-    const BridgedT b = bridgedT(st.ohms, st.lossDb);
+    const double ohms = parseLeadingNumber(txtR0->text());
+    const double lossDb = parseLeadingNumber(txtattenuazione->text());
+    const BridgedT b = bridgedT(ohms, lossDb);
     if (b.verdict != Verdict::Computed) return refuse(txtR0, MissingData);
     const QString r1 = formatSize(b.r1, 1), r2 = formatSize(b.r2, 1), r3 = formatSize(b.r3, 1);
-    st.last = b;
     lblR1->setText(r1);
     lblR1a->setText(r1);
     lblR2->setText(r2);

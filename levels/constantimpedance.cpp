@@ -1,34 +1,15 @@
 #include "levels/constantimpedance.h"
+#include "levels/calc/constantimpedance.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
-
-AttenuatorCell attenuatorCell(double z, double lossDb) {
-    const double k = checked::pow(10.0, lossDb / 20);
-    AttenuatorCell c;
-    c.seriesT = checked::positive(checked::div(z * (k - 1), k + 1));
-    c.shuntT = checked::positive(checked::div(2 * k * z, k * k - 1));
-    c.shuntPi = checked::positive(checked::div(z * (k + 1), k - 1));
-    c.seriesPi = checked::positive(checked::div(z * (k * k - 1), 2 * k));
-    return c;
-}
-
-StepAttenuator stepAttenuator(double z, const std::array<double, 4> &a) {
-    // Each cell's attenuation is a loss: a negative one would need negative resistors.
-    if (const Verdict v = checkPositive({a[3], a[2], a[1], a[0], z}); v != Verdict::Computed) return {v};
-    StepAttenuator s;
-    for (int i = 0; i < 4; ++i)
-        s.cells[i] = attenuatorCell(z, a[i]);
-    s.totalDb = checked::finite(a[0] + a[1] + a[2] + a[3]);
-    return s;
-}
 
 namespace {
 const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue};
@@ -36,7 +17,7 @@ const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colo
 constexpr int CellWidth = 2760, FirstCell = 240;
 } // namespace
 
-frmattimpcost::frmattimpcost(State &state) : st(state) {
+frmattimpcost::frmattimpcost(State &) {
     design(QStringLiteral(
                "  ATTENUATORE AD IMPEDENZA COSTANTE            L'ENTRATA E L'USCITA PRESENTANO IL MEDESIMO "
                "VALORE D'IMPEDENZA"),
@@ -102,13 +83,11 @@ frmattimpcost::frmattimpcost(State &state) : st(state) {
     }
 
     lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375}, Looks::largeResult);
-    auto *lblres =
-        makeLabel(this, QStringLiteral("lblres"),
-                  QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
-                                 "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
-                                 "COMMERCIALI STANDARD"),
-                  {240, 5760, 10095, 435}, LevelLooks::advice);
-    lblres->setWordWrap(true);
+    makeLabel(this, QStringLiteral("lblres"),
+              QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
+                             "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
+                             "COMMERCIALI STANDARD"),
+              {240, 5760, 10095, 435}, LevelLooks::advice);
     makeLabel(this, QStringLiteral("lblcommutatori"),
               QStringLiteral("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA"),
               {240, 6300, 10095, 255}, LevelLooks::advice);
@@ -125,12 +104,8 @@ void frmattimpcost::cmdcalcola_Click() {
     for (int i = 0; i < 4; ++i)
         losses[i] = parseLeadingNumber(txtdb[i]->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
-    st.lossesDb = losses;
-    st.ohms = z;
     const StepAttenuator s = stepAttenuator(z, losses);
     if (s.verdict != Verdict::Computed) return refuse(txtimpedenza, MissingData, Titles::lowerCaseError);
-    st.last = s;
-    st.totalDb = s.totalDb;
     for (int i = 0; i < 4; ++i) {
         const AttenuatorCell &c = s.cells[i];
         // The last cell's third arm is rounded through text and shown plain.

@@ -1,38 +1,16 @@
 #include "levels/decibels.h"
+#include "levels/calc/decibels.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include <cmath>
-
-DecibelRatios ratiosOfDecibels(double decibels) {
-    if (decibels < 0) return {Verdict::OutOfRange};
-    if (decibels > 70) return {Verdict::TooLarge};
-    DecibelRatios r;
-    r.voltage = std::pow(10.0, decibels / 20);
-    r.power = r.voltage * r.voltage;
-    return r;
-}
-
-DecibelChange decibelsBetween(double input, double output, double factor) {
-    if (const Verdict v = checkPositive({input, output}); v != Verdict::Computed) return {v};
-    DecibelChange c;
-    c.gain = input <= output;
-    c.ratio = c.gain ? checked::div(output, input) : checked::div(input, output);
-    c.decibels = checked::finite(checked::log(c.ratio) / std::log(10.0) * factor);
-    return c;
-}
-
 namespace {
-const Look field{.family = SansSerif,
-                 .points = 9.75,
-                 .back = Colours::lightYellow,
-                 .tip = QStringLiteral("inserire i dati e cliccare \"Calcola\"")};
+const Look field = withTip(Looks::plainField, QStringLiteral("inserire i dati e cliccare \"Calcola\""));
 const Look result{.family = SansSerif,
                   .points = 9.75,
                   .bold = true,
@@ -108,11 +86,9 @@ frmdB::frmdB(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lbldbesempio"), QString(), {6240, 4980, 1320, 285}, Looks::result);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("se si applica in ingresso una tensione di  :"),
               {240, 5340, 3855, 255}, Looks::prompt);
-    txtvoltesempio = makeField(this, QStringLiteral("txtvoltesempio"), {4080, 5280, 1455, 315},
-                               {.family = SansSerif,
-                                .points = 9.75,
-                                .back = Colours::lightYellow,
-                                .tip = QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")});
+    txtvoltesempio = makeField(
+        this, QStringLiteral("txtvoltesempio"), {4080, 5280, 1455, 315},
+        withTip(Looks::plainField, QStringLiteral("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA")));
     // The output with gain reaches ten digits and more: its box takes the
     // room that the caption before it gives up by standing on two lines.
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("si ottengono in uscita :"),
@@ -173,7 +149,6 @@ void frmdB::Option1_Click(int index) {
 
 void frmdB::cmdcalcola_Click() {
     const double a = parseLeadingNumber(txtinput1->text());
-    st.input1 = a;
     const QString positiveOnly = QStringLiteral("SOLO VALORI POSITIVI");
     if (a < 0) return refuse(txtinput1, positiveOnly);
 
@@ -184,7 +159,6 @@ void frmdB::cmdcalcola_Click() {
             return refuse(txtinput1, QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
         // The example works with the ratio as the user sees it.
         st.voltageRatio = roundThroughMask(r.voltage, RatioMask);
-        st.powerRatio = r.power;
         st.hasRatio = true;
         lblout1->setText(formatMask(r.voltage, RatioMask));
         lblout2->setText(formatMask(r.power, RatioMask));
@@ -195,11 +169,8 @@ void frmdB::cmdcalcola_Click() {
     if (mode != 1 && mode != 2) return;
 
     const double b = parseLeadingNumber(txtinput2->text());
-    st.input2 = b;
     const DecibelChange c = decibelsBetween(a, b, mode == 1 ? 20 : 10);
     if (c.verdict != Verdict::Computed) return refuse(txtinput1, positiveOnly);
-    st.ratio = c.ratio;
-    st.decibels = c.decibels;
     lblvariazione->setText(c.gain ? QStringLiteral("DB di GUADAGNO") : QStringLiteral("DB di ATTENUAZIONE"));
     lblout1->setText(formatMask(c.decibels, DecibelMask));
     lblvariazione->show();
@@ -211,13 +182,13 @@ void frmdB::txtinput1_Change() {
 }
 
 void frmdB::txtvoltesempio_Change() {
-    st.exampleVolts = checked::single(parseLeadingNumber(txtvoltesempio->text()));
+    const float volts = checked::single(parseLeadingNumber(txtvoltesempio->text()));
     // Before the first conversion into ratios there is nothing to multiply by.
     if (!st.hasRatio) return;
     // The voltage applied to the device's input has no sign.
-    if (st.exampleVolts < 0) return emptyExample();
-    Label9->setText(formatMask(st.exampleVolts * st.voltageRatio, RatioMask));
-    Label10->setText(formatMask(checked::div(st.exampleVolts, st.voltageRatio), RatioMask));
+    if (volts < 0) return emptyExample();
+    Label9->setText(formatMask(volts * st.voltageRatio, RatioMask));
+    Label10->setText(formatMask(checked::div(volts, st.voltageRatio), RatioMask));
 }
 
 void frmdB::emptyExample() {

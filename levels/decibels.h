@@ -3,30 +3,11 @@
 // example of a device's output voltage.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 #include <QString>
 
 class QLabel;
 class QLineEdit;
-
-// Decibels into ratios: the voltage ratio 10^(dB/20) and its square.
-struct DecibelRatios {
-    Verdict verdict = Verdict::Computed; // OutOfRange: below 0 dB; TooLarge: above 70 dB
-    double voltage = 0;
-    double power = 0;
-};
-// Refuses negative decibels and more than 70.
-DecibelRatios ratiosOfDecibels(double decibels);
-
-// Decibels between an input and an output voltage (factor 20) or power (factor 10).
-struct DecibelChange {
-    Verdict verdict = Verdict::Computed; // MissingData: a value of 0 or below
-    bool gain = true;                    // output not below input
-    double ratio = 0;                    // larger over smaller
-    double decibels = 0;
-};
-DecibelChange decibelsBetween(double input, double output, double factor);
 
 // The masks of the results.
 inline const QString RatioMask = QStringLiteral("#,##0.###");
@@ -34,13 +15,10 @@ inline const QString DecibelMask = QStringLiteral("#0.##");
 
 class frmdB : public Form {
   public:
+    // Read by the example's field, even after the window reopens.
     struct State {
-        double input1 = 0, input2 = 0;
         bool hasRatio = false;   // a conversion of decibels into ratios has been made
-        double voltageRatio = 0; // as shown, read back
-        double powerRatio = 0;
-        double ratio = 0, decibels = 0;
-        float exampleVolts = 0;
+        double voltageRatio = 0; // the last one, as shown
     };
     explicit frmdB(State &state);
 

@@ -1,33 +1,20 @@
 #include "levels/divider.h"
+#include "levels/calc/divider.h"
 
 #include "levels/levels.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
-
-#include <cmath>
-
-DividerResult resistiveDivider(double v, double r1, float r2) {
-    if (v == 0) return {Verdict::MissingData};
-    if (const Verdict verdict = checkPositive({r1, r2}); verdict != Verdict::Computed) return {verdict};
-    DividerResult r;
-    const float current = checked::single(checked::div(v, r1 + r2));
-    r.v1 = checked::finite(current * r1);
-    r.v2 = checked::single(current * r2);
-    r.current = std::abs(roundThroughTextSingle(current, 4));
-    r.inMilliamps = r.current < 1;
-    return r;
-}
 
 void registerDividerWindows(FormRegistry &registry) {
     registry.add<frmpartitori>(QStringLiteral("frmpartitori"));
 }
 
-frmpartitori::frmpartitori(State &state) : st(state) {
+frmpartitori::frmpartitori(State &) {
     design(QStringLiteral("PARTITORI RESISTIVI"), 7215, 4590);
 
     makeLabel(
@@ -58,18 +45,23 @@ frmpartitori::frmpartitori(State &state) : st(state) {
     const Look partial{.bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
     lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 480}, partial);
     lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 480}, partial);
-    lblV1->setWordWrap(true);
-    lblV2->setWordWrap(true);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE DI ALIMENTAZIONE"),
-              {3000, 1020, 2715, 255}, Looks::prompt);
-    txtV = makeField(this, QStringLiteral("txtV"), {5760, 960, 1215, 375},
-                     withTip(LevelLooks::field, QStringLiteral("usa il punto per i decimali")));
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("VALORE di R 1 in OHM"), {3000, 1620, 2715, 255},
-              Looks::prompt);
-    txtR1 = makeField(this, QStringLiteral("txtR1"), {5760, 1560, 1215, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("VALORE di R 2 in OHM"), {3000, 2220, 2715, 255},
-              Looks::prompt);
-    txtR2 = makeField(this, QStringLiteral("txtR2"), {5760, 2160, 1215, 375}, LevelLooks::field);
+    static constexpr InputRow rows[] = {
+        {"txtV", "Label5", "TENSIONE DI ALIMENTAZIONE"},
+        {"txtR1", "Label6", "VALORE di R 1 in OHM"},
+        {"txtR2", "Label7", "VALORE di R 2 in OHM"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 3000,
+                                       .labelWidth = 2715,
+                                       .fieldLeft = 5760,
+                                       .fieldWidth = 1215,
+                                       .top = 960,
+                                       .pitch = 600,
+                                       .fieldLook = LevelLooks::field});
+    txtV = fields[0];
+    txtR1 = fields[1];
+    txtR2 = fields[2];
+    txtV->setToolTip(QStringLiteral("usa il punto per i decimali"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});
@@ -82,20 +74,16 @@ frmpartitori::frmpartitori(State &state) : st(state) {
 }
 
 void frmpartitori::cmdcalcola_Click() {
-    st.v = parseLeadingNumber(txtV->text());
-    st.r1 = parseLeadingNumber(txtR1->text());
-    st.r2 = checked::single(parseLeadingNumber(txtR2->text()));
-    const DividerResult r = resistiveDivider(st.v, st.r1, st.r2);
+    const double v = parseLeadingNumber(txtV->text());
+    const double r1 = parseLeadingNumber(txtR1->text());
+    const float r2 = checked::single(parseLeadingNumber(txtR2->text()));
+    const DividerResult r = resistiveDivider(v, r1, r2);
     if (r.verdict != Verdict::Computed) return refuse(txtV, MissingData);
-    st.total = st.r1 + st.r2;
-    st.v1 = r.v1;
-    st.v2 = r.v2;
-    st.current = r.current;
-    lblV1->setText(QStringLiteral("Volt ") + formatFixed(st.v1, 2));
-    lblV2->setText(QStringLiteral("Volt ") + formatFixed(st.v2, 2));
+    lblV1->setText(QStringLiteral("Volt ") + formatFixed(r.v1, 2));
+    lblV2->setText(QStringLiteral("Volt ") + formatFixed(r.v2, 2));
     const QString current = r.inMilliamps
                                 ? plainTextSingle(r.current * 1000.0f) + QStringLiteral("  milliAmp.")
                                 : plainTextSingle(r.current) + QStringLiteral("  Amp.");
     lblcorrente->setText(QStringLiteral("LA CORRENTE E' :  ") + current);
-    lblV->setText(QStringLiteral("V. ") + plainText(st.v));
+    lblV->setText(QStringLiteral("V. ") + plainText(v));
 }

@@ -1,28 +1,12 @@
+#include "levels/calc/fieldstrength.h"
 #include "levels/fieldstrength.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
-
-FieldStrength fieldStrength(double watts, double km, double mhz, double txGain, double rxGain) {
-    if (const Verdict v = checkPositive({watts, km, mhz, rxGain, txGain}, Verdict::Silent);
-        v != Verdict::Computed)
-        return {v};
-    FieldStrength f;
-    const double metres = km * 1000;
-    const double lambda = checked::div(300, mhz);
-    // 12.56 stands for 4 pi, 120 x 3.14 for the impedance of free space.
-    f.density = checked::div(watts * txGain * 1e6, metres * metres * 12.56);
-    f.received = checked::finite(((f.density * rxGain) * (lambda * lambda)) / 12.56);
-    f.electric = checked::sqrt(f.density * 120 * 3.14);
-    f.magnetic = checked::single(((f.electric * 100) / 120) * 3.14);
-    f.voltage = checked::sqrt(f.received * 75);
-    return f;
-}
 
 namespace {
 
@@ -59,37 +43,31 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
 }
 } // namespace
 
-frmsegnalidipolo::frmsegnalidipolo(State &state) : st(state) {
+frmsegnalidipolo::frmsegnalidipolo(State &) {
     design(QStringLiteral("INTESITA' DEI SEGNALI D'ANTENNA"), 8535, 4560);
-    auto *Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
-                                 "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-                  {120, 120, 8295, 495}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UN DIPOLO "
+                             "A MEZZ ' ONDA IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+              {120, 120, 8295, 495}, Looks::navyTitle);
     const QString noTips[5];
     const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);
     txtwatt = l.fields[0], txtdistanza = l.fields[1], txtfrequenza = l.fields[2];
     lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
     lbltensione = l.results[4];
-    auto *Label5 =
-        makeLabel(this, QStringLiteral("Label5"),
-                  QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
-                                 "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
-                  {120, 660, 8295, 375}, Looks::plainRed);
-    Label5->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
+                             "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
+              {120, 660, 8295, 375}, Looks::plainRed);
     onClick(this, l.cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmsegnalidipolo::cmdcalcola_Click() {
-    st.watts = parseLeadingNumber(txtwatt->text());
+    const double watts = parseLeadingNumber(txtwatt->text());
     const double km = parseLeadingNumber(txtdistanza->text());
-    st.mhz = parseLeadingNumber(txtfrequenza->text());
-    const FieldStrength f = fieldStrength(st.watts, km, st.mhz, DipoleGain, DipoleGain);
+    const double mhz = parseLeadingNumber(txtfrequenza->text());
+    const FieldStrength f = fieldStrength(watts, km, mhz, DipoleGain, DipoleGain);
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    st.metres = km * 1000;
-    st.last = f;
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + formatFixed(f.density, 5) +
                    QStringLiteral("  microWATT/mq "));
     lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") + formatFixed(f.received, 5) +
@@ -102,14 +80,12 @@ void frmsegnalidipolo::cmdcalcola_Click() {
                          QStringLiteral(" milliVOLT "));
 }
 
-frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
+frmsegnaligenerica::frmsegnaligenerica(State &) {
     design(QStringLiteral("INTENSITA'  DEI SEGNALI D' ANTENNA"), 8535, 5460);
-    auto *Label1 = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
-                       "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
-        {120, 120, 8295, 495}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("VALORE TEORICO DEL FLUSSO DI POTENZA  DEI SEGNALI IRRADIATI DA UNA ANTENNA  "
+                             "IPOTETICAMENTE RISCONTRABILI AD UNA DETERMINATA DISTANZA "),
+              {120, 120, 8295, 495}, Looks::navyTitle);
     const QString distance = QStringLiteral("distanza su cui effettuare il calcolo");
     const QString dipole = QStringLiteral("1.64 per il dipolo");
     const QString tips[5] = {QString(), distance, QString(), dipole, dipole};
@@ -125,16 +101,14 @@ frmsegnaligenerica::frmsegnaligenerica(State &state) : st(state) {
 }
 
 void frmsegnaligenerica::cmdcalcola_Click() {
-    st.watts = parseLeadingNumber(txtwatt->text());
+    const double watts = parseLeadingNumber(txtwatt->text());
     const double km = parseLeadingNumber(txtdistanza->text());
-    st.mhz = parseLeadingNumber(txtfrequenza->text());
-    st.rxGain = parseLeadingNumber(txtgr->text());
-    st.txGain = parseLeadingNumber(txtgt->text());
-    const FieldStrength f = fieldStrength(st.watts, km, st.mhz, st.txGain, st.rxGain);
+    const double mhz = parseLeadingNumber(txtfrequenza->text());
+    const double rxGain = parseLeadingNumber(txtgr->text());
+    const double txGain = parseLeadingNumber(txtgt->text());
+    const FieldStrength f = fieldStrength(watts, km, mhz, txGain, rxGain);
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    st.metres = km * 1000;
-    st.last = f;
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
                    formatMask(f.density, QStringLiteral("#,##0.#####")) + QStringLiteral("  microWATT/mq "));
     lblpa->setText(QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : ") +

@@ -1,24 +1,18 @@
 #include "levels/internalresistance.h"
+#include "levels/calc/internalresistance.h"
 
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-
-GeneratorResult generatorResistance(double v1, double v2, double load) {
-    if (const Verdict v = checkPositive({v1, v2, load}); v != Verdict::Computed) return {v};
-    if (v1 < v2) return {Verdict::Inverted};
-    return {Verdict::Computed, roundThroughText(checked::finite((checked::div(v1, v2) - 1) * load), 1)};
-}
 
 void registerInternalResistanceWindows(FormRegistry &registry) {
     registry.add<frmresgeneratore>(QStringLiteral("frmresgeneratore"));
 }
 
-frmresgeneratore::frmresgeneratore(State &state) : st(state) {
+frmresgeneratore::frmresgeneratore(State &) {
     design(QStringLiteral("MISURA DELLA RESISTENZA INTERNA DEL GENERATORE"), 9915, 6645);
 
     makeLabel(this, QStringLiteral("Label1"),
@@ -37,17 +31,28 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
                   "OHM, QUINDI MISURARE NUOVAMENTE LA TENSIONE "),
               {240, 1920, 9435, 735}, Looks::title);
 
-    const Look reading = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
-    makeLabel(this, QStringLiteral("lblv1"), QStringLiteral("PRIMA LETTURA VOLT SENZA CARICO"),
-              {240, 2940, 4095, 285}, LevelLooks::rightCaption);
-    txtv1 = makeField(this, QStringLiteral("txtv1"), {4440, 2880, 1575, 405}, reading);
-    makeLabel(this, QStringLiteral("lblv2"), QStringLiteral("SECONDA LETTURA VOLT CON CARICO"),
-              {240, 3540, 4095, 285}, LevelLooks::rightCaption);
-    txtv2 = makeField(this, QStringLiteral("txtv2"), {4440, 3480, 1575, 405}, reading);
-    makeLabel(this, QStringLiteral("lblrcarico"), QStringLiteral("RESISTENZA DI CARICO IN OHM"),
-              {240, 4140, 4095, 285}, LevelLooks::rightCaption);
-    txtrcarico = makeField(this, QStringLiteral("txtrcarico"), {4440, 4080, 1575, 405}, Looks::blueField,
-                           QStringLiteral("50"));
+    static constexpr InputRow rows[] = {
+        {"txtv1", "lblv1", "PRIMA LETTURA VOLT SENZA CARICO"},
+        {"txtv2", "lblv2", "SECONDA LETTURA VOLT CON CARICO"},
+        {"txtrcarico", "lblrcarico", "RESISTENZA DI CARICO IN OHM"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4095,
+                                       .fieldLeft = 4440,
+                                       .fieldWidth = 1575,
+                                       .top = 2880,
+                                       .pitch = 600,
+                                       .labelHeight = 285,
+                                       .fieldHeight = 405,
+                                       .labelLook = LevelLooks::rightCaption,
+                                       .fieldLook = Looks::blueField});
+    txtv1 = fields[0];
+    txtv2 = fields[1];
+    txtrcarico = fields[2];
+    for (QLineEdit *reading : {txtv1, txtv2})
+        reading->setToolTip(QStringLiteral("il punto per separare i decimali"));
+    txtrcarico->setText(QStringLiteral("50"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6600, 2880, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
@@ -63,13 +68,12 @@ frmresgeneratore::frmresgeneratore(State &state) : st(state) {
 }
 
 void frmresgeneratore::cmdcalcola_Click() {
-    st.v1 = parseLeadingNumber(txtv1->text());
-    st.v2 = parseLeadingNumber(txtv2->text());
-    st.load = parseLeadingNumber(txtrcarico->text());
-    const GeneratorResult r = generatorResistance(st.v1, st.v2, st.load);
+    const double v1 = parseLeadingNumber(txtv1->text());
+    const double v2 = parseLeadingNumber(txtv2->text());
+    const double load = parseLeadingNumber(txtrcarico->text());
+    const GeneratorResult r = generatorResistance(v1, v2, load);
     if (r.verdict == Verdict::MissingData) return refuse(txtv1, MissingData);
     if (r.verdict != Verdict::Computed) return refuse(txtv1, QStringLiteral("LETTURE ERRATE"));
-    st.rg = r.ohms;
     lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") +
-                            plainText(st.rg));
+                            plainText(r.ohms));
 }

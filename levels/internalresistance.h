@@ -1,32 +1,18 @@
 #pragma once
 // The internal resistance of a signal generator from two readings of its
 // output, without load and across a known load.
-#include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
-// MissingData: a value of 0 or below; Inverted: the loaded reading above the
-// open-circuit one.
-struct GeneratorResult {
-    Verdict verdict = Verdict::Computed;
-    double ohms = 0; // rounded to 1 decimal
-};
-GeneratorResult generatorResistance(double openVolts, double loadedVolts, double loadOhms);
-
 class frmresgeneratore : public Form {
   public:
-    struct State {
-        double v1 = 0, v2 = 0, load = 0, rg = 0;
-    };
-    explicit frmresgeneratore(State &state);
+    explicit frmresgeneratore(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtv1, *txtv2, *txtrcarico;
     QLabel *lblrgeneratore;
 };

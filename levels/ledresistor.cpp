@@ -1,48 +1,33 @@
 #include "levels/ledresistor.h"
+#include "levels/calc/ledresistor.h"
 
 #include "levels/levels.h"
 
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
 
 namespace {
-struct LedColour {
-    QString option;
-    float volts;
-    QString voltage; // the sentence on the LED's voltage
-    QString minimum; // the least supply
+// By LedColour: the option, the sentence on the LED's voltage and the least supply.
+struct ColourTexts {
+    QString option, voltage, minimum;
 };
-const LedColour colours[] = {
-    {QStringLiteral("LED ROSSO"), 1.8f,
-     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."),
+const ColourTexts colours[] = {
+    {QStringLiteral("LED ROSSO"), QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ROSSI E' 1,8 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 1,8 VOLT ")},
-    {QStringLiteral("LED VERDE"), 2.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI VERDI E' 2 VOLT."),
+    {QStringLiteral("LED VERDE"), QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI VERDI E' 2 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 2 VOLT ")},
-    {QStringLiteral("LED GIALLO"), 1.9f,
-     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI GIALLI E' 1,9 VOLT."),
+    {QStringLiteral("LED GIALLO"), QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI GIALLI E' 1,9 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 1,9 VOLT ")},
-    {QStringLiteral("LED ARANCIO"), 2.0f,
-     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ARANCIO E' 2 VOLT."),
+    {QStringLiteral("LED ARANCIO"), QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI ARANCIO E' 2 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 2 VOLT ")},
-    {QStringLiteral("LED BLU"), 3.0f, QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BLU E' 3 VOLT."),
+    {QStringLiteral("LED BLU"), QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BLU E' 3 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 3 VOLT ")},
-    {QStringLiteral("LED BIANCO"), 3.0f,
-     QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BIANCHI E' 3 VOLT."),
+    {QStringLiteral("LED BIANCO"), QStringLiteral("LA TENSIONE DA APPLICARE AI DIODI BIANCHI E' 3 VOLT."),
      QStringLiteral("ALIMENTAZIONE MINIMA 3 VOLT ")},
 };
-constexpr double maximumSupply = 100000;
-constexpr double ledCurrent = 0.01; // amperes
 } // namespace
-
-LedResistorResult ledResistor(double supply, float ledVolts) {
-    if (supply > maximumSupply) supply = maximumSupply;
-    // Below the LED's own voltage the formula would ask for a negative resistor.
-    if (supply < ledVolts) return {Verdict::TooSmall, supply};
-    const double ohms = roundThroughMask((supply - ledVolts) / ledCurrent, QStringLiteral("#0.##"));
-    return {Verdict::Computed, supply, static_cast<float>(ohms)};
-}
 
 void registerLedResistorWindows(FormRegistry &registry) {
     registry.add<frmled>(QStringLiteral("frmled"));
@@ -106,14 +91,13 @@ frmled::frmled(State &state) : st(state) {
 }
 
 void frmled::hideResults() {
-    st.v = 1;
     lblohm->hide();
     lbltensione->hide();
 }
 
 void frmled::Option1_Click(int index) {
     txttensione->setText(QString());
-    st.vled = colours[index].volts;
+    st.vled = ledVoltage(static_cast<LedColour>(index));
     lblled->setText(colours[index].voltage);
     lblvoltled->setText(colours[index].minimum);
 }
@@ -124,9 +108,7 @@ void frmled::txttensione_Change() {
     if (r.verdict != Verdict::Computed) return hideResults();
     // A supply equal to the LED's own voltage leaves no resistor to put in series.
     const QString ohms = checked::shownPositive(plainTextSingle(r.ohms));
-    st.v = r.supply;
-    st.r = r.ohms;
-    lbltensione->setText(plainText(st.v) + QStringLiteral(" V."));
+    lbltensione->setText(plainText(r.supply) + QStringLiteral(" V."));
     lblohm->setText(QStringLiteral("ohm ") + ohms);
     lbltensione->show();
     lblohm->show();

@@ -2,27 +2,16 @@
 // The series resistor of a LED at 10 mA, from the supply and the LED's colour.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 
-struct LedResistorResult {
-    // TooSmall: a supply below the LED's voltage, which no resistor can do.
-    Verdict verdict = Verdict::Computed;
-    double supply = 0; // as used, at most 100000 V
-    float ohms = 0;
-};
-LedResistorResult ledResistor(double supply, float ledVolts);
-
 class frmled : public Form {
   public:
     struct State {
-        double v = 0;
-        float vled = 0;
-        float r = 0;
+        float vled = 0; // the chosen colour's voltage, read by txttensione_Change
     };
     explicit frmled(State &state);
 

@@ -18,3 +18,12 @@ inline const Look callSign{.family = SansSerif, .points = 8.25, .bold = true, .f
 inline const Look networkTitle{
     .family = SansSerif, .points = 9.75, .bold = true, .underline = true, .fore = Colours::navy};
 } // namespace LevelLooks
+
+// The colour code of carbon resistors as the drawings paint it: the body, and
+// the colour of each digit from 0 to 9.
+namespace ResistorColours {
+inline const QColor body(255, 218, 185);
+inline const QColor digit[10] = {
+    Colours::black,    QColor(128, 64, 0), Colours::red,        QColor(255, 128, 0),   QColor(255, 255, 0),
+    QColor(0, 160, 0), Colours::blue,      QColor(128, 0, 128), QColor(128, 128, 128), Colours::white};
+} // namespace ResistorColours

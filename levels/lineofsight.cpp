@@ -1,49 +1,21 @@
 #include "levels/lineofsight.h"
+#include "levels/calc/lineofsight.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/schematic.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include <cmath>
-
-LineOfSight lineOfSightRange(double metres) {
-    if (const Verdict v = checkPositive({metres}); v != Verdict::Computed) return {v};
-    if (metres > 5000) return {Verdict::TooLarge};
-    return {Verdict::Computed, static_cast<float>(toInt32(4.124 * std::sqrt(metres)))};
-}
-
-PathAttenuation pathAttenuation(double mhz, double km) {
-    // Without a frequency there is no wavelength, without a distance no path.
-    if (const Verdict v = checkPositive({mhz}); v != Verdict::Computed)
-        return {v, PathAttenuation::Frequency};
-    if (const Verdict v = checkPositive({km}); v != Verdict::Computed) return {v, PathAttenuation::Distance};
-    PathAttenuation p;
-    const double lambda = checked::div(300, mhz);
-    p.metres = checked::finite(km * 1000);
-    const double ln10 = std::log(10.0);
-    // 1.099 stands for the logarithm of 4 pi. A path shorter than a fraction
-    // of the wavelength would come out as a gain.
-    p.db = checked::positive(
-        roundThroughText(20 * ((checked::log(p.metres) / ln10 + 1.099) - checked::log(lambda) / ln10), 2));
-    return p;
-}
-
-namespace {} // namespace
-
-frmondadiretta::frmondadiretta(State &state) : st(state) {
+frmondadiretta::frmondadiretta(State &) {
     design(QStringLiteral("DISTANZA DI COLLEGAMENTO PER ONDA DIRETTA"), 6840, 3120);
-    auto *Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
-                                 "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
-                                 "UHF"),
-                  {120, 120, 6600, 735}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE "
+                             "IN VIA TEORICA LA DISTANZA COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - "
+                             "UHF"),
+              {120, 120, 6600, 735}, Looks::navyTitle);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
               {120, 1080, 3975, 255}, Looks::prompt);
     txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, Looks::field);
@@ -56,14 +28,12 @@ frmondadiretta::frmondadiretta(State &state) : st(state) {
 }
 
 void frmondadiretta::txtaltezza_Change() {
-    st.metres = parseLeadingNumber(txtaltezza->text());
-    const LineOfSight r = lineOfSightRange(st.metres);
+    const LineOfSight r = lineOfSightRange(parseLeadingNumber(txtaltezza->text()));
     // No height, a negative one or one above 5000 m: no range, and no message
     // while the user types.
     if (r.verdict != Verdict::Computed) return emptyRange();
     // A few centimetres of height reach less than half a kilometre: no range to show.
     const QString km = checked::shownPositive(plainTextSingle(r.km));
-    st.km = r.km;
     lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + km);
 }
 
@@ -71,14 +41,22 @@ void frmondadiretta::emptyRange() {
     lbldistanza->clear();
 }
 
-frmattenuazionetratta::frmattenuazionetratta(State &state) : st(state) {
+frmattenuazionetratta::frmattenuazionetratta(State &) {
     design(QStringLiteral("CALCOLO ATTENUAZIONE DEL SEGNALE IN RELAZIONE ALLA DISTANZA"), 7560, 3240);
-    makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA DI LAVORO IN MHz"),
-              {120, 300, 3135, 255}, Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3360, 240, 1335, 345}, Looks::field);
-    makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA IN KM"), {120, 780, 3135, 255},
-              Looks::prompt);
-    txtdistanza = makeField(this, QStringLiteral("txtdistanza"), {3360, 720, 1335, 345}, Looks::field);
+    static constexpr InputRow rows[] = {
+        {"txtfrequenza", "lblfrequenza", "FREQUENZA DI LAVORO IN MHz"},
+        {"txtdistanza", "lbldistanza", "DISTANZA IN KM"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 120,
+                                       .labelWidth = 3135,
+                                       .fieldLeft = 3360,
+                                       .fieldWidth = 1335,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .fieldHeight = 345});
+    txtfrequenza = fields[0];
+    txtdistanza = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5145, 240, 2055, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {5145, 840, 2055, 495}, QStringLiteral("C H I U D I"),
@@ -96,9 +74,6 @@ void frmattenuazionetratta::cmdcalcola_Click() {
     const PathAttenuation p = pathAttenuation(mhz, km);
     if (p.verdict != Verdict::Computed)
         return refuse(p.missing == PathAttenuation::Frequency ? txtfrequenza : txtdistanza, MissingData);
-    st.mhz = mhz;
-    st.metres = p.metres;
-    st.db = p.db;
     lblattenuazione->setText(QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") +
                              checked::shownPositive(plainText(p.metres / 1000)) +
                              QStringLiteral(" KM \u00e9 ") + plainText(p.db) + QStringLiteral(" dB"));

@@ -2,57 +2,30 @@
 // Radio paths: the line-of-sight range of an antenna from its height, and
 // the free-space attenuation over a distance.
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
-struct LineOfSight {
-    Verdict verdict = Verdict::Computed; // MissingData: no height or a negative one; TooLarge: above 5000 m
-    float km = 0;                        // whole kilometres
-};
-// Height above sea level in metres, up to 5000.
-LineOfSight lineOfSightRange(double metres);
-
-struct PathAttenuation {
-    Verdict verdict = Verdict::Computed;                    // MissingData: a value of 0 or below
-    enum Input { Frequency, Distance } missing = Frequency; // the field of the missing value
-    double metres = 0;                                      // the distance
-    double db = 0;                                          // rounded to two decimals, as shown
-};
-// Raises ArithmeticFault where the distance is too short for the formula to
-// give a loss (well inside the first wavelength).
-PathAttenuation pathAttenuation(double mhz, double km);
-
 class frmondadiretta : public Form {
   public:
-    struct State {
-        double metres = 0;
-        float km = 0;
-    };
-    explicit frmondadiretta(State &state);
+    explicit frmondadiretta(State &);
 
     void txtaltezza_Change();
 
   private:
     void emptyRange(); // for a height the window cannot use
 
-    State &st;
     QLineEdit *txtaltezza;
     QLabel *lbldistanza;
 };
 
 class frmattenuazionetratta : public Form {
   public:
-    struct State {
-        double mhz = 0, metres = 0, db = 0;
-    };
-    explicit frmattenuazionetratta(State &state);
+    explicit frmattenuazionetratta(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtfrequenza, *txtdistanza;
     QLabel *lblattenuazione;
 };

@@ -1,32 +1,16 @@
 #include "levels/lpads.h"
+#include "levels/calc/lpads.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
-#include <cmath>
-
-LPad lPad(double zi, double zo, bool balanced) {
-    if (const Verdict v = checkPositive({zo, zi}); v != Verdict::Computed) return {v};
-    if (zi <= zo) return {Verdict::Inverted};
-    LPad p;
-    p.r1 = checked::sqrt(zi * (zi - zo));
-    if (balanced) p.r1 /= 2;
-    p.r2 = checked::sqrt(checked::div(zo * zo * zi, zi - zo));
-    const double ratio = checked::div(zo + p.r2, p.r2);
-    float loss = checked::single(checked::log(checked::div(zi * ratio * ratio, zo)) / std::log(10.0));
-    loss = checked::single(loss * 10.0f);
-    p.lossDb = roundThroughTextSingle(loss, 2);
-    return p;
-}
-
-LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
+LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
     design(balanced ? QStringLiteral("RETI AD ELLE   BILANCIATE") : QStringLiteral("RETI AD ELLE"), 7800,
            5160);
 
@@ -37,10 +21,13 @@ LPadWindow::LPadWindow(State &state, bool balanced) : st(state), balanced(balanc
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE DELL'IMPEDENZA D' USCITA"),
               {120, 480, 7560, 255}, Looks::hint);
-    txtRH = makePadInput(this, QStringLiteral("txtRH"), QStringLiteral("lblZI"),
-                         QStringLiteral("IMPEDENZA D' INGRESSO in OHM"), 900);
-    txtRL = makePadInput(this, QStringLiteral("txtRL"), QStringLiteral("lblZo"),
-                         QStringLiteral("IMPEDENZA D' USCITA in OHM"), 1380);
+    static constexpr InputRow rows[] = {
+        {"txtRH", "lblZI", "IMPEDENZA D' INGRESSO in OHM"},
+        {"txtRL", "lblZo", "IMPEDENZA D' USCITA in OHM"},
+    };
+    const auto fields = makeInputRows(this, rows, padRows(900, 480));
+    txtRH = fields[0];
+    txtRL = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4920, 900, 1335, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6360, 900, 1320, 495}, QStringLiteral("E S C I"),
@@ -84,7 +71,6 @@ void LPadWindow::cmdcalcola_Click() {
         return refuse(txtRH, QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
                       Titles::lowerCaseError);
     const QString r1 = formatSize(p.r1, 1), r2 = formatSize(p.r2, 1);
-    st = {zi, zo, p.r1, p.r2, p.lossDb};
     lblR1->setText(r1);
     if (lblR1a) lblR1a->setText(r1);
     lblR2->setText(r2);

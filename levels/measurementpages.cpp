@@ -1,5 +1,6 @@
 #include "levels/measurementpages.h"
 
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/controls.h"
@@ -14,14 +15,6 @@ void registerMeasurementPageWindows(FormRegistry &registry) {
 }
 
 namespace {
-const QColor peach(255, 218, 185);
-const QColor brown(128, 64, 0);
-const QColor blueBand(0, 0, 255);
-const QColor greenBand(0, 160, 0);
-const QColor yellowBand(255, 255, 0);
-const QColor violetBand(128, 0, 128);
-const QColor whiteBand(255, 255, 255);
-
 // An arrowhead at (x, y) pointing in the direction (dx, dy), along an axis
 // or a diagonal: its two barbs stand on either side of the shaft.
 void arrowhead(Schematic &d, int x, int y, int dx, int dy) {
@@ -93,10 +86,10 @@ struct Probe {
 
 // A resistor body lying along the chain, with its three bands.
 void chainResistor(Schematic &d, int left, int y) {
-    d.pen(Colours::black).fill(peach).rect(left, y - 150, 900, 300);
-    d.pen(Qt::transparent).fill(brown).rect(left + 150, y - 149, 90, 298);
-    d.fill(Colours::black).rect(left + 330, y - 149, 90, 298);
-    d.fill(blueBand).rect(left + 510, y - 149, 90, 298);
+    d.pen(Colours::black).fill(ResistorColours::body).rect(left, y - 150, 900, 300);
+    d.pen(Qt::transparent).fill(ResistorColours::digit[1]).rect(left + 150, y - 149, 90, 298);
+    d.fill(ResistorColours::digit[0]).rect(left + 330, y - 149, 90, 298);
+    d.fill(ResistorColours::digit[6]).rect(left + 510, y - 149, 90, 298);
     d.pen(Colours::black).fill(QColor());
 }
 
@@ -118,9 +111,9 @@ void drawProbe(Schematic &d, int top, const Probe &p) {
     d.dimension(1440, top + 240, 6540, top + 240);
     // The meter input node: shunt with bands and the meter's own resistance, each to ground.
     d.dot({8400, y});
-    d.line(8400, y, 8400, y + 300).fill(peach).rect(8250, y + 300, 300, 900);
-    d.pen(Qt::transparent).fill(brown).rect(8251, y + 450, 298, 90);
-    d.fill(Colours::black).rect(8251, y + 630, 298, 90);
+    d.line(8400, y, 8400, y + 300).fill(ResistorColours::body).rect(8250, y + 300, 300, 900);
+    d.pen(Qt::transparent).fill(ResistorColours::digit[1]).rect(8251, y + 450, 298, 90);
+    d.fill(ResistorColours::digit[0]).rect(8251, y + 630, 298, 90);
     d.fill(p.shuntMultiplier).rect(8251, y + 810, 298, 90);
     d.pen(Colours::black).fill(QColor()).line(8400, y + 1200, 8400, y + 1500).ground({8400, y + 1500});
     d.line(8400, y, 10200, y).line(10200, y, 10200, y + 300);
@@ -137,16 +130,17 @@ frmsondecc::frmsondecc(State &) {
     const Probe probes[] = {
         {"Label8", "Label9", "Label7", "Label6", "Label10",
          QStringLiteral("10 M x 4 + 5 M x 1  per un totale di 45 MEGAohm"), QStringLiteral("10 M ohm"),
-         internal10, QStringLiteral("SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm"), blueBand},
+         internal10, QStringLiteral("SONDA 1 : 10 PER DVM  CON IMPEDENZA 10 Mega Ohm"),
+         ResistorColours::digit[6]},
         {"Label2", "Label1", "Label3", "Label4", "Label5",
          QStringLiteral("10 M x 9 per un totale di 90 MEGAohm"), QStringLiteral("1 M ohm"), internal10,
-         QStringLiteral("SONDA 1 : 100 PER DVM  CON IMPEDENZA 10 Mega Ohm"), greenBand},
+         QStringLiteral("SONDA 1 : 100 PER DVM  CON IMPEDENZA 10 Mega Ohm"), ResistorColours::digit[5]},
         {"Label11", "Label12", "Label15", "Label14", "Label13",
          QStringLiteral("10 M x 4 + 9 M x 1 + 0.5 M x 1 per un totale di 49.5 MEGAohm"),
          QStringLiteral("1 M ohm"), QStringLiteral("1 Mohm INTERNA AL  MULTIMETRO"),
          QStringLiteral("SONDA 1 : 100 PER DVM  CON IMPEDENZA 1 Mega Ohm usabile anche con oscilloscopi "
                         "limitatamente alla corr. continua"),
-         greenBand},
+         ResistorColours::digit[5]},
     };
 
     auto *d = new Schematic(this);

@@ -1,36 +1,12 @@
 #include "levels/ohmslaw.h"
+#include "levels/calc/ohmslaw.h"
 
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-
-#include <cmath>
-
-OhmsLawResult ohmsLaw(OhmsLawCase known, double a, double b) {
-    // Both values positive: no quotient or root below can fail, only overflow
-    // of very large inputs, which checked::finite refuses.
-    if (const Verdict v = checkPositive({a, b}); v != Verdict::Computed) return {v};
-    using checked::finite;
-    switch (known) {
-    case OhmsLawCase::VoltAmpere:
-        return {Verdict::Computed, finite(a / b), finite(a * b)};
-    case OhmsLawCase::VoltOhm:
-        return {Verdict::Computed, finite(a / b), finite(std::pow(a, 2) / b)};
-    case OhmsLawCase::VoltWatt:
-        return {Verdict::Computed, finite(b / a), finite(std::pow(a, 2) / b)};
-    case OhmsLawCase::AmpereOhm:
-        return {Verdict::Computed, finite(a * b), finite(std::pow(a, 2) * b)};
-    case OhmsLawCase::AmpereWatt:
-        return {Verdict::Computed, finite(b / a), finite(b / std::pow(a, 2))};
-    case OhmsLawCase::OhmWatt:
-        return {Verdict::Computed, finite(std::sqrt(a * b)), finite(std::sqrt(b / a))};
-    }
-    return {Verdict::MissingData};
-}
 
 namespace {
 struct CaseTexts {
@@ -57,7 +33,7 @@ void registerOhmsLawWindows(FormRegistry &registry) {
     registry.add<frmleggediohm>(QStringLiteral("frmleggediohm"));
 }
 
-frmleggediohm::frmleggediohm(State &state) : st(state) {
+frmleggediohm::frmleggediohm(State &) {
     design(QStringLiteral("POTENZA - TENSIONE - CORRENTE - RESISTENZA"), 8430, 4485);
     setBackColour(this, QColor(192, 192, 192));
 
@@ -97,8 +73,7 @@ frmleggediohm::frmleggediohm(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("Label4"), {7080, 3900, 1095, 255}, Looks::prompt);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput1, [this] { txtinput1_Change(); });
-    onChange(this, txtinput2, [this] { txtinput2_Change(); });
+    onChange(this, {txtinput1, txtinput2}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -118,10 +93,10 @@ void frmleggediohm::Option1_Click(int index) {
 }
 
 void frmleggediohm::cmdcalcola_Click() {
-    st.a = parseLeadingNumber(txtinput1->text());
-    st.b = parseLeadingNumber(txtinput2->text());
+    const double a = parseLeadingNumber(txtinput1->text());
+    const double b = parseLeadingNumber(txtinput2->text());
     const int chosen = Option1.chosen();
-    const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), st.a, st.b);
+    const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), a, b);
     if (r.verdict != Verdict::Computed) return refuse(txtinput1, MissingData);
     if (chosen >= 0) {
         // A resistance is a part to fit, which at 0 ohm is none; volts, amperes

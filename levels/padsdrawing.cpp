@@ -4,19 +4,21 @@
 #include "common/housestyle.h"
 #include "common/schematic.h"
 
-#include <QLineEdit>
-
 namespace {
 const Look padField = withTip(Looks::field, QStringLiteral("inserire i dati"));
 // The lines stop at the rim of a terminal's circle.
 constexpr int TerminalRadius = 45;
 } // namespace
 
-QLineEdit *makePadInput(QWidget *parent, const QString &fieldName, const QString &promptName,
-                        const QString &prompt, int top) {
-    QLineEdit *field = makeField(parent, fieldName, {120, top, 1215, 345}, padField);
-    makeLabel(parent, promptName, prompt, {1440, top + 60, 3255, 255}, Looks::prompt);
-    return field;
+RowLayout padRows(int top, int pitch) {
+    return {.labelLeft = 1440,
+            .labelWidth = 3255,
+            .fieldLeft = 120,
+            .fieldWidth = 1215,
+            .top = top,
+            .pitch = pitch,
+            .fieldHeight = 345,
+            .fieldLook = padField};
 }
 
 namespace {

@@ -2,16 +2,15 @@
 // What the resistive pad windows share: the rows where impedances and
 // attenuations are typed, and the drawing of a ladder network of resistors
 // between two terminal pairs (the L, the T and the pi, unbalanced or balanced).
-#include <QString>
+#include "common/housestyle.h"
+
 #include <vector>
 
-class QLineEdit;
-class QWidget;
 class Schematic;
 
-// A field at the left margin, with its prompt beside it.
-QLineEdit *makePadInput(QWidget *parent, const QString &fieldName, const QString &promptName,
-                        const QString &prompt, int top);
+// The input rows from `top`, one every `pitch`: each field at the left
+// margin, with its prompt beside it.
+RowLayout padRows(int top, int pitch);
 
 // A resistor along one of the lines, from x to x.
 struct PadSpan {

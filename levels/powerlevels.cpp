@@ -1,15 +1,13 @@
 #include "levels/powerlevels.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <cmath>
 
 namespace {
 const Look header{.family = SansSerif, .points = 6.75, .bold = true, .align = Qt::AlignCenter};
@@ -20,83 +18,7 @@ const Look value{.family = SansSerif,
                  .back = Colours::white,
                  .align = Qt::AlignCenter,
                  .border = true};
-double log10Of(double x) {
-    return checked::log(x) / std::log(10.0);
-}
-double tenTo(double exponent) {
-    return checked::pow(10.0, exponent);
-}
-} // namespace
 
-// ---------------------------------------------------------------------------
-// dBW, dBm and watts
-
-PowerLevel convertPowerLevel(PowerInput input, double x) {
-    PowerLevel r;
-    if (input == PowerInput::Dbw) {
-        if (x < -30 || x > 50) return {Verdict::OutOfRange};
-        const double watts = tenTo(x / 10);
-        const double shownWatts = roundThroughText(watts, 3);
-        r.value1 = x + 30;
-        r.volts50 = std::sqrt(shownWatts * 50);
-        r.volts75 = std::sqrt(shownWatts * 75);
-        if (x >= 0) {
-            r.powerUnit = PowerUnit::Watt;
-            r.value2 = watts;
-        } else {
-            r.powerUnit = PowerUnit::MilliWatt;
-            r.value2 = shownWatts * 1000;
-        }
-        return r;
-    }
-    if (input == PowerInput::Dbm) {
-        if (x < -120 || x > 80) return {Verdict::OutOfRange};
-        const double dbw = roundThroughText(x - 30, 2);
-        r.value1 = x - 30;
-        const double p = tenTo(dbw / 10);
-        // The band of the level chooses the units of voltage and power.
-        double voltScale, power;
-        if (x < -90) {
-            voltScale = tenTo(6), power = p * tenTo(15), r.voltUnit = VoltUnit::MicroVolt;
-            r.powerUnit = PowerUnit::FemtoWatt;
-        } else if (x < -60) {
-            voltScale = tenTo(6), power = p * tenTo(12), r.voltUnit = VoltUnit::MicroVolt;
-            r.powerUnit = PowerUnit::PicoWatt;
-        } else if (x < -30) {
-            voltScale = tenTo(3), power = p * tenTo(9), r.voltUnit = VoltUnit::MilliVolt;
-            r.powerUnit = PowerUnit::NanoWatt;
-        } else if (x < 0) {
-            voltScale = 1, power = p * tenTo(6), r.voltUnit = VoltUnit::MilliVolt;
-            r.powerUnit = PowerUnit::MicroWatt;
-        } else if (x <= 13) {
-            voltScale = tenTo(3), power = p * tenTo(3), r.voltUnit = VoltUnit::MilliVolt;
-            r.powerUnit = PowerUnit::MilliWatt;
-        } else if (x < 30) {
-            voltScale = 1, power = p * tenTo(3), r.voltUnit = VoltUnit::Volt;
-            r.powerUnit = PowerUnit::MilliWatt;
-        } else {
-            voltScale = 1, power = p, r.voltUnit = VoltUnit::Volt;
-            r.powerUnit = PowerUnit::Watt;
-        }
-        // From -30 to 0 dBm the millivolts come from the power in microwatts.
-        const double underRoot = (x >= -30 && x < 0) ? power : p;
-        r.volts50 = std::sqrt(underRoot * 50) * voltScale;
-        r.volts75 = std::sqrt(underRoot * 75) * voltScale;
-        r.value2 = power;
-        r.dbuv = x + 107;
-        return r;
-    }
-    if (const Verdict v = checkPositive({x}); v != Verdict::Computed) return {v};
-    if (x > 100000) return {Verdict::TooLarge};
-    const double dbw = log10Of(x) * 10;
-    r.value1 = dbw;
-    r.value2 = roundThroughText(dbw, 2) + 30;
-    r.volts50 = std::sqrt(x * 50);
-    r.volts75 = std::sqrt(x * 75);
-    return r;
-}
-
-namespace {
 QString powerUnitName(PowerUnit unit) {
     switch (unit) {
     case PowerUnit::Watt:
@@ -144,7 +66,6 @@ frmdBW::frmdBW(State &) {
     txtinput = makeField(this, QStringLiteral("txtinput"), {3480, 540, 1695, 375},
                          withTip(Looks::field, QStringLiteral("inserisci il valore")));
     lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435}, Looks::plainRed);
-    lblnota->setWordWrap(true);
 
     Frameoutput = makeFrame(this, QStringLiteral("Frameoutput"), QString(), {120, 1560, 7380, 1035});
     QLabel **pairs[5][2] = {{&lbloutput1, &lblout1},
@@ -166,14 +87,12 @@ frmdBW::frmdBW(State &) {
 
     makeDecimalHint(this, QStringLiteral("lblpuntovirgola"), {120, 2700, 4215, 255}, Looks::hint,
                     QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
-    auto *Label3 = makeLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral(
-            "IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
-            "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
-        {120, 3060, 7380, 495}, LevelLooks::advice);
-    Label3->setWordWrap(true);
-    auto *Label1 = makeLabel(
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral(
+                  "IL dBW E' USATO DI SOLITO PER POTENZE SUPERIORI AL WATT     0 dBW = 1 WATT    IL dBm  E' "
+                  "USATO DI SOLITO PER POTENZE INFERIORI  AL WATT     0 dBm = 1 milliWatt"),
+              {120, 3060, 7380, 495}, LevelLooks::advice);
+    makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral(
             "Quando si devono trattare entit\u00e0 molto piccole, al posto dei dB e dei uV, conviene usare "
@@ -181,7 +100,6 @@ frmdBW::frmdBW(State &) {
             "o tensione in quanto calcolati prendendo come riferimento una reale unit\u00e0 di misura: "
             "il milliWatt o il microVolt."),
         {120, 3660, 7380, 855}, Looks::note);
-    Label1->setWordWrap(true);
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 4800, 1095, 255}, LevelLooks::callSign);
     makeExitButton(this, QStringLiteral("cmdesci"), {5805, 4680, 1695, 435}, QStringLiteral("E S C I"),
                    Looks::button);
@@ -252,21 +170,7 @@ void frmdBW::txtinput_Change() {
 // ---------------------------------------------------------------------------
 // dB microvolt
 
-MicrovoltLevel decibelMicrovolts(double microvolts) {
-    if (microvolts < 0) return {Verdict::MissingData};
-    // An empty field reads as 1 microvolt, 0 dB.
-    if (microvolts == 0) microvolts = 1;
-    return {Verdict::Computed, roundThroughTextSingle(20 * log10Of(microvolts), 2)};
-}
-
-MicrovoltLevel microvoltsOfDecibels(double dbuv) {
-    if (dbuv > 120) return {Verdict::TooLarge};
-    if (dbuv < 0) return {Verdict::OutOfRange};
-    return {Verdict::Computed,
-            checked::single(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
-}
-
-frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
+frmdBmicrovolt::frmdBmicrovolt(State &) {
     design(QStringLiteral("dBmicrovolt RIFERITO AD IMPEDENZE DI 75 Ohm"), 6360, 3960);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Opzioni di calcolo  "),
@@ -282,12 +186,11 @@ frmdBmicrovolt::frmdBmicrovolt(State &state) : st(state) {
     lbloutput->hide();
     lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {3240, 1320, 1695, 375}, value);
 
-    auto *Label1 = makeLabel(
+    makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("Il dB microvolt E' UNA UNITA' DI MISURA, USATA IN CAMPO TELEVISIVO, CHE ESPRIME IL "
                        "GUADAGNO O L' ATTENUAZIONE IN TENSIONE SU DI UN CARICO DA 75 OHM."),
         {120, 1920, 6120, 735}, LevelLooks::advice);
-    Label1->setWordWrap(true);
     makeDecimalHint(this, QStringLiteral("Label2"), {120, 2760, 6120, 255}, Looks::plainRed,
                     QStringLiteral("usare il punto del tastierino numerico per i decimali"));
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 3480, 1095, 255}, LevelLooks::callSign);
@@ -316,15 +219,13 @@ void frmdBmicrovolt::emptyResult() {
 }
 
 void frmdBmicrovolt::txtin_Change() {
-    st.input = parseLeadingNumber(txtin->text());
+    const double input = parseLeadingNumber(txtin->text());
     const bool toDecibels = Option1.chosen() == 0;
-    const MicrovoltLevel r = toDecibels ? decibelMicrovolts(st.input) : microvoltsOfDecibels(st.input);
-    if (toDecibels && st.input <= 0) st.input = 1;
+    const MicrovoltLevel r = toDecibels ? decibelMicrovolts(input) : microvoltsOfDecibels(input);
     // A negative voltage, or a level outside 0 to 120: nothing to show, and
     // no message while the user types.
     if (r.verdict != Verdict::Computed) return emptyResult();
-    st.result = r.value;
-    lblout->setText(plainTextSingle(st.result));
+    lblout->setText(plainTextSingle(r.value));
     lbloutput->show();
 }
 
@@ -332,35 +233,10 @@ void frmdBmicrovolt::txtin_Change() {
 // Power, impedance, voltage and dBm
 
 namespace {
-struct UnitRow {
-    const char *input; // the power unit shown beside the field
-    double voltFactor; // applied to the square root of P times R
-    VoltUnit voltUnit;
-    double dbmDivisor; // the power over this is in milliwatt
-};
-// The factors stand for the root of 1000 and its inverse, as rounded here.
-const UnitRow powerUnits[8] = {
-    {},
-    {"WATT", 1, VoltUnit::Volt, 1.0 / 1000},
-    {"milliWATT", 31.623, VoltUnit::MilliVolt, 1},
-    {"microWATT", 1, VoltUnit::MilliVolt, 1e3},
-    {"nanoWATT", 0.0316, VoltUnit::MilliVolt, 1e6},
-    {"nanoWatt", 31.623, VoltUnit::MicroVolt, 1e6},
-    {"picoWATT", 1, VoltUnit::MicroVolt, 1e9},
-    {"femtoWATT", 0.0316, VoltUnit::MicroVolt, 1e12},
-};
+// The power unit shown beside the field, by PowerRange.
+const char *const powerInputs[8] = {nullptr,    "WATT",     "milliWATT", "microWATT",
+                                    "nanoWATT", "nanoWatt", "picoWATT",  "femtoWATT"};
 } // namespace
-
-PowerAcrossImpedance powerAcrossImpedance(PowerRange range, double power, double ohms) {
-    if (const Verdict v = checkPositive({power, ohms}); v != Verdict::Computed) return {v};
-    const UnitRow &u = powerUnits[static_cast<int>(range)];
-    PowerAcrossImpedance r;
-    r.volts = checked::finite(checked::sqrt(power * ohms) * u.voltFactor);
-    r.voltUnit = u.voltUnit;
-    const double milliwatts = range == PowerRange::Watt ? power * 1000 : power / u.dbmDivisor;
-    r.dbm = roundThroughText(10 * log10Of(milliwatts), 1);
-    return r;
-}
 
 frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     design(QStringLiteral("VALORE IN dBm  IN RAPPORTO ALLA POTENZA E ALL' IMPEDENZA"), 8415, 4920);
@@ -402,8 +278,7 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, LevelLooks::callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onChange(this, txtohm, [this] { txtohm_Change(); });
+    onChange(this, {txtinput, txtohm}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -414,7 +289,7 @@ void frmvoltwatt::clearResults() {
 
 void frmvoltwatt::Option1_Click(int index) {
     st.unit = index;
-    lblinput->setText(QString::fromLatin1(powerUnits[index].input));
+    lblinput->setText(QString::fromLatin1(powerInputs[index]));
     clearResults();
 }
 

@@ -1,57 +1,21 @@
 #include "levels/radiatedpower.h"
+#include "levels/calc/radiatedpower.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-namespace {
-constexpr double bandTop[7] = {10, 50, 100, 200, 400, 1000, 3000};
-constexpr double attenuation[5][7] = {
-    {4.59, 10.8, 16.1, 24.3, 39.4, 78.7, 177}, // RG 58
-    {1.8, 4.27, 6.23, 8.86, 13.5, 26.3, 52.5}, // RG 8 - 213
-    {2.2, 6.2, 6.9, 10.2, 15, 23.3, 52.5},     // TV 6.8 mm
-    {1.35, 3.28, 4.59, 6.56, 10.17, 18, 40.7}, // RG 217
-    {2.8, 6.23, 9.68, 12, 17.4, 28.5, 60.7},   // RG 62
-};
-constexpr float connectorLoss[7] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f};
-} // namespace
-
-CoaxLoss coaxLoss(Coax cable, double mhz) {
-    for (int band = 0; band < 7; ++band)
-        if (mhz <= bandTop[band])
-            return {true, attenuation[static_cast<int>(cable)][band], connectorLoss[band]};
-    return {};
-}
-
-RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres, double connectors,
-                            double gainDb) {
-    // A gain of 0 dB and a line without connectors are real cases.
-    if (checkPositive({mhz, watts, metres}) != Verdict::Computed || connectors < 0)
-        return {Verdict::MissingData};
-    const CoaxLoss loss = coaxLoss(cable, mhz);
-    if (!loss.inTable) return {Verdict::TooLarge};
-    RadiatedPower r;
-    r.totalLossDb = checked::finite(metres * loss.dbPer100m / 100 + connectors * loss.perConnector);
-    const double atAntenna = checked::div(watts, checked::pow(10.0, r.totalLossDb / 10));
-    const double radiated = atAntenna * checked::pow(10.0, gainDb / 10);
-    r.watts = checked::single(roundThroughMask(radiated, QStringLiteral("##0.##")));
-    return r;
-}
-
-frmERP::frmERP(State &state) : st(state) {
+frmERP::frmERP(State &) {
     design(QStringLiteral("POTENZA EFFETTIVA IRRADIATA - E R P"), 9120, 5820);
 
-    auto *Label1 = makeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral(
-            "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
-            "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
-            "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
-        {120, 120, 8880, 675}, Looks::navyTitle);
-    Label1->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral(
+                  "LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA "
+                  "LUNGHEZZA  E  QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO "
+                  "DELL'ANTENNA - VIENE DENOMINATA \"E R P \""),
+              {120, 120, 8880, 675}, Looks::navyTitle);
 
     // Created in the order of the keyboard's tab: three cables, the fields,
     // the buttons, then the last two cables.
@@ -80,9 +44,8 @@ frmERP::frmERP(State &state) : st(state) {
     for (int i = 0; i < 5; ++i) {
         const int top = 960 + i * 480;
         *fields[i] = makeField(this, names[i], {120, top, 1335, 345}, withTip(Looks::field, tips[i]));
-        auto *caption = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), captions[i],
-                                  {1560, top + (i == 4 ? -60 : 45), 4680, i == 4 ? 435 : 255}, Looks::prompt);
-        caption->setWordWrap(true);
+        makeLabel(this, QStringLiteral("Label%1").arg(i + 2), captions[i],
+                  {1560, top + (i == 4 ? -60 : 45), 4680, i == 4 ? 435 : 255}, Looks::prompt);
     }
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -102,20 +65,17 @@ frmERP::frmERP(State &state) : st(state) {
 }
 
 void frmERP::cmdcalcola_Click() {
-    st.mhz = parseLeadingNumber(txtfrequenza->text());
-    st.watts = parseLeadingNumber(txtW->text());
-    st.metres = parseLeadingNumber(txtlunghezza->text());
-    st.connectors = parseLeadingNumber(txtnr->text());
-    st.gainDb = parseLeadingNumber(txtguadagno->text());
+    const double mhz = parseLeadingNumber(txtfrequenza->text());
+    const double watts = parseLeadingNumber(txtW->text());
+    const double metres = parseLeadingNumber(txtlunghezza->text());
+    const double connectors = parseLeadingNumber(txtnr->text());
+    const double gainDb = parseLeadingNumber(txtguadagno->text());
     const int cable = Option1.chosen();
     if (cable < 0) return;
-    const RadiatedPower r =
-        radiatedPower(static_cast<Coax>(cable), st.mhz, st.watts, st.metres, st.connectors, st.gainDb);
+    const RadiatedPower r = radiatedPower(static_cast<Coax>(cable), mhz, watts, metres, connectors, gainDb);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
-    st.totalLossDb = r.totalLossDb;
-    st.radiatedWatts = r.watts;
     lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + plainTextSingle(r.watts) +
                     QStringLiteral(" Watt"));
     lblpt->setText(QStringLiteral("PERDITA TOT. DELLA LINEA  ") +

@@ -3,46 +3,17 @@
 // connectors, from a built-in attenuation table.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
-// Attenuation in dB per 100 m of a cable in the band of a frequency, and the
-// loss of one connector in that band; no band above 3000 MHz.
-struct CoaxLoss {
-    bool inTable = false;
-    double dbPer100m = 0;
-    float perConnector = 0;
-};
-// The cables, in the order of the window's options.
-enum class Coax { Rg58, Rg8, Tv68mm, Rg217, Rg62 };
-CoaxLoss coaxLoss(Coax cable, double mhz);
-
-// MissingData: no frequency, power or length, one of them negative, or a
-// negative connector count; TooLarge: a frequency beyond the table. The gain
-// in dB keeps its sign.
-struct RadiatedPower {
-    Verdict verdict = Verdict::Computed;
-    double totalLossDb = 0;
-    float watts = 0; // rounded as shown
-};
-RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres, double connectors,
-                            double gainDb);
-
 class frmERP : public Form {
   public:
-    struct State {
-        double mhz = 0, watts = 0, metres = 0, connectors = 0, gainDb = 0;
-        double totalLossDb = 0;
-        float radiatedWatts = 0;
-    };
-    explicit frmERP(State &state);
+    explicit frmERP(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza, *txtW, *txtlunghezza, *txtnr, *txtguadagno;
     QLabel *lblerp, *lblpt;

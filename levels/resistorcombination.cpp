@@ -1,26 +1,13 @@
 #include "levels/resistorcombination.h"
+#include "levels/calc/resistorcombination.h"
 
 #include "common/housestyle.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
+#include "common/messages.h"
 #include "common/schematic.h"
-
-ResistorPairResult seriesAndParallel(double r1, double r2) {
-    if (const Verdict v = checkPositive({r1, r2}); v != Verdict::Computed) return {v};
-    const double series = checked::finite(r1 + r2);
-    return {Verdict::Computed, series, checked::div(checked::finite(r1 * r2), series)};
-}
-
-ScaledResistance scaleResistance(double ohms) {
-    // The steps are 1001 and 1000001: exactly 1000 ohms still shows in ohms.
-    if (ohms < 1001) return {ohms, 1, ResistanceUnit::Ohm};
-    if (ohms < 1000001) return {ohms / 1000, 1, ResistanceUnit::KiloOhm};
-    return {ohms / 1000000, 2, ResistanceUnit::MegaOhm};
-}
 
 void registerResistorCombinationWindows(FormRegistry &registry) {
     registry.add<frmresistenze>(QStringLiteral("frmresistenze"));
@@ -32,22 +19,15 @@ const QString unitNames[] = {QStringLiteral("Ohm"), QStringLiteral("KiloOhm"), Q
 
 // The colour code of carbon resistors, three bands: colours, digits and multipliers.
 void drawColourCode(QWidget *picture) {
+    // By digit: the colour's name and, as the third band, its multiplier.
     struct Band {
         const char *name;
-        QColor colour;
         const char *multiplier;
     };
     static const Band bands[] = {
-        {"NERO", QColor(0, 0, 0), "x .0"},
-        {"MARRONE", QColor(128, 64, 0), "x 10"},
-        {"ROSSO", QColor(255, 0, 0), "x 100"},
-        {"ARANCIONE", QColor(255, 128, 0), "x 1.000"},
-        {"GIALLO", QColor(255, 255, 0), "x 10.000"},
-        {"VERDE", QColor(0, 160, 0), "x 100.000"},
-        {"AZZURRO", QColor(0, 0, 255), "x 1.000.000"},
-        {"VIOLA", QColor(128, 0, 128), nullptr},
-        {"GRIGIO", QColor(128, 128, 128), nullptr},
-        {"BIANCO", QColor(255, 255, 255), nullptr},
+        {"NERO", "x .0"},       {"MARRONE", "x 10"},    {"ROSSO", "x 100"},         {"ARANCIONE", "x 1.000"},
+        {"GIALLO", "x 10.000"}, {"VERDE", "x 100.000"}, {"AZZURRO", "x 1.000.000"}, {"VIOLA", nullptr},
+        {"GRIGIO", nullptr},    {"BIANCO", nullptr},
     };
     const QColor gold(212, 175, 55);
     auto *chart = new Schematic(picture, QStringLiteral("ColourCode"));
@@ -55,10 +35,10 @@ void drawColourCode(QWidget *picture) {
         .fill(Colours::white)
         .rect(0, 0, picture->width() * TwipsPerPixel - 15, picture->height() * TwipsPerPixel - 15);
     // A three-band resistor over the columns that describe its bands.
-    chart->fill(QColor(255, 218, 185)).rect(1800, 150, 4200, 420);
-    chart->fill(QColor(255, 0, 0)).rect(2400, 150, 240, 420);
-    chart->fill(QColor(128, 0, 128)).rect(3840, 150, 240, 420);
-    chart->fill(QColor(128, 64, 0)).rect(5280, 150, 240, 420);
+    chart->fill(ResistorColours::body).rect(1800, 150, 4200, 420);
+    chart->fill(ResistorColours::digit[2]).rect(2400, 150, 240, 420);
+    chart->fill(ResistorColours::digit[7]).rect(3840, 150, 240, 420);
+    chart->fill(ResistorColours::digit[1]).rect(5280, 150, 240, 420);
     chart->line(1200, 360, 1800, 360).line(6000, 360, 6600, 360);
     chart->text(1800, 720, QStringLiteral("BANDA 1"), 8.25, true)
         .text(3240, 720, QStringLiteral("BANDA 2"), 8.25, true)
@@ -67,10 +47,11 @@ void drawColourCode(QWidget *picture) {
         const int top = 1140 + i * 390;
         const Band &b = bands[i];
         chart->text(150, top + 20, QString::fromLatin1(b.name), 8.25, true);
-        chart->fill(b.colour).rect(1800, top, 450, 300).rect(3240, top, 450, 300);
+        const QColor &colour = ResistorColours::digit[i];
+        chart->fill(colour).rect(1800, top, 450, 300).rect(3240, top, 450, 300);
         chart->text(2400, top + 20, QString::number(i)).text(3840, top + 20, QString::number(i));
         if (b.multiplier) {
-            chart->fill(b.colour).rect(4680, top, 450, 300);
+            chart->fill(colour).rect(4680, top, 450, 300);
             chart->text(5280, top + 20, QString::fromLatin1(b.multiplier));
         } else if (i == 7) {
             // Gold as the third band divides by ten.
@@ -81,7 +62,7 @@ void drawColourCode(QWidget *picture) {
 }
 } // namespace
 
-frmresistenze::frmresistenze(State &state) : st(state) {
+frmresistenze::frmresistenze(State &) {
     design(QStringLiteral("RESISTENZE IN SERIE E IN PARALLELO"), 13905, 6075);
 
     // Two resistors in series in red, two in parallel in blue.
@@ -109,13 +90,24 @@ frmresistenze::frmresistenze(State &state) : st(state) {
     lblparallelo =
         makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435}, Looks::drawn);
 
-    const Look field = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"));
-    makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("Ohm prima resistenza :"), {240, 2460, 2775, 285},
-              LevelLooks::rightCaption);
-    txtR1 = makeField(this, QStringLiteral("txtR1"), {3120, 2400, 1935, 405}, field);
-    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("Ohm seconda resistenza :"),
-              {240, 3060, 2775, 285}, LevelLooks::rightCaption);
-    txtR2 = makeField(this, QStringLiteral("txtR2"), {3120, 3000, 1935, 405}, field);
+    static constexpr InputRow rows[] = {
+        {"txtR1", "lblR1", "Ohm prima resistenza :"},
+        {"txtR2", "lblR2", "Ohm seconda resistenza :"},
+    };
+    const auto fields = makeInputRows(
+        this, rows,
+        {.labelLeft = 240,
+         .labelWidth = 2775,
+         .fieldLeft = 3120,
+         .fieldWidth = 1935,
+         .top = 2400,
+         .pitch = 600,
+         .labelHeight = 285,
+         .fieldHeight = 405,
+         .labelLook = LevelLooks::rightCaption,
+         .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))});
+    txtR1 = fields[0];
+    txtR2 = fields[1];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3120, 3960, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});
@@ -133,16 +125,15 @@ frmresistenze::frmresistenze(State &state) : st(state) {
 }
 
 void frmresistenze::cmdcalcola_Click() {
-    st.r1 = parseLeadingNumber(txtR1->text());
-    st.r2 = parseLeadingNumber(txtR2->text());
-    const ResistorPairResult r = seriesAndParallel(st.r1, st.r2);
+    const double r1 = parseLeadingNumber(txtR1->text());
+    const double r2 = parseLeadingNumber(txtR2->text());
+    const ResistorPairResult r = seriesAndParallel(r1, r2);
     if (r.verdict != Verdict::Computed) return refuse(txtR1, MissingData);
-    auto show = [](QLabel *label, const QString &phrase, double ohms, double &shown) {
+    auto show = [](QLabel *label, const QString &phrase, double ohms) {
         const ScaledResistance s = scaleResistance(ohms);
-        shown = s.value;
         label->setText(phrase + formatSize(s.value, s.decimals) + QStringLiteral("  ") +
                        unitNames[int(s.unit)]);
     };
-    show(lblserie, QStringLiteral("OHM SERIE =  "), r.series, st.series);
-    show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel, st.parallel);
+    show(lblserie, QStringLiteral("OHM SERIE =  "), r.series);
+    show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel);
 }

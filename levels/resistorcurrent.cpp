@@ -1,35 +1,29 @@
 #include "levels/resistorcurrent.h"
+#include "levels/calc/resistorcurrent.h"
 
+#include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
-#include "common/housestyle.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
+#include "common/housestyle.h"
+#include "common/messages.h"
 
 namespace {
-struct Rating {
-    QString caption;
-    double watts;
-};
-const Rating ratings[] = {
-    {QStringLiteral("1/4 WATT"), 0.25}, {QStringLiteral("1/2 WATT"), 0.5}, {QStringLiteral("1 WATT"), 1},
-    {QStringLiteral("2 WATT"), 2},      {QStringLiteral("3 WATT"), 3},     {QStringLiteral("5 WATT"), 5},
-    {QStringLiteral("7 WATT"), 7},      {QStringLiteral("10 WATT"), 10},   {QStringLiteral("12 WATT"), 12},
-    {QStringLiteral("15 WATT"), 15},    {QStringLiteral("20 WATT"), 20},
+// By ResistorRatings.
+const QString ratingCaptions[] = {
+    QStringLiteral("1/4 WATT"), QStringLiteral("1/2 WATT"), QStringLiteral("1 WATT"),
+    QStringLiteral("2 WATT"),   QStringLiteral("3 WATT"),   QStringLiteral("5 WATT"),
+    QStringLiteral("7 WATT"),   QStringLiteral("10 WATT"),  QStringLiteral("12 WATT"),
+    QStringLiteral("15 WATT"),  QStringLiteral("20 WATT"),
 };
 } // namespace
-
-double maximumResistorCurrent(double ohms, double watts) {
-    return roundThroughText(checked::sqrt(checked::div(watts, ohms)), 3);
-}
 
 void registerResistorCurrentWindows(FormRegistry &registry) {
     registry.add<frmcorresistenza>(QStringLiteral("frmcorresistenza"));
 }
 
-frmcorresistenza::frmcorresistenza(State &state) : st(state) {
+frmcorresistenza::frmcorresistenza(State &) {
     design(QStringLiteral("MASSIMA CORRENTE CHE PUO' SCORRERE IN UNA RESISTENZA"), 10155, 7320,
            Border::Sizable);
 
@@ -41,12 +35,12 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
 
     // Created in tab order: the field, the ratings, then the exit before the compute button.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("VALORE DELLA RESISTENZA IN OHM"),
-              {2880, 1320, 3855, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+              {2880, 1320, 3855, 285}, LevelLooks::rightCaption);
     txtohm = makeField(this, QStringLiteral("txtohm"), {6840, 1260, 1695, 405}, Looks::blueField);
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("WATT"), {240, 960, 2295, 5415},
                              Looks::drawn);
     for (int i = 0; i < 11; ++i)
-        Option1.add(Frame1, i, ratings[i].caption, {240, 360 + i * 450, 1815, 315},
+        Option1.add(Frame1, i, ratingCaptions[i], {240, 360 + i * 450, 1815, 315},
                     {.bold = true, .fore = Colours::black});
     Option1[0]->setChecked(true); // the design's choice
     makeExitButton(this, QStringLiteral("cmdesci"), {8160, 5280, 1695, 495}, QStringLiteral("E S C I"));
@@ -57,17 +51,17 @@ frmcorresistenza::frmcorresistenza(State &state) : st(state) {
                            {.points = 9.75, .bold = true, .fore = Colours::red});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtohm, [this] { txtohm_Change(); });
+    onChange(this, txtohm, [this] { lblmaxcorr->hide(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmcorresistenza::cmdcalcola_Click() {
-    st.r = parseLeadingNumber(txtohm->text());
-    if (checkPositive({st.r}) != Verdict::Computed)
+    const double ohms = parseLeadingNumber(txtohm->text());
+    if (checkPositive({ohms}) != Verdict::Computed)
         return refuse(txtohm, QStringLiteral("INSERIRE UN VALORE"), Titles::lowerCaseError);
     const int rating = Option1.chosen();
     if (rating < 0) return;
-    st.i = maximumResistorCurrent(st.r, ratings[rating].watts);
-    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(st.i));
+    const double amperes = maximumResistorCurrent(ohms, ResistorRatings[rating]);
+    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(amperes));
     lblmaxcorr->show();
 }

@@ -6,22 +6,14 @@
 class QLabel;
 class QLineEdit;
 
-// I = sqrt(W / R) in amperes, rounded to 3 decimals; R must be positive.
-double maximumResistorCurrent(double ohms, double watts);
-
 class frmcorresistenza : public Form {
   public:
-    struct State {
-        double r = 0, i = 0;
-    };
-    explicit frmcorresistenza(State &state);
+    explicit frmcorresistenza(State &);
 
     void cmdcalcola_Click();
     void Option1_Click(int) { lblmaxcorr->hide(); }
-    void txtohm_Change() { lblmaxcorr->hide(); }
 
   private:
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtohm;
     QLabel *lblmaxcorr;

@@ -2,49 +2,13 @@
 
 #include "levels/levels.h"
 
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/housestyle.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
-
-WaveFactors waveFactors(Waveform wave) {
-    switch (wave) {
-    case Waveform::Sine:
-        return {1.414, 0.707, 2.828, 0.637};
-    case Waveform::Triangle:
-        return {1.732, 0.577, 3.464, 0.5};
-    case Waveform::Square:
-        return {1, 1, 2, 1};
-    }
-    return {};
-}
-
-WaveValues waveValues(KnownVoltage known, double v, const WaveFactors &k) {
-    WaveValues r;
-    switch (known) {
-    case KnownVoltage::Rms:
-        // The peak-to-peak value doubles the rounded peak; k3 only goes the other way.
-        r.rms = v;
-        r.peak = roundThroughText(v * k.peakFromRms, 2);
-        r.peakToPeak = 2 * r.peak;
-        break;
-    case KnownVoltage::Peak:
-        r.peak = v;
-        r.rms = v * k.rmsFromPeak;
-        r.peakToPeak = v * 2;
-        break;
-    case KnownVoltage::PeakToPeak:
-        r.peakToPeak = v;
-        r.rms = roundThroughText(v / k.rmsPerPeakToPeak, 2);
-        r.peak = roundThroughText(v / 2, 2);
-        break;
-    }
-    r.average = r.peak * k.averageFromPeak;
-    return r;
-}
 
 void registerRmsVoltageWindows(FormRegistry &registry) {
     registry.add<frmvolt>(QStringLiteral("frmvolt"));
@@ -53,7 +17,6 @@ void registerRmsVoltageWindows(FormRegistry &registry) {
 namespace {
 // The known-value options in their order.
 constexpr KnownVoltage knownByOption[] = {KnownVoltage::Rms, KnownVoltage::Peak, KnownVoltage::PeakToPeak};
-const QColor chosenBlue(0, 0, 192);
 
 QColor systemButtonText() {
     return QApplication::palette().color(QPalette::ButtonText);
@@ -76,7 +39,7 @@ QIcon waveIcon() {
 }
 } // namespace
 
-frmvolt::frmvolt(State &state) : st(state) {
+frmvolt::frmvolt(State &) {
     design(QStringLiteral("VOLT EFFICACI - VOLT DI PICCO - VOLT PICCO PICCO"), 8040, 5445);
     setWindowIcon(waveIcon());
 
@@ -127,7 +90,7 @@ void frmvolt::Option1_Click(int index) {
     txtinput->setText(QString());
     named = knownByOption[index];
     lblinput->setText(Option1[index]->text());
-    Option1.highlightChosen(chosenBlue, systemButtonText());
+    Option1.highlightChosen(Colours::darkBlue, systemButtonText());
 }
 
 void frmvolt::Option2_Click(int) {
@@ -136,34 +99,32 @@ void frmvolt::Option2_Click(int) {
 }
 
 void frmvolt::txtinput_Change() {
-    if (const int wave = Option2.chosen(); wave >= 0) st.k = waveFactors(static_cast<Waveform>(wave));
-    st.v = parseLeadingNumber(txtinput->text());
+    // A waveform is always chosen: the design chooses the sine.
+    const WaveFactors k = waveFactors(static_cast<Waveform>(Option2.chosen()));
+    const double v = parseLeadingNumber(txtinput->text());
     // A negative voltage has no waveform values: nothing is shown for it, and
     // nothing of the value before.
-    if (st.v < 0) return clearResults();
+    if (v < 0) return clearResults();
     if (!named) return; // no case named yet
-    const WaveValues r = waveValues(*named, st.v, st.k);
-    // Each value shown is kept, and shown to two decimals.
-    auto show = [](QLabel *label, const QString &caption, double &shown, double value) {
-        shown = value;
+    const WaveValues r = waveValues(*named, v, k);
+    auto show = [](QLabel *label, const QString &caption, double value) {
         label->setText(caption + formatFixed(value, 2));
     };
     const QString rms = QStringLiteral("VOLT efficaci : "), peak = QStringLiteral("VOLT di picco : "),
                   peakToPeak = QStringLiteral("VOLT picco picco : ");
     switch (*named) {
     case KnownVoltage::Rms:
-        show(lblout1, peak, st.peak, r.peak);
-        show(lblout2, peakToPeak, st.peakToPeak, r.peakToPeak);
+        show(lblout1, peak, r.peak);
+        show(lblout2, peakToPeak, r.peakToPeak);
         break;
     case KnownVoltage::Peak:
-        show(lblout1, rms, st.rms, r.rms);
-        show(lblout2, peakToPeak, st.peakToPeak, r.peakToPeak);
-        st.peak = r.peak;
+        show(lblout1, rms, r.rms);
+        show(lblout2, peakToPeak, r.peakToPeak);
         break;
     case KnownVoltage::PeakToPeak:
-        show(lblout1, rms, st.rms, r.rms);
-        show(lblout2, peak, st.peak, r.peak);
+        show(lblout1, rms, r.rms);
+        show(lblout2, peak, r.peak);
         break;
     }
-    show(lblout3, QStringLiteral("VOLT VALORE MEDIO : "), st.average, r.average);
+    show(lblout3, QStringLiteral("VOLT VALORE MEDIO : "), r.average);
 }

@@ -2,6 +2,7 @@
 // RMS, peak, peak-to-peak and average values of sine, triangle and square waves.
 #include "common/controls.h"
 #include "common/forms.h"
+#include "levels/calc/rmsvoltage.h"
 
 #include <QString>
 #include <optional>
@@ -9,33 +10,9 @@
 class QLabel;
 class QLineEdit;
 
-// The factors of one waveform.
-struct WaveFactors {
-    double peakFromRms = 0;      // k1
-    double rmsFromPeak = 0;      // k2
-    double rmsPerPeakToPeak = 0; // k3: peak-to-peak over RMS
-    double averageFromPeak = 0;  // k4
-};
-enum class Waveform { Sine, Triangle, Square };
-WaveFactors waveFactors(Waveform wave);
-
-enum class KnownVoltage { Rms, Peak, PeakToPeak };
-
-// The three other values, each as the window shows and reuses it.
-struct WaveValues {
-    double rms = 0, peak = 0, peakToPeak = 0, average = 0;
-};
-// The value v of the known kind (never negative: the window refuses that).
-WaveValues waveValues(KnownVoltage known, double v, const WaveFactors &k);
-
 class frmvolt : public Form {
   public:
-    struct State {
-        double v = 0;
-        double rms = 0, peak = 0, peakToPeak = 0, average = 0; // as last shown
-        WaveFactors k;
-    };
-    explicit frmvolt(State &state);
+    explicit frmvolt(State &);
 
     void Option1_Click(int index);
     void Option2_Click(int index);
@@ -44,7 +21,6 @@ class frmvolt : public Form {
   private:
     void clearResults();
 
-    State &st;
     // The known value the caption beside the field names; none until an option is clicked.
     std::optional<KnownVoltage> named;
     OptionArray Option1{QStringLiteral("Option1")};

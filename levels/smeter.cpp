@@ -3,52 +3,11 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
+#include "levels/calc/smeterscales.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include <QStringList>
-
 namespace {
-// A scale as printed: a header row and thirteen S units, written with the
-// decimal comma whatever the regional settings.
-struct Scale {
-    const char *power;       // the power column's unit
-    const char *rows[13][3]; // microvolt, power, dBm
-};
-
-const char *const sUnits[13] = {"1", "2", "3",      "4",      "5",      "6",     "7",
-                                "8", "9", "9 + 10", "9 + 20", "9 + 30", "9 + 40"};
-
-const Scale hf = {"nanoWatt",
-                  {{"0,19", "0,0000008", "- 121"},
-                   {"0,39", "0,0000032", "- 115"},
-                   {"0,78", "0,0000126", "- 109"},
-                   {"1,56", "0,0000501", "- 103"},
-                   {"3,12", "0,0001995", "- 97"},
-                   {"6,25", "0,0007943", "- 91"},
-                   {"12,5", "0,0031622", "- 85"},
-                   {"25", "0,0125892", "- 79"},
-                   {"50", "0,050", "- 73"},
-                   {"158", "0,500", "- 63"},
-                   {"501", "5,012", "- 53"},
-                   {"1583", "50,119", "- 43"},
-                   {"5000", "501,00", "- 33"}}};
-
-const Scale vhf = {"femtoWatt",
-                   {{"0,02", "0,008", "- 141"},
-                    {"0,039", "0,032", "- 135"},
-                    {"0,078", "0,126", "- 129"},
-                    {"0,156", "0,48", "- 123"},
-                    {"0,312", "1,9", "- 117"},
-                    {"0,625", "7,9", "- 111"},
-                    {"1,25", "31,6", "- 105"},
-                    {"2,5", "125,8", "- 99"},
-                    {"5,0", "500", "- 93"},
-                    {"15,8", "5000", "- 83"},
-                    {"50,1", "50100", "- 73"},
-                    {"158,3", "501190", "- 63"},
-                    {"500", "5010000", "- 53"}}};
-
 const Look headerCell{
     .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red, .align = Qt::AlignCenter};
 const Look cell{.family = SansSerif, .points = 9.75, .bold = true, .align = Qt::AlignCenter};
@@ -70,13 +29,9 @@ int labelNumber(int column, int row) {
     }
 }
 
-void buildScale(Form *form, const Scale &scale, const QString &note1, const QString &note2) {
-    auto *nota1 =
-        makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, Looks::navyTitle);
-    nota1->setWordWrap(true);
-    auto *nota2 =
-        makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, Looks::navyTitle);
-    nota2->setWordWrap(true);
+void buildScale(Form *form, const SMeterScale &scale, const QString &note1, const QString &note2) {
+    makeLabel(form, QStringLiteral("lblnota1"), note1, {600, 120, 10815, 1095}, Looks::navyTitle);
+    makeLabel(form, QStringLiteral("lblnota2"), note2, {600, 1260, 10815, 855}, Looks::navyTitle);
 
     // The grid's rules, under the labels: each column's cells start at its
     // left edge, and the rules stand midway in the gaps between the columns.
@@ -94,7 +49,7 @@ void buildScale(Form *form, const Scale &scale, const QString &note1, const QStr
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 14; ++row) {
             const QString text = row == 0      ? headers[column]
-                                 : column == 0 ? QString::fromLatin1(sUnits[row - 1])
+                                 : column == 0 ? QString::fromLatin1(SUnits[row - 1])
                                                : QString::fromLatin1(scale.rows[row - 1][column - 1]);
             makeLabel(form, QStringLiteral("Label%1").arg(labelNumber(column, row)), text,
                       {columnLeft[column], GridTop + row * RowStep, CellWidth, 285},
@@ -112,7 +67,7 @@ void addExit(Form *form, int top) {
 frmsmeterhf::frmsmeterhf(State &) {
     design(QStringLiteral("SCALA  S METER in H F   - INTENSITA' -  POTENZA SEGNALE - dBm"), 11895, 8400);
     buildScale(
-        this, hf,
+        this, HfScale,
         QStringLiteral("CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
                        "CORRISPONDERE UNA TENSIONE DI 100 microV AL GENERATORE PARI A  50 microV SU 50 OHM, "
                        "CORRISPONDENTI A  -73 dBm.      DA S1 A S9 UN PUNTO DELL'S-METER CORRISPONDE A 6 dB, "
@@ -125,7 +80,7 @@ frmsmeterhf::frmsmeterhf(State &) {
 
 frmsmetervhf::frmsmetervhf(State &) {
     design(QStringLiteral("SCALA  S METER in V H F    - INTENSITA' -  POTENZA SEGNALE - dBm"), 11895, 8400);
-    buildScale(this, vhf,
+    buildScale(this, VhfScale,
                QStringLiteral(
                    "CON LA CONFERENZA DELLA IARU DEL 1978 SI E' STABILITO CHE AD \"S9\"  DOVEVA "
                    "CORRISPONDERE UNA TENSIONE DI 5 microV  SU 50 OHM, CORRISPONDENTI A  -93 dBm.      DA "
@@ -133,11 +88,10 @@ frmsmetervhf::frmsmetervhf(State &) {
                QStringLiteral(
                    "NELLA TABELLA, VALIDA PER LE SOLE  V H F , SI E'  ASSUNTO QUINDI COME RIFERIMENTO PER  "
                    "S9 IL VALORE DI 5 microVolt .             PER LE  HF  CONSULTARE LA RELATIVA TABELLA"));
-    auto *Label57 = makeLabel(
+    makeLabel(
         this, QStringLiteral("Label57"),
         QStringLiteral("NELLA PRATICA LA TARATURA DEGLI STRUMENTI NON SEMPRE RISPONDE A QUESTI STANDARD"),
         {600, 7740, 8655, 435}, Looks::hint);
-    Label57->setWordWrap(true);
     addExit(this, 7680);
 }
 

@@ -1,87 +1,40 @@
+#include "levels/calc/tpipads.h"
 #include "levels/tpipads.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
-#include <cmath>
-
-namespace {
-// Hundredths, halves upwards.
-double hundredths(double x) {
-    return std::floor(checked::finite(x * 100 + 0.5)) / 100;
-}
-} // namespace
-
-double minimumPadLoss(double zi, double zo) {
-    const double r = checked::div(zi, zo);
-    const double x = checked::sqrt(r - 1) + checked::sqrt(r);
-    return 10 * (checked::log(x * x) / std::log(10.0));
-}
-
-TPiPad tPiPad(double zi, double zo, double ld, bool balanced) {
-    // The wanted attenuation is a loss, never a gain: a resistive pad has no negative one.
-    if (const Verdict v = checkPositive({ld, zo, zi}); v != Verdict::Computed) return {v};
-    if (zi < zo) return {Verdict::Inverted};
-    const double lmin = minimumPadLoss(zi, zo);
-    if (ld < lmin) return {Verdict::TooSmall};
-
-    TPiPad p;
-    p.minimumLossDb = hundredths(lmin);
-    const double k = checked::pow(10.0, ld / 10);
-    const double twoOver = checked::div(2, k - 1);
-    const double j = checked::div(k + 1, k - 1);
-
-    const double r3T = checked::sqrt(k * zi * zo) * twoOver;
-    // At the least loss one series arm vanishes (the pad becomes an L); what
-    // rounding may leave below zero there is no resistor.
-    p.r1T = checked::nonNegative(hundredths(j * zi - r3T));
-    p.r2T = checked::nonNegative(hundredths(j * zo - r3T));
-    p.r3T = hundredths(r3T);
-    if (balanced) {
-        p.r1T /= 2;
-        p.r2T /= 2;
-    }
-
-    const double yi = 1 / zi, yo = 1 / zo;
-    const double g3 = checked::sqrt(k * yi * yo) * twoOver;
-    const double jSingle = checked::single(j);
-    p.r3P = checked::single(hundredths(checked::div(1, g3)));
-    p.r2P = checked::positive(hundredths(checked::div(1, jSingle * yo - g3)));
-    p.r1P = checked::positive(hundredths(checked::div(1, jSingle * yi - g3)));
-    if (balanced) p.r3P = p.r3P / 2.0f;
-    return p;
-}
-
-TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(balanced) {
+TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
     design(balanced ? QStringLiteral("ATTENUATORI  E  ADATTATORI  RESISTIVI  BILANCIATI")
                     : QStringLiteral("ATTENUATORI  E  ADATTATORI RESISTIVI"),
            9240, 5640);
 
-    auto *Label3 =
-        makeLabel(this, QStringLiteral("Label3"),
-                  QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
-                                 "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
-                  {120, 120, 9000, 435}, Looks::hint);
-    Label3->setWordWrap(true);
+    makeLabel(this, QStringLiteral("Label3"),
+              QStringLiteral("L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' "
+                             "USCITA  QUANDO E' UGUALE NON SI HANNO PERDITE D' INSERZIONE"),
+              {120, 120, 9000, 435}, Looks::hint);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
                   "Quando le impedenze sono diverse, determinati valori di attenuazione non consentono il "
                   "calcolo"),
               {120, 600, 9000, 255}, LevelLooks::navyNote);
 
-    txtZI = makePadInput(this, QStringLiteral("txtZI"), QStringLiteral("lblZI"),
-                         QStringLiteral("IMPEDENZA D' INGRESSO in OHM"), 960);
-    txtZO = makePadInput(this, QStringLiteral("txtZO"), QStringLiteral("lblZo"),
-                         QStringLiteral("IMPEDENZA D' USCITA in OHM"), 1410);
-    txtLD = makePadInput(this, QStringLiteral("txtLD"), QStringLiteral("lblLD"),
-                         QStringLiteral("ATTENUAZIONE DESIDERATA in DB"), 1860);
+    static constexpr InputRow rows[] = {
+        {"txtZI", "lblZI", "IMPEDENZA D' INGRESSO in OHM"},
+        {"txtZO", "lblZo", "IMPEDENZA D' USCITA in OHM"},
+        {"txtLD", "lblLD", "ATTENUAZIONE DESIDERATA in DB"},
+    };
+    const auto fields = makeInputRows(this, rows, padRows(960, 450));
+    txtZI = fields[0];
+    txtZO = fields[1];
+    txtLD = fields[2];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6000, 960, 1455, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"),
@@ -135,10 +88,10 @@ TPiPadWindow::TPiPadWindow(State &state, bool balanced) : st(state), balanced(ba
 }
 
 void TPiPadWindow::cmdcalcola_Click() {
-    st.zi = parseLeadingNumber(txtZI->text());
-    st.zo = parseLeadingNumber(txtZO->text());
-    st.lossDb = parseLeadingNumber(txtLD->text());
-    const TPiPad p = tPiPad(st.zi, st.zo, st.lossDb, balanced);
+    const double zi = parseLeadingNumber(txtZI->text());
+    const double zo = parseLeadingNumber(txtZO->text());
+    const double lossDb = parseLeadingNumber(txtLD->text());
+    const TPiPad p = tPiPad(zi, zo, lossDb, balanced);
     switch (p.verdict) {
     case Verdict::Computed:
         break;
@@ -150,7 +103,6 @@ void TPiPadWindow::cmdcalcola_Click() {
         return refuse(txtZI, MissingData);
     }
     using checked::shownPositive;
-    st.last = p;
     lblR1T->setText(shownPositive(plainText(p.r1T)));
     // At the least loss the output arm of the T vanishes and the pad is an L:
     // its 0 is a wire link, a real answer.

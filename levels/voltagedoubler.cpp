@@ -1,22 +1,13 @@
 #include "levels/voltagedoubler.h"
+#include "levels/calc/voltagedoubler.h"
 
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
 #include "levels/levellooks.h"
-
-DoublerResult voltageDoubler(double acVolts, double milliamps, double hertz) {
-    // The frequency is checked too: an emptied frequency field would divide by zero.
-    if (const Verdict v = checkPositive({acVolts, milliamps, hertz}); v != Verdict::Computed) return {v};
-    DoublerResult r;
-    r.volts = roundThroughText(checked::finite((acVolts * 1.41) * 2), 1);
-    r.microfarads = checked::div(checked::div(40000, hertz), checked::div(r.volts, milliamps));
-    return r;
-}
 
 void registerVoltageDoublerWindows(FormRegistry &registry) {
     registry.add<frmduplicatori>(QStringLiteral("frmduplicatori"));
@@ -50,7 +41,7 @@ void drawDoublers(Schematic &d) {
 }
 } // namespace
 
-frmduplicatori::frmduplicatori(State &state) : st(state) {
+frmduplicatori::frmduplicatori(State &) {
     design(QStringLiteral("CALCOLO DEI CONDENSATORI IN CIRCUITI DUPLICATORI DI TENSIONI"), 9780, 7440,
            Border::Sizable);
 
@@ -65,17 +56,24 @@ frmduplicatori::frmduplicatori(State &state) : st(state) {
         {4920, 120, 4695, 735}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("A C"), {120, 2040, 495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("A C"), {6780, 2040, 495, 255}, Looks::prompt);
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("TENSIONE ALTERNATA IN INGRESSO"),
-              {240, 3900, 3495, 285}, Looks::prompt);
-    txtvolt = makeField(this, QStringLiteral("txtvolt"), {3840, 3840, 1335, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("ASSORBIMENTO IN mA"), {240, 4440, 3495, 285},
-              Looks::prompt);
-    txtassorbimento =
-        makeField(this, QStringLiteral("txtassorbimento"), {3840, 4380, 1335, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("FREQUENZA IN Hz"), {240, 4980, 3495, 285},
-              Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3840, 4920, 1335, 375}, LevelLooks::field,
-                             QStringLiteral("50"));
+    static constexpr InputRow rows[] = {
+        {"txtvolt", "Label5", "TENSIONE ALTERNATA IN INGRESSO"},
+        {"txtassorbimento", "Label6", "ASSORBIMENTO IN mA"},
+        {"txtfrequenza", "Label8", "FREQUENZA IN Hz"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3495,
+                                       .fieldLeft = 3840,
+                                       .fieldWidth = 1335,
+                                       .top = 3840,
+                                       .pitch = 540,
+                                       .labelHeight = 285,
+                                       .fieldLook = LevelLooks::field});
+    txtvolt = fields[0];
+    txtassorbimento = fields[1];
+    txtfrequenza = fields[2];
+    txtfrequenza->setText(QStringLiteral("50"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});
@@ -90,17 +88,15 @@ frmduplicatori::frmduplicatori(State &state) : st(state) {
 }
 
 void frmduplicatori::cmdcalcola_Click() {
-    st.vac = parseLeadingNumber(txtvolt->text());
-    st.ma = parseLeadingNumber(txtassorbimento->text());
-    st.hz = parseLeadingNumber(txtfrequenza->text());
-    const DoublerResult r = voltageDoubler(st.vac, st.ma, st.hz);
+    const double vac = parseLeadingNumber(txtvolt->text());
+    const double ma = parseLeadingNumber(txtassorbimento->text());
+    const double hz = parseLeadingNumber(txtfrequenza->text());
+    const DoublerResult r = voltageDoubler(vac, ma, hz);
     if (r.verdict != Verdict::Computed) return refuse(txtvolt, MissingData);
     const QString capacitance = r.microfarads >= 1
                                     ? formatSize(r.microfarads, 1) + QStringLiteral(" microFARAD")
                                     : formatSize(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
-    st.vdc = r.volts;
-    st.capacitance = r.microfarads;
-    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatFixed(st.vdc, 1) +
+    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatFixed(r.volts, 1) +
                     QStringLiteral(" VOLT A VUOTO"));
     lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + capacitance);
 }

@@ -1,56 +1,16 @@
 #include "levels/wireresistance.h"
+#include "levels/calc/wireresistance.h"
 
 #include "common/housestyle.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
 #include "common/calc/faults.h"
-#include "common/messages.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
+#include "common/messages.h"
 
 #include <cmath>
-
-namespace {
-const QColor green(0, 128, 0);
-} // namespace
-
-double resistivity(Metal metal) {
-    switch (metal) {
-    case Metal::Copper:
-        return 0.018;
-    case Metal::Aluminium:
-        return 0.028;
-    case Metal::Silver:
-        return 0.016;
-    case Metal::Constantan:
-        return 0.49;
-    case Metal::IronNickel:
-        return 0.85;
-    case Metal::NickelChrome:
-        return 0.9;
-    }
-    return 0;
-}
-
-WireSection wireResistancePerKm(double diameterMm, double rho) {
-    WireSection w;
-    w.squareMm = checked::finite(3.14159 * std::pow(diameterMm / 2, 2));
-    w.ohmsPerKm = roundThroughText(checked::div(rho * 1000, w.squareMm), 2);
-    return w;
-}
-
-double rfResistancePerMetre(double diameterMm, double megahertz, Conductor conductor) {
-    // 0.083 / d x sqrt(f) with d in millimetres and f in megahertz for copper;
-    // the skin effect scales with the square root of the resistivity, so
-    // aluminium (0.028 against 0.0175) is 1.26 times copper.
-    const double copper = checked::div(0.083, diameterMm) * checked::sqrt(megahertz);
-    return conductor == Conductor::Aluminium ? copper * 1.26 : copper;
-}
-
-double rfResistance(double diameterMm, double metres, double megahertz, Conductor conductor) {
-    return metres * rfResistancePerMetre(diameterMm, megahertz, conductor);
-}
 
 void registerWireResistanceWindows(FormRegistry &registry) {
     registry.add<frmresistenzakm>(QStringLiteral("frmresistenzakm"));
@@ -68,10 +28,10 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA"),
-              {120, 120, 6555, 255}, {.bold = true, .fore = green, .align = Qt::AlignCenter});
+              {120, 120, 6555, 255}, {.bold = true, .fore = Colours::darkGreen, .align = Qt::AlignCenter});
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Conduttori "),
-                             {240, 480, 6315, 1575}, {.bold = true, .fore = green});
+                             {240, 480, 6315, 1575}, {.bold = true, .fore = Colours::darkGreen});
     // In the order of Metal.
     const QString metalCaptions[] = {QStringLiteral("RAME"),         QStringLiteral("ALLUMINIO"),
                                      QStringLiteral("ARGENTO"),      QStringLiteral("COSTANTANA"),
@@ -81,7 +41,7 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
                     {.bold = true, .fore = Colours::black});
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DIAMETRO DEL FILO in mm : "),
-              {240, 2340, 2895, 285}, {.bold = true, .align = Qt::AlignRight | Qt::AlignVCenter});
+              {240, 2340, 2895, 285}, LevelLooks::rightCaption);
     txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {3240, 2280, 1335, 375},
                             withTip(Looks::prompt, QStringLiteral("usare il punto per i decimali")));
     makeDecimalHint(this, QStringLiteral("Label3"), {3000, 2745, 2895, 255}, {},
@@ -99,7 +59,10 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtdiametro, [this] { txtdiametro_Change(); });
+    onChange(this, txtdiametro, [this] {
+        lblresistenza->setText(QString());
+        lblsezione->setText(QString());
+    });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -108,32 +71,24 @@ void frmresistenzakm::Option1_Click(int index) {
     st.rho = resistivity(static_cast<Metal>(index));
 }
 
-void frmresistenzakm::txtdiametro_Change() {
-    lblresistenza->setText(QString());
-    lblsezione->setText(QString());
-}
-
 namespace {
 // Two decimals, as the window shows a section; a real enamelled wire thinner
 // than about 0.08 mm would show 0,00 there, so it gets the decimals its first
 // two digits need instead of a refusal.
 QString sectionText(double squareMm) {
     int decimals = 2;
-    if (squareMm > 0 && squareMm < 0.005)
-        decimals = std::min(6, int(std::ceil(-std::log10(squareMm))) + 1);
+    if (squareMm > 0 && squareMm < 0.005) decimals = std::min(6, int(std::ceil(-std::log10(squareMm))) + 1);
     return formatSize(squareMm, decimals);
 }
 } // namespace
 
 void frmresistenzakm::cmdcalcola_Click() {
-    st.diameter = parseLeadingNumber(txtdiametro->text());
-    if (checkPositive({st.diameter}) != Verdict::Computed)
+    const double diameter = parseLeadingNumber(txtdiametro->text());
+    if (checkPositive({diameter}) != Verdict::Computed)
         return refuse(txtdiametro, QStringLiteral("INSERISCI IL DIAMETRO"));
-    const WireSection w = wireResistancePerKm(st.diameter, st.rho);
+    const WireSection w = wireResistancePerKm(diameter, st.rho);
     const QString section = sectionText(w.squareMm);
     const QString resistance = checked::shownPositive(plainText(w.ohmsPerKm));
-    st.section = w.squareMm;
-    st.resistance = w.ohmsPerKm;
     lblsezione->setText(QStringLiteral("LA SEZIONE E' mmq ") + section);
     lblresistenza->setText(QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + resistance +
                            QStringLiteral(" Ohm PER Km"));
@@ -142,29 +97,35 @@ void frmresistenzakm::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Radio frequency
 
-frmresistenzarf::frmresistenzarf(State &state) : st(state) {
+frmresistenzarf::frmresistenzarf(State &) {
     design(QStringLiteral(" RESISTENZA OHMICA IN ALTA FREQUENZA"), 6525, 5340);
 
     // Created in tab order: copper, the three fields, the buttons, and aluminium last.
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" Tipo di Conduttore "),
-                             {240, 120, 6045, 855}, {.bold = true, .fore = green});
+                             {240, 120, 6045, 855}, {.bold = true, .fore = Colours::darkGreen});
     const Look metal{.family = Serif, .points = 9.75, .bold = true, .fore = QColor(128, 0, 0)};
     Option1.add(Frame1, 0, QStringLiteral("R A M E"), {360, 360, 2295, 315}, metal);
 
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral("IL CONDUTTORE DEVE ESSERE STESO E NON ARROTOLATO"), {240, 1140, 6045, 285},
               {.bold = true, .fore = QColor(192, 96, 0), .align = Qt::AlignCenter});
-    makeLabel(this, QStringLiteral("lblinput_0"), QStringLiteral("Diametro del conduttore in mm."),
-              {240, 1740, 3735, 285}, Looks::prompt);
-    txtdiametro = makeField(this, QStringLiteral("txtdiametro"), {4080, 1680, 1455, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Lunghezza del conduttore in metri"),
-              {240, 2340, 3735, 285}, Looks::prompt);
-    txtlunghezza =
-        makeField(this, QStringLiteral("txtlunghezza"), {4080, 2280, 1455, 375}, LevelLooks::field);
-    makeLabel(this, QStringLiteral("lblinput_1"), QStringLiteral("Frequenza in MHz"), {240, 2940, 3735, 285},
-              Looks::prompt);
-    txtfrequenza =
-        makeField(this, QStringLiteral("txtfrequenza"), {4080, 2880, 1455, 375}, LevelLooks::field);
+    static constexpr InputRow rows[] = {
+        {"txtdiametro", "lblinput_0", "Diametro del conduttore in mm."},
+        {"txtlunghezza", "Label1", "Lunghezza del conduttore in metri"},
+        {"txtfrequenza", "lblinput_1", "Frequenza in MHz"},
+    };
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3735,
+                                       .fieldLeft = 4080,
+                                       .fieldWidth = 1455,
+                                       .top = 1680,
+                                       .pitch = 600,
+                                       .labelHeight = 285,
+                                       .fieldLook = LevelLooks::field});
+    txtdiametro = fields[0];
+    txtlunghezza = fields[1];
+    txtfrequenza = fields[2];
 
     lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
 
@@ -179,15 +140,13 @@ frmresistenzarf::frmresistenzarf(State &state) : st(state) {
 }
 
 void frmresistenzarf::cmdcalcola_Click() {
-    st.diameter = parseLeadingNumber(txtdiametro->text());
-    st.length = parseLeadingNumber(txtlunghezza->text());
-    st.frequency = parseLeadingNumber(txtfrequenza->text());
-    if (checkPositive({st.diameter, st.length, st.frequency}) != Verdict::Computed)
+    const double diameter = parseLeadingNumber(txtdiametro->text());
+    const double length = parseLeadingNumber(txtlunghezza->text());
+    const double frequency = parseLeadingNumber(txtfrequenza->text());
+    if (checkPositive({diameter, length, frequency}) != Verdict::Computed)
         return refuse(txtdiametro, MissingData);
     const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
-    const double total = rfResistance(st.diameter, st.length, st.frequency, conductor);
+    const double total = rfResistance(diameter, length, frequency, conductor);
     const QString ohms = formatSize(total, 4);
-    st.perMetre = rfResistancePerMetre(st.diameter, st.frequency, conductor);
-    st.total = total;
     lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + ohms + QStringLiteral("  OHM"));
 }

@@ -10,35 +10,14 @@
 class QLabel;
 class QLineEdit;
 
-// The metals of the low-frequency window, in the order of its options.
-enum class Metal { Copper, Aluminium, Silver, Constantan, IronNickel, NickelChrome };
-// Resistivity in ohm x mm2 per metre.
-double resistivity(Metal metal);
-
-struct WireSection {
-    double squareMm = 0;  // cross-section
-    double ohmsPerKm = 0; // rounded to 2 decimals
-};
-// Diameter in millimetres, positive.
-WireSection wireResistancePerKm(double diameterMm, double resistivity);
-
-// The conductors of the radio-frequency window, in the order of its options.
-enum class Conductor { Copper, Aluminium };
-// Skin-effect resistance of a straight wire, in ohms per metre; aluminium
-// has the square root of its higher resistivity.
-double rfResistancePerMetre(double diameterMm, double megahertz, Conductor conductor);
-// The same over a length in metres, in ohms.
-double rfResistance(double diameterMm, double metres, double megahertz, Conductor conductor);
-
 class frmresistenzakm : public Form {
   public:
     struct State {
-        double diameter = 0, rho = 0, section = 0, resistance = 0;
+        double rho = 0; // the chosen metal's resistivity, read by cmdcalcola_Click
     };
     explicit frmresistenzakm(State &state);
 
     void Option1_Click(int index);
-    void txtdiametro_Change();
     void cmdcalcola_Click();
 
   private:
@@ -50,18 +29,12 @@ class frmresistenzakm : public Form {
 
 class frmresistenzarf : public Form {
   public:
-    struct State {
-        double diameter = 0, length = 0, frequency = 0;
-        double perMetre = 0;
-        double total = 0; // ohms
-    };
-    explicit frmresistenzarf(State &state);
+    explicit frmresistenzarf(State &);
 
     void Option1_Click(int) { lblohm->setText(QString()); }
     void cmdcalcola_Click();
 
   private:
-    State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtdiametro, *txtlunghezza, *txtfrequenza;
     QLabel *lblohm;

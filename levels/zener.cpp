@@ -1,27 +1,12 @@
 #include "levels/zener.h"
+#include "levels/calc/zener.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
-
-#include <cmath>
-
-ZenerResult zenerDroppingResistor(double vcc, double vz, double loadMilliamps, int zenerMilliamps) {
-    ZenerResult r;
-    if (vz > vcc) return {Verdict::Inverted};
-    if (const Verdict v = checkPositive({vcc, vz, loadMilliamps}, Verdict::Silent); v != Verdict::Computed)
-        return {v};
-    // Every value positive: the current is never zero and the resistance never negative.
-    const double current = loadMilliamps + zenerMilliamps;
-    const double ohms = std::nearbyint((vcc - vz) / current * 1000);
-    if (!std::isfinite(ohms) || ohms > 32767) return {Verdict::TooLarge};
-    r.ohms = toInt16(ohms);
-    r.watts = checked::single((vcc - vz) * current / 1000);
-    return r;
-}
 
 const QString frmreszener::tooLargeMessage =
     QStringLiteral("RESISTENZA TROPPO ELEVATA: IL VALORE MASSIMO E' 32767 OHM");
@@ -36,15 +21,12 @@ frmreszener::frmreszener(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("Zener da 1 watt"), {2640, 360, 2055, 315});
     Option1.add(Frame1, 2, QStringLiteral("Zener da 2 watt"), {4920, 360, 2055, 315});
 
-    Look vccField = Looks::plainField;
-    vccField.tip = QStringLiteral("input tensione non stabilizzata");
-    Look vzField = Looks::plainField;
-    vzField.tip = QStringLiteral("Tens. stabilizzata");
-    Look maField = Looks::plainField;
-    maField.tip = QStringLiteral("corrente assorbita dal circuito");
-    txtvcc = makeField(this, QStringLiteral("txtvcc"), {3960, 1320, 1095, 375}, vccField);
-    txtvz = makeField(this, QStringLiteral("txtvz"), {3960, 1920, 1095, 375}, vzField);
-    txtma = makeField(this, QStringLiteral("txtma"), {3960, 2520, 1095, 375}, maField);
+    txtvcc = makeField(this, QStringLiteral("txtvcc"), {3960, 1320, 1095, 375},
+                       withTip(Looks::plainField, QStringLiteral("input tensione non stabilizzata")));
+    txtvz = makeField(this, QStringLiteral("txtvz"), {3960, 1920, 1095, 375},
+                      withTip(Looks::plainField, QStringLiteral("Tens. stabilizzata")));
+    txtma = makeField(this, QStringLiteral("txtma"), {3960, 2520, 1095, 375},
+                      withTip(Looks::plainField, QStringLiteral("corrente assorbita dal circuito")));
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tensione di alimentazione"),
               {5160, 1380, 2295, 255});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Tensione diodo zener"),
@@ -87,10 +69,10 @@ void frmreszener::Option1_Click(int index) {
 }
 
 void frmreszener::cmdcalcola_Click() {
-    st.vcc = parseLeadingNumber(txtvcc->text());
-    st.vz = parseLeadingNumber(txtvz->text());
-    st.ma = parseLeadingNumber(txtma->text());
-    const ZenerResult r = zenerDroppingResistor(st.vcc, st.vz, st.ma, st.iz);
+    const double vcc = parseLeadingNumber(txtvcc->text());
+    const double vz = parseLeadingNumber(txtvz->text());
+    const double ma = parseLeadingNumber(txtma->text());
+    const ZenerResult r = zenerDroppingResistor(vcc, vz, ma, st.iz);
     switch (r.verdict) {
     case Verdict::Computed:
         break;
@@ -105,11 +87,9 @@ void frmreszener::cmdcalcola_Click() {
     }
     // Equal voltages leave no drop to make: a resistor of 0 ohm is none to build.
     const QString ohms = checked::shownPositive(plainText(r.ohms));
-    st.ohm = r.ohms;
-    st.watt = r.watts;
-    lblvcc->setText(plainText(st.vcc) + QStringLiteral(" V"));
+    lblvcc->setText(plainText(vcc) + QStringLiteral(" V"));
     lblohm->setText(ohms + QStringLiteral(" ohm"));
-    lblvz->setText(plainText(st.vz) + QStringLiteral(" V"));
+    lblvz->setText(plainText(vz) + QStringLiteral(" V"));
     lblohmlunga->setText(QStringLiteral("Valore della resistenza = Ohm ") + ohms);
-    lblwatt->setText(QStringLiteral("Dissipazione in Watt = ") + plainTextSingle(st.watt));
+    lblwatt->setText(QStringLiteral("Dissipazione in Watt = ") + plainTextSingle(r.watts));
 }

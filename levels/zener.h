@@ -2,7 +2,6 @@
 // Series (dropping) resistor of a zener-stabilised supply.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,25 +9,10 @@
 class QLabel;
 class QLineEdit;
 
-// Inverted: the zener voltage above the supply; MissingData: a value of 0;
-// Silent: a negative value, nothing happens; TooLarge: the resistance does not
-// fit in whole ohms up to 32767.
-struct ZenerResult {
-    Verdict verdict = Verdict::Computed;
-    int16_t ohms = 0; // whole ohms, halves to even
-    float watts = 0;  // dissipated in the resistor
-};
-
-// Supply and zener voltage in volts, load and zener current in milliampere.
-ZenerResult zenerDroppingResistor(double vcc, double vz, double loadMilliamps, int zenerMilliamps);
-
 class frmreszener : public Form {
   public:
     struct State {
-        double vcc = 0, vz = 0, ma = 0;
-        int16_t iz = 0; // zener current of the chosen option, mA
-        int16_t ohm = 0;
-        float watt = 0;
+        int16_t iz = 0; // the chosen option's zener current in mA, read by cmdcalcola_Click
     };
     explicit frmreszener(State &state);
 

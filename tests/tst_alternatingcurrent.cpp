@@ -2,6 +2,7 @@
 // differing constants, and the window's clearing.
 #include "extremerows.h"
 #include "levels/alternatingcurrent.h"
+#include "levels/calc/alternatingcurrent.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -91,25 +92,35 @@ class TestAlternatingCurrent : public QObject {
         QTEST(labelText(w, "lbloutput3"), "out3");
     }
 
-    void refusesAndClears() {
-        AlertRecorder alerts;
+    // After 40 metres: a value the window cannot use empties the results as
+    // it is typed; the refusal puts the cursor back in the field. A value so
+    // small that its inverse is infinite is refused too, not shown.
+    void refusals_data() {
+        // clang-format off
+        refusalRows({
+            {"frmcorralternata", "txtinput=40;cmdcalcola;"
+                                 "txtinput=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtinput", "lbloutput1="},
+            {"frmcorralternata", "txtinput=40;cmdcalcola;"
+                                 "txtinput=0;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtinput", "lbloutput1="},
+            {"frmcorralternata", "txtinput=40;cmdcalcola;"
+                                 "txtinput=-3;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtinput", "lbloutput1="},
+            {"frmcorralternata", "txtinput=40;cmdcalcola;"
+                                 "txtinput=abc;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtinput", "lbloutput1="},
+            {"frmcorralternata", "txtinput=1e-320;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", "lbloutput1="},
+        });
+        // clang-format on
+    }
+    void refusals() { checkRefusal(); }
+
+    void openingAndAnotherQuantity() {
         auto *w = openForm<frmcorralternata>("frmcorralternata");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         QCOMPARE(labelText(w, "lblselezione"), QString("METRI :"));
-        type(w, "txtinput", "40");
-        click(w, "cmdcalcola");
-        for (const char *bad : {"", "0", "-3", "abc"}) {
-            type(w, "txtinput", "40");
-            click(w, "cmdcalcola");
-            type(w, "txtinput", bad);
-            QCOMPARE(labelText(w, "lbloutput1"), QString()); // editing empties the results
-            button(w, "cdmesci")->setFocus();
-            alerts.clear();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, "txtinput"));
-        }
         type(w, "txtinput", "40");
         click(w, "cmdcalcola");
         click(w, "Option1_3");
@@ -117,15 +128,6 @@ class TestAlternatingCurrent : public QObject {
         QCOMPARE(labelText(w, "lbloutput1"), QString());
         QCOMPARE(labelText(w, "lbloutput3"), QString());
         QCOMPARE(labelText(w, "lblselezione"), QString("PERIODO/millisecondi:"));
-    }
-
-    void tinyInputIsRefusedNotShownAsInfinity() {
-        AlertRecorder alerts;
-        auto *w = openForm<frmcorralternata>("frmcorralternata");
-        type(w, "txtinput", "1e-320");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
-        QCOMPARE(labelText(w, "lbloutput1"), QString());
     }
 
     // A frequency in hertz typed where kilohertz are asked, or an absurdly short period: no wavelength of

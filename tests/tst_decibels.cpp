@@ -1,5 +1,6 @@
 // Decibels, power levels and dB microvolt: arithmetic, refusals and windows.
 #include "common/calc/numbers.h"
+#include "levels/calc/decibels.h"
 #include "levels/decibels.h"
 #include "testkit.h"
 

@@ -1,5 +1,6 @@
 // The resistive divider: single-precision current, its display in amperes or
 // milliamperes, and the supply that no divider can share.
+#include "levels/calc/divider.h"
 #include "levels/divider.h"
 #include "testkit.h"
 
@@ -90,59 +91,36 @@ class TestDivider : public QObject {
         QTEST(labelText(w, "lblV"), "supply");
     }
 
+    // After 12 V across 1k and 2k: missing data puts the cursor in the supply
+    // field; the results stay.
     void refusals_data() {
-        QTest::addColumn<QString>("v");
-        QTest::addColumn<QString>("r1");
-        QTest::addColumn<QString>("r2");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("empty supply") << ""
-                                      << "1000"
-                                      << "2000"
-                                      << "MANCANO DATI";
-        QTest::newRow("zero resistor") << "12"
-                                       << "1000"
-                                       << "0"
-                                       << "MANCANO DATI";
-        // A resistance is never negative; the supply alone has a polarity.
-        QTest::newRow("negative resistor") << "12"
-                                           << "1000"
-                                           << "-1000"
-                                           << "MANCANO DATI";
-        QTest::newRow("two negative resistors") << "12"
-                                                << "-1000"
-                                                << "-2000"
-                                                << "MANCANO DATI";
-        QTest::newRow("negative supply and resistor") << "-12"
-                                                      << "-1000"
-                                                      << "2000"
-                                                      << "MANCANO DATI";
-        QTest::newRow("resistor beyond single precision") << "12"
-                                                          << "1000"
-                                                          << "1e39"
-                                                          << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        const char *kept = "lblV1=Volt 4,00|lblcorrente=LA CORRENTE E' :  4  milliAmp.";
+        // clang-format off
+        refusalRows({
+            {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"
+                             "txtV=;txtR1=1000;txtR2=2000;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtV", kept},
+            {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"
+                             "txtV=12;txtR1=1000;txtR2=0;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtV", kept},
+            // A resistance is never negative; the supply alone has a polarity.
+            {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"
+                             "txtV=12;txtR1=1000;txtR2=-1000;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtV", kept},
+            {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"
+                             "txtV=12;txtR1=-1000;txtR2=-2000;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtV", kept},
+            {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"
+                             "txtV=-12;txtR1=-1000;txtR2=2000;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtV", kept},
+            // A resistor beyond single precision.
+            {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"
+                             "txtV=12;txtR1=1000;txtR2=1e39;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+        });
+        // clang-format on
     }
-    void refusals() {
-        QFETCH(QString, v);
-        QFETCH(QString, r1);
-        QFETCH(QString, r2);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<frmpartitori>("frmpartitori");
-        type(w, "txtV", "12");
-        type(w, "txtR1", "1000");
-        type(w, "txtR2", "2000");
-        click(w, "cmdcalcola");
-        type(w, "txtV", v);
-        type(w, "txtR1", r1);
-        type(w, "txtR2", r2);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtV"));
-        QCOMPARE(labelText(w, "lblV1"), QString("Volt 4,00"));
-        QCOMPARE(labelText(w, "lblcorrente"), QString("LA CORRENTE E' :  4  milliAmp."));
-    }
+    void refusals() { checkRefusal(); }
 
     // Worked out: I = V / (R1 + R2) in single precision, V1 = I R1 and
     // V2 = I R2; the current shown is |I| to 4 decimals.

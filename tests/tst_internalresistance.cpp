@@ -1,4 +1,5 @@
 // Generator internal resistance from two readings.
+#include "levels/calc/internalresistance.h"
 #include "levels/internalresistance.h"
 #include "testkit.h"
 
@@ -42,59 +43,18 @@ class TestInternalResistance : public QObject {
         QTest::addColumn<QString>("v1");
         QTest::addColumn<QString>("v2");
         QTest::addColumn<QString>("load");
-        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("10 and 5") << "10"
-                                  << "5"
-                                  << "50"
-                                  << ""
-                                  << "50";
-        QTest::newRow("rounds to 10") << "12"
-                                      << "10"
-                                      << "50"
-                                      << ""
-                                      << "10";
-        QTest::newRow("one decimal") << "3.3"
-                                     << "2.9"
-                                     << "50"
-                                     << ""
-                                     << "6,9";
-        QTest::newRow("equal readings") << "5"
-                                        << "5"
-                                        << "50"
-                                        << ""
-                                        << "0";
-        QTest::newRow("two negative readings") << "-10"
-                                               << "-12"
-                                               << "50"
-                                               << "MANCANO DATI"
-                                               << "";
-        QTest::newRow("negative reading and load") << "-10"
-                                                   << "5"
-                                                   << "-50"
-                                                   << "MANCANO DATI"
-                                                   << "";
-        QTest::newRow("loaded above open") << "5"
-                                           << "6"
-                                           << "50"
-                                           << "LETTURE ERRATE"
-                                           << "";
-        QTest::newRow("first reading empty") << ""
-                                             << "6"
-                                             << "50"
-                                             << "MANCANO DATI"
-                                             << "";
-        QTest::newRow("negative load") << "10"
-                                       << "5"
-                                       << "-50"
-                                       << "MANCANO DATI"
-                                       << "";
+        // clang-format off
+        QTest::newRow("10 and 5") << "10" << "5" << "50" << "50";
+        QTest::newRow("rounds to 10") << "12" << "10" << "50" << "10";
+        QTest::newRow("one decimal") << "3.3" << "2.9" << "50" << "6,9";
+        QTest::newRow("equal readings") << "5" << "5" << "50" << "0";
+        // clang-format on
     }
     void window() {
         QFETCH(QString, v1);
         QFETCH(QString, v2);
         QFETCH(QString, load);
-        QFETCH(QString, message);
         QFETCH(QString, shown);
         AlertRecorder alerts;
         auto *w = openForm<frmresgeneratore>("frmresgeneratore");
@@ -105,16 +65,29 @@ class TestInternalResistance : public QObject {
         type(w, "txtrcarico", load);
         button(w, "cmdesci")->setFocus();
         click(w, "cmdcalcola");
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-            QCOMPARE(labelText(w, "lblrgeneratore"), "LA RESISTENZA INTERNA DEL GENERATORE E' OHM " + shown);
-        } else {
-            QCOMPARE(alerts.last().text, message);
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, "txtv1"));
-            QCOMPARE(labelText(w, "lblrgeneratore"), QString());
-        }
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblrgeneratore"), "LA RESISTENZA INTERNA DEL GENERATORE E' OHM " + shown);
     }
+
+    // Readings the window cannot use: the cursor goes to the first one and no
+    // resistance is shown.
+    void refusals_data() {
+        // clang-format off
+        refusalRows({
+            {"frmresgeneratore", "txtv1=-10;txtv2=-12;txtrcarico=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtv1", "lblrgeneratore="},
+            {"frmresgeneratore", "txtv1=-10;txtv2=5;txtrcarico=-50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtv1", "lblrgeneratore="},
+            {"frmresgeneratore", "txtv1=5;txtv2=6;txtrcarico=50;cmdcalcola",
+             "LETTURE ERRATE", "MESSAGGIO DI ERRORE", "txtv1", "lblrgeneratore="},
+            {"frmresgeneratore", "txtv1=;txtv2=6;txtrcarico=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtv1", "lblrgeneratore="},
+            {"frmresgeneratore", "txtv1=10;txtv2=5;txtrcarico=-50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtv1", "lblrgeneratore="},
+        });
+        // clang-format on
+    }
+    void refusals() { checkRefusal(); }
 };
 
 QTEST_MAIN(TestInternalResistance)

@@ -1,6 +1,7 @@
 // The LED series resistor: live recomputing, the cap at 100000 V, and a
 // supply below the LED's voltage treated as no supply.
 #include "extremerows.h"
+#include "levels/calc/ledresistor.h"
 #include "levels/ledresistor.h"
 #include "testkit.h"
 

@@ -2,7 +2,7 @@
 // small factor, the rounding through the mask, and the silent negative product.
 #include "common/calc/faults.h"
 #include "extremerows.h"
-#include "levels/metershunt.h"
+#include "levels/calc/metershunt.h"
 #include "testkit.h"
 
 #include <QtTest>

@@ -1,6 +1,7 @@
 // Ohm's law with power: the six cases, the refusals and the window's relabelling.
 #include "common/calc/faults.h"
 #include "extremerows.h"
+#include "levels/calc/ohmslaw.h"
 #include "levels/ohmslaw.h"
 #include "testkit.h"
 
@@ -139,7 +140,6 @@ class TestOhmsLaw : public QObject {
         QCOMPARE(field(w, "txtinput1")->text(), QString());
         QCOMPARE(labelText(w, "lblinput_4"), QString());
         QVERIFY(child(w, "lblinput_2")->isHidden());
-        QCOMPARE(FormRegistry::instance().state<frmleggediohm>("frmleggediohm").a, 2.0);
     }
 
     // Large currents through large resistances give long results, whole on

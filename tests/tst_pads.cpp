@@ -3,10 +3,10 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "levels/bridgedt.h"
-#include "levels/constantimpedance.h"
-#include "levels/lpads.h"
-#include "levels/tpipads.h"
+#include "levels/calc/bridgedt.h"
+#include "levels/calc/constantimpedance.h"
+#include "levels/calc/lpads.h"
+#include "levels/calc/tpipads.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -68,7 +68,6 @@ class TestPads : public QObject {
     void lPadWindows() {
         QFETCH(QString, window);
         const bool balanced = window.endsWith("bilanciata");
-        AlertRecorder alerts;
         auto *w = openForm<Form>(window);
         QCOMPARE(labelText(w, "lblR1"), QString("R1"));
         compute(w, {"txtRH", "txtRL"}, {"75", "50"});
@@ -77,24 +76,6 @@ class TestPads : public QObject {
         QCOMPARE(labelText(w, "lblperdita"), QString("L'ATTENUAZIONE E' 5,72 dB"));
         QCOMPARE(w->findChild<QLabel *>("lblR1a") != nullptr, balanced);
         if (balanced) QCOMPARE(labelText(w, "lblR1a"), QString("21,7"));
-
-        const struct {
-            const char *zi, *zo, *message, *title;
-        } refusals[] = {
-            {"50", "50", "L'impedenza IN deve essere maggiore dell'impedenza OUT", "messaggio di errore"},
-            {"", "50", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
-            {"-50", "-75", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
-            // Two negatives are missing data before the impedances are compared.
-            {"-75", "-50", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
-            {"75", "-50", "MANCANO DATI", "MESSAGGIO DI ERRORE"},
-        };
-        for (const auto &r : refusals) {
-            compute(w, {"txtRH", "txtRL"}, {r.zi, r.zo});
-            QCOMPARE(alerts.last().text, QString(r.message));
-            QCOMPARE(alerts.last().title, QString(r.title));
-            QCOMPARE(w->focusWidget(), field(w, "txtRH"));
-            QCOMPARE(labelText(w, "lblR2"), QString("86,6"));
-        }
     }
 
     // --- T and pi pads ---
@@ -188,21 +169,6 @@ class TestPads : public QObject {
             QCOMPARE(labelText(w, "lblR2Ta"), QString("12,985"));
             QCOMPARE(labelText(w, "lblR3Pa"), QString("35,575"));
         }
-
-        const struct {
-            const char *zi, *zo, *ld, *message, *title, *cursor;
-        } refusals[] = {
-            {"75", "50", "5", "DATI NON CONGRUI", "messaggio di errore", "txtLD"},
-            {"50", "75", "10", "IMPEDENZA IN < IMPEDENZA OUT", "messaggio di errore", "txtZI"},
-            {"50", "50", "", "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtZI"},
-        };
-        for (const auto &r : refusals) {
-            compute(w, fields, {r.zi, r.zo, r.ld});
-            QCOMPARE(alerts.last().text, QString(r.message));
-            QCOMPARE(alerts.last().title, QString(r.title));
-            QCOMPARE(w->focusWidget(), field(w, r.cursor));
-            QCOMPARE(labelText(w, "lblR1T"), QString(balanced ? "12,985" : "25,97"));
-        }
     }
 
     // --- bridged T ---
@@ -230,26 +196,12 @@ class TestPads : public QObject {
     }
 
     void bridgedTWindow() {
-        AlertRecorder alerts;
         auto *w = openForm<Form>("frmretiaTponte");
         compute(w, {"txtR0", "txtattenuazione"}, {"50", "10"});
         QCOMPARE(labelText(w, "lblR1"), QString("50,0"));
         QCOMPARE(labelText(w, "lblR1a"), QString("50,0"));
         QCOMPARE(labelText(w, "lblR2"), QString("23,1"));
         QCOMPARE(labelText(w, "lblR3"), QString("108,1"));
-        // Missing, and negative however many: no negative resistor.
-        const char *missing[][2] = {{"50", ""}, {"50", "-10"}, {"-50", "-10"}, {"-50", "10"}};
-        for (const auto &[ohms, db] : missing) {
-            alerts.clear();
-            compute(w, {"txtR0", "txtattenuazione"}, {ohms, db});
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(w->focusWidget(), field(w, "txtR0"));
-            QCOMPARE(labelText(w, "lblR1"), QString("50,0"));
-        }
-        // An attenuation too small to move the ratio off 1 has no shunt arm.
-        compute(w, {"txtR0", "txtattenuazione"}, {"50", "1e-9"});
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
-        QCOMPARE(labelText(w, "lblR2"), QString("23,1"));
     }
 
     // --- constant-impedance step attenuator ---
@@ -335,40 +287,103 @@ class TestPads : public QObject {
         QTEST(labelText(w, "lbldb"), "total");
     }
 
-    void stepAttenuatorRefuses_data() {
-        QTest::addColumn<QString>("ohms");
-        QTest::addColumn<QStringList>("db");
-        QTest::addColumn<QString>("message");
+    // --- refusals ---
+
+    // Each pad window computed with valid values, then given values it cannot
+    // use: the message, the cursor, and the earlier results kept.
+    void refusals_data() {
+        const char *lPad = "lblR2=86,6";
+        const char *tPi = "lblR1T=25,97", *tPiBalanced = "lblR1T=12,985";
+        const char *bridged = "lblR1=50,0";
+        const char *lower = "messaggio di errore", *upper = "MESSAGGIO DI ERRORE";
+        const char *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
         // clang-format off
-        QTest::newRow("a cell left empty") << "50" << QStringList{"6", "6", "6", ""} << "MANCANO DATI";
-        // A negative attenuation would need negative resistors, even in pairs.
-        QTest::newRow("a negative cell") << "50" << QStringList{"6", "-6", "6", "6"} << "MANCANO DATI";
-        QTest::newRow("two negative cells") << "50" << QStringList{"-6", "-6", "6", "6"} << "MANCANO DATI";
-        QTest::newRow("negative impedance and cell") << "-50" << QStringList{"6", "-6", "6", "6"}
-                                                     << "MANCANO DATI";
-        QTest::newRow("too small to leave a ratio") << "50" << QStringList{"6", "6", "6", "1e-300"}
-                                                    << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        refusalRows({
+            {"frmretiadL", "txtRH=75;txtRL=50;cmdcalcola;"
+                           "txtRH=50;txtRL=50;cmdcalcola",
+             "L'impedenza IN deve essere maggiore dell'impedenza OUT", lower, "txtRH", lPad},
+            {"frmretiadL", "txtRH=75;txtRL=50;cmdcalcola;"
+                           "txtRH=;txtRL=50;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+            {"frmretiadL", "txtRH=75;txtRL=50;cmdcalcola;"
+                           "txtRH=-50;txtRL=-75;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+            // Two negatives are missing data before the impedances are compared.
+            {"frmretiadL", "txtRH=75;txtRL=50;cmdcalcola;"
+                           "txtRH=-75;txtRL=-50;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+            {"frmretiadL", "txtRH=75;txtRL=50;cmdcalcola;"
+                           "txtRH=75;txtRL=-50;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+            {"frmretiadLbilanciata", "txtRH=75;txtRL=50;cmdcalcola;"
+                                     "txtRH=50;txtRL=50;cmdcalcola",
+             "L'impedenza IN deve essere maggiore dell'impedenza OUT", lower, "txtRH", lPad},
+            {"frmretiadLbilanciata", "txtRH=75;txtRL=50;cmdcalcola;"
+                                     "txtRH=;txtRL=50;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+            {"frmretiadLbilanciata", "txtRH=75;txtRL=50;cmdcalcola;"
+                                     "txtRH=-50;txtRL=-75;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+            {"frmretiadLbilanciata", "txtRH=75;txtRL=50;cmdcalcola;"
+                                     "txtRH=-75;txtRL=-50;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+            {"frmretiadLbilanciata", "txtRH=75;txtRL=50;cmdcalcola;"
+                                     "txtRH=75;txtRL=-50;cmdcalcola",
+             "MANCANO DATI", upper, "txtRH", lPad},
+
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=10;cmdcalcola;"
+                                 "txtZI=75;txtZO=50;txtLD=5;cmdcalcola",
+             "DATI NON CONGRUI", lower, "txtLD", tPi},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=10;cmdcalcola;"
+                                 "txtZI=50;txtZO=75;txtLD=10;cmdcalcola",
+             "IMPEDENZA IN < IMPEDENZA OUT", lower, "txtZI", tPi},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=10;cmdcalcola;"
+                                 "txtZI=50;txtZO=50;txtLD=;cmdcalcola",
+             "MANCANO DATI", upper, "txtZI", tPi},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=10;cmdcalcola;"
+                                           "txtZI=75;txtZO=50;txtLD=5;cmdcalcola",
+             "DATI NON CONGRUI", lower, "txtLD", tPiBalanced},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=10;cmdcalcola;"
+                                           "txtZI=50;txtZO=75;txtLD=10;cmdcalcola",
+             "IMPEDENZA IN < IMPEDENZA OUT", lower, "txtZI", tPiBalanced},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=10;cmdcalcola;"
+                                           "txtZI=50;txtZO=50;txtLD=;cmdcalcola",
+             "MANCANO DATI", upper, "txtZI", tPiBalanced},
+
+            // Missing, and negative however many: no negative resistor.
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
+                               "txtR0=50;txtattenuazione=;cmdcalcola",
+             "MANCANO DATI", upper, "txtR0", bridged},
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
+                               "txtR0=50;txtattenuazione=-10;cmdcalcola",
+             "MANCANO DATI", upper, "txtR0", bridged},
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
+                               "txtR0=-50;txtattenuazione=-10;cmdcalcola",
+             "MANCANO DATI", upper, "txtR0", bridged},
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
+                               "txtR0=-50;txtattenuazione=10;cmdcalcola",
+             "MANCANO DATI", upper, "txtR0", bridged},
+            // An attenuation too small to move the ratio off 1 has no shunt arm.
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
+                               "txtR0=50;txtattenuazione=1e-9;cmdcalcola",
+             impossible, upper, "", "lblR2=23,1"},
+
+            {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=6;txtdb3=6;txtdb4=;cmdcalcola",
+             "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
+            // A negative attenuation would need negative resistors, even in pairs.
+            {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=-6;txtdb3=6;txtdb4=6;cmdcalcola",
+             "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
+            {"frmattimpcost", "txtimpedenza=50;txtdb1=-6;txtdb2=-6;txtdb3=6;txtdb4=6;cmdcalcola",
+             "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
+            {"frmattimpcost", "txtimpedenza=-50;txtdb1=6;txtdb2=-6;txtdb3=6;txtdb4=6;cmdcalcola",
+             "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
+            // Too small to leave a ratio above 1.
+            {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=6;txtdb3=6;txtdb4=1e-300;cmdcalcola",
+             impossible, upper, "", "lblr11t=R1|lbldb="},
+        });
         // clang-format on
     }
-    void stepAttenuatorRefuses() {
-        QFETCH(QString, ohms);
-        QFETCH(QStringList, db);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmattimpcost");
-        type(w, "txtimpedenza", ohms);
-        for (int i = 0; i < 4; ++i)
-            type(w, QString("txtdb%1").arg(i + 1), db[i]);
-        button(w, "cmdcalcola")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, message);
-        if (message == MissingData) {
-            QCOMPARE(alerts.last().title, QString("messaggio di errore"));
-            QCOMPARE(w->focusWidget(), field(w, "txtimpedenza"));
-        }
-        QCOMPARE(labelText(w, "lblr11t"), QString("R1"));
-        QCOMPARE(labelText(w, "lbldb"), QString());
-    }
+    void refusals() { checkRefusal(); }
 
     // The longest values at impedances up to a gigohm and losses from a
     // hundredth of a decibel to a hundred: computed without a message box,

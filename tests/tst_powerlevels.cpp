@@ -1,6 +1,6 @@
 // dBW, dBm and watts; dB microvolt; a power across an impedance.
 #include "common/calc/numbers.h"
-#include "levels/powerlevels.h"
+#include "levels/calc/powerlevels.h"
 #include "testkit.h"
 
 #include <QGroupBox>

@@ -1,5 +1,6 @@
 // Resistors in series and parallel: the scaling steps and the refusals.
 #include "extremerows.h"
+#include "levels/calc/resistorcombination.h"
 #include "levels/resistorcombination.h"
 #include "testkit.h"
 
@@ -94,32 +95,31 @@ class TestResistorCombination : public QObject {
         QCOMPARE(scaleResistance(1000001).decimals, 2);
     }
 
-    void refusalsKeepResults() {
-        AlertRecorder alerts;
-        auto *w = openForm<frmresistenze>("frmresistenze");
-        type(w, "txtR1", "470");
-        type(w, "txtR2", "560");
-        click(w, "cmdcalcola");
-        // Two negative values are missing data as much as one.
-        const char *pairs[][2] = {{"470", ""}, {"470", "0"}, {"470", "-560"}, {"-470", "-560"}};
-        for (const auto &[first, second] : pairs) {
-            type(w, "txtR1", first);
-            type(w, "txtR2", second);
-            QCOMPARE(labelText(w, "lblserie"), QString("OHM SERIE =  1,0  KiloOhm")); // no clearing on edit
-            button(w, "cmdcalcola")->setFocus();
-            alerts.clear();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, "txtR1"));
-            QCOMPARE(labelText(w, "lblparallelo"), QString("OHM PARALLELO =  255,5  Ohm"));
-        }
-        type(w, "txtR1", "1e308");
-        type(w, "txtR2", "1e308");
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
-        QCOMPARE(labelText(w, "lblserie"), QString("OHM SERIE =  1,0  KiloOhm"));
+    // After 470 and 560 ohm: editing does not empty the results, a refusal
+    // keeps them, and two negative values are missing data as much as one.
+    void refusalsKeepResults_data() {
+        const char *kept = "lblserie=OHM SERIE =  1,0  KiloOhm|lblparallelo=OHM PARALLELO =  255,5  Ohm";
+        // clang-format off
+        refusalRows({
+            {"frmresistenze", "txtR1=470;txtR2=560;cmdcalcola;"
+                              "txtR1=470;txtR2=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtR1", kept},
+            {"frmresistenze", "txtR1=470;txtR2=560;cmdcalcola;"
+                              "txtR1=470;txtR2=0;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtR1", kept},
+            {"frmresistenze", "txtR1=470;txtR2=560;cmdcalcola;"
+                              "txtR1=470;txtR2=-560;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtR1", kept},
+            {"frmresistenze", "txtR1=470;txtR2=560;cmdcalcola;"
+                              "txtR1=-470;txtR2=-560;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtR1", kept},
+            {"frmresistenze", "txtR1=470;txtR2=560;cmdcalcola;"
+                              "txtR1=1e308;txtR2=1e308;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+        });
+        // clang-format on
     }
+    void refusalsKeepResults() { checkRefusal(); }
 
     // Resistors so small that the series or the parallel value shows 0,0 ohm.
     void slipsShowNoZero_data() {

@@ -1,5 +1,6 @@
 // Maximum resistor current: ratings, rounding, the refusal and the hiding of
 // the result on every edit.
+#include "levels/calc/resistorcurrent.h"
 #include "levels/resistorcurrent.h"
 #include "testkit.h"
 

@@ -1,5 +1,6 @@
 // RMS, peak and average voltage: the waveform arithmetic and the live window,
 // whose option clicks recompute for the case in force before the click.
+#include "levels/calc/rmsvoltage.h"
 #include "levels/rmsvoltage.h"
 #include "testkit.h"
 

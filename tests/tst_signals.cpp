@@ -2,9 +2,9 @@
 // strength between antennas, line-of-sight range and path attenuation.
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "levels/fieldstrength.h"
-#include "levels/lineofsight.h"
-#include "levels/radiatedpower.h"
+#include "levels/calc/fieldstrength.h"
+#include "levels/calc/lineofsight.h"
+#include "levels/calc/radiatedpower.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -102,47 +102,40 @@ class TestSignals : public QObject {
         QTEST(plainTextSingle(r.watts), "erp");
     }
 
-    void radiatedPowerWindowRefuses_data() {
-        QTest::addColumn<QString>("mhz");
-        QTest::addColumn<QString>("length");
-        QTest::addColumn<QString>("connectors");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("title");
-        // clang-format off
-        QTest::newRow("no frequency") << "" << "20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
-        QTest::newRow("negative length") << "145" << "-20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
-        QTest::newRow("negative connectors") << "145" << "20" << "-1" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
-        // Two negatives no longer make a positive product.
-        QTest::newRow("negative frequency and length") << "-145" << "-20" << "2" << "MANCANO DATI" << "MESSAGGIO DI ERRORE";
-        QTest::newRow("above the table") << "3000.5" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
-        QTest::newRow("far above") << "3300" << "20" << "2" << "FREQUENZA ECCESSIVA" << "AVVVERTIMENTO";
-        // clang-format on
-    }
-    void radiatedPowerWindowRefuses() {
-        QFETCH(QString, mhz);
-        QFETCH(QString, length);
-        QFETCH(QString, connectors);
-        AlertRecorder alerts;
+    void radiatedPowerWindowOpensOnTheFirstCable() {
         auto *w = openForm<Form>("frmERP");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
-        type(w, "txtfrequenza", "145");
-        type(w, "txtW", "100");
-        type(w, "txtlunghezza", "20");
-        type(w, "txtnr", "2");
-        type(w, "txtguadagno", "2.14");
-        click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblerp"), QString("POTENZA IRRADIATA  48,75 Watt"));
-        QCOMPARE(labelText(w, "lblpt"), QString("PERDITA TOT. DELLA LINEA  5,26 dB"));
-        type(w, "txtfrequenza", mhz);
-        type(w, "txtlunghezza", length);
-        type(w, "txtnr", connectors);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QTEST(alerts.last().text, "message");
-        QTEST(alerts.last().title, "title");
-        QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
-        QCOMPARE(labelText(w, "lblerp"), QString("POTENZA IRRADIATA  48,75 Watt"));
     }
+
+    // After RG 58 at 145 MHz: a refusal puts the cursor in the frequency
+    // field and keeps the results.
+    void radiatedPowerWindowRefuses_data() {
+        const char *kept = "lblerp=POTENZA IRRADIATA  48,75 Watt|lblpt=PERDITA TOT. DELLA LINEA  5,26 dB";
+        // clang-format off
+        refusalRows({
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "txtfrequenza=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "txtlunghezza=-20;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "txtnr=-1;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            // Each negative value is missing data on its own: two never make a positive product.
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "txtfrequenza=-145;txtlunghezza=-20;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "txtfrequenza=3000.5;cmdcalcola",
+             "FREQUENZA ECCESSIVA", "AVVVERTIMENTO", "txtfrequenza", kept},
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "txtfrequenza=3300;cmdcalcola",
+             "FREQUENZA ECCESSIVA", "AVVVERTIMENTO", "txtfrequenza", kept},
+        });
+        // clang-format on
+    }
+    void radiatedPowerWindowRefuses() { checkRefusal(); }
 
     // --- field strength ---
 
@@ -273,44 +266,36 @@ class TestSignals : public QObject {
         QTEST(p.db, "db");
     }
 
+    // After 1 km at 145 MHz: the cursor goes to the field of the missing
+    // value, and the result stays.
     void pathAttenuationWindow_data() {
-        QTest::addColumn<QString>("mhz");
-        QTest::addColumn<QString>("km");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("cursor");
+        const char *kept = "lblattenuazione=L'ATTENUAZIONE ALLA DISTANZA DI 1 KM \u00e9 75,66 dB";
         // clang-format off
-        QTest::newRow("empty frequency") << "" << "1" << "MANCANO DATI" << "txtfrequenza";
-        QTest::newRow("negative frequency") << "-145" << "1" << "MANCANO DATI" << "txtfrequenza";
-        // An empty distance is missing, not one metre.
-        QTest::newRow("empty distance") << "145" << "" << "MANCANO DATI" << "txtdistanza";
-        QTest::newRow("negative distance") << "145" << "-1" << "MANCANO DATI" << "txtdistanza";
-        QTest::newRow("both negative") << "-145" << "-1" << "MANCANO DATI" << "txtfrequenza";
-        // Far inside the first wavelength the formula would give a gain.
-        QTest::newRow("path below a loss") << "0.01" << "0.1" << "CALCOLO IMPOSSIBILE CON I DATI INSERITI"
-                                           << "";
+        refusalRows({
+            {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
+                                      "txtfrequenza=;txtdistanza=1;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
+                                      "txtfrequenza=-145;txtdistanza=1;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            // An empty distance is missing, not one metre.
+            {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
+                                      "txtfrequenza=145;txtdistanza=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtdistanza", kept},
+            {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
+                                      "txtfrequenza=145;txtdistanza=-1;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtdistanza", kept},
+            {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
+                                      "txtfrequenza=-145;txtdistanza=-1;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            // Far inside the first wavelength the formula would give a gain.
+            {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
+                                      "txtfrequenza=0.01;txtdistanza=0.1;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+        });
         // clang-format on
     }
-    void pathAttenuationWindow() {
-        QFETCH(QString, mhz);
-        QFETCH(QString, km);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmattenuazionetratta");
-        type(w, "txtfrequenza", "145");
-        type(w, "txtdistanza", "1");
-        click(w, "cmdcalcola");
-        const QString shown = "L'ATTENUAZIONE ALLA DISTANZA DI 1 KM \u00e9 75,66 dB";
-        QCOMPARE(labelText(w, "lblattenuazione"), shown);
-        QVERIFY(alerts.alerts.empty());
-        type(w, "txtfrequenza", mhz);
-        type(w, "txtdistanza", km);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QTEST(alerts.last().text, "message");
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (!cursor.isEmpty()) QCOMPARE(w->focusWidget(), field(w, cursor));
-        QCOMPARE(labelText(w, "lblattenuazione"), shown);
-    }
+    void pathAttenuationWindow() { checkRefusal(); }
 
     // A height typed in kilometres, not metres: a range of 0 km empties, as for an empty field.
     void slipsShowNoZero_data() {

@@ -2,6 +2,7 @@
 // and the frequency taking part in the missing-data check.
 #include "common/calc/faults.h"
 #include "extremerows.h"
+#include "levels/calc/voltagedoubler.h"
 #include "levels/voltagedoubler.h"
 #include "testkit.h"
 
@@ -92,57 +93,36 @@ class TestVoltageDoubler : public QObject {
         QCOMPARE(labelText(w, "lblcap"), "LA CAPACITA' MINIMA E' " + cap);
     }
 
+    // After 230 V at 100 mA: missing data puts the cursor in the voltage
+    // field; the results stay.
     void refusals_data() {
-        QTest::addColumn<QString>("volts");
-        QTest::addColumn<QString>("ma");
-        QTest::addColumn<QString>("hz");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("empty voltage") << ""
-                                       << "100"
-                                       << "50"
-                                       << "MANCANO DATI";
-        QTest::newRow("one negative") << "230"
-                                      << "-100"
-                                      << "50"
-                                      << "MANCANO DATI";
-        QTest::newRow("two negatives") << "-230"
-                                       << "-100"
-                                       << "50"
-                                       << "MANCANO DATI";
-        QTest::newRow("negative frequency") << "230"
-                                            << "100"
-                                            << "-50"
-                                            << "MANCANO DATI";
-        QTest::newRow("emptied frequency") << "230"
-                                           << "100"
-                                           << ""
-                                           << "MANCANO DATI";
-        QTest::newRow("output rounds to 0") << "0.01"
-                                            << "100"
-                                            << "50"
-                                            << "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        const char *kept = "lblvcc=LA TENSIONE CONTINUA E' 648,6 VOLT A VUOTO|"
+                           "lblcap=LA CAPACITA' MINIMA E' 123,3 microFARAD";
+        // clang-format off
+        refusalRows({
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=;txtassorbimento=100;txtfrequenza=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=230;txtassorbimento=-100;txtfrequenza=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=-230;txtassorbimento=-100;txtfrequenza=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=230;txtassorbimento=100;txtfrequenza=-50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=230;txtassorbimento=100;txtfrequenza=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
+            // An output that rounds to 0 V.
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=0.01;txtassorbimento=100;txtfrequenza=50;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+        });
+        // clang-format on
     }
-    void refusals() {
-        QFETCH(QString, volts);
-        QFETCH(QString, ma);
-        QFETCH(QString, hz);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<frmduplicatori>("frmduplicatori");
-        type(w, "txtvolt", "230");
-        type(w, "txtassorbimento", "100");
-        click(w, "cmdcalcola");
-        type(w, "txtvolt", volts);
-        type(w, "txtassorbimento", ma);
-        type(w, "txtfrequenza", hz);
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtvolt"));
-        QCOMPARE(labelText(w, "lblvcc"), QString("LA TENSIONE CONTINUA E' 648,6 VOLT A VUOTO"));
-        QCOMPARE(labelText(w, "lblcap"), QString("LA CAPACITA' MINIMA E' 123,3 microFARAD"));
-    }
+    void refusals() { checkRefusal(); }
 
     // Hertz typed as megahertz and amperes as milliamperes: a capacitance of 0,000 nF is none.
     void slipsShowNoZero_data() {

@@ -1,7 +1,8 @@
-// Wire resistance per kilometre and at radio frequency, with the corrected
-// skin-effect constants (millimetres, and aluminium as the square root of its
-// resistivity over copper's).
+// Wire resistance per kilometre and at radio frequency, with the skin-effect
+// constants in millimetres, and aluminium as the square root of its
+// resistivity over copper's.
 #include "extremerows.h"
+#include "levels/calc/wireresistance.h"
 #include "levels/wireresistance.h"
 #include "testkit.h"
 
@@ -164,8 +165,8 @@ class TestWireResistance : public QObject {
         QCOMPARE(labelText(w, "lblohm"), "LA RESISTENZA OHMICA E' " + shown + "  OHM");
     }
 
-    void radioFrequencyRefusals() {
-        AlertRecorder alerts;
+    // Editing keeps the result; another conductor empties it.
+    void radioFrequencyKeepsOrEmptiesTheResult() {
         auto *w = openForm<frmresistenzarf>("frmresistenzarf");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
         type(w, "txtdiametro", "1");
@@ -173,27 +174,35 @@ class TestWireResistance : public QObject {
         type(w, "txtfrequenza", "14");
         click(w, "cmdcalcola");
         const QString shown = labelText(w, "lblohm");
-        type(w, "txtfrequenza", "0"); // editing keeps the result
+        type(w, "txtfrequenza", "0");
         QCOMPARE(labelText(w, "lblohm"), shown);
-        button(w, "cmnesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
-        QCOMPARE(labelText(w, "lblohm"), shown);
-        // Negative values are missing data, however many: never a number.
-        const char *negatives[][3] = {{"1", "-10", "-14"}, {"-1", "-10", "14"}, {"-1", "-10", "-14"}};
-        for (const auto &[d, length, mhz] : negatives) {
-            type(w, "txtdiametro", d);
-            type(w, "txtlunghezza", length);
-            type(w, "txtfrequenza", mhz);
-            alerts.clear();
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-            QCOMPARE(labelText(w, "lblohm"), shown);
-        }
         click(w, "Option1_1");
         QCOMPARE(labelText(w, "lblohm"), QString());
     }
+
+    // After copper of 1 mm, 10 m at 14 MHz: an empty value, or negative ones
+    // however many, are missing data; the cursor goes to the diameter and the
+    // result stays.
+    void radioFrequencyRefusals_data() {
+        const char *kept = "lblohm=LA RESISTENZA OHMICA E' 3,1056  OHM";
+        // clang-format off
+        refusalRows({
+            {"frmresistenzarf", "txtdiametro=1;txtlunghezza=10;txtfrequenza=14;cmdcalcola;"
+                                "txtfrequenza=0;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtdiametro", kept},
+            {"frmresistenzarf", "txtdiametro=1;txtlunghezza=10;txtfrequenza=14;cmdcalcola;"
+                                "txtdiametro=1;txtlunghezza=-10;txtfrequenza=-14;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtdiametro", kept},
+            {"frmresistenzarf", "txtdiametro=1;txtlunghezza=10;txtfrequenza=14;cmdcalcola;"
+                                "txtdiametro=-1;txtlunghezza=-10;txtfrequenza=14;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtdiametro", kept},
+            {"frmresistenzarf", "txtdiametro=1;txtlunghezza=10;txtfrequenza=14;cmdcalcola;"
+                                "txtdiametro=-1;txtlunghezza=-10;txtfrequenza=-14;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtdiametro", kept},
+        });
+        // clang-format on
+    }
+    void radioFrequencyRefusals() { checkRefusal(); }
 
     void radioFrequencyTabOrderEndsWithAluminium() {
         auto *w = openForm<frmresistenzarf>("frmresistenzarf");

@@ -1,5 +1,6 @@
 // The zener dropping-resistor calculator: arithmetic, refusals and the window.
 #include "extremerows.h"
+#include "levels/calc/zener.h"
 #include "levels/zener.h"
 #include "testkit.h"
 
@@ -49,12 +50,12 @@ class TestZener : public QObject {
         QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << int(Verdict::MissingData);
         QTest::newRow("negative current") << 12.0 << 5.0 << -10.0 << int(Verdict::Silent);
         QTest::newRow("beyond 32767 ohm") << 1000.0 << 5.0 << 10.0 << int(Verdict::TooLarge);
-        // Two negatives no longer make a positive product.
+        // Each negative value stops the window on its own: two never make a positive product.
         QTest::newRow("negative zener and current") << 12.0 << -5.0 << -10.0 << int(Verdict::Silent);
         QTest::newRow("currents cancel") << 12.0 << -5.0 << -20.0 << int(Verdict::Silent);
         QTest::newRow("all three negative") << -5.0 << -12.0 << -10.0 << int(Verdict::Silent);
         QTest::newRow("negative zener alone") << 12.0 << -5.0 << 10.0 << int(Verdict::Silent);
-        // The voltages are compared first, as before.
+        // The voltages are compared before the signs are looked at.
         QTest::newRow("negative supply") << -12.0 << -5.0 << -10.0 << int(Verdict::Inverted);
         QTest::newRow("zero current among negatives") << -5.0 << -12.0 << 0.0 << int(Verdict::MissingData);
     }
@@ -90,57 +91,34 @@ class TestZener : public QObject {
         QCOMPARE(labelText(w, "lblohmlunga"), QString("Valore della resistenza = Ohm 138"));
     }
 
+    // After 12 V to 5.1 V at 10 mA: a refusal puts the cursor in the supply
+    // field, a negative value stops without a word, and the results stay.
     void windowRefusesAndKeepsResults_data() {
-        QTest::addColumn<QString>("vcc");
-        QTest::addColumn<QString>("vz");
-        QTest::addColumn<QString>("ma");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("voltages") << ""
-                                  << "5"
-                                  << "10"
-                                  << "VALORI DI TENSIONE ERRATI";
-        QTest::newRow("missing") << ""
-                                 << ""
-                                 << ""
-                                 << "MANCANO DATI";
-        QTest::newRow("too large") << "1000"
-                                   << "5"
-                                   << "10" << frmreszener::tooLargeMessage;
-        QTest::newRow("two negatives silent") << "12"
-                                              << "-5"
-                                              << "-20"
-                                              << "";
-        QTest::newRow("negative silent") << "12"
-                                         << "5"
-                                         << "-10"
-                                         << "";
+        const char *kept =
+            "lblohmlunga=Valore della resistenza = Ohm 230|lblwatt=Dissipazione in Watt = 0,207";
+        const QByteArray tooLarge = frmreszener::tooLargeMessage.toUtf8();
+        // clang-format off
+        refusalRows({
+            {"frmreszener", "txtvcc=12;txtvz=5.1;txtma=10;cmdcalcola;"
+                            "txtvcc=;txtvz=5;txtma=10;cmdcalcola",
+             "VALORI DI TENSIONE ERRATI", "MESSAGGIO DI ERRORE", "txtvcc", kept},
+            {"frmreszener", "txtvcc=12;txtvz=5.1;txtma=10;cmdcalcola;"
+                            "txtvcc=;txtvz=;txtma=;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvcc", kept},
+            {"frmreszener", "txtvcc=12;txtvz=5.1;txtma=10;cmdcalcola;"
+                            "txtvcc=1000;txtvz=5;txtma=10;cmdcalcola",
+             tooLarge.constData(), "MESSAGGIO DI ERRORE", "txtvcc", kept},
+            // Negative values stop the window without a word.
+            {"frmreszener", "txtvcc=12;txtvz=5.1;txtma=10;cmdcalcola;"
+                            "txtvcc=12;txtvz=-5;txtma=-20;cmdcalcola",
+             "", "", "", kept},
+            {"frmreszener", "txtvcc=12;txtvz=5.1;txtma=10;cmdcalcola;"
+                            "txtvcc=12;txtvz=5;txtma=-10;cmdcalcola",
+             "", "", "", kept},
+        });
+        // clang-format on
     }
-    void windowRefusesAndKeepsResults() {
-        QFETCH(QString, vcc);
-        QFETCH(QString, vz);
-        QFETCH(QString, ma);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<frmreszener>("frmreszener");
-        type(w, "txtvcc", "12");
-        type(w, "txtvz", "5.1");
-        type(w, "txtma", "10");
-        w->findChild<QPushButton *>("cmdcalcola")->click();
-        type(w, "txtvcc", vcc);
-        type(w, "txtvz", vz);
-        type(w, "txtma", ma);
-        w->findChild<QPushButton *>("cmdesci")->setFocus();
-        w->findChild<QPushButton *>("cmdcalcola")->click();
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-        } else {
-            QCOMPARE(alerts.last().text, message);
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), w->findChild<QLineEdit *>("txtvcc"));
-        }
-        QCOMPARE(labelText(w, "lblohmlunga"), QString("Valore della resistenza = Ohm 230"));
-        QCOMPARE(labelText(w, "lblwatt"), QString("Dissipazione in Watt = 0,207"));
-    }
+    void windowRefusesAndKeepsResults() { checkRefusal(); }
 
     void reopeningShowsDesignAndChoosesFirstOption() {
         auto *w = openForm<frmreszener>("frmreszener");

@@ -1,0 +1,28 @@
+#include "levels/calc/lineofsight.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+#include <cmath>
+
+LineOfSight lineOfSightRange(double metres) {
+    if (const Verdict v = checkPositive({metres}); v != Verdict::Computed) return {v};
+    if (metres > 5000) return {Verdict::TooLarge};
+    return {Verdict::Computed, static_cast<float>(toInt32(4.124 * std::sqrt(metres)))};
+}
+
+PathAttenuation pathAttenuation(double mhz, double km) {
+    // Without a frequency there is no wavelength, without a distance no path.
+    if (const Verdict v = checkPositive({mhz}); v != Verdict::Computed)
+        return {v, PathAttenuation::Frequency};
+    if (const Verdict v = checkPositive({km}); v != Verdict::Computed) return {v, PathAttenuation::Distance};
+    PathAttenuation p;
+    const double lambda = checked::div(300, mhz);
+    p.metres = checked::finite(km * 1000);
+    const double ln10 = std::log(10.0);
+    // 1.099 stands for the logarithm of 4 pi. A path shorter than a fraction
+    // of the wavelength would come out as a gain.
+    p.db = checked::positive(
+        roundThroughText(20 * ((checked::log(p.metres) / ln10 + 1.099) - checked::log(lambda) / ln10), 2));
+    return p;
+}

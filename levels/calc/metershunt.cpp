@@ -1,0 +1,20 @@
+#include "levels/calc/metershunt.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+#include <QString>
+
+MeterResistorResult ammeterShunt(double rm, double n) {
+    if (const Verdict v = checkPositive({rm, n}, Verdict::Silent); v != Verdict::Computed) return {v};
+    // A factor of 1 or less would divide by zero or give a negative shunt.
+    if (n <= 1) n = 1.1;
+    return {Verdict::Computed,
+            checked::single(roundThroughMask(checked::div(rm, n - 1), QStringLiteral("#,##0.##")))};
+}
+
+MeterResistorResult voltmeterMultiplier(double rm, double n) {
+    if (const Verdict v = checkPositive({rm, n}, Verdict::Silent); v != Verdict::Computed) return {v};
+    if (n < 1) n = 1;
+    return {Verdict::Computed, checked::single((n - 1) * rm)};
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The largest current a resistor of a given value and power rating carries.
+
+// The power ratings in watts, in the order of the window's options.
+inline constexpr double ResistorRatings[] = {0.25, 0.5, 1, 2, 3, 5, 7, 10, 12, 15, 20};
+
+// I = sqrt(W / R) in amperes, rounded to 3 decimals; R must be positive.
+double maximumResistorCurrent(double ohms, double watts);
