@@ -21,15 +21,7 @@ frmparaboliche::frmparaboliche(State &) {
     const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "FREQUENZA in MHz :"},
                              {"txtdiametro", "lbldiametro", "DIAMETRO in metri :"}};
     const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 2535,
-                                       .fieldLeft = 2880,
-                                       .fieldWidth = 1335,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 90,
-                                       .fieldLook = Looks::blueField});
+                                      blueFieldColumn(2535, 2880, 1335));
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -76,15 +68,7 @@ frmfuoco::frmfuoco(State &) {
     const InputRow rows[] = {{"txtdiametro", "Label2", "DIAMETRO in cm."},
                              {"txtprofondita", "Label3", "PROFONDITA' in cm."}};
     const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 2175,
-                                       .fieldLeft = 2520,
-                                       .fieldWidth = 1215,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 90,
-                                       .fieldLook = Looks::blueField});
+                                      blueFieldColumn(2175, 2520, 1215));
     txtdiametro = fields[0];
     txtprofondita = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

@@ -89,15 +89,7 @@ frmlungharmonica::frmlungharmonica(State &) {
     const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz"},
                              {"txtn", "lblnumero", "NUMERO DI MEZZE ONDE"}};
     const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3135,
-                                       .fieldLeft = 3480,
-                                       .fieldWidth = 1335,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 90,
-                                       .fieldLook = Looks::blueField});
+                                      blueFieldColumn(3135, 3480, 1335));
     txtf = fields[0];
     txtn = fields[1];
     auto *cmdcalcola =

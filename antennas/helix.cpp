@@ -13,15 +13,7 @@ frmantelicoidale::frmantelicoidale(State &) {
     const InputRow rows[] = {{"txtfrequenza", "Label4", "FREQUENZA IN MHz"},
                              {"txtspire", "lblspire", "NUMERO SPIRE"}};
     const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 2055,
-                                       .fieldLeft = 2400,
-                                       .fieldWidth = 1215,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 90,
-                                       .fieldLook = Looks::blueField});
+                                      blueFieldColumn(2055, 2400, 1215));
     txtfrequenza = fields[0];
     txtspire = fields[1];
     setTips(this, {{"txtfrequenza", "da 430 a 1500 MHz"}, {"txtspire", "da 6 a 22 spire"}});

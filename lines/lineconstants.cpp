@@ -62,16 +62,7 @@ frmimpedenza::frmimpedenza(State &) {
         {"txtd2", "lbld2", "DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"},
     };
     const auto fields = makeInputRows(this, diameters,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4560,
-                                       .fieldLeft = 4920,
-                                       .fieldWidth = 1200,
-                                       .top = 240,
-                                       .pitch = 480,
-                                       .labelHeight = 435,
-                                       .labelDrop = -30,
-                                       .labelLook = {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter},
-                                       .fieldLook = Looks::blueField});
+                                      twoLinePromptColumn());
     txtd1 = fields[0];
     txtd2 = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

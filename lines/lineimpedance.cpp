@@ -27,16 +27,7 @@ LineImpedanceWindow::LineImpedanceWindow(const Design &d)
 
     // Prompts of up to two lines, centred on their fields.
     m_fields = makeInputRows(this, d.inputs,
-                             {.labelLeft = 240,
-                              .labelWidth = 4560,
-                              .fieldLeft = 4920,
-                              .fieldWidth = 1200,
-                              .top = 240,
-                              .pitch = 480,
-                              .labelHeight = 435,
-                              .labelDrop = -30,
-                              .labelLook = {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter},
-                              .fieldLook = Looks::blueField});
+                             twoLinePromptColumn());
     const int below = 240 + int(d.inputs.size()) * 480 + 120;
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, below, 2760, 495}, Looks::button);
