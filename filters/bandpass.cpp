@@ -1,45 +1,22 @@
 #include "filters/bandpass.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
+#include "filters/calc/bandpass.h"
 #include "filters/filters.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <cmath>
 
 namespace {
 const QString microhenry = QStringLiteral(" ") + MicroSign + QStringLiteral("H");
 const QString picofarad = QStringLiteral(" pF");
 } // namespace
-
-ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
-    // A negative value stops without a word, however many there are.
-    const Verdict check = checkPositive({z, f1, f2}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    // Swapped or equal edges would give negative elements or divide by zero.
-    if (f1 >= f2) return {Verdict::Inverted};
-
-    const double fc = checked::finite((f1 + f2) / 2);
-    const double bw = checked::finite(f2 - f1);
-    const double q = checked::div(fc, bw);
-    const double mega = std::pow(10.0, 6);
-    const double l1 = checked::div(z, 3.14 * bw);
-    const double c1 = checked::div(bw * mega, checked::finite(12.56 * z * f1 * f2));
-    const double l2 = checked::div(checked::finite(z * bw), checked::finite(12.56 * f1 * f2));
-    const double c2 = checked::div(mega, checked::finite(3.14 * z * bw));
-
-    // The split values start from the values shown, read back.
-    const double l1Shown = roundThroughText(l1, 1), c1Shown = roundThroughText(c1, 1),
-                 l2Shown = roundThroughText(l2, 3), c2Shown = roundThroughText(c2, 1);
-    return {Verdict::Computed, fc,          bw,          q,          q > 10, l1, c1, l2, c2,
-            l1Shown / 2,       2 * c1Shown, 2 * l2Shown, c2Shown / 2};
-}
 
 // ---------------------------------------------------------------------------
 
@@ -147,9 +124,9 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     st.f1 = parseLeadingNumber(txtf1->text());
     st.f2 = parseLeadingNumber(txtf2->text());
     const ThreePoleBandPass r = threePoleBandPass(st.z, st.f1, st.f2);
-    if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
-    if (r.check == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
-    if (r.check != Verdict::Computed) return;
+    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
+    if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
+    if (r.verdict != Verdict::Computed) return;
     const auto write = [this](const char *label, const QString &text) {
         findChild<QLabel *>(QString::fromLatin1(label))->setText(text);
     };

@@ -1,10 +1,10 @@
 #include "filters/capacitorcombination.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/capacitorcombination.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -31,16 +31,6 @@ void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
 }
 } // namespace
 
-// ---------------------------------------------------------------------------
-// Arithmetic
-
-ScaledCapacitance scaledCapacitance(double pf, bool microfarads) {
-    // The steps are at 1001 and 1000001 pF, so 1000 pF still reads in picofarad.
-    if (pf < 1001) return {pf, CapacitanceUnit::Picofarad};
-    if (pf < 1000001 || !microfarads) return {pf / 1000, CapacitanceUnit::Nanofarad};
-    return {pf / 1000000, CapacitanceUnit::Microfarad};
-}
-
 QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals) {
     switch (c.unit) {
     case CapacitanceUnit::Picofarad:
@@ -51,20 +41,6 @@ QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals) {
         break;
     }
     return formatSize(c.value, 2) + QStringLiteral("  microF");
-}
-
-CapacitorCombination capacitorCombination(double c1, double c2) {
-    const Verdict check = checkPositive({c1, c2});
-    if (check != Verdict::Computed) return {check};
-    const double parallel = checked::finite(c1 + c2);
-    return {Verdict::Computed, checked::div(checked::finite(c1 * c2), parallel), parallel};
-}
-
-SeriesReduction seriesReduction(double c1, double c2) {
-    const Verdict check = checkPositive({c1, c2});
-    if (check != Verdict::Computed) return {check};
-    if (c1 <= c2) return {Verdict::Inverted};
-    return {Verdict::Computed, checked::div(checked::finite(c1 * c2), c1 - c2)};
 }
 
 // ---------------------------------------------------------------------------

@@ -1,25 +1,13 @@
 #include "filters/capacitorenergy.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "filters/calc/capacitorenergy.h"
 #include "filters/filters.h"
 
 #include <QLabel>
 #include <QLineEdit>
-
-CapacitorEnergy capacitorEnergy(double v, double c) {
-    const Verdict check = checkPositive({v, c}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    return {Verdict::Computed, checked::finite(((c * 1e-6) * checked::finite(v * v)) / 2)};
-}
-
-EnergyDanger energyDanger(double joules) {
-    if (joules >= 9) return EnergyDanger::ExtremelyDangerous;
-    if (joules >= 3) return EnergyDanger::Dangerous;
-    return EnergyDanger::None;
-}
 
 frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
     design(QStringLiteral("ENERGIA POTENZIALE O ELETTROSTATICA DEL CONDENSATORE ELETTROLITICO"), 9165, 6810);

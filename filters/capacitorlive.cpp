@@ -1,10 +1,10 @@
 #include "filters/capacitorlive.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
+#include "filters/calc/capacitorlive.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -25,24 +25,6 @@ void addCommonLabels(Form *form) {
     makeCallSign(form, QStringLiteral("Label6"), {7545, 6660, 1200, 255}, callSign);
 }
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Arithmetic
-
-LcProportion lcProportion(double f) {
-    const Verdict check = checkPositive({f});
-    if (check != Verdict::Computed) return {check};
-    const double c = checked::div(400, f);
-    // From the unrounded C, so L = 25330 / (400 f).
-    const double l = resonantPartner(f, c, 25330);
-    return {Verdict::Computed, c, roundThroughText(l, 1)};
-}
-
-WorkingVoltage minimumWorkingVolts(double p) {
-    const Verdict check = checkPositive({p});
-    if (check != Verdict::Computed) return {check};
-    return {Verdict::Computed, checked::finite(checked::sqrt(checked::finite(p * 50)) * 2.828)};
-}
 
 // ---------------------------------------------------------------------------
 // L/C proportion

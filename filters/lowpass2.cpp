@@ -1,23 +1,14 @@
 #include "filters/lowpass2.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
+#include "filters/calc/lowpass2.h"
 #include "filters/filters.h"
-
-BridgedLowPass bridgedLowPass(double z, double f) {
-    // A negative value stops without a word, however many there are.
-    const Verdict check = checkPositive({z, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
-    const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
-    const double c2 = roundThroughText(checked::div(600000, checked::finite(6.28 * z * f)), 1);
-    return {Verdict::Computed, l, c1, c2};
-}
 
 frmpassabasso2::frmpassabasso2(State &) {
     design(QStringLiteral("ALTRO FILTRO \"  L C  \" PASSA BASSO"), 10125, 9060, Border::Sizable);
@@ -77,8 +68,8 @@ frmpassabasso2::frmpassabasso2(State &) {
 void frmpassabasso2::cmdcalcola_Click() {
     const double z = parseLeadingNumber(txtimpedenza->text());
     const BridgedLowPass r = bridgedLowPass(z, parseLeadingNumber(txtf->text()));
-    if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
-    if (r.check != Verdict::Computed) return;
+    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
+    if (r.verdict != Verdict::Computed) return;
     const QString shunt = checked::shownPositive(plainText(r.shunt)) + QStringLiteral(" pF");
     const QString ends = plainText(z) + QStringLiteral(" OHM");
     lbll->setText(formatSize(r.microhenries, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));

@@ -1,10 +1,11 @@
 #include "filters/reservoir.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/reservoir.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -14,19 +15,6 @@ namespace {
 const QColor paleGreen(192, 255, 192);
 const QColor darkRed(128, 0, 0);
 } // namespace
-
-ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amperes) {
-    // The percentage belongs to the check: an empty one would end in a division by zero.
-    ReservoirCapacitor r;
-    r.verdict = checkPositive({percent, volts, amperes}, Verdict::Silent);
-    if (r.verdict != Verdict::Computed) return r;
-    r.rms = checked::finite((volts * percent) / 100);
-    const double rmsShown = roundThroughText(r.rms, 3);
-    r.peak = rmsShown * 1.4;
-    r.peakToPeak = roundThroughText(rmsShown * 2.8, 3);
-    r.microfarads = roundThroughText(checked::finite(checked::div(amperes, r.peakToPeak * 100) * 1e6), 0);
-    return r;
-}
 
 frmripple::frmripple(State &state) : st(state) {
     design(QStringLiteral("Dimensionamento del condensatore anti ripple"), 8475, 4695);

@@ -1,10 +1,11 @@
 #include "filters/timeconstants.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/timeconstants.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -49,23 +50,6 @@ Tw elementLabelAt(QPoint at, int windowWidth) {
     return {left, at.y() + 1130, std::min(2400, windowWidth - left - 60), 255};
 }
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Arithmetic
-
-TimeConstantResult rcTimeConstant(TimeConstantSought sought, double a, double b) {
-    const Verdict check = checkPositive({a, b}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    if (sought == TimeConstantSought::Time) return {Verdict::Computed, checked::finite(a * b), 4};
-    return {Verdict::Computed, checked::div(a, b), 4};
-}
-
-TimeConstantResult rlTimeConstant(TimeConstantSought sought, double a, double b) {
-    const Verdict check = checkPositive({a, b}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    if (sought == TimeConstantSought::Element) return {Verdict::Computed, checked::finite(a * b), 6};
-    return {Verdict::Computed, checked::div(b, a), 4};
-}
 
 // ---------------------------------------------------------------------------
 // The twin solver windows
@@ -222,15 +206,6 @@ frmcostantetemporl::frmcostantetemporl(State &state) : TimeConstantWindow(state,
 
 // ---------------------------------------------------------------------------
 // Charging voltage
-
-ChargingVoltage chargingVoltage(double c, double r, double t, double e) {
-    const Verdict check = checkPositive({r, c, t, e}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    ChargingVoltage v;
-    v.exponent = checked::div(-t, checked::finite(r * c));
-    v.volts = checked::finite(e * (1 - checked::pow(2.71, v.exponent)));
-    return v;
-}
 
 frmesempiocostempo::frmesempiocostempo(State &state) : st(state) {
     design(QStringLiteral("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE"), 8730, 6240);

@@ -2,33 +2,18 @@
 
 #include "coils/calc/lctuning.h"
 #include "coils/lctuningtexts.h"
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "filters/calc/tuning.h"
 #include "filters/filters.h"
 
 namespace {
 // The options stand in the order of the modes; the case each one solves.
 const TuningCase caseOfOption[3] = {TuningCase::Frequency, TuningCase::Capacitance, TuningCase::Inductance};
 } // namespace
-
-TuningResult solveTuning(TuningCase which, double a, float b) {
-    const Verdict check = checkPositive({a, b}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    switch (which) {
-    case TuningCase::Frequency:
-        return {Verdict::Computed, lcTuning(TuningMode::Frequency, a, b)};
-    case TuningCase::Capacitance:
-        return {Verdict::Computed, lcTuning(TuningMode::Capacitance, a, b)};
-    case TuningCase::Inductance:
-        return {Verdict::Computed, lcTuning(TuningMode::Inductance, a, b)};
-    case TuningCase::None:
-        break;
-    }
-    return {Verdict::Computed, 0};
-}
 
 frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
     design(QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacit\u00e0"), 8055,

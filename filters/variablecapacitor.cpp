@@ -1,40 +1,13 @@
 #include "filters/variablecapacitor.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
+#include "filters/calc/variablecapacitor.h"
 #include "filters/filters.h"
 
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-TuningRange refused(Verdict verdict) {
-    TuningRange r;
-    r.verdict = verdict;
-    return r;
-}
-} // namespace
-
-TuningRange tuningRange(double fmin, double fmax, double l) {
-    const Verdict check = checkPositive({fmin, fmax, l}, Verdict::Silent);
-    if (check != Verdict::Computed) return refused(check);
-    // Otherwise the "minimum" would come out above the "maximum".
-    if (fmin > fmax) return refused(Verdict::Inverted);
-
-    TuningRange r;
-    r.maximum = resonantPartner(fmin, l, 25300);
-    r.minimum = resonantPartner(fmax, l, 25300);
-    const double cminShown = roundThroughText(r.minimum, 1);
-    if (cminShown == 0) return refused(Verdict::TooSmall);
-    r.ratio = roundThroughText(checked::finite(roundThroughText(r.maximum, 1) / cminShown), 1);
-    return r;
-}
-
-const QString frmtuningrange::invertedMessage = QStringLiteral("FREQUENZE INVERTITE");
-const QString frmtuningrange::nilMinimumMessage = QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA");
 
 frmtuningrange::frmtuningrange(State &state) : st(state) {
     design(QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), 8415, 5610, Border::Sizable);
@@ -91,10 +64,10 @@ void frmtuningrange::cmdcalcola_Click() {
         refuse(txtfmin, MissingData);
         return;
     case Verdict::Inverted:
-        refuse(txtfmin, invertedMessage);
+        refuse(txtfmin, QStringLiteral("FREQUENZE INVERTITE"));
         return;
     case Verdict::TooSmall:
-        refuse(txtfmax, nilMinimumMessage);
+        refuse(txtfmax, QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA"));
         return;
     default:
         return;

@@ -3,9 +3,9 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "filters/capacitorenergy.h"
-#include "filters/capacitorlive.h"
-#include "filters/variablecapacitor.h"
+#include "filters/calc/capacitorenergy.h"
+#include "filters/calc/capacitorlive.h"
+#include "filters/calc/variablecapacitor.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -69,7 +69,7 @@ class TestCapacitorLive : public QObject {
 
     void tuningWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmtuningrange>("frmtuningrange");
+        auto *w = openForm<Form>("frmtuningrange");
         QCOMPARE(w->focusWidget(), field(w, "txtfmin"));
         type(w, "txtfmin", "3.5");
         type(w, "txtfmax", "4");
@@ -103,10 +103,14 @@ class TestCapacitorLive : public QObject {
                                           << "txtfmin";
         QTest::newRow("swapped frequencies") << "4"
                                              << "3.5"
-                                             << "10" << frmtuningrange::invertedMessage << "txtfmin";
+                                             << "10"
+                                             << "FREQUENZE INVERTITE"
+                                             << "txtfmin";
         QTest::newRow("minimum shows as zero") << "100"
                                                << "250"
-                                               << "10" << frmtuningrange::nilMinimumMessage << "txtfmax";
+                                               << "10"
+                                               << "CAPACITA' MINIMA TROPPO PICCOLA"
+                                               << "txtfmax";
         QTest::newRow("negative product") << "3.5"
                                           << "-4"
                                           << "10"
@@ -125,7 +129,7 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, cursor);
         AlertRecorder alerts;
-        auto *w = openForm<frmtuningrange>("frmtuningrange");
+        auto *w = openForm<Form>("frmtuningrange");
         type(w, "txtfmin", fmin);
         type(w, "txtfmax", fmax);
         type(w, "txtl", l);
@@ -169,7 +173,7 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, capacitance);
         QFETCH(QString, inductance);
         AlertRecorder alerts;
-        auto *w = openForm<frmdimcirclc>("frmdimcirclc");
+        auto *w = openForm<Form>("frmdimcirclc");
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
         type(w, "txtfrequenza", "21");
         type(w, "txtfrequenza", typed);
@@ -201,7 +205,7 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, line);
         QFETCH(QString, alert);
         AlertRecorder alerts;
-        auto *w = openForm<frmtensmincond>("frmtensmincond");
+        auto *w = openForm<Form>("frmtensmincond");
         type(w, "txtpotenza", "50");
         type(w, "txtpotenza", typed);
         QCOMPARE(labelText(w, "lbltensione"), line);
@@ -291,7 +295,7 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, microfarads);
         QFETCH(QString, joules);
         QFETCH(QString, warning);
-        auto *w = openForm<frmenergiapotenziale>("frmenergiapotenziale");
+        auto *w = openForm<Form>("frmenergiapotenziale");
         type(w, "txttensione", volts);
         type(w, "txtcapacità", microfarads);
         click(w, "cmdcalcola");
@@ -302,7 +306,7 @@ class TestCapacitorLive : public QObject {
 
     void energyWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmenergiapotenziale>("frmenergiapotenziale");
+        auto *w = openForm<Form>("frmenergiapotenziale");
         QCOMPARE(w->focusWidget(), field(w, "txttensione"));
         QVERIFY(!control<QLabel>(w, "lblavviso")->isVisible());
         type(w, "txttensione", "400");

@@ -3,9 +3,11 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
+#include "filters/calc/capacitorcombination.h"
+#include "filters/calc/platecapacitor.h"
+#include "filters/calc/reservoir.h"
 #include "filters/capacitorcombination.h"
 #include "filters/platecapacitor.h"
-#include "filters/reservoir.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -80,7 +82,7 @@ class TestCapacitors : public QObject {
         QFETCH(QString, series);
         QFETCH(QString, parallel);
         AlertRecorder alerts;
-        auto *w = openForm<frmcondensatori>("frmcondensatori");
+        auto *w = openForm<Form>("frmcondensatori");
         type(w, "txtc1", c1);
         type(w, "txtc2", c2);
         click(w, "cmdcalcola");
@@ -111,7 +113,7 @@ class TestCapacitors : public QObject {
         QFETCH(QString, c1);
         QFETCH(QString, c2);
         QFETCH(QString, result);
-        auto *w = openForm<frmriduzcondensatori>("frmriduzcondensatori");
+        auto *w = openForm<Form>("frmriduzcondensatori");
         type(w, "txtc1", c1);
         type(w, "txtc2", c2);
         click(w, "cmdcalcola");
@@ -202,7 +204,7 @@ class TestCapacitors : public QObject {
 
     void followsEnglishLocale() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        auto *w = openForm<frmcondensatori>("frmcondensatori");
+        auto *w = openForm<Form>("frmcondensatori");
         type(w, "txtc1", "500");
         type(w, "txtc2", "500");
         click(w, "cmdcalcola");
@@ -362,7 +364,7 @@ class TestCapacitors : public QObject {
 
     void reservoirWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmripple>("frmripple");
+        auto *w = openForm<Form>("frmripple");
         QCOMPARE(w->focusWidget(), field(w, "txtpercentuale"));
         QCOMPARE(field(w, "txtpercentuale")->text(), QString("2"));
         QCOMPARE(field(w, "txtvolt")->text(), QString("18"));
@@ -422,7 +424,7 @@ class TestCapacitors : public QObject {
         QFETCH(QString, volts);
         QFETCH(QString, microfarads);
         AlertRecorder alerts;
-        auto *w = openForm<frmripple>("frmripple");
+        auto *w = openForm<Form>("frmripple");
         type(w, "txtpercentuale", inputs[0]);
         type(w, "txtvolt", inputs[1]);
         type(w, "txtcorrente", inputs[2]);

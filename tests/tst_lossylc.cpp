@@ -1,6 +1,7 @@
 // LC circuits with loss resistance, parallel and series: arithmetic, the lead
 // or lag line, the result lines and drawing labels, and the refusals.
-#include "filters/lossylc.h"
+#include "common/calc/faults.h"
+#include "filters/calc/lossylc.h"
 #include "testkit.h"
 
 #include <QtTest>

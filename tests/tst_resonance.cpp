@@ -1,7 +1,8 @@
 // The LC resonance calculator: frequency, wavelength and reactance, the
 // explanation over the result area, clearing and refusals.
+#include "common/calc/faults.h"
 #include "extremerows.h"
-#include "filters/resonance.h"
+#include "filters/calc/resonance.h"
 #include "testkit.h"
 
 #include <QtTest>

@@ -1,6 +1,7 @@
 // Impedance, Q and bandwidth at resonance: the shared arithmetic, both
 // windows' display rules, their refusals and the result frame that editing hides.
-#include "filters/resonantq.h"
+#include "common/calc/faults.h"
+#include "filters/calc/resonantq.h"
 #include "testkit.h"
 
 #include <QtTest>

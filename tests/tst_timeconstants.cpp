@@ -2,7 +2,7 @@
 // refusals and the windows.
 #include "common/calc/faults.h"
 #include "extremerows.h"
-#include "filters/timeconstants.h"
+#include "filters/calc/timeconstants.h"
 #include "testkit.h"
 
 #include <QtTest>

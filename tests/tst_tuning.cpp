@@ -1,7 +1,9 @@
 // The L-C-frequency tuning calculator: its three cases, the case taken from
 // the chosen option, refusals, and the toroid window opened beside it.
 #include "app/mainwindow.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
+#include "filters/calc/tuning.h"
 #include "filters/tuning.h"
 #include "testkit.h"
 
