@@ -19,8 +19,7 @@ AudioFilterWindow::AudioFilterWindow(QStringList capacitorLabels, QStringList re
 
 void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &range) {
     makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495}, Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375},
-                             {.family = SansSerif, .points = 9.75, .back = Colours::lightYellow});
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375}, Looks::plainField);
     makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255}, Looks::hint);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 240, 2175, 495});

@@ -15,30 +15,22 @@ QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals);
 
 class frmcondensatori : public Form {
   public:
-    struct State {
-        double c1 = 0, c2 = 0, serie = 0, parallelo = 0;
-    };
-    explicit frmcondensatori(State &state);
+    explicit frmcondensatori(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtc1, *txtc2;
     QLabel *lblserie, *lblparallelo;
 };
 
 class frmriduzcondensatori : public Form {
   public:
-    struct State {
-        double c1 = 0, c2 = 0, riduzione = 0;
-    };
-    explicit frmriduzcondensatori(State &state);
+    explicit frmriduzcondensatori(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtc1, *txtc2;
     QLabel *lblriduzione;
 };

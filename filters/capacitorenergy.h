@@ -7,19 +7,13 @@ class QLineEdit;
 
 class frmenergiapotenziale : public Form {
   public:
-    struct State {
-        double v = 0, c = 0, energia = 0;
-    };
-    explicit frmenergiapotenziale(State &state);
+    explicit frmenergiapotenziale(State &);
 
     void cmdcalcola_Click();
-    void txttensione_Change() { clearResult(); }
-    void txtcapacita_Change() { clearResult(); }
 
   private:
     void clearResult();
 
-    State &st;
     QLineEdit *txttensione, *txtcapacita;
     QLabel *lbloutput, *lblavviso;
 };

@@ -9,37 +9,26 @@ class QLineEdit;
 
 class frmdimcirclc : public Form {
   public:
-    struct State {
-        double f = 0;
-        double c = 0; // picofarad
-        double l = 0; // microhenry, rounded
-    };
-    explicit frmdimcirclc(State &state);
+    explicit frmdimcirclc(State &);
 
     void txtfrequenza_Change();
 
   private:
     void clearResults();
 
-    State &st;
     QLineEdit *txtfrequenza;
     QLabel *lblcapacita, *lblinduttanza;
 };
 
 class frmtensmincond : public Form {
   public:
-    struct State {
-        double p = 0;
-        double v = 0; // before rounding down
-    };
-    explicit frmtensmincond(State &state);
+    explicit frmtensmincond(State &);
 
     void txtpotenza_Change();
 
   private:
     void clearResults();
 
-    State &st;
     QLineEdit *txtpotenza;
     QLabel *lbltensione;
 };

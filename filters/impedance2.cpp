@@ -102,8 +102,7 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
     makeCallSign(this, QStringLiteral("Label6"), {layout.callSignLeft, layout.callSignTop, 975, 255},
                  Looks::prompt);
 
-    for (QLineEdit *input : m_inputs)
-        onChange(this, input, [this] { clearResults(); });
+    onChange(this, {m_inputs[0], m_inputs[1], m_inputs[2]}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

@@ -25,7 +25,7 @@ QString leadLagLine(CurrentPhase phase, const QString &angle) {
 // ---------------------------------------------------------------------------
 // The two windows
 
-LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
+LossyLcWindow::LossyLcWindow(bool parallel) {
     if (parallel)
         design(QStringLiteral("CONDENSATORE E INDUTTANZA IN PARALLELO"), 8475, 7440, Border::Sizable);
     else
@@ -64,45 +64,32 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
 
     // Inputs one under the other at the right; the parallel window's prompts
     // and the series window's differ in a colon and a word.
-    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignRight};
-    struct Row {
-        const char *label, *field;
-        QString parallelText, seriesText, tip, initial;
-    };
-    const QString quality = QStringLiteral("in funzione della qualit\u00e0 dell'induttore");
-    const QString optional = QStringLiteral("dato facoltativo");
-    const Row rows[] = {
-        {"lblf", "txtf", QStringLiteral("FREQUENZA in Mhz"), QStringLiteral("FREQUENZA in Mhz :"), {}, {}},
-        {"lbll",
-         "txtl",
-         QStringLiteral("INDUTTANZA in microH"),
-         QStringLiteral("INDUTTANZA in microH :"),
-         {},
-         {}},
-        {"lblc", "txtc", QStringLiteral("CAPACITA' in pF"), QStringLiteral("CAPACITA' in pF :"), {}, {}},
-        {"Label3", "txtr", QStringLiteral("RESISTENZA di PERDITA in Ohm :"),
-         QStringLiteral("RESISTENZA di PERDITA in Ohm"), quality, QStringLiteral("0.2")},
-        {"Label2",
-         "txtw",
-         QStringLiteral("POTENZA  APPARENTE in Watt"),
-         QStringLiteral("POTENZA  APPLICATA in WATT :"),
-         optional,
-         {}},
-    };
-    QLineEdit *fields[5];
-    for (int i = 0; i < 5; ++i) {
-        const Row &row = rows[i];
-        const int rowTop = 240 + i * 480;
-        makeLabel(this, QString::fromUtf8(row.label), parallel ? row.parallelText : row.seriesText,
-                  {4080, rowTop + 60, 2880, 255}, withTip(prompt, row.tip));
-        fields[i] = makeField(this, QString::fromUtf8(row.field), {7080, rowTop, 1215, 375},
-                              withTip(Looks::field, row.tip), row.initial);
-    }
+    const InputRow parallelRows[] = {{"txtf", "lblf", "FREQUENZA in Mhz"},
+                                     {"txtl", "lbll", "INDUTTANZA in microH"},
+                                     {"txtc", "lblc", "CAPACITA' in pF"},
+                                     {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm :"},
+                                     {"txtw", "Label2", "POTENZA  APPARENTE in Watt"}};
+    const InputRow seriesRows[] = {{"txtf", "lblf", "FREQUENZA in Mhz :"},
+                                   {"txtl", "lbll", "INDUTTANZA in microH :"},
+                                   {"txtc", "lblc", "CAPACITA' in pF :"},
+                                   {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm"},
+                                   {"txtw", "Label2", "POTENZA  APPLICATA in WATT :"}};
+    const auto fields = makeInputRows(this, parallel ? parallelRows : seriesRows,
+                                      {4080, 2880, 7080, 1215, 240, 480, 255, 375, 60,
+                                       withAlign(Looks::prompt, Qt::AlignRight), Looks::field});
     txtf = fields[0];
     txtl = fields[1];
     txtc = fields[2];
     txtr = fields[3];
     txtw = fields[4];
+    txtr->setText(QStringLiteral("0.2"));
+    // The loss and the power say what they stand for, on the prompt and in the field.
+    const QString quality = QStringLiteral("in funzione della qualit\u00e0 dell'induttore");
+    const QString optional = QStringLiteral("dato facoltativo");
+    txtr->setToolTip(quality);
+    findChild<QLabel *>(QStringLiteral("Label3"))->setToolTip(quality);
+    txtw->setToolTip(optional);
+    findChild<QLabel *>(QStringLiteral("Label2"))->setToolTip(optional);
     makeDecimalHint(this, QStringLiteral("Label4"), {4080, 2700, 4215, 255},
                     {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter},
                     QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
@@ -117,9 +104,7 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {7320, 3060, 975, 435}, QStringLiteral("E S C I"), bold);
 
     auto line = [&](const char *name, Tw r, const Look &look) {
-        QLabel *label = makeLabel(this, QString::fromUtf8(name), QString(), r, look);
-        label->setWordWrap(true);
-        return label;
+        return makeLabel(this, QString::fromUtf8(name), QString(), r, look);
     };
     lblxc = line("lblxc", {240, 3660, 3735, 255}, Looks::prompt);
     lblxl = line("lblxl", {4080, 3660, 4215, 255}, Looks::prompt);
@@ -154,10 +139,9 @@ void LossyLcWindow::cmdchiamabobine_Click() {
 }
 
 void frmimpcapparallelo::cmdcalcola_Click() {
-    st.inputs = typed();
-    const LossyLc p = parallelLossyLc(st.inputs);
+    const LossyLcInputs in = typed();
+    const LossyLc p = parallelLossyLc(in);
     if (!accepted(p.verdict)) return;
-    st.last = p;
     const QString reactanceMask = QStringLiteral("##0.##");
     const QString amperes = QStringLiteral("#0.###");
     const QString large = QStringLiteral("##,##0.###");
@@ -169,7 +153,7 @@ void frmimpcapparallelo::cmdcalcola_Click() {
     const QString capacitorAmps = formatMask(p.capacitor, amperes);
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
                           formatMask(p.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
-    if (st.inputs.w <= 0) {
+    if (in.w <= 0) {
         lbltensione->setText(QStringLiteral("NON E '  STATA APPLICATA NESSUNA POTENZA"));
         lblcorrente->setText(QString());
     } else {
@@ -187,10 +171,9 @@ void frmimpcapparallelo::cmdcalcola_Click() {
 }
 
 void frmimpcapserie::cmdcalcola_Click() {
-    st.inputs = typed();
-    const LossyLc s = seriesLossyLc(st.inputs);
+    const LossyLcInputs in = typed();
+    const LossyLc s = seriesLossyLc(in);
     if (!accepted(s.verdict)) return;
-    st.last = s;
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
                           formatMask(s.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
     lblanticipo->setText(
@@ -203,7 +186,7 @@ void frmimpcapserie::cmdcalcola_Click() {
     lbltensione->setText(QStringLiteral("TENSIONE SULLA BOBINA : ") + coilVolts +
                          QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + plainText(s.capacitor) +
                          QStringLiteral(" Volt SUL CONDENSATORE"));
-    lblcorrente->setText(QStringLiteral("A ") + plainText(st.inputs.f) +
+    lblcorrente->setText(QStringLiteral("A ") + plainText(in.f) +
                          QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatFixed(s.volts, 3) +
                          QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatFixed(s.amps, 3) +
                          QStringLiteral(" Ampere"));

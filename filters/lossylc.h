@@ -12,11 +12,7 @@ class QLineEdit;
 // What both windows share: layout, inputs, drawing labels and result lines.
 class LossyLcWindow : public Form {
   public:
-    struct State {
-        LossyLcInputs inputs;
-        LossyLc last;
-    };
-    LossyLcWindow(State &state, bool parallel);
+    explicit LossyLcWindow(bool parallel);
 
     virtual void cmdcalcola_Click() = 0;
     void cmdchiamabobine_Click();
@@ -27,7 +23,6 @@ class LossyLcWindow : public Form {
     // False, after the message where there is one, when the inputs are refused.
     bool accepted(Verdict verdict);
 
-    State &st;
     QLineEdit *txtf, *txtl, *txtc, *txtr, *txtw;
     QLabel *lblvl, *lblvc, *lblxc, *lblxl, *lblimpedenza, *lblanticipo, *lblrisonanza, *lbltensione,
         *lblcorrente;
@@ -35,12 +30,12 @@ class LossyLcWindow : public Form {
 
 class frmimpcapparallelo : public LossyLcWindow {
   public:
-    explicit frmimpcapparallelo(State &state) : LossyLcWindow(state, true) {}
+    explicit frmimpcapparallelo(State &) : LossyLcWindow(true) {}
     void cmdcalcola_Click() override;
 };
 
 class frmimpcapserie : public LossyLcWindow {
   public:
-    explicit frmimpcapserie(State &state) : LossyLcWindow(state, false) {}
+    explicit frmimpcapserie(State &) : LossyLcWindow(false) {}
     void cmdcalcola_Click() override;
 };

@@ -40,13 +40,13 @@ frmpassabasso2::frmpassabasso2(State &) {
     lblc2a = makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, Looks::result);
     lblc2b = makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, Looks::result);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
-              {600, 5700, 4335, 255}, Looks::title);
-    txtimpedenza =
-        makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, Looks::plainField, QStringLiteral("50"));
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"),
-              {600, 6300, 4335, 255}, Looks::title);
-    txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, Looks::plainField);
+    const InputRow rows[] = {{"txtimpedenza", "Label2", "IMPEDENZA INPUT = OUTPUT in OHM"},
+                             {"txtf", "Label3", "FREQUENZA DI TAGLIO in MHz"}};
+    const auto fields = makeInputRows(
+        this, rows, {600, 4335, 5040, 1215, 5640, 600, 255, 375, 60, Looks::title, Looks::plainField});
+    txtimpedenza = fields[0];
+    txtf = fields[1];
+    txtimpedenza->setText(QStringLiteral("50"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {600, 7080, 2055, 495});
@@ -57,8 +57,7 @@ frmpassabasso2::frmpassabasso2(State &) {
                    {5400, 7080, 2055, 495}, {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
     makeExitButton(this, QStringLiteral("cmdchiudi"), {7680, 7080, 1815, 495}, QStringLiteral("CHIUDI"));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"),
-              {600, 8160, 8895, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+              {600, 8160, 8895, 255}, Looks::warning);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });

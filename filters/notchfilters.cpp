@@ -89,22 +89,18 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, Looks::drawn);
     makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, Looks::drawn);
 
-    makeLabel(this, QStringLiteral("Label2"),
-              af ? QStringLiteral("IMPEDENZA FILTRO IN OHM") : QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
-              {240, 5580, 3855, 255}, Looks::title);
-    txtr = makeField(this, QStringLiteral("txtr"), {4200, 5520, 1215, 375},
-                     withTip(Looks::plainField, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
-    makeLabel(this, QStringLiteral("Label3"),
-              af ? QStringLiteral("FREQUENZA MINORE in KiloHertz")
-                 : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
-              {240, 6180, 3855, 255}, Looks::title);
-    txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, Looks::plainField);
-    makeLabel(this, QStringLiteral("Label4"),
-              af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz")
-                 : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
-              {240, 6780, 3855, 255}, Looks::title);
-    txtf2 = makeField(this, QStringLiteral("txtf2"), {4200, 6720, 1215, 375},
-                      af ? Looks::plainField : withTip(Looks::plainField, QStringLiteral("MAX 600 KHz")));
+    const InputRow rows[] = {
+        {"txtr", "Label2", af ? "IMPEDENZA FILTRO IN OHM" : "IMPEDENZA FILTRO IN OHMS"},
+        {"txtf1", "Label3", af ? "FREQUENZA MINORE in KiloHertz" : "FREQUENZA MINORE IN HERTZ"},
+        {"txtf2", "Label4", af ? "FREQUENZA MAGGIORE in KiloHertz" : "FREQUENZA MAGGIORE IN HERTZ"}};
+    const auto fields = makeInputRows(
+        this, rows, {240, 3855, 4200, 1215, 5520, 600, 255, 375, 60, Looks::title, Looks::plainField});
+    txtr = fields[0];
+    txtf1 = fields[1];
+    txtf2 = fields[2];
+    txtr->setText(QStringLiteral("50"));
+    txtr->setToolTip(QStringLiteral("MAX 600 OHMS"));
+    if (!af) txtf2->setToolTip(QStringLiteral("MAX 600 KHz"));
     if (af) makeDecimalHint(this, QStringLiteral("Label6"), {240, 7680, 6615, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),

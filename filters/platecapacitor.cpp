@@ -94,9 +94,7 @@ frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state)
     makeLabel(Frame2, QStringLiteral("Label7"), QStringLiteral("1,3    1,8      2     2,5    3,5  "),
               {3240, 570, 405, 1185}, Looks::note);
 
-    Look callSign = Looks::result;
-    callSign.align = Qt::AlignRight;
-    makeCallSign(this, QStringLiteral("Label8"), {7200, 6060, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label8"), {7200, 6060, 1200, 255}, Looks::rightResult);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -108,17 +106,14 @@ void frmcostruzionecondensatori::Option1_Click(int index) {
 }
 
 void frmcostruzionecondensatori::cmdcalcola_Click() {
-    st.superficie = parseLeadingNumber(txtsuperficie->text());
-    st.distanza = parseLeadingNumber(txtdistanza->text());
-    const PlateCapacitor c = plateCapacitor(st.superficie, st.distanza, st.er);
+    const PlateCapacitor c = plateCapacitor(parseLeadingNumber(txtsuperficie->text()),
+                                            parseLeadingNumber(txtdistanza->text()), st.er);
     if (c.verdict != Verdict::Computed) {
         refuse(txtsuperficie, MissingData);
         return;
     }
     lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
                          checked::shownPositive(plainTextSingle(c.picofarads)) + QStringLiteral("  pF"));
-    st.distanza /= 10;
-    st.capacita = c.picofarads;
 }
 
 void registerPlateCapacitorWindows(FormRegistry &registry) {

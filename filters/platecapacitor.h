@@ -10,9 +10,9 @@ class QLineEdit;
 class frmcostruzionecondensatori : public Form {
   public:
     struct State {
-        double superficie = 0, distanza = 0; // cm2 and cm, as last read
-        double er = 0;                       // of the last dielectric chosen
-        float capacita = 0;                  // pF
+        // The permittivity of the dielectric chosen last, which the compute
+        // button reads, also after a reopening.
+        double er = 0;
     };
     explicit frmcostruzionecondensatori(State &state);
 

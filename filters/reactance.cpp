@@ -7,7 +7,7 @@
 #include "filters/calc/reactance.h"
 #include "filters/filters.h"
 
-frmreattanza::frmreattanza(State &state) : st(state) {
+frmreattanza::frmreattanza(State &) {
     design(QStringLiteral("Reattanza "), 8775, 7365);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Tipo di Reattanza"),
@@ -16,7 +16,6 @@ frmreattanza::frmreattanza(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("REATTANZA CAPACITIVA"), {240, 960, 3855, 315}, Looks::title);
     lblfantasma =
         makeLabel(this, QStringLiteral("lblfantasma"), QString(), {4800, 480, 3735, 855}, Looks::result);
-    lblfantasma->setWordWrap(true);
 
     const int rowTop[3] = {2160, 2880, 3600};
     for (int i = 0; i < 3; ++i)
@@ -43,8 +42,7 @@ frmreattanza::frmreattanza(State &state) : st(state) {
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    for (int i = 0; i < 2; ++i)
-        onChange(this, txtinput[i], [this, i] { txtinput_Change(i); });
+    onChange(this, {txtinput[0], txtinput[1]}, [this] { lblinput[3]->setText(QString()); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
@@ -67,11 +65,10 @@ void frmreattanza::Option1_Click(int index) {
 }
 
 void frmreattanza::cmdcalcola_Click() {
-    st.frequenza = parseLeadingNumber(txtinput[0]->text());
-    st.elemento = parseLeadingNumber(txtinput[1]->text());
     const int chosen = Option1.chosen();
     const ReactanceKind kind = chosen == 1 ? ReactanceKind::Capacitive : ReactanceKind::Inductive;
-    const ReactanceResult r = reactance(kind, st.frequenza, st.elemento);
+    const ReactanceResult r =
+        reactance(kind, parseLeadingNumber(txtinput[0]->text()), parseLeadingNumber(txtinput[1]->text()));
     if (r.verdict == Verdict::MissingData) {
         refuse(txtinput[0], MissingData);
         return;

@@ -13,18 +13,13 @@ struct TimeConstantTexts;
 
 class TimeConstantWindow : public Form {
   public:
-    struct State {
-        double a = 0, b = 0; // the two numbers last read
-    };
-
     void Option1_Click(int index);
     void cmdcalcola_Click();
 
   protected:
-    TimeConstantWindow(State &state, const TimeConstantTexts &texts);
+    explicit TimeConstantWindow(const TimeConstantTexts &texts);
 
   private:
-    State &st;
     const TimeConstantTexts &tx;
     OptionArray Option1{QStringLiteral("Option1")};
     QLabel *lblinput[4];
@@ -35,29 +30,23 @@ class TimeConstantWindow : public Form {
 
 class frmcostantetemporc : public TimeConstantWindow {
   public:
-    explicit frmcostantetemporc(State &state);
+    explicit frmcostantetemporc(State &);
 };
 
 class frmcostantetemporl : public TimeConstantWindow {
   public:
-    explicit frmcostantetemporl(State &state);
+    explicit frmcostantetemporl(State &);
 };
 
 // --- Charging voltage ---
 
 class frmesempiocostempo : public Form {
   public:
-    struct State {
-        double c = 0, r = 0, t = 0, e = 0;
-        double esponente = 0;
-        double tensione = 0; // volts
-    };
-    explicit frmesempiocostempo(State &state);
+    explicit frmesempiocostempo(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtcapacita, *txtohm, *txtsecondi, *txttensalim;
     QLabel *lbloutput, *lblr, *lblc, *lblalim;
 };

@@ -10,11 +10,7 @@ class QLineEdit;
 
 class frmvalinduttanza : public Form {
   public:
-    struct State {
-        double input1 = 0;
-        float input2 = 0;
-    };
-    explicit frmvalinduttanza(State &state);
+    explicit frmvalinduttanza(State &);
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
@@ -22,7 +18,6 @@ class frmvalinduttanza : public Form {
     void cmdchiamatoroidi_Click();
 
   private:
-    State &st;
     // The case the rows now show, set with them when an option is chosen.
     TuningCase shown = TuningCase::None;
     OptionArray Option1{QStringLiteral("Option1")};

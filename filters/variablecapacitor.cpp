@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-frmtuningrange::frmtuningrange(State &state) : st(state) {
+frmtuningrange::frmtuningrange(State &) {
     design(QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), 8415, 5610, Border::Sizable);
 
     makeLabel(
@@ -41,9 +41,7 @@ frmtuningrange::frmtuningrange(State &state) : st(state) {
     lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 4140, 7935, 495}, Looks::result);
     lbltr = makeLabel(this, QStringLiteral("lbltr"), QString(), {240, 4800, 7935, 375}, Looks::result);
 
-    onChange(this, txtfmin, [this] { txtfmin_Change(); });
-    onChange(this, txtfmax, [this] { txtfmax_Change(); });
-    onChange(this, txtl, [this] { txtl_Change(); });
+    onChange(this, {txtfmin, txtfmax, txtl}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -53,10 +51,8 @@ void frmtuningrange::clearResults() {
 }
 
 void frmtuningrange::cmdcalcola_Click() {
-    st.fmin = parseLeadingNumber(txtfmin->text());
-    st.fmax = parseLeadingNumber(txtfmax->text());
-    st.l = parseLeadingNumber(txtl->text());
-    const TuningRange r = tuningRange(st.fmin, st.fmax, st.l);
+    const TuningRange r = tuningRange(parseLeadingNumber(txtfmin->text()),
+                                      parseLeadingNumber(txtfmax->text()), parseLeadingNumber(txtl->text()));
     switch (r.verdict) {
     case Verdict::Computed:
         break;
@@ -74,9 +70,6 @@ void frmtuningrange::cmdcalcola_Click() {
     }
     lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + formatSize(r.minimum, 1) +
                     QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + formatSize(r.maximum, 1));
-    st.cmax = r.maximum;
-    st.cmin = r.minimum;
-    st.tr = r.ratio;
     lbltr->setText(QStringLiteral(" il TUNING RANGE è ") + plainText(r.ratio));
 }
 

@@ -10,22 +10,13 @@ class QLineEdit;
 
 class frmtuningrange : public Form {
   public:
-    struct State {
-        double fmin = 0, fmax = 0, l = 0;
-        double cmax = 0, cmin = 0;
-        double tr = 0;
-    };
-    explicit frmtuningrange(State &state);
+    explicit frmtuningrange(State &);
 
     void cmdcalcola_Click();
-    void txtfmin_Change() { clearResults(); }
-    void txtfmax_Change() { clearResults(); }
-    void txtl_Change() { clearResults(); }
 
   private:
     void clearResults();
 
-    State &st;
     QLineEdit *txtfmin, *txtfmax, *txtl;
     QLabel *lblout, *lbltr;
 };

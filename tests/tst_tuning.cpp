@@ -4,7 +4,6 @@
 #include "common/calc/faults.h"
 #include "extremerows.h"
 #include "filters/calc/tuning.h"
-#include "filters/tuning.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -109,7 +108,6 @@ class TestTuning : public QObject {
         QVERIFY(option(w, 0)->isChecked());
         QCOMPARE(labelText(w, "lblinput_3"), QString());
         QCOMPARE(field(w, "txtinput1")->text(), QString());
-        QCOMPARE(FormRegistry::instance().state<frmvalinduttanza>("frmvalinduttanza").input2, 100.0f);
     }
 
     // The typed numbers stay across a change of case and are read in their new meaning.
