@@ -90,62 +90,22 @@ class TestCapacitorLive : public QObject {
         }
     }
 
+    // A refusal writes no result; the message puts the cursor in the field to mend.
     void tuningWindowRefuses_data() {
-        QTest::addColumn<QString>("fmin");
-        QTest::addColumn<QString>("fmax");
-        QTest::addColumn<QString>("l");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("empty inductance") << "3.5"
-                                          << "4"
-                                          << ""
-                                          << "MANCANO DATI"
-                                          << "txtfmin";
-        QTest::newRow("swapped frequencies") << "4"
-                                             << "3.5"
-                                             << "10"
-                                             << "FREQUENZE INVERTITE"
-                                             << "txtfmin";
-        QTest::newRow("minimum shows as zero") << "100"
-                                               << "250"
-                                               << "10"
-                                               << "CAPACITA' MINIMA TROPPO PICCOLA"
-                                               << "txtfmax";
-        QTest::newRow("negative product") << "3.5"
-                                          << "-4"
-                                          << "10"
-                                          << ""
-                                          << "";
-        QTest::newRow("two negatives") << "-0.5"
-                                       << "5"
-                                       << "-2"
-                                       << ""
-                                       << "";
+        const char *empty = "lblout=|lbltr=";
+        refusalRows({
+            {"frmtuningrange", "txtfmin=3.5;txtfmax=4;txtl=;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtfmin", empty},
+            {"frmtuningrange", "txtfmin=4;txtfmax=3.5;txtl=10;cmdcalcola", "FREQUENZE INVERTITE",
+             "MESSAGGIO DI ERRORE", "txtfmin", empty},
+            {"frmtuningrange", "txtfmin=100;txtfmax=250;txtl=10;cmdcalcola",
+             "CAPACITA' MINIMA TROPPO PICCOLA", "MESSAGGIO DI ERRORE", "txtfmax", empty},
+            // A negative value, or two, stop without a word.
+            {"frmtuningrange", "txtfmin=3.5;txtfmax=-4;txtl=10;cmdcalcola", "", "", "", empty},
+            {"frmtuningrange", "txtfmin=-0.5;txtfmax=5;txtl=-2;cmdcalcola", "", "", "", empty},
+        });
     }
-    void tuningWindowRefuses() {
-        QFETCH(QString, fmin);
-        QFETCH(QString, fmax);
-        QFETCH(QString, l);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmtuningrange");
-        type(w, "txtfmin", fmin);
-        type(w, "txtfmax", fmax);
-        type(w, "txtl", l);
-        field(w, "txtl")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblout"), QString());
-        QCOMPARE(labelText(w, "lbltr"), QString());
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-            return;
-        }
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, cursor));
-    }
+    void tuningWindowRefuses() { checkRefusal(); }
 
     // --- live windows ---
 

@@ -480,73 +480,26 @@ class TestLcFilters : public QObject {
     // Two negative values get exactly the window's answer to one: its message
     // and cursor, or its silence; the results of the last computation stay.
     void twoNegativesAnswerAsOne_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("picture");       // the section to choose first, if any
-        QTest::addColumn<QStringList>("valid");     // field, text, ...
-        QTest::addColumn<QStringList>("negatives"); // field, text, ...
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("message"); // empty: the window stops without a word
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("low-pass cell") << "frmpassabasso"
-                                       << "Image2" << QStringList{"txtfrequenza", "7", "txtimpedenza", "50"}
-                                       << QStringList{"txtfrequenza", "-7", "txtimpedenza", "-50"}
-                                       << "lblinduttanza" << QString() << QString();
-        QTest::newRow("high-pass cell") << "frmpassaalto"
-                                        << "Image1" << QStringList{"txtfrequenza", "7", "txtimpedenza", "50"}
-                                        << QStringList{"txtfrequenza", "-7", "txtimpedenza", "-50"}
-                                        << "lblcapacità" << QString() << QString();
-        QTest::newRow("three-pole band-pass")
-            << "frmpassabandakcostante" << QString()
-            << QStringList{"txtimpedenza", "50", "txtf1", "3.5", "txtf2", "3.8"}
-            << QStringList{"txtimpedenza", "-75", "txtf1", "-10", "txtf2", "7.05"} << "lblc2" << QString()
-            << QString();
-        QTest::newRow("bridged low-pass")
-            << "frmpassabasso2" << QString() << QStringList{"txtimpedenza", "50", "txtf", "7"}
-            << QStringList{"txtimpedenza", "-3.5", "txtf", "-14"} << "lblzin" << QString() << QString();
-        QTest::newRow("intermediate notch")
-            << "frmnotchaf" << QString() << QStringList{"txtr", "50", "txtf1", "450", "txtf2", "460"}
-            << QStringList{"txtr", "-300", "txtf1", "-28", "txtf2", "28"} << "lblpc1"
-            << "MANCANO DATI"
-            << "txtf1";
-        QTest::newRow("audio notch") << "frmnotchbf" << QString()
-                                     << QStringList{"txtr", "600", "txtf1", "900", "txtf2", "1100"}
-                                     << QStringList{"txtr", "-14", "txtf1", "-3.5", "txtf2", "50"} << "lbltl2"
-                                     << "MANCANO DATI"
-                                     << "txtf1";
+        refusalRows({
+            {"frmpassabasso",
+             "Image2;txtfrequenza=7;txtimpedenza=50;cmdcalcola;txtfrequenza=-7;txtimpedenza=-50;cmdcalcola",
+             "", "", "", "lblinduttanza=INDUTTANZA in microHENRY di L : 1,14"},
+            {"frmpassaalto",
+             "Image1;txtfrequenza=7;txtimpedenza=50;cmdcalcola;txtfrequenza=-7;txtimpedenza=-50;cmdcalcola",
+             "", "", "", "lblcapacità=CAPACITA' in picoFARAD di C : 227,4"},
+            {"frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=3.5;txtf2=3.8;cmdcalcola;txtimpedenza=-75;txtf1=-10;txtf2=7.05;"
+             "cmdcalcola",
+             "", "", "", "lblc2=21.231,4 pF"},
+            {"frmpassabasso2", "txtimpedenza=50;txtf=7;cmdcalcola;txtimpedenza=-3.5;txtf=-14;cmdcalcola", "",
+             "", "", "lblzin=50 OHM"},
+            {"frmnotchaf", "txtr=50;txtf1=450;txtf2=460;cmdcalcola;txtr=-300;txtf1=-28;txtf2=28;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lblpc1=159.235,67 pF"},
+            {"frmnotchbf", "txtr=600;txtf1=900;txtf2=1100;cmdcalcola;txtr=-14;txtf1=-3.5;txtf2=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lbltl2=238,85 mH"},
+        });
     }
-    void twoNegativesAnswerAsOne() {
-        QFETCH(QString, window);
-        QFETCH(QString, picture);
-        QFETCH(QStringList, valid);
-        QFETCH(QStringList, negatives);
-        QFETCH(QString, result);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        Form *w = openForm<Form>(window);
-        if (!picture.isEmpty()) click(w, picture);
-        for (int i = 0; i < valid.size(); i += 2)
-            type(w, valid[i], valid[i + 1]);
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        const QString before = labelText(w, result);
-        QVERIFY(!before.isEmpty());
-
-        for (int i = 0; i < negatives.size(); i += 2)
-            type(w, negatives[i], negatives[i + 1]);
-        button(w, "cmdcalcola")->setFocus();
-        click(w, "cmdcalcola");
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-            QCOMPARE(w->focusWidget(), button(w, "cmdcalcola"));
-        } else {
-            QCOMPARE(alerts.alerts.size(), size_t(1));
-            QCOMPARE(alerts.last().text, message);
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, cursor));
-        }
-        QCOMPARE(labelText(w, result), before);
-    }
+    void twoNegativesAnswerAsOne() { checkRefusal(); }
 
     // A capacitance beyond single precision ends in the guarded message, and
     // the results stay hidden as they were.
