@@ -1,40 +1,16 @@
 #include "filters/audiofilters.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/schematic.h"
+#include "filters/calc/audiofilters.h"
 #include "filters/filters.h"
 
 #include <QLabel>
 #include <QRegularExpression>
 #include <limits>
-
-double audioFilterCapacitor(double f) {
-    if (f >= 50000) return 660;
-    if (f >= 10000) return 800;
-    if (f >= 5000) return 1500;
-    if (f >= 1000) return 4700;
-    if (f >= 500) return 15000;
-    if (f >= 100) return 56000;
-    return 220000;
-}
-
-AudioFilterDesign audioFilter(double hertz) {
-    AudioFilterDesign d;
-    d.hertz = hertz;
-    if (hertz > 100000) {
-        d.hertz = 100000;
-        d.clamped = true;
-    } else if (hertz < 10) {
-        d.hertz = 10;
-        d.clamped = true;
-    }
-    d.nanofarads = audioFilterCapacitor(d.hertz) / 1000;
-    d.kilohms = 1000000 / (6.28 * d.hertz * d.nanofarads);
-    return d;
-}
 
 // ---------------------------------------------------------------------------
 
@@ -43,8 +19,7 @@ AudioFilterWindow::AudioFilterWindow(QStringList capacitorLabels, QStringList re
 
 void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &range) {
     makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495}, Looks::prompt);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375},
-                             {.family = SansSerif, .points = 9.75, .back = Colours::lightYellow});
+    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375}, Looks::plainField);
     makeLabel(this, QStringLiteral("Label2"), range, {240, 840, 4935, 255}, Looks::hint);
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 240, 2175, 495});

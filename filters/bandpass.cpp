@@ -1,45 +1,22 @@
 #include "filters/bandpass.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
+#include "filters/calc/bandpass.h"
 #include "filters/filters.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <cmath>
 
 namespace {
 const QString microhenry = QStringLiteral(" ") + MicroSign + QStringLiteral("H");
 const QString picofarad = QStringLiteral(" pF");
 } // namespace
-
-ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
-    // A negative value stops without a word, however many there are.
-    const Verdict check = checkPositive({z, f1, f2}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    // Swapped or equal edges would give negative elements or divide by zero.
-    if (f1 >= f2) return {Verdict::Inverted};
-
-    const double fc = checked::finite((f1 + f2) / 2);
-    const double bw = checked::finite(f2 - f1);
-    const double q = checked::div(fc, bw);
-    const double mega = std::pow(10.0, 6);
-    const double l1 = checked::div(z, 3.14 * bw);
-    const double c1 = checked::div(bw * mega, checked::finite(12.56 * z * f1 * f2));
-    const double l2 = checked::div(checked::finite(z * bw), checked::finite(12.56 * f1 * f2));
-    const double c2 = checked::div(mega, checked::finite(3.14 * z * bw));
-
-    // The split values start from the values shown, read back.
-    const double l1Shown = roundThroughText(l1, 1), c1Shown = roundThroughText(c1, 1),
-                 l2Shown = roundThroughText(l2, 3), c2Shown = roundThroughText(c2, 1);
-    return {Verdict::Computed, fc,          bw,          q,          q > 10, l1, c1, l2, c2,
-            l1Shown / 2,       2 * c1Shown, 2 * l2Shown, c2Shown / 2};
-}
 
 // ---------------------------------------------------------------------------
 
@@ -60,7 +37,7 @@ void earthed(Schematic &d, int x) {
 }
 } // namespace
 
-frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
+frmpassabandakcostante::frmpassabandakcostante(State &) {
     design(QStringLiteral("FILTRO L C PASSA BANDA  A K COSTANTE   -   3  POLI  BUTTERWORTH"), 17280, 8895,
            Border::Sizable);
 
@@ -110,15 +87,14 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
     valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
 
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
-              {240, 4620, 4575, 255}, Looks::title);
-    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {4920, 4560, 1215, 375}, Looks::plainField);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI TAGLIO INFERIORE in MHz"),
-              {240, 5220, 4575, 255}, Looks::title);
-    txtf1 = makeField(this, QStringLiteral("txtf1"), {4920, 5160, 1215, 375}, Looks::plainField);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO SUPERIORE in MHz"),
-              {240, 5820, 4575, 255}, Looks::title);
-    txtf2 = makeField(this, QStringLiteral("txtf2"), {4920, 5760, 1215, 375}, Looks::plainField);
+    const InputRow rows[] = {{"txtimpedenza", "Label1", "IMPEDENZA INPUT = OUTPUT in OHM"},
+                             {"txtf1", "Label2", "FREQUENZA DI TAGLIO INFERIORE in MHz"},
+                             {"txtf2", "Label3", "FREQUENZA DI TAGLIO SUPERIORE in MHz"}};
+    const auto fields = makeInputRows(
+        this, rows, {240, 4575, 4920, 1215, 4560, 600, 255, 375, 60, Looks::title, Looks::plainField});
+    txtimpedenza = fields[0];
+    txtf1 = fields[1];
+    txtf2 = fields[2];
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 4560, 2175, 495});
@@ -134,8 +110,7 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
     makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, Looks::title);
     makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, Looks::title);
     Frame1->hide();
-    makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615}, Looks::warning);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -143,13 +118,12 @@ frmpassabandakcostante::frmpassabandakcostante(State &state) : st(state) {
 }
 
 void frmpassabandakcostante::cmdcalcola_Click() {
-    st.z = parseLeadingNumber(txtimpedenza->text());
-    st.f1 = parseLeadingNumber(txtf1->text());
-    st.f2 = parseLeadingNumber(txtf2->text());
-    const ThreePoleBandPass r = threePoleBandPass(st.z, st.f1, st.f2);
-    if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
-    if (r.check == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
-    if (r.check != Verdict::Computed) return;
+    const double z = parseLeadingNumber(txtimpedenza->text());
+    const ThreePoleBandPass r =
+        threePoleBandPass(z, parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()));
+    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
+    if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
+    if (r.verdict != Verdict::Computed) return;
     const auto write = [this](const char *label, const QString &text) {
         findChild<QLabel *>(QString::fromLatin1(label))->setText(text);
     };
@@ -165,7 +139,7 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     write("lblc1b", part(r.c1Double) + picofarad);
     write("lbll1a", QStringLiteral("2 x ") + part(r.l1Half) + microhenry);
     for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
-        write(end, plainText(st.z) + QStringLiteral(" OHM"));
+        write(end, plainText(z) + QStringLiteral(" OHM"));
     write("lblfc",
           QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + plainText(r.centre) + QStringLiteral(" MHz"));
     write("lblbw",
@@ -176,9 +150,6 @@ void frmpassabandakcostante::cmdcalcola_Click() {
               ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
                                "FREQUENZA")
               : QString());
-    st.fc = r.centre;
-    st.bw = r.bandwidth;
-    st.q = r.q;
     Frame1->show();
 }
 

@@ -1,10 +1,10 @@
 #include "filters/capacitorcombination.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/capacitorcombination.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -31,16 +31,6 @@ void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
 }
 } // namespace
 
-// ---------------------------------------------------------------------------
-// Arithmetic
-
-ScaledCapacitance scaledCapacitance(double pf, bool microfarads) {
-    // The steps are at 1001 and 1000001 pF, so 1000 pF still reads in picofarad.
-    if (pf < 1001) return {pf, CapacitanceUnit::Picofarad};
-    if (pf < 1000001 || !microfarads) return {pf / 1000, CapacitanceUnit::Nanofarad};
-    return {pf / 1000000, CapacitanceUnit::Microfarad};
-}
-
 QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals) {
     switch (c.unit) {
     case CapacitanceUnit::Picofarad:
@@ -53,32 +43,17 @@ QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals) {
     return formatSize(c.value, 2) + QStringLiteral("  microF");
 }
 
-CapacitorCombination capacitorCombination(double c1, double c2) {
-    const Verdict check = checkPositive({c1, c2});
-    if (check != Verdict::Computed) return {check};
-    const double parallel = checked::finite(c1 + c2);
-    return {Verdict::Computed, checked::div(checked::finite(c1 * c2), parallel), parallel};
-}
-
-SeriesReduction seriesReduction(double c1, double c2) {
-    const Verdict check = checkPositive({c1, c2});
-    if (check != Verdict::Computed) return {check};
-    if (c1 <= c2) return {Verdict::Inverted};
-    return {Verdict::Computed, checked::div(checked::finite(c1 * c2), c1 - c2)};
-}
-
 // ---------------------------------------------------------------------------
 // Series and parallel
 
-frmcondensatori::frmcondensatori(State &state) : st(state) {
+frmcondensatori::frmcondensatori(State &) {
     design(QStringLiteral("CONDENSATORI IN SERIE E IN PARALLELO"), 9525, 6195);
 
-    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("PRIMO CONDENSATORE in pF :"),
-              {240, 420, 3495, 255}, Looks::prompt);
-    txtc1 = makeField(this, QStringLiteral("txtc1"), {3840, 360, 1695, 375}, Looks::field);
-    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("SECONDO CONDENSATORE in pF :"),
-              {240, 1020, 3495, 255}, Looks::prompt);
-    txtc2 = makeField(this, QStringLiteral("txtc2"), {3840, 960, 1695, 375}, Looks::field);
+    const InputRow rows[] = {{"txtc1", "lblc1", "PRIMO CONDENSATORE in pF :"},
+                             {"txtc2", "lblR2", "SECONDO CONDENSATORE in pF :"}};
+    const auto fields = makeInputRows(this, rows, {240, 3495, 3840, 1695, 360, 600});
+    txtc1 = fields[0];
+    txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6120, 360, 1815, 495});
     doorButton(this, {8280, 360, 735, 735});
 
@@ -106,15 +81,12 @@ frmcondensatori::frmcondensatori(State &state) : st(state) {
 }
 
 void frmcondensatori::cmdcalcola_Click() {
-    st.c1 = parseLeadingNumber(txtc1->text());
-    st.c2 = parseLeadingNumber(txtc2->text());
-    const CapacitorCombination c = capacitorCombination(st.c1, st.c2);
+    const CapacitorCombination c =
+        capacitorCombination(parseLeadingNumber(txtc1->text()), parseLeadingNumber(txtc2->text()));
     if (c.verdict != Verdict::Computed) {
         refuse(txtc1, MissingData);
         return;
     }
-    st.serie = c.series;
-    st.parallelo = c.parallel;
     lblserie->setText(QStringLiteral("TOTALE SERIE =  ") +
                       capacitanceText(scaledCapacitance(c.series, true), 2));
     lblparallelo->setText(QStringLiteral("TOTALE PARALLELO =  ") +
@@ -124,15 +96,14 @@ void frmcondensatori::cmdcalcola_Click() {
 // ---------------------------------------------------------------------------
 // Series reduction
 
-frmriduzcondensatori::frmriduzcondensatori(State &state) : st(state) {
+frmriduzcondensatori::frmriduzcondensatori(State &) {
     design(QStringLiteral("RIDUZIONE DELLA CAPACITA' DI UN CONDENSATORE"), 8535, 4995);
 
-    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("CAPACITA' in pF DEL  CONDENSATORE :"),
-              {240, 420, 4215, 255}, Looks::prompt);
-    txtc1 = makeField(this, QStringLiteral("txtc1"), {4560, 360, 1575, 375}, Looks::field);
-    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("CAPACITA' in pF CHE SI VUOLE OTTENERE :"),
-              {240, 1020, 4215, 255}, Looks::prompt);
-    txtc2 = makeField(this, QStringLiteral("txtc2"), {4560, 960, 1575, 375}, Looks::field);
+    const InputRow rows[] = {{"txtc1", "lblc1", "CAPACITA' in pF DEL  CONDENSATORE :"},
+                             {"txtc2", "lblR2", "CAPACITA' in pF CHE SI VUOLE OTTENERE :"}};
+    const auto fields = makeInputRows(this, rows, {240, 4215, 4560, 1575, 360, 600});
+    txtc1 = fields[0];
+    txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6480, 360, 1815, 495});
     doorButton(this, {7560, 1020, 735, 735});
 
@@ -146,17 +117,16 @@ frmriduzcondensatori::frmriduzcondensatori(State &state) : st(state) {
     drawing->pen(Colours::red, 2);
     drawSeriesPair(drawing, 2160, 6360, 3060);
 
-    lblriduzione = makeLabel(this, QStringLiteral("lblriduzione"), QString(), {240, 3840, 8055, 375},
-                             {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+    lblriduzione =
+        makeLabel(this, QStringLiteral("lblriduzione"), QString(), {240, 3840, 8055, 375}, Looks::warning);
     makeCallSign(this, QStringLiteral("Label1"), {7095, 4560, 1200, 255}, Looks::rightResult);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmriduzcondensatori::cmdcalcola_Click() {
-    st.c1 = parseLeadingNumber(txtc1->text());
-    st.c2 = parseLeadingNumber(txtc2->text());
-    const SeriesReduction r = seriesReduction(st.c1, st.c2);
+    const SeriesReduction r =
+        seriesReduction(parseLeadingNumber(txtc1->text()), parseLeadingNumber(txtc2->text()));
     if (r.verdict == Verdict::MissingData) {
         refuse(txtc1, MissingData);
         return;
@@ -166,7 +136,6 @@ void frmriduzcondensatori::cmdcalcola_Click() {
                QStringLiteral("STAI ATTENTO"));
         return;
     }
-    st.riduzione = r.series;
     lblriduzione->setText(QStringLiteral("CAPACITA' DA APPLICARE IN SERIE =  ") +
                           capacitanceText(scaledCapacitance(r.series, false), 1));
 }

@@ -1,27 +1,15 @@
 #include "filters/capacitorenergy.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "filters/calc/capacitorenergy.h"
 #include "filters/filters.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-CapacitorEnergy capacitorEnergy(double v, double c) {
-    const Verdict check = checkPositive({v, c}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    return {Verdict::Computed, checked::finite(((c * 1e-6) * checked::finite(v * v)) / 2)};
-}
-
-EnergyDanger energyDanger(double joules) {
-    if (joules >= 9) return EnergyDanger::ExtremelyDangerous;
-    if (joules >= 3) return EnergyDanger::Dangerous;
-    return EnergyDanger::None;
-}
-
-frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
+frmenergiapotenziale::frmenergiapotenziale(State &) {
     design(QStringLiteral("ENERGIA POTENZIALE O ELETTROSTATICA DEL CONDENSATORE ELETTROLITICO"), 9165, 6810);
 
     makeLabel(
@@ -31,12 +19,13 @@ frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
         {360, 360, 8445, 495}, Looks::title);
 
     const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = QColor(255, 255, 0)};
-    makeLabel(this, QStringLiteral("lbltensione"), QStringLiteral("TENSIONE DI LAVORO in Volt"),
-              {360, 1380, 3615, 255}, Looks::title);
-    txttensione = makeField(this, QStringLiteral("txttensione"), {4080, 1320, 1815, 375}, input);
-    makeLabel(this, QStringLiteral("lblcapacità"), QStringLiteral("CAPACITA' IN microFARAD"),
-              {360, 2100, 3615, 255}, Looks::title);
-    txtcapacita = makeField(this, QStringLiteral("txtcapacità"), {4080, 2040, 1815, 375}, input);
+    // The names are Latin-1, as makeInputRows reads them.
+    const InputRow rows[] = {{"txttensione", "lbltensione", "TENSIONE DI LAVORO in Volt"},
+                             {"txtcapacit\xe0", "lblcapacit\xe0", "CAPACITA' IN microFARAD"}};
+    const auto fields =
+        makeInputRows(this, rows, {360, 3615, 4080, 1815, 1320, 720, 255, 375, 60, Looks::title, input});
+    txttensione = fields[0];
+    txtcapacita = fields[1];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {360, 2880, 1935, 495}, Looks::prompt);
@@ -45,8 +34,8 @@ frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
 
     // Room for a second line above the warning: a farad charged to a few
     // kilovolt holds tens of millions of joule.
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {360, 3840, 8445, 600},
-                          {.family = SansSerif, .points = 12, .bold = true, .fore = Colours::blue});
+    lbloutput =
+        makeLabel(this, QStringLiteral("lbloutput"), QString(), {360, 3840, 8445, 600}, Looks::largeResult);
     lblavviso = makeLabel(this, QStringLiteral("lblavviso"), QString(), {360, 4560, 8445, 495},
                           {.family = SansSerif,
                            .points = 18,
@@ -56,8 +45,7 @@ frmenergiapotenziale::frmenergiapotenziale(State &state) : st(state) {
     lblavviso->hide();
     makeCallSign(this, QStringLiteral("Label4"), {7605, 6360, 1200, 255});
 
-    onChange(this, txttensione, [this] { txttensione_Change(); });
-    onChange(this, txtcapacita, [this] { txtcapacita_Change(); });
+    onChange(this, fields, [this] { clearResult(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -67,15 +55,13 @@ void frmenergiapotenziale::clearResult() {
 }
 
 void frmenergiapotenziale::cmdcalcola_Click() {
-    st.v = parseLeadingNumber(txttensione->text());
-    st.c = parseLeadingNumber(txtcapacita->text());
-    const CapacitorEnergy e = capacitorEnergy(st.v, st.c);
+    const CapacitorEnergy e =
+        capacitorEnergy(parseLeadingNumber(txttensione->text()), parseLeadingNumber(txtcapacita->text()));
     if (e.verdict == Verdict::MissingData) {
         refuse(txttensione, MissingData);
         return;
     }
     if (e.verdict != Verdict::Computed) return;
-    st.energia = e.joules;
     lbloutput->setText(QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ") +
                        formatFixed(e.joules, 2) + QStringLiteral(" JOULE"));
     // Below 3 joule the warning is left alone: every edit has hidden it already.

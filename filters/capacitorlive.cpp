@@ -1,10 +1,10 @@
 #include "filters/capacitorlive.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
+#include "filters/calc/capacitorlive.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -20,34 +20,14 @@ void addCommonLabels(Form *form) {
               QStringLiteral("LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F."), {360, 2400, 8385, 255},
               Looks::warning);
     makeDecimalHint(form, QStringLiteral("Label3"), {360, 3480, 8385, 255}, greyHint);
-    Look callSign = Looks::result;
-    callSign.align = Qt::AlignRight;
-    makeCallSign(form, QStringLiteral("Label6"), {7545, 6660, 1200, 255}, callSign);
+    makeCallSign(form, QStringLiteral("Label6"), {7545, 6660, 1200, 255}, Looks::rightResult);
 }
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Arithmetic
-
-LcProportion lcProportion(double f) {
-    const Verdict check = checkPositive({f});
-    if (check != Verdict::Computed) return {check};
-    const double c = checked::div(400, f);
-    // From the unrounded C, so L = 25330 / (400 f).
-    const double l = resonantPartner(f, c, 25330);
-    return {Verdict::Computed, c, roundThroughText(l, 1)};
-}
-
-WorkingVoltage minimumWorkingVolts(double p) {
-    const Verdict check = checkPositive({p});
-    if (check != Verdict::Computed) return {check};
-    return {Verdict::Computed, checked::finite(checked::sqrt(checked::finite(p * 50)) * 2.828)};
-}
-
-// ---------------------------------------------------------------------------
 // L/C proportion
 
-frmdimcirclc::frmdimcirclc(State &state) : st(state) {
+frmdimcirclc::frmdimcirclc(State &) {
     design(QStringLiteral("DIMENSIONAMENTO DEL CIRCUITO ACCORDATO L C"), 9105, 7110);
 
     makeLabel(this, QStringLiteral("Label1"),
@@ -86,8 +66,7 @@ void frmdimcirclc::clearResults() {
 }
 
 void frmdimcirclc::txtfrequenza_Change() {
-    st.f = parseLeadingNumber(txtfrequenza->text());
-    const LcProportion lc = lcProportion(st.f);
+    const LcProportion lc = lcProportion(parseLeadingNumber(txtfrequenza->text()));
     if (lc.verdict != Verdict::Computed) {
         clearResults();
         return;
@@ -96,14 +75,12 @@ void frmdimcirclc::txtfrequenza_Change() {
                          formatSize(lc.picofarads, 1));
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' ") + MicroSign +
                            QStringLiteral("H ") + checked::shownPositive(plainText(lc.microhenries)));
-    st.c = lc.picofarads;
-    st.l = lc.microhenries;
 }
 
 // ---------------------------------------------------------------------------
 // Least working voltage
 
-frmtensmincond::frmtensmincond(State &state) : st(state) {
+frmtensmincond::frmtensmincond(State &) {
     design(QStringLiteral("MINIMA TENSIONE DI LAVORO DEI CONDENSATORI"), 9105, 7110);
 
     makeLabel(
@@ -140,13 +117,11 @@ void frmtensmincond::clearResults() {
 }
 
 void frmtensmincond::txtpotenza_Change() {
-    st.p = parseLeadingNumber(txtpotenza->text());
-    const WorkingVoltage v = minimumWorkingVolts(st.p);
+    const WorkingVoltage v = minimumWorkingVolts(parseLeadingNumber(txtpotenza->text()));
     if (v.verdict != Verdict::Computed) {
         clearResults();
         return;
     }
-    st.v = v.volts;
     lbltensione->setText(QStringLiteral("LA TENSIONE DI LAVORO MINIMA E' VOLT ") +
                          plainText(floorInt(v.volts)));
 }

@@ -3,65 +3,32 @@
 // a good L/C proportion for a frequency, and the least working voltage of the
 // capacitors of a filter for a power.
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;
 
-struct LcProportion {
-    Verdict verdict = Verdict::Computed;
-    double picofarads = 0;   // shown with one decimal
-    double microhenries = 0; // rounded to one decimal
-};
-
-// C = 400 / f pF and the L that resonates with it, from the frequency in MHz.
-// A frequency of 0 or below is missing data; one whose values overflow raises
-// ArithmeticFault.
-LcProportion lcProportion(double megahertz);
-
-struct WorkingVoltage {
-    Verdict verdict = Verdict::Computed;
-    double volts = 0; // before rounding down
-};
-
-// 2.828 times the rms voltage of the power on 50 ohm; the window rounds it
-// down to whole volts. A power of 0 or below is missing data; one too large
-// raises ArithmeticFault.
-WorkingVoltage minimumWorkingVolts(double watts);
-
 class frmdimcirclc : public Form {
   public:
-    struct State {
-        double f = 0;
-        double c = 0; // picofarad
-        double l = 0; // microhenry, rounded
-    };
-    explicit frmdimcirclc(State &state);
+    explicit frmdimcirclc(State &);
 
     void txtfrequenza_Change();
 
   private:
     void clearResults();
 
-    State &st;
     QLineEdit *txtfrequenza;
     QLabel *lblcapacita, *lblinduttanza;
 };
 
 class frmtensmincond : public Form {
   public:
-    struct State {
-        double p = 0;
-        double v = 0; // before rounding down
-    };
-    explicit frmtensmincond(State &state);
+    explicit frmtensmincond(State &);
 
     void txtpotenza_Change();
 
   private:
     void clearResults();
 
-    State &st;
     QLineEdit *txtpotenza;
     QLabel *lbltensione;
 };

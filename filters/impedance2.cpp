@@ -1,16 +1,13 @@
 #include "filters/impedance2.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
 #include "common/schematic.h"
+#include "filters/calc/impedance2.h"
 #include "filters/filters.h"
 #include "filters/lcrkit.h"
-
-#include <cmath>
 
 namespace {
 const QString oneDecimal = QStringLiteral("#,##0.#");
@@ -21,82 +18,11 @@ const QString parallelImpedance = QStringLiteral("IMPEDENZA PARALLELO ");
 const QString seriesAngle = QStringLiteral("ANGOLO DI FASE SERIE  ");
 const QString parallelAngle = QStringLiteral("ANGOLO DI FASE PARALLELO ");
 
-// Degrees from radians with the approximation of pi these windows carry.
-double degreesOf(double radians, double pi) {
-    return radians * 180 / pi;
-}
-
 // An angle rounded to the decimal shown, without showing "-0".
 double shownAngle(double degrees) {
     return roundThroughMask(degrees, oneDecimal) + 0.0;
 }
-
-// Resistance with one reactance, in series and in parallel.
-struct RxPair {
-    double series, parallel, seriesAngle, parallelAngle;
-};
-RxPair resistanceWithReactance(double r, double x) {
-    const double magnitude = checked::sqrt(checked::finite(r * r + x * x));
-    return {magnitude, checked::div(r * x, magnitude), degreesOf(std::atan(checked::div(x, r)), 3.1415),
-            degreesOf(std::atan(checked::div(r, x)), 3.1415)};
-}
 } // namespace
-
-PairImpedance resistanceCapacitance(double r, double c, double f) {
-    const Verdict check = checkPositive({r, c, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double xc = checked::div(159000, c * f);
-    const RxPair z = resistanceWithReactance(r, xc);
-    // A capacitive circuit: both angles lag.
-    return {.series = z.series,
-            .parallel = z.parallel,
-            .seriesAngle = -z.seriesAngle,
-            .parallelAngle = -z.parallelAngle};
-}
-
-PairImpedance resistanceInductance(double r, double l, double f) {
-    const Verdict check = checkPositive({r, l, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double xl = checked::finite(6.283 * f * l);
-    const RxPair z = resistanceWithReactance(r, xl);
-    return {.series = z.series,
-            .parallel = z.parallel,
-            .seriesAngle = z.seriesAngle,
-            .parallelAngle = z.parallelAngle};
-}
-
-PairImpedance capacitanceInductance(double c, double l, double f) {
-    const Verdict check = checkPositive({c, l, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double xl = checked::finite(6.2831852 * f * l);
-    const double xc = checked::div(159154.976, f * c);
-    const double zs = std::abs(xc - xl);
-    const double resonance = resonantMegahertz(l, c, 159.154976);
-    const double difference = checked::finite((xl - xc) * (xl - xc));
-    const double zp = xc * checked::sqrt(checked::div(checked::finite(xl * xl), difference));
-    // An ideal parallel pair is purely reactive: inductive below resonance,
-    // capacitive above, as the series angle says the other way round.
-    return {.series = zs,
-            .parallel = zp,
-            .seriesAngle = xl > xc    ? 90.0
-                           : xl == xc ? 0.0
-                                      : -90.0,
-            .parallelAngle = xl < xc ? 90.0 : -90.0,
-            .capacitiveReactance = xc,
-            .inductiveReactance = xl,
-            .resonance = resonance};
-}
-
-PairImpedance twoInductances(double l1, double l2, double f) {
-    const Verdict check = checkPositive({l1, l2, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double series = checked::finite(l1 + l2);
-    const double parallel = checked::div(checked::finite(l1 * l2), series);
-    return {.series = checked::finite(6.28 * f * series),
-            .parallel = checked::finite(6.28 * f * parallel),
-            .seriesAngle = 90,
-            .parallelAngle = 90};
-}
 
 // ---------------------------------------------------------------------------
 
@@ -176,8 +102,7 @@ TwoElementWindow::TwoElementWindow(const Layout &layout, QStringList resultLabel
     makeCallSign(this, QStringLiteral("Label6"), {layout.callSignLeft, layout.callSignTop, 975, 255},
                  Looks::prompt);
 
-    for (QLineEdit *input : m_inputs)
-        onChange(this, input, [this] { clearResults(); });
+    onChange(this, {m_inputs[0], m_inputs[1], m_inputs[2]}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -191,8 +116,8 @@ void TwoElementWindow::cmdcalcola_Click() {
     for (int i = 0; i < 3; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
     const PairImpedance r = m_compute(v[0], v[1], v[2]);
-    if (r.check == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
-    if (r.check != Verdict::Computed) return;
+    if (r.verdict == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
+    if (r.verdict != Verdict::Computed) return;
     writeResults(r);
 }
 

@@ -1,15 +1,13 @@
 #include "filters/impedance3.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/impedance3.h"
 #include "filters/filters.h"
 #include "filters/lcrkit.h"
-
-#include <cmath>
 
 namespace {
 const QString impedanceMask = QStringLiteral("#,##0.#");
@@ -19,64 +17,10 @@ const QString impedance = QStringLiteral("L' IMPEDENZA E'  ");
 const QString angle = QStringLiteral("ANGOLO DI FASE   ");
 const QString degrees = QStringLiteral("  GRADI");
 
-double inductiveReactance(double f, double l) {
-    return checked::finite(6.2831852 * f * l);
-}
-double capacitiveReactance(double f, double c) {
-    return checked::div(159154.976203, checked::finite(f * c));
-}
-double degreesOf(double radians) {
-    return radians * 180 / 3.14159265358979;
-}
 QString angleText(double degrees) {
     return plainText(roundThroughMask(degrees, angleMask));
 }
-double square(double v) {
-    return checked::finite(v * v);
-}
 } // namespace
-
-CircuitImpedance rlcSeries(double r, double l, double c, double f) {
-    const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
-    const double x = checked::finite(xl - xc);
-    const double z = checked::sqrt(checked::finite(square(r) + square(x)));
-    return {Verdict::Computed, z, degreesOf(std::atan(checked::div(x, r))), xl, xc};
-}
-
-CircuitImpedance rlcParallel(double r, double l, double c, double f) {
-    const Verdict check = checkPositive({r, l, c, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
-    const double x = checked::finite(xl - xc);
-    const double product = checked::finite(xl * xc);
-    const double z = checked::div(checked::finite(r * product),
-                                  checked::sqrt(checked::finite(square(product) + square(r) * square(x))));
-    const double phi = std::atan(checked::div(checked::finite(r * x), product));
-    return {Verdict::Computed, z, degreesOf(phi), xl, xc};
-}
-
-CircuitImpedance rlSeriesWithC(double r, double l, double c, double f) {
-    const Verdict check = checkPositive({r, l, c, f});
-    if (check != Verdict::Computed) return {check};
-    const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
-    const double branch = checked::finite(square(r) + square(xl)); // |R + jXL| squared
-    const double z = xc * checked::sqrt(checked::div(branch, checked::finite(square(r) + square(xl - xc))));
-    const double phi =
-        std::atan(checked::div(checked::div(xl, branch) - checked::div(1, xc), checked::div(r, branch)));
-    return {Verdict::Computed, checked::finite(z), degreesOf(phi), xl, xc, checked::div(xl, r)};
-}
-
-CircuitImpedance rlSeriesWithR(double r1, double l, double r2, double f) {
-    const Verdict check = checkPositive({r1, l, r2, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double xl = inductiveReactance(f, l);
-    const double branch = checked::finite(square(r1) + square(xl));
-    const double z = r2 * checked::sqrt(checked::div(branch, checked::finite(square(r1 + r2) + square(xl))));
-    const double phi = std::atan(checked::div(checked::finite(xl * r2), checked::finite(branch + r1 * r2)));
-    return {Verdict::Computed, checked::finite(z), degreesOf(phi), xl};
-}
 
 // ---------------------------------------------------------------------------
 
@@ -126,8 +70,8 @@ void ThreeElementWindow::cmdcalcola_Click() {
     for (int i = 0; i < 4; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
     const CircuitImpedance r = m_compute(v[0], v[1], v[2], v[3]);
-    if (r.check == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
-    if (r.check != Verdict::Computed) return;
+    if (r.verdict == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
+    if (r.verdict != Verdict::Computed) return;
     writeResults(r);
 }
 

@@ -1,28 +1,15 @@
 #include "filters/lcfilters.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/lcfilters.h"
 #include "filters/filters.h"
 
 #include <QPainter>
-
-ConstantKCell constantKCell(bool lowPass, CellSection section, double f, double z) {
-    // A negative value stops without a word, however many there are.
-    const Verdict check = checkPositive({f, z}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const bool pi = section == CellSection::Pi;
-    const double kL = lowPass ? (pi ? 0.318 : 0.159) : (pi ? 0.159 : 0.0796);
-    const double kC = lowPass ? (pi ? 159000 : 318000) : (pi ? 79600 : 159000);
-    const double l = checked::div(checked::finite(kL * z), f);
-    const double c = checked::div(kC, checked::finite(z * f));
-    const double rounded = lowPass ? roundThroughMask(c, QStringLiteral("#,##0.#")) : roundThroughText(c, 1);
-    // The capacitance is held in single precision.
-    return {Verdict::Computed, l, checked::single(rounded)};
-}
 
 // ---------------------------------------------------------------------------
 
@@ -214,8 +201,8 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
     const ConstantKCell r = constantKCell(m_lowPass, m_section, f, z);
-    if (r.check == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
-    if (r.check != Verdict::Computed) return;
+    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (r.verdict != Verdict::Computed) return;
     const QString inductance = m_lowPass ? formatSizeMask(r.microhenries, QStringLiteral("#,##0.##"))
                                          : formatSize(r.microhenries, regionalDefaultDecimals());
     const QString capacitance = checked::shownPositive(plainTextSingle(r.picofarads));

@@ -3,26 +3,13 @@
 // and the band-pass note page that hands over to them.
 #include "common/controls.h"
 #include "common/forms.h"
-#include "common/calc/verdict.h"
+#include "filters/calc/lcfilters.h"
 
 #include <QAbstractButton>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-enum class CellSection { Pi, T };
-
-// The two elements of a cell: the capacitance is rounded as the window shows
-// it and held in single precision.
-struct ConstantKCell {
-    Verdict check = Verdict::Computed;
-    double microhenries = 0;
-    float picofarads = 0;
-};
-
-// Cut-off frequency in MHz and impedance in ohms.
-ConstantKCell constantKCell(bool lowPass, CellSection section, double megahertz, double ohms);
 
 // A picture of a filter cell that reports clicks.
 class CellPicture : public QAbstractButton {

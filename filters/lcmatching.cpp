@@ -1,33 +1,12 @@
 #include "filters/lcmatching.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/lcmatching.h"
 #include "filters/filters.h"
-
-LNetworks lNetworks(double f, double zin, double zout) {
-    const Verdict check = checkPositive({zin, f, zout}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    if (zin == zout) return {Verdict::NothingToDo};
-    LNetworks n;
-    n.stepUp = zin < zout;
-    // The shunt element always stands on the side of the higher impedance.
-    const double rlo = n.stepUp ? zin : zout;
-    const double rhi = n.stepUp ? zout : zin;
-    const double d = rhi - rlo;
-    const double x = checked::sqrt(checked::finite(d * rlo));
-    const double omega = checked::finite(6.28 * f);
-    // Two constants for 10^6 / 2 pi, as the window has always used them.
-    n.c1 = checked::div(159150, checked::finite(f * x));
-    n.l1 = checked::finite(checked::div(rhi, omega) * checked::sqrt(checked::div(rlo, d)));
-    n.c2 =
-        checked::finite(checked::sqrt(checked::div(d, rlo)) * checked::div(159155, checked::finite(f * rhi)));
-    n.l2 = checked::single(checked::div(x, omega));
-    return n;
-}
 
 namespace {
 constexpr int pictureWidth = 3495, pictureHeight = 2655;
@@ -63,7 +42,7 @@ const QString stepDownLine = QStringLiteral("  PASSA ALTO IN DISCESA") + QString
                              QStringLiteral("PASSA BASSO IN DISCESA");
 } // namespace
 
-frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
+frmadattatoriLC::frmadattatoriLC(State &) {
     design(QStringLiteral("ADATTATORI AD INDUTTANZA - CAPACITA'      RETI A \" L \""), 11400, 8955,
            Border::Sizable);
 
@@ -94,14 +73,12 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
                        "OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA (Zin > Zout), PASSA "
                        "ALTO O BASSO"),
         {720, 3800, 7215, 1095}, Looks::title);
-    Label1->setWordWrap(true);
     Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(720, 3600, 7215, 1815));
     Frame1->hide();
     lbldescrizione = makeLabel(Frame1, QStringLiteral("lbldescrizione"), QStringLiteral("lbldescrizione"),
-                               {0, 120, 7215, 315},
-                               {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+                               {0, 120, 7215, 315}, Looks::warning);
     // Two lines each: close impedances at a low frequency give many millions
     // of picofarad, and the value then goes under its phrase.
     lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 465},
@@ -113,17 +90,16 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
     lbll2 = makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 465},
                       Looks::result);
 
-    makeLabel(this, QStringLiteral("lblf"), QStringLiteral("FREQUENZA in MHz"), {720, 5700, 2895, 255},
-              Looks::title);
-    txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3720, 5640, 1335, 375}, Looks::field);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT in Ohm"),
-              {720, 6300, 2895, 255}, Looks::title);
-    txtinput = makeField(this, QStringLiteral("txtinput"), {3720, 6240, 1335, 375},
-                         withTip(Looks::field, QStringLiteral("minore dell'impedenza output")));
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA OUTPUT in Ohm"),
-              {720, 6900, 2895, 255}, Looks::title);
-    txtoutput = makeField(this, QStringLiteral("txtoutput"), {3720, 6840, 1335, 375},
-                          withTip(Looks::field, QStringLiteral("maggiore dell'impedenza input")));
+    const InputRow rows[] = {{"txtfrequenza", "lblf", "FREQUENZA in MHz"},
+                             {"txtinput", "Label2", "IMPEDENZA INPUT in Ohm"},
+                             {"txtoutput", "Label3", "IMPEDENZA OUTPUT in Ohm"}};
+    const auto fields = makeInputRows(
+        this, rows, {720, 2895, 3720, 1335, 5640, 600, 255, 375, 60, Looks::title, Looks::field});
+    txtfrequenza = fields[0];
+    txtinput = fields[1];
+    txtoutput = fields[2];
+    txtinput->setToolTip(QStringLiteral("minore dell'impedenza output"));
+    txtoutput->setToolTip(QStringLiteral("maggiore dell'impedenza input"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5400, 5610, 2535, 435}, Looks::title);
@@ -136,8 +112,7 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
         this, QStringLiteral("Label5"),
         QStringLiteral("LE PERDITE SONO DOVUTE ALLA RESISTENZA OHMICA DEL FILO DELLA BOBINA E ALLA PERDITA "
                        "DI ISOLAMENTO NEL DIELETTRICO DEL CONDENSATORE"),
-        {720, 7560, 7215, 495}, {.fore = Colours::darkGreen})
-        ->setWordWrap(true);
+        {720, 7560, 7215, 495}, {.fore = Colours::darkGreen});
     makeLabel(this, QStringLiteral("lblteoria"),
               QStringLiteral(
                   "IN GENERE L'IMPEDENZA DI UN GENERATORE DIFFERISCE DA QUELLA DELL'UTILIZZATORE O "
@@ -151,14 +126,11 @@ frmadattatoriLC::frmadattatoriLC(State &state) : st(state) {
                   "LUNGHEZZA DELLA LINEA DI ALIMENTAZIONE.    IN QUESTO CASO BASTERA' PREVEDERE LA "
                   "POSSIBILITA' DI RENDERE VARIABILI I VALORI DI CAPACITA'  E INDUTTANZA."),
               {8280, 600, 2655, 6135},
-              {.family = SansSerif, .points = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop})
-        ->setWordWrap(true);
+              {.family = SansSerif, .points = 7.5, .align = Qt::AlignHCenter | Qt::AlignTop});
     makeCallSign(this, QStringLiteral("Label4"), {9720, 8520, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
-    onChange(this, txtinput, [this] { txtinput_Change(); });
-    onChange(this, txtoutput, [this] { txtoutput_Change(); });
+    onChange(this, fields, [this] { showExplanation(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
@@ -179,16 +151,15 @@ void frmadattatoriLC::showExplanation() {
 void frmadattatoriLC::cmdcalcola_Click() {
     // Gone at once, also when the data are then refused.
     Label1->hide();
-    st.frequenza = parseLeadingNumber(txtfrequenza->text());
-    st.zin = parseLeadingNumber(txtinput->text());
-    st.zout = parseLeadingNumber(txtoutput->text());
-    const LNetworks n = lNetworks(st.frequenza, st.zin, st.zout);
+    const double zin = parseLeadingNumber(txtinput->text());
+    const double zout = parseLeadingNumber(txtoutput->text());
+    const LNetworks n = lNetworks(parseLeadingNumber(txtfrequenza->text()), zin, zout);
     if (n.verdict == Verdict::MissingData) {
         refuse(txtfrequenza, QStringLiteral("MANCANO UNO O PIU' DATI"));
         return;
     }
     if (n.verdict == Verdict::Silent) return;
-    setImpedanceCaptions(plainText(st.zin), plainText(st.zout));
+    setImpedanceCaptions(plainText(zin), plainText(zout));
     if (n.verdict == Verdict::NothingToDo) {
         refuse(txtinput, QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO"));
         Frame1->hide();
@@ -206,10 +177,6 @@ void frmadattatoriLC::cmdcalcola_Click() {
     lblc2->setText(capacitance + formatSize(n.c2, 1) + QStringLiteral(" pF"));
     lbll1->setText(inductance + formatSize(n.l1, 2) + microhenry);
     lbll2->setText(inductance + formatSize(n.l2, 2) + microhenry);
-    st.c1 = n.c1;
-    st.l1 = n.l1;
-    st.c2 = n.c2;
-    st.l2 = n.l2;
     Frame1->show();
 }
 

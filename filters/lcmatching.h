@@ -2,46 +2,22 @@
 // Lossless L networks of one capacitor and one inductor that match a
 // resistive source to a different resistive load at one frequency.
 #include "common/forms.h"
-#include "filters/lcverdict.h"
 
 class QLabel;
 class QLineEdit;
 class QWidget;
 
-struct LNetworks {
-    Verdict verdict = Verdict::Computed;
-    bool stepUp = false; // input impedance below the output impedance
-    double c1 = 0;       // high-pass: series capacitor, pF
-    double l1 = 0;       // high-pass: shunt inductor, microhenries
-    double c2 = 0;       // low-pass: shunt capacitor, pF
-    float l2 = 0;        // low-pass: series inductor, microhenries, single precision
-};
-
-// Frequency in MHz, impedances in ohms. Any of them 0 is missing data; a
-// negative one ends silently, however many are negative; equal impedances
-// need no network.
-LNetworks lNetworks(double megahertz, double zin, double zout);
-
 class frmadattatoriLC : public Form {
   public:
-    struct State {
-        double frequenza = 0, zin = 0, zout = 0;
-        double c1 = 0, l1 = 0, c2 = 0;
-        float l2 = 0;
-    };
-    explicit frmadattatoriLC(State &state);
+    explicit frmadattatoriLC(State &);
 
     void cmdcalcola_Click();
-    void txtfrequenza_Change() { showExplanation(); }
-    void txtinput_Change() { showExplanation(); }
-    void txtoutput_Change() { showExplanation(); }
     void cmdchiamabobine_Click();
 
   private:
     void showExplanation();
     void setImpedanceCaptions(const QString &in, const QString &out);
 
-    State &st;
     QLineEdit *txtfrequenza, *txtinput, *txtoutput;
     QWidget *Image1, *Image2, *Image3, *Image4, *Frame1;
     QLabel *lblzin, *lblzout, *lblzin1, *lblzout1, *Label1;

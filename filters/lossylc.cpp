@@ -1,76 +1,12 @@
 #include "filters/lossylc.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
 #include "common/schematic.h"
+#include "filters/calc/lossylc.h"
 #include "filters/filters.h"
-
-#include <cmath>
-
-namespace {
-// Each window keeps its own digits of 2 pi.
-constexpr double parallelTwoPi = 6.2831852;
-constexpr double seriesTwoPi = 6.2832852;
-
-// What both windows work out alike: the reactances and the resonance.
-LossyLc common(const LossyLcInputs &in, double twoPi) {
-    const Verdict check = checkPositive({in.l, in.f, in.c, in.r}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    // The power may be left empty; a negative one is missing like the others.
-    if (in.w < 0) return {Verdict::MissingData};
-    LossyLc k;
-    k.xl = checked::finite(in.l * checked::finite(in.f * twoPi));
-    k.xc = checked::div(159154.976203, checked::finite(in.f * in.c));
-    k.resonance = resonantMegahertz(in.l, in.c, 159.154976203);
-    return k;
-}
-
-double square(double x) {
-    return checked::finite(x * x);
-}
-} // namespace
-
-LossyLc parallelLossyLc(const LossyLcInputs &in) {
-    LossyLc p = common(in, parallelTwoPi);
-    if (p.verdict != Verdict::Computed) return p;
-    // (R + j XL) in parallel with -j XC.
-    const double coilSquared = checked::finite(square(in.r) + square(p.xl));
-    p.impedance = checked::finite(
-        p.xc * checked::sqrt(checked::div(coilSquared, checked::finite(square(in.r) + square(p.xl - p.xc)))));
-    const double phi = std::atan(checked::div(
-        checked::finite((checked::div(p.xl, coilSquared) - checked::div(1, p.xc)) * coilSquared), in.r));
-    p.degrees = phi * 180 / 3.14159265358979;
-    p.volts = checked::sqrt(checked::finite(in.w * p.impedance));
-    p.amps = checked::div(p.volts, p.impedance);
-    p.coil = roundThroughMask(checked::div(p.volts, p.xl), QStringLiteral("#0.###"));
-    p.capacitor = checked::div(p.volts, p.xc);
-    return p;
-}
-
-LossyLc seriesLossyLc(const LossyLcInputs &in) {
-    LossyLc s = common(in, seriesTwoPi);
-    if (s.verdict != Verdict::Computed) return s;
-    // Rounded at once: the rounded impedance is the one the currents come from.
-    s.impedance = roundThroughMask(checked::sqrt(checked::finite(square(in.r) + square(s.xl - s.xc))),
-                                   QStringLiteral("##,##0.##"));
-    s.degrees = std::atan(checked::div(s.xl - s.xc, in.r)) * 180 / 3.1415;
-    s.volts = checked::sqrt(checked::finite(in.w * s.impedance));
-    // Below 0.005 ohm the impedance rounds to 0 and this is 0 / 0.
-    s.amps = checked::div(s.volts, s.impedance);
-    s.coil = checked::finite(s.xl * s.amps);
-    s.capacitor = roundThroughText(checked::finite(s.xc * s.amps), 1);
-    return s;
-}
-
-CurrentPhase currentPhase(double xl, double xc, bool parallelTank) {
-    if (xl == xc) return CurrentPhase::Opposed;
-    const bool leads = parallelTank ? xl > xc : xc > xl;
-    return leads ? CurrentPhase::Leads : CurrentPhase::Lags;
-}
 
 namespace {
 QString leadLagLine(CurrentPhase phase, const QString &angle) {
@@ -89,7 +25,7 @@ QString leadLagLine(CurrentPhase phase, const QString &angle) {
 // ---------------------------------------------------------------------------
 // The two windows
 
-LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
+LossyLcWindow::LossyLcWindow(bool parallel) {
     if (parallel)
         design(QStringLiteral("CONDENSATORE E INDUTTANZA IN PARALLELO"), 8475, 7440, Border::Sizable);
     else
@@ -128,45 +64,32 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
 
     // Inputs one under the other at the right; the parallel window's prompts
     // and the series window's differ in a colon and a word.
-    const Look prompt{.family = SansSerif, .points = 8.25, .bold = true, .align = Qt::AlignRight};
-    struct Row {
-        const char *label, *field;
-        QString parallelText, seriesText, tip, initial;
-    };
-    const QString quality = QStringLiteral("in funzione della qualit\u00e0 dell'induttore");
-    const QString optional = QStringLiteral("dato facoltativo");
-    const Row rows[] = {
-        {"lblf", "txtf", QStringLiteral("FREQUENZA in Mhz"), QStringLiteral("FREQUENZA in Mhz :"), {}, {}},
-        {"lbll",
-         "txtl",
-         QStringLiteral("INDUTTANZA in microH"),
-         QStringLiteral("INDUTTANZA in microH :"),
-         {},
-         {}},
-        {"lblc", "txtc", QStringLiteral("CAPACITA' in pF"), QStringLiteral("CAPACITA' in pF :"), {}, {}},
-        {"Label3", "txtr", QStringLiteral("RESISTENZA di PERDITA in Ohm :"),
-         QStringLiteral("RESISTENZA di PERDITA in Ohm"), quality, QStringLiteral("0.2")},
-        {"Label2",
-         "txtw",
-         QStringLiteral("POTENZA  APPARENTE in Watt"),
-         QStringLiteral("POTENZA  APPLICATA in WATT :"),
-         optional,
-         {}},
-    };
-    QLineEdit *fields[5];
-    for (int i = 0; i < 5; ++i) {
-        const Row &row = rows[i];
-        const int rowTop = 240 + i * 480;
-        makeLabel(this, QString::fromUtf8(row.label), parallel ? row.parallelText : row.seriesText,
-                  {4080, rowTop + 60, 2880, 255}, withTip(prompt, row.tip));
-        fields[i] = makeField(this, QString::fromUtf8(row.field), {7080, rowTop, 1215, 375},
-                              withTip(Looks::field, row.tip), row.initial);
-    }
+    const InputRow parallelRows[] = {{"txtf", "lblf", "FREQUENZA in Mhz"},
+                                     {"txtl", "lbll", "INDUTTANZA in microH"},
+                                     {"txtc", "lblc", "CAPACITA' in pF"},
+                                     {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm :"},
+                                     {"txtw", "Label2", "POTENZA  APPARENTE in Watt"}};
+    const InputRow seriesRows[] = {{"txtf", "lblf", "FREQUENZA in Mhz :"},
+                                   {"txtl", "lbll", "INDUTTANZA in microH :"},
+                                   {"txtc", "lblc", "CAPACITA' in pF :"},
+                                   {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm"},
+                                   {"txtw", "Label2", "POTENZA  APPLICATA in WATT :"}};
+    const auto fields = makeInputRows(this, parallel ? parallelRows : seriesRows,
+                                      {4080, 2880, 7080, 1215, 240, 480, 255, 375, 60,
+                                       withAlign(Looks::prompt, Qt::AlignRight), Looks::field});
     txtf = fields[0];
     txtl = fields[1];
     txtc = fields[2];
     txtr = fields[3];
     txtw = fields[4];
+    txtr->setText(QStringLiteral("0.2"));
+    // The loss and the power say what they stand for, on the prompt and in the field.
+    const QString quality = QStringLiteral("in funzione della qualit\u00e0 dell'induttore");
+    const QString optional = QStringLiteral("dato facoltativo");
+    txtr->setToolTip(quality);
+    findChild<QLabel *>(QStringLiteral("Label3"))->setToolTip(quality);
+    txtw->setToolTip(optional);
+    findChild<QLabel *>(QStringLiteral("Label2"))->setToolTip(optional);
     makeDecimalHint(this, QStringLiteral("Label4"), {4080, 2700, 4215, 255},
                     {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter},
                     QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
@@ -181,9 +104,7 @@ LossyLcWindow::LossyLcWindow(State &state, bool parallel) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {7320, 3060, 975, 435}, QStringLiteral("E S C I"), bold);
 
     auto line = [&](const char *name, Tw r, const Look &look) {
-        QLabel *label = makeLabel(this, QString::fromUtf8(name), QString(), r, look);
-        label->setWordWrap(true);
-        return label;
+        return makeLabel(this, QString::fromUtf8(name), QString(), r, look);
     };
     lblxc = line("lblxc", {240, 3660, 3735, 255}, Looks::prompt);
     lblxl = line("lblxl", {4080, 3660, 4215, 255}, Looks::prompt);
@@ -218,10 +139,9 @@ void LossyLcWindow::cmdchiamabobine_Click() {
 }
 
 void frmimpcapparallelo::cmdcalcola_Click() {
-    st.inputs = typed();
-    const LossyLc p = parallelLossyLc(st.inputs);
+    const LossyLcInputs in = typed();
+    const LossyLc p = parallelLossyLc(in);
     if (!accepted(p.verdict)) return;
-    st.last = p;
     const QString reactanceMask = QStringLiteral("##0.##");
     const QString amperes = QStringLiteral("#0.###");
     const QString large = QStringLiteral("##,##0.###");
@@ -233,7 +153,7 @@ void frmimpcapparallelo::cmdcalcola_Click() {
     const QString capacitorAmps = formatMask(p.capacitor, amperes);
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
                           formatMask(p.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
-    if (st.inputs.w <= 0) {
+    if (in.w <= 0) {
         lbltensione->setText(QStringLiteral("NON E '  STATA APPLICATA NESSUNA POTENZA"));
         lblcorrente->setText(QString());
     } else {
@@ -251,10 +171,9 @@ void frmimpcapparallelo::cmdcalcola_Click() {
 }
 
 void frmimpcapserie::cmdcalcola_Click() {
-    st.inputs = typed();
-    const LossyLc s = seriesLossyLc(st.inputs);
+    const LossyLcInputs in = typed();
+    const LossyLc s = seriesLossyLc(in);
     if (!accepted(s.verdict)) return;
-    st.last = s;
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
                           formatMask(s.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
     lblanticipo->setText(
@@ -267,7 +186,7 @@ void frmimpcapserie::cmdcalcola_Click() {
     lbltensione->setText(QStringLiteral("TENSIONE SULLA BOBINA : ") + coilVolts +
                          QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + plainText(s.capacitor) +
                          QStringLiteral(" Volt SUL CONDENSATORE"));
-    lblcorrente->setText(QStringLiteral("A ") + plainText(st.inputs.f) +
+    lblcorrente->setText(QStringLiteral("A ") + plainText(in.f) +
                          QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatFixed(s.volts, 3) +
                          QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatFixed(s.amps, 3) +
                          QStringLiteral(" Ampere"));

@@ -4,46 +4,15 @@
 // impedance, phase, resonance and, for an applied power, the voltages and
 // currents.
 #include "common/forms.h"
-#include "filters/lcverdict.h"
+#include "filters/calc/lossylc.h"
 
 class QLabel;
 class QLineEdit;
 
-// f in MHz, L in microhenries, C in picofarads, R in ohms, W in watts (optional).
-struct LossyLcInputs {
-    double f = 0, l = 0, c = 0, r = 0, w = 0;
-};
-
-struct LossyLc {
-    Verdict verdict = Verdict::Computed;
-    double xl = 0, xc = 0; // ohms
-    double impedance = 0;  // ohms; in series, as rounded through its two-decimal mask
-    double degrees = 0;    // phase angle
-    double resonance = 0;  // MHz
-    double volts = 0, amps = 0;
-    // Parallel: element currents (the coil's rounded through its mask).
-    // Series: element voltages (the capacitor's rounded to one decimal).
-    double coil = 0, capacitor = 0;
-};
-
-// f, L, C or R 0, or a negative power, is missing data; a negative f, L, C
-// or R ends silently, however many are negative.
-LossyLc parallelLossyLc(const LossyLcInputs &in);
-LossyLc seriesLossyLc(const LossyLcInputs &in);
-
-// Whether the current leads or lags the voltage. In a parallel tank it leads
-// above resonance (XL > XC); in a series circuit it leads below (XC > XL).
-enum class CurrentPhase { Leads, Lags, Opposed };
-CurrentPhase currentPhase(double xl, double xc, bool parallelTank);
-
 // What both windows share: layout, inputs, drawing labels and result lines.
 class LossyLcWindow : public Form {
   public:
-    struct State {
-        LossyLcInputs inputs;
-        LossyLc last;
-    };
-    LossyLcWindow(State &state, bool parallel);
+    explicit LossyLcWindow(bool parallel);
 
     virtual void cmdcalcola_Click() = 0;
     void cmdchiamabobine_Click();
@@ -54,7 +23,6 @@ class LossyLcWindow : public Form {
     // False, after the message where there is one, when the inputs are refused.
     bool accepted(Verdict verdict);
 
-    State &st;
     QLineEdit *txtf, *txtl, *txtc, *txtr, *txtw;
     QLabel *lblvl, *lblvc, *lblxc, *lblxl, *lblimpedenza, *lblanticipo, *lblrisonanza, *lbltensione,
         *lblcorrente;
@@ -62,12 +30,12 @@ class LossyLcWindow : public Form {
 
 class frmimpcapparallelo : public LossyLcWindow {
   public:
-    explicit frmimpcapparallelo(State &state) : LossyLcWindow(state, true) {}
+    explicit frmimpcapparallelo(State &) : LossyLcWindow(true) {}
     void cmdcalcola_Click() override;
 };
 
 class frmimpcapserie : public LossyLcWindow {
   public:
-    explicit frmimpcapserie(State &state) : LossyLcWindow(state, false) {}
+    explicit frmimpcapserie(State &) : LossyLcWindow(false) {}
     void cmdcalcola_Click() override;
 };

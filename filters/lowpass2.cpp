@@ -1,23 +1,14 @@
 #include "filters/lowpass2.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "common/schematic.h"
+#include "filters/calc/lowpass2.h"
 #include "filters/filters.h"
-
-BridgedLowPass bridgedLowPass(double z, double f) {
-    // A negative value stops without a word, however many there are.
-    const Verdict check = checkPositive({z, f}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
-    const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
-    const double c2 = roundThroughText(checked::div(600000, checked::finite(6.28 * z * f)), 1);
-    return {Verdict::Computed, l, c1, c2};
-}
 
 frmpassabasso2::frmpassabasso2(State &) {
     design(QStringLiteral("ALTRO FILTRO \"  L C  \" PASSA BASSO"), 10125, 9060, Border::Sizable);
@@ -49,13 +40,13 @@ frmpassabasso2::frmpassabasso2(State &) {
     lblc2a = makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, Looks::result);
     lblc2b = makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, Looks::result);
 
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("IMPEDENZA INPUT = OUTPUT in OHM"),
-              {600, 5700, 4335, 255}, Looks::title);
-    txtimpedenza =
-        makeField(this, QStringLiteral("txtimpedenza"), {5040, 5640, 1215, 375}, Looks::plainField, QStringLiteral("50"));
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("FREQUENZA DI TAGLIO in MHz"),
-              {600, 6300, 4335, 255}, Looks::title);
-    txtf = makeField(this, QStringLiteral("txtf"), {5040, 6240, 1215, 375}, Looks::plainField);
+    const InputRow rows[] = {{"txtimpedenza", "Label2", "IMPEDENZA INPUT = OUTPUT in OHM"},
+                             {"txtf", "Label3", "FREQUENZA DI TAGLIO in MHz"}};
+    const auto fields = makeInputRows(
+        this, rows, {600, 4335, 5040, 1215, 5640, 600, 255, 375, 60, Looks::title, Looks::plainField});
+    txtimpedenza = fields[0];
+    txtf = fields[1];
+    txtimpedenza->setText(QStringLiteral("50"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {600, 7080, 2055, 495});
@@ -66,8 +57,7 @@ frmpassabasso2::frmpassabasso2(State &) {
                    {5400, 7080, 2055, 495}, {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
     makeExitButton(this, QStringLiteral("cmdchiudi"), {7680, 7080, 1815, 495}, QStringLiteral("CHIUDI"));
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO"),
-              {600, 8160, 8895, 255},
-              {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::red});
+              {600, 8160, 8895, 255}, Looks::warning);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -77,8 +67,8 @@ frmpassabasso2::frmpassabasso2(State &) {
 void frmpassabasso2::cmdcalcola_Click() {
     const double z = parseLeadingNumber(txtimpedenza->text());
     const BridgedLowPass r = bridgedLowPass(z, parseLeadingNumber(txtf->text()));
-    if (r.check == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
-    if (r.check != Verdict::Computed) return;
+    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
+    if (r.verdict != Verdict::Computed) return;
     const QString shunt = checked::shownPositive(plainText(r.shunt)) + QStringLiteral(" pF");
     const QString ends = plainText(z) + QStringLiteral(" OHM");
     lbll->setText(formatSize(r.microhenries, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));

@@ -1,39 +1,14 @@
 #include "filters/notchfilters.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/notchfilters.h"
 #include "filters/filters.h"
 
 #include <QLabel>
-#include <cmath>
-
-ConstantKNotch constantKNotch(NotchBand band, double r, double f1, double f2) {
-    const bool audio = band == NotchBand::Audio;
-    if (!audio) {
-        f1 /= 1000; // kHz to MHz
-        f2 /= 1000;
-    }
-    const Verdict check = checkPositive({r, f1, f2});
-    if (check != Verdict::Computed) return {check};
-    if (f1 >= f2) return {Verdict::Inverted};
-
-    // Microhenry, pF and MHz for the intermediate band; Hz, mH and microfarad
-    // for audio, where the powers of ten bring the results to those units.
-    const double b = checked::finite(f2 - f1);
-    const double mega = std::pow(10.0, 6);
-    const double l1Scale = audio ? mega : 1, l2Scale = audio ? std::pow(10.0, 3) : 1;
-    const double c2Scale = audio ? std::pow(10.0, 12) : mega;
-    const double l1 = checked::div(checked::finite(l1Scale * (r * b)), checked::finite(3.14 * f1 * f2));
-    const double l2 = checked::div(l2Scale * r, checked::finite(12.56 * b));
-    const double c1 = checked::div(mega, checked::finite(12.56 * r * b));
-    const double c2 = checked::div(checked::finite(c2Scale * b), checked::finite(3.14 * r * f1 * f2));
-
-    return {Verdict::Computed, l1, l2, c1, c2};
-}
 
 // ---------------------------------------------------------------------------
 
@@ -114,22 +89,18 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, Looks::drawn);
     makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, Looks::drawn);
 
-    makeLabel(this, QStringLiteral("Label2"),
-              af ? QStringLiteral("IMPEDENZA FILTRO IN OHM") : QStringLiteral("IMPEDENZA FILTRO IN OHMS"),
-              {240, 5580, 3855, 255}, Looks::title);
-    txtr = makeField(this, QStringLiteral("txtr"), {4200, 5520, 1215, 375},
-                     withTip(Looks::plainField, QStringLiteral("MAX 600 OHMS")), QStringLiteral("50"));
-    makeLabel(this, QStringLiteral("Label3"),
-              af ? QStringLiteral("FREQUENZA MINORE in KiloHertz")
-                 : QStringLiteral("FREQUENZA MINORE IN HERTZ"),
-              {240, 6180, 3855, 255}, Looks::title);
-    txtf1 = makeField(this, QStringLiteral("txtf1"), {4200, 6120, 1215, 375}, Looks::plainField);
-    makeLabel(this, QStringLiteral("Label4"),
-              af ? QStringLiteral("FREQUENZA MAGGIORE in KiloHertz")
-                 : QStringLiteral("FREQUENZA MAGGIORE IN HERTZ"),
-              {240, 6780, 3855, 255}, Looks::title);
-    txtf2 = makeField(this, QStringLiteral("txtf2"), {4200, 6720, 1215, 375},
-                      af ? Looks::plainField : withTip(Looks::plainField, QStringLiteral("MAX 600 KHz")));
+    const InputRow rows[] = {
+        {"txtr", "Label2", af ? "IMPEDENZA FILTRO IN OHM" : "IMPEDENZA FILTRO IN OHMS"},
+        {"txtf1", "Label3", af ? "FREQUENZA MINORE in KiloHertz" : "FREQUENZA MINORE IN HERTZ"},
+        {"txtf2", "Label4", af ? "FREQUENZA MAGGIORE in KiloHertz" : "FREQUENZA MAGGIORE IN HERTZ"}};
+    const auto fields = makeInputRows(
+        this, rows, {240, 3855, 4200, 1215, 5520, 600, 255, 375, 60, Looks::title, Looks::plainField});
+    txtr = fields[0];
+    txtf1 = fields[1];
+    txtf2 = fields[2];
+    txtr->setText(QStringLiteral("50"));
+    txtr->setToolTip(QStringLiteral("MAX 600 OHMS"));
+    if (!af) txtf2->setToolTip(QStringLiteral("MAX 600 KHz"));
     if (af) makeDecimalHint(this, QStringLiteral("Label6"), {240, 7680, 6615, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),
@@ -146,8 +117,8 @@ void NotchWindow::cmdcalcola_Click() {
     const ConstantKNotch r =
         constantKNotch(m_band, parseLeadingNumber(txtr->text()), parseLeadingNumber(txtf1->text()),
                        parseLeadingNumber(txtf2->text()));
-    if (r.check == Verdict::MissingData) return refuse(txtf1, MissingData);
-    if (r.check == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
+    if (r.verdict == Verdict::MissingData) return refuse(txtf1, MissingData);
+    if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     const bool audio = m_band == NotchBand::Audio;
     const QString micro = QStringLiteral(" ") + MicroSign;
     const QString uH = micro + QStringLiteral("H"), pF = QStringLiteral(" pF");

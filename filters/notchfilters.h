@@ -3,23 +3,9 @@
 // T and a pi form at once: for intermediate frequencies (edges in kHz) and
 // for audio frequencies (edges in Hz).
 #include "common/forms.h"
-#include "common/calc/verdict.h"
+#include "filters/calc/notchfilters.h"
 
 class QLineEdit;
-
-enum class NotchBand { Intermediate, Audio };
-
-// The pi form's series pair (L1, C1) and shunt pair (L2, C2); the T form
-// takes halves and doubles of them. Units: microhenry and picofarad for the
-// intermediate band; for audio L1 in microhenry, L2 in millihenry, C1 in
-// microfarad and C2 in picofarad.
-struct ConstantKNotch {
-    Verdict check = Verdict::Computed;
-    double l1 = 0, l2 = 0, c1 = 0, c2 = 0;
-};
-
-// Impedance in ohms and the two edges (kHz for the intermediate band, Hz for audio).
-ConstantKNotch constantKNotch(NotchBand band, double ohms, double lowerEdge, double upperEdge);
 
 class NotchWindow : public Form {
   public:

@@ -1,28 +1,48 @@
 #include "filters/platecapacitor.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "filters/calc/platecapacitor.h"
 #include "filters/filters.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 
-PlateCapacitor plateCapacitor(double area, double spacingMm, double er) {
-    const Verdict check = checkPositive({area, spacingMm});
-    if (check != Verdict::Computed) return {check};
-    const double spacingCm = spacingMm / 10;
-    const double exact = checked::div((0.0885 * er) * area, spacingCm);
-    // The capacitance is kept in single precision, and the rounding goes
-    // through the single's own value: 433.65 pF is held just below and shows 433,6.
-    const float held = checked::single(exact);
-    return {Verdict::Computed, roundThroughTextSingle(static_cast<double>(held), 1)};
+namespace {
+// A grey spanner, the icon of the window.
+QIcon drawSpanner() {
+    QIcon icon;
+    for (int size : {16, 32}) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size / 32.0, size / 32.0);
+            p.translate(16, 16);
+            p.rotate(-45);
+            QPainterPath spanner;
+            spanner.addRoundedRect(QRectF(-3, -6, 6, 20), 2, 2); // handle
+            spanner.addEllipse(QPointF(0, -9), 7, 7);            // head
+            QPainterPath jaw;
+            jaw.addRect(QRectF(-2.5, -17, 5, 8)); // the opening between the jaws
+            p.setPen(QPen(QColor(64, 64, 64), 1));
+            p.setBrush(QColor(150, 150, 150));
+            p.drawPath(spanner.simplified().subtracted(jaw));
+        }
+        icon.addPixmap(pm);
+    }
+    return icon;
 }
+} // namespace
 
 frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state) {
     design(QStringLiteral("COSTRUZIONE CONDENSATORI"), 8640, 6465);
-    setWindowIcon(spannerIcon());
+    setWindowIcon(drawSpanner());
 
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -74,9 +94,7 @@ frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state)
     makeLabel(Frame2, QStringLiteral("Label7"), QStringLiteral("1,3    1,8      2     2,5    3,5  "),
               {3240, 570, 405, 1185}, Looks::note);
 
-    Look callSign = Looks::result;
-    callSign.align = Qt::AlignRight;
-    makeCallSign(this, QStringLiteral("Label8"), {7200, 6060, 1200, 255}, callSign);
+    makeCallSign(this, QStringLiteral("Label8"), {7200, 6060, 1200, 255}, Looks::rightResult);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -88,17 +106,14 @@ void frmcostruzionecondensatori::Option1_Click(int index) {
 }
 
 void frmcostruzionecondensatori::cmdcalcola_Click() {
-    st.superficie = parseLeadingNumber(txtsuperficie->text());
-    st.distanza = parseLeadingNumber(txtdistanza->text());
-    const PlateCapacitor c = plateCapacitor(st.superficie, st.distanza, st.er);
+    const PlateCapacitor c = plateCapacitor(parseLeadingNumber(txtsuperficie->text()),
+                                            parseLeadingNumber(txtdistanza->text()), st.er);
     if (c.verdict != Verdict::Computed) {
         refuse(txtsuperficie, MissingData);
         return;
     }
     lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
                          checked::shownPositive(plainTextSingle(c.picofarads)) + QStringLiteral("  pF"));
-    st.distanza /= 10;
-    st.capacita = c.picofarads;
 }
 
 void registerPlateCapacitorWindows(FormRegistry &registry) {

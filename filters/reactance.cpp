@@ -1,22 +1,13 @@
 #include "filters/reactance.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "filters/calc/reactance.h"
 #include "filters/filters.h"
 
-ReactanceResult reactance(ReactanceKind kind, double megahertz, double element) {
-    const Verdict check = checkPositive({megahertz, element});
-    if (check != Verdict::Computed) return {check};
-    const double product = checked::finite(megahertz * element);
-    // The window's own round constants: 2 pi as 6.28, 1 / 2 pi scaled as 159000.
-    if (kind == ReactanceKind::Inductive) return {Verdict::Computed, checked::finite(product * 6.28)};
-    return {Verdict::Computed, checked::div(159000, product)};
-}
-
-frmreattanza::frmreattanza(State &state) : st(state) {
+frmreattanza::frmreattanza(State &) {
     design(QStringLiteral("Reattanza "), 8775, 7365);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Tipo di Reattanza"),
@@ -25,7 +16,6 @@ frmreattanza::frmreattanza(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("REATTANZA CAPACITIVA"), {240, 960, 3855, 315}, Looks::title);
     lblfantasma =
         makeLabel(this, QStringLiteral("lblfantasma"), QString(), {4800, 480, 3735, 855}, Looks::result);
-    lblfantasma->setWordWrap(true);
 
     const int rowTop[3] = {2160, 2880, 3600};
     for (int i = 0; i < 3; ++i)
@@ -52,8 +42,7 @@ frmreattanza::frmreattanza(State &state) : st(state) {
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    for (int i = 0; i < 2; ++i)
-        onChange(this, txtinput[i], [this, i] { txtinput_Change(i); });
+    onChange(this, {txtinput[0], txtinput[1]}, [this] { lblinput[3]->setText(QString()); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
@@ -76,11 +65,10 @@ void frmreattanza::Option1_Click(int index) {
 }
 
 void frmreattanza::cmdcalcola_Click() {
-    st.frequenza = parseLeadingNumber(txtinput[0]->text());
-    st.elemento = parseLeadingNumber(txtinput[1]->text());
     const int chosen = Option1.chosen();
     const ReactanceKind kind = chosen == 1 ? ReactanceKind::Capacitive : ReactanceKind::Inductive;
-    const ReactanceResult r = reactance(kind, st.frequenza, st.elemento);
+    const ReactanceResult r =
+        reactance(kind, parseLeadingNumber(txtinput[0]->text()), parseLeadingNumber(txtinput[1]->text()));
     if (r.verdict == Verdict::MissingData) {
         refuse(txtinput[0], MissingData);
         return;

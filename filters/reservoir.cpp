@@ -1,10 +1,11 @@
 #include "filters/reservoir.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/reservoir.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -15,20 +16,7 @@ const QColor paleGreen(192, 255, 192);
 const QColor darkRed(128, 0, 0);
 } // namespace
 
-ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amperes) {
-    // The percentage belongs to the check: an empty one would end in a division by zero.
-    ReservoirCapacitor r;
-    r.verdict = checkPositive({percent, volts, amperes}, Verdict::Silent);
-    if (r.verdict != Verdict::Computed) return r;
-    r.rms = checked::finite((volts * percent) / 100);
-    const double rmsShown = roundThroughText(r.rms, 3);
-    r.peak = rmsShown * 1.4;
-    r.peakToPeak = roundThroughText(rmsShown * 2.8, 3);
-    r.microfarads = roundThroughText(checked::finite(checked::div(amperes, r.peakToPeak * 100) * 1e6), 0);
-    return r;
-}
-
-frmripple::frmripple(State &state) : st(state) {
+frmripple::frmripple(State &) {
     design(QStringLiteral("Dimensionamento del condensatore anti ripple"), 8475, 4695);
     setBackColour(this, Colours::lightYellow);
 
@@ -53,18 +41,19 @@ frmripple::frmripple(State &state) : st(state) {
               {.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::navy});
 
     const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = paleGreen};
-    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PERCENTUALE DI RIPPLE PREVISTA :"),
-              {120, 2340, 3255, 255}, Looks::prompt);
-    txtpercentuale = makeField(this, QStringLiteral("txtpercentuale"), {3480, 2280, 975, 375},
-                               withTip(input, QStringLiteral("inserisci percentuale ")), QStringLiteral("2"));
-    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("TENSIONE CC ALL'USCITA DEL PONTE"),
-              {120, 2820, 3255, 255}, Looks::prompt);
-    txtvolt = makeField(this, QStringLiteral("txtvolt"), {3480, 2760, 975, 375},
-                        withTip(input, QStringLiteral("inserisci Volt")), QStringLiteral("18"));
-    makeLabel(this, QStringLiteral("lblcorrente"), QStringLiteral("CORRENTE IN AMPERE :"),
-              {120, 3300, 3255, 255}, Looks::prompt);
-    txtcorrente = makeField(this, QStringLiteral("txtcorrente"), {3480, 3240, 975, 375},
-                            withTip(input, QStringLiteral("massima corrente prevista")));
+    const InputRow rows[] = {{"txtpercentuale", "Label6", "PERCENTUALE DI RIPPLE PREVISTA :"},
+                             {"txtvolt", "Label7", "TENSIONE CC ALL'USCITA DEL PONTE"},
+                             {"txtcorrente", "lblcorrente", "CORRENTE IN AMPERE :"}};
+    const auto fields =
+        makeInputRows(this, rows, {120, 3255, 3480, 975, 2280, 480, 255, 375, 60, Looks::prompt, input});
+    txtpercentuale = fields[0];
+    txtvolt = fields[1];
+    txtcorrente = fields[2];
+    txtpercentuale->setText(QStringLiteral("2"));
+    txtvolt->setText(QStringLiteral("18"));
+    txtpercentuale->setToolTip(QStringLiteral("inserisci percentuale "));
+    txtvolt->setToolTip(QStringLiteral("inserisci Volt"));
+    txtcorrente->setToolTip(QStringLiteral("massima corrente prevista"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {120, 3840, 1935, 495}, Looks::prompt);
@@ -132,21 +121,16 @@ void frmripple::Form_Load() {
 }
 
 void frmripple::cmdcalcola_Click() {
-    st.percentuale = parseLeadingNumber(txtpercentuale->text());
-    st.volt = parseLeadingNumber(txtvolt->text());
-    st.corrente = parseLeadingNumber(txtcorrente->text());
-    const ReservoirCapacitor r = reservoirCapacitor(st.percentuale, st.volt, st.corrente);
+    const double percent = parseLeadingNumber(txtpercentuale->text());
+    const double volts = parseLeadingNumber(txtvolt->text());
+    const ReservoirCapacitor r = reservoirCapacitor(percent, volts, parseLeadingNumber(txtcorrente->text()));
     if (r.verdict == Verdict::MissingData) {
         refuse(txtpercentuale, MissingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;
     const QString microfarads = checked::shownPositive(plainText(r.microfarads));
-    st.veff = r.rms;
-    st.vp = r.peak;
-    st.vpp = r.peakToPeak;
-    st.capacita = r.microfarads;
-    lblV->setText(plainText(st.volt));
+    lblV->setText(plainText(volts));
     lblC->setText(microfarads);
     lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + formatFixed(r.rms, 3));
     lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + formatFixed(r.peak, 3));

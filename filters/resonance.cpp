@@ -1,32 +1,22 @@
 #include "filters/resonance.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "filters/calc/resonance.h"
 #include "filters/filters.h"
 
-LcResonance lcResonance(double microhenries, double picofarads) {
-    const Verdict check = checkPositive({microhenries, picofarads}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    const double s = checked::sqrt(checked::finite(microhenries * picofarads));
-    LcResonance r;
-    r.kilohertz = checked::div(1e6, s * 6.283184);
-    r.metres = s * 1.885;
-    r.ohms = checked::single(checked::finite(r.kilohertz * microhenries) * 0.00628318);
-    return r;
-}
-
-frmrisonanza::frmrisonanza(State &state) : st(state) {
+frmrisonanza::frmrisonanza(State &) {
     design(QStringLiteral("RISONANZA"), 7155, 4140);
 
-    makeLabel(this, QStringLiteral("lblinduttanza"), QStringLiteral("Induttanza in microHenry"),
-              {240, 300, 2535, 255}, Looks::title);
-    txtinduttanza = makeField(this, QStringLiteral("txtinduttanza"), {2880, 240, 1455, 375}, Looks::field);
-    makeLabel(this, QStringLiteral("lblcapacit\u00e0"), QStringLiteral("capacit\u00e0 in picoFarad"),
-              {240, 900, 2535, 255}, Looks::title);
-    txtcapacità = makeField(this, QStringLiteral("txtcapacit\u00e0"), {2880, 840, 1455, 375}, Looks::field);
+    // The names are Latin-1, as makeInputRows reads them.
+    const InputRow rows[] = {{"txtinduttanza", "lblinduttanza", "Induttanza in microHenry"},
+                             {"txtcapacit\xe0", "lblcapacit\xe0", "capacit\u00e0 in picoFarad"}};
+    const auto fields = makeInputRows(
+        this, rows, {240, 2535, 2880, 1455, 240, 600, 255, 375, 60, Looks::title, Looks::field});
+    txtinduttanza = fields[0];
+    txtcapacità = fields[1];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4560, 180, 2355, 435}, Looks::title);
@@ -47,13 +37,11 @@ frmrisonanza::frmrisonanza(State &state) : st(state) {
                   QStringLiteral("COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA LUNGHEZZA "
                                  "D'ONDA IN METRI E LA REATTANZA XL = XC IN Ohm"),
                   {360, 3240, 6495, 495}, {.bold = true, .align = Qt::AlignHCenter});
-    lblfantasma->setWordWrap(true);
     lblfantasma->hide();
     makeCallSign(this, QStringLiteral("Label4"), {5640, 3720, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
-    onChange(this, txtinduttanza, [this] { txtinduttanza_Change(); });
-    onChange(this, txtcapacità, [this] { txtcapacità_Change(); });
+    onChange(this, fields, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
@@ -71,18 +59,14 @@ void frmrisonanza::clearResults() {
 }
 
 void frmrisonanza::cmdcalcola_Click() {
-    st.induttanza = parseLeadingNumber(txtinduttanza->text());
-    st.capacita = parseLeadingNumber(txtcapacità->text());
-    const LcResonance r = lcResonance(st.induttanza, st.capacita);
+    const LcResonance r =
+        lcResonance(parseLeadingNumber(txtinduttanza->text()), parseLeadingNumber(txtcapacità->text()));
     if (r.verdict == Verdict::MissingData) {
         refuse(txtinduttanza, MissingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;
     const QString wavelength = formatSize(r.metres, 3);
-    st.frequenza = r.kilohertz;
-    st.lunghezza = r.metres;
-    st.reattanza = r.ohms;
     lbloutputfrequenza->setText(QStringLiteral("Frequenza in Khz  :  ") + formatFixed(r.kilohertz, 3));
     lbloutputmetri->setText(QStringLiteral("Lunghezza d'onda in mt. : ") + wavelength);
     lbloutputreattanza->setText(QStringLiteral("Reattanza XL=XC = ") + formatFixedDefault(r.ohms) +

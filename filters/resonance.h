@@ -1,41 +1,21 @@
 #pragma once
 // Resonant frequency, wavelength and shared reactance of an LC pair.
 #include "common/forms.h"
-#include "filters/lcverdict.h"
 
 class QLabel;
 class QLineEdit;
 
-struct LcResonance {
-    Verdict verdict = Verdict::Computed;
-    double kilohertz = 0;
-    double metres = 0;
-    float ohms = 0; // XL = XC at resonance, held in single precision
-};
-
-// Inductance in microhenries, capacitance in picofarads. Either one 0 is
-// missing data; a negative one ends silently, however many are negative.
-LcResonance lcResonance(double microhenries, double picofarads);
-
 class frmrisonanza : public Form {
   public:
-    struct State {
-        double induttanza = 0, capacita = 0;
-        double frequenza = 0, lunghezza = 0;
-        float reattanza = 0;
-    };
-    explicit frmrisonanza(State &state);
+    explicit frmrisonanza(State &);
 
     void Form_Load() override;
-    void txtinduttanza_Change() { clearResults(); }
-    void txtcapacità_Change() { clearResults(); }
     void cmdcalcola_Click();
     void cmdchiamabobine_Click();
 
   private:
     void clearResults();
 
-    State &st;
     QLineEdit *txtinduttanza, *txtcapacità;
     QLabel *lbloutputfrequenza, *lbloutputmetri, *lbloutputreattanza, *lblfantasma;
 };

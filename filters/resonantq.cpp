@@ -1,37 +1,12 @@
 #include "filters/resonantq.h"
 
+#include "common/calc/numbers.h"
 #include "common/controls.h"
-#include "common/calc/faults.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
 #include "common/schematic.h"
+#include "filters/calc/resonantq.h"
 #include "filters/filters.h"
-
-#include <cmath>
-
-ResonantCircuit resonantCircuit(double r, double l, double c) {
-    const Verdict check = checkPositive({r, l, c}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    if (r < MinimumLossOhms) return {Verdict::TooSmall};
-    ResonantCircuit k;
-    // The windows' own constants: 159.155 for 1000 / 2 pi, 6.28 for 2 pi.
-    k.megahertz = resonantMegahertz(l, c, 159.155);
-    k.reactance = checked::finite((l * k.megahertz) * 6.28);
-    k.seriesQ = checked::div(k.reactance, r);
-    k.seriesBandwidth = checked::finite(checked::div(k.megahertz, k.seriesQ) * 1000);
-    k.seriesImpedance = r;
-    k.parallelImpedance = checked::div(checked::finite(std::pow(10.0, 6) * l), checked::finite(r * c));
-    return k;
-}
-
-ParallelQuality parallelQuality(double r, const ResonantCircuit &k) {
-    ParallelQuality p;
-    p.q = checked::div(r, k.reactance);
-    p.bandwidth = checked::finite(checked::div(k.megahertz, p.q) * 1000);
-    return p;
-}
 
 namespace {
 const Look letter{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter};
@@ -53,19 +28,15 @@ struct Inputs {
 // Capacitance and resistance one under the other at the left, inductance at
 // the right; the two buttons under the inductance.
 Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &initialResistance) {
-    Inputs in;
     const int promptWidth = fieldOffset - 105;
-    makeLabel(w, QStringLiteral("lblC"), QStringLiteral("CAPACITA'  IN picoFARAD"),
-              {240, 1140, promptWidth, 255}, Looks::prompt);
-    in.c = makeField(w, QStringLiteral("txtC"), {240 + fieldOffset, 1080, 1215, 375}, Looks::field);
-    makeLabel(w, QStringLiteral("lblR"), QStringLiteral("RESISTENZA IN OHM"), {240, 1740, promptWidth, 255},
-              Looks::prompt);
-    in.r = makeField(w, QStringLiteral("txtR"), {240 + fieldOffset, 1680, 1215, 375}, Looks::field,
-                     initialResistance);
-    makeLabel(w, QStringLiteral("lblL"), QStringLiteral("INDUTTANZA IN microHENRY"),
-              {rightColumn, 1140, promptWidth, 255}, Looks::prompt);
-    in.l = makeField(w, QStringLiteral("txtL"), {rightColumn + fieldOffset, 1080, 1215, 375}, Looks::field);
-    return in;
+    const InputRow left[] = {{"txtC", "lblC", "CAPACITA'  IN picoFARAD"},
+                             {"txtR", "lblR", "RESISTENZA IN OHM"}};
+    const InputRow right[] = {{"txtL", "lblL", "INDUTTANZA IN microHENRY"}};
+    const auto column = makeInputRows(w, left, {240, promptWidth, 240 + fieldOffset, 1215, 1080, 600});
+    const auto beside =
+        makeInputRows(w, right, {rightColumn, promptWidth, rightColumn + fieldOffset, 1215, 1080, 600});
+    column[1]->setText(initialResistance);
+    return {column[0], column[1], beside[0]};
 }
 
 QLabel *letterAt(Form *w, const QString &name, const QString &text, int centreX, int lineY) {
@@ -135,7 +106,7 @@ bool accepted(const ResonantCircuit &k, QLineEdit *txtC, QLineEdit *txtR) {
 // ---------------------------------------------------------------------------
 // Impedance at resonance
 
-frmimprisonanza::frmimprisonanza(State &state) : st(state) {
+frmimprisonanza::frmimprisonanza(State &) {
     design(QStringLiteral("CALCOLO DELL'IMPEDENZA IN UN CIRCUITO IN RISONANZA"), 8445, 5640, Border::Sizable);
 
     makeLabel(
@@ -143,8 +114,7 @@ frmimprisonanza::frmimprisonanza(State &state) : st(state) {
         QStringLiteral("NOTA LA CAPACITA',  L' INDUTTANZA E LA RESISTENZA,  SI DETERMINA IL VALORE "
                        "DELL'IMPEDENZA IN UN CIRCUITO  R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI "
                        "SIANO PRIVI DI PERDITE"),
-        {240, 120, 7965, 735}, {.bold = true, .fore = Colours::navy})
-        ->setWordWrap(true);
+        {240, 120, 7965, 735}, {.bold = true, .fore = Colours::navy});
     const Inputs in = makeInputs(this, 4320, 2640, QString());
     txtC = in.c;
     txtR = in.r;
@@ -176,28 +146,21 @@ frmimprisonanza::frmimprisonanza(State &state) : st(state) {
 }
 
 void frmimprisonanza::cmdcalcola_Click() {
-    st.r = parseLeadingNumber(txtR->text());
-    st.l = parseLeadingNumber(txtL->text());
-    st.c = parseLeadingNumber(txtC->text());
-    const ResonantCircuit k = resonantCircuit(st.r, st.l, st.c);
+    const ResonantCircuit k = resonantCircuit(
+        parseLeadingNumber(txtR->text()), parseLeadingNumber(txtL->text()), parseLeadingNumber(txtC->text()));
     if (!accepted(k, txtC, txtR)) return;
-    st.frequenza = k.megahertz;
-    st.reattanza = k.reactance;
-    st.qserie = k.seriesQ;
-    st.lbserie = roundThroughText(k.seriesBandwidth, 3);
-    st.zserie = k.seriesImpedance;
-    st.zparallelo = roundThroughText(k.parallelImpedance, 1);
     lblfrequenza->setText(frequencyPhrase + formatFixed(k.megahertz, 3) + QStringLiteral(" MHz"));
-    lblzserie->setText(seriesImpedancePhrase + plainText(st.zserie) + ohm);
-    lblzparallelo->setText(parallelImpedancePhrase + plainText(st.zparallelo) + ohm);
+    lblzserie->setText(seriesImpedancePhrase + plainText(k.seriesImpedance) + ohm);
+    lblzparallelo->setText(parallelImpedancePhrase + plainText(roundThroughText(k.parallelImpedance, 1)) +
+                           ohm);
     lblqserie->setText(seriesQPhrase + formatFixed(k.seriesQ, 1));
-    lbllbserie->setText(seriesBandPhrase + plainText(st.lbserie) + kilohertz);
+    lbllbserie->setText(seriesBandPhrase + plainText(roundThroughText(k.seriesBandwidth, 3)) + kilohertz);
 }
 
 // ---------------------------------------------------------------------------
 // Q factor and bandwidth
 
-frmfattoreQ::frmfattoreQ(State &state) : st(state) {
+frmfattoreQ::frmfattoreQ(State &) {
     design(QStringLiteral("CALCOLO DEL  FATTORE DI MERITO E DELLA LARGHEZZA DI BANDA"), 10650, 9585,
            Border::Sizable);
 
@@ -205,8 +168,7 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
         this, QStringLiteral("Label9"),
         QStringLiteral("SI DETERMINA IL FATTORE DI MERITO E LA LARGHEZZA DI BANDA  A 3 dB  IN UN CIRCUITO  "
                        "R-L-C  IN RISONANZA, SUPPONENDO CHE I COMPONENTI SIANO PRIVI DI PERDITE"),
-        {240, 120, 10170, 735}, {.family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::navy})
-        ->setWordWrap(true);
+        {240, 120, 10170, 735}, Looks::navyTitle);
     const Inputs in = makeInputs(this, 5520, 3000, QStringLiteral("0.2"));
     txtC = in.c;
     txtR = in.r;
@@ -238,30 +200,20 @@ frmfattoreQ::frmfattoreQ(State &state) : st(state) {
     lblqparallelo = resultLabel("lblqparallelo", {4560, 1680, 5175, 435});
     lbllbparallelo = resultLabel("lbllbparallelo", {4560, 2280, 5175, 435});
 
-    onChange(this, txtC, [this] { txtC_Change(); });
-    onChange(this, txtL, [this] { txtl_Change(); });
-    onChange(this, txtR, [this] { txtr_Change(); });
+    onChange(this, {txtC, txtL, txtR}, [this] { Frame1->hide(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmfattoreQ::cmdcalcola_Click() {
-    st.r = parseLeadingNumber(txtR->text());
-    st.l = parseLeadingNumber(txtL->text());
-    st.c = parseLeadingNumber(txtC->text());
-    const ResonantCircuit k = resonantCircuit(st.r, st.l, st.c);
+    const double r = parseLeadingNumber(txtR->text());
+    const ResonantCircuit k =
+        resonantCircuit(r, parseLeadingNumber(txtL->text()), parseLeadingNumber(txtC->text()));
     if (!accepted(k, txtC, txtR)) return;
-    const ParallelQuality p = parallelQuality(st.r, k);
-    st.frequenza = k.megahertz;
-    st.reattanza = k.reactance;
-    st.qserie = k.seriesQ;
-    st.lbserie = k.seriesBandwidth;
-    st.zserie = k.seriesImpedance;
-    st.zparallelo = roundThroughDefault(k.parallelImpedance);
-    st.qparallelo = p.q;
-    st.lbparallelo = p.bandwidth;
+    const ParallelQuality p = parallelQuality(r, k);
     lblfrequenza->setText(frequencyPhrase + formatFixed(k.megahertz, 3) + QStringLiteral(" MHz"));
     lblzserie->setText(seriesImpedancePhrase + formatFixedDefault(k.seriesImpedance) + ohm);
-    lblzparallelo->setText(parallelImpedancePhrase + plainText(st.zparallelo) + ohm);
+    lblzparallelo->setText(parallelImpedancePhrase + plainText(roundThroughDefault(k.parallelImpedance)) +
+                           ohm);
     lblqserie->setText(seriesQPhrase + formatFixedDefault(k.seriesQ));
     lbllbserie->setText(seriesBandPhrase + formatFixedDefault(k.seriesBandwidth) + kilohertz);
     lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixedDefault(p.q));

@@ -3,74 +3,29 @@
 // quality factor and 3 dB bandwidth. Two windows show them: one the
 // impedances, the other also the Q and bandwidth of the parallel circuit.
 #include "common/forms.h"
-#include "filters/lcverdict.h"
 
 class QLabel;
 class QLineEdit;
 class QWidget;
 
-// Loss resistance below which the windows refuse to compute.
-inline constexpr double MinimumLossOhms = 0.05;
-
-struct ResonantCircuit {
-    Verdict verdict = Verdict::Computed;
-    double megahertz = 0;
-    double reactance = 0;         // XL at resonance, ohms
-    double seriesQ = 0;           // XL / R
-    double seriesBandwidth = 0;   // kHz
-    double seriesImpedance = 0;   // R itself
-    double parallelImpedance = 0; // ohms
-};
-
-// R in ohms, L in microhenries, C in picofarads. Any of them 0 is missing
-// data; a negative one ends silently, however many are negative; R below
-// MinimumLossOhms is too small.
-ResonantCircuit resonantCircuit(double ohms, double microhenries, double picofarads);
-
-// Q and bandwidth with the resistance taken across the tank.
-struct ParallelQuality {
-    double q = 0;
-    double bandwidth = 0; // kHz
-};
-ParallelQuality parallelQuality(double ohms, const ResonantCircuit &circuit);
-
-// The state both windows keep: the inputs and the last results.
-struct ResonantQState {
-    double r = 0, l = 0, c = 0;
-    double frequenza = 0; // MHz
-    double reattanza = 0;
-    double qserie = 0;
-    double lbserie = 0; // kHz
-    double zserie = 0, zparallelo = 0;
-};
-
 class frmimprisonanza : public Form {
   public:
-    using State = ResonantQState;
-    explicit frmimprisonanza(State &state);
+    explicit frmimprisonanza(State &);
 
     void cmdcalcola_Click();
 
   private:
-    State &st;
     QLineEdit *txtC, *txtR, *txtL;
     QLabel *lblfrequenza, *lblzserie, *lblqserie, *lbllbserie, *lblzparallelo;
 };
 
 class frmfattoreQ : public Form {
   public:
-    struct State : ResonantQState {
-        double qparallelo = 0, lbparallelo = 0;
-    };
-    explicit frmfattoreQ(State &state);
+    explicit frmfattoreQ(State &);
 
     void cmdcalcola_Click();
-    void txtC_Change() { Frame1->hide(); }
-    void txtl_Change() { Frame1->hide(); }
-    void txtr_Change() { Frame1->hide(); }
 
   private:
-    State &st;
     QLineEdit *txtC, *txtR, *txtL;
     QWidget *Frame1;
     QLabel *lblfrequenza, *lblzserie, *lblqserie, *lbllbserie, *lblzparallelo, *lblqparallelo,

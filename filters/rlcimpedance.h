@@ -2,27 +2,9 @@
 // Reactances, series and parallel impedance and the phase of one R, L and C
 // at one frequency, with the reactances rounded as shown before use.
 #include "common/forms.h"
-#include "common/calc/verdict.h"
 
 class QLabel;
 class QLineEdit;
-
-enum class VoltagePhase { Leading, Resonance, Lagging };
-
-// The reactances in ohms as computed (the window shows them to two decimals);
-// the net reactance and both impedances follow from the reactances as shown,
-// the parallel one as shown, without its sign; the phase in degrees, rounded
-// to two decimals and held in single precision.
-struct RlcImpedance {
-    Verdict check = Verdict::Computed;
-    double inductiveReactance = 0, capacitiveReactance = 0, reactance = 0;
-    double series = 0, parallel = 0;
-    float degrees = 0;
-    VoltagePhase phase = VoltagePhase::Resonance;
-};
-
-// Ohms, microhenry, picofarad and MHz.
-RlcImpedance rlcImpedance(double ohms, double microhenries, double picofarads, double megahertz);
 
 class frmCircuitiRLC : public Form {
   public:

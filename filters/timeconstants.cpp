@@ -1,10 +1,11 @@
 #include "filters/timeconstants.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
 #include "common/schematic.h"
+#include "filters/calc/timeconstants.h"
 #include "filters/filters.h"
 
 #include <QLabel>
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-const QColor plateBlack(0, 0, 0);
-
 // The series circuit of both windows: a red plus at the supply terminal, a
 // zig-zag resistor, then the capacitor's two thick plates or the three loops
 // of a coil, and the wire down to ground. `at` is the centre of the plus sign.
@@ -30,7 +29,7 @@ void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
             drawing->ellipse(elementX - 150, y0 + 800 + i * 300, 300, 300);
     } else {
         drawing->line(elementX, y0 + 800, elementX, y0 + 1190).line(elementX, y0 + 1310, elementX, y0 + 1700);
-        drawing->pen(plateBlack, 4)
+        drawing->pen(Colours::black, 4)
             .line(elementX - 240, y0 + 1190, elementX + 240, y0 + 1190)
             .line(elementX - 240, y0 + 1310, elementX + 240, y0 + 1310);
     }
@@ -49,23 +48,6 @@ Tw elementLabelAt(QPoint at, int windowWidth) {
     return {left, at.y() + 1130, std::min(2400, windowWidth - left - 60), 255};
 }
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Arithmetic
-
-TimeConstantResult rcTimeConstant(TimeConstantSought sought, double a, double b) {
-    const Verdict check = checkPositive({a, b}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    if (sought == TimeConstantSought::Time) return {Verdict::Computed, checked::finite(a * b), 4};
-    return {Verdict::Computed, checked::div(a, b), 4};
-}
-
-TimeConstantResult rlTimeConstant(TimeConstantSought sought, double a, double b) {
-    const Verdict check = checkPositive({a, b}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    if (sought == TimeConstantSought::Element) return {Verdict::Computed, checked::finite(a * b), 6};
-    return {Verdict::Computed, checked::div(b, a), 4};
-}
 
 // ---------------------------------------------------------------------------
 // The twin solver windows
@@ -126,7 +108,7 @@ const TimeConstantTexts rlTexts{
     &rlTimeConstant};
 } // namespace
 
-TimeConstantWindow::TimeConstantWindow(State &state, const TimeConstantTexts &texts) : st(state), tx(texts) {
+TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts &texts) : tx(texts) {
     design(tx.caption, tx.width, tx.height);
 
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("dati conosciuti"),
@@ -182,12 +164,12 @@ void TimeConstantWindow::Option1_Click(int index) {
 }
 
 void TimeConstantWindow::cmdcalcola_Click() {
-    st.a = parseLeadingNumber(txtinput1->text());
-    st.b = parseLeadingNumber(txtinput2->text());
+    const double a = parseLeadingNumber(txtinput1->text());
+    const double b = parseLeadingNumber(txtinput2->text());
     const int option = Option1.chosen();
     if (option < 0) return; // no known pair chosen yet, no prompts shown
     const auto sought = static_cast<TimeConstantSought>(option);
-    const TimeConstantResult r = tx.solve(sought, st.a, st.b);
+    const TimeConstantResult r = tx.solve(sought, a, b);
     if (r.verdict == Verdict::MissingData) {
         refuse(txtinput1, MissingData);
         return;
@@ -202,37 +184,28 @@ void TimeConstantWindow::cmdcalcola_Click() {
     // The drawing shows the entered values, and the result on the element it belongs to.
     switch (sought) {
     case TimeConstantSought::Time:
-        lblr->setText(typed(st.a));
-        lblElement->setText(typed(st.b));
+        lblr->setText(typed(a));
+        lblElement->setText(typed(b));
         break;
     case TimeConstantSought::Element:
-        lblr->setText(typed(st.b));
+        lblr->setText(typed(b));
         lblElement->setText(shown);
         break;
     case TimeConstantSought::Resistance:
         lblr->setText(shown);
-        lblElement->setText(typed(st.b));
+        lblElement->setText(typed(b));
         break;
     }
 }
 
-frmcostantetemporc::frmcostantetemporc(State &state) : TimeConstantWindow(state, rcTexts) {}
+frmcostantetemporc::frmcostantetemporc(State &) : TimeConstantWindow(rcTexts) {}
 
-frmcostantetemporl::frmcostantetemporl(State &state) : TimeConstantWindow(state, rlTexts) {}
+frmcostantetemporl::frmcostantetemporl(State &) : TimeConstantWindow(rlTexts) {}
 
 // ---------------------------------------------------------------------------
 // Charging voltage
 
-ChargingVoltage chargingVoltage(double c, double r, double t, double e) {
-    const Verdict check = checkPositive({r, c, t, e}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    ChargingVoltage v;
-    v.exponent = checked::div(-t, checked::finite(r * c));
-    v.volts = checked::finite(e * (1 - checked::pow(2.71, v.exponent)));
-    return v;
-}
-
-frmesempiocostempo::frmesempiocostempo(State &state) : st(state) {
+frmesempiocostempo::frmesempiocostempo(State &) {
     design(QStringLiteral("TENSIONE AI CAPI DI UN CONDENSATORE ISTANTE PER ISTANTE"), 8730, 6240);
 
     makeLabel(
@@ -278,23 +251,21 @@ frmesempiocostempo::frmesempiocostempo(State &state) : st(state) {
 }
 
 void frmesempiocostempo::cmdcalcola_Click() {
-    st.c = parseLeadingNumber(txtcapacita->text());
-    st.r = parseLeadingNumber(txtohm->text());
-    st.t = parseLeadingNumber(txtsecondi->text());
-    st.e = parseLeadingNumber(txttensalim->text());
-    const ChargingVoltage v = chargingVoltage(st.c, st.r, st.t, st.e);
+    const double c = parseLeadingNumber(txtcapacita->text());
+    const double r = parseLeadingNumber(txtohm->text());
+    const double t = parseLeadingNumber(txtsecondi->text());
+    const double e = parseLeadingNumber(txttensalim->text());
+    const ChargingVoltage v = chargingVoltage(c, r, t, e);
     if (v.verdict == Verdict::MissingData) {
         refuse(txtcapacita, MissingData);
         return;
     }
     if (v.verdict != Verdict::Computed) return;
-    st.esponente = v.exponent;
-    st.tensione = v.volts;
     lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + formatFixed(v.volts, 4) +
                        QStringLiteral("  VOLT"));
-    lblr->setText(checked::shownPositive(plainText(st.r)));
-    lblc->setText(checked::shownPositive(plainText(st.c)));
-    lblalim->setText(plainText(st.e));
+    lblr->setText(checked::shownPositive(plainText(r)));
+    lblc->setText(checked::shownPositive(plainText(c)));
+    lblalim->setText(plainText(e));
 }
 
 void registerTimeConstantWindows(FormRegistry &registry) {

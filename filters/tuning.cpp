@@ -2,11 +2,12 @@
 
 #include "coils/calc/lctuning.h"
 #include "coils/lctuningtexts.h"
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
+#include "filters/calc/tuning.h"
 #include "filters/filters.h"
 
 namespace {
@@ -14,23 +15,7 @@ namespace {
 const TuningCase caseOfOption[3] = {TuningCase::Frequency, TuningCase::Capacitance, TuningCase::Inductance};
 } // namespace
 
-TuningResult solveTuning(TuningCase which, double a, float b) {
-    const Verdict check = checkPositive({a, b}, Verdict::Silent);
-    if (check != Verdict::Computed) return {check};
-    switch (which) {
-    case TuningCase::Frequency:
-        return {Verdict::Computed, lcTuning(TuningMode::Frequency, a, b)};
-    case TuningCase::Capacitance:
-        return {Verdict::Computed, lcTuning(TuningMode::Capacitance, a, b)};
-    case TuningCase::Inductance:
-        return {Verdict::Computed, lcTuning(TuningMode::Inductance, a, b)};
-    case TuningCase::None:
-        break;
-    }
-    return {Verdict::Computed, 0};
-}
-
-frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
+frmvalinduttanza::frmvalinduttanza(State &) {
     design(QStringLiteral("Calcolo dei parametri di un circuito con  Induttanza e Capacit\u00e0"), 8055,
            5385);
 
@@ -43,22 +28,21 @@ frmvalinduttanza::frmvalinduttanza(State &state) : st(state) {
 
     // Prompt, field and unit as narrow as their words, so that the middle
     // column holds a result of a quarter of a farad in picofarad with its decimals.
-    const int rowTop[3] = {480, 1080, 1680};
-    for (int i = 0; i < 3; ++i) {
-        lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(),
-                                {3660, rowTop[i] + 60, 1260, 255}, bold);
-        if (i == 0)
-            txtinput1 =
-                makeField(this, QStringLiteral("txtinput1"), {4980, rowTop[i], 1980, 375}, Looks::field);
-        if (i == 1)
-            txtinput2 =
-                makeField(this, QStringLiteral("txtinput2"), {4980, rowTop[i], 1980, 375}, Looks::field);
-    }
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, rowTop[2] + 30, 1980, 315},
+    // The prompts are written when a pair is chosen; the third row shows the result.
+    const RowLayout rows{3660, 1260, 4980, 1980, 480, 600, 255, 375, 60, bold, Looks::field};
+    const InputRow inputs[] = {{"txtinput1", "lblinput_0", ""}, {"txtinput2", "lblinput_1", ""}};
+    const auto fields = makeInputRows(this, inputs, rows);
+    txtinput1 = fields[0];
+    txtinput2 = fields[1];
+    const int resultTop = rows.top + 2 * rows.pitch;
+    makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3660, resultTop + 60, 1260, 255}, bold);
+    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, resultTop + 30, 1980, 315},
                             Looks::result);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        lblinput[i] = findChild<QLabel *>(QStringLiteral("lblinput_%1").arg(i));
         lblumisura[i] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(i), QString(),
-                                  {7020, rowTop[i] + 60, 915, 255}, bold);
+                                  {7020, rows.top + i * rows.pitch + 60, 915, 255}, bold);
+    }
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2880, 3735, 495}, bold);
@@ -91,9 +75,8 @@ void frmvalinduttanza::Option1_Click(int index) {
 }
 
 void frmvalinduttanza::cmdcalcola_Click() {
-    st.input1 = parseLeadingNumber(txtinput1->text());
-    st.input2 = checked::single(parseLeadingNumber(txtinput2->text()));
-    const TuningResult r = solveTuning(shown, st.input1, st.input2);
+    const TuningResult r = solveTuning(shown, parseLeadingNumber(txtinput1->text()),
+                                       checked::single(parseLeadingNumber(txtinput2->text())));
     if (r.verdict == Verdict::MissingData) {
         refuse(txtinput1, MissingData);
         return;

@@ -1,42 +1,15 @@
 #include "filters/variablecapacitor.h"
 
-#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "common/calc/numbers.h"
-#include "common/calc/resonance.h"
+#include "filters/calc/variablecapacitor.h"
 #include "filters/filters.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-TuningRange refused(Verdict verdict) {
-    TuningRange r;
-    r.verdict = verdict;
-    return r;
-}
-} // namespace
-
-TuningRange tuningRange(double fmin, double fmax, double l) {
-    const Verdict check = checkPositive({fmin, fmax, l}, Verdict::Silent);
-    if (check != Verdict::Computed) return refused(check);
-    // Otherwise the "minimum" would come out above the "maximum".
-    if (fmin > fmax) return refused(Verdict::Inverted);
-
-    TuningRange r;
-    r.maximum = resonantPartner(fmin, l, 25300);
-    r.minimum = resonantPartner(fmax, l, 25300);
-    const double cminShown = roundThroughText(r.minimum, 1);
-    if (cminShown == 0) return refused(Verdict::TooSmall);
-    r.ratio = roundThroughText(checked::finite(roundThroughText(r.maximum, 1) / cminShown), 1);
-    return r;
-}
-
-const QString frmtuningrange::invertedMessage = QStringLiteral("FREQUENZE INVERTITE");
-const QString frmtuningrange::nilMinimumMessage = QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA");
-
-frmtuningrange::frmtuningrange(State &state) : st(state) {
+frmtuningrange::frmtuningrange(State &) {
     design(QStringLiteral("RAPPORTO DI SINTONIZZAZIONE"), 8415, 5610, Border::Sizable);
 
     makeLabel(
@@ -68,9 +41,7 @@ frmtuningrange::frmtuningrange(State &state) : st(state) {
     lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 4140, 7935, 495}, Looks::result);
     lbltr = makeLabel(this, QStringLiteral("lbltr"), QString(), {240, 4800, 7935, 375}, Looks::result);
 
-    onChange(this, txtfmin, [this] { txtfmin_Change(); });
-    onChange(this, txtfmax, [this] { txtfmax_Change(); });
-    onChange(this, txtl, [this] { txtl_Change(); });
+    onChange(this, {txtfmin, txtfmax, txtl}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -80,10 +51,8 @@ void frmtuningrange::clearResults() {
 }
 
 void frmtuningrange::cmdcalcola_Click() {
-    st.fmin = parseLeadingNumber(txtfmin->text());
-    st.fmax = parseLeadingNumber(txtfmax->text());
-    st.l = parseLeadingNumber(txtl->text());
-    const TuningRange r = tuningRange(st.fmin, st.fmax, st.l);
+    const TuningRange r = tuningRange(parseLeadingNumber(txtfmin->text()),
+                                      parseLeadingNumber(txtfmax->text()), parseLeadingNumber(txtl->text()));
     switch (r.verdict) {
     case Verdict::Computed:
         break;
@@ -91,19 +60,16 @@ void frmtuningrange::cmdcalcola_Click() {
         refuse(txtfmin, MissingData);
         return;
     case Verdict::Inverted:
-        refuse(txtfmin, invertedMessage);
+        refuse(txtfmin, QStringLiteral("FREQUENZE INVERTITE"));
         return;
     case Verdict::TooSmall:
-        refuse(txtfmax, nilMinimumMessage);
+        refuse(txtfmax, QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA"));
         return;
     default:
         return;
     }
     lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + formatSize(r.minimum, 1) +
                     QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + formatSize(r.maximum, 1));
-    st.cmax = r.maximum;
-    st.cmin = r.minimum;
-    st.tr = r.ratio;
     lbltr->setText(QStringLiteral(" il TUNING RANGE è ") + plainText(r.ratio));
 }
 

@@ -2,45 +2,21 @@
 // The capacitance range a variable capacitor needs to tune an LC circuit
 // over a frequency band.
 #include "common/forms.h"
-#include "filters/capacitorshared.h"
 
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 
-struct TuningRange {
-    Verdict verdict = Verdict::Computed;
-    double maximum = 0, minimum = 0; // pF, shown with one decimal
-    double ratio = 0;                // maximum over minimum as shown, rounded to one decimal
-};
-
-// Frequencies in MHz, inductance in microhenry, C = 25300 / (L f^2) in pF.
-// Any of the three inputs 0 is missing data; a negative one ends silently,
-// however many are negative. A lowest frequency above the highest is refused,
-// and so is a minimum capacitance that shows as 0,0.
-TuningRange tuningRange(double fminMHz, double fmaxMHz, double microhenries);
-
 class frmtuningrange : public Form {
   public:
-    struct State {
-        double fmin = 0, fmax = 0, l = 0;
-        double cmax = 0, cmin = 0;
-        double tr = 0;
-    };
-    explicit frmtuningrange(State &state);
+    explicit frmtuningrange(State &);
 
     void cmdcalcola_Click();
-    void txtfmin_Change() { clearResults(); }
-    void txtfmax_Change() { clearResults(); }
-    void txtl_Change() { clearResults(); }
-
-    static const QString invertedMessage, nilMinimumMessage;
 
   private:
     void clearResults();
 
-    State &st;
     QLineEdit *txtfmin, *txtfmax, *txtl;
     QLabel *lblout, *lbltr;
 };

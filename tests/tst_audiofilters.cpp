@@ -1,6 +1,6 @@
 // RC audio filters: the capacitor table, the resistor, the silent clamping
 // of the frequency written back into the field, and the clearing on edit.
-#include "filters/audiofilters.h"
+#include "filters/calc/audiofilters.h"
 #include "testkit.h"
 
 #include <QtTest>

@@ -3,9 +3,9 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "filters/capacitorenergy.h"
-#include "filters/capacitorlive.h"
-#include "filters/variablecapacitor.h"
+#include "filters/calc/capacitorenergy.h"
+#include "filters/calc/capacitorlive.h"
+#include "filters/calc/variablecapacitor.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -69,7 +69,7 @@ class TestCapacitorLive : public QObject {
 
     void tuningWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmtuningrange>("frmtuningrange");
+        auto *w = openForm<Form>("frmtuningrange");
         QCOMPARE(w->focusWidget(), field(w, "txtfmin"));
         type(w, "txtfmin", "3.5");
         type(w, "txtfmax", "4");
@@ -90,58 +90,22 @@ class TestCapacitorLive : public QObject {
         }
     }
 
+    // A refusal writes no result; the message puts the cursor in the field to mend.
     void tuningWindowRefuses_data() {
-        QTest::addColumn<QString>("fmin");
-        QTest::addColumn<QString>("fmax");
-        QTest::addColumn<QString>("l");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("empty inductance") << "3.5"
-                                          << "4"
-                                          << ""
-                                          << "MANCANO DATI"
-                                          << "txtfmin";
-        QTest::newRow("swapped frequencies") << "4"
-                                             << "3.5"
-                                             << "10" << frmtuningrange::invertedMessage << "txtfmin";
-        QTest::newRow("minimum shows as zero") << "100"
-                                               << "250"
-                                               << "10" << frmtuningrange::nilMinimumMessage << "txtfmax";
-        QTest::newRow("negative product") << "3.5"
-                                          << "-4"
-                                          << "10"
-                                          << ""
-                                          << "";
-        QTest::newRow("two negatives") << "-0.5"
-                                       << "5"
-                                       << "-2"
-                                       << ""
-                                       << "";
+        const char *empty = "lblout=|lbltr=";
+        refusalRows({
+            {"frmtuningrange", "txtfmin=3.5;txtfmax=4;txtl=;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtfmin", empty},
+            {"frmtuningrange", "txtfmin=4;txtfmax=3.5;txtl=10;cmdcalcola", "FREQUENZE INVERTITE",
+             "MESSAGGIO DI ERRORE", "txtfmin", empty},
+            {"frmtuningrange", "txtfmin=100;txtfmax=250;txtl=10;cmdcalcola",
+             "CAPACITA' MINIMA TROPPO PICCOLA", "MESSAGGIO DI ERRORE", "txtfmax", empty},
+            // A negative value, or two, stop without a word.
+            {"frmtuningrange", "txtfmin=3.5;txtfmax=-4;txtl=10;cmdcalcola", "", "", "", empty},
+            {"frmtuningrange", "txtfmin=-0.5;txtfmax=5;txtl=-2;cmdcalcola", "", "", "", empty},
+        });
     }
-    void tuningWindowRefuses() {
-        QFETCH(QString, fmin);
-        QFETCH(QString, fmax);
-        QFETCH(QString, l);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        auto *w = openForm<frmtuningrange>("frmtuningrange");
-        type(w, "txtfmin", fmin);
-        type(w, "txtfmax", fmax);
-        type(w, "txtl", l);
-        field(w, "txtl")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblout"), QString());
-        QCOMPARE(labelText(w, "lbltr"), QString());
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-            return;
-        }
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, cursor));
-    }
+    void tuningWindowRefuses() { checkRefusal(); }
 
     // --- live windows ---
 
@@ -169,7 +133,7 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, capacitance);
         QFETCH(QString, inductance);
         AlertRecorder alerts;
-        auto *w = openForm<frmdimcirclc>("frmdimcirclc");
+        auto *w = openForm<Form>("frmdimcirclc");
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));
         type(w, "txtfrequenza", "21");
         type(w, "txtfrequenza", typed);
@@ -201,7 +165,7 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, line);
         QFETCH(QString, alert);
         AlertRecorder alerts;
-        auto *w = openForm<frmtensmincond>("frmtensmincond");
+        auto *w = openForm<Form>("frmtensmincond");
         type(w, "txtpotenza", "50");
         type(w, "txtpotenza", typed);
         QCOMPARE(labelText(w, "lbltensione"), line);
@@ -291,7 +255,7 @@ class TestCapacitorLive : public QObject {
         QFETCH(QString, microfarads);
         QFETCH(QString, joules);
         QFETCH(QString, warning);
-        auto *w = openForm<frmenergiapotenziale>("frmenergiapotenziale");
+        auto *w = openForm<Form>("frmenergiapotenziale");
         type(w, "txttensione", volts);
         type(w, "txtcapacità", microfarads);
         click(w, "cmdcalcola");
@@ -302,7 +266,7 @@ class TestCapacitorLive : public QObject {
 
     void energyWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmenergiapotenziale>("frmenergiapotenziale");
+        auto *w = openForm<Form>("frmenergiapotenziale");
         QCOMPARE(w->focusWidget(), field(w, "txttensione"));
         QVERIFY(!control<QLabel>(w, "lblavviso")->isVisible());
         type(w, "txttensione", "400");

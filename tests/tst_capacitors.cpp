@@ -3,9 +3,11 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
+#include "filters/calc/capacitorcombination.h"
+#include "filters/calc/platecapacitor.h"
+#include "filters/calc/reservoir.h"
 #include "filters/capacitorcombination.h"
 #include "filters/platecapacitor.h"
-#include "filters/reservoir.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -80,7 +82,7 @@ class TestCapacitors : public QObject {
         QFETCH(QString, series);
         QFETCH(QString, parallel);
         AlertRecorder alerts;
-        auto *w = openForm<frmcondensatori>("frmcondensatori");
+        auto *w = openForm<Form>("frmcondensatori");
         type(w, "txtc1", c1);
         type(w, "txtc2", c2);
         click(w, "cmdcalcola");
@@ -111,7 +113,7 @@ class TestCapacitors : public QObject {
         QFETCH(QString, c1);
         QFETCH(QString, c2);
         QFETCH(QString, result);
-        auto *w = openForm<frmriduzcondensatori>("frmriduzcondensatori");
+        auto *w = openForm<Form>("frmriduzcondensatori");
         type(w, "txtc1", c1);
         type(w, "txtc2", c2);
         click(w, "cmdcalcola");
@@ -133,76 +135,34 @@ class TestCapacitors : public QObject {
         QCOMPARE(seriesReduction(470, 0).verdict, Verdict::MissingData);
     }
 
+    // A refusal after a computation keeps its result and puts the cursor in the first field.
     void combinationRefusals_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("c1");
-        QTest::addColumn<QString>("c2");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("combination, empty") << "frmcondensatori"
-                                            << "100"
-                                            << ""
-                                            << "MANCANO DATI"
-                                            << "MESSAGGIO DI ERRORE";
-        QTest::newRow("combination, negative") << "frmcondensatori"
-                                               << "-100"
-                                               << "50"
-                                               << "MANCANO DATI"
-                                               << "MESSAGGIO DI ERRORE";
-        QTest::newRow("reduction, negative") << "frmriduzcondensatori"
-                                             << "100"
-                                             << "-50"
-                                             << "MANCANO DATI"
-                                             << "MESSAGGIO DI ERRORE";
-        // Two negatives no longer make a positive product.
-        QTest::newRow("combination, two negatives") << "frmcondensatori"
-                                                    << "-2000"
-                                                    << "-2000"
-                                                    << "MANCANO DATI"
-                                                    << "MESSAGGIO DI ERRORE";
-        QTest::newRow("reduction, two negatives") << "frmriduzcondensatori"
-                                                  << "-50"
-                                                  << "-100"
-                                                  << "MANCANO DATI"
-                                                  << "MESSAGGIO DI ERRORE";
-        QTest::newRow("reduction, equal") << "frmriduzcondensatori"
-                                          << "100"
-                                          << "100"
-                                          << "IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"
-                                          << "STAI ATTENTO";
-        QTest::newRow("reduction, wanted above") << "frmriduzcondensatori"
-                                                 << "50"
-                                                 << "100"
-                                                 << "IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE"
-                                                 << "STAI ATTENTO";
+        const char *series = "lblserie=TOTALE SERIE =  120,0  picoF";
+        const char *reduction = "lblriduzione=CAPACITA' DA APPLICARE IN SERIE =  600,0  picoF";
+        const char *wrongOrder = "IL PRIMO COND.RE HA SEMPRE LA CAPACITA' MAGGIORE";
+        refusalRows({
+            {"frmcondensatori", "txtc1=300;txtc2=200;cmdcalcola;txtc1=100;txtc2=;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtc1", series},
+            {"frmcondensatori", "txtc1=300;txtc2=200;cmdcalcola;txtc1=-100;txtc2=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtc1", series},
+            {"frmriduzcondensatori", "txtc1=300;txtc2=200;cmdcalcola;txtc1=100;txtc2=-50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtc1", reduction},
+            // Two negatives do not make a positive product.
+            {"frmcondensatori", "txtc1=300;txtc2=200;cmdcalcola;txtc1=-2000;txtc2=-2000;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtc1", series},
+            {"frmriduzcondensatori", "txtc1=300;txtc2=200;cmdcalcola;txtc1=-50;txtc2=-100;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtc1", reduction},
+            {"frmriduzcondensatori", "txtc1=300;txtc2=200;cmdcalcola;txtc1=100;txtc2=100;cmdcalcola",
+             wrongOrder, "STAI ATTENTO", "txtc1", reduction},
+            {"frmriduzcondensatori", "txtc1=300;txtc2=200;cmdcalcola;txtc1=50;txtc2=100;cmdcalcola",
+             wrongOrder, "STAI ATTENTO", "txtc1", reduction},
+        });
     }
-    void combinationRefusals() {
-        QFETCH(QString, window);
-        QFETCH(QString, c1);
-        QFETCH(QString, c2);
-        QFETCH(QString, text);
-        QFETCH(QString, title);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>(window);
-        const QString result = window == "frmcondensatori" ? "lblserie" : "lblriduzione";
-        type(w, "txtc1", "300");
-        type(w, "txtc2", "200");
-        click(w, "cmdcalcola");
-        const QString before = labelText(w, result);
-        type(w, "txtc1", c1);
-        type(w, "txtc2", c2);
-        field(w, "txtc2")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, text);
-        QCOMPARE(alerts.last().title, title);
-        QCOMPARE(w->focusWidget(), field(w, "txtc1"));
-        QCOMPARE(labelText(w, result), before);
-    }
+    void combinationRefusals() { checkRefusal(); }
 
     void followsEnglishLocale() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        auto *w = openForm<frmcondensatori>("frmcondensatori");
+        auto *w = openForm<Form>("frmcondensatori");
         type(w, "txtc1", "500");
         type(w, "txtc2", "500");
         click(w, "cmdcalcola");
@@ -362,7 +322,7 @@ class TestCapacitors : public QObject {
 
     void reservoirWindow() {
         AlertRecorder alerts;
-        auto *w = openForm<frmripple>("frmripple");
+        auto *w = openForm<Form>("frmripple");
         QCOMPARE(w->focusWidget(), field(w, "txtpercentuale"));
         QCOMPARE(field(w, "txtpercentuale")->text(), QString("2"));
         QCOMPARE(field(w, "txtvolt")->text(), QString("18"));
@@ -422,7 +382,7 @@ class TestCapacitors : public QObject {
         QFETCH(QString, volts);
         QFETCH(QString, microfarads);
         AlertRecorder alerts;
-        auto *w = openForm<frmripple>("frmripple");
+        auto *w = openForm<Form>("frmripple");
         type(w, "txtpercentuale", inputs[0]);
         type(w, "txtvolt", inputs[1]);
         type(w, "txtcorrente", inputs[2]);

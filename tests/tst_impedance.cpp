@@ -1,9 +1,9 @@
 // Impedance of two- and three-element R, L and C circuits: the captions the
 // windows show for worked examples, their refusals, clearing and companions.
 #include "common/calc/faults.h"
-#include "filters/impedance2.h"
-#include "filters/impedance3.h"
-#include "filters/rlcimpedance.h"
+#include "filters/calc/impedance2.h"
+#include "filters/calc/impedance3.h"
+#include "filters/calc/rlcimpedance.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -107,7 +107,7 @@ class TestImpedance : public QObject {
         QFETCH(QList<double>, values);
         QFETCH(QStringList, captions);
         const PairImpedance r = compute(a, b, f);
-        QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         const double got[] = {r.series,
                               r.parallel,
                               r.seriesAngle,
@@ -125,24 +125,24 @@ class TestImpedance : public QObject {
     void twoElementRefusals() {
         for (Compute compute :
              {resistanceCapacitance, resistanceInductance, capacitanceInductance, twoInductances}) {
-            QCOMPARE(compute(0, 10, 7).check, Verdict::MissingData);
-            QCOMPARE(compute(10, 10, 0).check, Verdict::MissingData);
-            QCOMPARE(compute(-10, 10, 7).check, Verdict::Silent);
-            QCOMPARE(compute(-10, -10, -7).check, Verdict::Silent);
+            QCOMPARE(compute(0, 10, 7).verdict, Verdict::MissingData);
+            QCOMPARE(compute(10, 10, 0).verdict, Verdict::MissingData);
+            QCOMPARE(compute(-10, 10, 7).verdict, Verdict::Silent);
+            QCOMPARE(compute(-10, -10, -7).verdict, Verdict::Silent);
             // Two negatives stop as one does, wherever they stand.
-            QCOMPARE(compute(-10, -10, 7).check, Verdict::Silent);
-            QCOMPARE(compute(10, -10, -7).check, Verdict::Silent);
-            QCOMPARE(compute(-10, 10, -7).check, Verdict::Silent);
+            QCOMPARE(compute(-10, -10, 7).verdict, Verdict::Silent);
+            QCOMPARE(compute(10, -10, -7).verdict, Verdict::Silent);
+            QCOMPARE(compute(-10, 10, -7).verdict, Verdict::Silent);
             // Zero stays missing data beside a negative.
-            QCOMPARE(compute(-10, 0, 7).check, Verdict::MissingData);
+            QCOMPARE(compute(-10, 0, 7).verdict, Verdict::MissingData);
         }
         // A negative L with a negative frequency stops before the resonance,
         // where L x C would be negative.
-        QCOMPARE(capacitanceInductance(100, -10, -7).check, Verdict::Silent);
+        QCOMPARE(capacitanceInductance(100, -10, -7).verdict, Verdict::Silent);
         // Exactly at resonance (XL = XC to the last bit): no parallel impedance.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceInductance(25330.30158016033, 1, 1));
         // L1 = -L2 with a negative frequency stops before the parallel inductance.
-        QCOMPARE(twoInductances(100, -100, -7).check, Verdict::Silent);
+        QCOMPARE(twoInductances(100, -100, -7).verdict, Verdict::Silent);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, resistanceCapacitance(1e300, 1, 1e-300));
     }
 
@@ -293,7 +293,7 @@ class TestImpedance : public QObject {
         QFETCH(QList<double>, values);
         QFETCH(QStringList, captions);
         const CircuitImpedance r = compute(inputs[0], inputs[1], inputs[2], inputs[3]);
-        QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         const double got[] = {r.impedance, r.angle, r.inductiveReactance, r.capacitiveReactance, r.q};
         for (int i = 0; i < values.size(); ++i)
             QCOMPARE(got[i], values[i]);
@@ -306,8 +306,8 @@ class TestImpedance : public QObject {
 
     void threeElementRefusals() {
         for (Compute4 compute : {rlcSeries, rlcParallel, rlSeriesWithC, rlSeriesWithR}) {
-            QCOMPARE(compute(0, 10, 100, 7).check, Verdict::MissingData);
-            QCOMPARE(compute(50, 10, 100, 0).check, Verdict::MissingData);
+            QCOMPARE(compute(0, 10, 100, 7).verdict, Verdict::MissingData);
+            QCOMPARE(compute(50, 10, 100, 0).verdict, Verdict::MissingData);
         }
         // Only the R L with C window refuses a negative aloud; one negative or
         // two, each window answers the same.
@@ -317,16 +317,16 @@ class TestImpedance : public QObject {
                                            {-50, 10, 100, -7},
                                            {-50, -10, -100, 7}};
         for (const QList<double> &v : negatives) {
-            QCOMPARE(rlcSeries(v[0], v[1], v[2], v[3]).check, Verdict::Silent);
-            QCOMPARE(rlcParallel(v[0], v[1], v[2], v[3]).check, Verdict::Silent);
-            QCOMPARE(rlSeriesWithR(v[0], v[1], v[2], v[3]).check, Verdict::Silent);
-            QCOMPARE(rlSeriesWithC(v[0], v[1], v[2], v[3]).check, Verdict::MissingData);
+            QCOMPARE(rlcSeries(v[0], v[1], v[2], v[3]).verdict, Verdict::Silent);
+            QCOMPARE(rlcParallel(v[0], v[1], v[2], v[3]).verdict, Verdict::Silent);
+            QCOMPARE(rlSeriesWithR(v[0], v[1], v[2], v[3]).verdict, Verdict::Silent);
+            QCOMPARE(rlSeriesWithC(v[0], v[1], v[2], v[3]).verdict, Verdict::MissingData);
         }
         // Negative values that would make R1 squared + XL squared + R1 R2 zero
         // (the angle's divisor) stop before it: XL = 6.2831852 at 1 MHz and
         // 1 uH, R1 = 1, R2 = -(1 + XL^2), with the frequency negative.
         const double xl = 6.2831852;
-        QCOMPARE(rlSeriesWithR(1, 1, -(1 + xl * xl), -1).check, Verdict::Silent);
+        QCOMPARE(rlSeriesWithR(1, 1, -(1 + xl * xl), -1).verdict, Verdict::Silent);
     }
 
     void threeElementWindows_data() {
@@ -468,7 +468,7 @@ class TestImpedance : public QObject {
         QFETCH(int, phase);
         QFETCH(QStringList, shown);
         const RlcImpedance r = rlcImpedance(rlcf[0], rlcf[1], rlcf[2], rlcf[3]);
-        QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.phase, VoltagePhase(phase));
         const double got[] = {r.inductiveReactance, r.capacitiveReactance, r.reactance, r.series, r.parallel};
         for (int i = 0; i < values.size() && i < 5; ++i)
@@ -490,14 +490,14 @@ class TestImpedance : public QObject {
     }
 
     void rlcCalculatorRefusals() {
-        QCOMPARE(rlcImpedance(0, 10, 100, 7).check, Verdict::MissingData);
-        QCOMPARE(rlcImpedance(50, 10, 100, 0).check, Verdict::MissingData);
-        QCOMPARE(rlcImpedance(-50, 10, 100, 7).check, Verdict::Silent);
-        QCOMPARE(rlcImpedance(-50, -10, -100, 7).check, Verdict::Silent);
+        QCOMPARE(rlcImpedance(0, 10, 100, 7).verdict, Verdict::MissingData);
+        QCOMPARE(rlcImpedance(50, 10, 100, 0).verdict, Verdict::MissingData);
+        QCOMPARE(rlcImpedance(-50, 10, 100, 7).verdict, Verdict::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, -100, 7).verdict, Verdict::Silent);
         // Two negatives stop as one does: no reactance of one coil shown negative.
-        QCOMPARE(rlcImpedance(-50, -10, 100, 7).check, Verdict::Silent);
-        QCOMPARE(rlcImpedance(-100, 1000, -75, 7.05).check, Verdict::Silent);
-        QCOMPARE(rlcImpedance(50, 10, -100, -7).check, Verdict::Silent);
+        QCOMPARE(rlcImpedance(-50, -10, 100, 7).verdict, Verdict::Silent);
+        QCOMPARE(rlcImpedance(-100, 1000, -75, 7.05).verdict, Verdict::Silent);
+        QCOMPARE(rlcImpedance(50, 10, -100, -7).verdict, Verdict::Silent);
         // Beyond single precision.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rlcImpedance(50, 10, 100, 1e39));
     }

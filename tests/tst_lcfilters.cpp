@@ -5,10 +5,10 @@
 #include "common/calc/numbers.h"
 #include "common/printing.h"
 #include "extremerows.h"
-#include "filters/bandpass.h"
-#include "filters/lcfilters.h"
-#include "filters/lowpass2.h"
-#include "filters/notchfilters.h"
+#include "filters/calc/bandpass.h"
+#include "filters/calc/lcfilters.h"
+#include "filters/calc/lowpass2.h"
+#include "filters/calc/notchfilters.h"
 #include "testkit.h"
 
 #include <QTemporaryDir>
@@ -97,7 +97,7 @@ class TestLcFilters : public QObject {
         QFETCH(QString, inductance);
         QFETCH(QString, capacitance);
         const ConstantKCell r = constantKCell(lowPass, pi ? CellSection::Pi : CellSection::T, f, z);
-        QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.microhenries, microhenries);
         QCOMPARE(r.picofarads, picofarads);
         Form *w = afterSteps(lowPass ? "frmpassabasso" : "frmpassaalto",
@@ -108,14 +108,14 @@ class TestLcFilters : public QObject {
     }
 
     void cellRefusals() {
-        QCOMPARE(constantKCell(true, CellSection::Pi, 0, 50).check, Verdict::MissingData);
-        QCOMPARE(constantKCell(false, CellSection::T, 7, 0).check, Verdict::MissingData);
-        QCOMPARE(constantKCell(true, CellSection::Pi, -7, 50).check, Verdict::Silent);
+        QCOMPARE(constantKCell(true, CellSection::Pi, 0, 50).verdict, Verdict::MissingData);
+        QCOMPARE(constantKCell(false, CellSection::T, 7, 0).verdict, Verdict::MissingData);
+        QCOMPARE(constantKCell(true, CellSection::Pi, -7, 50).verdict, Verdict::Silent);
         // Two negatives are no better than one.
-        QCOMPARE(constantKCell(true, CellSection::T, -7, -50).check, Verdict::Silent);
-        QCOMPARE(constantKCell(false, CellSection::Pi, -7, -50).check, Verdict::Silent);
+        QCOMPARE(constantKCell(true, CellSection::T, -7, -50).verdict, Verdict::Silent);
+        QCOMPARE(constantKCell(false, CellSection::Pi, -7, -50).verdict, Verdict::Silent);
         // Zero stays missing data whatever the sign of the other.
-        QCOMPARE(constantKCell(false, CellSection::T, 0, -50).check, Verdict::MissingData);
+        QCOMPARE(constantKCell(false, CellSection::T, 0, -50).verdict, Verdict::MissingData);
         // Beyond single precision.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, constantKCell(true, CellSection::Pi, 1e-20, 1e-20));
     }
@@ -236,7 +236,7 @@ class TestLcFilters : public QObject {
 
     void bandPass() {
         const ThreePoleBandPass r = threePoleBandPass(50, 3.5, 3.8);
-        QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.centre, 3.65);
         QCOMPARE(r.bandwidth, 0.3);
         QCOMPARE(r.q, 12.1666666666667);
@@ -302,14 +302,14 @@ class TestLcFilters : public QObject {
     }
 
     void bandPassRefusals() {
-        QCOMPARE(threePoleBandPass(0, 3.5, 3.8).check, Verdict::MissingData);
-        QCOMPARE(threePoleBandPass(50, 3.5, -3.8).check, Verdict::Silent);
+        QCOMPARE(threePoleBandPass(0, 3.5, 3.8).verdict, Verdict::MissingData);
+        QCOMPARE(threePoleBandPass(50, 3.5, -3.8).verdict, Verdict::Silent);
         // Two negatives are no better than one: no negative elements, no negative centre.
-        QCOMPARE(threePoleBandPass(-75, -10, 7.05).check, Verdict::Silent);
-        QCOMPARE(threePoleBandPass(50, -3.8, -3.5).check, Verdict::Silent);
-        QCOMPARE(threePoleBandPass(0, -3.5, 3.8).check, Verdict::MissingData);
-        QCOMPARE(threePoleBandPass(50, 3.8, 3.5).check, Verdict::Inverted);
-        QCOMPARE(threePoleBandPass(50, 3.5, 3.5).check, Verdict::Inverted);
+        QCOMPARE(threePoleBandPass(-75, -10, 7.05).verdict, Verdict::Silent);
+        QCOMPARE(threePoleBandPass(50, -3.8, -3.5).verdict, Verdict::Silent);
+        QCOMPARE(threePoleBandPass(0, -3.5, 3.8).verdict, Verdict::MissingData);
+        QCOMPARE(threePoleBandPass(50, 3.8, 3.5).verdict, Verdict::Inverted);
+        QCOMPARE(threePoleBandPass(50, 3.5, 3.5).verdict, Verdict::Inverted);
     }
 
     void bandPassWindow() {
@@ -360,7 +360,7 @@ class TestLcFilters : public QObject {
 
     void bridgedLowPassValues() {
         const BridgedLowPass r = bridgedLowPass(50, 7);
-        QCOMPARE(r.check, Verdict::Computed);
+        QCOMPARE(r.verdict, Verdict::Computed);
         QCOMPARE(r.microhenries, 0.682438580527753);
         QCOMPARE(r.bridge, 245.677888989991);
         // 272.975 is rounded to 273,0 through text.
@@ -380,10 +380,10 @@ class TestLcFilters : public QObject {
         w = afterSteps("frmpassabasso2", {"txtimpedenza=1", "txtf=0.01", "cmdcalcola"});
         QCOMPARE(labelText(w, "lblc1"), QString("8.598.726,1 pF"));
         QCOMPARE(labelText(w, "lblc2a"), QString("9554140,1 pF"));
-        QCOMPARE(bridgedLowPass(0, 7).check, Verdict::MissingData);
-        QCOMPARE(bridgedLowPass(50, -7).check, Verdict::Silent);
+        QCOMPARE(bridgedLowPass(0, 7).verdict, Verdict::MissingData);
+        QCOMPARE(bridgedLowPass(50, -7).verdict, Verdict::Silent);
         // Two negatives stop as one does: no negative impedance at the ends.
-        QCOMPARE(bridgedLowPass(-50, -7).check, Verdict::Silent);
+        QCOMPARE(bridgedLowPass(-50, -7).verdict, Verdict::Silent);
     }
 
     void bridgedLowPassWindow() {
@@ -452,7 +452,7 @@ class TestLcFilters : public QObject {
         QFETCH(QList<double>, elements);
         QFETCH(QStringList, captions);
         const ConstantKNotch t = constantKNotch(NotchBand(band), r, f1, f2);
-        QCOMPARE(t.check, Verdict::Computed);
+        QCOMPARE(t.verdict, Verdict::Computed);
         QCOMPARE(t.l1, elements[0]);
         QCOMPARE(t.l2, elements[1]);
         QCOMPARE(t.c1, elements[2]);
@@ -467,86 +467,39 @@ class TestLcFilters : public QObject {
 
     void notchRefusals() {
         for (NotchBand band : {NotchBand::Intermediate, NotchBand::Audio}) {
-            QCOMPARE(constantKNotch(band, 0, 450, 460).check, Verdict::MissingData);
-            QCOMPARE(constantKNotch(band, -50, 450, 460).check, Verdict::MissingData);
-            QCOMPARE(constantKNotch(band, 50, 460, 450).check, Verdict::Inverted);
-            QCOMPARE(constantKNotch(band, 50, 450, 450).check, Verdict::Inverted);
+            QCOMPARE(constantKNotch(band, 0, 450, 460).verdict, Verdict::MissingData);
+            QCOMPARE(constantKNotch(band, -50, 450, 460).verdict, Verdict::MissingData);
+            QCOMPARE(constantKNotch(band, 50, 460, 450).verdict, Verdict::Inverted);
+            QCOMPARE(constantKNotch(band, 50, 450, 450).verdict, Verdict::Inverted);
             // Two negatives are missing data, as one is.
-            QCOMPARE(constantKNotch(band, 50, -460, -450).check, Verdict::MissingData);
-            QCOMPARE(constantKNotch(band, -300, -28, 28).check, Verdict::MissingData);
+            QCOMPARE(constantKNotch(band, 50, -460, -450).verdict, Verdict::MissingData);
+            QCOMPARE(constantKNotch(band, -300, -28, 28).verdict, Verdict::MissingData);
         }
     }
 
     // Two negative values get exactly the window's answer to one: its message
     // and cursor, or its silence; the results of the last computation stay.
     void twoNegativesAnswerAsOne_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("picture");       // the section to choose first, if any
-        QTest::addColumn<QStringList>("valid");     // field, text, ...
-        QTest::addColumn<QStringList>("negatives"); // field, text, ...
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("message"); // empty: the window stops without a word
-        QTest::addColumn<QString>("cursor");
-        QTest::newRow("low-pass cell") << "frmpassabasso"
-                                       << "Image2" << QStringList{"txtfrequenza", "7", "txtimpedenza", "50"}
-                                       << QStringList{"txtfrequenza", "-7", "txtimpedenza", "-50"}
-                                       << "lblinduttanza" << QString() << QString();
-        QTest::newRow("high-pass cell") << "frmpassaalto"
-                                        << "Image1" << QStringList{"txtfrequenza", "7", "txtimpedenza", "50"}
-                                        << QStringList{"txtfrequenza", "-7", "txtimpedenza", "-50"}
-                                        << "lblcapacità" << QString() << QString();
-        QTest::newRow("three-pole band-pass")
-            << "frmpassabandakcostante" << QString()
-            << QStringList{"txtimpedenza", "50", "txtf1", "3.5", "txtf2", "3.8"}
-            << QStringList{"txtimpedenza", "-75", "txtf1", "-10", "txtf2", "7.05"} << "lblc2" << QString()
-            << QString();
-        QTest::newRow("bridged low-pass")
-            << "frmpassabasso2" << QString() << QStringList{"txtimpedenza", "50", "txtf", "7"}
-            << QStringList{"txtimpedenza", "-3.5", "txtf", "-14"} << "lblzin" << QString() << QString();
-        QTest::newRow("intermediate notch")
-            << "frmnotchaf" << QString() << QStringList{"txtr", "50", "txtf1", "450", "txtf2", "460"}
-            << QStringList{"txtr", "-300", "txtf1", "-28", "txtf2", "28"} << "lblpc1"
-            << "MANCANO DATI"
-            << "txtf1";
-        QTest::newRow("audio notch") << "frmnotchbf" << QString()
-                                     << QStringList{"txtr", "600", "txtf1", "900", "txtf2", "1100"}
-                                     << QStringList{"txtr", "-14", "txtf1", "-3.5", "txtf2", "50"} << "lbltl2"
-                                     << "MANCANO DATI"
-                                     << "txtf1";
+        refusalRows({
+            {"frmpassabasso",
+             "Image2;txtfrequenza=7;txtimpedenza=50;cmdcalcola;txtfrequenza=-7;txtimpedenza=-50;cmdcalcola",
+             "", "", "", "lblinduttanza=INDUTTANZA in microHENRY di L : 1,14"},
+            {"frmpassaalto",
+             "Image1;txtfrequenza=7;txtimpedenza=50;cmdcalcola;txtfrequenza=-7;txtimpedenza=-50;cmdcalcola",
+             "", "", "", "lblcapacità=CAPACITA' in picoFARAD di C : 227,4"},
+            {"frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=3.5;txtf2=3.8;cmdcalcola;txtimpedenza=-75;txtf1=-10;txtf2=7.05;"
+             "cmdcalcola",
+             "", "", "", "lblc2=21.231,4 pF"},
+            {"frmpassabasso2", "txtimpedenza=50;txtf=7;cmdcalcola;txtimpedenza=-3.5;txtf=-14;cmdcalcola", "",
+             "", "", "lblzin=50 OHM"},
+            {"frmnotchaf", "txtr=50;txtf1=450;txtf2=460;cmdcalcola;txtr=-300;txtf1=-28;txtf2=28;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lblpc1=159.235,67 pF"},
+            {"frmnotchbf", "txtr=600;txtf1=900;txtf2=1100;cmdcalcola;txtr=-14;txtf1=-3.5;txtf2=50;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtf1", "lbltl2=238,85 mH"},
+        });
     }
-    void twoNegativesAnswerAsOne() {
-        QFETCH(QString, window);
-        QFETCH(QString, picture);
-        QFETCH(QStringList, valid);
-        QFETCH(QStringList, negatives);
-        QFETCH(QString, result);
-        QFETCH(QString, message);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        Form *w = openForm<Form>(window);
-        if (!picture.isEmpty()) click(w, picture);
-        for (int i = 0; i < valid.size(); i += 2)
-            type(w, valid[i], valid[i + 1]);
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        const QString before = labelText(w, result);
-        QVERIFY(!before.isEmpty());
-
-        for (int i = 0; i < negatives.size(); i += 2)
-            type(w, negatives[i], negatives[i + 1]);
-        button(w, "cmdcalcola")->setFocus();
-        click(w, "cmdcalcola");
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-            QCOMPARE(w->focusWidget(), button(w, "cmdcalcola"));
-        } else {
-            QCOMPARE(alerts.alerts.size(), size_t(1));
-            QCOMPARE(alerts.last().text, message);
-            QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(w->focusWidget(), field(w, cursor));
-        }
-        QCOMPARE(labelText(w, result), before);
-    }
+    void twoNegativesAnswerAsOne() { checkRefusal(); }
 
     // A capacitance beyond single precision ends in the guarded message, and
     // the results stay hidden as they were.

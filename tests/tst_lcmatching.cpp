@@ -3,7 +3,7 @@
 // the refusals.
 #include "common/calc/numbers.h"
 #include "extremerows.h"
-#include "filters/lcmatching.h"
+#include "filters/calc/lcmatching.h"
 #include "testkit.h"
 
 #include <QtTest>

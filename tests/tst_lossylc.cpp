@@ -1,9 +1,11 @@
 // LC circuits with loss resistance, parallel and series: arithmetic, the lead
 // or lag line, the result lines and drawing labels, and the refusals.
-#include "filters/lossylc.h"
+#include "common/calc/faults.h"
+#include "filters/calc/lossylc.h"
 #include "testkit.h"
 
 #include <QtTest>
+#include <deque>
 
 Q_DECLARE_METATYPE(LossyLcInputs)
 
@@ -19,6 +21,45 @@ const char *resultNames[] = {"lblxc",       "lblxl",       "lblimpedenza", "lbla
                              "lbltensione", "lblcorrente", "lblvc",        "lblvl"};
 const QString leads = "LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ";
 const QString lags = "LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ";
+const QString parallelResonance = "LA RISONANZA E' A MHz : 5,03292 -  PER VERIFICARE IL "
+                                  "COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
+                                  "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA";
+// The result lines of the example, in the order of resultNames.
+const QStringList parallelExample = {
+    "REATTANZA CAP.VA : 227,36",
+    "REATTANZA IND.VA : 439,82",
+    "L'IMPEDENZA TOTALE E' DI 470,68 Ohm ",
+    leads + "-89,97",
+    parallelResonance,
+    "CORRENTE SULLA BOBINA : 0,493 Amp, IN OPPOSIZIONE AI 0,954 Amp SUL CONDENSATORE",
+    "LA TENSIONE E' 216,952 Volt,   LA CORRENTE REATTIVA E' DI 0,461 Ampere",
+    "0,954 A.",
+    "0,493 A."};
+const QStringList seriesExample = {
+    "REATTANZA CAP.VA.: 227,36",
+    "REATTANZA IND.VA.: 439,83",
+    "L'IMPEDENZA TOTALE E' DI 212,47 Ohm ",
+    lags + "89,95",
+    "LA RISONANZA E' A Mhz 5,03292  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
+    "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA",
+    "TENSIONE SULLA BOBINA : 301,7 Volt, IN OPPOSIZIONE AI 156 Volt SUL CONDENSATORE",
+    "A 7 Mhz LA TENSIONE TOT. E' 145,764 Volt,    LA CORRENTE E'  0,686 Ampere",
+    "156 V.",
+    "301,7 V."};
+// The example's lines as a refusal row lists them: "label=text|label=text...".
+QByteArray asLabels(const QStringList &lines) {
+    QStringList pairs;
+    for (int i = 0; i < lines.size(); ++i)
+        pairs << QString::fromLatin1(resultNames[i]) + "=" + lines[i];
+    return pairs.join('|').toUtf8();
+}
+// The example computed first, then the steps of a refusal.
+const char *afterExample(const char *steps) {
+    static std::deque<QByteArray> rows;
+    return rows.emplace_back(QByteArray("txtf=7;txtl=10;txtc=100;txtr=0.2;txtw=100;cmdcalcola;") + steps)
+        .constData();
+}
+
 } // namespace
 
 class TestLossyLc : public QObject {
@@ -104,22 +145,7 @@ class TestLossyLc : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("lines");
-        const QString parallelResonance = "LA RISONANZA E' A MHz : 5,03292 -  PER VERIFICARE IL "
-                                          "COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
-                                          "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA";
-        QTest::newRow("parallel") << "frmimpcapparallelo" << example
-                                  << QStringList{
-                                         "REATTANZA CAP.VA : 227,36",
-                                         "REATTANZA IND.VA : 439,82",
-                                         "L'IMPEDENZA TOTALE E' DI 470,68 Ohm ",
-                                         leads + "-89,97",
-                                         parallelResonance,
-                                         "CORRENTE SULLA BOBINA : 0,493 Amp, IN OPPOSIZIONE AI 0,954 Amp SUL "
-                                         "CONDENSATORE",
-                                         "LA TENSIONE E' 216,952 Volt,   LA CORRENTE REATTIVA E' DI 0,461 "
-                                         "Ampere",
-                                         "0,954 A.",
-                                         "0,493 A."};
+        QTest::newRow("parallel") << "frmimpcapparallelo" << example << parallelExample;
         QTest::newRow("parallel without power")
             << "frmimpcapparallelo" << QStringList{"7", "10", "100", "0.2", ""}
             << QStringList{"REATTANZA CAP.VA : 227,36",
@@ -131,21 +157,7 @@ class TestLossyLc : public QObject {
                            "",
                            "0, A.",
                            "0 A."};
-        QTest::newRow("series") << "frmimpcapserie" << example
-                                << QStringList{
-                                       "REATTANZA CAP.VA.: 227,36",
-                                       "REATTANZA IND.VA.: 439,83",
-                                       "L'IMPEDENZA TOTALE E' DI 212,47 Ohm ",
-                                       lags + "89,95",
-                                       "LA RISONANZA E' A Mhz 5,03292  - INTRODURRE QUESTO DATO NEL CAMPO "
-                                       "FREQUENZA PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO  IN "
-                                       "CONDIZIONE DI RISONANZA",
-                                       "TENSIONE SULLA BOBINA : 301,7 Volt, IN OPPOSIZIONE AI 156 Volt SUL "
-                                       "CONDENSATORE",
-                                       "A 7 Mhz LA TENSIONE TOT. E' 145,764 Volt,    LA CORRENTE E'  0,686 "
-                                       "Ampere",
-                                       "156 V.",
-                                       "301,7 V."};
+        QTest::newRow("series") << "frmimpcapserie" << example << seriesExample;
         QTest::newRow("series below resonance")
             << "frmimpcapserie" << QStringList{"4.5", "10", "100", "10", "0"}
             << QStringList{"REATTANZA CAP.VA.: 353,68",
@@ -178,50 +190,40 @@ class TestLossyLc : public QObject {
         QCOMPARE(labelText(w, "lblimpedenza"), lines[2]);
     }
 
+    // A refusal after the example keeps every result line; missing data puts
+    // the cursor in the frequency, a negative value stops without a word.
     void windowsRefuse_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QString>("message");
-        for (const char *window : {"frmimpcapparallelo", "frmimpcapserie"}) {
-            const QString name = QString::fromUtf8(window);
-            QTest::addRow("%s no loss", window)
-                << name << QStringList{"7", "10", "100", "", "100"} << MissingData;
-            QTest::addRow("%s text frequency", window)
-                << name << QStringList{"MHz", "10", "100", "0.2", ""} << MissingData;
-            QTest::addRow("%s negative product", window)
-                << name << QStringList{"7", "-10", "100", "0.2", ""} << QString();
-            QTest::addRow("%s two negatives", window)
-                << name << QStringList{"-7", "10", "100", "-0.2", "100"} << QString();
-            QTest::addRow("%s four negatives", window)
-                << name << QStringList{"-7", "-10", "-100", "-0.2", "100"} << QString();
-            QTest::addRow("%s negative power", window)
-                << name << QStringList{"7", "10", "100", "0.2", "-100"} << MissingData;
-        }
+        static const QByteArray parallel = asLabels(parallelExample), series = asLabels(seriesExample);
+        const char *p = parallel.constData(), *s = series.constData();
+        const char *const missing = "MANCANO DATI", *const error = "MESSAGGIO DI ERRORE";
+        refusalRows({
+            {"frmimpcapparallelo", afterExample("txtf=7;txtl=10;txtc=100;txtr=;txtw=100;cmdcalcola"), missing,
+             error, "txtf", p},
+            {"frmimpcapparallelo", afterExample("txtf=MHz;txtl=10;txtc=100;txtr=0.2;txtw=;cmdcalcola"),
+             missing, error, "txtf", p},
+            {"frmimpcapparallelo", afterExample("txtf=7;txtl=-10;txtc=100;txtr=0.2;txtw=;cmdcalcola"), "", "",
+             "", p},
+            {"frmimpcapparallelo", afterExample("txtf=-7;txtl=10;txtc=100;txtr=-0.2;txtw=100;cmdcalcola"), "",
+             "", "", p},
+            {"frmimpcapparallelo", afterExample("txtf=-7;txtl=-10;txtc=-100;txtr=-0.2;txtw=100;cmdcalcola"),
+             "", "", "", p},
+            {"frmimpcapparallelo", afterExample("txtf=7;txtl=10;txtc=100;txtr=0.2;txtw=-100;cmdcalcola"),
+             missing, error, "txtf", p},
+            {"frmimpcapserie", afterExample("txtf=7;txtl=10;txtc=100;txtr=;txtw=100;cmdcalcola"), missing,
+             error, "txtf", s},
+            {"frmimpcapserie", afterExample("txtf=MHz;txtl=10;txtc=100;txtr=0.2;txtw=;cmdcalcola"), missing,
+             error, "txtf", s},
+            {"frmimpcapserie", afterExample("txtf=7;txtl=-10;txtc=100;txtr=0.2;txtw=;cmdcalcola"), "", "", "",
+             s},
+            {"frmimpcapserie", afterExample("txtf=-7;txtl=10;txtc=100;txtr=-0.2;txtw=100;cmdcalcola"), "", "",
+             "", s},
+            {"frmimpcapserie", afterExample("txtf=-7;txtl=-10;txtc=-100;txtr=-0.2;txtw=100;cmdcalcola"), "",
+             "", "", s},
+            {"frmimpcapserie", afterExample("txtf=7;txtl=10;txtc=100;txtr=0.2;txtw=-100;cmdcalcola"), missing,
+             error, "txtf", s},
+        });
     }
-    void windowsRefuse() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, inputs);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        Forms::open(window, Mode::Modeless);
-        Form *w = FormRegistry::instance().openInstance(window);
-        compute(w, example);
-        QStringList before;
-        for (const char *name : resultNames)
-            before << labelText(w, name);
-        button(w, "cmdesci")->setFocus();
-        compute(w, inputs);
-        for (int i = 0; i < 9; ++i)
-            QCOMPARE(labelText(w, resultNames[i]), before[i]);
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-            return;
-        }
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtf"));
-    }
+    void windowsRefuse() { checkRefusal(); }
 
     // Currents and voltages at the ends of the ranges a user types stand whole
     // beside their parts.

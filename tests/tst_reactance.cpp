@@ -1,7 +1,8 @@
 // The reactance calculator: both kinds, the highlighted option, clearing on
 // edit and the refusals.
+#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
-#include "filters/reactance.h"
+#include "filters/calc/reactance.h"
 #include "testkit.h"
 
 #include <QtTest>

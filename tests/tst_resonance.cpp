@@ -1,7 +1,8 @@
 // The LC resonance calculator: frequency, wavelength and reactance, the
 // explanation over the result area, clearing and refusals.
+#include "common/calc/faults.h"
 #include "extremerows.h"
-#include "filters/resonance.h"
+#include "filters/calc/resonance.h"
 #include "testkit.h"
 
 #include <QtTest>
@@ -38,7 +39,7 @@ class TestResonance : public QObject {
         QCOMPARE(r.ohms, 316.22757f);
         QCOMPARE(lcResonance(0, 100).verdict, Verdict::MissingData);
         QCOMPARE(lcResonance(-10, 0).verdict, Verdict::MissingData);
-        // A negative value stops silently, and two negatives no longer make a positive product.
+        // A negative value stops silently, and two negatives do not make a positive product.
         QCOMPARE(lcResonance(-10, 100).verdict, Verdict::Silent);
         QCOMPARE(lcResonance(-10, -100).verdict, Verdict::Silent);
         // A reactance beyond single precision, a product beyond doubles.

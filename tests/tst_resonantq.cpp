@@ -1,9 +1,11 @@
 // Impedance, Q and bandwidth at resonance: the shared arithmetic, both
 // windows' display rules, their refusals and the result frame that editing hides.
-#include "filters/resonantq.h"
+#include "common/calc/faults.h"
+#include "filters/calc/resonantq.h"
 #include "testkit.h"
 
 #include <QtTest>
+#include <deque>
 
 namespace {
 void compute(QWidget *w, const QString &r, const QString &l, const QString &c) {
@@ -15,6 +17,12 @@ void compute(QWidget *w, const QString &r, const QString &l, const QString &c) {
 bool frameShown(QWidget *w) {
     return child(w, "Frame1")->isVisibleTo(w);
 }
+// The example computed first, then the steps of a refusal.
+const char *afterExample(const char *steps) {
+    static std::deque<QByteArray> rows;
+    return rows.emplace_back(QByteArray("txtR=1;txtL=10;txtC=100;cmdcalcola;") + steps).constData();
+}
+
 } // namespace
 
 class TestResonantQ : public QObject {
@@ -52,7 +60,7 @@ class TestResonantQ : public QObject {
         QTest::newRow("three negatives") << -1.0 << -10.0 << -100.0 << int(Verdict::Silent);
         QTest::newRow("0.04 ohm") << 0.04 << 10.0 << 100.0 << int(Verdict::TooSmall);
         QTest::newRow("negative and 0") << -1.0 << 10.0 << 0.0 << int(Verdict::MissingData);
-        // Two negatives no longer make a positive product.
+        // Two negatives do not make a positive product.
         QTest::newRow("negative R and L") << -1.0 << -10.0 << 100.0 << int(Verdict::Silent);
         QTest::newRow("negative L and C") << 1.0 << -10.0 << -100.0 << int(Verdict::Silent);
         QTest::newRow("negative R") << -1.0 << 10.0 << 100.0 << int(Verdict::Silent);
@@ -127,76 +135,36 @@ class TestResonantQ : public QObject {
         QVERIFY(alerts.alerts.empty());
     }
 
-    // Negative values, however many: no message, and the results stay as they were.
-    void negativesChangeNothing_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("r");
-        QTest::addColumn<QString>("l");
-        QTest::addColumn<QString>("c");
-        for (const char *window : {"frmimprisonanza", "frmfattoreQ"}) {
-            const QString name = QString::fromUtf8(window);
-            QTest::addRow("%s negative L and C", window) << name << "1"
-                                                         << "-10"
-                                                         << "-100";
-            QTest::addRow("%s negative R and C", window) << name << "-1"
-                                                         << "10"
-                                                         << "-100";
-            QTest::addRow("%s negative R", window) << name << "-1"
-                                                   << "10"
-                                                   << "100";
-        }
-    }
-    void negativesChangeNothing() {
-        QFETCH(QString, window);
-        QFETCH(QString, r);
-        QFETCH(QString, l);
-        QFETCH(QString, c);
-        AlertRecorder alerts;
-        Forms::open(window, Mode::Modeless);
-        Form *w = FormRegistry::instance().openInstance(window);
-        compute(w, "1", "10", "100");
-        const QString q = labelText(w, "lblqserie"), band = labelText(w, "lbllbserie");
-        compute(w, r, l, c);
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblqserie"), q);
-        QCOMPARE(labelText(w, "lbllbserie"), band);
-    }
-
+    // A refusal after a computation keeps its results. Missing data puts the
+    // cursor in the capacitance, a resistance too small in the resistance;
+    // negative values, however many, stop without a word.
     void windowsRefuse_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("r");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("cursor");
-        for (const char *window : {"frmimprisonanza", "frmfattoreQ"}) {
-            const QString name = QString::fromUtf8(window);
-            QTest::addRow("%s empty R", window) << name << "" << MissingData << "MESSAGGIO DI ERRORE"
-                                                << "txtC";
-            QTest::addRow("%s 0.04", window) << name << "0.04"
-                                             << "RESISTENZA TROPPO PICCOLA"
-                                             << "MESSAGGIO DI AVVISO"
-                                             << "txtR";
-        }
+        const char *impedanceKept = "lblqserie=IL Q DEL CIRCUITO SERIE E' =  316,1|"
+                                    "lbllbserie=LARGHEZZA DI BANDA SERIE = 15,924 KHz";
+        const char *qKept = "lblqserie=IL Q DEL CIRCUITO SERIE E' =  316,07|"
+                            "lbllbserie=LARGHEZZA DI BANDA SERIE = 15,92 KHz";
+        const char *const missing = "MANCANO DATI", *const error = "MESSAGGIO DI ERRORE";
+        const char *const tooSmall = "RESISTENZA TROPPO PICCOLA", *const advice = "MESSAGGIO DI AVVISO";
+        refusalRows({
+            {"frmimprisonanza", afterExample("txtR=;txtL=10;txtC=100;cmdcalcola"), missing, error, "txtC",
+             impedanceKept},
+            {"frmimprisonanza", afterExample("txtR=0.04;txtL=10;txtC=100;cmdcalcola"), tooSmall, advice,
+             "txtR", impedanceKept},
+            {"frmimprisonanza", afterExample("txtR=1;txtL=-10;txtC=-100;cmdcalcola"), "", "", "",
+             impedanceKept},
+            {"frmimprisonanza", afterExample("txtR=-1;txtL=10;txtC=-100;cmdcalcola"), "", "", "",
+             impedanceKept},
+            {"frmimprisonanza", afterExample("txtR=-1;txtL=10;txtC=100;cmdcalcola"), "", "", "",
+             impedanceKept},
+            {"frmfattoreQ", afterExample("txtR=;txtL=10;txtC=100;cmdcalcola"), missing, error, "txtC", qKept},
+            {"frmfattoreQ", afterExample("txtR=0.04;txtL=10;txtC=100;cmdcalcola"), tooSmall, advice, "txtR",
+             qKept},
+            {"frmfattoreQ", afterExample("txtR=1;txtL=-10;txtC=-100;cmdcalcola"), "", "", "", qKept},
+            {"frmfattoreQ", afterExample("txtR=-1;txtL=10;txtC=-100;cmdcalcola"), "", "", "", qKept},
+            {"frmfattoreQ", afterExample("txtR=-1;txtL=10;txtC=100;cmdcalcola"), "", "", "", qKept},
+        });
     }
-    void windowsRefuse() {
-        QFETCH(QString, window);
-        QFETCH(QString, r);
-        QFETCH(QString, message);
-        QFETCH(QString, title);
-        QFETCH(QString, cursor);
-        AlertRecorder alerts;
-        Forms::open(window, Mode::Modeless);
-        Form *w = FormRegistry::instance().openInstance(window);
-        compute(w, "1", "10", "100");
-        const QString before = labelText(w, "lblqserie");
-        button(w, "cdmesci")->setFocus();
-        compute(w, r, "10", "100");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, title);
-        QCOMPARE(w->focusWidget(), field(w, cursor));
-        QCOMPARE(labelText(w, "lblqserie"), before);
-    }
+    void windowsRefuse() { checkRefusal(); }
 
     // The longest results the ranges a user types give stand whole, on a
     // second line where needed.

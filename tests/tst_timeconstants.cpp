@@ -2,10 +2,19 @@
 // refusals and the windows.
 #include "common/calc/faults.h"
 #include "extremerows.h"
-#include "filters/timeconstants.h"
+#include "filters/calc/timeconstants.h"
 #include "testkit.h"
 
 #include <QtTest>
+#include <deque>
+
+namespace {
+// The example computed first, then the steps of a refusal.
+const char *afterExample(const char *steps) {
+    static std::deque<QByteArray> rows;
+    return rows.emplace_back(QByteArray("txtinput1=2.2;txtinput2=100;cmdcalcola;") + steps).constData();
+}
+} // namespace
 
 class TestTimeConstants : public QObject {
     Q_OBJECT
@@ -205,33 +214,22 @@ class TestTimeConstants : public QObject {
         QCOMPARE(labelText(w, "lblinput_0"), QString("RESISTENZA :"));
     }
 
-    void solverWindowRefuses() {
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmcostantetemporc");
-        type(w, "txtinput1", "2.2");
-        type(w, "txtinput2", "100");
-        click(w, "cmdcalcola");
-
-        // A missing second input: the message, the cursor in the first field.
-        type(w, "txtinput2", "");
-        button(w, "cmdesci")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
-        QCOMPARE(labelText(w, "lblinput_3"), QString("220,0000"));
-
-        // One negative input, or two: nothing at all.
-        for (const char *second : {"5", "-5"}) {
-            type(w, "txtinput1", "-1");
-            type(w, "txtinput2", second);
-            click(w, "cmdcalcola");
-            QCOMPARE(alerts.alerts.size(), size_t(1));
-            QCOMPARE(labelText(w, "lblinput_3"), QString("220,0000"));
-            QCOMPARE(labelText(w, "lblr"), QString("2,2"));
-        }
+    // A refusal after a computation keeps its results: missing data with the
+    // message and the cursor in the first field, then one negative input or
+    // two without a word.
+    void solverWindowRefuses_data() {
+        refusalRows({
+            {"frmcostantetemporc", afterExample("txtinput2=;cmdcalcola"), "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtinput1", "lblinput_3=220,0000"},
+            {"frmcostantetemporc", afterExample("txtinput2=;cmdcalcola;txtinput1=-1;txtinput2=5;cmdcalcola"),
+             "", "", "", "lblinput_3=220,0000|lblr=2,2"},
+            {"frmcostantetemporc",
+             afterExample("txtinput2=;cmdcalcola;txtinput1=-1;txtinput2=5;cmdcalcola;txtinput1=-1;txtinput2=-"
+                          "5;cmdcalcola"),
+             "", "", "", "lblinput_3=220,0000|lblr=2,2"},
+        });
     }
+    void solverWindowRefuses() { checkRefusal(); }
 
     // --- charging voltage ---
 

@@ -1,11 +1,13 @@
 // The L-C-frequency tuning calculator: its three cases, the case taken from
 // the chosen option, refusals, and the toroid window opened beside it.
 #include "app/mainwindow.h"
+#include "common/calc/faults.h"
 #include "extremerows.h"
-#include "filters/tuning.h"
+#include "filters/calc/tuning.h"
 #include "testkit.h"
 
 #include <QtTest>
+#include <deque>
 
 namespace {
 QRadioButton *option(QWidget *w, int index) {
@@ -23,6 +25,12 @@ QStringList rows(QWidget *w) {
                    labelText(w, QStringLiteral("lblumisura_%1").arg(i));
     return out;
 }
+// The example computed first, then the steps of a refusal.
+const char *afterExample(const char *steps) {
+    static std::deque<QByteArray> rows;
+    return rows.emplace_back(QByteArray("txtinput1=10;txtinput2=100;cmdcalcola;") + steps).constData();
+}
+
 } // namespace
 
 class TestTuning : public QObject {
@@ -107,7 +115,6 @@ class TestTuning : public QObject {
         QVERIFY(option(w, 0)->isChecked());
         QCOMPARE(labelText(w, "lblinput_3"), QString());
         QCOMPARE(field(w, "txtinput1")->text(), QString());
-        QCOMPARE(FormRegistry::instance().state<frmvalinduttanza>("frmvalinduttanza").input2, 100.0f);
     }
 
     // The typed numbers stay across a change of case and are read in their new meaning.
@@ -149,42 +156,25 @@ class TestTuning : public QObject {
         QCOMPARE(labelText(w, "lblinput_3"), QString("5,163"));
     }
 
+    // A refusal after a computation keeps its result; missing data puts the
+    // cursor in the first field, a negative value stops without a word.
     void refusedInputs_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("empty first") << ""
-                                     << "100" << MissingData;
-        QTest::newRow("text second") << "10"
-                                     << "abc" << MissingData;
-        QTest::newRow("second below single precision") << "10"
-                                                       << "1e-50" << MissingData;
-        QTest::newRow("one negative") << "-10"
-                                      << "100" << QString();
-        QTest::newRow("two negatives") << "-10"
-                                       << "-100" << QString();
-        QTest::newRow("second beyond single precision") << "10"
-                                                        << "1e39" << ImpossibleCalculation;
+        const char *kept = "lblinput_3=5,028";
+        const char *const missing = "MANCANO DATI", *const error = "MESSAGGIO DI ERRORE";
+        refusalRows({
+            {"frmvalinduttanza", afterExample("txtinput1=;txtinput2=100;cmdcalcola"), missing, error,
+             "txtinput1", kept},
+            {"frmvalinduttanza", afterExample("txtinput1=10;txtinput2=abc;cmdcalcola"), missing, error,
+             "txtinput1", kept},
+            {"frmvalinduttanza", afterExample("txtinput1=10;txtinput2=1e-50;cmdcalcola"), missing, error,
+             "txtinput1", kept},
+            {"frmvalinduttanza", afterExample("txtinput1=-10;txtinput2=100;cmdcalcola"), "", "", "", kept},
+            {"frmvalinduttanza", afterExample("txtinput1=-10;txtinput2=-100;cmdcalcola"), "", "", "", kept},
+            {"frmvalinduttanza", afterExample("txtinput1=10;txtinput2=1e39;cmdcalcola"),
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "", kept},
+        });
     }
-    void refusedInputs() {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, message);
-        AlertRecorder alerts;
-        auto *w = openForm<Form>("frmvalinduttanza");
-        compute(w, "10", "100");
-        button(w, "cmdesci")->setFocus();
-        compute(w, first, second);
-        QCOMPARE(labelText(w, "lblinput_3"), QString("5,028"));
-        if (message.isEmpty()) {
-            QVERIFY(alerts.alerts.empty());
-            return;
-        }
-        QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, message);
-        QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
-    }
+    void refusedInputs() { checkRefusal(); }
 
     // The toroid button moves only this window; the toroid calculator opens
     // where it opens by itself, and the menu, which shows it modally, then

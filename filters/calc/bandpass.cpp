@@ -1,0 +1,29 @@
+#include "filters/calc/bandpass.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+#include <cmath>
+
+ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
+    // A negative value stops without a word, however many there are.
+    const Verdict check = checkPositive({z, f1, f2}, Verdict::Silent);
+    if (check != Verdict::Computed) return {check};
+    // Swapped or equal edges would give negative elements or divide by zero.
+    if (f1 >= f2) return {Verdict::Inverted};
+
+    const double fc = checked::finite((f1 + f2) / 2);
+    const double bw = checked::finite(f2 - f1);
+    const double q = checked::div(fc, bw);
+    const double mega = std::pow(10.0, 6);
+    const double l1 = checked::div(z, 3.14 * bw);
+    const double c1 = checked::div(bw * mega, checked::finite(12.56 * z * f1 * f2));
+    const double l2 = checked::div(checked::finite(z * bw), checked::finite(12.56 * f1 * f2));
+    const double c2 = checked::div(mega, checked::finite(3.14 * z * bw));
+
+    // The split values start from the values shown, read back.
+    const double l1Shown = roundThroughText(l1, 1), c1Shown = roundThroughText(c1, 1),
+                 l2Shown = roundThroughText(l2, 3), c2Shown = roundThroughText(c2, 1);
+    return {Verdict::Computed, fc,          bw,          q,          q > 10, l1, c1, l2, c2,
+            l1Shown / 2,       2 * c1Shown, 2 * l2Shown, c2Shown / 2};
+}

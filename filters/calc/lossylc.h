@@ -1,0 +1,33 @@
+#pragma once
+// A capacitor and an inductor with its loss resistance, driven by a
+// generator at one frequency: in parallel or in series. Reactances,
+// impedance, phase, resonance and, for an applied power, the voltages and
+// currents.
+#include "common/calc/verdict.h"
+
+// f in MHz, L in microhenries, C in picofarads, R in ohms, W in watts (optional).
+struct LossyLcInputs {
+    double f = 0, l = 0, c = 0, r = 0, w = 0;
+};
+
+struct LossyLc {
+    Verdict verdict = Verdict::Computed;
+    double xl = 0, xc = 0; // ohms
+    double impedance = 0;  // ohms; in series, as rounded through its two-decimal mask
+    double degrees = 0;    // phase angle
+    double resonance = 0;  // MHz
+    double volts = 0, amps = 0;
+    // Parallel: element currents (the coil's rounded through its mask).
+    // Series: element voltages (the capacitor's rounded to one decimal).
+    double coil = 0, capacitor = 0;
+};
+
+// f, L, C or R 0, or a negative power, is missing data; a negative f, L, C
+// or R ends silently, however many are negative.
+LossyLc parallelLossyLc(const LossyLcInputs &in);
+LossyLc seriesLossyLc(const LossyLcInputs &in);
+
+// Whether the current leads or lags the voltage. In a parallel tank it leads
+// above resonance (XL > XC); in a series circuit it leads below (XC > XL).
+enum class CurrentPhase { Leads, Lags, Opposed };
+CurrentPhase currentPhase(double xl, double xc, bool parallelTank);

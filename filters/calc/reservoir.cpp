@@ -1,0 +1,17 @@
+#include "filters/calc/reservoir.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+
+ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amperes) {
+    // The percentage belongs to the check: an empty one would end in a division by zero.
+    ReservoirCapacitor r;
+    r.verdict = checkPositive({percent, volts, amperes}, Verdict::Silent);
+    if (r.verdict != Verdict::Computed) return r;
+    r.rms = checked::finite((volts * percent) / 100);
+    const double rmsShown = roundThroughText(r.rms, 3);
+    r.peak = rmsShown * 1.4;
+    r.peakToPeak = roundThroughText(rmsShown * 2.8, 3);
+    r.microfarads = roundThroughText(checked::finite(checked::div(amperes, r.peakToPeak * 100) * 1e6), 0);
+    return r;
+}
