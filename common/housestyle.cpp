@@ -22,9 +22,9 @@ std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow
     std::vector<QLineEdit *> fields;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int top = l.top + int(i) * l.pitch;
-        makeLabel(parent, QString::fromLatin1(rows[i].label), QString::fromUtf8(rows[i].caption),
+        makeLabel(parent, QString::fromUtf8(rows[i].label), QString::fromUtf8(rows[i].caption),
                   {l.labelLeft, top + l.labelDrop, l.labelWidth, l.labelHeight}, l.labelLook);
-        fields.push_back(makeField(parent, QString::fromLatin1(rows[i].field),
+        fields.push_back(makeField(parent, QString::fromUtf8(rows[i].field),
                                    {l.fieldLeft, top, l.fieldWidth, l.fieldHeight}, l.fieldLook));
     }
     return fields;

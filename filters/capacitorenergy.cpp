@@ -21,7 +21,7 @@ frmenergiapotenziale::frmenergiapotenziale(State &) {
     const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = QColor(255, 255, 0)};
     // The names are Latin-1, as makeInputRows reads them.
     const InputRow rows[] = {{"txttensione", "lbltensione", "TENSIONE DI LAVORO in Volt"},
-                             {"txtcapacit\xe0", "lblcapacit\xe0", "CAPACITA' IN microFARAD"}};
+                             {"txtcapacità", "lblcapacità", "CAPACITA' IN microFARAD"}};
     const auto fields =
         makeInputRows(this, rows, {360, 3615, 4080, 1815, 1320, 720, 255, 375, 60, Looks::title, input});
     txttensione = fields[0];

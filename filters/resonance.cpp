@@ -12,7 +12,7 @@ frmrisonanza::frmrisonanza(State &) {
 
     // The names are Latin-1, as makeInputRows reads them.
     const InputRow rows[] = {{"txtinduttanza", "lblinduttanza", "Induttanza in microHenry"},
-                             {"txtcapacit\xe0", "lblcapacit\xe0", "capacit\u00e0 in picoFarad"}};
+                             {"txtcapacità", "lblcapacità", "capacit\u00e0 in picoFarad"}};
     const auto fields = makeInputRows(
         this, rows, {240, 2535, 2880, 1455, 240, 600, 255, 375, 60, Looks::title, Looks::field});
     txtinduttanza = fields[0];
