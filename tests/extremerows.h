@@ -19,9 +19,13 @@ inline QString extremeRowFault(const QString &window, const QStringList &steps, 
     takeSteps(w, steps);
     if (!alerts.alerts.empty()) return QStringLiteral("message box: ") + alerts.last().text;
     if (result.isEmpty()) return {};
-    auto *shown = control<QLabel>(w, result);
-    if (!shown->isVisible() || shown->text().isEmpty()) return result + QStringLiteral(" shows nothing");
-    if (!showsWhole(shown)) return result + QStringLiteral(" cut: ") + shown->text();
+    const QString name = result.section(QLatin1Char('='), 0, 0);
+    auto *shown = control<QLabel>(w, name);
+    if (!shown->isVisible() || shown->text().isEmpty()) return name + QStringLiteral(" shows nothing");
+    const QString expected = result.section(QLatin1Char('='), 1);
+    if (result.contains(QLatin1Char('=')) && shown->text() != expected)
+        return name + QStringLiteral(" shows ") + shown->text() + QStringLiteral(", not ") + expected;
+    if (!showsWhole(shown)) return name + QStringLiteral(" cut: ") + shown->text();
     return {};
 }
 
@@ -32,12 +36,19 @@ inline void extremeColumns() {
 }
 
 // Rows written {window, "step;step;...", result}, each tagged by its window
-// and steps.
-template <size_t N> void extremeRows(const char *(&rows)[N][3]) {
+// and steps, or {name, window, steps, result}, tagged by its name. The result
+// is the label that must show whole, "label=text" where its text is known too,
+// or "" where only a message box is wrong; "" as the steps takes none.
+template <size_t N, size_t C> void extremeRows(const char *(&rows)[N][C]) {
+    static_assert(C == 3 || C == 4, "rows are {window, steps, result} or {name, window, steps, result}");
     extremeColumns();
-    for (const auto &r : rows)
-        QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
-            << QString(r[0]) << QString(r[1]).split(QLatin1Char(';')) << QString(r[2]);
+    for (const auto &r : rows) {
+        const char *const *row = r + (C - 3);
+        const QByteArray tag = C == 4 ? QByteArray(r[0]) : QByteArray(row[0]) + ": " + row[1];
+        QTest::newRow(tag.constData())
+            << QString(row[0]) << QString(row[1]).split(QLatin1Char(';'), Qt::SkipEmptyParts)
+            << QString(row[2]);
+    }
 }
 
 // The test of one row: no message box, and the result shown.
