@@ -13,7 +13,7 @@
 // The window opened afresh and the steps taken (as takeSteps takes them).
 // Tells what went wrong, or nothing; without a result, only a message box is
 // wrong.
-inline QString extremeRowFault(const QString &window, const QStringList &steps, const QString &result = {}) {
+inline QString extremeRowFault(const QString &window, const QStringList &steps, const QString &result) {
     AlertRecorder alerts;
     Form *w = reopen(window);
     takeSteps(w, steps);
@@ -29,19 +29,15 @@ inline QString extremeRowFault(const QString &window, const QStringList &steps, 
     return {};
 }
 
-inline void extremeColumns() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("result");
-}
-
 // Rows written {window, "step;step;...", result}, each tagged by its window
 // and steps, or {name, window, steps, result}, tagged by its name. The result
 // is the label that must show whole, "label=text" where its text is known too,
 // or "" where only a message box is wrong; "" as the steps takes none.
 template <size_t N, size_t C> void extremeRows(const char *(&rows)[N][C]) {
     static_assert(C == 3 || C == 4, "rows are {window, steps, result} or {name, window, steps, result}");
-    extremeColumns();
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("result");
     for (const auto &r : rows) {
         const char *const *row = r + (C - 3);
         const QByteArray tag = C == 4 ? QByteArray(r[0]) : QByteArray(row[0]) + ": " + row[1];
@@ -57,24 +53,6 @@ inline void checkExtremeRow() {
     QFETCH(QStringList, steps);
     QFETCH(QString, result);
     const QString fault = extremeRowFault(window, steps, result);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-// The same with the steps written in one text, separated by ';'.
-inline void checkExtremeRowOfText() {
-    QFETCH(QString, window);
-    QFETCH(QString, steps);
-    QFETCH(QString, result);
-    const QString fault = extremeRowFault(window, steps.split(QLatin1Char(';')), result);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-// The same for rows without a result: no message box (the screen is looked
-// at after every step).
-inline void checkExtremeSteps() {
-    QFETCH(QString, window);
-    QFETCH(QStringList, steps);
-    const QString fault = extremeRowFault(window, steps);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
