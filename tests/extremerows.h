@@ -13,31 +13,38 @@
 // The window opened afresh and the steps taken (as takeSteps takes them).
 // Tells what went wrong, or nothing; without a result, only a message box is
 // wrong.
-inline QString extremeRowFault(const QString &window, const QStringList &steps, const QString &result = {}) {
+inline QString extremeRowFault(const QString &window, const QStringList &steps, const QString &result) {
     AlertRecorder alerts;
     Form *w = reopen(window);
     takeSteps(w, steps);
     if (!alerts.alerts.empty()) return QStringLiteral("message box: ") + alerts.last().text;
     if (result.isEmpty()) return {};
-    auto *shown = control<QLabel>(w, result);
-    if (!shown->isVisible() || shown->text().isEmpty()) return result + QStringLiteral(" shows nothing");
-    if (!showsWhole(shown)) return result + QStringLiteral(" cut: ") + shown->text();
+    const QString name = result.section(QLatin1Char('='), 0, 0);
+    auto *shown = control<QLabel>(w, name);
+    if (!shown->isVisible() || shown->text().isEmpty()) return name + QStringLiteral(" shows nothing");
+    const QString expected = result.section(QLatin1Char('='), 1);
+    if (result.contains(QLatin1Char('=')) && shown->text() != expected)
+        return name + QStringLiteral(" shows ") + shown->text() + QStringLiteral(", not ") + expected;
+    if (!showsWhole(shown)) return name + QStringLiteral(" cut: ") + shown->text();
     return {};
 }
 
-inline void extremeColumns() {
+// Rows written {window, "step;step;...", result}, each tagged by its window
+// and steps, or {name, window, steps, result}, tagged by its name. The result
+// is the label that must show whole, "label=text" where its text is known too,
+// or "" where only a message box is wrong; "" as the steps takes none.
+template <size_t N, size_t C> void extremeRows(const char *(&rows)[N][C]) {
+    static_assert(C == 3 || C == 4, "rows are {window, steps, result} or {name, window, steps, result}");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("result");
-}
-
-// Rows written {window, "step;step;...", result}, each tagged by its window
-// and steps.
-template <size_t N> void extremeRows(const char *(&rows)[N][3]) {
-    extremeColumns();
-    for (const auto &r : rows)
-        QTest::newRow((QByteArray(r[0]) + ": " + r[1]).constData())
-            << QString(r[0]) << QString(r[1]).split(QLatin1Char(';')) << QString(r[2]);
+    for (const auto &r : rows) {
+        const char *const *row = r + (C - 3);
+        const QByteArray tag = C == 4 ? QByteArray(r[0]) : QByteArray(row[0]) + ": " + row[1];
+        QTest::newRow(tag.constData())
+            << QString(row[0]) << QString(row[1]).split(QLatin1Char(';'), Qt::SkipEmptyParts)
+            << QString(row[2]);
+    }
 }
 
 // The test of one row: no message box, and the result shown.
@@ -46,24 +53,6 @@ inline void checkExtremeRow() {
     QFETCH(QStringList, steps);
     QFETCH(QString, result);
     const QString fault = extremeRowFault(window, steps, result);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-// The same with the steps written in one text, separated by ';'.
-inline void checkExtremeRowOfText() {
-    QFETCH(QString, window);
-    QFETCH(QString, steps);
-    QFETCH(QString, result);
-    const QString fault = extremeRowFault(window, steps.split(QLatin1Char(';')), result);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-// The same for rows without a result: no message box (the screen is looked
-// at after every step).
-inline void checkExtremeSteps() {
-    QFETCH(QString, window);
-    QFETCH(QStringList, steps);
-    const QString fault = extremeRowFault(window, steps);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

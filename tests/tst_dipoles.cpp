@@ -803,68 +803,42 @@ class TestDipoles : public QObject {
     void refusals() { checkRefusal(); }
 
     void longResults_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("dipole at 0.01 MHz") << "frmdipoli"
-                                            << "txtfrequenza=0.01"
-                                            << "lblbraccio";
-        QTest::newRow("dipole at 3000 MHz") << "frmdipoli"
-                                            << "txtfrequenza=3000"
-                                            << "lbllunghezzavert";
-        QTest::newRow("100 half waves at 0.01 MHz") << "frmlungharmonica"
-                                                    << "txtf=0.01;txtn=100;cmdcalcola"
-                                                    << "lbllunghezza";
-        QTest::newRow("trap, 0.1 pF known at 0.012 MHz") << "frmantmultigamma"
-                                                         << "txtF1=0.012;txtF2=0.01;txtdato=0.1;cmdcalcola"
-                                                         << "lbloutput";
-        QTest::newRow("trap, 1 nH known at 0.012 MHz")
-            << "frmantmultigamma"
-            << "Option1_1;txtF1=0.012;txtF2=0.01;txtdato=0.001;cmdcalcola"
-            << "lbloutput";
-        QTest::newRow("trap, 100 H known at 0.2 MHz")
-            << "frmantmultigamma"
-            << "Option1_1;txtF1=0.2;txtF2=0.1;txtdato=100000000;cmdcalcola"
-            << "lblxc";
-        QTest::newRow("optimised trap at 0.012 MHz") << "frmmultigammaott"
-                                                     << "txtF1=0.012;txtF2=0.01;cmdcalcola"
-                                                     << "lblcapacita";
-        QTest::newRow("optimised trap from 700 to 0.01 MHz") << "frmmultigammaott"
-                                                             << "txtF1=700;txtF2=0.01;cmdcalcola"
-                                                             << "lblB";
-        QTest::newRow("coax trap on a 100 m former")
-            << "frmantcoaxmulti"
-            << "txtf1=0.01;txtf2=0.01;txtdiametro=10000;txtn=1;cmdcalcola"
-            << "lblrapporto";
-        QTest::newRow("coax trap of 1000 turns of RG 174U")
-            << "frmantcoaxmulti"
-            << "Option1_1;txtf1=3000;txtf2=0.01;txtdiametro=0.1;txtn=1000;cmdcalcola"
-            << "lbllunghezzab";
-        QTest::newRow("Windom a full wave at 0.01 MHz") << "frmantpresacalcolata"
-                                                        << "Option1_1;txtfrequenza=0.01"
-                                                        << "lblm";
-        QTest::newRow("G5RV shortened") << "frmantg5rv"
-                                        << "Option3"
-                                        << "Label1";
-        QTest::newRow("folded dipole, 1 mm under 10 km") << "frmdipoloripiegato"
-                                                         << "txtd2=10000000;txtd1=1;txts=10000000;cmdcalcola"
-                                                         << "lblimpedenza";
-        QTest::newRow("folded dipole at 0.01 MHz") << "frmdipoloripiegato"
-                                                   << "txtfrequenza=0.01"
-                                                   << "lbllunghezza";
-        QTest::newRow("loaded vertical from 3000 to 0.01 MHz")
-            << "frmridimensiona"
-            << "Option1_2;txtoldlunghezza=7200;txtoldf=3000;txtnewf=0.01;cmdcalcola"
-            << "lblridimensiona";
-        QTest::newRow("half-wave dipole from 0.01 to 3000 MHz") << "frmridimensiona"
-                                                                << "txtoldf=0.01;txtnewf=3000;cmdcalcola"
-                                                                << "lblnewlunghezza";
+        const char *rows[][4] = {
+            {"dipole at 0.01 MHz", "frmdipoli", "txtfrequenza=0.01", "lblbraccio"},
+            {"dipole at 3000 MHz", "frmdipoli", "txtfrequenza=3000", "lbllunghezzavert"},
+            {"100 half waves at 0.01 MHz", "frmlungharmonica", "txtf=0.01;txtn=100;cmdcalcola",
+             "lbllunghezza"},
+            {"trap, 0.1 pF known at 0.012 MHz", "frmantmultigamma",
+             "txtF1=0.012;txtF2=0.01;txtdato=0.1;cmdcalcola", "lbloutput"},
+            {"trap, 1 nH known at 0.012 MHz", "frmantmultigamma",
+             "Option1_1;txtF1=0.012;txtF2=0.01;txtdato=0.001;cmdcalcola", "lbloutput"},
+            {"trap, 100 H known at 0.2 MHz", "frmantmultigamma",
+             "Option1_1;txtF1=0.2;txtF2=0.1;txtdato=100000000;cmdcalcola", "lblxc"},
+            {"optimised trap at 0.012 MHz", "frmmultigammaott", "txtF1=0.012;txtF2=0.01;cmdcalcola",
+             "lblcapacita"},
+            {"optimised trap from 700 to 0.01 MHz", "frmmultigammaott", "txtF1=700;txtF2=0.01;cmdcalcola",
+             "lblB"},
+            {"coax trap on a 100 m former", "frmantcoaxmulti",
+             "txtf1=0.01;txtf2=0.01;txtdiametro=10000;txtn=1;cmdcalcola", "lblrapporto"},
+            {"coax trap of 1000 turns of RG 174U", "frmantcoaxmulti",
+             "Option1_1;txtf1=3000;txtf2=0.01;txtdiametro=0.1;txtn=1000;cmdcalcola", "lbllunghezzab"},
+            {"Windom a full wave at 0.01 MHz", "frmantpresacalcolata", "Option1_1;txtfrequenza=0.01", "lblm"},
+            {"G5RV shortened", "frmantg5rv", "Option3", "Label1"},
+            {"folded dipole, 1 mm under 10 km", "frmdipoloripiegato",
+             "txtd2=10000000;txtd1=1;txts=10000000;cmdcalcola", "lblimpedenza"},
+            {"folded dipole at 0.01 MHz", "frmdipoloripiegato", "txtfrequenza=0.01", "lbllunghezza"},
+            {"loaded vertical from 3000 to 0.01 MHz", "frmridimensiona",
+             "Option1_2;txtoldlunghezza=7200;txtoldf=3000;txtnewf=0.01;cmdcalcola", "lblridimensiona"},
+            {"half-wave dipole from 0.01 to 3000 MHz", "frmridimensiona",
+             "txtoldf=0.01;txtnewf=3000;cmdcalcola", "lblnewlunghezza"},
+        };
+        extremeRows(rows);
     }
     // The longest results that values a user may type give: each shows whole
     // in its box, with no message box; click() and type() look at the whole
     // screen after every step. "name=value" types into a field, a bare name
     // clicks a button or an option.
-    void longResults() { checkExtremeRowOfText(); }
+    void longResults() { checkExtremeRow(); }
 
     // Slips a user makes every day (kHz typed for MHz) and absurd values,
     // whose lengths or components would show as 0: an impossible

@@ -310,26 +310,22 @@ class TestEhAntenna : public QObject {
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
-        extremeColumns();
-        QTest::newRow("0.01 MHz") << "frmEH"
-                                  << QStringList{"txtfrequenza=0.01", "txtdiametro=100", "txtlbobina=100",
-                                                 "cmdcalcola"}
-                                  << "lblspireL1";
-        // Higher, L 1 rounds to 0,0 uH (see slipsShowNoZero).
-        QTest::newRow("1000 MHz") << "frmEH"
-                                  << QStringList{"txtfrequenza=1000", "txtdiametro=0.1", "txtlbobina=0.1",
-                                                 "cmdcalcola"}
-                                  << "lblspireL2";
-        QTest::newRow("star 0.1 MHz")
-            << "frmEHstar"
-            << QStringList{"txtfrequenza=0.1", "txtdiametro=1000",      "txtratio=12", "txtsezfilo=3",
-                           "txtspaziatura=10", "txtdiametrobobina=500", "cmdcalcola"}
-            << "lbllarghbanda";
-        QTest::newRow("star 1000 MHz")
-            << "frmEHstar"
-            << QStringList{"txtfrequenza=1000", "txtdiametro=1",       "txtratio=5", "txtsezfilo=0.1",
-                           "txtspaziatura=0.2", "txtdiametrobobina=5", "cmdcalcola"}
-            << "lbllarghbanda";
+        const char *rows[][4] = {
+            {"0.01 MHz", "frmEH", "txtfrequenza=0.01;txtdiametro=100;txtlbobina=100;cmdcalcola",
+             "lblspireL1"},
+            // Higher, L 1 rounds to 0,0 uH (see slipsShowNoZero).
+            {"1000 MHz", "frmEH", "txtfrequenza=1000;txtdiametro=0.1;txtlbobina=0.1;cmdcalcola",
+             "lblspireL2"},
+            {"star 0.1 MHz", "frmEHstar",
+             "txtfrequenza=0.1;txtdiametro=1000;txtratio=12;txtsezfilo=3;txtspaziatura=10;"
+             "txtdiametrobobina=500;cmdcalcola",
+             "lbllarghbanda"},
+            {"star 1000 MHz", "frmEHstar",
+             "txtfrequenza=1000;txtdiametro=1;txtratio=5;txtsezfilo=0.1;txtspaziatura=0.2;"
+             "txtdiametrobobina=5;cmdcalcola",
+             "lbllarghbanda"},
+        };
+        extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
 };

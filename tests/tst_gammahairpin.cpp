@@ -195,26 +195,20 @@ class TestGammaHairpin : public QObject {
     }
 
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("gamma, lowest frequency it computes")
-            << "frmgammamatch" << QStringList{"txtfrequenza=0.0662", "cmdcalcola"};
-        QTest::newRow("gamma, 2999.99 MHz")
-            << "frmgammamatch" << QStringList{"txtfrequenza=2999.99", "cmdcalcola"};
-        QTest::newRow("hairpin, 0.01 MHz")
-            << "frmhairpin" << QStringList{"txtfrequenza=0.01", "txtRS=50", "cmdcalcola"};
-        QTest::newRow("hairpin, sizes to the micron")
-            << "frmhairpin"
-            << QStringList{"txtfrequenza=0.0123", "txtRS=1000", "txtdiametro=1234.567",
-                           "txtdistanza=9876.543", "cmdcalcola"};
-        QTest::newRow("hairpin, 3000 MHz, 10 km apart")
-            << "frmhairpin"
-            << QStringList{"txtfrequenza=3000", "txtRS=50", "txtdiametro=0.001", "txtdistanza=10000000",
-                           "cmdcalcola"};
+        const char *rows[][4] = {
+            {"gamma, lowest frequency it computes", "frmgammamatch", "txtfrequenza=0.0662;cmdcalcola", ""},
+            {"gamma, 2999.99 MHz", "frmgammamatch", "txtfrequenza=2999.99;cmdcalcola", ""},
+            {"hairpin, 0.01 MHz", "frmhairpin", "txtfrequenza=0.01;txtRS=50;cmdcalcola", ""},
+            {"hairpin, sizes to the micron", "frmhairpin",
+             "txtfrequenza=0.0123;txtRS=1000;txtdiametro=1234.567;txtdistanza=9876.543;cmdcalcola", ""},
+            {"hairpin, 3000 MHz, 10 km apart", "frmhairpin",
+             "txtfrequenza=3000;txtRS=50;txtdiametro=0.001;txtdistanza=10000000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     void gammaArithmetic_data() {
         QTest::addColumn<double>("f");

@@ -327,37 +327,28 @@ class TestHelixDish : public QObject {
     void dishRefusals() { checkRefusal(); }
 
     void longResults_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("helix at 430 MHz, 6 turns") << "frmantelicoidale"
-                                                   << "txtfrequenza=430;txtspire=6;cmdcalcola"
-                                                   << "lbldd1";
-        QTest::newRow("helix at 1500 MHz, 22 turns") << "frmantelicoidale"
-                                                     << "txtfrequenza=1500;txtspire=22;cmdcalcola"
-                                                     << "lblds1";
-        QTest::newRow("discone at 0.01 MHz") << "frmantdiscone"
-                                             << "txtfrequenza=0.01"
-                                             << "lbllato";
-        QTest::newRow("dish of 1 mm at 1000 MHz") << "frmparaboliche"
-                                                  << "txtfrequenza=1000;txtdiametro=0.001;cmdcalcola"
-                                                  << "lblgradi";
-        // Near the largest dish whose beam still shows a width at 3000 MHz.
-        QTest::newRow("dish of 100 m at 3000 MHz") << "frmparaboliche"
-                                                   << "txtfrequenza=3000;txtdiametro=100;cmdcalcola"
-                                                   << "lblguadagno";
-        QTest::newRow("focus of a 10 km dish 1 mm deep") << "frmfuoco"
-                                                         << "txtdiametro=1000000;txtprofondita=0.1;cmdcalcola"
-                                                         << "lblf";
-        QTest::newRow("can feed at 1000 MHz") << "frmbarattolo"
-                                              << "txtfrequenza=1000;cmdcalcola"
-                                              << "lbldiametro";
+        const char *rows[][4] = {
+            {"helix at 430 MHz, 6 turns", "frmantelicoidale", "txtfrequenza=430;txtspire=6;cmdcalcola",
+             "lbldd1"},
+            {"helix at 1500 MHz, 22 turns", "frmantelicoidale", "txtfrequenza=1500;txtspire=22;cmdcalcola",
+             "lblds1"},
+            {"discone at 0.01 MHz", "frmantdiscone", "txtfrequenza=0.01", "lbllato"},
+            {"dish of 1 mm at 1000 MHz", "frmparaboliche", "txtfrequenza=1000;txtdiametro=0.001;cmdcalcola",
+             "lblgradi"},
+            // Near the largest dish whose beam still shows a width at 3000 MHz.
+            {"dish of 100 m at 3000 MHz", "frmparaboliche", "txtfrequenza=3000;txtdiametro=100;cmdcalcola",
+             "lblguadagno"},
+            {"focus of a 10 km dish 1 mm deep", "frmfuoco",
+             "txtdiametro=1000000;txtprofondita=0.1;cmdcalcola", "lblf"},
+            {"can feed at 1000 MHz", "frmbarattolo", "txtfrequenza=1000;cmdcalcola", "lbldiametro"},
+        };
+        extremeRows(rows);
     }
     // The longest results that values a user may type give: each shows whole
     // in its box, with no message box; click() and type() look at the whole
     // screen after every step. "name=value" types into a field, a bare name
     // clicks a button or an option.
-    void longResults() { checkExtremeRowOfText(); }
+    void longResults() { checkExtremeRow(); }
 
     // Slips a user makes every day (kHz typed for MHz, metres for
     // centimetres) and absurd values, whose sizes would show as 0: an

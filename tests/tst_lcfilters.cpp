@@ -561,87 +561,56 @@ class TestLcFilters : public QObject {
     // (1 ohm to 1 Gohm, 10 Hz to 3 GHz) show whole, clear of the drawings,
     // with no message.
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("text");
-        const QString uH = QStringLiteral(" ") + Micro + "H";
-        QTest::newRow("low-pass T example")
-            << "frmpassabasso" << QStringList{"Image2", "txtfrequenza=7", "cmdcalcola"} << "lblcapacità"
-            << "CAPACITA' in picoFARAD di C : 908,6";
-        QTest::newRow("high-pass pi example")
-            << "frmpassaalto" << QStringList{"Image1", "txtfrequenza=7", "cmdcalcola"} << "lblcapacità"
-            << "CAPACITA' in picoFARAD di C : 227,4";
-        QTest::newRow("high-pass T example")
-            << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=14", "cmdcalcola"} << "lblinduttanza"
-            << "INDUTTANZA in microHENRY di L : 0,28";
-        // The largest impedances whose every part still shows a value: beyond
-        // them the smallest part would show as 0.
-        QTest::newRow("low-pass pi, 315 Mohm at 10 kHz")
-            << "frmpassabasso"
-            << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=3.15e8", "cmdcalcola"}
-            << "lblinduttanza"
-            << "INDUTTANZA in microHENRY di L : 10.017.000.000,";
-        QTest::newRow("low-pass T, 1 ohm at 10 kHz")
-            << "frmpassabasso" << QStringList{"Image2", "txtfrequenza=0.01", "txtimpedenza=1", "cmdcalcola"}
-            << "lblcapacità"
-            << "CAPACITA' in picoFARAD di C : 3,18E+07";
-        QTest::newRow("high-pass pi, 1 Mohm at 10 kHz")
-            << "frmpassaalto" << QStringList{"Image1", "txtfrequenza=0.01", "txtimpedenza=1e6", "cmdcalcola"}
-            << "lblinduttanza"
-            << "INDUTTANZA in microHENRY di L : 15.900.000,00";
-        QTest::newRow("high-pass T, 100 Mohm at 10 kHz")
-            << "frmpassaalto" << QStringList{"Image2", "txtfrequenza=0.01", "txtimpedenza=1e8", "cmdcalcola"}
-            << "lblinduttanza"
-            << "INDUTTANZA in microHENRY di L : 796.000.000,00";
-        auto band = [&](const char *z, const char *f1, const char *f2) {
-            return QStringList{QString("txtimpedenza=") + z, QString("txtf1=") + f1, QString("txtf2=") + f2,
-                               "cmdcalcola"};
+        const char *rows[][4] = {
+            {"low-pass T example", "frmpassabasso", "Image2;txtfrequenza=7;cmdcalcola",
+             "lblcapacità=CAPACITA' in picoFARAD di C : 908,6"},
+            {"high-pass pi example", "frmpassaalto", "Image1;txtfrequenza=7;cmdcalcola",
+             "lblcapacità=CAPACITA' in picoFARAD di C : 227,4"},
+            {"high-pass T example", "frmpassaalto", "Image2;txtfrequenza=14;cmdcalcola",
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,28"},
+            // The largest impedances whose every part still shows a value: beyond
+            // them the smallest part would show as 0.
+            {"low-pass pi, 315 Mohm at 10 kHz", "frmpassabasso",
+             "Image1;txtfrequenza=0.01;txtimpedenza=3.15e8;cmdcalcola",
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 10.017.000.000,"},
+            {"low-pass T, 1 ohm at 10 kHz", "frmpassabasso",
+             "Image2;txtfrequenza=0.01;txtimpedenza=1;cmdcalcola",
+             "lblcapacità=CAPACITA' in picoFARAD di C : 3,18E+07"},
+            {"high-pass pi, 1 Mohm at 10 kHz", "frmpassaalto",
+             "Image1;txtfrequenza=0.01;txtimpedenza=1e6;cmdcalcola",
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 15.900.000,00"},
+            {"high-pass T, 100 Mohm at 10 kHz", "frmpassaalto",
+             "Image2;txtfrequenza=0.01;txtimpedenza=1e8;cmdcalcola",
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 796.000.000,00"},
+            {"band-pass, 1 ohm from 10 to 11 kHz", "frmpassabandakcostante",
+             "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2=318.471.337,6 pF"},
+            {"band-pass, 1 ohm, pi end capacitors", "frmpassabandakcostante",
+             "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2a=159235668,8 pF"},
+            {"band-pass, 80 Mohm from 10 to 84 kHz", "frmpassabandakcostante",
+             "txtimpedenza=8e7;txtf1=0.01;txtf2=0.084;cmdcalcola", "lbll2a=2 x 1122232332,424 µH"},
+            {"band-pass, 80 Mohm at the ends", "frmpassabandakcostante",
+             "txtimpedenza=8e7;txtf1=0.01;txtf2=0.084;cmdcalcola", "lblzout2=80000000 OHM"},
+            {"band-pass, narrow at 500 kHz", "frmpassabandakcostante",
+             "txtimpedenza=100;txtf1=0.5;txtf2=0.5000166;cmdcalcola",
+             "lblq=IL FATTORE DI MERITO TEORICO E' 30.120,982"},
+            {"bridged low-pass, 170 Mohm at 10 kHz", "frmpassabasso2",
+             "txtimpedenza=1.7e8;txtf=0.01;cmdcalcola", "lbll=1.624.203.821,656 µH"},
+            {"bridged low-pass, 1 ohm at 10 kHz", "frmpassabasso2", "txtimpedenza=1;txtf=0.01;cmdcalcola",
+             "lblc1=8.598.726,1 pF"},
+            {"i.f. notch, 170 Mohm from 10 to 101 kHz", "frmnotchaf",
+             "txtr=1.7e8;txtf1=10;txtf2=101;cmdcalcola", "lbltl1=2.438.985.936,81 µH x 2"},
+            {"i.f. notch, 280 Mohm from 10 to 11 kHz", "frmnotchaf",
+             "txtr=2.8e8;txtf1=10;txtf2=11;cmdcalcola", "lblpl2_0=44.585.987.261,15 µH x 2"},
+            {"audio notch example", "frmnotchbf", "txtr=600;txtf1=900;txtf2=1100;cmdcalcola",
+             "lbltl1=19.301,29 µH  x 2"},
+            {"audio notch, 170 kohm from 10 to 101 Hz", "frmnotchbf",
+             "txtr=1.7e5;txtf1=10;txtf2=101;cmdcalcola", "lbltl1=2.438.985.936,81 µH  x 2"},
+            {"audio notch, 1 ohm from 10 to 101 Hz", "frmnotchbf", "txtr=1;txtf1=10;txtf2=101;cmdcalcola",
+             "lblpc2=14.346.976.098,9 pF x 2"},
         };
-        QTest::newRow("band-pass, 1 ohm from 10 to 11 kHz")
-            << "frmpassabandakcostante" << band("1", "0.01", "0.011") << "lblc2"
-            << "318.471.337,6 pF";
-        QTest::newRow("band-pass, 1 ohm, pi end capacitors")
-            << "frmpassabandakcostante" << band("1", "0.01", "0.011") << "lblc2a"
-            << "159235668,8 pF";
-        QTest::newRow("band-pass, 80 Mohm from 10 to 84 kHz")
-            << "frmpassabandakcostante" << band("8e7", "0.01", "0.084") << "lbll2a"
-            << "2 x 1122232332,424" + uH;
-        QTest::newRow("band-pass, 80 Mohm at the ends")
-            << "frmpassabandakcostante" << band("8e7", "0.01", "0.084") << "lblzout2"
-            << "80000000 OHM";
-        QTest::newRow("band-pass, narrow at 500 kHz")
-            << "frmpassabandakcostante" << band("100", "0.5", "0.5000166") << "lblq"
-            << "IL FATTORE DI MERITO TEORICO E' 30.120,982";
-        QTest::newRow("bridged low-pass, 170 Mohm at 10 kHz")
-            << "frmpassabasso2" << QStringList{"txtimpedenza=1.7e8", "txtf=0.01", "cmdcalcola"} << "lbll"
-            << "1.624.203.821,656" + uH;
-        QTest::newRow("bridged low-pass, 1 ohm at 10 kHz")
-            << "frmpassabasso2" << QStringList{"txtimpedenza=1", "txtf=0.01", "cmdcalcola"} << "lblc1"
-            << "8.598.726,1 pF";
-        QTest::newRow("i.f. notch, 170 Mohm from 10 to 101 kHz")
-            << "frmnotchaf" << QStringList{"txtr=1.7e8", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
-            << "2.438.985.936,81" + uH + " x 2";
-        QTest::newRow("i.f. notch, 280 Mohm from 10 to 11 kHz")
-            << "frmnotchaf" << QStringList{"txtr=2.8e8", "txtf1=10", "txtf2=11", "cmdcalcola"} << "lblpl2_0"
-            << "44.585.987.261,15" + uH + " x 2";
-        QTest::newRow("audio notch example")
-            << "frmnotchbf" << QStringList{"txtr=600", "txtf1=900", "txtf2=1100", "cmdcalcola"} << "lbltl1"
-            << "19.301,29" + uH + "  x 2";
-        QTest::newRow("audio notch, 170 kohm from 10 to 101 Hz")
-            << "frmnotchbf" << QStringList{"txtr=1.7e5", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lbltl1"
-            << "2.438.985.936,81" + uH + "  x 2";
-        QTest::newRow("audio notch, 1 ohm from 10 to 101 Hz")
-            << "frmnotchbf" << QStringList{"txtr=1", "txtf1=10", "txtf2=101", "cmdcalcola"} << "lblpc2"
-            << "14.346.976.098,9 pF x 2";
+        extremeRows(rows);
     }
-    void plausibleExtremesShowWhole() {
-        checkExtremeSteps();
-        QFETCH(QString, window);
-        QFETCH(QString, label);
-        QFETCH(QString, text);
-        QCOMPARE(labelText(FormRegistry::instance().openInstance(window), label), text);
-    }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
     // values, whose parts would show as 0: the impossible-calculation message,

@@ -289,29 +289,25 @@ class TestLineConstants : public QObject {
     void refusals() { checkRefusal(); }
 
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("coaxial, 10 m bore round a micron")
-            << "frmimpedenza" << QStringList{"txtd1=10000", "txtd2=0.001", "cmdcalcola"};
-        QTest::newRow("coaxial, teflon, nearly touching")
-            << "frmimpedenza" << QStringList{"Option1_5", "txtd1=1.001", "txtd2=1", "cmdcalcola"};
-        QTest::newRow("single wire, 1 mm at 10 km")
-            << "frmlineaunifilare" << QStringList{"txtd=1", "txth=10000", "cmdcalcola"};
-        QTest::newRow("single wire, fine sizes")
-            << "frmlineaunifilare" << QStringList{"txtd=1.23456", "txth=0.0012", "cmdcalcola"};
-        QTest::newRow("vertical, 1 mm by 10 km")
-            << "frmfiloverticale" << QStringList{"txtd=1", "txtl=10000", "cmdcalcola"};
-        QTest::newRow("vertical, a micron by a millimetre")
-            << "frmfiloverticale" << QStringList{"txtd=0.001", "txtl=0.001", "cmdcalcola"};
-        QTest::newRow("two-wire, 10 km apart")
-            << "frmlineabifilare"
-            << QStringList{"txtd=0.001", "txtdistanza=10000000", "txth=0.001", "cmdcalcola"};
-        QTest::newRow("two-wire, nearly touching, 10 km up")
-            << "frmlineabifilare" << QStringList{"txtd=1", "txtdistanza=1.001", "txth=10000", "cmdcalcola"};
+        const char *rows[][4] = {
+            {"coaxial, 10 m bore round a micron", "frmimpedenza", "txtd1=10000;txtd2=0.001;cmdcalcola", ""},
+            {"coaxial, teflon, nearly touching", "frmimpedenza", "Option1_5;txtd1=1.001;txtd2=1;cmdcalcola",
+             ""},
+            {"single wire, 1 mm at 10 km", "frmlineaunifilare", "txtd=1;txth=10000;cmdcalcola", ""},
+            {"single wire, fine sizes", "frmlineaunifilare", "txtd=1.23456;txth=0.0012;cmdcalcola", ""},
+            {"vertical, 1 mm by 10 km", "frmfiloverticale", "txtd=1;txtl=10000;cmdcalcola", ""},
+            {"vertical, a micron by a millimetre", "frmfiloverticale", "txtd=0.001;txtl=0.001;cmdcalcola",
+             ""},
+            {"two-wire, 10 km apart", "frmlineabifilare",
+             "txtd=0.001;txtdistanza=10000000;txth=0.001;cmdcalcola", ""},
+            {"two-wire, nearly touching, 10 km up", "frmlineabifilare",
+             "txtd=1;txtdistanza=1.001;txth=10000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     void coaxialArithmetic_data() {
         QTest::addColumn<double>("outer");

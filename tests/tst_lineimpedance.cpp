@@ -139,28 +139,24 @@ class TestLineImpedance : public QObject {
     }
 
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("open two-wire, 10 km apart")
-            << "frmbifilareaperta" << QStringList{"txtd=0.001", "txtdistanza=10000000", "cmdcalcola"};
-        QTest::newRow("two-wire over ground, 10 km")
-            << "frmbifilareterra"
-            << QStringList{"txtd=0.001", "txth=10000000", "txts=10000000", "cmdcalcola"};
-        QTest::newRow("balanced between planes, 10 km")
-            << "frmbilanciataduepiani" << QStringList{"txtd=0.001", "txth=10000000", "cmdcalcola"};
-        QTest::newRow("shielded balanced, 10 km screen")
-            << "frmbilanciataschermata"
-            << QStringList{"txtd1=10000000", "txtd2=0.001", "txtdistanza=1", "cmdcalcola"};
-        QTest::newRow("trough, 10 km wide")
-            << "frmguidachiusa" << QStringList{"txtd=0.001", "txts=10000000", "cmdcalcola"};
-        QTest::newRow("single between planes, 10 km")
-            << "frmsingoladuepiani" << QStringList{"txtd=0.001", "txth=10000000", "cmdcalcola"};
-        QTest::newRow("strip, 10 km long")
-            << "frmstrip" << QStringList{"txtd=0.001", "txts=10000000", "cmdcalcola"};
+        const char *rows[][4] = {
+            {"open two-wire, 10 km apart", "frmbifilareaperta", "txtd=0.001;txtdistanza=10000000;cmdcalcola",
+             ""},
+            {"two-wire over ground, 10 km", "frmbifilareterra",
+             "txtd=0.001;txth=10000000;txts=10000000;cmdcalcola", ""},
+            {"balanced between planes, 10 km", "frmbilanciataduepiani", "txtd=0.001;txth=10000000;cmdcalcola",
+             ""},
+            {"shielded balanced, 10 km screen", "frmbilanciataschermata",
+             "txtd1=10000000;txtd2=0.001;txtdistanza=1;cmdcalcola", ""},
+            {"trough, 10 km wide", "frmguidachiusa", "txtd=0.001;txts=10000000;cmdcalcola", ""},
+            {"single between planes, 10 km", "frmsingoladuepiani", "txtd=0.001;txth=10000000;cmdcalcola", ""},
+            {"strip, 10 km long", "frmstrip", "txtd=0.001;txts=10000000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     // Each section's arithmetic with worked numbers, and the size check each refuses.
     void sections_data() {

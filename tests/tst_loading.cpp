@@ -308,21 +308,19 @@ class TestLoading : public QObject {
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
-        extremeColumns();
-        QTest::newRow("top hat of 5 m at 0.5 MHz")
-            << "frmcappello"
-            << QStringList{"txtfrequenza=0.5", "txtdiametro=30", "txtlunghezza=5", "cmdcalcola"}
-            << "lbldiamcappello";
-        QTest::newRow("tapped coil at 0.01 MHz")
-            << "frmcaricoauto"
-            << QStringList{"txtf=0.01",     "txtlungantenna=1000", "txtdiamant=30", "txtdiambobina=500",
-                           "txtlungL1=100", "txtlungL2=800",       "cmdcalcola"}
-            << "lblL2";
-        QTest::newRow("linear loading at 0.01 MHz")
-            << "frmcaricolineare"
-            << QStringList{"txtfrequenza=0.01", "txtlunghezzabraccio=6000", "cmdcalcola"} << "lblcarico";
-        QTest::newRow("linear trap at 3000 and 0.01 MHz")
-            << "frmtrappolalineare" << QStringList{"txtf1=3000", "txtf2=0.01", "cmdcalcola"} << "lblb";
+        const char *rows[][4] = {
+            {"top hat of 5 m at 0.5 MHz", "frmcappello",
+             "txtfrequenza=0.5;txtdiametro=30;txtlunghezza=5;cmdcalcola", "lbldiamcappello"},
+            {"tapped coil at 0.01 MHz", "frmcaricoauto",
+             "txtf=0.01;txtlungantenna=1000;txtdiamant=30;txtdiambobina=500;txtlungL1=100;txtlungL2=800;"
+             "cmdcalcola",
+             "lblL2"},
+            {"linear loading at 0.01 MHz", "frmcaricolineare",
+             "txtfrequenza=0.01;txtlunghezzabraccio=6000;cmdcalcola", "lblcarico"},
+            {"linear trap at 3000 and 0.01 MHz", "frmtrappolalineare", "txtf1=3000;txtf2=0.01;cmdcalcola",
+             "lblb"},
+        };
+        extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
 };

@@ -187,19 +187,15 @@ class TestMagneticLoop : public QObject {
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
-        extremeColumns();
-        QTest::newRow("octagon of 300 cm")
-            << "frmloop" << QStringList{"Option1_1",   "txtdiametro=300", "txtsezione=22",
-                                        "txtmhz=7.05", "txtwatt=100",     "cmdcalcola"}
-            << "lblarea";
-        QTest::newRow("octagon of 1000 cm at 0.01 MHz, 10 kW")
-            << "frmloop" << QStringList{"Option1_1",   "txtdiametro=1000", "txtsezione=100",
-                                        "txtmhz=0.01", "txtwatt=10000",    "cmdcalcola"}
-            << "lblVC";
-        QTest::newRow("circle of 10 cm at 3000 MHz, 1 mW")
-            << "frmloop"
-            << QStringList{"txtdiametro=10", "txtsezione=1", "txtmhz=3000", "txtwatt=0.001", "cmdcalcola"}
-            << "lblDF";
+        const char *rows[][4] = {
+            {"octagon of 300 cm", "frmloop",
+             "Option1_1;txtdiametro=300;txtsezione=22;txtmhz=7.05;txtwatt=100;cmdcalcola", "lblarea"},
+            {"octagon of 1000 cm at 0.01 MHz, 10 kW", "frmloop",
+             "Option1_1;txtdiametro=1000;txtsezione=100;txtmhz=0.01;txtwatt=10000;cmdcalcola", "lblVC"},
+            {"circle of 10 cm at 3000 MHz, 1 mW", "frmloop",
+             "txtdiametro=10;txtsezione=1;txtmhz=3000;txtwatt=0.001;cmdcalcola", "lblDF"},
+        };
+        extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
 };

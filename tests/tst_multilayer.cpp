@@ -559,44 +559,30 @@ class TestMultilayer : public QObject {
 
     // Worked examples and plausible extremes: every result whole on screen.
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("circular, 0.1 H on a wide bobbin")
-            << "frmbobinamulticircolare"
-            << QStringList{"Option1_0",         "txtinput=100000",   "txtraggiobobina=1000",
-                           "txtraggionucleo=1", "txtlarghezza=1000", "cmdcalcola"};
-        QTest::newRow("circular, thickness with rounding digits")
-            << "frmbobinamulticircolare"
-            << QStringList{"Option1_1",           "txtinput=100",    "txtraggiobobina=5.7",
-                           "txtraggionucleo=5.6", "txtlarghezza=10", "cmdcalcola"};
-        QTest::newRow("circular, 10000 turns")
-            << "frmbobinamulticircolare"
-            << QStringList{"Option1_1",         "txtinput=10000", "txtraggiobobina=1000",
-                           "txtraggionucleo=1", "txtlarghezza=1", "cmdcalcola"};
-        QTest::newRow("from wire, worked example")
-            << "frmmultilayercoil"
-            << QStringList{"txtdiametrofilo=0.7", "txtraggionucleo=5", "txtlarghezza=10", "txtspire=100",
-                           "cmdcalcola"};
-        QTest::newRow("from wire, 10000 turns of thin wire")
-            << "frmmultilayercoil"
-            << QStringList{"txtdiametrofilo=0.05", "txtraggionucleo=100", "txtlarghezza=10", "txtspire=10000",
-                           "cmdcalcola"};
-        QTest::newRow("from wire, 10000 turns of thick wire")
-            << "frmmultilayercoil"
-            << QStringList{"txtdiametrofilo=5", "txtraggionucleo=100", "txtlarghezza=200", "txtspire=10000",
-                           "cmdcalcola"};
-        QTest::newRow("rectangular, 10000 turns")
-            << "frmbobinarettangolare"
-            << QStringList{"txtspire=10000", "txtaltezza=1000", "txtlarghezza=1000",
-                           "txtspessore=1",  "txtlunghezza=1",  "cmdcalcola"};
-        // One turn fits only a square cell, 95 % of the width by the thickness;
-        // it takes a former metres across to reach a thousandth of a millihenry.
-        QTest::newRow("rectangular, one turn")
-            << "frmbobinarettangolare"
-            << QStringList{"txtspire=1",     "txtaltezza=5000",  "txtlarghezza=5000",
-                           "txtspessore=95", "txtlunghezza=100", "cmdcalcola"};
+        const char *rows[][4] = {
+            {"circular, 0.1 H on a wide bobbin", "frmbobinamulticircolare",
+             "Option1_0;txtinput=100000;txtraggiobobina=1000;txtraggionucleo=1;txtlarghezza=1000;cmdcalcola",
+             ""},
+            {"circular, thickness with rounding digits", "frmbobinamulticircolare",
+             "Option1_1;txtinput=100;txtraggiobobina=5.7;txtraggionucleo=5.6;txtlarghezza=10;cmdcalcola", ""},
+            {"circular, 10000 turns", "frmbobinamulticircolare",
+             "Option1_1;txtinput=10000;txtraggiobobina=1000;txtraggionucleo=1;txtlarghezza=1;cmdcalcola", ""},
+            {"from wire, worked example", "frmmultilayercoil",
+             "txtdiametrofilo=0.7;txtraggionucleo=5;txtlarghezza=10;txtspire=100;cmdcalcola", ""},
+            {"from wire, 10000 turns of thin wire", "frmmultilayercoil",
+             "txtdiametrofilo=0.05;txtraggionucleo=100;txtlarghezza=10;txtspire=10000;cmdcalcola", ""},
+            {"from wire, 10000 turns of thick wire", "frmmultilayercoil",
+             "txtdiametrofilo=5;txtraggionucleo=100;txtlarghezza=200;txtspire=10000;cmdcalcola", ""},
+            {"rectangular, 10000 turns", "frmbobinarettangolare",
+             "txtspire=10000;txtaltezza=1000;txtlarghezza=1000;txtspessore=1;txtlunghezza=1;cmdcalcola", ""},
+            // One turn fits only a square cell, 95 % of the width by the thickness;
+            // it takes a former metres across to reach a thousandth of a millihenry.
+            {"rectangular, one turn", "frmbobinarettangolare",
+             "txtspire=1;txtaltezza=5000;txtlarghezza=5000;txtspessore=95;txtlunghezza=100;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     // The wire that fills the winding must fit its width and its thickness: a
     // fraction of a turn a layer, or of a layer, is no coil; an exact fit is one.

@@ -228,26 +228,21 @@ class TestQuadLoops : public QObject {
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
-        extremeColumns();
-        QTest::newRow("quad loop 0.01 MHz")
-            << "frmloopquadrato" << QStringList{"txtfrequenza=0.01"} << "lbllato";
-        QTest::newRow("quad loop 3000 MHz")
-            << "frmloopquadrato" << QStringList{"txtfrequenza=3000"} << "lbllato";
-        QTest::newRow("two-element quad 0.07 MHz")
-            << "frmquad2elementi" << QStringList{"txtfrequenza=0.07"} << "lblcavo";
-        // Higher, the stub rounds to 0 cm (see twoElementQuadSlipsShowNoZero).
-        QTest::newRow("two-element quad 2400 MHz")
-            << "frmquad2elementi" << QStringList{"txtfrequenza=2400"} << "lbldiametri";
-        QTest::newRow("delta 0.01 MHz") << "frmdeltaloop" << QStringList{"txtfrequenza=0.01"} << "lblalim";
-        QTest::newRow("delta 3000 MHz") << "frmdeltaloop" << QStringList{"txtfrequenza=3000"} << "lbll";
-        QTest::newRow("rectangle 0.01 MHz")
-            << "frmlooprettangolare" << QStringList{"txtfrequenza=0.01"} << "lblh";
-        QTest::newRow("rectangle 0.8 at 0.01 MHz")
-            << "frmlooprettangolare" << QStringList{"Option1_1", "txtfrequenza=0.01"} << "lbladatt";
-        QTest::newRow("rectangle 3000 MHz")
-            << "frmlooprettangolare" << QStringList{"txtfrequenza=3000"} << "lblh";
-        QTest::newRow("hen 0.01 MHz") << "frmhentenna" << QStringList{"txtfrequenza=0.01"} << "lblaltezza";
-        QTest::newRow("hen 3000 MHz") << "frmhentenna" << QStringList{"txtfrequenza=3000"} << "lblaccordo";
+        const char *rows[][4] = {
+            {"quad loop 0.01 MHz", "frmloopquadrato", "txtfrequenza=0.01", "lbllato"},
+            {"quad loop 3000 MHz", "frmloopquadrato", "txtfrequenza=3000", "lbllato"},
+            {"two-element quad 0.07 MHz", "frmquad2elementi", "txtfrequenza=0.07", "lblcavo"},
+            // Higher, the stub rounds to 0 cm (see twoElementQuadSlipsShowNoZero).
+            {"two-element quad 2400 MHz", "frmquad2elementi", "txtfrequenza=2400", "lbldiametri"},
+            {"delta 0.01 MHz", "frmdeltaloop", "txtfrequenza=0.01", "lblalim"},
+            {"delta 3000 MHz", "frmdeltaloop", "txtfrequenza=3000", "lbll"},
+            {"rectangle 0.01 MHz", "frmlooprettangolare", "txtfrequenza=0.01", "lblh"},
+            {"rectangle 0.8 at 0.01 MHz", "frmlooprettangolare", "Option1_1;txtfrequenza=0.01", "lbladatt"},
+            {"rectangle 3000 MHz", "frmlooprettangolare", "txtfrequenza=3000", "lblh"},
+            {"hen 0.01 MHz", "frmhentenna", "txtfrequenza=0.01", "lblaltezza"},
+            {"hen 3000 MHz", "frmhentenna", "txtfrequenza=3000", "lblaccordo"},
+        };
+        extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
 

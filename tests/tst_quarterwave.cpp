@@ -241,27 +241,23 @@ class TestQuarterWave : public QObject {
     }
 
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("matching, 1 Gohm at 0.01 MHz")
-            << "frmadattatori" << QStringList{"txtf=0.01", "txtimpantenna=1000000000", "cmdcalcola"};
-        QTest::newRow("matching, 75 ohm, fine values")
-            << "frmadattatori"
-            << QStringList{"Option1_1", "txtf=0.0123", "txtimpantenna=123456.789", "cmdcalcola"};
-        QTest::newRow("matching, 3000 MHz, a milliohm")
-            << "frmadattatori" << QStringList{"txtf=2999.99", "txtimpantenna=0.001", "cmdcalcola"};
-        QTest::newRow("examples, 0.0123 MHz")
-            << "frmesempiadattatori" << QStringList{"Option1_1", "txtfrequenza=0.0123"};
-        QTest::newRow("quarter balun, 0.0123 MHz")
-            << "frmbaluncoax1quarto" << QStringList{"Option1_1", "txtfrequenza=0.0123"};
-        QTest::newRow("three-quarter balun, 0.01 MHz")
-            << "frmbaluncoax3quarti" << QStringList{"Option1_1", "txtfrequenza=0.01"};
-        QTest::newRow("three-quarter balun, 0.0123 MHz")
-            << "frmbaluncoax3quarti" << QStringList{"Option1_1", "txtfrequenza=0.0123"};
+        const char *rows[][4] = {
+            {"matching, 1 Gohm at 0.01 MHz", "frmadattatori", "txtf=0.01;txtimpantenna=1000000000;cmdcalcola",
+             ""},
+            {"matching, 75 ohm, fine values", "frmadattatori",
+             "Option1_1;txtf=0.0123;txtimpantenna=123456.789;cmdcalcola", ""},
+            {"matching, 3000 MHz, a milliohm", "frmadattatori", "txtf=2999.99;txtimpantenna=0.001;cmdcalcola",
+             ""},
+            {"examples, 0.0123 MHz", "frmesempiadattatori", "Option1_1;txtfrequenza=0.0123", ""},
+            {"quarter balun, 0.0123 MHz", "frmbaluncoax1quarto", "Option1_1;txtfrequenza=0.0123", ""},
+            {"three-quarter balun, 0.01 MHz", "frmbaluncoax3quarti", "Option1_1;txtfrequenza=0.01", ""},
+            {"three-quarter balun, 0.0123 MHz", "frmbaluncoax3quarti", "Option1_1;txtfrequenza=0.0123", ""},
+        };
+        extremeRows(rows);
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     void sectionLengthsAndExamples() {
         // 75 / f metres times the velocity factor, two decimals.

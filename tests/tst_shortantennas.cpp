@@ -519,53 +519,37 @@ class TestShortAntennas : public QObject {
     void refusals() { checkRefusal(); }
 
     void longResults_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("steps");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("ground plane at 1.01 MHz") << "frmgpgamma"
-                                                  << "txtf=1.01"
-                                                  << "lblstilo";
-        QTest::newRow("vertical 10 km of 1 mm wire") << "frmcapantvert"
-                                                     << "txtlunghezza=10000;txtdiametro=1;cmdcalcola"
-                                                     << "lblcapacita";
-        QTest::newRow("vertical 10 km wide raised 10 km")
-            << "frmcapantvert"
-            << "Option1_1;txtlunghezza=10000;txtdiametro=10000000;txtdistanza=10000;cmdcalcola"
-            << "lblcapacita";
-        QTest::newRow("micro vertical, 10 km coil of 1 mm")
-            << "frmantDL7PE"
-            << "txtfrequenza=0.01;txtd=1;txtdiambobina=1;txtlungbobina=10000000;cmccalcola"
-            << "lblspire";
-        QTest::newRow("micro vertical, thickest wire")
-            << "frmantDL7PE"
-            << "txtfrequenza=0.01;txtd=1;txtdiambobina=10000000;txtlungbobina=10000000;cmccalcola"
-            << "lbllungcontrapp";
-        QTest::newRow("dipole 10 km at 3000 MHz") << "frmresradiazione"
-                                                  << "txtlunghezza=10000;txtfrequenza=3000;cmdcalcola"
-                                                  << "lblrr";
-        QTest::newRow("dipole 1 mm at 0.01 MHz") << "frmresradiazione"
-                                                 << "txtlunghezza=0.001;txtfrequenza=0.01;cmdcalcola"
-                                                 << "lbllunghezza";
-        QTest::newRow("whip a quarter wave at 0.01 MHz") << "frmresradiazionestilo"
-                                                         << "txtlunghezza=7500;txtfrequenza=0.01;cmdcalcola"
-                                                         << "lblrisonanza";
-        QTest::newRow("whip 1 mm at 3000 MHz") << "frmresradiazionestilo"
-                                               << "txtlunghezza=0.001;txtfrequenza=3000;cmdcalcola"
-                                               << "lbllunghezza";
-        QTest::newRow("network, 1 mohm and 1 Gohm at 0.01 MHz")
-            << "frmreteadattamento"
-            << "txtfrequenza=0.01;txtresistenza=0.001;txtreattanza=1000000000;cmdcalcola"
-            << "lblserie";
-        QTest::newRow("network of 49.9 ohm at 0.01 MHz")
-            << "frmreteadattamento"
-            << "txtfrequenza=0.01;txtresistenza=49.9;txtreattanza=0;cmdcalcola"
-            << "lblparallelo";
+        const char *rows[][4] = {
+            {"ground plane at 1.01 MHz", "frmgpgamma", "txtf=1.01", "lblstilo"},
+            {"vertical 10 km of 1 mm wire", "frmcapantvert", "txtlunghezza=10000;txtdiametro=1;cmdcalcola",
+             "lblcapacita"},
+            {"vertical 10 km wide raised 10 km", "frmcapantvert",
+             "Option1_1;txtlunghezza=10000;txtdiametro=10000000;txtdistanza=10000;cmdcalcola", "lblcapacita"},
+            {"micro vertical, 10 km coil of 1 mm", "frmantDL7PE",
+             "txtfrequenza=0.01;txtd=1;txtdiambobina=1;txtlungbobina=10000000;cmccalcola", "lblspire"},
+            {"micro vertical, thickest wire", "frmantDL7PE",
+             "txtfrequenza=0.01;txtd=1;txtdiambobina=10000000;txtlungbobina=10000000;cmccalcola",
+             "lbllungcontrapp"},
+            {"dipole 10 km at 3000 MHz", "frmresradiazione",
+             "txtlunghezza=10000;txtfrequenza=3000;cmdcalcola", "lblrr"},
+            {"dipole 1 mm at 0.01 MHz", "frmresradiazione", "txtlunghezza=0.001;txtfrequenza=0.01;cmdcalcola",
+             "lbllunghezza"},
+            {"whip a quarter wave at 0.01 MHz", "frmresradiazionestilo",
+             "txtlunghezza=7500;txtfrequenza=0.01;cmdcalcola", "lblrisonanza"},
+            {"whip 1 mm at 3000 MHz", "frmresradiazionestilo",
+             "txtlunghezza=0.001;txtfrequenza=3000;cmdcalcola", "lbllunghezza"},
+            {"network, 1 mohm and 1 Gohm at 0.01 MHz", "frmreteadattamento",
+             "txtfrequenza=0.01;txtresistenza=0.001;txtreattanza=1000000000;cmdcalcola", "lblserie"},
+            {"network of 49.9 ohm at 0.01 MHz", "frmreteadattamento",
+             "txtfrequenza=0.01;txtresistenza=49.9;txtreattanza=0;cmdcalcola", "lblparallelo"},
+        };
+        extremeRows(rows);
     }
     // The longest results that values a user may type give: each shows whole
     // in its box, with no message box; click() and type() look at the whole
     // screen after every step. "name=value" types into a field, a bare name
     // clicks a button or an option.
-    void longResults() { checkExtremeRowOfText(); }
+    void longResults() { checkExtremeRow(); }
 
     // Slips a user makes every day (kHz typed for MHz, millimetres for
     // metres) and absurd values, whose lengths or components would show as 0:

@@ -258,26 +258,20 @@ class TestShortenedAntennas : public QObject {
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
-        extremeColumns();
-        QTest::newRow("vertical of 3 m at 0.01 MHz")
-            << "frmvertaccorciata"
-            << QStringList{"txtfrequenza=0.01", "txtdiametro=1", "txtdistanza=1", "txtlunghezza=3",
-                           "cmdcalcola"}
-            << "lblind";
-        QTest::newRow("vertical of 1 km at 0.05 MHz")
-            << "frmvertaccorciata"
-            << QStringList{"txtfrequenza=0.05", "txtdiametro=100", "txtdistanza=1", "txtlunghezza=1000",
-                           "cmdcalcola"}
-            << "lbllung";
-        QTest::newRow("base-loaded at 0.01 MHz")
-            << "frmAntAcc" << QStringList{"txtfrequenza=0.01",   "txtdiametrorad=0.1",   "txtdiametrobob=50",
-                                          "txtlunghezzabob=100", "txtlunghezzarad=1000", "cmdcalcola"}
-            << "lblspire";
-        QTest::newRow("dipole of 3 km at 0.01 MHz")
-            << "frmtrappolata"
-            << QStringList{"txtfrequenza=0.01", "txtdiametro=10", "txtdistanza=1000", "txtlunghezza=3000",
-                           "cmdcalcola"}
-            << "lblinduttanza";
+        const char *rows[][4] = {
+            {"vertical of 3 m at 0.01 MHz", "frmvertaccorciata",
+             "txtfrequenza=0.01;txtdiametro=1;txtdistanza=1;txtlunghezza=3;cmdcalcola", "lblind"},
+            {"vertical of 1 km at 0.05 MHz", "frmvertaccorciata",
+             "txtfrequenza=0.05;txtdiametro=100;txtdistanza=1;txtlunghezza=1000;cmdcalcola", "lbllung"},
+            {"base-loaded at 0.01 MHz", "frmAntAcc",
+             "txtfrequenza=0.01;txtdiametrorad=0.1;txtdiametrobob=50;txtlunghezzabob=100;"
+             "txtlunghezzarad=1000;cmdcalcola",
+             "lblspire"},
+            {"dipole of 3 km at 0.01 MHz", "frmtrappolata",
+             "txtfrequenza=0.01;txtdiametro=10;txtdistanza=1000;txtlunghezza=3000;cmdcalcola",
+             "lblinduttanza"},
+        };
+        extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
 };

@@ -592,24 +592,19 @@ class TestSingleLayer : public QObject {
     }
     // Worked examples and plausible extremes: every result whole on screen.
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("single layer, 0.1 H")
-            << "frmbobine"
-            << QStringList{"Option1_0", "txtinput=100000", "txtdiametro=1000", "txtlunghezza=1000",
-                           "cmdcalcola"};
-        QTest::newRow("single layer, 10000 turns")
-            << "frmbobine"
-            << QStringList{"Option1_1", "txtinput=10000", "txtdiametro=1000", "txtlunghezza=100",
-                           "cmdcalcola"};
-        QTest::newRow("small coil, 1 mH")
-            << "frmmicrobobine" << QStringList{"Option1_0",           "txtinput=1000",  "txtdiametrobobina=1",
-                                               "txtdiametrofilo=0.1", "txtspazio=0.01", "cmdcalcola"};
-        QTest::newRow("small coil, 1000 turns")
-            << "frmmicrobobine" << QStringList{"Option1_1",         "txtinput=1000", "txtdiametrobobina=100",
-                                               "txtdiametrofilo=5", "txtspazio=10",  "cmdcalcola"};
+        const char *rows[][4] = {
+            {"single layer, 0.1 H", "frmbobine",
+             "Option1_0;txtinput=100000;txtdiametro=1000;txtlunghezza=1000;cmdcalcola", ""},
+            {"single layer, 10000 turns", "frmbobine",
+             "Option1_1;txtinput=10000;txtdiametro=1000;txtlunghezza=100;cmdcalcola", ""},
+            {"small coil, 1 mH", "frmmicrobobine",
+             "Option1_0;txtinput=1000;txtdiametrobobina=1;txtdiametrofilo=0.1;txtspazio=0.01;cmdcalcola", ""},
+            {"small coil, 1000 turns", "frmmicrobobine",
+             "Option1_1;txtinput=1000;txtdiametrobobina=100;txtdiametrofilo=5;txtspazio=10;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     // Slips whose sizes would show as 0: the impossible-calculation message
     // instead, and no 0 on screen.

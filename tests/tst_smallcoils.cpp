@@ -485,21 +485,18 @@ class TestSmallCoils : public QObject {
     }
     // Worked examples and plausible extremes: every result whole on screen.
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("above ground, long and high")
-            << "frmbobineuhf"
-            << QStringList{"txtdiametro=0.1", "txtlunghezza=10000", "txtdistanza=1000", "ccmdcalcola"};
-        QTest::newRow("printed spiral, wide tracks")
-            << "frmbobinepiatte" << QStringList{"txtlp=10", "txtls=10", "txtn=100", "cmdcalcola"};
-        QTest::newRow("straight wire, 10 km")
-            << "frminduttanzafilodiritto"
-            << QStringList{"txtlunghezza=10000", "txtdiametro=0.01", "cmdcalcola"};
-        QTest::newRow("straight wire, 1 mm")
-            << "frminduttanzafilodiritto"
-            << QStringList{"txtlunghezza=0.001", "txtdiametro=0.01", "cmdcalcola"};
+        const char *rows[][4] = {
+            {"above ground, long and high", "frmbobineuhf",
+             "txtdiametro=0.1;txtlunghezza=10000;txtdistanza=1000;ccmdcalcola", ""},
+            {"printed spiral, wide tracks", "frmbobinepiatte", "txtlp=10;txtls=10;txtn=100;cmdcalcola", ""},
+            {"straight wire, 10 km", "frminduttanzafilodiritto",
+             "txtlunghezza=10000;txtdiametro=0.01;cmdcalcola", ""},
+            {"straight wire, 1 mm", "frminduttanzafilodiritto",
+             "txtlunghezza=0.001;txtdiametro=0.01;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     // Slips and absurd values whose sizes would show as 0: the
     // impossible-calculation message instead, and no 0 on screen.

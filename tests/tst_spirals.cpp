@@ -472,27 +472,22 @@ class TestSpirals : public QObject {
     }
     // Worked examples and plausible extremes: every result whole on screen.
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("self-resonance, lengths typed with decimals")
-            << "frmautorisonanza"
-            << QStringList{"txtnr=10", "txtdiametro=12.345", "txtlunghezza=123.45", "cmdcalcola"};
-        QTest::newRow("self-resonance, long coil")
-            << "frmautorisonanza"
-            << QStringList{"txtnr=1000", "txtdiametro=123.456", "txtlunghezza=1234.56", "cmdcalcola"};
-        QTest::newRow("spiral, thickness with rounding digits")
-            << "frminduttanzaspirale" << QStringList{"txtnr=10", "txtr1=12.3", "txtr2=12.5", "cmdcalcola"};
-        QTest::newRow("spiral, wide")
-            << "frminduttanzaspirale"
-            << QStringList{"txtnr=1000", "txtr1=1.234", "txtr2=9999.99", "cmdcalcola"};
-        QTest::newRow("ferrite, lowest band edge")
-            << "frmtrasferroxcube"
-            << QStringList{"txtf=0.1001", "txtimpinput=10000", "txtimpoutput=1", "cmdcalcola"};
-        QTest::newRow("ferrite, highest band edge")
-            << "frmtrasferroxcube"
-            << QStringList{"txtf=2.9999", "txtimpinput=1", "txtimpoutput=10000", "cmdcalcola"};
+        const char *rows[][4] = {
+            {"self-resonance, lengths typed with decimals", "frmautorisonanza",
+             "txtnr=10;txtdiametro=12.345;txtlunghezza=123.45;cmdcalcola", ""},
+            {"self-resonance, long coil", "frmautorisonanza",
+             "txtnr=1000;txtdiametro=123.456;txtlunghezza=1234.56;cmdcalcola", ""},
+            {"spiral, thickness with rounding digits", "frminduttanzaspirale",
+             "txtnr=10;txtr1=12.3;txtr2=12.5;cmdcalcola", ""},
+            {"spiral, wide", "frminduttanzaspirale", "txtnr=1000;txtr1=1.234;txtr2=9999.99;cmdcalcola", ""},
+            {"ferrite, lowest band edge", "frmtrasferroxcube",
+             "txtf=0.1001;txtimpinput=10000;txtimpoutput=1;cmdcalcola", ""},
+            {"ferrite, highest band edge", "frmtrasferroxcube",
+             "txtf=2.9999;txtimpinput=1;txtimpoutput=10000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     // Slips whose sizes would show as 0: the impossible-calculation message
     // instead, and no 0 on screen.

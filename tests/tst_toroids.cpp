@@ -653,29 +653,23 @@ class TestToroids : public QObject {
 
     // Worked examples and plausible extremes: every result whole on screen.
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("catalogue, 100 H")
-            << "frmamidon" << QStringList{"cmbnucleo#0", "txtinduttanza=100000000", "cmdcalcola"};
-        QTest::newRow("catalogue, 1 nH")
-            << "frmamidon" << QStringList{"cmbnucleo#70", "txtinduttanza=0.001", "cmdcalcola"};
-        QTest::newRow("matching, 10 kHz") << "frmadattatoritoroidali"
-                                          << QStringList{"cmbnucleo#0", "txtfrequenza=0.01",
-                                                         "txtimpantenna=10000", "txtimpcavo=1", "cmdcalcola"};
-        QTest::newRow("matching, 3 GHz") << "frmadattatoritoroidali"
-                                         << QStringList{"cmbnucleo#70", "txtfrequenza=3000",
-                                                        "txtimpantenna=1", "txtimpcavo=10000", "cmdcalcola"};
-        QTest::newRow("tuning, 1 nH and 0.1 pF")
-            << "frmsintoniatoro"
-            << QStringList{"cmbnucleo#35", "Option1_0", "txtinput1=0.001", "txtinput2=0.1", "cmdcalcola"};
-        QTest::newRow("tuning, a farad")
-            << "frmsintoniatoro"
-            << QStringList{"cmbnucleo#35", "Option1_1", "txtinput1=0.01", "txtinput2=0.00025", "cmdcalcola"};
-        QTest::newRow("tuning, 25 H")
-            << "frmsintoniatoro"
-            << QStringList{"cmbnucleo#0", "Option1_2", "txtinput1=0.01", "txtinput2=10", "cmdcalcola"};
+        const char *rows[][4] = {
+            {"catalogue, 100 H", "frmamidon", "cmbnucleo#0;txtinduttanza=100000000;cmdcalcola", ""},
+            {"catalogue, 1 nH", "frmamidon", "cmbnucleo#70;txtinduttanza=0.001;cmdcalcola", ""},
+            {"matching, 10 kHz", "frmadattatoritoroidali",
+             "cmbnucleo#0;txtfrequenza=0.01;txtimpantenna=10000;txtimpcavo=1;cmdcalcola", ""},
+            {"matching, 3 GHz", "frmadattatoritoroidali",
+             "cmbnucleo#70;txtfrequenza=3000;txtimpantenna=1;txtimpcavo=10000;cmdcalcola", ""},
+            {"tuning, 1 nH and 0.1 pF", "frmsintoniatoro",
+             "cmbnucleo#35;Option1_0;txtinput1=0.001;txtinput2=0.1;cmdcalcola", ""},
+            {"tuning, a farad", "frmsintoniatoro",
+             "cmbnucleo#35;Option1_1;txtinput1=0.01;txtinput2=0.00025;cmdcalcola", ""},
+            {"tuning, 25 H", "frmsintoniatoro",
+             "cmbnucleo#0;Option1_2;txtinput1=0.01;txtinput2=10;cmdcalcola", ""},
+        };
+        extremeRows(rows);
     }
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     // Slips whose sizes would show as 0 (on T-50/ 2): the
     // impossible-calculation message instead, and no 0 on screen.

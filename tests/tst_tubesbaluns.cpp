@@ -115,21 +115,20 @@ class TestTubesBaluns : public QObject {
     }
 
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("tubes, 1 Gohm at 0.01 MHz, 10 km across")
-            << "frmtrasformatubi" << QStringList{"txtzant=1000000000", "txtfrequenza=0.01", "cmdcalcola",
-                                                 "txtd1=10000000",     "txtd2=1",           "cmdcalcola1"};
-        QTest::newRow("tubes, 3000 MHz, diameters to the micron")
-            << "frmtrasformatubi" << QStringList{"txtzant=0.001",  "txtfrequenza=3000", "cmdcalcola",
-                                                 "txtd1=1234.567", "txtd2=0.001",       "cmdcalcola1"};
-        QTest::newRow("balun in air") << "frmbaluninaria" << QStringList{};
-        QTest::newRow("toroidal balun, last core") << "frmBalunUnUn" << QStringList{"Option1_6"};
-        QTest::newRow("choke balun") << "frmbalunchoke" << QStringList{};
+        const char *rows[][4] = {
+            {"tubes, 1 Gohm at 0.01 MHz, 10 km across", "frmtrasformatubi",
+             "txtzant=1000000000;txtfrequenza=0.01;cmdcalcola;txtd1=10000000;txtd2=1;cmdcalcola1", ""},
+            {"tubes, 3000 MHz, diameters to the micron", "frmtrasformatubi",
+             "txtzant=0.001;txtfrequenza=3000;cmdcalcola;txtd1=1234.567;txtd2=0.001;cmdcalcola1", ""},
+            {"balun in air", "frmbaluninaria", "", ""},
+            {"toroidal balun, last core", "frmBalunUnUn", "Option1_6", ""},
+            {"choke balun", "frmbalunchoke", "", ""},
+        };
+        extremeRows(rows);
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
     // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
     // values, whose parts would show as 0: the impossible-calculation message,
     // or, in a live window, nothing shown.

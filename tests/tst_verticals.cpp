@@ -255,20 +255,17 @@ class TestVerticals : public QObject {
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
-        extremeColumns();
-        QTest::newRow("collinear 0.01 MHz")
-            << "frmantcollineare" << QStringList{"txtfrequenza=0.01"} << "lbla";
-        QTest::newRow("collinear 3000 MHz")
-            << "frmantcollineare" << QStringList{"txtfrequenza=3000"} << "lbla";
-        QTest::newRow("J 0.68 MHz") << "frmantennaJ" << QStringList{"txtfrequenza=0.68"} << "lblaltezza";
-        QTest::newRow("J 3000 MHz") << "frmantennaJ" << QStringList{"txtfrequenza=3000"} << "lbldist";
-        QTest::newRow("shorted J 0.68 MHz")
-            << "frmantJincorto" << QStringList{"txtfrequenza=0.68"} << "lbld1";
-        QTest::newRow("shorted J 3000 MHz")
-            << "frmantJincorto" << QStringList{"txtfrequenza=3000"} << "lbllinea";
-        QTest::newRow("slim jim 0.67 MHz")
-            << "frmantennagap" << QStringList{"txtfrequenza=0.67"} << "lblalim";
-        QTest::newRow("slim jim 3000 MHz") << "frmantennagap" << QStringList{"txtfrequenza=3000"} << "lblgap";
+        const char *rows[][4] = {
+            {"collinear 0.01 MHz", "frmantcollineare", "txtfrequenza=0.01", "lbla"},
+            {"collinear 3000 MHz", "frmantcollineare", "txtfrequenza=3000", "lbla"},
+            {"J 0.68 MHz", "frmantennaJ", "txtfrequenza=0.68", "lblaltezza"},
+            {"J 3000 MHz", "frmantennaJ", "txtfrequenza=3000", "lbldist"},
+            {"shorted J 0.68 MHz", "frmantJincorto", "txtfrequenza=0.68", "lbld1"},
+            {"shorted J 3000 MHz", "frmantJincorto", "txtfrequenza=3000", "lbllinea"},
+            {"slim jim 0.67 MHz", "frmantennagap", "txtfrequenza=0.67", "lblalim"},
+            {"slim jim 3000 MHz", "frmantennagap", "txtfrequenza=3000", "lblgap"},
+        };
+        extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
 };

@@ -258,21 +258,21 @@ class TestWavelengths : public QObject {
     }
 
     void plausibleExtremesShowWhole_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("electric length, 0.0123 MHz") << "frmlungelettrica" << QStringList{"txtinput=0.0123"};
-        QTest::newRow("electric length, 2999.99 MHz")
-            << "frmlungelettrica" << QStringList{"txtinput=2999.99"};
-        QTest::newRow("metres to degrees, 9.99 m at 30 MHz")
-            << "frmgradi" << QStringList{"txtinput=9.99", "txtfrequenza=29.99", "cmdcalcola"};
-        QTest::newRow("degrees to metres, 0.0123 MHz")
-            << "frmgradi" << QStringList{"Option1_1", "txtinput=359.99", "txtfrequenza=0.0123", "cmdcalcola"};
-        QTest::newRow("swr barely above 1") << "frmros" << QStringList{"txtros=1.0001"};
-        QTest::newRow("swr 99.99") << "frmros" << QStringList{"txtros=99.99"};
+        const char *rows[][4] = {
+            {"electric length, 0.0123 MHz", "frmlungelettrica", "txtinput=0.0123", ""},
+            {"electric length, 2999.99 MHz", "frmlungelettrica", "txtinput=2999.99", ""},
+            {"metres to degrees, 9.99 m at 30 MHz", "frmgradi", "txtinput=9.99;txtfrequenza=29.99;cmdcalcola",
+             ""},
+            {"degrees to metres, 0.0123 MHz", "frmgradi",
+             "Option1_1;txtinput=359.99;txtfrequenza=0.0123;cmdcalcola", ""},
+            {"swr barely above 1", "frmros", "txtros=1.0001", ""},
+            {"swr 99.99", "frmros", "txtros=99.99", ""},
+        };
+        extremeRows(rows);
     }
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
-    void plausibleExtremesShowWhole() { checkExtremeSteps(); }
+    void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
     void cableWavelengthArithmetic_data() {
         QTest::addColumn<double>("f");

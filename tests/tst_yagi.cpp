@@ -276,24 +276,18 @@ class TestBeams : public QObject {
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
-        extremeColumns();
-        QTest::newRow("three elements 0.01 MHz")
-            << "frmyagi3" << QStringList{"txtfrequenza=0.01"} << "lblspazriflettore";
-        QTest::newRow("three elements 3000 MHz")
-            << "frmyagi3" << QStringList{"txtfrequenza=3000"} << "lblspazriflettore";
-        QTest::newRow("five elements 0.01 MHz")
-            << "frmyagi5" << QStringList{"txtfrequenza=0.01"} << "lblspazriflettore";
-        QTest::newRow("five elements 3000 MHz")
-            << "frmyagi5" << QStringList{"txtfrequenza=3000"} << "lblspazriflettore";
-        QTest::newRow("hb9cv 0.01 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=0.01"} << "lblriflettore";
-        // Higher, the capacitor rounds to 0 pF (see slipsShowNoZero).
-        QTest::newRow("hb9cv 1600 MHz") << "frmhb9cv" << QStringList{"txtfrequenza=1600"} << "lblfeedpoint";
-        QTest::newRow("moxon 0.01 MHz")
-            << "frmantennamoxon" << QStringList{"txtfrequenza=0.01", "txtdiametro=1000", "cmdcalcola"}
-            << "lbla";
-        QTest::newRow("moxon 3000 MHz")
-            << "frmantennamoxon" << QStringList{"txtfrequenza=3000", "txtdiametro=0.1", "cmdcalcola"}
-            << "lbla";
+        const char *rows[][4] = {
+            {"three elements 0.01 MHz", "frmyagi3", "txtfrequenza=0.01", "lblspazriflettore"},
+            {"three elements 3000 MHz", "frmyagi3", "txtfrequenza=3000", "lblspazriflettore"},
+            {"five elements 0.01 MHz", "frmyagi5", "txtfrequenza=0.01", "lblspazriflettore"},
+            {"five elements 3000 MHz", "frmyagi5", "txtfrequenza=3000", "lblspazriflettore"},
+            {"hb9cv 0.01 MHz", "frmhb9cv", "txtfrequenza=0.01", "lblriflettore"},
+            // Higher, the capacitor rounds to 0 pF (see slipsShowNoZero).
+            {"hb9cv 1600 MHz", "frmhb9cv", "txtfrequenza=1600", "lblfeedpoint"},
+            {"moxon 0.01 MHz", "frmantennamoxon", "txtfrequenza=0.01;txtdiametro=1000;cmdcalcola", "lbla"},
+            {"moxon 3000 MHz", "frmantennamoxon", "txtfrequenza=3000;txtdiametro=0.1;cmdcalcola", "lbla"},
+        };
+        extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
 };
