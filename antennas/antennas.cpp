@@ -1,10 +1,5 @@
 #include "antennas/antennas.h"
 
-void setTips(QWidget *window, std::initializer_list<std::pair<const char *, const char *>> tips) {
-    for (const auto &[name, tip] : tips)
-        window->findChild<QWidget *>(QString::fromLatin1(name))->setToolTip(QString::fromUtf8(tip));
-}
-
 void registerAntennaWindows(FormRegistry &registry) {
     registerGroundPlaneWindows(registry);
     registerMicroVerticalWindows(registry);

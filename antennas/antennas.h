@@ -2,21 +2,21 @@
 #include "common/forms.h"
 #include "common/housestyle.h"
 
-#include <initializer_list>
-#include <utility>
-
 // The antenna windows.
 void registerAntennaWindows(FormRegistry &registry);
-
-// Input rows come from a table of field, prompt and caption alone; the
-// prompts and fields that carry a tip get it afterwards, by name.
-void setTips(QWidget *window, std::initializer_list<std::pair<const char *, const char *>> tips);
 
 // The input column several antenna windows share: prompts from the left edge,
 // blue fields 405 twips high, a row every 540 twips from the top.
 inline RowLayout blueFieldColumn(int labelWidth, int fieldLeft, int fieldWidth) {
-    return {.labelLeft = 240, .labelWidth = labelWidth, .fieldLeft = fieldLeft, .fieldWidth = fieldWidth,
-            .top = 240, .pitch = 540, .fieldHeight = 405, .labelDrop = 90, .fieldLook = Looks::blueField};
+    return {.labelLeft = 240,
+            .labelWidth = labelWidth,
+            .fieldLeft = fieldLeft,
+            .fieldWidth = fieldWidth,
+            .top = 240,
+            .pitch = 540,
+            .fieldHeight = 405,
+            .labelDrop = 90,
+            .fieldLook = Looks::blueField};
 }
 
 void registerGroundPlaneWindows(FormRegistry &registry);

@@ -89,9 +89,10 @@ frmEH::frmEH(State &) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("C 2"), {4620, 720, 600, 255}, Looks::plainRed);
     makeCylinderLabels({7260, 1740, 720, 255});
 
-    const InputRow rows[] = {{"txtfrequenza", "Label12", "FREQUENZA in MHz"},
-                             {"txtdiametro", "Label13", "DIAMETRO TUBO in cm"},
-                             {"txtlbobina", "Label14", "LUNGHEZZA BOBINA in cm"}};
+    const InputRow rows[] = {{"txtfrequenza", "Label12", "FREQUENZA in MHz", "inserisci frequenza"},
+                             {"txtdiametro", "Label13", "DIAMETRO TUBO in cm", "diametro del tubo in cm."},
+                             {"txtlbobina", "Label14", "LUNGHEZZA BOBINA in cm",
+                              "assegna lunghezza alla bobina", "lunghezza presumibile singola bobina"}};
     const auto fields = makeInputRows(this, rows,
                                       {.labelLeft = 240,
                                        .labelWidth = 2640,
@@ -103,10 +104,6 @@ frmEH::frmEH(State &) {
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlbobina = fields[2];
-    setTips(this, {{"txtfrequenza", "inserisci frequenza"},
-                   {"txtdiametro", "diametro del tubo in cm."},
-                   {"Label14", "lunghezza presumibile singola bobina"},
-                   {"txtlbobina", "assegna lunghezza alla bobina"}});
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                             {4500, 2400, 1920, 495}, Looks::prompt);
     cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
@@ -241,12 +238,16 @@ frmEHstar::frmEHstar(State &) {
     makeCylinderLabels({7140, 1740, 960, 255});
 
     // Two columns of three rows, the second 4200 twips to the right of the first.
-    const InputRow left[] = {{"txtfrequenza", "Label12", "frequenza in MHz"},
-                             {"txtdiametro", "Label13", "diametro dei cilindri in mm"},
-                             {"txtratio", "Label14", "rapporto lunghezza diametro"}};
-    const InputRow right[] = {{"txtsezfilo", "Label2", "diametro filo tuning in mm"},
-                              {"txtspaziatura", "Label3", "passo delle spire tuning coil in mm."},
-                              {"txtdiametrobobina", "Label4", "diametro della tuning c. in mm"}};
+    const InputRow left[] = {{"txtfrequenza", "Label12", "frequenza in MHz", "inserisci frequenza"},
+                             {"txtdiametro", "Label13", "diametro dei cilindri in mm",
+                              "determina la larghezza di banda", "determina la larghezza di banda"},
+                             {"txtratio", "Label14", "rapporto lunghezza diametro", "normalmente da 5 a 12",
+                              "normalmente da 5 a 12"}};
+    const InputRow right[] = {
+        {"txtsezfilo", "Label2", "diametro filo tuning in mm", " 2 - 3  mm"},
+        {"txtspaziatura", "Label3", "passo delle spire tuning coil in mm.", "MISURATO DA CRESTA A CRESTA"},
+        {"txtdiametrobobina", "Label4", "diametro della tuning c. in mm",
+         "può differire dal diametro dei cilindri"}};
     RowLayout inputs{.labelLeft = 240,
                      .labelWidth = 3000,
                      .fieldLeft = 3300,
@@ -264,14 +265,6 @@ frmEHstar::frmEHstar(State &) {
     txtsezfilo = rightFields[0];
     txtspaziatura = rightFields[1];
     txtdiametrobobina = rightFields[2];
-    setTips(this, {{"txtfrequenza", "inserisci frequenza"},
-                   {"Label13", "determina la larghezza di banda"},
-                   {"txtdiametro", "determina la larghezza di banda"},
-                   {"Label14", "normalmente da 5 a 12"},
-                   {"txtratio", "normalmente da 5 a 12"},
-                   {"txtsezfilo", " 2 - 3  mm"},
-                   {"txtspaziatura", "MISURATO DA CRESTA A CRESTA"},
-                   {"txtdiametrobobina", "può differire dal diametro dei cilindri"}});
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                             {8820, 2400, 1380, 420}, Looks::prompt);

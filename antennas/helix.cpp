@@ -10,13 +10,11 @@
 frmantelicoidale::frmantelicoidale(State &) {
     design(QStringLiteral("ANTENNA ELICOIDALE"), 10560, 6240);
 
-    const InputRow rows[] = {{"txtfrequenza", "Label4", "FREQUENZA IN MHz"},
-                             {"txtspire", "lblspire", "NUMERO SPIRE"}};
-    const auto fields = makeInputRows(this, rows,
-                                      blueFieldColumn(2055, 2400, 1215));
+    const InputRow rows[] = {{"txtfrequenza", "Label4", "FREQUENZA IN MHz", "da 430 a 1500 MHz"},
+                             {"txtspire", "lblspire", "NUMERO SPIRE", "da 6 a 22 spire"}};
+    const auto fields = makeInputRows(this, rows, blueFieldColumn(2055, 2400, 1215));
     txtfrequenza = fields[0];
     txtspire = fields[1];
-    setTips(this, {{"txtfrequenza", "da 430 a 1500 MHz"}, {"txtspire", "da 6 a 22 spire"}});
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3960, 240, 1815, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {3960, 780, 1815, 435}, QStringLiteral("E S C I"),

@@ -141,12 +141,16 @@ void frmcappello::cmdavviso_Click() {
 frmcaricoauto::frmcaricoauto(State &) {
     design(QStringLiteral("BOBINA DI CARICO CON ADATTAMENTO DI IMPEDENZA ALLA BASE"), 10560, 6960);
 
-    const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz :"},
-                             {"txtlungantenna", "lbll", "LUNGHEZZA ANTENNA in mt. :"},
+    const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz :", nullptr, "per frequenze H F"},
+                             {"txtlungantenna", "lbll", "LUNGHEZZA ANTENNA in mt. :", nullptr,
+                              "deve essere inferiore ad 1/4 lambda"},
                              {"txtdiamant", "lbldiamant", "DIAMETRO MEDIO ANTENNA in mm. :"},
-                             {"txtdiambobina", "lbldiambobina", "DIAMETRO INTERNO BOBINA in mm."},
-                             {"txtlungL1", "lbllungL1", "LUNGHEZZA TRATTO L1 in mm."},
-                             {"txtlungL2", "lbllungL2", "LUNGHEZZA TRATTO L2 in mm."}};
+                             {"txtdiambobina", "lbldiambobina", "DIAMETRO INTERNO BOBINA in mm.", nullptr,
+                              "diametro del supporto bobina"},
+                             {"txtlungL1", "lbllungL1", "LUNGHEZZA TRATTO L1 in mm.", nullptr,
+                              "lunghezza della bobina di adattamento impedenza"},
+                             {"txtlungL2", "lbllungL2", "LUNGHEZZA TRATTO L2 in mm.", nullptr,
+                              "lunghezza della bobina di carico induttivo"}};
     const auto fields = makeInputRows(this, rows,
                                       {.labelLeft = 240,
                                        .labelWidth = 3720,
@@ -161,11 +165,6 @@ frmcaricoauto::frmcaricoauto(State &) {
     txtdiambobina = fields[3];
     txtlungL1 = fields[4];
     txtlungL2 = fields[5];
-    setTips(this, {{"lblf", "per frequenze H F"},
-                   {"lbll", "deve essere inferiore ad 1/4 lambda"},
-                   {"lbldiambobina", "diametro del supporto bobina"},
-                   {"lbllungL1", "lunghezza della bobina di adattamento impedenza"},
-                   {"lbllungL2", "lunghezza della bobina di carico induttivo"}});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3240, 1800, 495}, Looks::prompt);

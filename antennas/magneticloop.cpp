@@ -33,10 +33,14 @@ frmloop::frmloop(State &) {
     auto *fraInserimento =
         makeFrame(this, QStringLiteral("fraInserimento"), QStringLiteral("Inserimento dati"),
                   {240, 1860, 5160, 2220}, Looks::prompt);
-    const InputRow inputs[] = {{"txtdiametro", "lbldiametro", "diametro o lato in cm."},
-                               {"txtsezione", "lblsezione", "sezione in mm"},
-                               {"txtmhz", "lblmhz", "MHz"},
-                               {"txtwatt", "lblwatt", "potenza in Watt"}};
+    const char *tube = "sezione del tubo del loop", *freq = "frequenza di lavoro prevista",
+               *power = "massima potenza prevista";
+    const InputRow inputs[] = {{"txtdiametro", "lbldiametro", "diametro o lato in cm.", nullptr,
+                                "diametro del cerchio o lato del poligono"},
+                               {"txtsezione", "lblsezione", "sezione in mm", tube, tube},
+                               {"txtmhz", "lblmhz", "MHz", freq, freq},
+                               {"txtwatt", "lblwatt", "potenza in Watt", power, power}};
+    std::vector<QLabel *> prompts;
     const auto fields = makeInputRows(fraInserimento, inputs,
                                       {.labelLeft = 160,
                                        .labelWidth = 3000,
@@ -44,21 +48,13 @@ frmloop::frmloop(State &) {
                                        .fieldWidth = 1560,
                                        .top = 330,
                                        .pitch = 450,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360},
+                                      &prompts);
     txtdiametro = fields[0];
     txtsezione = fields[1];
     txtmhz = fields[2];
     txtwatt = fields[3];
-    lbldiametro = fraInserimento->findChild<QLabel *>(QStringLiteral("lbldiametro"));
-    const char *tube = "sezione del tubo del loop", *freq = "frequenza di lavoro prevista",
-               *power = "massima potenza prevista";
-    setTips(this, {{"lbldiametro", "diametro del cerchio o lato del poligono"},
-                   {"lblsezione", tube},
-                   {"txtsezione", tube},
-                   {"lblmhz", freq},
-                   {"txtmhz", freq},
-                   {"lblwatt", power},
-                   {"txtwatt", power}});
+    lbldiametro = prompts[0];
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("&CALCOLA"),
                             {240, 5040, 1620, 495}, Looks::prompt);

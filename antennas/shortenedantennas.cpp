@@ -134,11 +134,16 @@ frmAntAcc::frmAntAcc(State &) {
     auto *frainserimento = makeFrame(this, QStringLiteral("frainserimento"),
                                      QStringLiteral("Inserimento dati per calcolo numero spire"),
                                      {240, 240, 5760, 2880}, Looks::prompt);
-    const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "Frequenza in MHz."},
-                             {"txtlunghezzarad", "lbllunghezza", "Lunghezza del radiatore in mt."},
-                             {"txtdiametrorad", "lbldiametro", "Diametro medio radiatore in cm."},
-                             {"txtdiametrobob", "Label2", "Diametro bobina in cm."},
-                             {"txtlunghezzabob", "Label1", "Lunghezza bobina in cm."}};
+    const InputRow rows[] = {
+        {"txtfrequenza", "lblfrequenza", "Frequenza in MHz.", nullptr, "frequenza di utilizzo dell'antenna"},
+        {"txtlunghezzarad", "lbllunghezza", "Lunghezza del radiatore in mt.", nullptr,
+         "lunghezza dell'antenna che si prevede di adottare"},
+        {"txtdiametrorad", "lbldiametro", "Diametro medio radiatore in cm."},
+        {"txtdiametrobob", "Label2", "Diametro bobina in cm.",
+         "inserire dato compatibile con la lunghezza della bobina e la sezione del filo"},
+        {"txtlunghezzabob", "Label1", "Lunghezza bobina in cm.",
+         "inserire dato compatibile con il diametro della bobina e la sez. del filo",
+         "è preferibile sia più lunga del diametro"}};
     const auto fields = makeInputRows(frainserimento, rows,
                                       {.labelLeft = 160,
                                        .labelWidth = 3960,
@@ -152,13 +157,6 @@ frmAntAcc::frmAntAcc(State &) {
     txtdiametrorad = fields[2];
     txtdiametrobob = fields[3];
     txtlunghezzabob = fields[4];
-    setTips(
-        this,
-        {{"lblfrequenza", "frequenza di utilizzo dell'antenna"},
-         {"lbllunghezza", "lunghezza dell'antenna che si prevede di adottare"},
-         {"txtdiametrobob", "inserire dato compatibile con la lunghezza della bobina e la sezione del filo"},
-         {"Label1", "è preferibile sia più lunga del diametro"},
-         {"txtlunghezzabob", "inserire dato compatibile con il diametro della bobina e la sez. del filo"}});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6240, 360, 1680, 495}, Looks::prompt);
@@ -272,10 +270,13 @@ frmtrappolata::frmtrappolata(State &) {
                         Qt::AlignRight | Qt::AlignTop));
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("= d"), {9000, 1440, 600, 255}, Looks::warning);
 
-    const InputRow rows[] = {{"txtfrequenza", "Label10", "FREQUENZA in MHz"},
-                             {"txtdiametro", "Label9", "DIAMETRO DEL CONDUTTORE in mm. (d)"},
-                             {"txtdistanza", "Label8", "DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)"},
-                             {"txtlunghezza", "Label7", "LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)"}};
+    const InputRow rows[] = {
+        {"txtfrequenza", "Label10", "FREQUENZA in MHz", "frequenza centro banda"},
+        {"txtdiametro", "Label9", "DIAMETRO DEL CONDUTTORE in mm. (d)", "diametro del filo del dipolo"},
+        {"txtdistanza", "Label8", "DISTANZA DELLA BOBINA DAL CENTRO in mt. (A)",
+         "distanza centro antenna/centrobobina"},
+        {"txtlunghezza", "Label7", "LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)",
+         "tratto B, lunghezza totale dipolo"}};
     const auto fields = makeInputRows(this, rows,
                                       {.labelLeft = 240,
                                        .labelWidth = 4560,
@@ -288,10 +289,6 @@ frmtrappolata::frmtrappolata(State &) {
     txtdiametro = fields[1];
     txtdistanza = fields[2];
     txtlunghezza = fields[3];
-    setTips(this, {{"txtfrequenza", "frequenza centro banda"},
-                   {"txtdiametro", "diametro del filo del dipolo"},
-                   {"txtdistanza", "distanza centro antenna/centrobobina"},
-                   {"txtlunghezza", "tratto B, lunghezza totale dipolo"}});
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 2880, 3480, 420},
                    withTip(Looks::prompt, QStringLiteral("ricava il valore dell'induttanza")));

@@ -18,14 +18,21 @@ QPushButton *makeExitButton(Form *form, const QString &name, Tw r, const QString
     return button;
 }
 
-std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &l) {
+std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &l,
+                                       std::vector<QLabel *> *prompts) {
     std::vector<QLineEdit *> fields;
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const InputRow &row = rows[i];
         const int top = l.top + int(i) * l.pitch;
-        makeLabel(parent, QString::fromUtf8(rows[i].label), QString::fromUtf8(rows[i].caption),
-                  {l.labelLeft, top + l.labelDrop, l.labelWidth, l.labelHeight}, l.labelLook);
-        fields.push_back(makeField(parent, QString::fromUtf8(rows[i].field),
-                                   {l.fieldLeft, top, l.fieldWidth, l.fieldHeight}, l.fieldLook));
+        QLabel *prompt =
+            makeLabel(parent, QString::fromUtf8(row.label), QString::fromUtf8(row.caption),
+                      {l.labelLeft, top + l.labelDrop, l.labelWidth, l.labelHeight}, l.labelLook);
+        QLineEdit *field = makeField(parent, QString::fromUtf8(row.field),
+                                     {l.fieldLeft, top, l.fieldWidth, l.fieldHeight}, l.fieldLook);
+        if (row.labelTip) prompt->setToolTip(QString::fromUtf8(row.labelTip));
+        if (row.fieldTip) field->setToolTip(QString::fromUtf8(row.fieldTip));
+        if (prompts) prompts->push_back(prompt);
+        fields.push_back(field);
     }
     return fields;
 }

@@ -68,9 +68,11 @@ QLabel *makeDecimalHint(QWidget *parent, const QString &name, Tw r, const Look &
 QPushButton *makeExitButton(Form *form, const QString &name, Tw r, const QString &caption = {},
                             const Look &look = {});
 
-// One input row: the field, the prompt before it and the prompt's caption.
+// One input row: the field, the prompt before it and the prompt's caption,
+// and the tooltips of the field and the prompt where they have one.
 struct InputRow {
     const char *field, *label, *caption;
+    const char *fieldTip = nullptr, *labelTip = nullptr;
 };
 // Where a window's input rows stand, in twips: each prompt and field, the
 // first row's top and the distance from one row to the next. The prompt
@@ -80,5 +82,7 @@ struct RowLayout {
     int labelHeight = 255, fieldHeight = 375, labelDrop = 60;
     Look labelLook = Looks::prompt, fieldLook = Looks::field;
 };
-// The rows laid out one below the other; their fields, in the rows' order.
-std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &layout);
+// The rows laid out one below the other; their fields, in the rows' order
+// (and their prompts, where the window asks for them).
+std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows,
+                                       const RowLayout &layout, std::vector<QLabel *> *prompts = nullptr);

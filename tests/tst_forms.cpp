@@ -1,9 +1,9 @@
 // Window lifetime, showing modes, placing, the opening focus, change events
 // and guarded handlers, on small windows made for the purpose.
-#include "common/controls.h"
 #include "common/calc/faults.h"
-#include "common/housestyle.h"
 #include "common/calc/numbers.h"
+#include "common/controls.h"
+#include "common/housestyle.h"
 #include "common/printing.h"
 #include "testkit.h"
 
@@ -88,6 +88,34 @@ class TestForms : public QObject {
     Q_OBJECT
 
   private slots:
+    // Input rows from a table: each prompt at its row with its caption, each
+    // field beside it, the tips where the row has them, named as written.
+    void inputRowsFromATable() {
+        QWidget page;
+        const InputRow rows[] = {{"txtcapacità", "lblcapacità", "capacità in pF", "un suggerimento"},
+                                 {"txtf", "lblf", "FREQUENZA", nullptr, "la frequenza"}};
+        std::vector<QLabel *> prompts;
+        const auto fields = makeInputRows(&page, rows,
+                                          {.labelLeft = 240,
+                                           .labelWidth = 1500,
+                                           .fieldLeft = 1800,
+                                           .fieldWidth = 900,
+                                           .top = 300,
+                                           .pitch = 480},
+                                          &prompts);
+        QCOMPARE(fields.size(), size_t(2));
+        QCOMPARE(prompts.size(), size_t(2));
+        QCOMPARE(fields[0]->objectName(), QString("txtcapacità"));
+        QCOMPARE(prompts[0]->objectName(), QString("lblcapacità"));
+        QCOMPARE(prompts[0]->text(), QString("capacità in pF"));
+        QCOMPARE(fields[1]->geometry(), twips(1800, 780, 900, 375));
+        QCOMPARE(prompts[1]->geometry(), twips(240, 840, 1500, 255));
+        QCOMPARE(fields[0]->toolTip(), QString("un suggerimento"));
+        QCOMPARE(prompts[0]->toolTip(), QString());
+        QCOMPARE(fields[1]->toolTip(), QString());
+        QCOMPARE(prompts[1]->toolTip(), QString("la frequenza"));
+    }
+
     void initTestCase() {
         setUpProgram();
         FormRegistry::instance().add<frmprova>("frmprova");

@@ -29,6 +29,53 @@ class TestLoading : public QObject {
 
   private slots:
     void initTestCase() { setUpProgram(); }
+
+    // The hints of the antenna windows' input rows: on the prompt, on the
+    // field, or on both, as each window has them.
+    void inputRowTips_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("EH coil length prompt") << "frmEH"
+                                               << "Label14"
+                                               << "lunghezza presumibile singola bobina";
+        QTest::newRow("EH coil length field") << "frmEH"
+                                              << "txtlbobina"
+                                              << "assegna lunghezza alla bobina";
+        QTest::newRow("EH STAR ratio prompt") << "frmEHstar"
+                                              << "Label14"
+                                              << "normalmente da 5 a 12";
+        QTest::newRow("EH STAR spacing field") << "frmEHstar"
+                                               << "txtspaziatura"
+                                               << "MISURATO DA CRESTA A CRESTA";
+        QTest::newRow("tapped coil frequency prompt") << "frmcaricoauto"
+                                                      << "lblf"
+                                                      << "per frequenze H F";
+        QTest::newRow("tapped coil frequency field") << "frmcaricoauto"
+                                                     << "txtf"
+                                                     << "";
+        QTest::newRow("base-loaded coil length prompt") << "frmAntAcc"
+                                                        << "Label1"
+                                                        << "è preferibile sia più lunga del diametro";
+        QTest::newRow("helix turns field") << "frmantelicoidale"
+                                           << "txtspire"
+                                           << "da 6 a 22 spire";
+        QTest::newRow("loop tube prompt") << "frmloop"
+                                          << "lblsezione"
+                                          << "sezione del tubo del loop";
+        QTest::newRow("loop tube field") << "frmloop"
+                                         << "txtsezione"
+                                         << "sezione del tubo del loop";
+        QTest::newRow("loop size field") << "frmloop"
+                                         << "txtdiametro"
+                                         << "";
+    }
+    void inputRowTips() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        QCOMPARE(child(reopen(window), control)->toolTip(), tip);
+    }
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
 
