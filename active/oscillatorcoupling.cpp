@@ -139,8 +139,8 @@ void frmoscill_preampl::cmdcalcola_Click() {
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, oscillatorConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 4) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
-    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
-    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
+    lblc1->setText(formatSizeDefault(n.c1Pf) + QStringLiteral(" pF"));
+    lblc2->setText(formatSizeDefault(n.c2Pf) + QStringLiteral(" pF"));
 }
 
 // ---------------------------------------------------------------------------
@@ -206,8 +206,8 @@ void frmtrasm_lineare::cmdcalcola_Click() {
     const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, exciterConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 3) + QStringLiteral(" uH"));
-    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
-    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + QStringLiteral(" pF"));
+    lblc1->setText(formatSizeDefault(n.c1Pf) + QStringLiteral(" pF"));
+    lblc2->setText(formatSizeDefault(n.c2Pf) + QStringLiteral(" pF"));
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {

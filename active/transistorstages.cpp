@@ -127,8 +127,8 @@ void frmfinale_antenna::cmdcalcola_Click() {
     const CouplingNetwork n = finalStageNetwork(v, ic, cout, f);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 3) + uH);
-    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + pF);
-    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + pF);
+    lblc1->setText(formatSizeDefault(n.c1Pf) + pF);
+    lblc2->setText(formatSizeDefault(n.c2Pf) + pF);
     lbljaf->setText(QStringLiteral("VK 200"));
 }
 
@@ -210,8 +210,8 @@ void frmminifinale_antenna::txtfrequenza_Change() {
     const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
     if (n.verdict != Verdict::Computed) return noResult();
     lblbobina->setText(formatSize(n.microhenries, 3) + uH);
-    lblc1->setText(formatSize(n.c1Pf, regionalDefaultDecimals()) + pF);
-    lblc2->setText(formatSize(n.c2Pf, regionalDefaultDecimals()) + pF);
+    lblc1->setText(formatSizeDefault(n.c1Pf) + pF);
+    lblc2->setText(formatSizeDefault(n.c2Pf) + pF);
 }
 
 void frmminifinale_antenna::noResult() {

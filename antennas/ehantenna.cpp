@@ -393,7 +393,7 @@ void frmEHstar::cmdcalcola_Click() {
                             QStringLiteral(" SPIRE"));
     lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + formatSize(r.coilLengthMm, 1) +
                            QStringLiteral(" mm"));
-    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatSize(r.wireM, regionalDefaultDecimals()) +
+    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatSizeDefault(r.wireM) +
                          QStringLiteral(" mt DI FILO"));
     lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(r.lossOhm, 2) +
                            QStringLiteral("  Ohms"));

@@ -107,8 +107,7 @@ void frmantDL7PE::cmccalcola_Click() {
                              formatSize(m.counterpoiseM, 2) +
                              QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
     lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + formatSize(m.turns, 1) +
-                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") +
-                      formatSize(m.wireMm, regionalDefaultDecimals()));
+                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + formatSizeDefault(m.wireMm));
     lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") +
                               checked::shownPositive(plainText(m.wireLengthCm)) +
                               QStringLiteral(" cm. DI FILO"));

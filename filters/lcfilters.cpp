@@ -119,8 +119,8 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
                                 : QStringLiteral("IMPEDENZA (di solito = 50 Ohm)"),
                              {promptLeft(lp), 1700, 6760 - promptLeft(lp), 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {6800, 850, 1215, 375}, Looks::plainField);
-    txtimpedenza =
-        makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, Looks::plainField, QStringLiteral("50"));
+    txtimpedenza = makeField(this, QStringLiteral("txtimpedenza"), {6800, 1550, 1215, 375}, Looks::plainField,
+                             QStringLiteral("50"));
 
     lblinduttanza =
         makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, Looks::result);
@@ -204,7 +204,7 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed) return;
     const QString inductance = m_lowPass ? formatSizeMask(r.microhenries, QStringLiteral("#,##0.##"))
-                                         : formatSize(r.microhenries, regionalDefaultDecimals());
+                                         : formatSizeDefault(r.microhenries);
     const QString capacitance = checked::shownPositive(plainTextSingle(r.picofarads));
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());

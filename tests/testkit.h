@@ -120,13 +120,15 @@ inline void checkScreen(QWidget *control) {
         test.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
         // A file name has room for 255 bytes: a long row keeps its start and a hash of the rest.
         if (test.size() > 220)
-            test = test.left(180) + "_" +
-                   QString::fromLatin1(QCryptographicHash::hash(test.toUtf8(), QCryptographicHash::Md5).toHex());
+            test =
+                test.left(180) + "_" +
+                QString::fromLatin1(QCryptographicHash::hash(test.toUtf8(), QCryptographicHash::Md5).toHex());
         // The small-screen program runs on several screens: each keeps its own.
         QString program = QCoreApplication::applicationName();
         const QString screen = QGuiApplication::primaryScreen()->name();
         if (screen != QLatin1String("Large") && screen != QLatin1String("Small")) program += "-" + screen;
-        window->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(pictures, program, test).arg(taken[test]++));
+        window->grab().save(
+            QStringLiteral("%1/%2-%3-%4.png").arg(pictures, program, test).arg(taken[test]++));
     }
     const QStringList faults = screen::textFaults(window) + screen::drawingFaults(window);
     if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
@@ -201,7 +203,8 @@ inline void takeSteps(QWidget *w, const QStringList &steps) {
 // A number standing alone that reads as nothing: "0", "0,00", "KM: 0", "mt. 0,0",
 // "0 - 0 SPIRE"; not "0,5", "10" or "1.000".
 inline bool showsZeroNumber(const QString &text) {
-    static const QRegularExpression zero(QStringLiteral("(^|[\\s:=(])-?0+([.,]0+)?(?=$|[\\s%A-Za-z\\x{00B5}\\x{00B0}'\"]|[.,](?!\\d))"));
+    static const QRegularExpression zero(
+        QStringLiteral("(^|[\\s:=(])-?0+([.,]0+)?(?=$|[\\s%A-Za-z\\x{00B5}\\x{00B0}'\"]|[.,](?!\\d))"));
     return zero.match(text).hasMatch();
 }
 
@@ -253,7 +256,8 @@ inline Form *reopen(const QString &name) {
 // value overwritten and the compute button clicked again). The answer is one
 // message box with this text and title (none at all when the text is empty:
 // the window stops without a word), the cursor in this control afterwards
-// (empty: it stays on the control that had it before the last step), and
+// (empty: it stays on the control that had it before the last step; a
+// cursor named is checked from the window itself, not from where it was), and
 // labels that read so afterwards ("name=text", e.g. the earlier result kept).
 struct RefusalRow {
     const char *window, *steps, *message, *title, *cursor, *labels;
@@ -283,6 +287,9 @@ inline void checkRefusal() {
     AlertRecorder alerts;
     Form *w = reopen(window);
     takeSteps(w, steps.mid(0, steps.size() - 1));
+    // Where the refusal must put the cursor, it starts elsewhere: on the
+    // window itself, so a field that had it from the opening proves nothing.
+    if (!cursor.isEmpty()) w->setFocus();
     QWidget *before = w->focusWidget();
     alerts.clear();
     takeSteps(w, steps.mid(steps.size() - 1));

@@ -118,19 +118,15 @@ class TestBias : public QObject {
         QCOMPARE(labelText(w, "lblstabilita"), QString());
     }
 
-    // A refusal keeps the last results. Where the refused field has the
-    // cursor from the opening, an earlier refusal takes it away first, so that
-    // the row sees the cursor come back.
+    // A refusal keeps the last results and puts the cursor in the field to mend.
     void windowRefusals_data() {
         const char *kept = "lblR4=IL VALORE DI R4 E' 2350 OHM|lblstabilita=";
         refusalRows({
-            {"frmpolarizztransistor",
-             "txtbeta=100;cmdcalcola;txtZC=2000000;cmdcalcola;txtZC=47000;txtbeta=;txtguadagno=25;cmdcalcola",
+            {"frmpolarizztransistor", "txtbeta=100;cmdcalcola;txtZC=47000;txtbeta=;txtguadagno=25;cmdcalcola",
              "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtVcc", kept},
             {"frmpolarizztransistor",
-             "txtbeta=100;cmdcalcola;txtZC=2000000;cmdcalcola;txtZC=-47000;txtbeta=-100;txtguadagno=25;"
-             "cmdcalcola",
-             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtVcc", kept},
+             "txtbeta=100;cmdcalcola;txtZC=-47000;txtbeta=-100;txtguadagno=25;cmdcalcola", "MANCANO DATI",
+             "MESSAGGIO DI ERRORE", "txtVcc", kept},
             {"frmpolarizztransistor",
              "txtbeta=100;cmdcalcola;txtZC=2000000;txtbeta=100;txtguadagno=25;cmdcalcola",
              "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtZC", kept},

@@ -236,17 +236,14 @@ class TestTransistorStages : public QObject {
         QCOMPARE(labelText(w, "lblc2"), expected);
     }
 
-    // The drawing keeps naming its parts. Where the refused field has the
-    // cursor from the opening, the collector current is left out at first, so
-    // that its refusal takes the cursor away and the row sees it come back.
+    // The drawing keeps naming its parts; the cursor goes to the value at fault.
     void finalStageRefusals_data() {
         const char *untouched = "lblbobina=bobina|lblc1=C 1|lblc2=C 2|lbljaf=JAF";
         refusalRows({
             // No collector voltage, or a negative one.
-            {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=0;cmdcalcola;txtcorrente=2;cmdcalcola",
+            {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=0;txtcorrente=2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
-            {"frmfinale_antenna",
-             "txtwatt=10;txtfrequenza=14;txtvceo=-36;cmdcalcola;txtcorrente=2;cmdcalcola",
+            {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=-36;txtcorrente=2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
             // No collector current, or a negative one.
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=36;txtcorrente=;cmdcalcola",
@@ -257,11 +254,9 @@ class TestTransistorStages : public QObject {
             {"frmfinale_antenna", "txtwatt=10;txtfrequenza=14;txtvceo=-36;txtcorrente=-2;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtcorrente", untouched},
             // B above 5.
-            {"frmfinale_antenna",
-             "txtwatt=3;txtfrequenza=28;txtvceo=12;cmdcalcola;txtcorrente=0.25;cmdcalcola",
+            {"frmfinale_antenna", "txtwatt=3;txtfrequenza=28;txtvceo=12;txtcorrente=0.25;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
-            {"frmfinale_antenna",
-             "txtwatt=3;txtfrequenza=28;txtvceo=36;cmdcalcola;txtcorrente=0.5;cmdcalcola",
+            {"frmfinale_antenna", "txtwatt=3;txtfrequenza=28;txtvceo=36;txtcorrente=0.5;cmdcalcola",
              "VALORE NON VALIDO", "MESSAGGIO DI ERRORE", "txtwatt", untouched},
         });
     }

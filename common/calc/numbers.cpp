@@ -260,6 +260,10 @@ QString formatSize(double value, int decimals) {
     return checked::shownPositive(formatFixed(checked::positive(value), decimals));
 }
 
+QString formatSizeDefault(double value) {
+    return formatSize(value, regionalDefaultDecimals());
+}
+
 QString formatSizeMask(double value, const QString &mask) {
     return checked::shownPositive(formatMask(checked::positive(value), mask));
 }

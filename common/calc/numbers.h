@@ -30,6 +30,7 @@ QString formatMask(double value, const QString &mask);
 // shows as 0 at these decimals (checked::shownPositive).
 QString formatSize(double value, int decimals);
 QString formatSizeMask(double value, const QString &mask);
+QString formatSizeDefault(double value);
 
 // Up to 15 significant digits (7 for single precision), no grouping,
 // exponent form for very large or small values.
