@@ -3,6 +3,8 @@
 //   bench_open                 the whole report
 //   bench_open --startup N     start-up only, N runs of each kind
 //   bench_open --child         one start-up of the program, used by the report
+//   bench_open --frames N [W]  the time each window's frames take, N openings
+//                              each (of window W alone if given)
 //
 // Start-up is the whole process as a user launches it: the clock starts
 // before the child is forked and executed, and stops when the child reports
@@ -182,10 +184,90 @@ void openingReport() {
                     median(all), percentile(all, 0.9), *std::max_element(all.begin(), all.end()));
 }
 
+// Times the handling of every expose and update request of a native window:
+// the whole of painting a frame, from the backing store to the screen.
+class FrameTimingApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    std::map<QString, double> frameMs; // by native window
+
+    bool notify(QObject *receiver, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Expose && type != QEvent::UpdateRequest) || !receiver->isWindowType())
+            return QApplication::notify(receiver, event);
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        frameMs[receiver->objectName()] += clock.nsecsElapsed() / 1e6;
+        return handled;
+    }
+};
+
+// Every window opened from its menu item after the main window, as a user
+// does, and left until its painting has settled: the time of all its frames.
+void framesReport(FrameTimingApplication &app, int openings, const QString &only) {
+    const auto mainWindow = startProgram();
+    setAlertSink([](const QString &, const QString &, AlertIcon) {});
+    const auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 150)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    settle();
+    std::map<QString, std::vector<double>> times;
+    std::vector<double> all;
+    for (int round = 0; round < openings; ++round) {
+        for (int i = 0; i < menuEntryCount; ++i) {
+            const MenuEntry &e = menuEntries[i];
+            if (!e.window) continue;
+            auto *action = mainWindow->findChild<QAction *>(QString::fromUtf8(e.name));
+            if (!action) continue;
+            const QString window = QString::fromUtf8(e.window);
+            if (!only.isEmpty() && window != only) continue;
+            // A modal window runs its own loop inside the trigger: it is timed
+            // there and closed from a timer once painted.
+            if (e.mode == Mode::Modal)
+                QTimer::singleShot(200, qApp, [window] {
+                    if (Form *f = FormRegistry::instance().openInstance(window)) f->close();
+                });
+            app.frameMs.clear();
+            action->trigger();
+            if (e.mode == Mode::Modeless) settle();
+            // Qt names a widget's native window after the widget.
+            const double ms = app.frameMs[window + QStringLiteral("Window")];
+            if (Form *f = FormRegistry::instance().openInstance(window)) f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            times[window].push_back(ms);
+            all.push_back(ms);
+        }
+    }
+    std::vector<std::pair<double, QString>> worst;
+    for (const auto &[name, v] : times)
+        worst.push_back({*std::max_element(v.begin(), v.end()), name});
+    std::sort(worst.rbegin(), worst.rend());
+    std::printf("Frames of each window opened from the menu (%d openings each)\n", openings);
+    std::printf("  %-28s %9s %9s\n", "window", "median", "worst");
+    for (size_t i = 0; i < worst.size() && i < 12; ++i)
+        std::printf("  %-28s %6.2f ms %6.2f ms\n", qPrintable(worst[i].second),
+                    median(times[worst[i].second]), worst[i].first);
+    std::printf("\n  all openings: median %.2f ms, 90th percentile %.2f ms, worst %.2f ms "
+                "(goal: every window within one frame at 60 Hz, 16.7 ms)\n",
+                median(all), percentile(all, 0.9), *std::max_element(all.begin(), all.end()));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc >= 2 && QByteArray(argv[1]) == "--child") return child(argc, argv);
+    if (argc >= 3 && QByteArray(argv[1]) == "--frames") {
+        FrameTimingApplication app(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        framesReport(app, std::max(1, std::atoi(argv[2])),
+                     argc >= 4 ? QString::fromUtf8(argv[3]) : QString());
+        return 0;
+    }
     int runs = 21;
     bool openings = true;
     if (argc >= 3 && QByteArray(argv[1]) == "--startup") {

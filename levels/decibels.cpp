@@ -44,12 +44,24 @@ frmdB::frmdB(State &state) : st(state) {
     Option1.add(Frame1, 2, QStringLiteral("NOTE LE POTENZE DI ENTRATA E USCITA TROVARE I DECIBEL"),
                 {240, 780, 7200, 255});
 
-    lblinput1 = makeLabel(this, QStringLiteral("lblinput1"), QStringLiteral("lblinput1"),
-                          {120, 2040, 2295, 255}, Looks::prompt);
-    txtinput1 = makeField(this, QStringLiteral("txtinput1"), {2400, 1980, 1455, 345}, field);
-    lblinput2 = makeLabel(this, QStringLiteral("lblinput2"), QStringLiteral("lblinput2"),
-                          {120, 2520, 2295, 255}, Looks::prompt);
-    txtinput2 = makeField(this, QStringLiteral("txtinput2"), {2400, 2460, 1455, 345}, field);
+    // The options write the prompts; until one is chosen they show their names.
+    static constexpr InputRow rows[] = {{"txtinput1", "lblinput1", "lblinput1"},
+                                        {"txtinput2", "lblinput2", "lblinput2"}};
+    std::vector<QLabel *> prompts;
+    const auto inputs = makeInputRows(this, rows,
+                                      {.labelLeft = 120,
+                                       .labelWidth = 2295,
+                                       .fieldLeft = 2400,
+                                       .fieldWidth = 1455,
+                                       .top = 1980,
+                                       .pitch = 480,
+                                       .fieldHeight = 345,
+                                       .fieldLook = field},
+                                      &prompts);
+    txtinput1 = inputs[0];
+    txtinput2 = inputs[1];
+    lblinput1 = prompts[0];
+    lblinput2 = prompts[1];
 
     lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"),
                            {4080, 2040, 2175, 255}, Looks::prompt);
