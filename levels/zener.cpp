@@ -21,18 +21,23 @@ frmreszener::frmreszener(State &state) : st(state) {
     Option1.add(Frame1, 1, QStringLiteral("Zener da 1 watt"), {2640, 360, 2055, 315});
     Option1.add(Frame1, 2, QStringLiteral("Zener da 2 watt"), {4920, 360, 2055, 315});
 
-    txtvcc = makeField(this, QStringLiteral("txtvcc"), {3960, 1320, 1095, 375},
-                       withTip(Looks::plainField, QStringLiteral("input tensione non stabilizzata")));
-    txtvz = makeField(this, QStringLiteral("txtvz"), {3960, 1920, 1095, 375},
-                      withTip(Looks::plainField, QStringLiteral("Tens. stabilizzata")));
-    txtma = makeField(this, QStringLiteral("txtma"), {3960, 2520, 1095, 375},
-                      withTip(Looks::plainField, QStringLiteral("corrente assorbita dal circuito")));
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Tensione di alimentazione"),
-              {5160, 1380, 2295, 255});
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Tensione diodo zener"),
-              {5160, 1980, 2295, 255});
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Assorbimento in milliAmpere"),
-              {5160, 2580, 2295, 255}, {.tip = QStringLiteral("corrente assorbita dal circuito")});
+    static constexpr InputRow rows[] = {
+        {"txtvcc", "Label3", "Tensione di alimentazione", "input tensione non stabilizzata"},
+        {"txtvz", "Label4", "Tensione diodo zener", "Tens. stabilizzata"},
+        {"txtma", "Label5", "Assorbimento in milliAmpere", "corrente assorbita dal circuito",
+         "corrente assorbita dal circuito"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 5160,
+                                       .labelWidth = 2295,
+                                       .fieldLeft = 3960,
+                                       .fieldWidth = 1095,
+                                       .top = 1320,
+                                       .pitch = 600,
+                                       .labelLook = {},
+                                       .fieldLook = Looks::plainField});
+    txtvcc = fields[0];
+    txtvz = fields[1];
+    txtma = fields[2];
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 3960, 1935, 495});
