@@ -284,8 +284,8 @@ void frmlm317::cmdcalcola_Click() {
 frmlm317variab::frmlm317variab(State &) {
     design(QStringLiteral("LM 317   LM 337 STABILIZZATO TENSIONE VARIABILE"), 10320, 6960);
     static constexpr InputRow rows[] = {
-        {"txtvumax", "Label1", "MASSIMA TENSIONE IN USCITA :"},
-        {"txtvumin", "Label13", "MINIMA TENSIONE IN USCITA"},
+        {"txtvumax", "Label1", "MASSIMA TENSIONE IN USCITA :", "da 1.25 a 100 volt"},
+        {"txtvumin", "Label13", "MINIMA TENSIONE IN USCITA", "maggiore di 1.25 volt"},
     };
     const auto fields = makeInputRows(this, rows,
                                       {.labelLeft = 240,
@@ -297,8 +297,6 @@ frmlm317variab::frmlm317variab(State &) {
                                        .fieldLook = Looks::plainField});
     txtvumax = fields[0];
     txtvumin = fields[1];
-    txtvumax->setToolTip(QStringLiteral("da 1.25 a 100 volt"));
-    txtvumin->setToolTip(QStringLiteral("maggiore di 1.25 volt"));
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),

@@ -340,7 +340,7 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
     static constexpr InputRow rows[] = {
         {"txthenry", "Label1", "VALORE DELL'INDUTTANZA IN Henry"},
         {"txtcorrente", "Label2", "VALORE DELLA CORRENTE IN mA"},
-        {"txttraferro", "lbltraferro", "VALORE DEL TRAFERRO IN mm"},
+        {"txttraferro", "lbltraferro", "VALORE DEL TRAFERRO IN mm", "da mm 0.1 a mm 0.7"},
     };
     const auto fields = makeInputRows(this, rows,
                                       {.labelLeft = 240,
@@ -352,7 +352,6 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
     txthenry = fields[0];
     txtcorrente = fields[1];
     txttraferro = fields[2];
-    txttraferro->setToolTip(QStringLiteral("da mm 0.1 a mm 0.7"));
     txttraferro->setText(QStringLiteral("0.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2175, 495});

@@ -81,8 +81,8 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
                        "( ANT.)"),
         {240, 120, 9975, 255}, Looks::prompt);
     static constexpr InputRow rows[] = {
-        {"txtinput", "Label2", "IMPEDENZA IN ENTRATA in OHM"},
-        {"txtout", "Label3", " IMPEDENZA D'USCITA  in OHM"},
+        {"txtinput", "Label2", "IMPEDENZA IN ENTRATA in OHM", "Zin > Zout  e < 6000"},
+        {"txtout", "Label3", " IMPEDENZA D'USCITA  in OHM", "Zin > Zout"},
         {"txtfrequenza", "Label6", "FREQUENZA DI LAVORO in MHz"},
         {"txtq", "Label5", "FATTORE DI MERITO  \" Q \" da 12 a 14"},
     };
@@ -97,8 +97,6 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
     txtout = fields[1];
     txtfrequenza = fields[2];
     txtq = fields[3];
-    txtinput->setToolTip(QStringLiteral("Zin > Zout  e < 6000"));
-    txtout->setToolTip(QStringLiteral("Zin > Zout"));
     txtout->setText(QStringLiteral("50"));
     txtq->setText(QStringLiteral("12.3"));
     auto *cmdcalcola =

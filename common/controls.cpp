@@ -143,14 +143,13 @@ void onChange(Form *form, QLineEdit *field, std::function<void()> handler) {
                      [form, handler = std::move(handler)] { form->guarded(handler); });
 }
 
-void onChange(Form *form, std::initializer_list<QLineEdit *> fields, const std::function<void()> &handler) {
+void onChange(Form *form, std::span<QLineEdit *const> fields, const std::function<void()> &handler) {
     for (QLineEdit *field : fields)
         onChange(form, field, handler);
 }
 
-void onChange(Form *form, const std::vector<QLineEdit *> &fields, const std::function<void()> &handler) {
-    for (QLineEdit *field : fields)
-        onChange(form, field, handler);
+void onChange(Form *form, std::initializer_list<QLineEdit *> fields, const std::function<void()> &handler) {
+    onChange(form, std::span(fields.begin(), fields.size()), handler);
 }
 
 void onLiveChange(Form *form, QLineEdit *field, std::function<void()> handler, std::function<void()> empty) {

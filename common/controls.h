@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 class Form;
@@ -120,8 +121,8 @@ void onClick(Form *form, QAbstractButton *button, std::function<void()> handler)
 void onChange(Form *form, QLineEdit *field, std::function<void()> handler);
 // The same handler for every one of the fields, as for the many windows where
 // editing any input empties the results.
+void onChange(Form *form, std::span<QLineEdit *const> fields, const std::function<void()> &handler);
 void onChange(Form *form, std::initializer_list<QLineEdit *> fields, const std::function<void()> &handler);
-void onChange(Form *form, const std::vector<QLineEdit *> &fields, const std::function<void()> &handler);
 // A field whose results follow each keystroke: the handler runs on every real
 // change as with onChange, but a value it cannot use (too large to read, one
 // the formulas cannot take) empties the results through `empty`, which shows

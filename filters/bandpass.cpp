@@ -90,8 +90,15 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     const InputRow rows[] = {{"txtimpedenza", "Label1", "IMPEDENZA INPUT = OUTPUT in OHM"},
                              {"txtf1", "Label2", "FREQUENZA DI TAGLIO INFERIORE in MHz"},
                              {"txtf2", "Label3", "FREQUENZA DI TAGLIO SUPERIORE in MHz"}};
-    const auto fields = makeInputRows(
-        this, rows, {240, 4575, 4920, 1215, 4560, 600, 255, 375, 60, Looks::title, Looks::plainField});
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4575,
+                                       .fieldLeft = 4920,
+                                       .fieldWidth = 1215,
+                                       .top = 4560,
+                                       .pitch = 600,
+                                       .labelLook = Looks::title,
+                                       .fieldLook = Looks::plainField});
     txtimpedenza = fields[0];
     txtf1 = fields[1];
     txtf2 = fields[2];

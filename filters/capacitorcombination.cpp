@@ -51,7 +51,13 @@ frmcondensatori::frmcondensatori(State &) {
 
     const InputRow rows[] = {{"txtc1", "lblc1", "PRIMO CONDENSATORE in pF :"},
                              {"txtc2", "lblR2", "SECONDO CONDENSATORE in pF :"}};
-    const auto fields = makeInputRows(this, rows, {240, 3495, 3840, 1695, 360, 600});
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3495,
+                                       .fieldLeft = 3840,
+                                       .fieldWidth = 1695,
+                                       .top = 360,
+                                       .pitch = 600});
     txtc1 = fields[0];
     txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6120, 360, 1815, 495});
@@ -101,7 +107,13 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
 
     const InputRow rows[] = {{"txtc1", "lblc1", "CAPACITA' in pF DEL  CONDENSATORE :"},
                              {"txtc2", "lblR2", "CAPACITA' in pF CHE SI VUOLE OTTENERE :"}};
-    const auto fields = makeInputRows(this, rows, {240, 4215, 4560, 1575, 360, 600});
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 4215,
+                                       .fieldLeft = 4560,
+                                       .fieldWidth = 1575,
+                                       .top = 360,
+                                       .pitch = 600});
     txtc1 = fields[0];
     txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6480, 360, 1815, 495});

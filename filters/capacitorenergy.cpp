@@ -19,11 +19,18 @@ frmenergiapotenziale::frmenergiapotenziale(State &) {
         {360, 360, 8445, 495}, Looks::title);
 
     const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = QColor(255, 255, 0)};
-    // The names are Latin-1, as makeInputRows reads them.
+    // The accented names read as UTF-8, as the source is written.
     const InputRow rows[] = {{"txttensione", "lbltensione", "TENSIONE DI LAVORO in Volt"},
                              {"txtcapacità", "lblcapacità", "CAPACITA' IN microFARAD"}};
-    const auto fields =
-        makeInputRows(this, rows, {360, 3615, 4080, 1815, 1320, 720, 255, 375, 60, Looks::title, input});
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 360,
+                                       .labelWidth = 3615,
+                                       .fieldLeft = 4080,
+                                       .fieldWidth = 1815,
+                                       .top = 1320,
+                                       .pitch = 720,
+                                       .labelLook = Looks::title,
+                                       .fieldLook = input});
     txttensione = fields[0];
     txtcapacita = fields[1];
 

@@ -50,7 +50,8 @@ ThreeElementWindow::ThreeElementWindow(const QString &caption, int clientHeight,
         makeLabel(this, inputs[i].promptName, inputs[i].prompt,
                   {right ? 3240 : 240, top + 60, right ? 2100 : 1860, 375},
                   {.family = SansSerif, .points = 7.5, .bold = true});
-        m_inputs.push_back(makeField(this, inputs[i].name, {right ? 5400 : 2160, top, 855, 405}, Looks::plainField));
+        m_inputs.push_back(
+            makeField(this, inputs[i].name, {right ? 5400 : 2160, top, 855, 405}, Looks::plainField));
     }
     for (size_t i = 0; i < inputs.size(); ++i) {
         const QStringList clears = inputs[i].clears;

@@ -90,16 +90,21 @@ frmadattatoriLC::frmadattatoriLC(State &) {
     lbll2 = makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 465},
                       Looks::result);
 
-    const InputRow rows[] = {{"txtfrequenza", "lblf", "FREQUENZA in MHz"},
-                             {"txtinput", "Label2", "IMPEDENZA INPUT in Ohm"},
-                             {"txtoutput", "Label3", "IMPEDENZA OUTPUT in Ohm"}};
-    const auto fields = makeInputRows(
-        this, rows, {720, 2895, 3720, 1335, 5640, 600, 255, 375, 60, Looks::title, Looks::field});
+    static constexpr InputRow rows[] = {
+        {"txtfrequenza", "lblf", "FREQUENZA in MHz"},
+        {"txtinput", "Label2", "IMPEDENZA INPUT in Ohm", "minore dell'impedenza output"},
+        {"txtoutput", "Label3", "IMPEDENZA OUTPUT in Ohm", "maggiore dell'impedenza input"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 720,
+                                       .labelWidth = 2895,
+                                       .fieldLeft = 3720,
+                                       .fieldWidth = 1335,
+                                       .top = 5640,
+                                       .pitch = 600,
+                                       .labelLook = Looks::title});
     txtfrequenza = fields[0];
     txtinput = fields[1];
     txtoutput = fields[2];
-    txtinput->setToolTip(QStringLiteral("minore dell'impedenza output"));
-    txtoutput->setToolTip(QStringLiteral("maggiore dell'impedenza input"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5400, 5610, 2535, 435}, Looks::title);

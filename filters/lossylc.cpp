@@ -64,32 +64,35 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
 
     // Inputs one under the other at the right; the parallel window's prompts
     // and the series window's differ in a colon and a word.
-    const InputRow parallelRows[] = {{"txtf", "lblf", "FREQUENZA in Mhz"},
-                                     {"txtl", "lbll", "INDUTTANZA in microH"},
-                                     {"txtc", "lblc", "CAPACITA' in pF"},
-                                     {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm :"},
-                                     {"txtw", "Label2", "POTENZA  APPARENTE in Watt"}};
-    const InputRow seriesRows[] = {{"txtf", "lblf", "FREQUENZA in Mhz :"},
-                                   {"txtl", "lbll", "INDUTTANZA in microH :"},
-                                   {"txtc", "lblc", "CAPACITA' in pF :"},
-                                   {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm"},
-                                   {"txtw", "Label2", "POTENZA  APPLICATA in WATT :"}};
+    // The loss and the power say what they stand for, on the prompt and in the field.
+    static constexpr const char *quality = "in funzione della qualit\u00e0 dell'induttore";
+    static constexpr const char *optional = "dato facoltativo";
+    static constexpr InputRow parallelRows[] = {
+        {"txtf", "lblf", "FREQUENZA in Mhz"},
+        {"txtl", "lbll", "INDUTTANZA in microH"},
+        {"txtc", "lblc", "CAPACITA' in pF"},
+        {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm :", quality, quality},
+        {"txtw", "Label2", "POTENZA  APPARENTE in Watt", optional, optional}};
+    static constexpr InputRow seriesRows[] = {
+        {"txtf", "lblf", "FREQUENZA in Mhz :"},
+        {"txtl", "lbll", "INDUTTANZA in microH :"},
+        {"txtc", "lblc", "CAPACITA' in pF :"},
+        {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm", quality, quality},
+        {"txtw", "Label2", "POTENZA  APPLICATA in WATT :", optional, optional}};
     const auto fields = makeInputRows(this, parallel ? parallelRows : seriesRows,
-                                      {4080, 2880, 7080, 1215, 240, 480, 255, 375, 60,
-                                       withAlign(Looks::prompt, Qt::AlignRight), Looks::field});
+                                      {.labelLeft = 4080,
+                                       .labelWidth = 2880,
+                                       .fieldLeft = 7080,
+                                       .fieldWidth = 1215,
+                                       .top = 240,
+                                       .pitch = 480,
+                                       .labelLook = withAlign(Looks::prompt, Qt::AlignRight)});
     txtf = fields[0];
     txtl = fields[1];
     txtc = fields[2];
     txtr = fields[3];
     txtw = fields[4];
     txtr->setText(QStringLiteral("0.2"));
-    // The loss and the power say what they stand for, on the prompt and in the field.
-    const QString quality = QStringLiteral("in funzione della qualit\u00e0 dell'induttore");
-    const QString optional = QStringLiteral("dato facoltativo");
-    txtr->setToolTip(quality);
-    findChild<QLabel *>(QStringLiteral("Label3"))->setToolTip(quality);
-    txtw->setToolTip(optional);
-    findChild<QLabel *>(QStringLiteral("Label2"))->setToolTip(optional);
     makeDecimalHint(this, QStringLiteral("Label4"), {4080, 2700, 4215, 255},
                     {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter},
                     QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));

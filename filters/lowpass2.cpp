@@ -42,8 +42,15 @@ frmpassabasso2::frmpassabasso2(State &) {
 
     const InputRow rows[] = {{"txtimpedenza", "Label2", "IMPEDENZA INPUT = OUTPUT in OHM"},
                              {"txtf", "Label3", "FREQUENZA DI TAGLIO in MHz"}};
-    const auto fields = makeInputRows(
-        this, rows, {600, 4335, 5040, 1215, 5640, 600, 255, 375, 60, Looks::title, Looks::plainField});
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 600,
+                                       .labelWidth = 4335,
+                                       .fieldLeft = 5040,
+                                       .fieldWidth = 1215,
+                                       .top = 5640,
+                                       .pitch = 600,
+                                       .labelLook = Looks::title,
+                                       .fieldLook = Looks::plainField});
     txtimpedenza = fields[0];
     txtf = fields[1];
     txtimpedenza->setText(QStringLiteral("50"));

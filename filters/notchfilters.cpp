@@ -90,17 +90,23 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, Looks::drawn);
 
     const InputRow rows[] = {
-        {"txtr", "Label2", af ? "IMPEDENZA FILTRO IN OHM" : "IMPEDENZA FILTRO IN OHMS"},
+        {"txtr", "Label2", af ? "IMPEDENZA FILTRO IN OHM" : "IMPEDENZA FILTRO IN OHMS", "MAX 600 OHMS"},
         {"txtf1", "Label3", af ? "FREQUENZA MINORE in KiloHertz" : "FREQUENZA MINORE IN HERTZ"},
-        {"txtf2", "Label4", af ? "FREQUENZA MAGGIORE in KiloHertz" : "FREQUENZA MAGGIORE IN HERTZ"}};
-    const auto fields = makeInputRows(
-        this, rows, {240, 3855, 4200, 1215, 5520, 600, 255, 375, 60, Looks::title, Looks::plainField});
+        {"txtf2", "Label4", af ? "FREQUENZA MAGGIORE in KiloHertz" : "FREQUENZA MAGGIORE IN HERTZ",
+         af ? nullptr : "MAX 600 KHz"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 3855,
+                                       .fieldLeft = 4200,
+                                       .fieldWidth = 1215,
+                                       .top = 5520,
+                                       .pitch = 600,
+                                       .labelLook = Looks::title,
+                                       .fieldLook = Looks::plainField});
     txtr = fields[0];
     txtf1 = fields[1];
     txtf2 = fields[2];
     txtr->setText(QStringLiteral("50"));
-    txtr->setToolTip(QStringLiteral("MAX 600 OHMS"));
-    if (!af) txtf2->setToolTip(QStringLiteral("MAX 600 KHz"));
     if (af) makeDecimalHint(this, QStringLiteral("Label6"), {240, 7680, 6615, 255});
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("C A L C O L A"),

@@ -41,19 +41,23 @@ frmripple::frmripple(State &) {
               {.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::navy});
 
     const Look input{.family = SansSerif, .points = 9.75, .bold = true, .back = paleGreen};
-    const InputRow rows[] = {{"txtpercentuale", "Label6", "PERCENTUALE DI RIPPLE PREVISTA :"},
-                             {"txtvolt", "Label7", "TENSIONE CC ALL'USCITA DEL PONTE"},
-                             {"txtcorrente", "lblcorrente", "CORRENTE IN AMPERE :"}};
-    const auto fields =
-        makeInputRows(this, rows, {120, 3255, 3480, 975, 2280, 480, 255, 375, 60, Looks::prompt, input});
+    static constexpr InputRow rows[] = {
+        {"txtpercentuale", "Label6", "PERCENTUALE DI RIPPLE PREVISTA :", "inserisci percentuale "},
+        {"txtvolt", "Label7", "TENSIONE CC ALL'USCITA DEL PONTE", "inserisci Volt"},
+        {"txtcorrente", "lblcorrente", "CORRENTE IN AMPERE :", "massima corrente prevista"}};
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 120,
+                                       .labelWidth = 3255,
+                                       .fieldLeft = 3480,
+                                       .fieldWidth = 975,
+                                       .top = 2280,
+                                       .pitch = 480,
+                                       .fieldLook = input});
     txtpercentuale = fields[0];
     txtvolt = fields[1];
     txtcorrente = fields[2];
     txtpercentuale->setText(QStringLiteral("2"));
     txtvolt->setText(QStringLiteral("18"));
-    txtpercentuale->setToolTip(QStringLiteral("inserisci percentuale "));
-    txtvolt->setToolTip(QStringLiteral("inserisci Volt"));
-    txtcorrente->setToolTip(QStringLiteral("massima corrente prevista"));
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {120, 3840, 1935, 495}, Looks::prompt);

@@ -10,11 +10,17 @@
 frmrisonanza::frmrisonanza(State &) {
     design(QStringLiteral("RISONANZA"), 7155, 4140);
 
-    // The names are Latin-1, as makeInputRows reads them.
+    // The accented names read as UTF-8, as the source is written.
     const InputRow rows[] = {{"txtinduttanza", "lblinduttanza", "Induttanza in microHenry"},
                              {"txtcapacità", "lblcapacità", "capacit\u00e0 in picoFarad"}};
-    const auto fields = makeInputRows(
-        this, rows, {240, 2535, 2880, 1455, 240, 600, 255, 375, 60, Looks::title, Looks::field});
+    const auto fields = makeInputRows(this, rows,
+                                      {.labelLeft = 240,
+                                       .labelWidth = 2535,
+                                       .fieldLeft = 2880,
+                                       .fieldWidth = 1455,
+                                       .top = 240,
+                                       .pitch = 600,
+                                       .labelLook = Looks::title});
     txtinduttanza = fields[0];
     txtcapacità = fields[1];
 

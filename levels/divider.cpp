@@ -46,7 +46,7 @@ frmpartitori::frmpartitori(State &) {
     lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 480}, partial);
     lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 480}, partial);
     static constexpr InputRow rows[] = {
-        {"txtV", "Label5", "TENSIONE DI ALIMENTAZIONE"},
+        {"txtV", "Label5", "TENSIONE DI ALIMENTAZIONE", "usa il punto per i decimali"},
         {"txtR1", "Label6", "VALORE di R 1 in OHM"},
         {"txtR2", "Label7", "VALORE di R 2 in OHM"},
     };
@@ -61,7 +61,6 @@ frmpartitori::frmpartitori(State &) {
     txtV = fields[0];
     txtR1 = fields[1];
     txtR2 = fields[2];
-    txtV->setToolTip(QStringLiteral("usa il punto per i decimali"));
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});
