@@ -2,7 +2,6 @@
 
 #include "active/active.h"
 #include "active/calc/bias.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -107,6 +106,7 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     const double beta = parseLeadingNumber(txtbeta->text());
     const CommonEmitterBias b = commonEmitterBias(vcc, load, gain, beta);
     if (b.verdict == Verdict::NoSolution) return refuse(txtZC, ImpossibleCalculation);
+    if (b.verdict == Verdict::TooSmall) return refuse(txtVcc, ImpossibleCalculation);
     if (b.verdict != Verdict::Computed) return refuse(txtVcc, MissingData);
     lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
     const QString ohm = QStringLiteral(" OHM");
@@ -114,27 +114,27 @@ void frmpolarizztransistor::cmdcalcola_Click() {
                    ohm);
     lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatSizeMask(b.r2, biasOhmsMask) + ohm);
     lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatSizeMask(b.r3, biasOhmsMask) + ohm);
-    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + checked::shownPositive(plainText(int(b.r4))) +
-                   ohm);
+    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + formatSizePlain(b.r4, 0) + ohm);
     Label8->setText(plainText(vcc) + QStringLiteral(" V"));
     const QString volt = QStringLiteral(" Volt");
     const QString mA = QStringLiteral(" mA");
     lblIc->setText(QStringLiteral("Corrente di collettore ") +
-                   formatMask(b.collectorMilliamps, QStringLiteral("#0.###")) + mA);
-    lblVc->setText(QStringLiteral("Tensione collettore ") + formatMask(b.acrossR3, QStringLiteral("#0.##")) +
-                   volt);
+                   formatReadingMask(b.collectorMilliamps, QStringLiteral("#0.###")) + mA);
+    // What a meter between collector and ground reads.
+    lblVc->setText(QStringLiteral("Tensione collettore ") +
+                   formatReadingMask(b.collectorVolts, QStringLiteral("#0.##")) + volt);
     lblVe->setText(QStringLiteral("Tensione emettitore ") +
-                   formatMask(b.emitterVolts, QStringLiteral("#0.##")) + volt);
-    lblVb->setText(QStringLiteral("Tensione di base ") + formatMask(b.baseVolts, QStringLiteral("#0.##")) +
-                   volt);
+                   formatReadingMask(b.emitterVolts, QStringLiteral("#0.##")) + volt);
+    lblVb->setText(QStringLiteral("Tensione di base ") +
+                   formatReadingMask(b.baseVolts, QStringLiteral("#0.##")) + volt);
     lblIb->setText(QStringLiteral("Corrente di base ") +
-                   formatMask(b.baseMilliamps, QStringLiteral("#0.####")) + mA);
+                   formatReadingMask(b.baseMilliamps, QStringLiteral("#0.####")) + mA);
     lblIp->setText(QStringLiteral("Corrente di polarizzazione ") +
-                   formatMask(b.dividerMilliamps, QStringLiteral("#0.##")) + mA);
+                   formatReadingMask(b.dividerMilliamps, QStringLiteral("#0.##")) + mA);
     lblVbase->setText(QStringLiteral("max segnale applicabile ") +
-                      formatMask(b.largestInputVolts, QStringLiteral("#0.##")) + volt);
+                      formatReadingMask(b.largestInputVolts, QStringLiteral("#0.##")) + volt);
     lblZi->setText(QStringLiteral("Impedenza di ingresso ") +
-                   formatMask(b.inputOhms, QStringLiteral("###,###")) + QStringLiteral(" Ohm"));
+                   formatSizeMask(b.inputOhms, QStringLiteral("###,###")) + QStringLiteral(" Ohm"));
     Label6->setText(QStringLiteral("1 uF"));
     Label7->setText(QStringLiteral("1 uF"));
 }

@@ -46,11 +46,20 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     for (int x : {3480, 4200}) {
         d->dot({x, R::rail});
         d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
+        d->dot({x, R::ground});
     }
-    for (int x : {R::outputCap, R::reservoir}) {
-        d->dot({x, R::rail});
-        d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
-    }
+    // The output decoupling capacitor stands a little higher than the
+    // reservoir, so that the lead from R1 to the common pin hops over its
+    // ground lead well clear of the lower plate.
+    d->dot({R::outputCap, R::rail});
+    d->line(R::outputCap, R::rail, R::outputCap, 3480)
+        .capacitor({R::outputCap, 3480}, {R::outputCap, 3960})
+        .line(R::outputCap, 3960, R::outputCap, R::ground);
+    d->dot({R::outputCap, R::ground});
+    d->dot({R::reservoir, R::rail});
+    d->line(R::reservoir, R::rail, R::reservoir, 3600)
+        .capacitor({R::reservoir, 3600}, {R::reservoir, 4200})
+        .line(R::reservoir, 4200, R::reservoir, R::ground);
     d->line(R::common, R::boxTop + 900, R::common, 4080);
 
     makeLabel(w, QStringLiteral("Label3"), QStringLiteral("E"), {R::boxLeft + 60, R::boxTop + 60, 255, 255},
@@ -102,11 +111,11 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     d->line(R::r1, R::rail, R::r1, 3120)
         .resistor({R::r1, 3120}, {R::r1, 3840})
         .line(R::r1, 3840, R::r1, 4080);
-    d->line(R::r1, 4080, R::common, 4080);
+    d->hoppingLead(R::common, R::r1, 4080, {R::outputCap});
     d->dot({R::common, 4080});
     d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
-    d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
-    d->line(6120, 4800, 6120, R::ground);
+    d->dot({6120, 4080}).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
+    d->line(6120, 4800, 6120, R::ground).dot({6120, R::ground}).dot({R::common, R::ground});
 
     lbl78xx = makeLabel(this, QStringLiteral("lbl78xx"), QStringLiteral("78xx"),
                         {R::boxLeft + 240, R::boxTop + 300, R::boxWidth - 480, 255},
@@ -156,7 +165,7 @@ void RaisedRegulatorWindow::cmdcalcola_Click() {
     const RaisedRegulator r = raisedRegulator(st.vreg, vout, m_lowCurrent);
     if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
     lblr1->setText(formatSize(r.r1, 0) + ohm);
-    lblr2->setText(plainText(r.r2) + ohm);
+    lblr2->setText(formatReadingPlain(r.r2, 0) + ohm);
     lblvout->setText(plainText(vout) + QStringLiteral(" Volt Out"));
     lblvin->setText(plainText(r.inputVolts) + QStringLiteral(" Volt Input"));
     Label7->show();
@@ -211,7 +220,7 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     d->line(R::r1, R::rail, R::r1, 3120)
         .resistor({R::r1, 3120}, {R::r1, 3840})
         .line(R::r1, 3840, R::r1, 4080);
-    d->line(R::r1, 4080, R::common, 4080);
+    d->hoppingLead(R::common, R::r1, 4080, {R::outputCap});
     d->line(R::r1, 3000, diode, 3000).diode({diode, 3960}, {diode, 3000}).line(diode, 3960, R::r1, 3960);
     d->dot({R::r1, 3000});
     d->dot({R::r1, 3960});
@@ -227,8 +236,8 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
         d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
     }
     // The adjust pin's electrolytic.
-    d->line(R::common, 4080, 6120, 4080).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
-    d->line(6120, 4800, 6120, R::ground);
+    d->dot({6120, 4080}).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
+    d->line(6120, 4800, 6120, R::ground).dot({6120, R::ground}).dot({R::common, R::ground});
 
     makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), adjustCapValue, Looks::note);
     makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
@@ -274,7 +283,7 @@ void frmlm317::cmdcalcola_Click() {
     const AdjustableRegulator r = lm317(v);
     if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
     lblr1->setText(QStringLiteral("220") + ohm);
-    lblr2->setText(plainText(r.r2) + ohm);
+    lblr2->setText(formatReadingPlain(r.r2, 0) + ohm);
     lblvout->setText(plainText(v) + QStringLiteral(" Volt Out"));
     lblvin->setText(plainText(r.optimalInput) + QStringLiteral(" Volt Input"));
     lblvmax->setText(inputAdvice(r.optimalInput, r.largestInput));
@@ -323,7 +332,7 @@ void frmlm317variab::cmdcalcola_Click() {
     const AdjustableRegulator r = lm317Range(vmin, vmax);
     if (r.verdict != Verdict::Computed) return refuse(txtvumax, notSuitable);
     lblr1->setText(QStringLiteral("220") + ohm);
-    lblr2->setText(plainText(r.r2) + ohm);
+    lblr2->setText(formatReadingPlain(r.r2, 0) + ohm);
     lbltrimmer->setText(plainText(r.trimmer) + ohm);
     lblvout->setText(plainText(vmin) + QStringLiteral("/") + plainText(vmax) + QStringLiteral(" Volt Out"));
     lblvin->setText(plainText(r.optimalInput) + QStringLiteral(" Volt Input"));
@@ -358,6 +367,7 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     for (int x : {1680, 2640}) {
         d->dot({x, rail});
         d->line(x, rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, ground);
+        d->dot({x, ground});
     }
     d->line(boxLeft + 1440, rail, 5400, rail)
         .resistor({5400, rail}, {6360, rail})

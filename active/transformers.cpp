@@ -209,9 +209,9 @@ void frmtrasformatori::cmdcalcola_Click() {
     lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") +
                       formatSizeMask(t.wireSecondary, mainsTransformerMask));
     lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") +
-                        formatMask(t.ampsPrimary, mainsTransformerMask));
+                        formatSizeMask(t.ampsPrimary, mainsTransformerMask));
     lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") +
-                       formatMask(t.ampsSecondary, mainsTransformerMask));
+                       formatSizeMask(t.ampsSecondary, mainsTransformerMask));
     lblWATT->setText(QStringLiteral("POTENZA IN WATT : ") + plainText(t.watts));
 }
 
@@ -267,7 +267,10 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     // The loudspeaker: magnet and cone.
     drawing->rect(8400, 1680, 240, 480).polyline({{8640, 1680}, {9120, 1320}, {9120, 2520}, {8640, 2160}});
     drawing->line(8400, 1440, 8400, 1680).line(8400, 2400, 8400, 2160);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {5040, 3360, 735, 255}, Looks::prompt);
+    // On the supply terminal's own line, ending against it, away from the
+    // cathode's ground.
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("+ AT"), {4860, 3240 - 128, 735, 255},
+              withAlign(Looks::prompt, Qt::AlignRight | Qt::AlignVCenter));
     // Between the plate and the grid, clear of the grid's dashes.
     lblvalvola =
         makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255}, Looks::hint);
@@ -402,12 +405,13 @@ void frmimpedenzefiltro::cmdcalcola_Click() {
                     parseLeadingNumber(txttraferro->text()));
     if (c.verdict == Verdict::TooLarge) return refuse(txttraferro, QStringLiteral("VALORE MAX 0.6 mm"));
     if (c.verdict != Verdict::Computed) return refuse(txthenry, MissingData);
+    // Nobody can wind a fraction of a turn: the gap is too small for the current.
+    if (c.turns < 1) return refuse(txttraferro, ImpossibleCalculation);
     lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatSize(c.wireMm, 2) + QStringLiteral(" mm"));
     lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatSize(c.sectionCm2, 2) +
                         QStringLiteral(" cmq"));
     lbln->setText(QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatSize(c.turns, 0));
-    lblsa->setText(QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") +
-                   checked::shownPositive(plainText(roundThroughText(c.windingAreaCm2, 2))) +
+    lblsa->setText(QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatSizePlain(c.windingAreaCm2, 2) +
                    QStringLiteral(" cmq"));
 }
 

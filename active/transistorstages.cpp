@@ -159,10 +159,11 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
               {240, 900, 9840, 255}, Looks::hint);
 
     // The collector tank is wound like the oscillator coil and tuned with a
-    // trimmer; a tap a third of the way up from its cold end feeds the network.
+    // trimmer; a tap a third of its turns from the cold end feeds the network.
     auto *d = new Schematic(this);
     d->pen(Colours::black).terminal({1320, 1560});
-    d->line(1320, 1605, 1320, 1800).coil({1320, 1800}, {1320, 3600}, 6).line(1320, 3600, 1320, 4200);
+    // Six turns from 2040 to 3120, 180 twips each.
+    d->line(1320, 1605, 1320, 1680).coil({1320, 1680}, {1320, 3480}, 6).line(1320, 3480, 1320, 4200);
     d->dot({1320, 1700});
     d->line(1320, 1700, 600, 1700);
     d->variableCapacitor({600, 1700}, {600, 3240});
@@ -170,7 +171,7 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
     d->dot({1320, 4200});
     d->transistor({1020, 4860}).line(600, 4860, 870, 4860).line(1320, 5190, 1320, 5520).ground({1320, 5520});
     d->line(1320, 4200, 1320, 4530);
-    // The tap, a third of the turns from the cold (supply) end.
+    // The tap, a third of the turns (two of six) from the cold (supply) end.
     d->dot({1320, 2400});
     d->line(1320, 2400, 2280, 2400).coil({2280, 2400}, {3960, 2400}, 5).line(3960, 2400, 5400, 2400);
     d->dot({4560, 2400});

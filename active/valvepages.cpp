@@ -145,8 +145,10 @@ frmautotraserieu::frmautotraserieu(State &) {
 
     auto *d = new Schematic(this);
     constexpr int coilX = 4800, top = 1200, bottom = 7800, chassis = 8520, leadEnd = 5520;
-    // The winding: a row of turns beside its core bar.
-    d->pen(iron).fill(iron).rect(4380, top, 120, bottom - top).fill(QColor()).pen(Colours::black);
+    // The winding: a row of turns beside its core bar, far enough from it for
+    // a lead to run between them.
+    constexpr int channel = coilX - 270;
+    d->pen(iron).fill(iron).rect(channel - 270, top, 120, bottom - top).fill(QColor()).pen(Colours::black);
     for (int y = top + 120; y <= bottom - 120; y += 240)
         d->circle(coilX, y, 120);
     d->line(coilX, bottom, coilX, chassis).line(2400, chassis, 13800, chassis).ground({coilX, chassis});
@@ -189,8 +191,10 @@ frmautotraserieu::frmautotraserieu(State &) {
               {QStringLiteral("UY41"), QStringLiteral("UCH42"), QStringLiteral("UL41"),
                QStringLiteral("UAF42"), QStringLiteral("UAF42")});
     d->line(end, 3720, 13200, 3720).line(13200, 3720, 13200, chassis);
-    // The same tap feeds a string drawn on the left of the winding.
-    d->line(coilX - 120, 3720, 2400, 3720);
+    // The same tap feeds a string drawn on the left of the winding: its lead
+    // runs up between the winding and the core and over the core's end.
+    constexpr int over = top - 240;
+    d->polyline({{coilX - 120, 3720}, {channel, 3720}, {channel, over}, {2400, over}, {2400, 3720}});
     d->dot({coilX - 120, 3720});
     int y = 3960;
     for (const char *valve : {"50B5", "35X4", "12AJ8", "12BA6", "12AT6"}) {
@@ -199,6 +203,9 @@ frmautotraserieu::frmautotraserieu(State &) {
         y += 840;
     }
     d->line(2400, y - 240, 2400, chassis);
+    // Every return that meets the chassis line along its run is a joint.
+    for (const int at : {coilX, 6600, 8160, 9720, 11400, 12540, 13200})
+        d->dot({at, chassis});
 
     tap(5400, QStringLiteral("70 V"));
     d->line(leadEnd, 5400, 7200, 5400);
@@ -316,7 +323,8 @@ frmrettificatori::frmrettificatori(State &) {
         d->line(s.bottom.x(), s.bottom.y(), b.bottom.x(), s.bottom.y())
             .line(b.bottom.x(), s.bottom.y(), b.bottom.x(), b.bottom.y());
         d->line(b.right.x(), b.right.y(), ox + 4200, b.right.y());
-        d->line(b.left.x(), b.left.y(), b.left.x(), oy + 2880)
+        // The negative side hops over the secondary's lead to the bridge.
+        d->hoppingLeadDown(b.left.x(), b.left.y(), oy + 2880, {s.bottom.y()})
             .line(b.left.x(), oy + 2880, ox + 4200, oy + 2880);
         d->line(ox + 3600, b.right.y(), ox + 3600, oy + 1920)
             .capacitor({ox + 3600, oy + 1920}, {ox + 3600, oy + 2520});
@@ -337,7 +345,7 @@ frmrettificatori::frmrettificatori(State &) {
             .line(b.bottom.x(), s.bottom.y(), b.bottom.x(), b.bottom.y());
         groundAt(*d, s.centre);
         d->line(b.right.x(), b.right.y(), ox + 4800, b.right.y());
-        d->line(b.left.x(), b.left.y(), b.left.x(), oy + 3300)
+        d->hoppingLeadDown(b.left.x(), b.left.y(), oy + 3300, {s.bottom.y()})
             .line(b.left.x(), oy + 3300, ox + 4800, oy + 3300);
         constexpr int capX = 4080;
         d->capacitor({ox + capX, b.right.y()}, {ox + capX, oy + 2400});
@@ -355,7 +363,10 @@ frmrettificatori::frmrettificatori(State &) {
             output(*d, {ox + 4845, oy + 3300}, QStringLiteral("-"), QString());
         } else {
             output(*d, {ox + 4845, b.right.y()}, QString(), QStringLiteral("+ 10 V"));
-            output(*d, {ox + 4845, oy + 3300}, QString(), QStringLiteral("- 10 V"));
+            // Right of its terminal: below it stands the negative terminal
+            // of the doubler underneath.
+            output(*d, {ox + 4845, oy + 3300}, QString(), QString());
+            d->text(ox + 4845 + 120, oy + 3300 - 135, QStringLiteral("- 10 V"), 9, true);
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include "active/active.h"
 #include "active/calc/valvepi.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -59,7 +58,7 @@ void frmimpanodica::cmdcalcola_Click() {
     const auto za =
         anodeImpedance(parseLeadingNumber(txtvolt->text()), parseLeadingNumber(txtamp->text()), st.k);
     if (!za) return refuse(txtvolt, MissingData);
-    lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + plainText(*za) +
+    lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + formatSizePlain(*za, 0) +
                    QStringLiteral(" OHM"));
 }
 
@@ -134,6 +133,7 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
     drawing->line(xc1, y, xc1, 2160).capacitor({xc1, 2160}, {xc1, 2880}).line(xc1, 2880, xc1, ground);
     drawing->line(xc2, y, xc2, 2160).capacitor({xc2, 2160}, {xc2, 2880}).line(xc2, 2880, xc2, ground);
     drawing->ground({xc1, ground}).ground({xc2, ground});
+    drawing->dot({xc1, y}).dot({xc2, y});
     lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255},
                        Looks::drawn);
     lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255},
@@ -178,7 +178,7 @@ void frmadattimppassabasso::cmdcalcola_Click() {
     }
     if (p.roundedMicrohenries < 1) {
         const double nano = 1000 * p.roundedMicrohenries;
-        const QString nanohenries = checked::shownPositive(plainText(nano));
+        const QString nanohenries = formatSizePlain(nano, 3);
         lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + nanohenries + QStringLiteral(" nanoHENRY"));
         lbll->setText(nanohenries + QStringLiteral(" nanoH"));
     } else {
@@ -188,7 +188,7 @@ void frmadattimppassabasso::cmdcalcola_Click() {
         lbll->setText(microhenries + MicroSign + QStringLiteral("H"));
     }
     Frame1->show();
-    const QString c1 = formatSize(p.c1, 2), c2 = checked::shownPositive(plainText(p.c2));
+    const QString c1 = formatSize(p.c1, 2), c2 = formatSizePlain(p.c2, 2);
     lblprimoc->setText(QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + c1);
     lblsecondoc->setText(QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + c2);
     lblc1->setText(c1 + QStringLiteral(" pF"));

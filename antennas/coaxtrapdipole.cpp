@@ -131,12 +131,14 @@ void frmantcoaxmulti::cmdcalcola_Click() {
     const CoaxTrap t =
         coaxTrap(parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()),
                  parseLeadingNumber(txtdiametro->text()), parseLeadingNumber(txtn->text()), st.cable);
+    if (t.verdict == Verdict::Inverted)
+        return refuse(txtf1, QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
     if (t.verdict != Verdict::Computed) return refuse(txtf1, MissingData);
     lblcap->setText(QStringLiteral("la capacità è pF: ") + formatSize(t.picofarads, 2));
     lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatSize(t.microhenries, 2));
-    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + formatFixed(t.resonanceMhz, 3));
+    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + formatReading(t.resonanceMhz, 3));
     lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") +
-                         formatMask(t.ratio, QStringLiteral("#0.##")));
+                         formatReadingMask(t.ratio, QStringLiteral("#0.##")));
     lbllunghezzaa->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + formatSize(t.armA, 2));
     lbllunghezzab->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + formatSize(t.armB, 2));
     lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") +

@@ -67,7 +67,7 @@ void frmantdiscone::txtfrequenza_Change() {
     lblbase->setText(checked::shownPositive(plainText(d.baseCm)) + QStringLiteral(" cm"));
     lbllato->setText(checked::shownPositive(plainText(d.sideCm)) + QStringLiteral(" cm di lato"));
     lbldisco->setText(checked::shownPositive(plainText(d.discCm)) + QStringLiteral(" cm"));
-    lblspaziatura->setText(checked::shownPositive(plainText(d.gapCm)) + QStringLiteral(" cm"));
+    lblspaziatura->setText(formatSizePlain(d.gapCm, 1) + QStringLiteral(" cm"));
     for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
         l->show();
 }

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/dish.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -107,7 +106,7 @@ void frmfuoco::cmdcalcola_Click() {
     const DishFocus f =
         dishFocus(parseLeadingNumber(txtdiametro->text()), parseLeadingNumber(txtprofondita->text()));
     if (f.verdict != Verdict::Computed) return refuse(txtdiametro, MissingData);
-    const QString focus = checked::shownPositive(plainText(f.focusCm));
+    const QString focus = formatSizePlain(f.focusCm, 1);
     lblf->setText(focus + QStringLiteral(" cm."));
     lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + focus + QStringLiteral(" cm."));
     lblf->show();
@@ -141,12 +140,19 @@ frmbarattolo::frmbarattolo(State &) {
     // probe rising from the connector in the wall.
     auto *drawing = new Schematic(this);
     constexpr int left = 2400, right = 6600, top = 1800, bottom = 4200, probeX = 3480, probeTop = 3000;
-    drawing->pen(Colours::black, 4).polyline({{right, top}, {left, top}, {left, bottom}, {right, bottom}});
-    drawing->pen(Colours::darkBlue, 3).line(probeX, bottom, probeX, probeTop);
-    drawing->pen(Colours::black, 2)
+    // The probe is the connector's centre pin: it passes through a hole in
+    // the wall into the connector, touching neither.
+    drawing->pen(Colours::black, 4)
+        .polyline({{right, top}, {left, top}, {left, bottom}, {probeX - 105, bottom}})
+        .line(probeX + 105, bottom, right, bottom);
+    drawing->pen(Colours::lightGrey, 1, Qt::NoPen)
         .fill(Colours::lightGrey)
         .rect(probeX - 180, bottom, 360, 240)
         .fill(QColor());
+    drawing->pen(Colours::black, 2)
+        .polyline({{probeX - 180, bottom}, {probeX - 180, bottom + 240}, {probeX + 180, bottom + 240},
+                   {probeX + 180, bottom}});
+    drawing->pen(Colours::darkBlue, 3).line(probeX, bottom + 150, probeX, probeTop);
     drawing->pen(Colours::black);
     drawing->dimension(left, top - 300, right, top - 300);
     drawing->dimension(right + 300, top, right + 300, bottom);
@@ -167,11 +173,13 @@ frmbarattolo::frmbarattolo(State &) {
 }
 
 void frmbarattolo::cmdcalcola_Click() {
+    // A frequency so high that the can is smaller than any part is the one to mend.
+    faultCursor(txtfrequenza);
     const CanFeed c = canFeed(parseLeadingNumber(txtfrequenza->text()));
     if (c.verdict != Verdict::Computed) return refuse(txtfrequenza, tooLow, Titles::advice);
     const QString diameter = formatSize(c.diameterCm, 1) + QStringLiteral(" cm.circa ");
     const QString distance = formatSize(c.probeDistanceCm, 2) + QStringLiteral(" cm.");
-    const QString probe = checked::shownPositive(plainText(c.probeLengthCm)) + QStringLiteral(" cm.");
+    const QString probe = formatSizePlain(c.probeLengthCm, 2) + QStringLiteral(" cm.");
     lblprofondita->setText(diameter);
     lbldiametro->setText(diameter);
     lblprofondita->show();

@@ -368,24 +368,29 @@ void frmEHstar::cmdcalcola_Click() {
     const double w = parseLeadingNumber(txtsezfilo->text());
     const double p = parseLeadingNumber(txtspaziatura->text());
     const double dc = parseLeadingNumber(txtdiametrobobina->text());
+    // A wire as thick as the cylinders leaves no stray capacitance: the wire is the measure to mend.
+    if (w >= D) faultCursor(txtsezfilo);
     const EhStar r = ehStar(f, D, k, w, p, dc);
+    // The window's own note says so: the pitch cannot be smaller than the wire.
+    if (r.verdict == Verdict::Inverted) return refuse(txtspaziatura, ImpossibleCalculation);
     if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
     const QString length = formatSize(r.cylinderCm, 1);
-    const QString diameterCm = checked::shownPositive(plainText(roundThroughText(D, 1) / 10));
+    // The diameter as the window holds it, in millimetres to one decimal, then in centimetres.
+    const QString diameterCm = checked::shownPositive(plainText(roundThroughSize(D, 1) / 10));
     showCylinders(length, diameterCm, diameterCm + QStringLiteral(" cm"));
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + length +
                           QStringLiteral(" cm."));
     lbldistanza->setText(QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
     // Reactance, bandwidth, Q, loss resistance and efficiency tell how the
-    // antenna works, not a part to build: rounded to 0, that is their answer.
-    lblxc->setText(QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") + formatFixed(r.reactance, 1) +
-                   QStringLiteral(" Ohms"));
+    // antenna works, not a part to build; small, they still keep their digits.
+    lblxc->setText(QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") +
+                   formatReading(r.reactance, 1) + QStringLiteral(" Ohms"));
     lblc->setText(QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatSize(r.cylinderPf, 1) +
                   QStringLiteral(" pF"));
     lblctot->setText(QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatSize(r.totalPf, 1) +
                      QStringLiteral(" pF"));
-    lbllarghbanda->setText(QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatFixed(r.bandwidthKhz, 1) +
-                           QStringLiteral(" KHz") + QStringLiteral(" con un Q = ") + formatFixed(r.q, 1));
+    lbllarghbanda->setText(QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatReading(r.bandwidthKhz, 1) +
+                           QStringLiteral(" KHz") + QStringLiteral(" con un Q = ") + formatReading(r.q, 1));
     lbluHtuning->setText(QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") +
                          formatSize(r.microhenries, 1) + QStringLiteral(" ") + MicroSign +
                          QStringLiteral("H"));
@@ -395,12 +400,12 @@ void frmEHstar::cmdcalcola_Click() {
                            QStringLiteral(" mm"));
     lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatSizeDefault(r.wireM) +
                          QStringLiteral(" mt DI FILO"));
-    lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatFixed(r.lossOhm, 2) +
+    lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatReading(r.lossOhm, 2) +
                            QStringLiteral("  Ohms"));
-    lblphasingcoil->setText(
-        QStringLiteral("OCCORRONO ") + formatSize(r.phasingWireCm, 1) + QStringLiteral(" cm DI FILO PER ") +
-        checked::shownPositive(plainText(r.phasingTurns)) + QStringLiteral(" SPIRE SERRATE"));
-    lblefficienza->setText(QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatFixed(r.efficiency, 2) +
+    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + formatSize(r.phasingWireCm, 1) +
+                            QStringLiteral(" cm DI FILO PER ") + formatSizePlain(r.phasingTurns, 1) +
+                            QStringLiteral(" SPIRE SERRATE"));
+    lblefficienza->setText(QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatReading(r.efficiency, 2) +
                            QStringLiteral("  % PARI A ") + formatFixed(r.decibels, 3) +
                            QStringLiteral(" dB"));
     Label5->show();

@@ -2,7 +2,7 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/foldeddipole.h"
-#include "common/calc/faults.h"
+#include "antennas/calc/shownvalues.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -120,7 +120,7 @@ void frmdipoloripiegato::hideLength() {
 void frmdipoloripiegato::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (!(f > 0)) return hideLength();
-    const QString length = checked::shownPositive(plainTextSingle(foldedDipoleLength(f)));
+    const QString length = formatSizePlainSingle(foldedDipoleLength(f), 2);
     lbllung->setText(length + QStringLiteral(" mt."));
     lbllunghezza->setText(QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + length);
     lbllung->show();

@@ -156,6 +156,10 @@ void frmcapantvert::Option1_Click(int index) {
 }
 
 void frmcapantvert::cmdcalcola_Click() {
+    // A conductor hardly longer than it is thick has no capacitance to give,
+    // and the height only ever adds to the length's share: the length is the
+    // measure to mend.
+    faultCursor(txtlunghezza);
     const VerticalCapacitance c =
         verticalCapacitance(parseLeadingNumber(txtlunghezza->text()), parseLeadingNumber(txtdiametro->text()),
                             raised, parseLeadingNumber(txtdistanza->text()));
@@ -163,7 +167,7 @@ void frmcapantvert::cmdcalcola_Click() {
         return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, MissingData);
     if (c.verdict == Verdict::Silent) return;
     lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") +
-                         checked::shownPositive(plainText(c.picofarads)) + QStringLiteral(" pF"));
+                         formatSizePlain(c.picofarads, 1) + QStringLiteral(" pF"));
 }
 
 void registerGroundPlaneWindows(FormRegistry &registry) {

@@ -110,8 +110,12 @@ frmlungharmonica::frmlungharmonica(State &) {
 }
 
 void frmlungharmonica::cmdcalcola_Click() {
-    const HarmonicLength h =
-        harmonicLength(parseLeadingNumber(txtf->text()), parseLeadingNumber(txtn->text()));
+    const double n = parseLeadingNumber(txtn->text());
+    // The length is that of the half waves less a twentieth of one: so few
+    // half waves leave no antenna. Any other length too small to build comes
+    // of a frequency far too high.
+    faultCursor(n <= 0.05 ? txtn : txtf);
+    const HarmonicLength h = harmonicLength(parseLeadingNumber(txtf->text()), n);
     if (h.verdict != Verdict::Computed) return refuse(txtf, MissingData);
     lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatSize(h.metres, 2) +
                           QStringLiteral(" METRI"));

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/hb9cv.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -97,9 +96,9 @@ void frmhb9cv::txtfrequenza_Change() {
     lblradiatore->setText(formatSize(h.radiator, 2) + m);
     lbldistanza->setText(formatSize(h.spacing, 2) + m);
     lblfeedpoint->setText(formatSize(h.feedPoint, 2) + m);
-    lblphasingpoint->setText(checked::shownPositive(plainText(h.phasingPoint)) + m);
-    // Above 1600 MHz the capacitor rounds down to 0 pF: no design to show.
-    lblc->setText(checked::shownPositive(plainText(h.capacitorPf)) + QStringLiteral(" pF"));
+    lblphasingpoint->setText(formatSizePlain(h.phasingPoint, 2) + m);
+    // Above 1600 MHz the capacitor is a fraction of a picofarad, shown as such.
+    lblc->setText(formatSizePlain(h.capacitorPf, 0) + QStringLiteral(" pF"));
     lblc->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/loading.h"
+#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
@@ -107,6 +108,10 @@ frmcappello::frmcappello(State &) {
 }
 
 void frmcappello::cmdcalcola_Click() {
+    // A radiator too short for its thickness, or so short that its hat needs
+    // more than the window can count, is mended at its length, where every
+    // other refusal of the window sends the cursor too.
+    faultCursor(txtlunghezza);
     const double H = parseLeadingNumber(txtlunghezza->text());
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
@@ -115,19 +120,18 @@ void frmcappello::cmdcalcola_Click() {
     if (t.verdict != Verdict::Computed)
         return refuse(txtlunghezza, QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"), Titles::advice);
     // Every result is a whole number of 16 bits, except the hat diameter: a
-    // low band with a short radiator needs a hat wider than 327 m.
-    lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") +
-                      checked::shownPositive(plainText(toInt16(t.degrees))));
-    // A radiator under about 12 electrical degrees has a radiation resistance
-    // that rounds to 0 ohm: that is its answer, as for impedance and reactance.
-    lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") +
-                              plainText(toInt16(t.radiation)));
-    lblimpedenza->setText(QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + plainText(toInt16(t.impedance)));
-    lblreattanza->setText(QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + plainText(toInt16(t.reactance)));
-    const QString capacitance = checked::shownPositive(plainText(toInt16(t.picofarads)));
+    // low band with a short radiator needs a hat wider than 327 m. Below one
+    // (the radiation resistance of a radiator under about 18 electrical
+    // degrees) a result keeps its digits instead of reading 0.
+    const auto whole = [](double v) { return formatSizePlain(wholeOrSmall(v), 0); };
+    lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + whole(t.degrees));
+    lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") + whole(t.radiation));
+    lblimpedenza->setText(QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + whole(t.impedance));
+    lblreattanza->setText(QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + whole(t.reactance));
+    const QString capacitance = whole(t.picofarads);
     lblcapacita->setText(QStringLiteral("CAPACITA' RICHIESTA in pF : ") + capacitance);
     lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") +
-                             checked::shownPositive(plainText(int(toInt32(t.hatCm)))));
+                             formatSizePlain(wideWholeOrSmall(t.hatCm), 0));
     lblc->setText(capacitance + QStringLiteral(" pF"));
 }
 
@@ -227,8 +231,8 @@ void frmcaricoauto::cmdcalcola_Click() {
     if (c.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
     if (c.verdict == Verdict::OutOfRange)
         return refuse(txtlungantenna, QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
-    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") +
-                        checked::shownPositive(plainText(c.turns1)) + QStringLiteral(" SPIRE IN ARIA"));
+    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
+                        QStringLiteral(" SPIRE IN ARIA"));
     lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") +
                        formatSizeMask(c.turns2, QStringLiteral("#,##0.#")) +
                        QStringLiteral(" SPIRE IN ARIA"));
@@ -310,11 +314,11 @@ void frmcaricolineare::cmdcalcola_Click() {
         return refuse(txtlunghezzabraccio, l.verdict == Verdict::MissingData
                                                ? MissingData
                                                : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"));
-    // The shares in percent are not sizes: a shortening of a few
-    // millimetres on a long arm is rightly 0,0 % of it.
+    // A shortening of a few millimetres on a long arm is a small share of
+    // it, still shown with its digits.
     const QString quarter = formatSize(l.quarter, 2), shortening = formatSize(l.shortening, 2),
-                  shorteningPercent = formatFixed(l.shorteningPercent, 1),
-                  armPercent = formatFixed(l.armPercent, 1), wire = formatSize(l.wireM, 2),
+                  shorteningPercent = formatReading(l.shorteningPercent, 1),
+                  armPercent = formatReading(l.armPercent, 1), wire = formatSize(l.wireM, 2),
                   arm = checked::shownPositive(plainText(A));
     lblplung->setText(QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + quarter + QStringLiteral(" mt A ") +
                       arm + QStringLiteral(" mt PARI AL ") + armPercent +
@@ -424,8 +428,7 @@ void frmtrappolalineare::cmdcalcola_Click() {
     lbllambda2->setText(QStringLiteral("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + s2);
     lbll->setText(QStringLiteral("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
     lblll->setText(trap + QStringLiteral(" cm."));
-    lblc->setText(QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") +
-                  checked::shownPositive(plainText(t.picofarads)));
+    lblc->setText(QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") + formatSizePlain(t.picofarads, 0));
     lbla->setText(s1 + QStringLiteral(" mt."));
     lblb->setText(s2 + QStringLiteral(" mt."));
     for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza})

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/loops.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
@@ -175,10 +174,18 @@ void frmlooprettangolare::txtfrequenza_Change() {
 frmhentenna::frmhentenna(State &) {
     design(QStringLiteral("LOOP GIAPPONESE     ANTENNA HEN"), 9600, 6000);
 
-    // A tall rectangle with the horizontal feed bar across its lower part.
+    // A tall rectangle with the horizontal feed bar across its lower part,
+    // parted at its middle where the feed line is connected; the line hops
+    // the bottom side on its way out, so it is not shorted there.
     auto *drawing = new Schematic(this);
-    drawing->pen(Colours::darkBlue, 4).rect(1560, 720, 1800, 4560).line(1560, 4080, 3360, 4080);
-    drawing->pen(Colours::black, 2).line(2400, 4080, 2400, 5280).line(2520, 4080, 2520, 5280);
+    constexpr int bar = 4080, bottom = 5280, feedLeft = 2340, feedRight = 2580;
+    drawing->pen(Colours::darkBlue, 4)
+        .rect(1560, 720, 1800, bottom - 720)
+        .line(1560, bar, feedLeft, bar)
+        .line(feedRight, bar, 3360, bar);
+    drawing->pen(Colours::black, 2)
+        .hoppingLeadDown(feedLeft, bar, 5640, {bottom})
+        .hoppingLeadDown(feedRight, bar, 5640, {bottom});
     drawing->pen(Colours::black)
         .dimension(1560, 480, 3360, 480)
         .dimension(3720, 720, 3720, 5280)
@@ -225,7 +232,7 @@ void frmhentenna::txtfrequenza_Change() {
     const QString cm = QStringLiteral(" cm");
     lbllarghezza->setText(formatSize(h.widthCm, 1) + cm);
     lblaltezza->setText(formatSize(h.heightCm, 1) + cm);
-    lblaccordo->setText(checked::shownPositive(plainText(h.feedBarCm)) + cm);
+    lblaccordo->setText(formatSizePlain(h.feedBarCm, 1) + cm);
     for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
         l->show();
 }

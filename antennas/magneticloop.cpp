@@ -180,22 +180,24 @@ void frmloop::cmdcalcola_Click() {
     const int areaLeft = title.x() + title.width() + px(200);
     lblarea->setGeometry(areaLeft, title.y(), resultColumn - px(60) - areaLeft, lblarea->height());
     lblarea->setText(formatSize(r.areaM2, 3));
-    lbllunghezza->setText(checked::shownPositive(plainText(r.lengthCm)));
+    // The circle's length is in whole centimetres, the polygons' as worked out.
+    lbllunghezza->setText(kind == LoopShape::Circle ? formatSizePlain(r.lengthCm, 0)
+                                                    : checked::shownPositive(plainText(r.lengthCm)));
     Label3->setText(checked::shownPositive(plainText(r.feet)));
     Label5->setText(checked::shownPositive(plainText(r.inches)));
     // Resistances, efficiency, reactance, Q, bandwidth and voltage describe
-    // how the loop works, not a part to build: a small loop rightly shows
-    // them as 0 once rounded.
-    lblRR->setText(formatMask(r.radiation, QStringLiteral("#0.###")));
-    lblRL->setText(formatMask(r.loss, QStringLiteral("#0.###")));
-    lblE->setText(formatMask(r.efficiency, QStringLiteral("#,##0.##")) + QStringLiteral("  %"));
+    // how the loop works, not a part to build: a small loop shows them small,
+    // with their digits. The decibels of an efficiency near 100 % are 0.
+    lblRR->setText(formatReadingMask(r.radiation, QStringLiteral("#0.###")));
+    lblRL->setText(formatReadingMask(r.loss, QStringLiteral("#0.###")));
+    lblE->setText(formatReadingMask(r.efficiency, QStringLiteral("#,##0.##")) + QStringLiteral("  %"));
     lblL->setText(formatSizeMask(r.microhenries, QStringLiteral("##0.###")));
-    lblXL->setText(formatMask(r.reactance, QStringLiteral("#,##0.##")));
+    lblXL->setText(formatReadingMask(r.reactance, QStringLiteral("#,##0.##")));
     lblCT->setText(formatSizeMask(r.tuningPf, QStringLiteral("#,##0.##")));
     lblCC->setText(formatSizeMask(r.couplingPf, QStringLiteral("#,##0.##")));
-    lblQ->setText(formatMask(r.q, QStringLiteral("##,##0.##")));
-    lblDF->setText(formatMask(r.bandwidthKhz, QStringLiteral("##,##0.###")));
-    lblVC->setText(formatMask(r.capacitorVolts, QStringLiteral("##,##0.##")));
+    lblQ->setText(formatReadingMask(r.q, QStringLiteral("##,##0.##")));
+    lblDF->setText(formatReadingMask(r.bandwidthKhz, QStringLiteral("##,##0.###")));
+    lblVC->setText(formatReadingMask(r.capacitorVolts, QStringLiteral("##,##0.##")));
     lblDB->setText(formatMask(r.decibels, QStringLiteral("#,##0.##")) + QStringLiteral("  dB"));
     lblCD->setText(formatSizeMask(r.distributedPf, QStringLiteral("#,##0.##")));
 }

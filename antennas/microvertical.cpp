@@ -109,8 +109,7 @@ void frmantDL7PE::cmccalcola_Click() {
     lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + formatSize(m.turns, 1) +
                       QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + formatSizeDefault(m.wireMm));
     lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") +
-                              checked::shownPositive(plainText(m.wireLengthCm)) +
-                              QStringLiteral(" cm. DI FILO"));
+                              formatSizePlain(m.wireLengthCm, 0) + QStringLiteral(" cm. DI FILO"));
     lbllung1->setText(length);
     lbldd->setText(checked::shownPositive(plainText(lb)) + QStringLiteral(" mm"));
     Frame1->show();

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/moxon.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -107,12 +106,11 @@ void frmantennamoxon::cmdcalcola_Click() {
         return;
     }
     const QString mt = QStringLiteral(" mt");
-    const double e = roundThroughText(m.e, 4);
     lbla->setText(formatSize(m.a, 4) + mt);
     lblb->setText(formatSize(m.b, 4) + mt);
     lblc->setText(formatSize(m.c, 4) + mt);
     lbld->setText(formatSize(m.d, 4) + mt);
-    lble->setText(checked::shownPositive(plainText(e)) + QStringLiteral("mt"));
+    lble->setText(formatSizePlain(m.e, 4) + QStringLiteral("mt"));
     lblb->show();
     lbld->show();
     lble->show();

@@ -1,7 +1,6 @@
 #include "antennas/offcentredipoles.h"
 
 #include "antennas/antennas.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
@@ -26,7 +25,8 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
     // and the feeder going down to the station.
     auto *drawing = new Schematic(this);
     constexpr int y = 2160, left = 600, right = 9960, feed = left + (right - left) * 33 / 100;
-    drawing->pen(Colours::black, 4).line(left, y, right, y);
+    // The radiator is parted at the feed point, each side on its own balun lead.
+    drawing->pen(Colours::black, 4).line(left, y, feed - 120, y).line(feed + 120, y, right, y);
     drawing->pen(Colours::black, 2)
         .fill(Colours::lightGrey)
         .rect(feed - 240, y + 120, 480, 480)
@@ -85,7 +85,7 @@ void frmantpresacalcolata::txtfrequenza_Change() {
     if (!w.shown) return hideResults();
     lblm->setText(formatSize(w.totalM, 2) + QStringLiteral(" mt."));
     lblm->show();
-    lblpresa->setText(checked::shownPositive(plainText(w.feedM)) + QStringLiteral(" mt."));
+    lblpresa->setText(formatSizePlain(w.feedM, 2) + QStringLiteral(" mt."));
     lblpresa->show();
 }
 

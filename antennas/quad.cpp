@@ -79,8 +79,9 @@ void frmloopquadrato::txtfrequenza_Change() {
     if (f <= 0) return emptyResults();
     const QuadLoop q = quadLoop(f);
     lbllato->setText(formatSize(q.sideM, 3) + QStringLiteral(" mt"));
-    lblperimetro->setText(QStringLiteral("IL PERIMETRO E' DI ") +
-                          checked::shownPositive(plainText(q.perimeterM)) + QStringLiteral(" mt"));
+    // Four sides of three decimals: plain, and never in exponent form when small.
+    lblperimetro->setText(QStringLiteral("IL PERIMETRO E' DI ") + formatSizePlain(q.perimeterM, 3) +
+                          QStringLiteral(" mt"));
     lblout066->setText(formatSize(q.section066, 2));
     lblout08->setText(formatSize(q.section08, 2));
     for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
@@ -102,17 +103,21 @@ frmquad2elementi::frmquad2elementi(State &) {
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::darkGreen, 3)
         .polyline({{3000, 360}, {6600, 360}, {6600, 3240}, {3000, 3240}, {3000, 360}});
-    drawing->pen(Colours::darkBlue, 4).polyline({{2280, 1080}, {5880, 1080}, {5880, 3960}, {4200, 3960}});
-    drawing->polyline({{3960, 3960}, {2280, 3960}, {2280, 1080}});
+    // The radiator is a closed loop: the gamma match feeds it without a cut.
+    drawing->pen(Colours::darkBlue, 4)
+        .polyline({{2280, 1080}, {5880, 1080}, {5880, 3960}, {2280, 3960}, {2280, 1080}});
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(2280, 1080, 3000, 360)
         .line(5880, 1080, 6600, 360)
         .line(5880, 3960, 6600, 3240);
-    drawing->pen(Colours::red, 3)
-        .line(4200, 3960, 4200, 3840)
-        .line(4200, 3840, 5160, 3840)
-        .line(5160, 3840, 5160, 3960);
-    drawing->pen(Colours::black, 2).line(3960, 3960, 3960, 4560).line(4200, 3960, 4200, 4560);
+    // The gamma rod beside the lower side, strapped to it at its far end;
+    // the cable's shield goes to the middle of the side, its centre
+    // conductor hops the side up to the rod's near end.
+    drawing->pen(Colours::red, 3).line(4200, 3840, 5160, 3840).line(5160, 3840, 5160, 3960);
+    drawing->pen(Colours::black, 2)
+        .line(3960, 3960, 3960, 4560)
+        .dot({3960, 3960})
+        .hoppingLeadDown(4200, 3840, 4560, {3960});
     drawing->pen(Colours::black)
         .dimension(1920, 1080, 1920, 3960)
         .dimension(6960, 360, 6960, 3240)
@@ -187,15 +192,13 @@ void frmquad2elementi::txtfrequenza_Change() {
     lbls->setText(formatSize(q.spacing, 2) + mt);
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatSize(q.gammaCm, 1));
     lbldistanza->setText(QStringLiteral("LA DISTANZA DEL GAMMA E' cm ") + formatSize(q.gammaSpacingCm, 1));
-    lblpf->setText(QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") +
-                   checked::shownPositive(plainText(q.capacitorPf)));
+    lblpf->setText(QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + formatSizePlain(q.capacitorPf, 0));
     lblcavo->setText(
         QStringLiteral("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ") +
         checked::shownPositive(plainText(q.cableCm)));
     lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
     lblstub->setText(QStringLiteral("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") +
-                     checked::shownPositive(plainText(q.stubCm)) +
-                     QStringLiteral(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
+                     formatSizePlain(q.stubCm, 0) + QStringLiteral(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
     Frame1->show();
     for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
         l->show();

@@ -2,6 +2,7 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/radiationresistance.h"
+#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
@@ -90,16 +91,16 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (r.verdict == Verdict::TooLarge) return refuse(txtlunghezza, QStringLiteral("FINO A 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
-    // The resistance and the degrees of a very short antenna may well show
-    // as 0: that is what they are. A length that shows as 0 is no length.
     const QString resonant = formatSize(r.resonantM, m_whip ? 2 : 1);
     const QString length = checked::shownPositive(plainText(m_whip ? lunghezza : lunghezza / 2));
-    lblrr->setText(QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + plainText(r.ohms));
+    // A very short antenna radiates next to nothing, which is still something:
+    // its resistance and degrees keep their digits.
+    lblrr->setText(QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + formatReadingPlain(r.ohms, 1));
     lblrisonanza->setText(QStringLiteral("per risuonare dovrebbe essere lungo mt. ") + resonant);
     const QString degrees = QStringLiteral("corrisponde a gradi elettrici: ");
     if (m_whip) {
         lbllunghezza->setText(length + QStringLiteral(" mt"));
-        lblgradi->setText(degrees + formatFixed(r.degrees, 2));
+        lblgradi->setText(degrees + formatReading(r.degrees, 2));
     } else {
         lbllunghezza->setText(length);
         lblgradi->setText(degrees + plainText(r.degrees));
@@ -151,18 +152,21 @@ frmreteadattamento::frmreteadattamento(State &) {
         {240, 4560, 10800, 975}, Looks::note);
     makeCallSign(this, QStringLiteral("Label3"), {9840, 7380, 1215, 255});
 
-    // Transmitter on the left, the capacitor across it to ground, the coil
-    // in series up to the antenna.
+    // Transmitter on the left: its hot terminal feeds the capacitor to ground
+    // and the coil in series up to the antenna; its return terminal, below,
+    // goes to ground on its own lead.
     auto *drawing = new Schematic(this);
-    constexpr int y = 6480, tx = 2400, node = 4200, coilEnd = 6600, aerial = 7800, groundY = 7260;
-    drawing->pen(Colours::black, 2).terminal({tx, y}).line(tx, y, node, y);
+    constexpr int y = 6480, tx = 2400, node = 4200, coilEnd = 6600, aerial = 7800, groundY = 7260,
+                  txReturn = 6960;
+    drawing->pen(Colours::black, 2).terminal({tx, y}).line(tx + 45, y, node, y);
     drawing->coil({node, y}, {coilEnd, y}, 5);
     drawing->line(coilEnd, y, aerial, y).antenna({aerial, y});
-    drawing->capacitor({node, y}, {node, groundY}).ground({node, groundY});
-    drawing->line(tx, y, tx, groundY).ground({tx, groundY});
+    drawing->capacitor({node, y}, {node, groundY}).ground({node, groundY}).dot({node, y});
+    drawing->terminal({tx, txReturn}).line(tx, txReturn + 45, tx, groundY).ground({tx, groundY});
     lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 2415, 255}, Looks::drawn);
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 2415, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, y - 360, 1455, 255},
+    // Beside the pair of terminals, between them.
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, 6600, 1455, 255},
               Looks::drawn);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -176,15 +180,15 @@ void frmreteadattamento::cmdcalcola_Click() {
     if (n.verdict == Verdict::MissingData)
         return refuse(txtfrequenza, QStringLiteral("DATI ERRATI O MANCANTI"));
     if (n.verdict == Verdict::TooLarge) return refuse(txtresistenza, QStringLiteral("MAX RESISTENZA 49 OHM"));
-    const QString uh = formatSize(n.microhenries, 2), pf = checked::shownPositive(plainText(n.picofarads));
+    const QString uh = formatSize(n.microhenries, 2), pf = formatSizePlain(n.picofarads, 1);
     lbll->setText(MicroSign + QStringLiteral("H  ") + uh);
     lblc->setText(QStringLiteral("pF  ") + pf);
-    lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") +
-                      plainText(floorInt(n.seriesOhms)) + QStringLiteral(" OHM PARI A ") + MicroSign +
-                      QStringLiteral("HENRY ") + uh);
-    lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") +
-                          plainText(floorInt(n.parallelOhms)) + QStringLiteral(" OHM PARI A ") +
-                          QStringLiteral(" pF ") + pf);
+    // Whole ohms from one up; a reactance below one ohm keeps its digits.
+    const auto ohms = [](double x) { return formatSizePlain(wholePartOrSmall(x), 0); };
+    lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + ohms(n.seriesOhms) +
+                      QStringLiteral(" OHM PARI A ") + MicroSign + QStringLiteral("HENRY ") + uh);
+    lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + ohms(n.parallelOhms) +
+                          QStringLiteral(" OHM PARI A ") + QStringLiteral(" pF ") + pf);
 }
 
 void frmreteadattamento::cmdchiamabobine_Click() {

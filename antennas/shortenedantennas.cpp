@@ -2,6 +2,7 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/shortenedantennas.h"
+#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
@@ -100,6 +101,9 @@ frmvertaccorciata::frmvertaccorciata(State &) {
 }
 
 void frmvertaccorciata::cmdcalcola_Click() {
+    // A coil so near the tip that no inductance tunes the radiator: its
+    // distance is the measure to mend.
+    faultCursor(txtdistanza);
     const double L = parseLeadingNumber(txtlunghezza->text());
     const float h = checked::single(parseLeadingNumber(txtdistanza->text()));
     const double d = parseLeadingNumber(txtdiametro->text());
@@ -110,8 +114,8 @@ void frmvertaccorciata::cmdcalcola_Click() {
     const QString inductance = formatSize(v.microhenries, 2);
     lblinduttanza->setText(QStringLiteral("INDUTTANZA in micro HENRY : ") + inductance);
     lblgradi->setText(QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + formatSize(v.degrees, 2));
-    // A very short radiator radiates next to nothing: 0 ohm is its answer.
-    lblRR->setText(QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + formatFixed(v.radiation, 2));
+    // A very short radiator radiates next to nothing, shown with its digits.
+    lblRR->setText(QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + formatReading(v.radiation, 2));
     lblind->setText(inductance);
     lbldist->setText(checked::shownPositive(plainTextSingle(h)) + QStringLiteral(" mt"));
     lbllung->setText(checked::shownPositive(plainText(L)) + QStringLiteral(" mt"));
@@ -167,12 +171,13 @@ frmAntAcc::frmAntAcc(State &) {
     makeExitButton(this, QStringLiteral("cmdchiudi"), {8100, 960, 1680, 495}, QStringLiteral("E S C I"),
                    Looks::prompt);
 
-    // A short radiator over ground with its coil at the feed point.
+    // A short radiator with its coil at the feed point: the feed's hot
+    // terminal drives the coil, its return terminal, below, goes to ground.
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::darkBlue, 4).line(8040, 1680, 8040, 2400);
     drawing->pen(Colours::copper, 2).coil({8040, 2880}, {8040, 2400}, 4);
-    drawing->pen(Colours::black, 2).line(8040, 2880, 8040, 3000).ground({8040, 3000}).terminal({7560, 2880});
-    drawing->line(7560, 2880, 8040, 2880);
+    drawing->pen(Colours::black, 2).terminal({7560, 2880}).line(7605, 2880, 8040, 2880);
+    drawing->terminal({7560, 3060}).line(7560, 3105, 7560, 3180).ground({7560, 3180});
 
     const char *names[] = {"lblgradi",      "lblRR",    "lblimpedenza", "lblreattanza",
                            "lblinduttanza", "lblspire", "lblfilo",      "lblradiali"};
@@ -196,6 +201,9 @@ frmAntAcc::frmAntAcc(State &) {
 }
 
 void frmAntAcc::cmdcalcola_Click() {
+    // A radiator too short for its thickness has no impedance a coil can
+    // tune: mended at its length, where the window's refusals all go.
+    faultCursor(txtlunghezzarad);
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double diameter = parseLeadingNumber(txtdiametrorad->text());
     const double D = parseLeadingNumber(txtdiametrobob->text());
@@ -214,13 +222,14 @@ void frmAntAcc::cmdcalcola_Click() {
     }
     lblgradi->setText(QStringLiteral("Gradi elettrici : ") + formatSize(b.degrees, 1));
     // Radiation resistance, impedance and reactance describe the radiator
-    // rather than a part to build: a near 0 is their answer.
-    lblRR->setText(QStringLiteral("Resistenza di radiazione Ohm : ") + formatFixed(b.radiation, 2));
-    lblimpedenza->setText(QStringLiteral("Impedenza del radiatore Ohm : ") + formatFixed(b.impedance, 1));
-    lblreattanza->setText(QStringLiteral("Reattanza induttiva bobina Ohm : ") + formatFixed(b.reactance, 1));
+    // rather than a part to build; near 0 they keep their digits.
+    lblRR->setText(QStringLiteral("Resistenza di radiazione Ohm : ") + formatReading(b.radiation, 2));
+    lblimpedenza->setText(QStringLiteral("Impedenza del radiatore Ohm : ") + formatReading(b.impedance, 1));
+    lblreattanza->setText(QStringLiteral("Reattanza induttiva bobina Ohm : ") +
+                          formatReading(b.reactance, 1));
     lblinduttanza->setText(QStringLiteral("Induttanza bobina microH : ") + formatSize(b.microhenries, 1));
     lblspire->setText(QStringLiteral("numero spire occorrenti : ") + formatSize(b.turns, 1));
-    lblfilo->setText(QStringLiteral("occorrono ") + checked::shownPositive(plainTextSingle(b.wireM)) +
+    lblfilo->setText(QStringLiteral("occorrono ") + formatSizePlainSingle(b.wireM, 2) +
                      QStringLiteral(" mt di filo per la bobina"));
     lblradiali->setText(QStringLiteral("lunghezza radiali mt ") + formatSize(b.radialsM, 1));
 }
@@ -312,6 +321,9 @@ void frmtrappolata::Form_Load() {
 }
 
 void frmtrappolata::cmdcalcola_Click() {
+    // Coils so near the ends that no inductance tunes the arms: their
+    // distance is the measure to mend.
+    faultCursor(txtdistanza);
     const double A = parseLeadingNumber(txtdistanza->text());
     const double B = parseLeadingNumber(txtlunghezza->text());
     const double d = parseLeadingNumber(txtdiametro->text());
@@ -320,7 +332,7 @@ void frmtrappolata::cmdcalcola_Click() {
     if (s.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
     if (s.verdict == Verdict::TooLarge) return refuseSize(s.tooLarge, txtlunghezza, txtdistanza);
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") +
-                           checked::shownPositive(plainTextSingle(s.microhenries)));
+                           formatSizePlainSingle(s.microhenries, 2));
     lblinduttanza->show();
 }
 

@@ -100,8 +100,8 @@ void TrapArmWindow::showTrap(double aM, double bM, int decimals, double inductiv
                              const QString &note) {
     lblA->setText(sectionA + formatSize(aM, decimals));
     lblB->setText(sectionB + formatSize(bM, decimals));
-    lblxl->setText(inductiveLine + plainText(inductiveOhms) + ohm);
-    lblxc->setText(capacitiveLine + formatFixed(capacitiveOhms, 1) + ohm);
+    lblxl->setText(inductiveLine + formatReadingPlain(inductiveOhms, 1) + ohm);
+    lblxc->setText(capacitiveLine + formatReading(capacitiveOhms, 1) + ohm);
     lblxl->show();
     lblxc->show();
     growingwindow::setOuterHeightTwips(this, GrownHeight);

@@ -206,14 +206,15 @@ void EndFedWindow::txtfrequenza_Change() {
     if (v.verdict != Verdict::Computed) return adviceOnly(DiameterAdvice::TooLow);
     const DiameterAdvice advice = diameterAdvice(f, k.lowest);
     lbldiametro->setText(adviceText(advice));
+    // Far above the band (a frequency typed in kHz) the lengths are
+    // fractions of a centimetre, shown as such beside the advice.
     try {
-        lblaltezza->setText(checked::shownPositive(plainText(v.radiatorCm)) + QStringLiteral(" cm."));
-        lbllinea->setText(checked::shownPositive(plainText(v.lineCm)) + QStringLiteral("cm. "));
+        lblaltezza->setText(formatSizePlain(v.radiatorCm, 0) + QStringLiteral(" cm."));
+        lbllinea->setText(formatSizePlain(v.lineCm, 0) + QStringLiteral("cm. "));
         writeDistances(f);
     } catch (const ArithmeticFault &) {
-        // Far above the band a length shows as 0, which is no length: the
-        // advice that the frequency is too high stays, as the too-low one
-        // does, and no length is shown.
+        // Smaller than any part: the advice that the frequency is too high
+        // stays, as the too-low one does, and no length is shown.
         adviceOnly(advice);
     }
 }
@@ -248,9 +249,13 @@ void drawJ(QWidget *window, bool shortedBase) {
         drawing->line(radiator, base, line, base);
     else
         drawing->line(radiator, base, 2040, base).line(2280, base, line, base);
+    // The centre conductor's lead hops the line on its way to the radiator,
+    // so it cannot be read as touching both.
     drawing->pen(Colours::black, 2)
-        .line(radiator, tap, tapWireEnd, tap)
-        .line(line, tap + 120, tapWireEnd, tap + 120);
+        .hoppingLead(radiator, tapWireEnd, tap, {line})
+        .line(line, tap + 120, tapWireEnd, tap + 120)
+        .dot({radiator, tap})
+        .dot({line, tap + 120});
     drawing->pen(Colours::black).dimension(1320, top, 1320, base).dimension(2760, lineTop, 2760, base);
     drawFeedHeight(*drawing, tap, base);
     if (shortedBase) {
@@ -280,13 +285,13 @@ void jTexts(QWidget *window) {
 frmantennaJ::frmantennaJ(State &) : EndFedWindow(JConstants) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE APERTA"), 8400, 5760);
     drawJ(this, false);
-    lbldist->setGeometry(twips(3420, 4680, 1020, 255));
+    // Wide enough for a height of a few hundredths of a millimetre, far above the band.
+    lbldist->setGeometry(twips(3420, 4680, 1560, 255));
     jTexts(this);
 }
 
 void frmantennaJ::writeDistances(double mhz) {
-    lbldist->setText(checked::shownPositive(plainText(roundThroughText(jFeedHeightCm(mhz), 1))) +
-                     QStringLiteral(" cm."));
+    lbldist->setText(formatSizePlain(jFeedHeightCm(mhz), 1) + QStringLiteral(" cm."));
 }
 
 void frmantennaJ::setDistances(const QString &) {}
@@ -295,14 +300,15 @@ void frmantennaJ::nameDistances() {}
 frmantJincorto::frmantJincorto(State &) : EndFedWindow(JConstants) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), 8400, 5760);
     drawJ(this, true);
-    lbldist->setGeometry(twips(3420, 4680, 1020, 255));
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 900, 255}, Looks::drawnRed);
+    // Wide enough for the distances of a frequency far above the band.
+    lbldist->setGeometry(twips(3420, 4680, 1560, 255));
+    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 1320, 255}, Looks::drawnRed);
     jTexts(this);
 }
 
 void frmantJincorto::writeDistances(double mhz) {
     lbldist->setText(formatSize(jFeedHeightCm(mhz), 1) + QStringLiteral(" cm."));
-    lbld1->setText(checked::shownPositive(plainText(roundThroughText(jSpacingCm(mhz), 1))));
+    lbld1->setText(formatSizePlain(jSpacingCm(mhz), 1));
 }
 
 void frmantJincorto::setDistances(const QString &text) {
@@ -324,8 +330,10 @@ frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
         .polyline(
             {{right, gap - 120}, {right, top}, {left, top}, {left, base}, {right, base}, {right, gap + 120}});
     drawing->pen(Colours::black, 2)
-        .line(left, feed, tapWireEnd, feed)
-        .line(right, feed + 120, tapWireEnd, feed + 120);
+        .hoppingLead(left, tapWireEnd, feed, {right})
+        .line(right, feed + 120, tapWireEnd, feed + 120)
+        .dot({left, feed})
+        .dot({right, feed + 120});
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(left, top - 60, left, 180)
         .line(right, top - 60, right, 180)
@@ -370,7 +378,7 @@ void frmantennagap::writeDistances(double mhz) {
     const SlimJimDistances d = slimJimDistances(mhz);
     lbldist->setText(formatSize(d.spacingCm, 1) + QStringLiteral(" cm."));
     lblalim->setText(formatSize(d.feedCm, 1));
-    lblgap->setText(checked::shownPositive(plainText(roundThroughText(d.gapCm, 1))) + QStringLiteral(" cm."));
+    lblgap->setText(formatSizePlain(d.gapCm, 1) + QStringLiteral(" cm."));
 }
 
 void frmantennagap::setDistances(const QString &text) {

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/yagi.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -81,18 +80,14 @@ void YagiWindow::txtfrequenza_Change() {
     const YagiDesign d = yagiDesign(table, f);
     const QString cm = QStringLiteral(" cm.");
     const int n = int(d.elementsCm.size());
-    const double lastElement = roundThroughText(d.elementsCm.back(), 0);
-    const double lastSpacing = roundThroughText(d.spacingsCm.back(), 0);
     for (int i = 0; i < n; ++i)
         lengths[i]->setText(captions[i] +
-                            (i + 1 == n && table.lastElementThroughText
-                                 ? checked::shownPositive(plainText(lastElement))
-                                 : formatSize(d.elementsCm[i], 0)) +
+                            (i + 1 == n && table.lastElementThroughText ? formatSizePlain(d.elementsCm[i], 0)
+                                                                        : formatSize(d.elementsCm[i], 0)) +
                             cm);
     for (int i = 0; i + 1 < n; ++i)
         spacings[i]->setText(
-            (i + 2 == n ? checked::shownPositive(plainText(lastSpacing)) : formatSize(d.spacingsCm[i], 0)) +
-            cm);
+            (i + 2 == n ? formatSizePlain(d.spacingsCm[i], 0) : formatSize(d.spacingsCm[i], 0)) + cm);
     Frame1->show();
     for (QLabel *s : spacings)
         s->show();

@@ -1,7 +1,7 @@
 #include "coils/ferrite.h"
 
 #include "coils/calc/ferrite.h"
-#include "common/calc/faults.h"
+#include "common/calc/turns.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -80,11 +80,16 @@ void frmtrasferroxcube::cmdcalcola_Click() {
                               parseLeadingNumber(txtimpoutput->text()));
     if (t.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
     if (t.verdict == Verdict::OutOfRange) return refuse(txtf, frequencyMessage, Titles::advice);
-    if (t.verdict != Verdict::Computed) return;
-    // Every count is a winding to make: none of them may come out as 0 turns.
-    const auto turns = [](double count) { return checked::shownPositive(plainText(count)); };
+    // Every count is a winding to make: none may come out below a turn. The
+    // fewer turns, those of the factor 250, come out short first. Within the
+    // rod's frequencies, the input winding falls short only for an input
+    // impedance of a fraction of an ohm, the output one for an output
+    // impedance far below the input's.
+    const auto turns = [](double count) { return plainText(atLeastOneTurn(count)); };
+    faultCursor(txtimpinput);
     const QString input = QStringLiteral("L'ENTRATA E' FORMATA DA ") + turns(t.input250) +
                           QStringLiteral(" - ") + turns(t.input100) + QStringLiteral(" SPIRE");
+    faultCursor(txtimpoutput);
     const QString output = QStringLiteral("L'USCITA E' FORMATA DA ") + turns(t.output250) +
                            QStringLiteral(" - ") + turns(t.output100) + QStringLiteral(" SPIRE");
     lblspire1->setText(input);

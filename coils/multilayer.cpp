@@ -4,7 +4,6 @@
 #include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/designertexts.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -155,20 +154,22 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     const CircularCoilResult res = multilayerCircularCoil(x, outerMm, innerMm, widthMm, unknown);
     if (res.verdict == Verdict::MissingData) return refuse(txtinput, MissingData);
     if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerRadiusNotLarger);
+    // Fewer than one turn, typed or found from the inductance typed there.
+    if (res.verdict == Verdict::TooSmall) return refuse(txtinput, ImpossibleCalculation);
 
     // Every text is made before any is shown, so a fault leaves the window as it was.
     const QString texts[] = {
         unknown == CircularCoilUnknown::Turns
             ? QStringLiteral("il numero delle spire in aria è  ") + formatSize(res.turns, 1)
             : microOrMilliHenry(res.microhenry),
-        QStringLiteral("la lunghezza del filo è ") + checked::shownPositive(plainText(res.wireCm / 100)) +
+        QStringLiteral("la lunghezza del filo è ") + plainText(res.wireCm / 100) +
             QStringLiteral(" metri circa"),
         QStringLiteral("il diametro del filo è  ") + formatSize(res.wireDiameterCm * 10, 2) +
             QStringLiteral(" mm"),
         QStringLiteral("le spire per strato sono ") + formatSize(res.turnsPerLayer, 1),
         QStringLiteral("gli strati sono ") + formatSize(res.layers, 1),
-        // The resistance of thick, short wire is negligible: 0,00 is its answer.
-        QStringLiteral("la resistenza alla DC è Ohm ") + formatFixed(res.ohms, 2),
+        // Thick, short wire has a resistance of milliohms: shown by its digits.
+        QStringLiteral("la resistenza alla DC è Ohm ") + formatSize(res.ohms, 2),
         plainText(res.innerCm) + QStringLiteral(" cm "),
         plainText(res.outerCm) + QStringLiteral(" cm"),
         plainText(res.widthCm) + QStringLiteral(" cm"),
@@ -254,15 +255,16 @@ void frmmultilayercoil::cmdcalcola_Click() {
     const WireCoilResult res =
         multilayerCoilFromWire(wireMm, innerMm, widthMm, parseLeadingNumber(txtspire->text()));
     if (res.verdict == Verdict::MissingData) return refuse(txtdiametrofilo, MissingData);
+    if (res.verdict == Verdict::TooSmall) return refuse(txtspire, ImpossibleCalculation);
 
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + microOrMilliHenry(res.microhenry),
         QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") +
-            checked::shownPositive(plainText(res.wireMetres)),
+            formatSizePlain(res.wireMetres, regionalDefaultDecimals()),
         QStringLiteral("LE SPIRE PER STRATO SONO ") + formatSize(res.turnsPerLayer, 1),
         QStringLiteral("GLI STRATI SONO  ") + formatSize(res.layers, 1),
-        // The resistance of thick, short wire is negligible: 0,00 is its answer.
-        QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatFixed(res.ohms, 2) +
+        // Thick, short wire has a resistance of milliohms: shown by its digits.
+        QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatSize(res.ohms, 2) +
             QStringLiteral(" OHMS"),
         plainText(res.innerCm) + QStringLiteral(" cm "),
         formatSize(res.outerCm, 1) + QStringLiteral(" cm"),
@@ -360,8 +362,8 @@ void frmbobinarettangolare::cmdcalcola_Click() {
         QStringLiteral("L'INDUTTANZA E' ") + formatSize(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
         QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatSize(res.wireDiameterMm, 2),
         QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatSize(res.wireMetres, 2),
-        // The resistance of thick, short wire is negligible: 0,00 is its answer.
-        QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatFixed(res.ohms, 2),
+        // Thick, short wire has a resistance of milliohms: shown by its digits.
+        QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatSize(res.ohms, 2),
         QStringLiteral("SPIRE PER STRATO nr ") + formatSize(res.turnsPerLayer, 1),
         QStringLiteral("GLI STRATI SONO ") + formatSize(res.layers, 1),
     };

@@ -3,7 +3,6 @@
 #include "coils/calc/selfresonance.h"
 #include "coils/coillooks.h"
 #include "coils/designertexts.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -100,14 +99,13 @@ void frmautorisonanza::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
     // The result frame stays hidden: its lines are written only for a coil it shows.
     if (r.verdict == Verdict::OutOfRange) return refuse(txtnr, badRatioMessage);
+    if (r.verdict == Verdict::TooSmall) return refuse(txtnr, ImpossibleCalculation);
 
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("Henry    ") +
                            formatSize(r.inductance, 2));
-    lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") +
-                              checked::shownPositive(plainText(r.wireCm)));
-    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") +
-                   checked::shownPositive(plainText(r.capacitance)));
-    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatFixed(r.frequency, 6));
+    lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") + formatSizePlain(r.wireCm, 0));
+    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + formatSizePlain(r.capacitance, 2));
+    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatSize(r.frequency, 6));
     lbll->setText(plainText(l) + QStringLiteral(" mm"));
     lbld->setText(plainText(d) + QStringLiteral(" mm "));
     Frame1->show();

@@ -1,10 +1,10 @@
 #include "coils/singlelayer.h"
 
 #include "coils/calc/singlelayer.h"
+#include "common/calc/turns.h"
 #include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/designertexts.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
 #include "common/controls.h"
@@ -173,25 +173,26 @@ void frmbobine::cmdcalcola_Click() {
     const double l = parseLeadingNumber(txtlunghezza->text());
     const double input = parseLeadingNumber(txtinput->text());
     if (checkPositive({d, input, l}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    // Fewer than one turn, typed or found from the inductance, is the first field's.
+    faultCursor(txtinput);
+    const int decimals = regionalDefaultDecimals();
     if (Option1.chosen() == 0) {
         // The wire goes on with the turn count as shown.
-        const double turns = roundThroughText(wheelerTurns(d, l, input), 1);
+        const double turns = roundThroughText(atLeastOneTurn(wheelerTurns(d, l, input)), 1);
         const double wire = maxWireDiameterMm(l, turns);
         lbloutput->setText(formatSize(turns, 1) +
                            QStringLiteral(" spire in aria, filo con diametro massimo di mm. ") +
-                           checked::shownPositive(plainText(wire)));
+                           formatSizePlain(wire, decimals));
         lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") +
-                                  checked::shownPositive(plainText(coilConductorCm(d, turns))) +
-                                  QStringLiteral(" cm."));
+                                  formatSizePlain(coilConductorCm(d, turns), 0) + QStringLiteral(" cm."));
     } else {
         const double turns = input;
         const double wire = maxWireDiameterMm(l, turns);
         lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") +
                            formatSize(wheelerInductance(d, l, turns), 2));
-        lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore ") +
-                                  checked::shownPositive(plainText(coilConductorCm(d, turns))) +
-                                  QStringLiteral(" cm. con diametro max mm. ") +
-                                  checked::shownPositive(plainText(wire)));
+        lbllunghezzafilo->setText(
+            QStringLiteral("lunghezza del conduttore ") + formatSizePlain(coilConductorCm(d, turns), 0) +
+            QStringLiteral(" cm. con diametro max mm. ") + formatSizePlain(wire, decimals));
     }
     lbll->setText(plainText(l) + QStringLiteral(" mm"));
     lbld->setText(plainText(d) + QStringLiteral(" mm "));
@@ -261,9 +262,9 @@ void frmawg::txtawg_Change() {
 QString frmmicrobobine::inductanceCaption(double microhenries) {
     const QString shown = formatFixed(microhenries, 6);
     // The unit is chosen on the value as shown, so 0.9999996 reads 1 and goes to nanohenries.
-    const double stored = roundThroughText(microhenries, 6);
+    const double stored = roundThroughSize(microhenries, 6);
     if (stored > 1) return MicroSign + QStringLiteral("Henry :   ") + shown;
-    return QStringLiteral("nano Henry :   ") + checked::shownPositive(plainText(stored * 1000));
+    return QStringLiteral("nano Henry :   ") + plainText(stored * 1000);
 }
 
 frmmicrobobine::frmmicrobobine(State &) {
@@ -369,18 +370,20 @@ void frmmicrobobine::cmdcalcola_Click() {
     const double input = parseLeadingNumber(txtinput->text());
     const double gap = parseLeadingNumber(txtspazio->text());
     if (checkPositive({coil, input, wire, gap}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    // Fewer than one turn, typed or found from the inductance, is the first field's.
+    faultCursor(txtinput);
     double turns = input;
     if (Option1.chosen() == 0) {
         // The winding and the wire go on with the turn count as shown.
-        turns = roundThroughText(vhfTurns(coil, wire, gap, input), 2);
+        turns = roundThroughText(atLeastOneTurn(vhfTurns(coil, wire, gap, input)), 2);
         lbloutput->setText(formatSize(turns, 2) + QStringLiteral(" spire in aria "));
     } else {
-        lbloutput->setText(inductanceCaption(vhfInductance(coil, wire, gap, turns)));
+        lbloutput->setText(inductanceCaption(vhfInductance(coil, wire, gap, atLeastOneTurn(turns))));
     }
     const double winding = vhfWindingMm(turns, wire, gap);
     const double wireCm = vhfWireCm(coil, turns);
-    lbllungbobina->setText(QStringLiteral("lunghezza della bobina : ") +
-                           checked::shownPositive(plainText(winding)) + QStringLiteral(" mm"));
+    lbllungbobina->setText(QStringLiteral("lunghezza della bobina : ") + formatSizePlain(winding, 1) +
+                           QStringLiteral(" mm"));
     lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") + formatSize(wireCm, 2) +
                               QStringLiteral(" cm."));
     lbls->setText(plainText(gap) + QStringLiteral(" mm"));

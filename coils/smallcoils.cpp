@@ -179,13 +179,15 @@ void frmbobinepiatte::cmdcalcola_Click() {
     const double width = parseLeadingNumber(txtlp->text());
     const double spacing = parseLeadingNumber(txtls->text());
     const PrintedSpiralCoil c = printedSpiralCoil(width, spacing, parseLeadingNumber(txtn->text()));
+    if (c.verdict == Verdict::TooSmall) return refuse(txtn, ImpossibleCalculation);
     if (c.verdict != Verdict::Computed) return refuse(txtlp, QStringLiteral("MANCA DATO"));
     Label1->setText(formatSize(c.outerSideMm, 1) + mm);
     Label2->setText(formatSize(c.innerSideMm, 1) + mm);
     Label3->setText(plainText(width) + mm);
     Label4->setText(plainText(spacing) + mm);
+    // A spiral of a turn or two at UHF has a few nanohenries: shown by their digits.
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA E' ") + MicroSign + QStringLiteral("HENRY ") +
-                           checked::shownPositive(plainText(c.microhenries)));
+                           formatSizePlain(c.microhenries, regionalDefaultDecimals()));
 }
 
 // ---------------------------------------------------------------------------

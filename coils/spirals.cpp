@@ -6,7 +6,6 @@
 #include "coils/designertexts.h"
 #include "coils/ferrite.h"
 #include "coils/selfresonance.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -103,9 +102,10 @@ void frminduttanzaspirale::cmdcalcola_Click() {
     const double R = parseLeadingNumber(txtr2->text());
     const FlatSpiral s = flatSpiral(n, r, R);
     if (s.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
+    if (s.verdict == Verdict::TooSmall) return refuse(txtnr, ImpossibleCalculation);
     if (s.verdict == Verdict::Inverted) return refuse(txtr1, outerRadiusNotLarger);
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("henry    ") +
-                           checked::shownPositive(plainText(s.inductance)));
+                           formatSizePlain(s.inductance, regionalDefaultDecimals()));
     lblmedio->setText(plainText(s.meanRadius) + QStringLiteral(" mm"));
     // Equal radii are one ring of turns: its thickness between wire centres is 0.
     lblspessore->setText(plainText(s.thickness) + QStringLiteral(" mm"));

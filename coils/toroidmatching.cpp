@@ -93,6 +93,10 @@ void frmadattatoritoroidali::clearResults() {
 }
 
 void frmadattatoritoroidali::cmdcalcola_Click() {
+    // Each winding's turns depend only on its own impedance and the
+    // frequency; below one turn it is the frequency that was slipped (kHz
+    // typed for MHz), as no antenna or cable has a fraction of an ohm.
+    faultCursor(txtfrequenza);
     const ToroidMatch r = toroidMatchingTransformer(parseLeadingNumber(txtfrequenza->text()),
                                                     parseLeadingNumber(txtimpantenna->text()),
                                                     parseLeadingNumber(txtimpcavo->text()), st.core.al);

@@ -129,6 +129,8 @@ void frmamidon::cmdcalcola_Click() {
         txtinduttanza->setFocus();
         return;
     }
+    // An inductance below that of one turn is the one value to mend.
+    faultCursor(txtinduttanza);
     lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(toroidTurns(inductance, st.core.al), 1) +
                       QStringLiteral(" SPIRE"));
 }

@@ -119,9 +119,14 @@ void frmsintoniatoro::cmdcalcola_Click() {
     const double b = parseLeadingNumber(txtinput2->text());
     if (!mode) return; // no option chosen yet: nothing to compute
 
+    // The turns follow the inductance: typed in the first field or the
+    // second, or found from the frequency, where a slip (kHz typed for MHz)
+    // leaves less than a turn.
+    faultCursor(*mode == TuningMode::Capacitance ? txtinput2 : txtinput1);
     const ToroidTuning r = toroidTuning(*mode, a, b, st.core.al);
     if (r.verdict == Verdict::MissingData) return refuse(txtinput1, MissingData);
-    // A capacitance or an inductance is a part to fit; a frequency is no size.
-    lblinput[3]->setText(*mode == TuningMode::Frequency ? formatFixed(r.value, 3) : formatSize(r.value, 3));
+    // A tuning of a few hundred hertz is still a frequency: shown by its
+    // digits, like the capacitance and the inductance.
+    lblinput[3]->setText(formatSize(r.value, 3));
     lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(r.turns, 1) + QStringLiteral(" SPIRE"));
 }

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -111,7 +112,30 @@ void runPuttingBackOnFault(QWidget *form, const std::function<void()> &handler,
 } // namespace
 
 void Form::guarded(const std::function<void()> &handler) {
-    runPuttingBackOnFault(this, handler, [] { alertBox(ImpossibleCalculation, Titles::error); });
+    // A handler may run another (a change written by code): each names its own field.
+    const QPointer<QWidget> outer = m_faultCursor;
+    m_faultCursor = nullptr;
+    runPuttingBackOnFault(this, handler, [this] {
+        alertBox(ImpossibleCalculation, Titles::error);
+        putCursorAfterFault();
+    });
+    m_faultCursor = outer;
+}
+
+void Form::putCursorAfterFault() {
+    QWidget *target = m_faultCursor;
+    if (!target || !target->isVisibleTo(this) || !target->isEnabled()) {
+        target = nullptr;
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            auto *field = qobject_cast<QLineEdit *>(w);
+            if (field && isAncestorOf(field) && field->isVisibleTo(this) && field->isEnabled() &&
+                !field->isReadOnly() && (field->focusPolicy() & Qt::TabFocus)) {
+                target = field;
+                break;
+            }
+        }
+    }
+    if (target) target->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::live(const std::function<void()> &handler, const std::function<void()> &empty) {
@@ -129,7 +153,24 @@ int Form::heightTwips() const {
 }
 
 void Form::moveTwips(int left, int top) {
+    m_placed = true;
+    m_placeTwips = QPoint(left, top);
     move(px(left), px(top));
+    keepInsideScreen();
+}
+
+void Form::keepInsideScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || m_maximised) return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    // Until the window is shown its frame is unknown: allow for a title bar
+    // and borders, as the scrolling does.
+    if (!isVisible()) frame.setSize(frame.size() + QSize(16, 40));
+    QPoint to = frame.topLeft();
+    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
+    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft()) move(pos() + (to - frame.topLeft()));
 }
 
 void Form::resizeClientTwips(int width, int height) {
@@ -316,7 +357,10 @@ void FormRegistry::open(const QString &name, Mode mode) {
         form->show();
     // The frame is known only once the window is shown: centre it again
     // unless something has placed it meanwhile.
-    if (form->m_centredAtStart && form->pos() == form->m_startPixels) form->centreOnScreen();
+    if (form->m_centredAtStart && form->pos() == form->m_startPixels)
+        form->centreOnScreen();
+    else if (form->m_placed)
+        form->moveTwips(form->m_placeTwips.x(), form->m_placeTwips.y());
     form->m_centredAtStart = false;
     bringToFront(form);
     form->applyOpeningFocus();

@@ -51,6 +51,10 @@ class Form : public QWidget {
     // were and shows one clear message instead of a broken result. A result
     // that its label cannot show whole is such a fault too.
     void guarded(const std::function<void()> &handler);
+    // Where the cursor goes when the running guarded handler proves the
+    // calculation impossible: the field whose value it could not use. Left
+    // unset, the cursor goes to the first input field of the tab order.
+    void faultCursor(QWidget *field) { m_faultCursor = field; }
     // Runs the handler of a live window, whose results follow each keystroke:
     // a value it cannot use never opens a message box while the user types.
     // A fault puts back what the handler half wrote, then `empty` shows the
@@ -61,6 +65,8 @@ class Form : public QWidget {
     int leftTwips() const;
     int topTwips() const;
     int heightTwips() const;
+    // Moves the window there, or just enough to lie inside the screen's
+    // available area where that place would push it past an edge.
     void moveTwips(int leftTwips, int topTwips);
     void resizeClientTwips(int widthTwips, int heightTwips);
     void centreOnScreen(bool horizontally = true, bool vertically = true);
@@ -84,6 +90,8 @@ class Form : public QWidget {
     void scrollIfLargerThanScreen();
     void placeAtStart();
     void applyOpeningFocus();
+    void keepInsideScreen();
+    void putCursorAfterFault();
 
     bool m_maximised = false;
     bool m_hasStartPosition = false;
@@ -94,6 +102,10 @@ class Form : public QWidget {
     QEventLoop *m_modalLoop = nullptr;
     QSize m_designClient;
     QScrollArea *m_scroll = nullptr;
+    QPointer<QWidget> m_faultCursor;
+    // The place last asked for, put back once the real frame is known.
+    bool m_placed = false;
+    QPoint m_placeTwips;
 };
 
 class FormRegistry {

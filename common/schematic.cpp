@@ -211,6 +211,30 @@ Schematic &Schematic::dot(QPoint at) {
     return fill(Colours::black).circle(at.x(), at.y(), 35).fill(QColor());
 }
 
+namespace {
+constexpr int HopRadius = 75;
+}
+
+Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<int> over) {
+    if (x1 > x2) std::swap(x1, x2);
+    int from = x1;
+    for (const int x : over) {
+        line(from, y, x - HopRadius, y).arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 0, 180);
+        from = x + HopRadius;
+    }
+    return line(from, y, x2, y);
+}
+
+Schematic &Schematic::hoppingLeadDown(int x, int y1, int y2, std::initializer_list<int> over) {
+    if (y1 > y2) std::swap(y1, y2);
+    int from = y1;
+    for (const int y : over) {
+        line(x, from, x, y - HopRadius).arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 90, -180);
+        from = y + HopRadius;
+    }
+    return line(x, from, x, y2);
+}
+
 Schematic &Schematic::variableCapacitor(QPoint a, QPoint b) {
     const QPoint m = (a + b) / 2;
     return capacitor(a, b)

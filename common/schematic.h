@@ -3,6 +3,13 @@
 // circuit symbols, all in twips of the window that holds it. It sits beneath
 // the window's controls and takes no mouse input, so labels placed on it
 // show the values as on a printed schematic.
+//
+// A builder reads the drawing as the circuit, so every drawing keeps to one
+// rule: a joint of three or more leads has its dot(); two leads that cross
+// without joining hop (hoppingLead) or are routed apart; no lead joins two
+// nodes the circuit keeps apart (a signal terminal is never drawn on
+// ground); a label stands beside its own part; and the drawing shows the
+// geometry the window's formula is for.
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
@@ -43,6 +50,13 @@ class Schematic : public QWidget {
     Schematic &transistor(QPoint base);
     Schematic &terminal(QPoint at); // small open circle
     Schematic &dot(QPoint at);      // a joint of wires, filled black; leaves no fill behind
+    // A lead that crosses others without joining them hops over each with a
+    // small half circle, so the crossing cannot be read as a joint (a joint
+    // has its dot). Horizontal from x1 to x2 at y over the vertical leads at
+    // the x of `over` (from left to right), or vertical from y1 to y2 at x over the horizontal
+    // leads at the y of `over` (from top to bottom; the hop bulges to the right).
+    Schematic &hoppingLead(int x1, int x2, int y, std::initializer_list<int> over);
+    Schematic &hoppingLeadDown(int x, int y1, int y2, std::initializer_list<int> over);
     // A capacitor with the arrow of a variable one across it, lower left to upper right.
     Schematic &variableCapacitor(QPoint a, QPoint b);
 

@@ -14,9 +14,6 @@
 
 // ---------------------------------------------------------------------------
 
-AudioFilterWindow::AudioFilterWindow(QStringList capacitorLabels, QStringList resistorLabels)
-    : m_capacitors(std::move(capacitorLabels)), m_resistors(std::move(resistorLabels)) {}
-
 void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &range) {
     makeLabel(this, QStringLiteral("lblf"), prompt, {240, 300, 3135, 495}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {3480, 240, 1215, 375}, Looks::plainField);
@@ -29,9 +26,9 @@ void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &
 }
 
 void AudioFilterWindow::txtfrequenza_Change() {
-    for (const QStringList *names : {&m_capacitors, &m_resistors})
-        for (const QString &name : *names)
-            findChild<QLabel *>(name)->clear();
+    for (const std::vector<QLabel *> *labels : {&capacitors, &resistors})
+        for (QLabel *label : *labels)
+            label->clear();
 }
 
 void AudioFilterWindow::cmdcalcola_Click() {
@@ -49,17 +46,22 @@ void AudioFilterWindow::cmdcalcola_Click() {
     if (d.clamped) txtfrequenza->setText(d.hertz > 10 ? QStringLiteral("100000") : QStringLiteral("10"));
     const QString capacitor = checked::shownPositive(plainText(d.nanofarads)) + QStringLiteral(" nF");
     const QString resistor = formatSizeMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
-    for (const QString &name : m_capacitors)
-        findChild<QLabel *>(name)->setText(capacitor);
-    for (const QString &name : m_resistors)
-        findChild<QLabel *>(name)->setText(resistor);
+    for (QLabel *label : capacitors)
+        label->setText(capacitor);
+    for (QLabel *label : resistors)
+        label->setText(resistor);
 }
 
 namespace {
 
+// The labels a cell shows its values in.
+struct CellLabels {
+    QLabel *series, *shunt;
+};
+
 // A first-order cell: series element along the top, shunt element to the return line.
-void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
-              const char *inputName) {
+CellLabels drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series,
+                    const char *shunt, const char *inputName) {
     constexpr int top = 2520, bottom = 3960;
     const int node = left + 2040, right = left + 3000;
     makeLabel(window, QString::fromLatin1(inputName), QStringLiteral("Input"), {left, 2040, 735, 255},
@@ -75,22 +77,23 @@ void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char
     else
         d.resistor({left + 600, top}, {left + 1560, top});
     d.line(left + 1560, top, right - 45, top);
-    d.fill(Colours::black).circle(node, top, 35).circle(node, bottom, 35).fill(QColor());
+    d.dot({node, top}).dot({node, bottom});
     if (highPass)
         d.resistor({node, top + 120}, {node, bottom - 120});
     else
         d.capacitor({node, top}, {node, bottom});
     if (highPass) d.line(node, top, node, top + 120).line(node, bottom - 120, node, bottom);
-    makeLabel(window, QString::fromLatin1(series), highPass ? QStringLiteral("C") : QStringLiteral("R"),
-              {left + 600, 2040, 1335, 255}, Looks::drawn);
-    makeLabel(window, QString::fromLatin1(shunt), highPass ? QStringLiteral("R") : QStringLiteral("C"),
-              {node + 240, 3120, 1335, 255}, Looks::drawn);
+    QLabel *seriesLabel =
+        makeLabel(window, QString::fromLatin1(series), highPass ? QStringLiteral("C") : QStringLiteral("R"),
+                  {left + 600, 2040, 1335, 255}, Looks::drawn);
+    QLabel *shuntLabel =
+        makeLabel(window, QString::fromLatin1(shunt), highPass ? QStringLiteral("R") : QStringLiteral("C"),
+                  {node + 240, 3120, 1335, 255}, Looks::drawn);
+    return {seriesLabel, shuntLabel};
 }
 } // namespace
 
-frmfiltriBF::frmfiltriBF(State &)
-    : AudioFilterWindow({QStringLiteral("lblC1"), QStringLiteral("lblC2")},
-                        {QStringLiteral("lblR1"), QStringLiteral("lblR2")}) {
+frmfiltriBF::frmfiltriBF(State &) {
     design(QStringLiteral("FILTRI PER BF CON ATTENUAZIONE DI 6 dB PER OTTAVA"), 8010, 4935, Border::Sizable);
     addCommonControls(QStringLiteral("FREQUENZA DI TAGLIO in Hz"),
                       QStringLiteral(" VALORI AMMISSIBILI : da 10 Hz A 100 kHz"));
@@ -98,16 +101,16 @@ frmfiltriBF::frmfiltriBF(State &)
     d->pen(Colours::black, 2);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255},
               Looks::title);
-    drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
+    const CellLabels highPass = drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
               Looks::title);
-    drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
+    const CellLabels lowPass = drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
+    capacitors = {highPass.series, lowPass.shunt};
+    resistors = {highPass.shunt, lowPass.series};
     makeCallSign(this, QStringLiteral("Label7"), {6840, 4440, 975, 255}, Looks::prompt);
 }
 
-frmfiltronotch::frmfiltronotch(State &)
-    : AudioFilterWindow({QStringLiteral("lblc1"), QStringLiteral("lblc2"), QStringLiteral("lblc3")},
-                        {QStringLiteral("lblr1"), QStringLiteral("lblr2"), QStringLiteral("lblr3")}) {
+frmfiltronotch::frmfiltronotch(State &) {
     design(QStringLiteral("FILTRO NOTCH PASSIVO PER BASSA FREQUENZA"), 7830, 5925, Border::Sizable);
     addCommonControls(QStringLiteral("FREQUENZA DA ELIMINARE in Hz"),
                       QStringLiteral(" FREQUENZE  AMMISSIBILI : da 10 Hz a 100 kHz"));
@@ -119,17 +122,12 @@ frmfiltronotch::frmfiltronotch(State &)
     d->pen(Colours::black, 2);
     d->terminal({360, ret}).line(405, ret, in, ret).line(in, upper, in, lower);
     d->line(out, upper, out, lower).line(out, ret, 7275, ret).terminal({7320, ret});
-    d->fill(Colours::black)
-        .circle(in, ret, 35)
-        .circle(out, ret, 35)
-        .circle(mid, upper, 35)
-        .circle(mid, lower, 35);
-    d->fill(QColor());
+    d->dot({in, ret}).dot({out, ret}).dot({mid, upper}).dot({mid, lower});
     d->line(in, upper, 1440, upper).resistor({1440, upper}, {2640, upper}).line(2640, upper, 5040, upper);
     d->resistor({5040, upper}, {6240, upper}).line(6240, upper, out, upper);
     d->line(in, lower, 1680, lower).capacitor({1680, lower}, {2400, lower}).line(2400, lower, 5280, lower);
     d->capacitor({5280, lower}, {6000, lower}).line(6000, lower, out, lower);
-    d->line(2880, ret, 4800, ret).line(4800, ret, 4800, ret + 240).ground({4800, ret + 240});
+    d->line(mid, ret, 4800, ret).line(4800, ret, 4800, ret + 240).ground({4800, ret + 240});
     // Two equal capacitors from the upper junction, two equal resistors from the lower one.
     d->line(mid, upper, mid, 2400).line(3480, 2400, 4200, 2400);
     d->capacitor({3480, 2400}, {3480, 2880}).capacitor({4200, 2400}, {4200, 2880});
@@ -147,12 +145,17 @@ frmfiltronotch::frmfiltronotch(State &)
 
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, Looks::title);
-    makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R"), {1440, 1800, 1335, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lblr3"), QStringLiteral("R"), {5040, 1800, 1335, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C"), {2160, 2520, 1335, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R"), {2160, 3480, 1335, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C"), {1440, 4440, 1335, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lblc3"), QStringLiteral("C"), {5040, 4440, 1335, 255}, Looks::drawn);
+    const auto value = [this](const char *name, const char *mark, Tw r) {
+        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(mark), r, Looks::drawn);
+    };
+    QLabel *lblr2 = value("lblr2", "R", {1440, 1800, 1335, 255});
+    QLabel *lblr3 = value("lblr3", "R", {5040, 1800, 1335, 255});
+    QLabel *lblc1 = value("lblc1", "C", {2160, 2520, 1335, 255});
+    QLabel *lblr1 = value("lblr1", "R", {2160, 3480, 1335, 255});
+    QLabel *lblc2 = value("lblc2", "C", {1440, 4440, 1335, 255});
+    QLabel *lblc3 = value("lblc3", "C", {5040, 4440, 1335, 255});
+    capacitors = {lblc1, lblc2, lblc3};
+    resistors = {lblr1, lblr2, lblr3};
     makeCallSign(this, QStringLiteral("Label4"), {6720, 5520, 975, 255}, Looks::prompt);
 }
 

@@ -4,8 +4,9 @@
 // frequency to remove. Both take the capacitor from one frequency table.
 #include "common/forms.h"
 
-#include <QStringList>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
 
 class AudioFilterWindow : public Form {
@@ -14,13 +15,11 @@ class AudioFilterWindow : public Form {
     void txtfrequenza_Change();
 
   protected:
-    AudioFilterWindow(QStringList capacitorLabels, QStringList resistorLabels);
     void addCommonControls(const QString &prompt, const QString &range);
 
     QLineEdit *txtfrequenza = nullptr;
-
-  private:
-    QStringList m_capacitors, m_resistors;
+    // The labels that show the capacitance and the resistance, set by each window.
+    std::vector<QLabel *> capacitors, resistors;
 };
 
 class frmfiltriBF : public AudioFilterWindow {

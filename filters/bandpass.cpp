@@ -25,7 +25,7 @@ constexpr int wire = 1200, earth = 3600;
 
 // A capacitor and a coil side by side from the top wire to the return line.
 void shuntResonator(Schematic &d, int capacitorX, int coilX) {
-    d.fill(Colours::black).circle(capacitorX, wire, 35).circle(coilX, wire, 35).fill(QColor());
+    d.dot({capacitorX, wire}).dot({coilX, wire}).dot({capacitorX, earth}).dot({coilX, earth});
     d.capacitor({capacitorX, wire}, {capacitorX, earth});
     d.coil({coilX, wire + 300}, {coilX, earth - 300}, 5);
     d.line(coilX, wire, coilX, wire + 300).line(coilX, earth - 300, coilX, earth);
@@ -33,7 +33,7 @@ void shuntResonator(Schematic &d, int capacitorX, int coilX) {
 
 // The ground symbol on a lead below the return line.
 void earthed(Schematic &d, int x) {
-    d.line(x, earth, x, earth + 240).ground({x, earth + 240});
+    d.line(x, earth, x, earth + 240).ground({x, earth + 240}).dot({x, earth});
 }
 } // namespace
 
@@ -62,30 +62,28 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     earthed(*d, 12720);
 
     auto valueLabel = [&](const char *name, const QString &text, Tw r) {
-        makeLabel(this, QString::fromLatin1(name), text, r, Looks::result);
+        return makeLabel(this, QString::fromLatin1(name), text, r, Looks::result);
     };
     const QString input = QStringLiteral("INPUT"), output = QStringLiteral("OUTPUT");
     // The end labels and the values beside the shunt arms have room for the
     // widest values of a 1 Gohm or 1 ohm filter.
-    valueLabel("lblzin", input, {240, 600, 1680, 255});
-    valueLabel("lblc1", {}, {2520, 360, 1575, 255});
-    valueLabel("lbll1", {}, {4080, 360, 2400, 255});
-    valueLabel("lblzout", output, {7080, 600, 1680, 255});
-    Look flushRight = Looks::result;
-    flushRight.align = Qt::AlignRight | Qt::AlignTop;
-    makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 255}, flushRight);
-    valueLabel("lbll2a", {}, {3360, 2280, 2400, 255});
-    valueLabel("lblc2b", {}, {7080, 2280, 1695, 255});
-    valueLabel("lblzin2", input, {8880, 600, 1680, 255});
-    valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
+    lblzin = valueLabel("lblzin", input, {240, 600, 1680, 255});
+    lblc1 = valueLabel("lblc1", {}, {2520, 360, 1575, 255});
+    lbll1 = valueLabel("lbll1", {}, {4080, 360, 2400, 255});
+    lblzout = valueLabel("lblzout", output, {7080, 600, 1680, 255});
+    const Look flushRight = withAlign(Looks::result, Qt::AlignRight | Qt::AlignTop);
+    lblc2a = makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 255}, flushRight);
+    lbll2a = valueLabel("lbll2a", {}, {3360, 2280, 2400, 255});
+    lblc2b = valueLabel("lblc2b", {}, {7080, 2280, 1695, 255});
+    lblzin2 = valueLabel("lblzin2", input, {8880, 600, 1680, 255});
+    lblc1a = valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
     // One label over both series inductors.
-    Look overBoth = Looks::result;
-    overBoth.align = Qt::AlignHCenter | Qt::AlignTop;
-    makeLabel(this, QStringLiteral("lbll1a"), {}, {11040, 360, 3360, 255}, overBoth);
-    valueLabel("lblc1b", {}, {14520, 360, 1575, 255});
-    makeLabel(this, QStringLiteral("lblzout2"), output, {15360, 600, 1680, 255}, flushRight);
-    makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
-    valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
+    lbll1a = makeLabel(this, QStringLiteral("lbll1a"), {}, {11040, 360, 3360, 255},
+                       withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
+    lblc1b = valueLabel("lblc1b", {}, {14520, 360, 1575, 255});
+    lblzout2 = makeLabel(this, QStringLiteral("lblzout2"), output, {15360, 600, 1680, 255}, flushRight);
+    lblc2 = makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
+    lbll2 = valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
 
     const InputRow rows[] = {{"txtimpedenza", "Label1", "IMPEDENZA INPUT = OUTPUT in OHM"},
                              {"txtf1", "Label2", "FREQUENZA DI TAGLIO INFERIORE in MHz"},
@@ -113,11 +111,15 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     makeExitButton(this, QStringLiteral("cmdchiudi"), {6600, 6360, 2175, 495}, QStringLiteral("CHIUDI"));
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {9360, 4440, 7680, 1695});
-    makeLabel(Frame1, QStringLiteral("lblfc"), QStringLiteral("."), {240, 240, 7200, 375}, Looks::title);
-    makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, Looks::title);
-    makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, Looks::title);
+    lblfc =
+        makeLabel(Frame1, QStringLiteral("lblfc"), QStringLiteral("."), {240, 240, 7200, 375}, Looks::title);
+    lblbw =
+        makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, Looks::title);
+    lblq =
+        makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, Looks::title);
     Frame1->hide();
-    makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615}, Looks::warning);
+    lblfattoreq =
+        makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615}, Looks::warning);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -131,32 +133,34 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     if (r.verdict != Verdict::Computed) return;
-    const auto write = [this](const char *label, const QString &text) {
-        findChild<QLabel *>(QString::fromLatin1(label))->setText(text);
+    // A half or a double of a value shown: its plain digits, or the first two
+    // of a value below the decimals it is shown to.
+    const auto part = [](double value, int decimals) {
+        return belowLastDecimal(value, decimals) ? formatSizePlain(value, decimals)
+                                                 : checked::shownPositive(plainText(value));
     };
-    const auto part = [](double value) { return checked::shownPositive(plainText(value)); };
-    write("lbll1", formatSize(r.l1, 1) + microhenry);
-    write("lblc1", formatSize(r.c1, 1) + picofarad);
-    write("lbll2", formatSize(r.l2, 3) + microhenry);
-    write("lblc2", formatSize(r.c2, 1) + picofarad);
-    write("lblc2a", part(r.c2Half) + picofarad);
-    write("lblc2b", part(r.c2Half) + picofarad);
-    write("lbll2a", QStringLiteral("2 x ") + part(r.l2Double) + microhenry);
-    write("lblc1a", part(r.c1Double) + picofarad);
-    write("lblc1b", part(r.c1Double) + picofarad);
-    write("lbll1a", QStringLiteral("2 x ") + part(r.l1Half) + microhenry);
-    for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
-        write(end, plainText(z) + QStringLiteral(" OHM"));
-    write("lblfc",
-          QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + plainText(r.centre) + QStringLiteral(" MHz"));
-    write("lblbw",
-          QStringLiteral("LA BANDA PASSANTE E' ") + formatFixed(r.bandwidth, 3) + QStringLiteral(" MHz"));
-    write("lblq", QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(r.q, 3));
-    write("lblfattoreq",
-          r.excessiveQ
-              ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
-                               "FREQUENZA")
-              : QString());
+    lbll1->setText(formatSize(r.l1, 1) + microhenry);
+    lblc1->setText(formatSize(r.c1, 1) + picofarad);
+    lbll2->setText(formatSize(r.l2, 3) + microhenry);
+    lblc2->setText(formatSize(r.c2, 1) + picofarad);
+    lblc2a->setText(part(r.c2Half, 2) + picofarad);
+    lblc2b->setText(part(r.c2Half, 2) + picofarad);
+    lbll2a->setText(QStringLiteral("2 x ") + part(r.l2Double, 3) + microhenry);
+    lblc1a->setText(part(r.c1Double, 1) + picofarad);
+    lblc1b->setText(part(r.c1Double, 1) + picofarad);
+    lbll1a->setText(QStringLiteral("2 x ") + part(r.l1Half, 2) + microhenry);
+    for (QLabel *end : {lblzin, lblzout, lblzin2, lblzout2})
+        end->setText(plainText(z) + QStringLiteral(" OHM"));
+    lblfc->setText(QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + plainText(r.centre) +
+                   QStringLiteral(" MHz"));
+    lblbw->setText(QStringLiteral("LA BANDA PASSANTE E' ") + formatReading(r.bandwidth, 3) +
+                   QStringLiteral(" MHz"));
+    lblq->setText(QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(r.q, 3));
+    lblfattoreq->setText(
+        r.excessiveQ
+            ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
+                             "FREQUENZA")
+            : QString());
     Frame1->show();
 }
 

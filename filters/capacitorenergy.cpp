@@ -70,7 +70,7 @@ void frmenergiapotenziale::cmdcalcola_Click() {
     }
     if (e.verdict != Verdict::Computed) return;
     lbloutput->setText(QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ") +
-                       formatFixed(e.joules, 2) + QStringLiteral(" JOULE"));
+                       formatReading(e.joules, 2) + QStringLiteral(" JOULE"));
     // Below 3 joule the warning is left alone: every edit has hidden it already.
     const EnergyDanger danger = energyDanger(e.joules);
     if (danger != EnergyDanger::None) {

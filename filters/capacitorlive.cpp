@@ -74,7 +74,7 @@ void frmdimcirclc::txtfrequenza_Change() {
     lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") +
                          formatSize(lc.picofarads, 1));
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' ") + MicroSign +
-                           QStringLiteral("H ") + checked::shownPositive(plainText(lc.microhenries)));
+                           QStringLiteral("H ") + formatSizePlain(lc.microhenries, 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -122,8 +122,9 @@ void frmtensmincond::txtpotenza_Change() {
         clearResults();
         return;
     }
+    // Whole volts, rounded down; below one volt (a milliwatt) its first digits.
     lbltensione->setText(QStringLiteral("LA TENSIONE DI LAVORO MINIMA E' VOLT ") +
-                         plainText(floorInt(v.volts)));
+                         (v.volts < 1 ? formatSizePlain(v.volts, 0) : plainText(floorInt(v.volts))));
 }
 
 void registerLiveCapacitorWindows(FormRegistry &registry) {

@@ -118,7 +118,11 @@ frmelettrononpolarizzati::frmelettrononpolarizzati(State &) {
         .line(2040, diodesY, 3240, diodesY)
         .line(middle, diodesY, middle, y)
         .line(1080, diodesY, 1080, y)
-        .line(4200, diodesY, 4200, y);
+        .line(4200, diodesY, 4200, y)
+        .dot({middle, diodesY})
+        .dot({1080, y})
+        .dot({middle, y})
+        .dot({4200, y});
 
     makeExitButton(this, QStringLiteral("Command1"), {8040, 5820, 2145, 495}, QStringLiteral("E X I T"),
                    Looks::prompt);

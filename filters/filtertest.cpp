@@ -38,7 +38,7 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     // The meter's needle.
     d->line(10320, 3480, 10800, 3000).line(10800, 3000, 10680, 3030).line(10800, 3000, 10770, 3120);
     for (int x : {1320, 2160, 3000, 6840, 9120, 10560})
-        d->fill(Colours::black).circle(x, wire, 35).circle(x, ret, 35).fill(QColor());
+        d->dot({x, wire}).dot({x, ret});
 
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("AL GENERATORE DI SEGNALI "),
               {120, 3840, 1095, 495},

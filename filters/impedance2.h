@@ -2,77 +2,57 @@
 // Impedance and phase of two elements in series and in parallel at one
 // frequency: resistance and capacitance, resistance and inductance,
 // capacitance and inductance, two inductances.
-#include "common/forms.h"
 #include "filters/calc/impedance2.h"
+#include "filters/impedancewindow.h"
 
-class QLabel;
-class QLineEdit;
+extern template class ImpedanceWindow<PairImpedance(double, double, double)>;
 
 enum class CircuitElement { Resistor, Inductor, Capacitor };
 
-// The four windows differ in their inputs, their formulas and the coil button;
-// the frame around them is one.
-class TwoElementWindow : public Form {
+// The four windows draw their pair in series and in parallel, and take its
+// two values and the frequency, in one frame; their results stand in rows below.
+class TwoElementWindow : public ImpedanceWindow<PairImpedance(double, double, double)> {
   protected:
-    using Element = CircuitElement;
-    struct Input {
-        const char *name;
-        const char *prompt;
-    };
-    struct Layout {
+    struct Frame {
         const char *caption;
         int clientHeight;
-        Element first, second;
-        Input inputs[3]; // in tab order; the third is the frequency at the right
-        bool coilButton;
-        int calcolaTop, bobineTop, chiudiTop;
-        int callSignLeft, callSignTop;
-        bool pictureExit;
+        CircuitElement first, second;
+        std::array<InputRow, 3> inputs; // in tab order; the third is the frequency at the right
     };
-    using Compute = PairImpedance (*)(double, double, double);
-    TwoElementWindow(const Layout &layout, QStringList resultLabels, Compute compute, QPoint moveForCoils);
-    // Each window words and rounds its results its own way.
-    virtual void writeResults(const PairImpedance &z) = 0;
-    void write(const char *label, const QString &text);
-
-  public:
-    void cmdcalcola_Click();
-    void cmdchiamabobine_Click();
-    // Every input's change handler empties every result.
-    void clearResults();
-
-  private:
-    Compute m_compute;
-    QPoint m_moveForCoils;
-    QStringList m_results;
-    QLineEdit *m_inputs[3];
+    TwoElementWindow(const Frame &frame, Compute compute);
+    // The place of the n-th result row.
+    static Tw resultRow(int n);
 };
 
 class frmRC : public TwoElementWindow {
   public:
     explicit frmRC(State &);
 
-  protected:
+  private:
     void writeResults(const PairImpedance &z) override;
+    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep;
 };
 class frmRL : public TwoElementWindow {
   public:
     explicit frmRL(State &);
 
-  protected:
+  private:
     void writeResults(const PairImpedance &z) override;
+    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep;
 };
 class frmLC : public TwoElementWindow {
   public:
     explicit frmLC(State &);
 
-  protected:
+  private:
     void writeResults(const PairImpedance &z) override;
+    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep, *lblreattanza, *lblrisonanza;
 };
 class frmLL : public TwoElementWindow {
   public:
     explicit frmLL(State &);
 
-  protected:
+  private:
     void writeResults(const PairImpedance &z) override;
+    QLabel *lblimpserie, *lblimpparallelo, *lblfase;
 };

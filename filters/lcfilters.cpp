@@ -33,12 +33,12 @@ void drawCell(Schematic &d, int width, int height, bool lowPass, CellSection sec
         d.text((x1 + x2) / 2 - 60, top - 480, lowPass ? QStringLiteral("L") : QStringLiteral("C"), 10, true);
     };
     auto shunt = [&](int x) {
-        d.fill(Colours::black).circle(x, top, 35).fill(QColor());
+        d.dot({x, top});
         if (lowPass)
             d.capacitor({x, top}, {x, bottom});
         else
             d.coil({x, top}, {x, bottom}, 4);
-        d.fill(Colours::black).circle(x, bottom, 35).fill(QColor());
+        d.dot({x, bottom});
         d.text(x + 240, middle - 120, lowPass ? QStringLiteral("C") : QStringLiteral("L"), 10, true);
     };
     d.pen(Colours::black, 2);
@@ -205,7 +205,9 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     if (r.verdict != Verdict::Computed) return;
     const QString inductance = m_lowPass ? formatSizeMask(r.microhenries, QStringLiteral("#,##0.##"))
                                          : formatSizeDefault(r.microhenries);
-    const QString capacitance = checked::shownPositive(plainTextSingle(r.picofarads));
+    const QString capacitance = belowLastDecimal(r.picofarads, 1)
+                                    ? formatSizePlain(r.picofarads, 1)
+                                    : checked::shownPositive(plainTextSingle(r.picofarads));
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());
     lblinduttanza->show();

@@ -33,6 +33,7 @@ QWidget *picture(QWidget *parent, const QString &name, int left, bool seriesIsCa
         d->coil({seriesFrom, lineY}, {seriesTo, lineY});
         d->capacitor({shuntX, lineY}, {shuntX, groundY});
     }
+    d->dot({shuntX, lineY}).dot({shuntX, groundY});
     return box;
 }
 

@@ -47,7 +47,7 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
     if (parallel) {
         constexpr int coilX = 1200;
         d->line(gen, top, right, top);
-        d->coil({coilX, top}, {coilX, bottom}, 5);
+        d->coil({coilX, top}, {coilX, bottom}, 5).dot({coilX, top}).dot({coilX, bottom});
         d->capacitor({right, top}, {right, bottom});
         lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"),
                           {coilX + 180, valueTop, 1140, valueHeight}, drawn);
@@ -150,27 +150,29 @@ void frmimpcapparallelo::cmdcalcola_Click() {
     const QString large = QStringLiteral("##,##0.###");
     lblanticipo->setText(leadLagLine(currentPhase(p.xl, p.xc, true), formatMask(p.degrees, reactanceMask)));
     lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A MHz : ") +
-                          formatMask(p.resonance, QStringLiteral("##,##0.#####")) +
+                          formatReadingMask(p.resonance, QStringLiteral("##,##0.#####")) +
                           QStringLiteral(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
                                          "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA"));
-    const QString capacitorAmps = formatMask(p.capacitor, amperes);
+    const QString capacitorAmps = formatReadingMask(p.capacitor, amperes);
+    const QString coilAmps = formatReadingPlain(p.coil, 3);
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
-                          formatMask(p.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
+                          formatReadingMask(p.impedance, QStringLiteral("##,##0.##")) +
+                          QStringLiteral(" Ohm "));
     if (in.w <= 0) {
         lbltensione->setText(QStringLiteral("NON E '  STATA APPLICATA NESSUNA POTENZA"));
         lblcorrente->setText(QString());
     } else {
-        lbltensione->setText(QStringLiteral("CORRENTE SULLA BOBINA : ") + plainText(p.coil) +
+        lbltensione->setText(QStringLiteral("CORRENTE SULLA BOBINA : ") + coilAmps +
                              QStringLiteral(" Amp, IN OPPOSIZIONE AI ") + capacitorAmps +
                              QStringLiteral(" Amp SUL CONDENSATORE"));
-        lblcorrente->setText(QStringLiteral("LA TENSIONE E' ") + formatMask(p.volts, large) +
+        lblcorrente->setText(QStringLiteral("LA TENSIONE E' ") + formatReadingMask(p.volts, large) +
                              QStringLiteral(" Volt,   LA CORRENTE REATTIVA E' DI ") +
-                             formatMask(p.amps, large) + QStringLiteral(" Ampere"));
+                             formatReadingMask(p.amps, large) + QStringLiteral(" Ampere"));
     }
-    lblxc->setText(QStringLiteral("REATTANZA CAP.VA : ") + formatMask(p.xc, reactanceMask));
-    lblxl->setText(QStringLiteral("REATTANZA IND.VA : ") + formatMask(p.xl, reactanceMask));
+    lblxc->setText(QStringLiteral("REATTANZA CAP.VA : ") + formatReadingMask(p.xc, reactanceMask));
+    lblxl->setText(QStringLiteral("REATTANZA IND.VA : ") + formatReadingMask(p.xl, reactanceMask));
     lblvc->setText(capacitorAmps + QStringLiteral(" A."));
-    lblvl->setText(plainText(p.coil) + QStringLiteral(" A."));
+    lblvl->setText(coilAmps + QStringLiteral(" A."));
 }
 
 void frmimpcapserie::cmdcalcola_Click() {
@@ -178,24 +180,26 @@ void frmimpcapserie::cmdcalcola_Click() {
     const LossyLc s = seriesLossyLc(in);
     if (!accepted(s.verdict)) return;
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
-                          formatMask(s.impedance, QStringLiteral("##,##0.##")) + QStringLiteral(" Ohm "));
+                          formatReadingMask(s.impedance, QStringLiteral("##,##0.##")) +
+                          QStringLiteral(" Ohm "));
     lblanticipo->setText(
         leadLagLine(currentPhase(s.xl, s.xc, false), formatMask(s.degrees, QStringLiteral("#0.##"))));
     lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A Mhz ") +
-                          formatMask(s.resonance, QStringLiteral("##,##0.#####")) +
+                          formatReadingMask(s.resonance, QStringLiteral("##,##0.#####")) +
                           QStringLiteral("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
                                          "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA"));
-    const QString coilVolts = formatFixed(s.coil, 1);
+    const QString coilVolts = formatReading(s.coil, 1);
+    const QString capacitorVolts = formatReadingPlain(s.capacitor, 1);
     lbltensione->setText(QStringLiteral("TENSIONE SULLA BOBINA : ") + coilVolts +
-                         QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + plainText(s.capacitor) +
+                         QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + capacitorVolts +
                          QStringLiteral(" Volt SUL CONDENSATORE"));
     lblcorrente->setText(QStringLiteral("A ") + plainText(in.f) +
-                         QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatFixed(s.volts, 3) +
-                         QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatFixed(s.amps, 3) +
+                         QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatReading(s.volts, 3) +
+                         QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatReading(s.amps, 3) +
                          QStringLiteral(" Ampere"));
-    lblxc->setText(QStringLiteral("REATTANZA CAP.VA.: ") + formatFixed(s.xc, 2));
-    lblxl->setText(QStringLiteral("REATTANZA IND.VA.: ") + formatFixed(s.xl, 2));
-    lblvc->setText(plainText(s.capacitor) + QStringLiteral(" V."));
+    lblxc->setText(QStringLiteral("REATTANZA CAP.VA.: ") + formatReading(s.xc, 2));
+    lblxl->setText(QStringLiteral("REATTANZA IND.VA.: ") + formatReading(s.xl, 2));
+    lblvc->setText(capacitorVolts + QStringLiteral(" V."));
     lblvl->setText(coilVolts + QStringLiteral(" V."));
 }
 

@@ -24,7 +24,7 @@ frmpassabasso2::frmpassabasso2(State &) {
     d->line(left, bridge, 4620, bridge)
         .capacitor({4620, bridge}, {5100, bridge})
         .line(5100, bridge, right, bridge);
-    d->fill(Colours::black).circle(left, wire, 35).circle(right, wire, 35).fill(QColor());
+    d->dot({left, wire}).dot({right, wire}).dot({left, bridge}).dot({right, bridge});
     d->line(left, bridge, left, 3480).capacitor({left, 3480}, {left, 4080}).line(left, 4080, left, earth);
     d->line(right, bridge, right, 3480)
         .capacitor({right, 3480}, {right, 4080})
@@ -76,7 +76,7 @@ void frmpassabasso2::cmdcalcola_Click() {
     const BridgedLowPass r = bridgedLowPass(z, parseLeadingNumber(txtf->text()));
     if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
     if (r.verdict != Verdict::Computed) return;
-    const QString shunt = checked::shownPositive(plainText(r.shunt)) + QStringLiteral(" pF");
+    const QString shunt = formatSizePlain(r.shunt, 1) + QStringLiteral(" pF");
     const QString ends = plainText(z) + QStringLiteral(" OHM");
     lbll->setText(formatSize(r.microhenries, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
     lblc1->setText(formatSize(r.bridge, 1) + QStringLiteral(" pF"));

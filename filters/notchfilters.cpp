@@ -18,7 +18,7 @@ constexpr int wire = 1800, groundY = 4800;
 // A coil on the wire from x1 to x2 with a capacitor below it across the same nodes.
 void coilWithCapacitorUnder(Schematic &d, int x1, int x2) {
     const int under = wire + 720, mid = (x1 + x2) / 2;
-    d.fill(Colours::black).circle(x1, wire, 35).circle(x2, wire, 35).fill(QColor());
+    d.dot({x1, wire}).dot({x2, wire});
     d.coil({x1 + 120, wire}, {x2 - 120, wire}, 5)
         .line(x1, wire, x1 + 120, wire)
         .line(x2 - 120, wire, x2, wire);
@@ -30,7 +30,7 @@ void coilWithCapacitorUnder(Schematic &d, int x1, int x2) {
 
 // A capacitor in series with a coil from the wire to ground.
 void shuntArm(Schematic &d, int x) {
-    d.fill(Colours::black).circle(x, wire, 35).fill(QColor());
+    d.dot({x, wire});
     d.line(x, wire, x, 2880).capacitor({x, 2880}, {x, 3480}).line(x, 3480, x, 3720);
     d.coil({x, 3720}, {x, 4440}, 4).line(x, 4440, x, groundY).ground({x, groundY});
 }
@@ -64,15 +64,12 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     coilWithCapacitorUnder(*d, 3480, 5040);
     d->line(5040, wire, 5475, wire).terminal({5520, wire});
     shuntArm(*d, 3060);
-    makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255}, [] {
-        Look centred = Looks::drawn;
-        centred.align = Qt::AlignHCenter;
-        return centred;
-    }());
-    makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, Looks::drawn);
+    lbltl1 = makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255},
+                       withAlign(Looks::drawn, Qt::AlignHCenter));
+    lbltc1[0] = makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, Looks::drawn);
+    lbltc1[1] = makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, Looks::drawn);
+    lbltc2 = makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, Looks::drawn);
+    lbltl2 = makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, Looks::drawn);
 
     // Pi form: the series arm, a shunt arm at each end.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"),
@@ -82,12 +79,13 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     d->line(9840, wire, 11235, wire).terminal({11280, wire});
     shuntArm(*d, 7080);
     shuntArm(*d, 10680);
-    const QString pl2 = af ? QStringLiteral("lblpl2_0") : QStringLiteral("lblpl2");
-    const QString pc2 = af ? QStringLiteral("lblpc2_0") : QStringLiteral("lblpc2");
-    makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, Looks::drawn);
-    makeLabel(this, pc2, QString(), {7560, 3060, 2895, 255}, Looks::drawn);
-    makeLabel(this, pl2, QString(), {7560, 3960, 2895, 255}, Looks::drawn);
+    // The audio window names its pi shunt labels without an index.
+    lblpl1 = makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, Looks::drawn);
+    lblpc1 = makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, Looks::drawn);
+    lblpc2 = makeLabel(this, af ? QStringLiteral("lblpc2_0") : QStringLiteral("lblpc2"), QString(),
+                       {7560, 3060, 2895, 255}, Looks::drawn);
+    lblpl2 = makeLabel(this, af ? QStringLiteral("lblpl2_0") : QStringLiteral("lblpl2"), QString(),
+                       {7560, 3960, 2895, 255}, Looks::drawn);
 
     const InputRow rows[] = {
         {"txtr", "Label2", af ? "IMPEDENZA FILTRO IN OHM" : "IMPEDENZA FILTRO IN OHMS", "MAX 600 OHMS"},
@@ -129,21 +127,16 @@ void NotchWindow::cmdcalcola_Click() {
     const QString micro = QStringLiteral(" ") + MicroSign;
     const QString uH = micro + QStringLiteral("H"), pF = QStringLiteral(" pF");
     const QString seriesCapacitor = formatSize(2 * r.c1, 2) + (audio ? micro + "F" : pF);
-    const auto write = [this](const QString &label, const QString &text) {
-        findChild<QLabel *>(label)->setText(text);
-    };
-    write(QStringLiteral("lbltl1"), formatSize(r.l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
-    write(QStringLiteral("lbltc1_0"), seriesCapacitor);
-    write(QStringLiteral("lbltc1_1"), seriesCapacitor);
-    write(QStringLiteral("lbltc2"), formatSize(r.c2, 2) + pF);
-    write(QStringLiteral("lbltl2"), audio ? formatSize(r.l2, 2) + " mH" : formatSize(r.l2, 1) + uH);
-    write(QStringLiteral("lblpl1"), formatSize(r.l1, audio ? 1 : 2) + uH);
-    write(QStringLiteral("lblpc1"), formatSize(r.c1, 2) + (audio ? micro + "F" : pF));
-    // The audio window names its pi shunt labels without an index.
-    const QString pl2 = audio ? QStringLiteral("lblpl2") : QStringLiteral("lblpl2_0");
-    const QString pc2 = audio ? QStringLiteral("lblpc2") : QStringLiteral("lblpc2_0");
-    write(pl2, formatSize(2 * r.l2, 2) + (audio ? QStringLiteral(" mH x 2") : uH + QStringLiteral(" x 2")));
-    write(pc2, formatSize(r.c2 / 2, audio ? 1 : 2) + " pF x 2");
+    lbltl1->setText(formatSize(r.l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
+    lbltc1[0]->setText(seriesCapacitor);
+    lbltc1[1]->setText(seriesCapacitor);
+    lbltc2->setText(formatSize(r.c2, 2) + pF);
+    lbltl2->setText(audio ? formatSize(r.l2, 2) + " mH" : formatSize(r.l2, 1) + uH);
+    lblpl1->setText(formatSize(r.l1, audio ? 1 : 2) + uH);
+    lblpc1->setText(formatSize(r.c1, 2) + (audio ? micro + "F" : pF));
+    lblpl2->setText(formatSize(2 * r.l2, 2) +
+                    (audio ? QStringLiteral(" mH x 2") : uH + QStringLiteral(" x 2")));
+    lblpc2->setText(formatSize(r.c2 / 2, audio ? 1 : 2) + " pF x 2");
 }
 
 void NotchWindow::cmdchiamabobine_Click() {

@@ -113,7 +113,10 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
         return;
     }
     lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
-                         checked::shownPositive(plainTextSingle(c.picofarads)) + QStringLiteral("  pF"));
+                         (belowLastDecimal(c.picofarads, 1)
+                              ? formatSizePlain(c.picofarads, 1)
+                              : checked::shownPositive(plainTextSingle(c.picofarads))) +
+                         QStringLiteral("  pF"));
 }
 
 void registerPlateCapacitorWindows(FormRegistry &registry) {

@@ -74,7 +74,7 @@ void frmreattanza::cmdcalcola_Click() {
         return;
     }
     if (chosen < 0) return;
-    lblinput[3]->setText(formatFixed(r.ohms, 3));
+    lblinput[3]->setText(formatReading(r.ohms, 3));
 }
 
 void frmreattanza::cmdchiamabobine_Click() {

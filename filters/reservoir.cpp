@@ -85,7 +85,12 @@ frmripple::frmripple(State &) {
         .terminal({8025, cy})
         .line(capX, cy, capX, 3100)
         .line(capX, 3210, capX, 3400)
-        .ground({capX, 3400});
+        .ground({capX, 3400})
+        .dot(top)
+        .dot(right)
+        .dot(bottom)
+        .dot(left)
+        .dot({capX, cy});
     drawing->pen(Colours::black, 3)
         .line(capX - 240, 3100, capX + 240, 3100)
         .line(capX - 240, 3210, capX + 240, 3210);
@@ -133,12 +138,12 @@ void frmripple::cmdcalcola_Click() {
         return;
     }
     if (r.verdict != Verdict::Computed) return;
-    const QString microfarads = checked::shownPositive(plainText(r.microfarads));
+    const QString microfarads = formatSizePlain(r.microfarads, 0);
     lblV->setText(plainText(volts));
     lblC->setText(microfarads);
-    lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + formatFixed(r.rms, 3));
-    lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + formatFixed(r.peak, 3));
-    lblVpp->setText(QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + formatFixed(r.peakToPeak, 3));
+    lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + formatReading(r.rms, 3));
+    lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + formatReading(r.peak, 3));
+    lblVpp->setText(QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + formatReading(r.peakToPeak, 3));
     lblelettrolitico->setText(QStringLiteral("CAPACITA' IN microFarad : ") + microfarads);
 }
 

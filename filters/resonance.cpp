@@ -73,9 +73,9 @@ void frmrisonanza::cmdcalcola_Click() {
     }
     if (r.verdict != Verdict::Computed) return;
     const QString wavelength = formatSize(r.metres, 3);
-    lbloutputfrequenza->setText(QStringLiteral("Frequenza in Khz  :  ") + formatFixed(r.kilohertz, 3));
+    lbloutputfrequenza->setText(QStringLiteral("Frequenza in Khz  :  ") + formatReading(r.kilohertz, 3));
     lbloutputmetri->setText(QStringLiteral("Lunghezza d'onda in mt. : ") + wavelength);
-    lbloutputreattanza->setText(QStringLiteral("Reattanza XL=XC = ") + formatFixedDefault(r.ohms) +
+    lbloutputreattanza->setText(QStringLiteral("Reattanza XL=XC = ") + formatReading(r.ohms, 2) +
                                 QStringLiteral(" Ohm "));
     lblfantasma->hide();
 }

@@ -32,9 +32,20 @@ Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &init
     const InputRow left[] = {{"txtC", "lblC", "CAPACITA'  IN picoFARAD"},
                              {"txtR", "lblR", "RESISTENZA IN OHM"}};
     const InputRow right[] = {{"txtL", "lblL", "INDUTTANZA IN microHENRY"}};
-    const auto column = makeInputRows(w, left, {240, promptWidth, 240 + fieldOffset, 1215, 1080, 600});
-    const auto beside =
-        makeInputRows(w, right, {rightColumn, promptWidth, rightColumn + fieldOffset, 1215, 1080, 600});
+    const auto column = makeInputRows(w, left,
+                                      {.labelLeft = 240,
+                                       .labelWidth = promptWidth,
+                                       .fieldLeft = 240 + fieldOffset,
+                                       .fieldWidth = 1215,
+                                       .top = 1080,
+                                       .pitch = 600});
+    const auto beside = makeInputRows(w, right,
+                                      {.labelLeft = rightColumn,
+                                       .labelWidth = promptWidth,
+                                       .fieldLeft = rightColumn + fieldOffset,
+                                       .fieldWidth = 1215,
+                                       .top = 1080,
+                                       .pitch = 600});
     column[1]->setText(initialResistance);
     return {column[0], column[1], beside[0]};
 }
@@ -68,10 +79,12 @@ void drawParallel(Form *w, Schematic *d, int x0, int y0, int width, bool threeBr
     d->line(x0 + 120, first, a, first).line(b, first, x0 + width - 120, first);
     d->terminal({x0 + 120, first}).terminal({x0 + width - 120, first});
     d->line(a, first, a, last).line(b, first, b, last);
+    d->dot({a, first}).dot({b, first});
     const int middle = (a + b) / 2;
     if (threeBranches) {
         d->resistor({a, first}, {b, first});
         d->coil({a, first + step}, {b, first + step});
+        d->dot({a, first + step}).dot({b, first + step});
         d->capacitor({a, last}, {b, last});
         letterAt(w, QStringLiteral("Label6"), QStringLiteral("R"), middle, first);
         letterAt(w, QStringLiteral("Label8"), QStringLiteral("L"), middle, first + step);
@@ -149,12 +162,11 @@ void frmimprisonanza::cmdcalcola_Click() {
     const ResonantCircuit k = resonantCircuit(
         parseLeadingNumber(txtR->text()), parseLeadingNumber(txtL->text()), parseLeadingNumber(txtC->text()));
     if (!accepted(k, txtC, txtR)) return;
-    lblfrequenza->setText(frequencyPhrase + formatFixed(k.megahertz, 3) + QStringLiteral(" MHz"));
+    lblfrequenza->setText(frequencyPhrase + formatReading(k.megahertz, 3) + QStringLiteral(" MHz"));
     lblzserie->setText(seriesImpedancePhrase + plainText(k.seriesImpedance) + ohm);
-    lblzparallelo->setText(parallelImpedancePhrase + plainText(roundThroughText(k.parallelImpedance, 1)) +
-                           ohm);
+    lblzparallelo->setText(parallelImpedancePhrase + formatReadingPlain(k.parallelImpedance, 1) + ohm);
     lblqserie->setText(seriesQPhrase + formatFixed(k.seriesQ, 1));
-    lbllbserie->setText(seriesBandPhrase + plainText(roundThroughText(k.seriesBandwidth, 3)) + kilohertz);
+    lbllbserie->setText(seriesBandPhrase + formatReadingPlain(k.seriesBandwidth, 3) + kilohertz);
 }
 
 // ---------------------------------------------------------------------------
@@ -210,15 +222,14 @@ void frmfattoreQ::cmdcalcola_Click() {
         resonantCircuit(r, parseLeadingNumber(txtL->text()), parseLeadingNumber(txtC->text()));
     if (!accepted(k, txtC, txtR)) return;
     const ParallelQuality p = parallelQuality(r, k);
-    lblfrequenza->setText(frequencyPhrase + formatFixed(k.megahertz, 3) + QStringLiteral(" MHz"));
-    lblzserie->setText(seriesImpedancePhrase + formatFixedDefault(k.seriesImpedance) + ohm);
-    lblzparallelo->setText(parallelImpedancePhrase + plainText(roundThroughDefault(k.parallelImpedance)) +
-                           ohm);
+    lblfrequenza->setText(frequencyPhrase + formatReading(k.megahertz, 3) + QStringLiteral(" MHz"));
+    lblzserie->setText(seriesImpedancePhrase + formatReading(k.seriesImpedance, 2) + ohm);
+    lblzparallelo->setText(parallelImpedancePhrase + formatReadingPlain(k.parallelImpedance, 2) + ohm);
     lblqserie->setText(seriesQPhrase + formatFixedDefault(k.seriesQ));
-    lbllbserie->setText(seriesBandPhrase + formatFixedDefault(k.seriesBandwidth) + kilohertz);
+    lbllbserie->setText(seriesBandPhrase + formatReading(k.seriesBandwidth, 2) + kilohertz);
     lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixedDefault(p.q));
     lbllbparallelo->setText(QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") +
-                            formatFixedDefault(p.bandwidth) + kilohertz);
+                            formatReading(p.bandwidth, 2) + kilohertz);
     Frame1->show();
 }
 

@@ -53,6 +53,7 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     d->terminal({4560, (upper + lower) / 2}).line(4605, (upper + lower) / 2, west, (upper + lower) / 2);
     d->line(west, upper, west, lower).line(east, upper, east, lower);
     d->line(east, (upper + lower) / 2, 8115, (upper + lower) / 2).terminal({8160, (upper + lower) / 2});
+    d->dot({west, (upper + lower) / 2}).dot({east, (upper + lower) / 2});
     d->line(west, upper, 5400, upper).capacitor({5400, upper}, {5880, upper}).line(5880, upper, 6240, upper);
     drawBoxInductor(*d, {6240, upper}, {east, upper}, 735);
     d->line(west, lower, 5880, lower).resistor({5880, lower}, {6960, lower}).line(6960, lower, east, lower);
@@ -108,15 +109,15 @@ void frmCircuitiRLC::cmdcalcola_Click() {
         : r.phase == VoltagePhase::Resonance ? QStringLiteral("CONDIZIONE DI RISONANZA")
                                              : QStringLiteral("TENSIONE IN RITARDO SULLA CORRENTE"));
     lblreattanzaInduttiva->setText(QStringLiteral("REATTANZA INDUTTIVA = ") +
-                                   formatMask(r.inductiveReactance, twoDecimals) + ohm);
+                                   formatReadingMask(r.inductiveReactance, twoDecimals) + ohm);
     lblreattanzacapacitiva->setText(QStringLiteral("REATTANZA CAPACITIVA = ") +
-                                    formatMask(r.capacitiveReactance, twoDecimals) + ohm);
+                                    formatReadingMask(r.capacitiveReactance, twoDecimals) + ohm);
     lblreattanzatotale->setText(QStringLiteral("REATTANZA TOTALE = ") +
-                                formatMask(r.reactance, QStringLiteral("#,##0.#")) + ohm);
-    lblImpedenzaserie->setText(QStringLiteral("IMPEDENZA TOT. SERIE = ") + formatMask(r.series, twoDecimals) +
-                               ohm);
-    lblimpedenzaparallelo->setText(QStringLiteral("IMPEDENZA TOT. PARALLELO = ") + plainText(r.parallel) +
-                                   ohm);
+                                formatReadingMask(r.reactance, QStringLiteral("#,##0.#")) + ohm);
+    lblImpedenzaserie->setText(QStringLiteral("IMPEDENZA TOT. SERIE = ") +
+                               formatReadingMask(r.series, twoDecimals) + ohm);
+    lblimpedenzaparallelo->setText(QStringLiteral("IMPEDENZA TOT. PARALLELO = ") +
+                                   formatReadingPlain(r.parallel, 2) + ohm);
     lblsfasamento->setText(QStringLiteral("LO SFASAMENTO E' DI : ") + plainTextSingle(r.degrees) +
                            QStringLiteral(" gradi"));
 }

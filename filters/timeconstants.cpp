@@ -75,37 +75,36 @@ const TimeConstantTexts::Row inductanceRL{QStringLiteral("INDUTTANZA :"), QStrin
 const TimeConstantTexts::Row timeRL{QStringLiteral("TEMPO :"), QStringLiteral(" microsec")};
 
 const TimeConstantTexts rcTexts{
-    QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Capacità"),
-    8610,
-    6210,
-    {QStringLiteral("RESISTENZA e CAPACITA'"), QStringLiteral("TEMPO e RESISTENZA"),
-     QStringLiteral("TEMPO e CAPACITA'")},
-    {{resistanceRC, capacitanceRC, timeRC},
-     {timeRC, resistanceRC, capacitanceRC},
-     {timeRC, capacitanceRC, resistanceRC}},
-    QStringLiteral("lblc"),
-    QStringLiteral("C"),
-    QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A CARICARSI AL 63 "
-                   "%  ATTRAVERSO UNA RESISTENZA"),
-    false,
-    &rcTimeConstant};
+    .caption = QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Capacità"),
+    .width = 8610,
+    .height = 6210,
+    .options = {QStringLiteral("RESISTENZA e CAPACITA'"), QStringLiteral("TEMPO e RESISTENZA"),
+                QStringLiteral("TEMPO e CAPACITA'")},
+    .rows = {{resistanceRC, capacitanceRC, timeRC},
+             {timeRC, resistanceRC, capacitanceRC},
+             {timeRC, capacitanceRC, resistanceRC}},
+    .elementLabel = QStringLiteral("lblc"),
+    .elementMark = QStringLiteral("C"),
+    .explanation = QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A "
+                                  "CARICARSI AL 63 %  ATTRAVERSO UNA RESISTENZA"),
+    .coil = false,
+    .solve = &rcTimeConstant};
 
 const TimeConstantTexts rlTexts{
-    QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Induttanza"),
-    9060,
-    6225,
-    {QStringLiteral("RESISTENZA e INDUTTANZA"), QStringLiteral("TEMPO e RESISTENZA"),
-     QStringLiteral("TEMPO e INDUTTANZA")},
-    {{resistanceRL, inductanceRL, timeRL},
-     {timeRL, resistanceRL, inductanceRL},
-     {timeRL, inductanceRL, resistanceRL}},
-    QStringLiteral("lbll"),
-    QStringLiteral("L"),
-    QStringLiteral(
-        "LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A RAGGIUNGERE IL 63 %  "
-        "DEL VALORE MASSIMO"),
-    true,
-    &rlTimeConstant};
+    .caption = QStringLiteral("Calcolo costante di tempo in un circuito con  Resistenza e Induttanza"),
+    .width = 9060,
+    .height = 6225,
+    .options = {QStringLiteral("RESISTENZA e INDUTTANZA"), QStringLiteral("TEMPO e RESISTENZA"),
+                QStringLiteral("TEMPO e INDUTTANZA")},
+    .rows = {{resistanceRL, inductanceRL, timeRL},
+             {timeRL, resistanceRL, inductanceRL},
+             {timeRL, inductanceRL, resistanceRL}},
+    .elementLabel = QStringLiteral("lbll"),
+    .elementMark = QStringLiteral("L"),
+    .explanation = QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A "
+                                  "RAGGIUNGERE IL 63 %  DEL VALORE MASSIMO"),
+    .coil = true,
+    .solve = &rlTimeConstant};
 } // namespace
 
 TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts &texts) : tx(texts) {
@@ -176,8 +175,9 @@ void TimeConstantWindow::cmdcalcola_Click() {
     }
     if (r.verdict != Verdict::Computed) return;
 
-    // A time is no part to fit; a component that shows as 0 is no result.
-    const QString shown = sought == TimeConstantSought::Time ? formatFixed(r.value, r.decimals)
+    // A time is a reading, a component a part to fit; both show a small
+    // value by its first digits (10 ohm is 0,000010 megohm).
+    const QString shown = sought == TimeConstantSought::Time ? formatReading(r.value, r.decimals)
                                                              : formatSize(r.value, r.decimals);
     const auto typed = [](double value) { return checked::shownPositive(plainText(value)); };
     lblinput[3]->setText(shown);
@@ -261,8 +261,8 @@ void frmesempiocostempo::cmdcalcola_Click() {
         return;
     }
     if (v.verdict != Verdict::Computed) return;
-    lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") + formatFixed(v.volts, 4) +
-                       QStringLiteral("  VOLT"));
+    lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") +
+                       formatReading(v.volts, 4) + QStringLiteral("  VOLT"));
     lblr->setText(checked::shownPositive(plainText(r)));
     lblc->setText(checked::shownPositive(plainText(c)));
     lblalim->setText(plainText(e));

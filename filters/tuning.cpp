@@ -29,7 +29,13 @@ frmvalinduttanza::frmvalinduttanza(State &) {
     // Prompt, field and unit as narrow as their words, so that the middle
     // column holds a result of a quarter of a farad in picofarad with its decimals.
     // The prompts are written when a pair is chosen; the third row shows the result.
-    const RowLayout rows{3660, 1260, 4980, 1980, 480, 600, 255, 375, 60, bold, Looks::field};
+    const RowLayout rows{.labelLeft = 3660,
+                         .labelWidth = 1260,
+                         .fieldLeft = 4980,
+                         .fieldWidth = 1980,
+                         .top = 480,
+                         .pitch = 600,
+                         .labelLook = bold};
     const InputRow inputs[] = {{"txtinput1", "lblinput_0", ""}, {"txtinput2", "lblinput_1", ""}};
     const auto fields = makeInputRows(this, inputs, rows);
     txtinput1 = fields[0];
@@ -75,16 +81,20 @@ void frmvalinduttanza::Option1_Click(int index) {
 }
 
 void frmvalinduttanza::cmdcalcola_Click() {
-    const TuningResult r = solveTuning(shown, parseLeadingNumber(txtinput1->text()),
-                                       checked::single(parseLeadingNumber(txtinput2->text())));
+    const double a = parseLeadingNumber(txtinput1->text());
+    // The second value is held in single precision: beyond it, that field is the one to mend.
+    faultCursor(txtinput2);
+    const float b = checked::single(parseLeadingNumber(txtinput2->text()));
+    faultCursor(nullptr);
+    const TuningResult r = solveTuning(shown, a, b);
     if (r.verdict == Verdict::MissingData) {
         refuse(txtinput1, MissingData);
         return;
     }
     if (r.verdict != Verdict::Computed || shown == TuningCase::None) return;
-    // A frequency is no part to fit; a capacitance or inductance that shows as 0 is no result.
+    // A frequency is a reading, a capacitance or inductance a part to fit.
     const QString mask = QStringLiteral("#,##0.###");
-    lblinput[3]->setText(shown == TuningCase::Frequency ? formatMask(r.value, mask)
+    lblinput[3]->setText(shown == TuningCase::Frequency ? formatReadingMask(r.value, mask)
                                                         : formatSizeMask(r.value, mask));
 }
 

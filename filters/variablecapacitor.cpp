@@ -51,6 +51,8 @@ void frmtuningrange::clearResults() {
 }
 
 void frmtuningrange::cmdcalcola_Click() {
+    // A capacitance too small to show belongs to the highest frequency.
+    faultCursor(txtfmax);
     const TuningRange r = tuningRange(parseLeadingNumber(txtfmin->text()),
                                       parseLeadingNumber(txtfmax->text()), parseLeadingNumber(txtl->text()));
     switch (r.verdict) {
@@ -61,9 +63,6 @@ void frmtuningrange::cmdcalcola_Click() {
         return;
     case Verdict::Inverted:
         refuse(txtfmin, QStringLiteral("FREQUENZE INVERTITE"));
-        return;
-    case Verdict::TooSmall:
-        refuse(txtfmax, QStringLiteral("CAPACITA' MINIMA TROPPO PICCOLA"));
         return;
     default:
         return;

@@ -82,18 +82,20 @@ void frmcorralternata::cmdcalcola_Click() {
     if (known < 0) return;
     const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), x);
 
+    // Frequency, pulsation and period below their last decimal show their
+    // first two digits: 0.1 m is a period of 0,00000033 ms, not of 0.
     const QString frequency =
-        QStringLiteral("LA FREQUENZA E'  ") + formatFixed(q.frequency, 2) + QStringLiteral(" Khz");
+        QStringLiteral("LA FREQUENZA E'  ") + formatReading(q.frequency, 2) + QStringLiteral(" Khz");
     // A wavelength is a length, and one that shows 0 metres is none; it is
     // written only where it is a result, not where it was typed.
     const QString wavelength =
         known == int(AcKnown::Wavelength)
             ? QString()
             : QStringLiteral("CORRISPONDE A  ") + formatSize(q.wavelength, 2) + QStringLiteral(" METRI");
-    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatFixed(q.pulsation, 2) +
+    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatReading(q.pulsation, 2) +
                               QStringLiteral(" RADIANTI SECONDO");
-    const QString period = QStringLiteral("IL PERIODO E'  ") + plainText(roundThroughText(q.period, 6)) +
-                           QStringLiteral(" MILLISECONDI");
+    const QString period =
+        QStringLiteral("IL PERIODO E'  ") + formatReadingPlain(q.period, 6) + QStringLiteral(" MILLISECONDI");
     const QString shown[4][3] = {{frequency, pulsation, period},
                                  {wavelength, pulsation, period},
                                  {frequency, wavelength, period},

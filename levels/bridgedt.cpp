@@ -66,6 +66,7 @@ void frmretiaTponte::cmdcalcola_Click() {
     const double ohms = parseLeadingNumber(txtR0->text());
     const double lossDb = parseLeadingNumber(txtattenuazione->text());
     const BridgedT b = bridgedT(ohms, lossDb);
+    if (b.verdict == Verdict::TooSmall) return refuse(txtattenuazione, ImpossibleCalculation);
     if (b.verdict != Verdict::Computed) return refuse(txtR0, MissingData);
     const QString r1 = formatSize(b.r1, 1), r2 = formatSize(b.r2, 1), r3 = formatSize(b.r3, 1);
     lblR1->setText(r1);

@@ -1,7 +1,6 @@
 #include "levels/constantimpedance.h"
 #include "levels/calc/constantimpedance.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -57,16 +56,14 @@ frmattimpcost::frmattimpcost(State &) {
                                  .bottom = tBottom,
                                  .series = {{x0 + 240, x0 + 960}, {x0 + 1560, x0 + 2280}},
                                  .shunts = {tMid},
-                                 .lead = 180,
-                                 .dotRadius = 30});
+                                 .lead = 180});
         drawLadderPad(*drawing, {.left = x0 + 60,
                                  .right = x1,
                                  .top = pTop,
                                  .bottom = pBottom,
                                  .series = {{x0 + 840, x0 + 1560}},
                                  .shunts = {x0 + 420, x1 - 360},
-                                 .lead = 180,
-                                 .dotRadius = 30});
+                                 .lead = 180});
 
         auto r = [&](const QString &name, const QString &text, Tw at) {
             return makeLabel(this, name.arg(n), text, at, value);
@@ -109,9 +106,7 @@ void frmattimpcost::cmdcalcola_Click() {
     for (int i = 0; i < 4; ++i) {
         const AttenuatorCell &c = s.cells[i];
         // The last cell's third arm is rounded through text and shown plain.
-        auto third = [&](double v) {
-            return i == 3 ? checked::shownPositive(plainText(roundThroughText(v, 1))) : formatSize(v, 1);
-        };
+        auto third = [&](double v) { return i == 3 ? formatSizePlain(v, 1) : formatSize(v, 1); };
         lblr1t[i]->setText(formatSize(c.seriesT, 1));
         lblr2t[i]->setText(lblr1t[i]->text());
         lblr3t[i]->setText(third(c.shuntT));

@@ -199,8 +199,10 @@ void frmdB::txtvoltesempio_Change() {
     if (!st.hasRatio) return;
     // The voltage applied to the device's input has no sign.
     if (volts < 0) return emptyExample();
-    Label9->setText(formatMask(volts * st.voltageRatio, RatioMask));
-    Label10->setText(formatMask(checked::div(volts, st.voltageRatio), RatioMask));
+    // A millivolt through a large attenuation gives less than the mask's last
+    // decimal: it shows its first two digits.
+    Label9->setText(formatReadingMask(volts * st.voltageRatio, RatioMask));
+    Label10->setText(formatReadingMask(checked::div(volts, st.voltageRatio), RatioMask));
 }
 
 void frmdB::emptyExample() {

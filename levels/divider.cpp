@@ -75,14 +75,21 @@ frmpartitori::frmpartitori(State &) {
 void frmpartitori::cmdcalcola_Click() {
     const double v = parseLeadingNumber(txtV->text());
     const double r1 = parseLeadingNumber(txtR1->text());
+    // R2 is held in single precision: a value beyond it is that field's to mend.
+    faultCursor(txtR2);
     const float r2 = checked::single(parseLeadingNumber(txtR2->text()));
+    faultCursor(nullptr);
     const DividerResult r = resistiveDivider(v, r1, r2);
     if (r.verdict != Verdict::Computed) return refuse(txtV, MissingData);
-    lblV1->setText(QStringLiteral("Volt ") + formatFixed(r.v1, 2));
-    lblV2->setText(QStringLiteral("Volt ") + formatFixed(r.v2, 2));
-    const QString current = r.inMilliamps
-                                ? plainTextSingle(r.current * 1000.0f) + QStringLiteral("  milliAmp.")
-                                : plainTextSingle(r.current) + QStringLiteral("  Amp.");
+    lblV1->setText(QStringLiteral("Volt ") + formatReading(r.v1, 2));
+    lblV2->setText(QStringLiteral("Volt ") + formatReading(r.v2, 2));
+    // Four decimals of an ampere are one of a milliampere; a current below
+    // that shows its first two digits.
+    const QString milliamps = belowLastDecimal(r.current, CurrentDecimals)
+                                  ? formatReadingPlain(r.current * 1000.0, CurrentDecimals - 3)
+                                  : plainTextSingle(r.current * 1000.0f);
+    const QString current = r.inMilliamps ? milliamps + QStringLiteral("  milliAmp.")
+                                          : plainTextSingle(r.current) + QStringLiteral("  Amp.");
     lblcorrente->setText(QStringLiteral("LA CORRENTE E' :  ") + current);
     lblV->setText(QStringLiteral("V. ") + plainText(v));
 }

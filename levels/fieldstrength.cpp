@@ -68,15 +68,17 @@ void frmsegnalidipolo::cmdcalcola_Click() {
     const FieldStrength f = fieldStrength(watts, km, mhz, DipoleGain, DipoleGain);
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + formatFixed(f.density, 5) +
+    // Far from a small transmitter the values lie below their last decimal
+    // and show their first two digits.
+    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + formatReading(f.density, 5) +
                    QStringLiteral("  microWATT/mq "));
-    lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") + formatFixed(f.received, 5) +
+    lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") + formatReading(f.received, 5) +
                    QStringLiteral(" microWATT "));
     lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       formatFixed(f.electric, 3) + QStringLiteral(" milliVOLT/mt "));
+                       formatReading(f.electric, 3) + QStringLiteral(" milliVOLT/mt "));
     lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       formatFixed(f.magnetic, 3) + QStringLiteral(" microAMP/mt "));
-    lbltensione->setText(QStringLiteral("TENSIONE NEL DIPOLO RICEVENTE : ") + formatFixed(f.voltage, 3) +
+                       formatReading(f.magnetic, 3) + QStringLiteral(" microAMP/mt "));
+    lbltensione->setText(QStringLiteral("TENSIONE NEL DIPOLO RICEVENTE : ") + formatReading(f.voltage, 3) +
                          QStringLiteral(" milliVOLT "));
 }
 
@@ -110,16 +112,20 @@ void frmsegnaligenerica::cmdcalcola_Click() {
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
-                   formatMask(f.density, QStringLiteral("#,##0.#####")) + QStringLiteral("  microWATT/mq "));
+                   formatReadingMask(f.density, QStringLiteral("#,##0.#####")) +
+                   QStringLiteral("  microWATT/mq "));
     lblpa->setText(QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : ") +
-                   formatMask(f.received, QStringLiteral("#,##0.####")) + QStringLiteral(" microWATT "));
+                   formatReadingMask(f.received, QStringLiteral("#,##0.####")) +
+                   QStringLiteral(" microWATT "));
     lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       formatMask(f.electric, QStringLiteral("#,##0.###")) +
+                       formatReadingMask(f.electric, QStringLiteral("#,##0.###")) +
                        QStringLiteral(" milliVOLT/mt "));
     lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       formatMask(f.magnetic, QStringLiteral("#,##0.###")) + QStringLiteral(" microAMP/mt "));
+                       formatReadingMask(f.magnetic, QStringLiteral("#,##0.###")) +
+                       QStringLiteral(" microAMP/mt "));
     lbltensione->setText(QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : ") +
-                         formatMask(f.voltage, QStringLiteral("#,##0.###")) + QStringLiteral(" milliVOLT "));
+                         formatReadingMask(f.voltage, QStringLiteral("#,##0.###")) +
+                         QStringLiteral(" milliVOLT "));
 }
 
 void registerFieldStrengthWindows(FormRegistry &registry) {

@@ -75,5 +75,5 @@ void frmresgeneratore::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtv1, MissingData);
     if (r.verdict != Verdict::Computed) return refuse(txtv1, QStringLiteral("LETTURE ERRATE"));
     lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") +
-                            plainText(r.ohms));
+                            (r.ohms == 0 ? plainText(0.0) : formatSizePlain(r.ohms, GeneratorOhmsDecimals)));
 }

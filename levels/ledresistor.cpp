@@ -106,8 +106,11 @@ void frmled::txttensione_Change() {
     if (txttensione->text().isEmpty()) return hideResults();
     const LedResistorResult r = ledResistor(parseLeadingNumber(txttensione->text()), st.vled);
     if (r.verdict != Verdict::Computed) return hideResults();
-    // A supply equal to the LED's own voltage leaves no resistor to put in series.
-    const QString ohms = checked::shownPositive(plainTextSingle(r.ohms));
+    // A supply equal to the LED's own voltage leaves no resistor to put in
+    // series; one a few millivolts above it, a resistor below the last decimal.
+    const QString ohms = belowLastDecimal(r.ohms, LedOhmsDecimals)
+                             ? formatSizePlain(r.ohms, LedOhmsDecimals)
+                             : checked::shownPositive(plainTextSingle(r.ohms));
     lbltensione->setText(plainText(r.supply) + QStringLiteral(" V."));
     lblohm->setText(QStringLiteral("ohm ") + ohms);
     lbltensione->show();

@@ -32,8 +32,8 @@ void frmondadiretta::txtaltezza_Change() {
     // No height, a negative one or one above 5000 m: no range, and no message
     // while the user types.
     if (r.verdict != Verdict::Computed) return emptyRange();
-    // A few centimetres of height reach less than half a kilometre: no range to show.
-    const QString km = checked::shownPositive(plainTextSingle(r.km));
+    // A few centimetres of height reach less than a kilometre, shown by its first two digits.
+    const QString km = r.km >= 1 ? plainTextSingle(r.km) : formatSizePlain(r.km, 0);
     lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + km);
 }
 

@@ -50,10 +50,11 @@ frmresiststrumento::frmresiststrumento(State &) {
     d->line(7500, 1170, 7800, 1170);
 
     // 1 k potentiometer across the meter: right end to the upper terminal,
-    // wiper to the lower one, left end free.
+    // wiper to the lower one, left end free. The wiper's wire hops over the
+    // right end's: joined there, they would short the meter.
     d->fill(Colours::lightYellow).rect(1500, 4800, 1800, 420).fill(QColor());
     d->line(3300, 5010, 3600, 5010).line(3600, 5010, 3600, 1800).line(3600, 1800, 4500, 1800);
-    d->line(4500, 4200, 2400, 4200).line(2400, 4200, 2400, 4800);
+    d->hoppingLead(2400, 4500, 4200, {3600}).line(2400, 4200, 2400, 4800);
     arrowhead(*d, 2400, 4800, 0, 1);
     d->line(1500, 5010, 1200, 5010);
     d->dot({4500, 1800}).dot({4500, 4200});

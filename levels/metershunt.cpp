@@ -45,12 +45,9 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
 
 // Both windows answer alike: missing data is refused, a negative value
 // changes nothing.
-void showResistor(const MeterResistorResult &r, QLineEdit *cursorTo, QLabel *result, const QString &caption) {
-    if (r.verdict == Verdict::MissingData) return refuse(cursorTo, MissingData);
-    if (r.verdict != Verdict::Computed) return;
-    // A factor up to 1 asks the multiplier for no resistor at all, and a
-    // tiny meter resistance a shunt that rounds away: neither is one to build.
-    result->setText(caption + checked::shownPositive(plainTextSingle(r.ohms)));
+bool computed(const MeterResistorResult &r, QLineEdit *cursorTo) {
+    if (r.verdict == Verdict::MissingData) refuse(cursorTo, MissingData);
+    return r.verdict == Verdict::Computed;
 }
 } // namespace
 
@@ -66,8 +63,15 @@ frmshunt::frmshunt(State &) {
 }
 
 void frmshunt::cmdcalcola_Click() {
-    showResistor(ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text())), txtRM,
-                 lblRS, QStringLiteral("resistenza SHUNT in Ohm  =  "));
+    const MeterResistorResult r =
+        ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
+    if (!computed(r, txtRM)) return;
+    // A shunt for tens of amperes lies below the last decimal: it shows its
+    // first two digits, never 0 and never rounded up.
+    const QString ohms = belowLastDecimal(r.ohms, ShuntDecimals)
+                             ? formatSizePlain(r.ohms, ShuntDecimals)
+                             : checked::shownPositive(plainTextSingle(r.ohms));
+    lblRS->setText(QStringLiteral("resistenza SHUNT in Ohm  =  ") + ohms);
 }
 
 frmvoltmetro::frmvoltmetro(State &) {
@@ -82,7 +86,12 @@ frmvoltmetro::frmvoltmetro(State &) {
 }
 
 void frmvoltmetro::cdmcalcola_Click() {
-    showResistor(voltmeterMultiplier(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text())),
-                 txtRM, lbloutput,
-                 QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  "));
+    const double n = parseLeadingNumber(txtnr->text());
+    const MeterResistorResult r = voltmeterMultiplier(parseLeadingNumber(txtRM->text()), n);
+    if (!computed(r, txtRM)) return;
+    // A factor up to 1 asks for no resistor at all: none to build, and the
+    // factor is what to mend.
+    if (n <= 1) faultCursor(txtnr);
+    lbloutput->setText(QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  ") +
+                       checked::shownPositive(plainTextSingle(r.ohms)));
 }

@@ -100,13 +100,14 @@ void frmleggediohm::cmdcalcola_Click() {
     if (r.verdict != Verdict::Computed) return refuse(txtinput1, MissingData);
     if (chosen >= 0) {
         // A resistance is a part to fit, which at 0 ohm is none; volts, amperes
-        // and watts may show 0 at three decimals.
-        const CaseTexts &c = cases[chosen];
-        const QString ohm = QStringLiteral("OHM :");
-        auto shown = [&](double value, const QString &quantity) {
-            return quantity == ohm ? formatSizeMask(value, resultMask) : formatMask(value, resultMask);
+        // and watts are readings. Below the third decimal either shows its
+        // first two digits: 12 V across 100 kohm draw 0,00012 A.
+        const OhmsLawResistance ohms = resistanceAmongUnknowns(static_cast<OhmsLawCase>(chosen));
+        auto shown = [&](double value, bool resistance) {
+            return resistance ? formatSizeMask(value, resultMask) : formatReadingMask(value, resultMask);
         };
-        const QString first = shown(r.first, c.output2), second = shown(r.second, c.output3);
+        const QString first = shown(r.first, ohms == OhmsLawResistance::First),
+                      second = shown(r.second, ohms == OhmsLawResistance::Second);
         lblinput[4]->setText(first);
         lblinput[5]->setText(second);
     }

@@ -45,14 +45,10 @@ void drawPadLine(Schematic &drawing, int left, int right, int y, const std::vect
         drawing.resistor({arm.from, y}, {arm.to, y});
 }
 
-void drawShuntArm(Schematic &drawing, int x, int top, int bottom, int lead, int dotRadius) {
+void drawShuntArm(Schematic &drawing, int x, int top, int bottom, int lead) {
     drawing.pen(Colours::black).line(x, top, x, top + lead).line(x, bottom - lead, x, bottom);
     drawing.pen(Colours::red, 2).resistor({x, top + lead}, {x, bottom - lead});
-    drawing.pen(Colours::black)
-        .fill(Colours::black)
-        .circle(x, top, dotRadius)
-        .circle(x, bottom, dotRadius)
-        .fill(QColor());
+    drawing.pen(Colours::black).dot({x, top}).dot({x, bottom});
 }
 } // namespace
 
@@ -62,5 +58,5 @@ void drawLadderPad(Schematic &drawing, const LadderPad &pad) {
     drawPadLine(drawing, pad.left, pad.right, pad.bottom, pad.balanced ? pad.series : std::vector<PadSpan>{});
     // The shunt arms last: their joints sit on the lines.
     for (const int x : pad.shunts)
-        drawShuntArm(drawing, x, pad.top, pad.bottom, pad.lead, pad.dotRadius);
+        drawShuntArm(drawing, x, pad.top, pad.bottom, pad.lead);
 }

@@ -20,13 +20,13 @@ struct PadSpan {
 // A ladder network in twips: the terminals at `left` and `right`, the lines at
 // `top` and `bottom`, the series arms in the upper line (in both when
 // balanced), the shunt arms across, each with leads of `lead` and a joint dot
-// of `dotRadius` at either end.
+// at either end.
 struct LadderPad {
     int left, right, top, bottom;
     std::vector<PadSpan> series;
     std::vector<int> shunts;
     bool balanced = false;
-    int lead = 240, dotRadius = 35;
+    int lead = 240;
 };
 // The bridged T draws its T with it and adds the bridge.
 void drawLadderPad(Schematic &drawing, const LadderPad &pad);

@@ -157,9 +157,10 @@ void frmdBW::txtinput_Change() {
         lblout2->setText(formatFixed(r.value2, 2));
     }
     lblout50->setText(volts + QStringLiteral(" su 50 ohm"));
-    lblvolt50->setText(formatFixed(r.volts50, 2));
+    // Microwatts in watts develop less than a hundredth of a volt: the first two digits.
+    lblvolt50->setText(formatReading(r.volts50, 2));
     lblout75->setText(volts + QStringLiteral(" su 75 ohm"));
-    lblvolt75->setText(formatFixed(r.volts75, 2));
+    lblvolt75->setText(formatReading(r.volts75, 2));
     if (input == PowerInput::Dbm) {
         lbloutdbuv->setText(QStringLiteral("dB") + MicroSign + QStringLiteral("V su 50 ohm"));
         lbldbuv->setText(plainText(r.dbuv));
@@ -298,7 +299,7 @@ void frmvoltwatt::cmdcalcola_Click() {
     const double power = parseLeadingNumber(txtinput->text());
     const PowerAcrossImpedance r = powerAcrossImpedance(static_cast<PowerRange>(st.unit), power, ohms);
     if (r.verdict != Verdict::Computed) return refuse(txtohm, MissingData);
-    lbloutput->setText(formatFixed(r.volts, 3) + QLatin1Char(' ') + voltUnitName(r.voltUnit).toUpper() +
+    lbloutput->setText(formatReading(r.volts, 3) + QLatin1Char(' ') + voltUnitName(r.voltUnit).toUpper() +
                        QStringLiteral(" rms"));
     lbldbm->setText(QStringLiteral("PARI A  ") + plainText(r.dbm) + QStringLiteral(" dBm"));
 }

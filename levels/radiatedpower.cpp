@@ -76,8 +76,10 @@ void frmERP::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
-    lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + plainTextSingle(r.watts) +
-                    QStringLiteral(" Watt"));
+    const QString radiated = belowLastDecimal(r.watts, RadiatedWattsDecimals)
+                                 ? formatReadingPlain(r.watts, RadiatedWattsDecimals)
+                                 : plainTextSingle(r.watts);
+    lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + radiated + QStringLiteral(" Watt"));
     lblpt->setText(QStringLiteral("PERDITA TOT. DELLA LINEA  ") +
                    formatMask(r.totalLossDb, QStringLiteral("#0.##")) + QStringLiteral(" dB"));
 }

@@ -83,7 +83,9 @@ frmresistenze::frmresistenze(State &) {
         .line(5400, 480, 5760, 480)
         .line(5400, 1200, 5760, 1200)
         .line(5760, 480, 5760, 1200)
-        .line(5760, 840, 6120, 840);
+        .line(5760, 840, 6120, 840)
+        .dot({3960, 840})
+        .dot({5760, 840});
 
     // A value in megohms may take a second line for its unit.
     lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435}, Looks::hint);

@@ -62,6 +62,7 @@ void frmcorresistenza::cmdcalcola_Click() {
     const int rating = Option1.chosen();
     if (rating < 0) return;
     const double amperes = maximumResistorCurrent(ohms, ResistorRatings[rating]);
-    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") + plainText(amperes));
+    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") +
+                        formatReadingPlain(amperes, MaximumCurrentDecimals));
     lblmaxcorr->show();
 }

@@ -108,7 +108,8 @@ void frmvolt::txtinput_Change() {
     if (!named) return; // no case named yet
     const WaveValues r = waveValues(*named, v, k);
     auto show = [](QLabel *label, const QString &caption, double value) {
-        label->setText(caption + formatFixed(value, 2));
+        // A signal of a few millivolts shows its first two digits, not 0,00.
+        label->setText(caption + formatReading(value, 2));
     };
     const QString rms = QStringLiteral("VOLT efficaci : "), peak = QStringLiteral("VOLT di picco : "),
                   peakToPeak = QStringLiteral("VOLT picco picco : ");

@@ -102,15 +102,19 @@ void TPiPadWindow::cmdcalcola_Click() {
     default:
         return refuse(txtZI, MissingData);
     }
+    // Below a hundredth of an ohm an arm shows its first two digits.
+    auto ohms = [](double value, const QString &plain) {
+        return belowLastDecimal(value, 2) ? formatSizePlain(value, 2) : plain;
+    };
     using checked::shownPositive;
-    lblR1T->setText(shownPositive(plainText(p.r1T)));
+    lblR1T->setText(shownPositive(ohms(p.r1T, plainText(p.r1T))));
     // At the least loss the output arm of the T vanishes and the pad is an L:
     // its 0 is a wire link, a real answer.
-    lblR2T->setText(plainText(p.r2T));
-    lblR3T->setText(shownPositive(plainText(p.r3T)));
-    lblR1P->setText(shownPositive(plainText(p.r1P)));
-    lblR2P->setText(shownPositive(plainText(p.r2P)));
-    lblR3P->setText(shownPositive(plainTextSingle(p.r3P)));
+    lblR2T->setText(ohms(p.r2T, plainText(p.r2T)));
+    lblR3T->setText(shownPositive(ohms(p.r3T, plainText(p.r3T))));
+    lblR1P->setText(shownPositive(ohms(p.r1P, plainText(p.r1P))));
+    lblR2P->setText(shownPositive(ohms(p.r2P, plainText(p.r2P))));
+    lblR3P->setText(shownPositive(ohms(p.r3P, plainTextSingle(p.r3P))));
     if (balanced) {
         lblR1Ta->setText(lblR1T->text());
         lblR2Ta->setText(lblR2T->text());

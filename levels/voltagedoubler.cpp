@@ -25,6 +25,7 @@ void drawDoublers(Schematic &d) {
     d.line(3480, 1560, 3480, 1860).capacitor({3480, 1860}, {3480, 2460}).line(3480, 2460, 3480, 2760);
     d.line(405, 2760, 3960, 2760).terminal({4005, 2760}).ground({2760, 2760});
     d.text(3900, 1140, QStringLiteral("+"), 12, true).text(3900, 2880, QStringLiteral("-"), 12, true);
+    d.dot({2040, 1560}).dot({3480, 1560}).dot({2040, 2760}).dot({3480, 2760});
 
     // Right, negative floating: two diodes from one input to the outputs, two
     // capacitors in series between them, their midpoint to the other input.
@@ -38,6 +39,7 @@ void drawDoublers(Schematic &d) {
     d.line(8160, 1320, 8160, 1680).capacitor({8160, 1680}, {8160, 2220}).line(8160, 2220, 8160, 2340);
     d.line(8160, 2340, 8160, 2460).capacitor({8160, 2460}, {8160, 3000}).line(8160, 3000, 8160, 3360);
     d.text(8820, 960, QStringLiteral("+"), 12, true).text(8820, 3420, QStringLiteral("-"), 12, true);
+    d.dot({6000, 2340}).dot({8160, 1320}).dot({8160, 2340}).dot({8160, 3360});
 }
 } // namespace
 
@@ -92,11 +94,12 @@ void frmduplicatori::cmdcalcola_Click() {
     const double ma = parseLeadingNumber(txtassorbimento->text());
     const double hz = parseLeadingNumber(txtfrequenza->text());
     const DoublerResult r = voltageDoubler(vac, ma, hz);
-    if (r.verdict != Verdict::Computed) return refuse(txtvolt, MissingData);
+    if (r.verdict != Verdict::Computed)
+        return refuse(r.missing == DoublerResult::Frequency ? txtfrequenza : txtvolt, MissingData);
     const QString capacitance = r.microfarads >= 1
                                     ? formatSize(r.microfarads, 1) + QStringLiteral(" microFARAD")
                                     : formatSize(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
-    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatFixed(r.volts, 1) +
+    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatSize(r.volts, 1) +
                     QStringLiteral(" VOLT A VUOTO"));
     lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + capacitance);
 }

@@ -5,12 +5,9 @@
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
 #include "common/messages.h"
-
-#include <cmath>
 
 void registerWireResistanceWindows(FormRegistry &registry) {
     registry.add<frmresistenzakm>(QStringLiteral("frmresistenzakm"));
@@ -71,24 +68,15 @@ void frmresistenzakm::Option1_Click(int index) {
     st.rho = resistivity(static_cast<Metal>(index));
 }
 
-namespace {
-// Two decimals, as the window shows a section; a real enamelled wire thinner
-// than about 0.08 mm would show 0,00 there, so it gets the decimals its first
-// two digits need instead of a refusal.
-QString sectionText(double squareMm) {
-    int decimals = 2;
-    if (squareMm > 0 && squareMm < 0.005) decimals = std::min(6, int(std::ceil(-std::log10(squareMm))) + 1);
-    return formatSize(squareMm, decimals);
-}
-} // namespace
-
 void frmresistenzakm::cmdcalcola_Click() {
     const double diameter = parseLeadingNumber(txtdiametro->text());
     if (checkPositive({diameter}) != Verdict::Computed)
         return refuse(txtdiametro, QStringLiteral("INSERISCI IL DIAMETRO"));
     const WireSection w = wireResistancePerKm(diameter, st.rho);
-    const QString section = sectionText(w.squareMm);
-    const QString resistance = checked::shownPositive(plainText(w.ohmsPerKm));
+    // Below the last decimal a section (an enamelled hair of a wire) or a
+    // resistance (a thick bar) shows its first two digits.
+    const QString section = formatSize(w.squareMm, 2);
+    const QString resistance = formatSizePlain(w.ohmsPerKm, OhmsPerKmDecimals);
     lblsezione->setText(QStringLiteral("LA SEZIONE E' mmq ") + section);
     lblresistenza->setText(QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + resistance +
                            QStringLiteral(" Ohm PER Km"));

@@ -91,7 +91,7 @@ void frmreszener::cmdcalcola_Click() {
         return; // a negative value: nothing happens
     }
     // Equal voltages leave no drop to make: a resistor of 0 ohm is none to build.
-    const QString ohms = checked::shownPositive(plainText(r.ohms));
+    const QString ohms = r.ohms >= 1 ? plainText(int(r.ohms)) : formatSizePlain(r.ohms, 0);
     lblvcc->setText(plainText(vcc) + QStringLiteral(" V"));
     lblohm->setText(ohms + QStringLiteral(" ohm"));
     lblvz->setText(plainText(vz) + QStringLiteral(" V"));

@@ -4,7 +4,6 @@
 #include "common/housestyle.h"
 #include "common/schematic.h"
 #include "lines/calc/baluns.h"
-#include "lines/leads.h"
 #include "lines/lines.h"
 
 #include <QLabel>
@@ -53,7 +52,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     drawing->pen(Colours::copper, 2).line(left, 1065, left, 1560).coil({left, 1560}, {left, 3120}, 5);
     drawing->line(right, 1065, right, 1560).coil({right, 1560}, {right, 3120}, 5);
     drawing->pen(Colours::black).line(left, 3120, left, junction).line(right, 3120, right, socketY);
-    hoppingLead(*drawing, left, right, junction, {centre});
+    drawing->hoppingLead(left, right, junction, {centre});
     socket(drawing, centre, socketY);
     drawing->pen(Colours::black).line(centre + 180, socketY, right, socketY);
     drawing->line(right, socketY, right, earthY).ground({right, earthY});
@@ -217,10 +216,9 @@ frmbaluninaria::frmbaluninaria(State &) {
     drawing->polyline({{cx, cy - 45}, {cx, overY}, {outX, overY}, {outX, upper}, {10515, upper}});
     drawing->polyline({endB1, {returnX, endB1.y()}, {returnX, underY}, {cx, underY}, {cx, cy + 180}});
     drawing->line(endA2.x(), endA2.y(), endA2.x(), underY);
-    drawing->line(endB2.x(), endB2.y(), returnX - 120, endB2.y())
-        .arc(returnX - 120, endB2.y() - 120, 240, 240, 0, 180)
-        .polyline({{returnX + 120, endB2.y()}, {outX, endB2.y()}, {outX, lower}, {10515, lower}});
-    drawing->fill(Colours::black).circle(endA1.x(), overY, 40).circle(endA2.x(), underY, 40).fill(QColor());
+    drawing->hoppingLead(endB2.x(), outX, endB2.y(), {returnX})
+        .polyline({{outX, endB2.y()}, {outX, lower}, {10515, lower}});
+    drawing->dot({endA1.x(), overY}).dot({endA2.x(), underY});
     // Beside the socket, clear of the leads above and below it.
     tag(QStringLiteral("Label14"), QStringLiteral("SBILANCIATA  Z"), {cx + 90, cy + 240, 1320, 255},
         Looks::hint);

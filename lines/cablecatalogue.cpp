@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+// The table row ends at the last column, with the same margin as the list's
+// on the left: 1004 pixels, which a 1024-pixel screen holds with the window's
+// borders.
 frmcaviRG::frmcaviRG(State &) {
-    design(QStringLiteral("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"), 15360,
+    design(QStringLiteral("CARATTERISTICHE DEI CAVI COASSIALI PER RADIOFREQUENZA  -  SERIE RG/U"), 15060,
            2760);
 
     Combo1 = makeCombo(
@@ -48,8 +51,9 @@ frmcaviRG::frmcaviRG(State &) {
             makeLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString(), {left, 1080, width, 495}, value);
     }
 
-    makeExitButton(this, QStringLiteral("cmdesci"), {13260, 1920, 1935, 495}, QStringLiteral("C H I U D I"),
-                   Looks::button);
+    // Its right edge under the last column's.
+    makeExitButton(this, QStringLiteral("cmdesci"), {first + 7 * column + width - 1935, 1920, 1935, 495},
+                   QStringLiteral("C H I U D I"), Looks::button);
     makeCallSign(this, QStringLiteral("Label10"), {120, 2400, 1095, 255}, Looks::prompt);
 
     onSelect(this, Combo1, [this] { Combo1_Click(); });

@@ -1,6 +1,5 @@
 #include "lines/electricallength.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
 #include "common/controls.h"
@@ -80,11 +79,10 @@ void frmlungelettrica::txtinput_Change() {
     if (checkPositive({f}) != Verdict::Computed) return hideResults();
     const CableWavelength w = cableWavelength(f, Option1[1]->isChecked() ? 0.8 : 0.66);
     lbllungmetri->setText(QStringLiteral("CORRISPONDENTI A mt. : ") + formatSize(w.freeSpaceM, 3));
-    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") +
-                              checked::shownPositive(plainText(w.electricalM)));
-    lbltrattidilinea->setText(checked::shownPositive(plainText(w.sectionsM[0])));
-    lbltrattidilinea1->setText(checked::shownPositive(plainText(w.sectionsM[1])));
-    lbltrattidilinea2->setText(checked::shownPositive(plainText(w.sectionsM[2])));
+    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") + plainSize(w.electricalM));
+    lbltrattidilinea->setText(plainSize(w.sectionsM[0]));
+    lbltrattidilinea1->setText(plainSize(w.sectionsM[1]));
+    lbltrattidilinea2->setText(plainSize(w.sectionsM[2]));
     Frame2->show();
 }
 

@@ -83,7 +83,7 @@ void frmgammamatch::cmdcalcola_Click() {
     if (checkPositive({f}) != Verdict::Computed) return refuse(txtfrequenza, QStringLiteral("MANCA INPUT"));
     const GammaMatch g = gammaMatch(f);
     const QString mask = QStringLiteral("##0.#");
-    const QString capacitor = checked::shownPositive(plainText(g.capacitorPf));
+    const QString capacitor = formatSizePlain(g.capacitorPf, 0);
     lbllunghezza->setText(QStringLiteral("cm. ") + formatSizeMask(g.rodCm, mask));
     lbldistanza->setText(QStringLiteral("spaziatura cm ") + formatSizeMask(g.spacingCm, mask));
     lbllambda->setText(QStringLiteral("VALORE DI LAMBDA = mt. ") + formatSizeMask(g.lambdaM, mask));
@@ -192,8 +192,8 @@ void frmhairpin::cmdcalcola_Click() {
     lbllung->setText(formatSize(1000 * h.lengthM, 1) + QStringLiteral(" mm"));
     Frame1->show();
     lblxl->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") +
-                   formatFixed(h.reactanceOhms, 1));
-    lblz->setText(QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + formatFixed(h.impedanceOhms, 1));
+                   formatSize(h.reactanceOhms, 1));
+    lblz->setText(QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + formatSize(h.impedanceOhms, 1));
     lbllunghezza->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") +
                           formatSize(100 * h.lengthM, 2));
 }

@@ -61,8 +61,7 @@ frmimpedenza::frmimpedenza(State &) {
         {"txtd1", "lbld1", "DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"},
         {"txtd2", "lbld2", "DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"},
     };
-    const auto fields = makeInputRows(this, diameters,
-                                      twoLinePromptColumn());
+    const auto fields = makeInputRows(this, diameters, twoLinePromptColumn());
     txtd1 = fields[0];
     txtd2 = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -123,7 +122,7 @@ void frmimpedenza::cmdcalcola_Click() {
     lblc->setText(QStringLiteral("LA CAPACITA' E' DI  ") +
                   checked::shownPositive(plainTextSingle(c.picofaradsPerMetre)) +
                   QStringLiteral(" pF METRO"));
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI    ") + formatFixed(c.ohms, 2) +
+    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI    ") + formatSize(c.ohms, 2) +
                           QStringLiteral("  OHM"));
 }
 
@@ -170,6 +169,7 @@ void frmlineaunifilare::cmdcalcola_Click() {
     const double h = parseLeadingNumber(txth->text());
     if (checkPositive({h, d}) != Verdict::Computed)
         return refuse(txtd, QStringLiteral("DATI MANCANTI O NEGATIVI"));
+    if (liesInTheGround(d, h)) return refuse(txth, ImpossibleCalculation);
     const SingleWire w = singleWire(d, h);
     lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + formatSize(w.picofaradsPerMetre, 1) +
                     QStringLiteral(" pF PER METRO"));
@@ -216,8 +216,7 @@ void frmfiloverticale::cmdcalcola_Click() {
     const double l = checked::finite(parseLeadingNumber(txtl->text()) * 1000);
     if (checkPositive({l, d}) != Verdict::Computed) return refuse(txtd, MissingData);
     const double pf = verticalConductorPicofarads(d, l / 1000);
-    lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + checked::shownPositive(plainText(pf)) +
-                  QStringLiteral(" pF"));
+    lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + plainSize(pf) + QStringLiteral(" pF"));
 }
 
 // ---------------------------------------------------------------------------
@@ -290,14 +289,14 @@ void frmlineabifilare::cmdcalcola_Click() {
     // The spacing is from centre to centre: at or below the diameter the wires
     // touch or overlap.
     if (spacing <= d) return refuse(txtdistanza, ImpossibleCalculation);
+    if (liesInTheGround(d, h / 1000)) return refuse(txth, ImpossibleCalculation);
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
     lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") +
                    formatSizeMask(t.betweenWiresPf, twoWireCapacitanceMask) + perMetre);
     lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") +
                    formatSizeMask(t.toGroundPf, twoWireCapacitanceMask) + perMetre);
-    lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") +
-                  checked::shownPositive(plainText(t.resulting)) + perMetre);
+    lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") + plainSize(t.resulting) + perMetre);
     lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") +
                     checked::shownPositive(plainText(t.microhenries)) + QStringLiteral(" ") + MicroSign +
                     QStringLiteral("H PER METRO"));

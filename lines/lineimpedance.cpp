@@ -26,8 +26,7 @@ LineImpedanceWindow::LineImpedanceWindow(const Design &d)
     design(d.caption, 9000, 4920);
 
     // Prompts of up to two lines, centred on their fields.
-    m_fields = makeInputRows(this, d.inputs,
-                             twoLinePromptColumn());
+    m_fields = makeInputRows(this, d.inputs, twoLinePromptColumn());
     const int below = 240 + int(d.inputs.size()) * 480 + 120;
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, below, 2760, 495}, Looks::button);
@@ -54,7 +53,7 @@ void LineImpedanceWindow::cmdcalcola_Click() {
             if (r.verdict == z.verdict) return refuse(m_fields[std::size_t(r.field)], r.message);
         return refuse(m_fields.front(), MissingData);
     }
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatMask(z.ohms, m_mask) +
+    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatSizeMask(z.ohms, m_mask) +
                           QStringLiteral("  OHM"));
 }
 
@@ -88,19 +87,26 @@ void LineImpedanceWindow::drawSection(Section section) {
         tag("Label1", "d", 6960, 1740);
         break;
     case Section::PairBetweenPlanes:
+        // The pair stacked on the centre line, each conductor a quarter of h
+        // from its plane and half of h from the other: the layout the formula
+        // is for. Thin dotted lines carry the conductors' centres out to the
+        // chain of dimensions.
         planeAt(480);
         planeAt(3120);
-        wire(7200, 1800, 150);
-        wire(8040, 1800, 150);
-        s->dimension(7200, 1320, 8040, 1320).dimension(6720, 510, 6720, 3090);
-        s->dimension(7200, 2280, 7620, 2280)
-            .dimension(7620, 2280, 8040, 2280)
-            .dimension(7050, 2700, 7350, 2700);
-        tag("Label7", "h/4", 7410, 2520);
-        tag("Label5", "h/4", 7830, 2520);
-        tag("Label3", "h/2", 7620, 1080);
-        tag("Label8", "h", 6480, 1800);
-        tag("Label1", "d", 7200, 2940);
+        wire(7620, 1140, 150);
+        wire(7620, 2460, 150);
+        s->pen(Colours::black, 1, Qt::DotLine).line(7800, 1140, 8280, 1140).line(7800, 2460, 8280, 2460);
+        s->pen(Colours::black)
+            .dimension(8160, 510, 8160, 1140)
+            .dimension(8160, 1140, 8160, 2460)
+            .dimension(8160, 2460, 8160, 3090)
+            .dimension(6960, 510, 6960, 3090)
+            .dimension(7470, 1440, 7770, 1440);
+        tag("Label7", "h/4", 8520, 825);
+        tag("Label3", "h/2", 8520, 1800);
+        tag("Label5", "h/4", 8520, 2775);
+        tag("Label8", "h", 6600, 1800);
+        tag("Label1", "d", 7620, 1680);
         break;
     case Section::ScreenedPair:
         s->pen(plane, 6).circle(7620, 1800, 1200).pen(Colours::black);

@@ -1,13 +1,11 @@
 #include "lines/quarterwave.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/quarterwave.h"
-#include "lines/leads.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>
@@ -114,13 +112,19 @@ frmadattatori::frmadattatori(State &) {
     drawing->pen(Colours::black, 4)
         .line(360, dipoleY, centre - 120, dipoleY)
         .line(centre + 120, dipoleY, 5160, dipoleY);
-    drawing->pen(Colours::black)
-        .line(centre - 120, dipoleY, centre - 60, top)
-        .line(centre + 120, dipoleY, centre + 60, top);
     coaxTube(drawing, centre, top, bottom);
-    lengthArrow(drawing, centre + 720, top, bottom, centre + 150);
+    // One arm to the inner conductor, the other to the shield's side, so that
+    // the two cannot be read as joined on the section's end.
+    drawing->pen(Colours::copper, 2)
+        .polyline({{centre - 120, dipoleY}, {centre, dipoleY + 120}, {centre, top}});
+    drawing->pen(Colours::darkGreen, 2)
+        .polyline({{centre + 120, dipoleY},
+                   {centre + 240, dipoleY + 120},
+                   {centre + 240, top + 120},
+                   {centre + 120, top + 120}});
+    lengthArrow(drawing, centre + 720, top, bottom, centre + 330);
     drawing->pen(Colours::black, 3).line(centre, bottom, centre, 5400);
-    drawing->pen(Colours::black).fill(Colours::black).circle(centre, bottom, 40).fill(QColor());
+    drawing->pen(Colours::black).dot({centre, bottom});
 
     // Left of the section's top, clear of the length arrow on its right; as
     // wide as the space there, for a value in the megohms.
@@ -176,9 +180,9 @@ void frmadattatori::cmdcalcola_Click() {
     default:
         return;
     }
-    const QString length = checked::shownPositive(plainText(m.lengthM));
+    const QString length = plainSize(m.lengthM);
     lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") +
-                              formatFixed(m.sectionOhms, 1));
+                              formatSize(m.sectionOhms, 1));
     lbllunghezza->setText(QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + length);
     lbllung->setText(length + QStringLiteral(" mt."));
     lblimpantenna->setText(plainText(za) + QStringLiteral(" Ohm"));
@@ -250,7 +254,15 @@ frmesempiadattatori::frmesempiadattatori(State &) {
             drawing->line(b, top, b, top - 180).line(a, top - 180, b, top - 180);
             drawing->polyline({{a, bottom}, {a, bottom + 240}, {b, bottom + 240}, {b, bottom}});
             drawing->polyline({{mid, bottom + 240}, {mid, feedY - 80}});
-            drawing->pen(shield, 2).polyline({{a + 120, top + 120}, {earth, top + 120}, {earth, antennaY}});
+            // The shields joined between the sections, and the right-hand one
+            // round its own outside up to the other terminal, clear of its
+            // inner conductor.
+            drawing->pen(shield, 2).line(a + 120, top + 120, b - 120, top + 120);
+            drawing->polyline({{b + 120, top + 120},
+                               {b + 240, top + 120},
+                               {b + 240, top - 300},
+                               {earth, top - 300},
+                               {earth, antennaY}});
             drawing->polyline({{b + 120, bottom - 120},
                                {b + 360, bottom - 120},
                                {b + 360, feedY + 180},
@@ -290,20 +302,19 @@ frmesempiadattatori::frmesempiadattatori(State &) {
             // Low enough for its hop to stand clear of the terminal above.
             constexpr int over = rise - 150;
             drawing->polyline({{a - 120, top + 240}, {a - 240, top + 240}, {a - 240, over}});
-            hoppingLead(*drawing, a - 240, earth, over, {live});
+            drawing->hoppingLead(a - 240, earth, over, {live});
             // At the feed: the right-hand shield down the gap to the inner
             // conductor's lead; the left-hand one across to the right-hand
             // inner conductor, hopping over the first, and on to the feed's shield.
             drawing->polyline({{b - 120, bottom - 120}, {mid - 60, bottom - 120}, {mid - 60, bottom + 600}});
             drawing->polyline(
                 {{a + 120, bottom - 240}, {mid - 210, bottom - 240}, {mid - 210, bottom + 360}});
-            hoppingLead(*drawing, mid - 210, b + 420, bottom + 360, {mid - 60});
+            drawing->hoppingLead(mid - 210, b + 420, bottom + 360, {mid - 60});
             drawing->polyline({{b + 420, bottom + 360}, {b + 420, feedY + 180}, {mid + 120, feedY + 180}});
-            drawing->pen(Colours::black).fill(Colours::black);
+            drawing->pen(Colours::black);
             for (const QPoint at : {QPoint(live, rise), QPoint(earth, over), QPoint(mid - 60, bottom + 600),
                                     QPoint(b + 420, bottom + 360)})
-                drawing->circle(at.x(), at.y(), 40);
-            drawing->fill(QColor());
+                drawing->dot(at);
         }
         lengthArrow(drawing, base + 360, top, bottom, a - 150);
         lbllunghezza[k] =
@@ -332,8 +343,7 @@ void frmesempiadattatori::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return hideResults();
     const CableChoice cable = chosenCable(Option1);
-    const QString length =
-        checked::shownPositive(plainText(quarterWaveLengthM(f, cable.vf))) + QStringLiteral(" mt.");
+    const QString length = plainSize(quarterWaveLengthM(f, cable.vf)) + QStringLiteral(" mt.");
     const ExampleImpedances z = quarterWaveExampleImpedances(float(cable.ohms));
     const double ohms[] = {z.parallel, z.series, z.crossed};
     for (int k = 0; k < 3; ++k) {
@@ -405,17 +415,23 @@ CoaxBalun::CoaxBalun(bool threeQuarter) {
     drawing->pen(Colours::black).fill(shieldGrey).rect(mid - 120, feedY, 240, 600).fill(QColor());
     const int aEnd = threeQuarter ? longBottom : bottom;
     if (threeQuarter) {
-        // Both inner conductors to the feed's inner conductor, both shields to its shield.
+        // Both inner conductors to the feed's inner conductor, both shields to
+        // its shield. The inner conductors' leads close a loop under the
+        // sections, so each shield goes round the outside of its own section,
+        // clear of them.
         drawing->pen(Colours::copper, 2)
-            .polyline({{a, aEnd}, {a, feedY - 240}, {mid, feedY - 240}, {mid, feedY}});
-        drawing->polyline({{b, bottom}, {b, feedY - 240}, {mid, feedY - 240}});
+            .polyline({{a, aEnd}, {a, feedY - 240}, {b, feedY - 240}, {b, bottom}});
+        drawing->line(mid, feedY - 240, mid, feedY);
         drawing->pen(Colours::darkGreen, 2)
-            .polyline({{a + 120, aEnd - 120}, {a + 240, aEnd - 120}, {a + 240, feedY - 60}});
+            .polyline({{a - 120, aEnd - 120},
+                       {a - 210, aEnd - 120},
+                       {a - 210, feedY + 300},
+                       {mid - 120, feedY + 300}});
         drawing->polyline({{b + 120, bottom - 120},
                            {b + 240, bottom - 120},
                            {b + 240, feedY + 300},
                            {mid + 120, feedY + 300}});
-        drawing->line(a + 240, feedY - 60, b + 240, feedY - 60);
+        drawing->pen(Colours::black).dot({mid, feedY - 240});
     } else {
         // Crossed at the feed: left inner with right shield to the inner conductor, and the reverse to the
         // shield.
@@ -432,6 +448,7 @@ CoaxBalun::CoaxBalun(bool threeQuarter) {
                            {a - 360, bottom - 120},
                            {a - 360, feedY + 300},
                            {mid - 120, feedY + 300}});
+        drawing->pen(Colours::black).dot({mid, feedY - 240});
     }
     lengthArrow(drawing, b + 720, top, bottom, b + 150);
     lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("1/4 LAMBDA"),
@@ -439,7 +456,8 @@ CoaxBalun::CoaxBalun(bool threeQuarter) {
     if (threeQuarter) {
         // The long section's box and its own length.
         drawing->pen(Colours::red, 1, Qt::DashLine).rect(a - 360, top - 120, 600, longBottom - top + 240);
-        lengthArrow(drawing, a - 720, top, longBottom, a - 150);
+        // Its extension lines stop short of the shield's lead beside the section.
+        lengthArrow(drawing, a - 720, top, longBottom, a - 330);
         lbllunghezza1 = makeLabel(this, QStringLiteral("lbllunghezza1"), QStringLiteral("3/4 LAMBDA"),
                                   {120, (top + longBottom) / 2 + 200, 1500, 255}, Looks::hint);
     }
@@ -464,9 +482,8 @@ void CoaxBalun::txtfrequenza_Change() {
     if (checkPositive({f}) != Verdict::Computed) return hideLengths();
     const double vf = chosenCable(Option1).vf;
     const double length = quarterWaveLengthM(f, vf);
-    const QString threeQuarters =
-        lbllunghezza1 ? checked::shownPositive(plainText(threeQuarterWaveLengthM(f, vf))) : QString();
-    lbllunghezza->setText(checked::shownPositive(plainText(length)) + QStringLiteral(" mt."));
+    const QString threeQuarters = lbllunghezza1 ? plainSize(threeQuarterWaveLengthM(f, vf)) : QString();
+    lbllunghezza->setText(plainSize(length) + QStringLiteral(" mt."));
     lbllunghezza->show();
     if (lbllunghezza1) {
         lbllunghezza1->setText(threeQuarters + QStringLiteral(" mt."));

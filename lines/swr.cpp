@@ -53,13 +53,15 @@ void frmros::txtros_Change() {
     // Below 1 there is no standing-wave ratio, and nothing to show.
     if (s < 1) return Frame1->hide();
     const StandingWave w = standingWave(s);
+    // Near a match, and far from it, the small figures keep their first two
+    // digits; the radiated power follows the reflected one at one decimal.
     lblimpedenza->setText(QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + formatFixed(w.higherOhms, 1) +
-                          QStringLiteral(" o ") + formatFixed(w.lowerOhms, 1) + QStringLiteral(" ohm"));
+                          QStringLiteral(" o ") + formatReading(w.lowerOhms, 1) + QStringLiteral(" ohm"));
     lblwattriflessi->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") +
-                             formatFixed(w.reflectedPercent, 1) + QStringLiteral(" %"));
+                             formatReading(w.reflectedExact, 1) + QStringLiteral(" %"));
     lblwattirradiati->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") +
                               formatFixed(w.radiatedPercent, 2) + QStringLiteral(" %"));
-    lblcoeffriflessione->setText(QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + formatFixed(w.rho, 2));
+    lblcoeffriflessione->setText(QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + formatReading(w.rho, 2));
     lblreturnloss->setText(w.matched ? QStringLiteral("RETURN LOSS TENDENTE A INFINITO")
                                      : QStringLiteral("RETURN LOSS = ") + formatFixed(w.returnLossDb, 2));
     Frame1->show();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     design(QStringLiteral("TRASFORMATORE D'IMPEDENZA A TUBI CONCENTRICI") + QString(8, u' ') +
@@ -74,8 +75,27 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     // length arrow beside them, the coaxial line leaving the lower end.
     auto *drawing = new Schematic(this);
     constexpr int cx = 1320, top = 1080, bottom = 5400;
-    drawing->pen(Colours::black).fill(QColor(200, 200, 200)).rect(cx - 480, top, 960, bottom - top);
-    drawing->fill(QColor(240, 240, 240)).rect(cx - 360, top + 60, 720, bottom - top - 120);
+    // The outer tube's end rings stop short of the inner tube, so the cut
+    // cannot be read as a shorted stub; the coaxial line's shield joins the
+    // lower ring.
+    constexpr int wall = 120, ring = 60, gap = 200;
+    for (const int side : {-1, 1}) {
+        const int outer = cx + side * 480, inner = cx + side * (480 - wall), edge = cx + side * gap;
+        drawing->pen(Colours::black, 1, Qt::NoPen).fill(QColor(200, 200, 200));
+        drawing->rect(std::min(outer, inner), top, wall, bottom - top);
+        drawing->rect(std::min(inner, edge), top, 480 - wall - gap, ring);
+        drawing->rect(std::min(inner, edge), bottom - ring, 480 - wall - gap, ring);
+        drawing->pen(Colours::black).fill(QColor());
+        drawing->polyline({{edge, top},
+                           {outer, top},
+                           {outer, bottom},
+                           {edge, bottom},
+                           {edge, bottom - ring},
+                           {inner, bottom - ring},
+                           {inner, top + ring},
+                           {edge, top + ring},
+                           {edge, top}});
+    }
     drawing->fill(Colours::copper).rect(cx - 120, top - 240, 240, bottom - top + 240).fill(QColor());
     drawing->dimension(cx + 840, top, cx + 840, bottom);
     drawing->dimension(cx - 120, top - 420, cx + 120, top - 420);
@@ -104,7 +124,7 @@ void frmtrasformatubi::cmdcalcola_Click() {
     st.f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({st.f, st.za}) != Verdict::Computed) return refuse(txtzant, MissingData);
     lblimprichiesta->setText(QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") +
-                             formatFixed(tubeRequiredOhms(st.za), 1) + QStringLiteral(" OHM"));
+                             formatSize(tubeRequiredOhms(st.za), 1) + QStringLiteral(" OHM"));
 }
 
 void frmtrasformatubi::cmdcalcola1_Click() {
@@ -113,9 +133,9 @@ void frmtrasformatubi::cmdcalcola1_Click() {
     // Checked against what the last step 1 read, not against the fields.
     if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed) return refuse(txtzant, MissingData);
     if (d1 <= d2) return refuse(txtd1, QStringLiteral("DIAMETRI NON CORRETTI"));
-    const QString length = checked::shownPositive(plainText(tubeLengthCm(st.f)));
+    const QString length = plainSize(tubeLengthCm(st.f));
     lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +
-                            formatFixed(tubeObtainedOhms(d1, d2), 1) + QStringLiteral(" OHM"));
+                            formatSize(tubeObtainedOhms(d1, d2), 1) + QStringLiteral(" OHM"));
     lbllunghezza->setText(QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + length);
     lbld1->setText(checked::shownPositive(plainText(d1)) + QStringLiteral(" mm"));
     lbld2->setText(checked::shownPositive(plainText(d2)) + QStringLiteral(" mm"));

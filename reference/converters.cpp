@@ -170,9 +170,9 @@ void frmfrequenzametri::txtinput_Change() {
     }
     const double answer = wavelengthOrFrequency(x);
     if (Option1.chosen() == 0)
-        lblout->setText(QStringLiteral(" CORRISPONDENTE A METRI : ") + plainText(answer));
+        lblout->setText(QStringLiteral(" CORRISPONDENTE A METRI : ") + formatSizePlain(answer, 3));
     else if (Option1.chosen() == 1)
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A MHz : ") + plainText(answer));
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A MHz : ") + formatSizePlain(answer, 3));
     lblout->show();
 }
 
@@ -203,7 +203,7 @@ void frmpenetrazione::txtfr_Change() {
         return;
     }
     lblout->setText(QStringLiteral(" LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  ") +
-                    plainText(skinDepthTenths(megahertz)) + QStringLiteral(" decimi"));
+                    formatSizePlain(skinDepthTenths(megahertz), 3) + QStringLiteral(" decimi"));
 }
 
 void registerConverterWindows(FormRegistry &registry) {

@@ -10,7 +10,14 @@
 
 namespace {
 QString currentText(double amperes) {
-    return formatFixed(amperes, amperes >= 1 ? 2 : 4);
+    return formatReading(amperes, amperes >= 1 ? 2 : 4);
+}
+
+// Plain text of six decimals; a thick short wire's fraction of a microhm
+// keeps its first two digits.
+QString ohmsText(float ohms) {
+    return belowLastDecimal(ohms, 6) ? formatSizePlain(ohms, 6)
+                                     : checked::shownPositive(plainTextSingle(ohms));
 }
 } // namespace
 
@@ -75,8 +82,8 @@ void frmlunghezzafilo::cmdcalcola_Click() {
                           QStringLiteral(" metri"));
     lblimax->setText(QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + currentText(w.amperes) +
                      QStringLiteral(" Amp"));
-    lblrtot->setText(QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") +
-                     checked::shownPositive(plainTextSingle(w.ohms)) + QStringLiteral(" OHM"));
+    lblrtot->setText(QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + ohmsText(w.ohms) +
+                     QStringLiteral(" OHM"));
     Frame1->show();
 }
 
@@ -115,13 +122,10 @@ void frmsezione::txtinput_Change() {
     }
     const WireForCurrent w = wireForCurrent(amperes);
     Frame1->show();
-    // A current of a milliampere or less asks for a wire whose section shows 0:
-    // no wire to show, as for an empty field.
     lbloutputmin->setText(QStringLiteral("DIAMETRO MINIMO =  ") + formatSize(w.minimumDiameter, 3));
     lbloutputnorm->setText(QStringLiteral("DIAMETRO NORMALE =  ") + formatSize(w.normalDiameter, 3));
     lblmqmin->setText(QStringLiteral("pari a sezione mmq : ") + formatSize(w.minimumSection, 3));
-    lblmqnorm->setText(QStringLiteral("pari a sezione mmq : ") +
-                       checked::shownPositive(plainText(w.normalSection)));
+    lblmqnorm->setText(QStringLiteral("pari a sezione mmq : ") + formatSizePlain(w.normalSection, 3));
 }
 
 void registerCopperWireWindows(FormRegistry &registry) {

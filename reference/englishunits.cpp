@@ -169,11 +169,9 @@ void frmaltreconversioni::txtinput_Change() {
     const int chosen = Option1.chosen();
     if (x < 0 || chosen < 0) return noResult();
     lbloutput->setText(furtherConversions[chosen].phrase);
-    // An area, a count of turns, a length per weight or a resistance that
-    // shows 0 at three decimals is no conversion: nothing is shown, as for
-    // an empty field.
-    const double metric = roundThroughText(x * furtherConversionFactor(FurtherConversion(chosen)), 3);
-    lblrisultato->setText(checked::shownPositive(plainText(metric)));
+    // Three decimals, or below them the first two digits; 0 is no
+    // conversion: nothing is shown, as for an empty field.
+    lblrisultato->setText(formatSizePlain(x * furtherConversionFactor(FurtherConversion(chosen)), 3));
 }
 
 void registerEnglishUnitWindows(FormRegistry &registry) {

@@ -72,6 +72,17 @@ class TestAlternatingCurrent : public QObject {
                                         << "LA FREQUENZA E'  0,16 Khz"
                                         << "CORRISPONDE A  1.884.960,00 METRI"
                                         << "IL PERIODO E'  6,2832 MILLISECONDI";
+        // Below the last decimal a value keeps its first two digits.
+        QTest::newRow("wavelength 0.1 m") << "Option1_0"
+                                          << "0.1"
+                                          << "LA FREQUENZA E'  3.000.000,00 Khz"
+                                          << "LA PULSAZIONE E'  18.849.600.000,00 RADIANTI SECONDO"
+                                          << "IL PERIODO E'  0,00000033 MILLISECONDI";
+        QTest::newRow("pulsation 1") << "Option1_2"
+                                     << "1"
+                                     << "LA FREQUENZA E'  0,00016 Khz"
+                                     << "CORRISPONDE A  1.884.960.000,00 METRI"
+                                     << "IL PERIODO E'  6283,2 MILLISECONDI";
         QTest::newRow("period 20") << "Option1_3"
                                    << "20"
                                    << "LA FREQUENZA E'  0,05 Khz"
@@ -111,7 +122,7 @@ class TestAlternatingCurrent : public QObject {
                                  "txtinput=abc;cmdcalcola",
              "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtinput", "lbloutput1="},
             {"frmcorralternata", "txtinput=1e-320;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", "lbloutput1="},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtinput", "lbloutput1="},
         });
         // clang-format on
     }
@@ -130,12 +141,12 @@ class TestAlternatingCurrent : public QObject {
         QCOMPARE(labelText(w, "lblselezione"), QString("PERIODO/millisecondi:"));
     }
 
-    // A frequency in hertz typed where kilohertz are asked, or an absurdly short period: no wavelength of
-    // 0 metres.
+    // A frequency or a period so far out that the wavelength lies below any
+    // length: no wavelength of 0 metres.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmcorralternata", "Option1_1;txtinput=100000000;cmdcalcola", ""},
-            {"frmcorralternata", "Option1_3;txtinput=0.00000001;cmdcalcola", ""},
+            {"frmcorralternata", "Option1_1;txtinput=1e20;cmdcalcola", ""},
+            {"frmcorralternata", "Option1_3;txtinput=1e-15;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

@@ -14,20 +14,27 @@ class TestBias : public QObject {
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void cleanup() { closeAllForms(); }
 
+    // The opening values with beta 100. R1 is the divider's upper arm alone,
+    // R2 x (Vcc - Vb) / Vb with the base 0.65 V above the emitter, so the
+    // divider puts the base where the collector current shown needs it.
     void worked() {
         const CommonEmitterBias b = commonEmitterBias(12, 47000, 10, 100);
         QCOMPARE(b.verdict, Verdict::Computed);
         QCOMPARE(b.r3, 23500.0);
-        QCOMPARE(b.r4, int16_t(2350));
+        QCOMPARE(b.r4, 2350.0);
         QCOMPARE(b.r2, 23500.0);
-        QCOMPARE(formatMask(b.r1, "####,### "), QString("235.894 "));
+        QCOMPARE(formatMask(b.r1, "####,### "), QString("212.394 "));
+        const double base = 12 * b.r2 / (b.r1 + b.r2);
+        QVERIFY(std::abs(base - (b.emitterVolts + 0.65)) < 1e-9);
+        // A meter on the collector reads the supply less the drop across R3.
+        QVERIFY(std::abs(b.collectorVolts - (12 - b.acrossR3)) < 1e-12);
         QCOMPARE(formatMask(b.inputOhms, "###,###"), QString("16.450"));
         QVERIFY(!b.excessiveGain);
         // 6 V over 25850 ohm, held in single precision.
         QCOMPARE(b.collectorAmps, float(6.0 / 25850));
         // English settings group with commas, and the read-back still works.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(formatMask(commonEmitterBias(12, 47000, 10, 100).r1, "####,### "), QString("235,894 "));
+        QCOMPARE(formatMask(commonEmitterBias(12, 47000, 10, 100).r1, "####,### "), QString("212,394 "));
     }
 
     void gainAndRounding_data() {
@@ -42,6 +49,9 @@ class TestBias : public QObject {
         QTest::newRow("half to even up") << 70.0 << 2.0 << 18 << false;
         // R3 is the whole number of its text: 50.5 is shown 51, and 51 goes on.
         QTest::newRow("R3 rounded through its text") << 101.0 << 1.0 << 51 << false;
+        // Beyond 16 bits, as a high-impedance load asks.
+        QTest::newRow("470 kohm at gain 5") << 470000.0 << 5.0 << 47000 << false;
+        QTest::newRow("10 Mohm at gain 2") << 10000000.0 << 2.0 << 2500000 << false;
     }
     void gainAndRounding() {
         QFETCH(double, load);
@@ -67,9 +77,10 @@ class TestBias : public QObject {
             << -12.0 << 47000.0 << -10.0 << 100.0 << int(Verdict::MissingData);
         QTest::newRow("negative load and beta")
             << 12.0 << -47000.0 << 10.0 << -100.0 << int(Verdict::MissingData);
-        QTest::newRow("R4 beyond 16 bits") << 12.0 << 700000.0 << 10.0 << 100.0 << int(Verdict::NoSolution);
-        QTest::newRow("R3 rounds to nothing") << 12.0 << 0.8 << 1.0 << 100.0 << int(Verdict::NoSolution);
-        QTest::newRow("R2 rounds to nothing") << 12.0 << 10.0 << 20.0 << 1.0 << int(Verdict::NoSolution);
+        // A supply below the base voltage leaves the divider's upper arm nothing.
+        QTest::newRow("supply below the base") << 0.5 << 47000.0 << 10.0 << 100.0 << int(Verdict::TooSmall);
+        QTest::newRow("supply just below the base")
+            << 0.68 << 4700.0 << 10.0 << 100.0 << int(Verdict::TooSmall);
     }
     void refusals() {
         QFETCH(double, vcc);
@@ -78,6 +89,17 @@ class TestBias : public QObject {
         QFETCH(double, beta);
         QFETCH(int, verdict);
         QCOMPARE(int(commonEmitterBias(vcc, load, gain, beta).verdict), verdict);
+    }
+
+    // Resistors below one ohm keep their first two digits and go on as shown.
+    void resistorsBelowAnOhm() {
+        const CommonEmitterBias b = commonEmitterBias(12, 10, 20, 100);
+        QCOMPARE(b.verdict, Verdict::Computed);
+        QCOMPARE(b.r3, 5.0);
+        QCOMPARE(b.r4, 0.25);
+        QCOMPARE(b.r2, 3.0); // 2.5 through the whole-ohm mask
+        QCOMPARE(formatSizePlain(b.r4, 0), QString("0,25"));
+        QCOMPARE(commonEmitterBias(12, 10, 20, 1).r2, 0.025);
     }
 
     void windowShowsEveryLine() {
@@ -89,13 +111,13 @@ class TestBias : public QObject {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         const std::pair<const char *, QString> lines[] = {
-            {"lblR1", "IL VALORE DI R1 E' 235.894  OHM"},
+            {"lblR1", "IL VALORE DI R1 E' 212.394  OHM"},
             {"lblR2", "IL VALORE DI R2 E' 23.500 OHM"},
             {"lblR3", "IL VALORE DI R3 E' 23.500 OHM"},
             {"lblR4", "IL VALORE DI R4 E' 2350 OHM"},
             {"Label8", "12 V"},
             {"lblIc", "Corrente di collettore 0,232 mA"},
-            {"lblVc", "Tensione collettore 5,45 Volt"},
+            {"lblVc", "Tensione collettore 6,55 Volt"},
             {"lblVe", "Tensione emettitore 0,55 Volt"},
             {"lblVb", "Tensione di base 1,25 Volt"},
             {"lblIb", "Corrente di base 0,0023 mA"},
@@ -127,9 +149,9 @@ class TestBias : public QObject {
             {"frmpolarizztransistor",
              "txtbeta=100;cmdcalcola;txtZC=-47000;txtbeta=-100;txtguadagno=25;cmdcalcola", "MANCANO DATI",
              "MESSAGGIO DI ERRORE", "txtVcc", kept},
-            {"frmpolarizztransistor",
-             "txtbeta=100;cmdcalcola;txtZC=2000000;txtbeta=100;txtguadagno=25;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtZC", kept},
+            // A supply too low to hold the base above the emitter.
+            {"frmpolarizztransistor", "txtbeta=100;cmdcalcola;txtVcc=0.5;txtguadagno=25;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtVcc", kept},
         });
     }
     void windowRefusals() { checkRefusal(); }
@@ -157,6 +179,22 @@ class TestBias : public QObject {
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Real designs that a 16-bit store or the window's decimals once refused:
+    // each computes with no message and shows its value.
+    void realDesignsShown_data() {
+        static const char *rows[][4] = {
+            {"470 kohm load at gain 5", "frmpolarizztransistor",
+             "txtZC=470000;txtguadagno=5;txtbeta=100;cmdcalcola", "lblR4=IL VALORE DI R4 E' 47000 OHM"},
+            {"10 ohm load at gain 20", "frmpolarizztransistor",
+             "txtZC=10;txtguadagno=20;txtbeta=100;cmdcalcola", "lblR4=IL VALORE DI R4 E' 0,25 OHM"},
+            {"divider current of a high-impedance stage", "frmpolarizztransistor",
+             "txtZC=470000;txtguadagno=5;txtbeta=100;cmdcalcola",
+             "lblIp=Corrente di polarizzazione 0,0021 mA"},
+        };
+        extremeRows(rows);
+    }
+    void realDesignsShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestBias)

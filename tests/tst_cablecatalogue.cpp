@@ -124,6 +124,17 @@ class TestCableCatalogue : public QObject {
             checkScreen(w);
         }
     }
+
+    // The row with CHIUDI under it, and the window's borders (16 pixels on
+    // common desktops), fit a 1024-pixel netbook screen: no bar scrolls
+    // across it and hides the button's edge.
+    void fitsANetbookWidth() {
+        auto *w = openForm<Form>("frmcaviRG");
+        QVERIFY2(w->width() + 16 <= 1024, qPrintable(QString::number(w->width())));
+        for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(c->geometry().right() < w->width(), qPrintable(c->objectName()));
+        QCOMPARE(button(w, "cmdesci")->geometry().right(), control(w, "lbl8")->geometry().right());
+    }
 };
 
 QTEST_MAIN(TestCableCatalogue)

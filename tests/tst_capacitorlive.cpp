@@ -36,6 +36,9 @@ class TestCapacitorLive : public QObject {
                                        << "28,1" << 277.9;
         QTest::newRow("one frequency") << 7.0 << 7.0 << 5.0 << "103,3"
                                        << "103,3" << 1.0;
+        // A minimum of 0.0405 pF shows, and goes on, as 0,040: 0.3 / 0.04.
+        QTest::newRow("minimum below the decimal") << 100.0 << 250.0 << 10.0 << "0,3"
+                                                   << "0,040" << 7.5;
     }
     void tuning() {
         QFETCH(double, fmin);
@@ -46,8 +49,8 @@ class TestCapacitorLive : public QObject {
         QFETCH(double, ratio);
         const TuningRange r = tuningRange(fmin, fmax, l);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(formatFixed(r.maximum, 1), maximum);
-        QCOMPARE(formatFixed(r.minimum, 1), minimum);
+        QCOMPARE(formatSize(r.maximum, 1), maximum);
+        QCOMPARE(formatSize(r.minimum, 1), minimum);
         QCOMPARE(r.ratio, ratio);
     }
 
@@ -62,8 +65,8 @@ class TestCapacitorLive : public QObject {
         QCOMPARE(tuningRange(-4, -3.5, 10).verdict, Verdict::Silent);
         QCOMPARE(tuningRange(-100, 250, -10).verdict, Verdict::Silent);
         QCOMPARE(tuningRange(4, 3.5, 10).verdict, Verdict::Inverted);
-        // 0.0405 pF shows as 0,0: no ratio can be taken.
-        QCOMPARE(tuningRange(100, 250, 10).verdict, Verdict::TooSmall);
+        // A minimum far below any real capacitor (0.0000000025 pF).
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, tuningRange(100, 1000000, 10));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, tuningRange(1e-155, 1e-155, 1));
     }
 
@@ -98,8 +101,8 @@ class TestCapacitorLive : public QObject {
              "MESSAGGIO DI ERRORE", "txtfmin", empty},
             {"frmtuningrange", "txtfmin=4;txtfmax=3.5;txtl=10;cmdcalcola", "FREQUENZE INVERTITE",
              "MESSAGGIO DI ERRORE", "txtfmin", empty},
-            {"frmtuningrange", "txtfmin=100;txtfmax=250;txtl=10;cmdcalcola",
-             "CAPACITA' MINIMA TROPPO PICCOLA", "MESSAGGIO DI ERRORE", "txtfmax", empty},
+            {"frmtuningrange", "txtfmin=100;txtfmax=1000000;txtl=10;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtfmax", empty},
             // A negative value, or two, stop without a word.
             {"frmtuningrange", "txtfmin=3.5;txtfmax=-4;txtl=10;cmdcalcola", "", "", "", empty},
             {"frmtuningrange", "txtfmin=-0.5;txtfmax=5;txtl=-2;cmdcalcola", "", "", "", empty},
@@ -120,6 +123,8 @@ class TestCapacitorLive : public QObject {
         QTest::newRow("3.5 MHz") << "3.5" << c + "114,3" << l + "18,1";
         QTest::newRow("1.8 MHz") << "1.8" << c + "222,2" << l + "35,2";
         QTest::newRow("a comma reads the whole part") << "7,1" << c + "57,1" << l + "9";
+        // 0.0633 uH is not rounded up to 0,1.
+        QTest::newRow("1 GHz") << "1000" << c + "0,4" << l + "0,063";
         // A value the window cannot use empties both lines, quietly.
         QTest::newRow("negative") << "-7" << QString() << QString();
         QTest::newRow("a minus sign alone") << "-" << QString() << QString();
@@ -152,6 +157,9 @@ class TestCapacitorLive : public QObject {
         QTest::newRow("1000 W") << "1000" << v + "632" << QString();
         QTest::newRow("400 W") << "400" << v + "399" << QString();
         QTest::newRow("half a watt") << "0.5" << v + "14" << QString();
+        // Below one volt the first two digits, not 0: 0.894 V.
+        QTest::newRow("2 mW") << "0.002" << v + "0,89" << QString();
+        QTest::newRow("below any real voltage") << "1e-20" << QString() << QString();
         QTest::newRow("a minus sign alone") << "-" << QString() << QString();
         // A value the window cannot use empties the line, quietly.
         QTest::newRow("negative power") << "-5" << QString() << QString();
@@ -183,6 +191,7 @@ class TestCapacitorLive : public QObject {
         QCOMPARE(lcProportion(-7).verdict, Verdict::MissingData);
         QCOMPARE(lcProportion(7).picofarads, 57.142857142857146); // 400 / 7
         QCOMPARE(lcProportion(7).microhenries, 9.0);
+        QCOMPARE(lcProportion(1000).microhenries, 0.063);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, lcProportion(1e-320));
         QCOMPARE(minimumWorkingVolts(0).verdict, Verdict::MissingData);
         QCOMPARE(minimumWorkingVolts(-1).verdict, Verdict::MissingData);
@@ -240,6 +249,9 @@ class TestCapacitorLive : public QObject {
                                        << "220"
                                        << "17,60"
                                        << "VALORE ESTREMAMENTE PERICOLOSO";
+        QTest::newRow("50 microjoule") << "10"
+                                       << "1"
+                                       << "0,000050" << QString();
         QTest::newRow("exactly 9 joule") << "100"
                                          << "1800"
                                          << "9,00"
@@ -354,6 +366,21 @@ class TestCapacitorLive : public QObject {
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Values below the last decimal a window shows are true answers: their
+    // first two digits, no message, not rounded up.
+    void smallValuesShowTheirDigits_data() {
+        static const char *rows[][3] = {
+            {"frmtensmincond", "txtpotenza=0.002", "lbltensione=LA TENSIONE DI LAVORO MINIMA E' VOLT 0,89"},
+            {"frmtuningrange", "txtfmin=100;txtfmax=250;txtl=10;cmdcalcola",
+             "lblout=LA CAPACITA' MINIMA E' pF 0,040      LA CAPACITA' MASSIMA E' pF 0,3"},
+            {"frmdimcirclc", "txtfrequenza=1000", "lblinduttanza=L'INDUTTANZA IN QUESTO CASO E' µH 0,063"},
+            {"frmenergiapotenziale", "txttensione=10;txtcapacità=1;cmdcalcola",
+             "lbloutput=L'ENERGIA POTENZIALE O ELETTROSTATICA E'  0,000050 JOULE"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestCapacitorLive)

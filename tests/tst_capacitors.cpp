@@ -43,10 +43,12 @@ class TestCapacitors : public QObject {
         QCOMPARE(capacitanceText(scaledCapacitance(picofarads, false), 1), reduction);
     }
 
-    // A capacitance that shows no value, or a negative one, is no result.
-    void capacitanceThatShowsNothing() {
-        QCOMPARE(capacitanceText(scaledCapacitance(0.05, true), 2), QString("0,1  picoF"));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceText(scaledCapacitance(0.04, true), 2));
+    // A capacitance below the last decimal shows its first two digits, not
+    // rounded up; one below any real part, or a negative one, is no result.
+    void capacitanceBelowTheLastDecimal() {
+        QCOMPARE(capacitanceText(scaledCapacitance(0.05, true), 2), QString("0,050  picoF"));
+        QCOMPARE(capacitanceText(scaledCapacitance(0.042, true), 2), QString("0,042  picoF"));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceText(scaledCapacitance(1e-9, true), 2));
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceText(scaledCapacitance(-4000, true), 2));
     }
 
@@ -289,6 +291,15 @@ class TestCapacitors : public QObject {
         QTest::newRow("grouped ripple") << 200.0 << 1000.0 << 1.0 << "2.000,000"
                                         << "2.800,000"
                                         << "5.600,000" << 2.0;
+        // A ripple below the third decimal goes on by its first two digits:
+        // Vpp 0.000504 is 0,00050, and C = 1 / (0.0005 x 100) farad.
+        QTest::newRow("ripple below a millivolt") << 0.001 << 18.0 << 1.0 << "0,00018"
+                                                  << "0,00025"
+                                                  << "0,00050" << 20000000.0;
+        // A tenth of a milliampere needs less than a microfarad: 0.2976 is 0.30.
+        QTest::newRow("below a microfarad") << 10.0 << 12.0 << 0.0001 << "1,200"
+                                            << "1,680"
+                                            << "3,360" << 0.3;
     }
     void reservoir() {
         QFETCH(double, percent);
@@ -300,9 +311,9 @@ class TestCapacitors : public QObject {
         QFETCH(double, microfarads);
         const ReservoirCapacitor r = reservoirCapacitor(percent, volts, amperes);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(formatFixed(r.rms, 3), rms);
-        QCOMPARE(formatFixed(r.peak, 3), peak);
-        QCOMPARE(formatFixed(r.peakToPeak, 3), peakToPeak);
+        QCOMPARE(formatReading(r.rms, 3), rms);
+        QCOMPARE(formatReading(r.peak, 3), peak);
+        QCOMPARE(formatReading(r.peakToPeak, 3), peakToPeak);
         QCOMPARE(r.microfarads, microfarads);
     }
 
@@ -316,8 +327,8 @@ class TestCapacitors : public QObject {
         QCOMPARE(reservoirCapacitor(-2, 18, -1).verdict, Verdict::Silent);
         QCOMPARE(reservoirCapacitor(2, -18, -1).verdict, Verdict::Silent);
         QCOMPARE(reservoirCapacitor(-2, -18, -1).verdict, Verdict::Silent);
-        // A ripple so small that it shows as 0,000: the capacitance would divide by zero.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reservoirCapacitor(0.001, 18, 1));
+        // A ripple below what the digits shown for small values reach.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, reservoirCapacitor(0.000000001, 18, 1));
     }
 
     void reservoirWindow() {
@@ -359,8 +370,8 @@ class TestCapacitors : public QObject {
         QCOMPARE(labelText(w, "lblVeff"), QString("VOLT EFFICACI DEL RIPPLE = 0,360"));
         QCOMPARE(labelText(w, "lblC"), QString("9921"));
 
-        // A ripple that shows as zero: one clear message, the results as they were.
-        type(w, "txtpercentuale", "0.001");
+        // A ripple below any the window can show: one clear message, the results as they were.
+        type(w, "txtpercentuale", "0.000000001");
         type(w, "txtcorrente", "1");
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, ImpossibleCalculation);
@@ -397,14 +408,32 @@ class TestCapacitors : public QObject {
     // or, in a live window, nothing shown.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmcondensatori", "txtc1=0.01;txtc2=0.01;cmdcalcola", ""},
-            {"frmriduzcondensatori", "txtc1=0.02;txtc2=0.01;cmdcalcola", ""},
-            {"frmcostruzionecondensatori", "txtsuperficie=0.001;txtdistanza=10;cmdcalcola", ""},
-            {"frmripple", "txtpercentuale=10;txtvolt=12;txtcorrente=0.0001;cmdcalcola", ""},
+            {"frmcondensatori", "txtc1=0.00000001;txtc2=0.00000001;cmdcalcola", ""},
+            {"frmriduzcondensatori", "txtc1=0.00000002;txtc2=0.00000001;cmdcalcola", ""},
+            {"frmcostruzionecondensatori", "txtsuperficie=0.0000001;txtdistanza=10000;cmdcalcola", ""},
+            {"frmripple", "txtpercentuale=10;txtvolt=12;txtcorrente=0.00000000001;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Values below the last decimal a window shows are true answers: their
+    // first two digits, no message, not rounded up.
+    void smallValuesShowTheirDigits_data() {
+        static const char *rows[][3] = {
+            {"frmripple", "txtpercentuale=10;txtvolt=12;txtcorrente=0.0001;cmdcalcola",
+             "lblelettrolitico=CAPACITA' IN microFarad : 0,3"},
+            {"frmripple", "txtpercentuale=0.001;txtvolt=18;txtcorrente=1;cmdcalcola",
+             "lblVpp=VOLT PICCO-PICCO DEL RIPPLE = 0,00050"},
+            {"frmcostruzionecondensatori", "Option1_0;txtsuperficie=1;txtdistanza=10;cmdcalcola",
+             "lblcapacità=LA CAPACITA' DEL CONDENSATORE E' CIRCA : 0,089  pF"},
+            {"frmcondensatori", "txtc1=0.1;txtc2=0.1;cmdcalcola", "lblserie=TOTALE SERIE =  0,050  picoF"},
+            {"frmriduzcondensatori", "txtc1=0.2;txtc2=0.01;cmdcalcola",
+             "lblriduzione=CAPACITA' DA APPLICARE IN SERIE =  0,011  picoF"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestCapacitors)

@@ -240,10 +240,13 @@ class TestConversions : public QObject {
         QCOMPARE(plainText(skinDepthTenths(megahertz)), tenths);
     }
 
-    void answersThatRoundToNothing() {
-        // Three decimals of a wavelength or a depth that show 0 are none at all.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, wavelengthOrFrequency(1e6));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, skinDepthTenths(1e8));
+    void answersBelowTheirDecimals() {
+        // Below three decimals a wavelength or a depth keeps its first two
+        // digits; below the rule's reach there is none at all.
+        QCOMPARE(wavelengthOrFrequency(1e6), 0.0003);
+        QCOMPARE(skinDepthTenths(1e8), 0.000068);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, wavelengthOrFrequency(1e12));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, skinDepthTenths(1e20));
     }
 
     // The live converters, typed a value they cannot use after a good one:
@@ -387,6 +390,12 @@ class TestConversions : public QObject {
         QTest::newRow("north-east corner") << QList<double>{179, 59, 59, 89, 59, 59} << "RR99XX";
         QTest::newRow("south and west") << QList<double>{-73, 17, 30, -41, 43, 45} << "FE39PR";
         QTest::newRow("all empty") << QList<double>{0, 0, 0, 0, 0, 0} << "JJ00AA";
+        // The east edge and the pole lie on the globe, in the last cell of their line.
+        QTest::newRow("180 east, 90 north") << QList<double>{180, 0, 0, 90, 0, 0} << "RR99XX";
+        QTest::newRow("180 east, equator") << QList<double>{180, 0, 0, 0, 0, 0} << "RJ90XA";
+        QTest::newRow("north pole, Greenwich") << QList<double>{0, 0, 0, 90, 0, 0} << "JR09AX";
+        QTest::newRow("minutes up to 180, 90") << QList<double>{179, 59, 60, 89, 59, 60} << "RR99XX";
+        QTest::newRow("180 west, 90 south") << QList<double>{-180, 0, 0, -90, 0, 0} << "AA00AA";
     }
     void coordinatesToLocator() {
         QFETCH(QList<double>, fields);
@@ -395,13 +404,12 @@ class TestConversions : public QObject {
         QTEST(locatorText(*l), "locator");
     }
 
-    // The grid runs from -180 and -90 up to, not including, 180 and 90.
+    // The globe runs from -180 to 180 and from -90 to 90; a second beyond is off it.
     void coordinatesOffTheGlobeGiveNoLocator_data() {
         QTest::addColumn<QList<double>>("fields");
-        QTest::newRow("longitude 180") << QList<double>{180, 0, 0, 0, 0, 0};
-        QTest::newRow("latitude 90") << QList<double>{0, 0, 0, 90, 0, 0};
-        QTest::newRow("both edges") << QList<double>{180, 0, 0, 90, 0, 0};
-        QTest::newRow("minutes up to 180") << QList<double>{179, 59, 60, 0, 0, 0};
+        QTest::newRow("a second east of 180") << QList<double>{180, 0, 1, 0, 0, 0};
+        QTest::newRow("a second north of 90") << QList<double>{0, 0, 0, 90, 0, 1};
+        QTest::newRow("latitude 91") << QList<double>{0, 0, 0, 91, 0, 0};
         QTest::newRow("west of -180") << QList<double>{-180, 0, -1, 0, 0, 0};
         QTest::newRow("south of -90") << QList<double>{0, 0, 0, -91, 59, 59};
         QTest::newRow("longitude 400") << QList<double>{400, 0, 0, 0, 0, 0};
@@ -490,9 +498,13 @@ class TestConversions : public QObject {
         QTest::newRow("longitude 400") << "frmwwl" << coordinates("400 0 0", "0 0 0")
                                        << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("180 east, 90 north") << "frmwwl" << coordinates("180 0 0", "90 0 0")
-                                            << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+                                            << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("RR99XX");
         QTest::newRow("latitude 90") << "frmwwl" << coordinates("11 2 30", "90 0 0")
-                                     << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+                                     << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("JR59MX");
+        QTest::newRow("a second east of 180") << "frmwwl" << coordinates("180 0 1", "0 0 0")
+                                              << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+        QTest::newRow("a second north of 90") << "frmwwl" << coordinates("0 0 0", "90 0 1")
+                                              << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("west of -180") << "frmwwl" << coordinates("-181 59 0", "0 0 0")
                                       << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("south of -90") << "frmwwl" << coordinates("0 0 0", "-91 0 0")
@@ -597,9 +609,16 @@ class TestConversions : public QObject {
         QCOMPARE(copperWireFromWeight(diameter, grams).verdict, Verdict::MissingData);
     }
 
-    void copperWireTooShortToShow() {
-        // 0.1 g of 2 mm wire is 3.6 mm long: 0,00 metres and 0 ohm would be no wire.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, copperWireFromWeight(2, 0.1));
+    void copperWireShorterThanItsDecimals() {
+        // 0.1 g of 2 mm wire is 3.6 mm long: shown to its first two digits,
+        // and its resistance follows from the length as shown.
+        const CopperWire w = copperWireFromWeight(2, 0.1);
+        QCOMPARE(w.verdict, Verdict::Computed);
+        QCOMPARE(formatSize(w.metres, 2), QString("0,0036"));
+        // 0.0036 m x 0.0176 / 3.1416 mm2, to six decimals as plain text writes it.
+        QCOMPARE(plainTextSingle(w.ohms), QString("2E-05"));
+        // Too short for any wire.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, copperWireFromWeight(2, 1e-9));
     }
 
     void copperWireWindow() {
@@ -828,8 +847,8 @@ class TestConversions : public QObject {
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
             {"frmsezione", "txtinput=0.0001", ""},
-            {"frmlunghezzafilo", "txtd=0.01;txtgrammi=1;cmdcalcola", ""},
-            {"frmlunghezzafilo", "txtd=1000;txtgrammi=100000000;cmdcalcola", ""},
+            {"frmlunghezzafilo", "txtd=0.000000001;txtgrammi=1;cmdcalcola", ""},
+            {"frmlunghezzafilo", "txtd=1000000;txtgrammi=1;cmdcalcola", ""},
             {"frmmisureinglesi", "txtinput=5;Option1_1", ""},
             {"frmaltreconversioni", "txtinput=0.00001", ""},
             {"frmaltreconversioni", "Option1_1;txtinput=0.001", ""},
@@ -837,6 +856,31 @@ class TestConversions : public QObject {
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Values below the window's last decimal keep their first two digits.
+    void smallValuesShown_data() {
+        static const char *rows[][4] = {
+            {"a ten-micron wire's section", "frmlunghezzafilo", "txtd=0.01;txtgrammi=1;cmdcalcola",
+             "lblsezione=LA SEZIONE DEL FILO E'  0,000079 mmq"},
+            {"a five-micron wire's current", "frmlunghezzafilo", "txtd=0.005;txtgrammi=1;cmdcalcola",
+             "lblimax=LA CORRENTE MASSIMA AMMESSA E'  0,000049 Amp"},
+            {"a short thick wire", "frmlunghezzafilo", "txtd=2;txtgrammi=0.1;cmdcalcola",
+             "lbllunghezza=LA LUNGHEZZA DEL CONDUTTORE E'  0,0036 metri"},
+            {"a short thick wire's resistance", "frmlunghezzafilo", "txtd=2;txtgrammi=0.1;cmdcalcola",
+             "lblrtot= LA RESISTENZA TOTALE DEL CONDUTTORE E'  2E-05 OHM"},
+            {"a bar's resistance", "frmlunghezzafilo", "txtd=1000;txtgrammi=100000000;cmdcalcola",
+             "lblrtot= LA RESISTENZA TOTALE DEL CONDUTTORE E'  0,00000032 OHM"},
+            {"wire for 1 mA", "frmsezione", "txtinput=0.001", "lblmqnorm=pari a sezione mmq : 0,00049"},
+            {"a millimetre wave", "frmfrequenzametri", "txtinput=1000000",
+             "lblout= CORRISPONDENTE A METRI : 0,0003"},
+            {"skin depth at 1 THz", "frmpenetrazione", "txtfr=1000000000",
+             "lblout= LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  0,000022 decimi"},
+            {"a small area in square inches", "frmaltreconversioni", "txtinput=0.00001",
+             "lblrisultato=0,000065"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestConversions)

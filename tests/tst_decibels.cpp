@@ -199,6 +199,19 @@ class TestDecibels : public QObject {
         type(w, "txtvoltesempio", volts);
         QTEST(labelText(w, "Label9"), "gain");
     }
+
+    // A millivolt through 60 dB of attenuation: below the mask's third
+    // decimal the output keeps its first two digits, whole on the screen.
+    void exampleOutputBelowTheLastDecimal() {
+        auto *w = openForm<frmdB>("frmdB");
+        type(w, "txtinput1", "60");
+        click(w, "cmdcalcola");
+        type(w, "txtvoltesempio", "0.001");
+        QCOMPARE(labelText(w, "Label9"), QString("1,"));
+        QCOMPARE(labelText(w, "Label10"), QString("0,000001"));
+        type(w, "txtvoltesempio", "0.0025");
+        QCOMPARE(labelText(w, "Label10"), QString("0,0000025"));
+    }
 };
 
 QTEST_MAIN(TestDecibels)

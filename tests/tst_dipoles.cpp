@@ -5,6 +5,7 @@
 #include "antennas/calc/halfwavedipole.h"
 #include "antennas/calc/offcentredipoles.h"
 #include "antennas/calc/resizing.h"
+#include "antennas/calc/shownvalues.h"
 #include "antennas/calc/trapdipoles.h"
 #include "antennas/coaxtrapdipole.h"
 #include "antennas/growingwindow.h"
@@ -24,7 +25,7 @@
     "txtF1=14.2;txtF2=7.05;txtdato=50;cmdcalcola;Option1_1;txtF1=10;txtF2=7;txtdato=3.981;cmdcalcola;"
 #define STEPS_TRAP_CLOSE STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola;txtdato=;cmdcalcola;"
 #define STEPS_OPTIMISED "txtF1=14.2;txtF2=7.05;cmdcalcola;"
-#define STEPS_COAX "Option1_1;txtf1=7.05;txtf2=14.2;txtdiametro=5;txtn=6;cmdcalcola;"
+#define STEPS_COAX "Option1_1;txtf1=14.2;txtf2=7.05;txtdiametro=5;txtn=6;cmdcalcola;"
 #define STEPS_RESIZED "txtoldf=7;txtnewf=7.1;cmdcalcola;Option1_2;cmdcalcola;"
 #define STEPS_VERTICAL                                                                                             \
     STEPS_RESIZED                                                                                                  \
@@ -107,16 +108,17 @@ class TestDipoles : public QObject {
         QTest::newRow("dipole 1e39") << "frmdipoli"
                                      << "txtfrequenza"
                                      << "1e39" << dipole;
-        // Far beyond any band, where a length would show as 0.
-        QTest::newRow("dipole 100000") << "frmdipoli"
-                                       << "txtfrequenza"
-                                       << "100000" << dipole;
-        QTest::newRow("windom 1e6") << "frmantpresacalcolata"
-                                    << "txtfrequenza"
-                                    << "1e6" << windom;
-        QTest::newRow("folded 1e5") << "frmdipoloripiegato"
-                                    << "txtfrequenza"
-                                    << "1e5" << folded;
+        // So far beyond any band that a length is smaller than any part (a
+        // kHz slip still shows its lengths: see smallValuesShown).
+        QTest::newRow("dipole 1e12") << "frmdipoli"
+                                     << "txtfrequenza"
+                                     << "1e12" << dipole;
+        QTest::newRow("windom 1e12") << "frmantpresacalcolata"
+                                     << "txtfrequenza"
+                                     << "1e12" << windom;
+        QTest::newRow("folded 1e12") << "frmdipoloripiegato"
+                                     << "txtfrequenza"
+                                     << "1e12" << folded;
     }
     void liveWindowsEmptyQuietly() {
         QFETCH(QString, window);
@@ -193,14 +195,16 @@ class TestDipoles : public QObject {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("y");
-        QTest::addColumn<double>("xl");
+        QTest::addColumn<QString>("xl");
         QTest::addColumn<double>("xc");
         QTest::newRow("50 pF known") << 14.2 << 7.05 << 50.0 << true << "5,021"
                                      << "8,885"
-                                     << "2,51" << 223.8 << 223.9;
+                                     << "2,51"
+                                     << "223,8" << 223.9;
         QTest::newRow("2.5 uH known") << 14.2 << 7.05 << 2.5 << false << "5,021"
                                       << "8,885"
-                                      << "50,19" << 222.9 << 223.1;
+                                      << "50,19"
+                                      << "222,9" << 223.1;
     }
     void knownComponentTrap() {
         QFETCH(double, f1);
@@ -212,7 +216,7 @@ class TestDipoles : public QObject {
         QTEST(formatFixed(t.aM, 3), "a");
         QTEST(formatFixed(t.bM, 3), "b");
         QTEST(formatFixed(t.other, 2), "y");
-        QTEST(t.inductiveOhms, "xl");
+        QTEST(formatReadingPlain(t.inductiveOhms, 1), "xl");
         QFETCH(double, xc);
         QCOMPARE(formatFixed(t.capacitiveOhms, 1), formatFixed(xc, 1));
     }
@@ -246,14 +250,20 @@ class TestDipoles : public QObject {
         QTEST(::optimisedTrap(f1, f2).verdict, "optimised");
     }
 
-    void trapComponentsThatRoundToNothing() {
-        // An inductance so large that the capacitance rounds to nothing, and
-        // a capacitance so large that the inductance does.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e6, false));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e6, true));
-        // Far above the bands: the 250 ohm coil, then the capacitor, round to nothing.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(1000, 100));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(20000, 100));
+    // A component below the last decimal goes on as it shows, with its first
+    // two digits, and so do the reactances worked out from it; only one
+    // smaller than any part is no component.
+    void trapComponentsBelowTheLastDecimal() {
+        const KnownComponentTrap known = ::knownComponentTrap(14.2, 7.05, 1e6, false);
+        QCOMPARE(formatSize(known.other, 2), QString("0,00013"));
+        QCOMPARE(formatReading(known.capacitiveOhms, 1), QString("86.132.177,7"));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e12, false));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::knownComponentTrap(14.2, 7.05, 1e12, true));
+        const OptimisedTrap far = ::optimisedTrap(20000, 100);
+        QCOMPARE(formatSize(far.microhenries, 1), QString("0,0020"));
+        QCOMPARE(formatSize(far.picofarads, 1), QString("0,032"));
+        QCOMPARE(formatReadingPlain(far.inductiveOhms, 1), QString("251,2"));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::optimisedTrap(1e9, 100));
         QCOMPARE(formatFixed(::optimisedTrap(700, 100).microhenries, 1), QString("0,1"));
     }
 
@@ -313,8 +323,13 @@ class TestDipoles : public QObject {
             QVERIFY(coils && coils->isVisible());
             QCOMPARE(w->leftTwips(), 180);
             QCOMPARE(w->topTwips(), 180);
-            QCOMPARE(coils->leftTwips(), toTwips(px(4100)));
-            QCOMPARE(coils->topTwips(), toTwips(px(2800)));
+            // At Left 4100, Top 2800 where it fits; otherwise moved just
+            // enough to lie inside the screen.
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry(),
+                        frame = coils->frameGeometry();
+            QVERIFY(area.contains(frame));
+            QCOMPARE(frame.topLeft(), QPoint(std::min(px(4100), area.right() + 1 - frame.width()),
+                                             std::min(px(2800), area.bottom() + 1 - frame.height())));
             closeAllForms();
         }
         for (const char *name : {"frmantmultigamma", "frmmultigammaott", "frmantcoaxmulti"}) {
@@ -340,16 +355,20 @@ class TestDipoles : public QObject {
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("l");
-        QTest::addColumn<double>("xl");
+        QTest::addColumn<QString>("xl");
         QTest::addColumn<QString>("xc");
         QTest::newRow("14.2 and 7.05") << 14.2 << 7.05 << "5,02"
                                        << "8,78"
                                        << "44,8"
-                                       << "2,8" << 249.7 << "249,9";
+                                       << "2,8"
+                                       << "249,7"
+                                       << "249,9";
         QTest::newRow("7.05 and 3.6") << 7.05 << 3.6 << "10,11"
                                       << "17,19"
                                       << "90,2"
-                                      << "5,6" << 247.9 << "250,0";
+                                      << "5,6"
+                                      << "247,9"
+                                      << "250,0";
     }
     void optimisedTrap() {
         QFETCH(double, f1);
@@ -360,7 +379,7 @@ class TestDipoles : public QObject {
         QTEST(formatFixed(t.bM, 2), "b");
         QTEST(formatFixed(t.picofarads, 1), "c");
         QTEST(formatFixed(t.microhenries, 1), "l");
-        QTEST(t.inductiveOhms, "xl");
+        QTEST(formatReadingPlain(t.inductiveOhms, 1), "xl");
         QTEST(formatFixed(t.capacitiveOhms, 1), "xc");
     }
 
@@ -439,6 +458,15 @@ class TestDipoles : public QObject {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::coaxTrap(14.2, 7.05, 5, 2000, Rg58));
     }
 
+    // Section A lies inside arm B: the lower band at nine tenths of the
+    // higher makes them equal, above it (or the bands swapped) A would be longer.
+    void coaxTrapBands() {
+        QCOMPARE(::coaxTrap(10, 9, 5, 6, Rg58).verdict, Verdict::Computed);
+        QCOMPARE(::coaxTrap(10, 9.01, 5, 6, Rg58).verdict, Verdict::Inverted);
+        QCOMPARE(::coaxTrap(7.05, 14.2, 5, 6, Rg58).verdict, Verdict::Inverted);
+        QCOMPARE(::coaxTrap(14.2, 14.2, 5, 6, Rg58).verdict, Verdict::Inverted);
+    }
+
     void coaxTrapWindow() {
         AlertRecorder alerts;
         whileModal("frmantcoaxmulti", [&alerts](Form *w) {
@@ -462,12 +490,7 @@ class TestDipoles : public QObject {
             QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 98,75"));
             click(w, "cmdcalcola");
             QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 99,99"));
-            // The frequencies may come in either order.
-            type(w, "txtf1", "7.05");
-            type(w, "txtf2", "14.2");
-            click(w, "cmdcalcola");
             QVERIFY(alerts.alerts.empty());
-            QCOMPARE(labelText(w, "lblcap"), QString("la capacità è pF: 99,99"));
         });
         QCOMPARE(FormRegistry::instance().state<frmantcoaxmulti>("frmantcoaxmulti").cable.radiusCm,
                  Rg174.radiusCm);
@@ -512,10 +535,10 @@ class TestDipoles : public QObject {
         const WindomRadiator half = ::windomRadiator(WindomLength::HalfWave, 7.05);
         QVERIFY(half.shown);
         QCOMPARE(formatFixed(half.totalM, 2), QString("20,43"));
-        QCOMPARE(half.feedM, 6.74);
+        QCOMPARE(formatSizePlain(half.feedM, 2), QString("6,74"));
         const WindomRadiator full = ::windomRadiator(WindomLength::FullWave, 3.6);
         QCOMPARE(full.totalM, 80.0);
-        QCOMPARE(full.feedM, 26.4);
+        QCOMPARE(formatSizePlain(full.feedM, 2), QString("26,4"));
         QVERIFY(!::windomRadiator(WindomLength::HalfWave, 0).shown);
     }
 
@@ -594,11 +617,12 @@ class TestDipoles : public QObject {
         QTEST(r.ohms, "ohms");
     }
 
-    // 142.5 / f metres, rounded to two decimals.
+    // 142.5 / f metres, shown rounded to two decimals in single precision.
     void foldedDipoleLength() {
-        QCOMPARE(::foldedDipoleLength(14.2), 10.04f);
-        QCOMPARE(::foldedDipoleLength(28.5), 5.0f);
-        QCOMPARE(::foldedDipoleLength(0), 0.0f);
+        QCOMPARE(formatSizePlainSingle(::foldedDipoleLength(14.2), 2), QString("10,04"));
+        QCOMPARE(formatSizePlainSingle(::foldedDipoleLength(28.5), 2), QString("5"));
+        QCOMPARE(formatSizePlainSingle(::foldedDipoleLength(100000), 2), QString("0,0014"));
+        QCOMPARE(::foldedDipoleLength(0), 0.0);
     }
 
     void foldedDipoleWindow() {
@@ -738,32 +762,48 @@ class TestDipoles : public QObject {
             {"frmlungharmonica", STEPS_HARMONIC "txtn=;cmdcalcola", "MANCANO DATI", error, "txtf", harmonic},
             {"frmlungharmonica", STEPS_HARMONIC "txtf=-14.2;txtn=2;cmdcalcola", "MANCANO DATI", error, "txtf",
              harmonic},
-            {"frmlungharmonica", STEPS_HARMONIC "txtf=-14.2;txtn=-2;cmdcalcola", "MANCANO DATI", error, "txtf",
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=-14.2;txtn=-2;cmdcalcola", "MANCANO DATI", error,
+             "txtf", harmonic},
+            // Too few half waves leave no antenna: the cursor goes to their field.
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=14;txtn=0.01;cmdcalcola", impossible, error, "txtn",
              harmonic},
-            {"frmlungharmonica", STEPS_HARMONIC "txtf=14;txtn=0.01;cmdcalcola", impossible, error, "", harmonic},
             // Exactly the 0.05 the formula takes off.
-            {"frmlungharmonica", STEPS_HARMONIC "txtf=14;txtn=0.05;cmdcalcola", impossible, error, "", harmonic},
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=14;txtn=0.05;cmdcalcola", impossible, error, "txtn",
+             harmonic},
+            // A length smaller than any part comes of the frequency.
+            {"frmlungharmonica", STEPS_HARMONIC "txtf=1e300;txtn=2;cmdcalcola", impossible, error, "txtf",
+             harmonic},
             // The trap windows send the cursor to the higher frequency.
-            {"frmantmultigamma", STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola", "FREQUENZE TROPPO VICINE O ERRATE",
-             error, "txtF1", trapKept},
-            {"frmantmultigamma", STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola;txtdato=;cmdcalcola", "MANCANO DATI",
-             error, "txtF1", trapKept},
-            {"frmantmultigamma", STEPS_TRAP_CLOSE "txtF1=14;txtF2=7;txtdato=-50;cmdcalcola", "", "", "", trapKept},
+            {"frmantmultigamma", STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola",
+             "FREQUENZE TROPPO VICINE O ERRATE", error, "txtF1", trapKept},
+            {"frmantmultigamma", STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola;txtdato=;cmdcalcola",
+             "MANCANO DATI", error, "txtF1", trapKept},
+            {"frmantmultigamma", STEPS_TRAP_CLOSE "txtF1=14;txtF2=7;txtdato=-50;cmdcalcola", "", "", "",
+             trapKept},
             // Two negative frequencies stop just as quietly.
             {"frmantmultigamma",
              STEPS_TRAP_CLOSE
              "txtF1=14;txtF2=7;txtdato=-50;cmdcalcola;txtF1=-14;txtF2=-145;txtdato=7.05;cmdcalcola",
              "", "", "",
              "lblA=La lunghezza del tratto A è di mt. : 7,130|lblxl=LA REATTANZA INDUTTIVA E'  250 Ohm"},
-            // Far above the microwave bands: one clear message.
-            {"frmmultigammaott", STEPS_OPTIMISED "txtF1=20000;cmdcalcola", impossible, error, "",
+            // So far above the microwave bands that the coil is smaller than
+            // any part: one clear message.
+            {"frmmultigammaott", STEPS_OPTIMISED "txtF1=1e9;cmdcalcola", impossible, error, "txtF1",
              "lblA=La lunghezza del tratto A è di mt. : 5,02"},
-            {"frmmultigammaott", STEPS_OPTIMISED "txtF1=20000;cmdcalcola;txtF1=-2;txtF2=-145;cmdcalcola", "", "",
-             "", "lblA=La lunghezza del tratto A è di mt. : 5,02|lblcapacita=LA CAPACITA'  E'  pF  44,8"},
+            {"frmmultigammaott", STEPS_OPTIMISED "txtF1=1e9;cmdcalcola;txtF1=-2;txtF2=-145;cmdcalcola", "",
+             "", "", "lblA=La lunghezza del tratto A è di mt. : 5,02|lblcapacita=LA CAPACITA'  E'  pF  44,8"},
+            // Section A would be as long as arm B, which holds it, or longer:
+            // the bands swapped, or the lower one above nine tenths of the higher.
+            {"frmantcoaxmulti", STEPS_COAX "txtf1=7.05;txtf2=14.2;cmdcalcola",
+             "FREQUENZE TROPPO VICINE O ERRATE", error, "txtf1", coaxKept},
+            {"frmantcoaxmulti", STEPS_COAX "txtf2=13;cmdcalcola", "FREQUENZE TROPPO VICINE O ERRATE", error,
+             "txtf1", coaxKept},
+            {"frmantcoaxmulti", STEPS_COAX "txtf2=13;cmdcalcola;txtn=;cmdcalcola", "MANCANO DATI", error,
+             "txtf1", coaxKept},
             // Two or four negatives are refused as one is.
             {"frmantcoaxmulti", STEPS_COAX "txtn=-6;cmdcalcola", "MANCANO DATI", error, "txtf1", coaxKept},
-            {"frmantcoaxmulti", STEPS_COAX "txtn=-6;cmdcalcola;txtdiametro=-0.5;cmdcalcola", "MANCANO DATI", error,
-             "txtf1", coaxKept},
+            {"frmantcoaxmulti", STEPS_COAX "txtn=-6;cmdcalcola;txtdiametro=-0.5;cmdcalcola", "MANCANO DATI",
+             error, "txtf1", coaxKept},
             {"frmantcoaxmulti",
              STEPS_COAX "txtn=-6;cmdcalcola;txtdiametro=-0.5;cmdcalcola;txtf1=-3.5;txtf2=-75;cmdcalcola",
              "MANCANO DATI", error, "txtf1", coaxKept},
@@ -771,13 +811,16 @@ class TestDipoles : public QObject {
             {"frmridimensiona", "txtoldf=7;txtnewf=7.1;cmdcalcola;Option1_2;cmdcalcola", "MANCANO DATI",
              error, "txtoldlunghezza", "lblridimensiona="},
             {"frmridimensiona",
-             STEPS_RESIZED "txtoldlunghezza=2.5;txtoldf=14.4;txtnewf=14.2;cmdcalcola;txtoldlunghezza=6;txtoldf=14;"
-                     "cmdcalcola",
+             STEPS_RESIZED
+             "txtoldlunghezza=2.5;txtoldf=14.4;txtnewf=14.2;cmdcalcola;txtoldlunghezza=6;txtoldf=14;"
+             "cmdcalcola",
              "PIU' LUNGA 1/4 LAMBDA", error, "txtoldlunghezza", lengthened},
-            {"frmridimensiona", STEPS_VERTICAL "txtoldf=;cmdcalcola", "MANCANO DATI", error, "txtoldf", lengthened},
+            {"frmridimensiona", STEPS_VERTICAL "txtoldf=;cmdcalcola", "MANCANO DATI", error, "txtoldf",
+             lengthened},
             // Two negative frequencies: nothing happens, the results stay.
-            {"frmridimensiona", STEPS_VERTICAL_NO_F "txtoldlunghezza=2.5;txtoldf=-14.4;txtnewf=-14.2;cmdcalcola",
-             "", "", "", lengthened},
+            {"frmridimensiona",
+             STEPS_VERTICAL_NO_F "txtoldlunghezza=2.5;txtoldf=-14.4;txtnewf=-14.2;cmdcalcola", "", "", "",
+             lengthened},
             // The loaded dipole's own length message; a negative length is missing, like an empty one.
             {"frmridimensiona", STEPS_LOADED "txtoldlunghezza=21;txtoldf=7;txtnewf=7.1;cmdcalcola",
              "PIU' LUNGA 1/2 LAMBDA", error, "txtoldlunghezza", "lblridimensiona="},
@@ -790,10 +833,10 @@ class TestDipoles : public QObject {
             {"frmdipoloripiegato", "txtd1=10;txtd2=10;txts=50;cmdcalcola;txtd1=20;cmdcalcola",
              "MISURE NON COMPATIBILI", error, "txtd2",
              "lbld1=20|lblrapporto=RAPPORTO DI TRASFORMAZIONE = 4,0"},
-            {"frmdipoloripiegato", STEPS_FOLDED "txts=;cmdcalcola", "mancano dati", "messaggio di errore", "txtd2",
-             "lbls=0"},
-            {"frmdipoloripiegato", STEPS_FOLDED "txts=;cmdcalcola;txtd1=-1;txtd2=-1;txts=300;cmdcalcola", "", "",
-             "", folded},
+            {"frmdipoloripiegato", STEPS_FOLDED "txts=;cmdcalcola", "mancano dati", "messaggio di errore",
+             "txtd2", "lbls=0"},
+            {"frmdipoloripiegato", STEPS_FOLDED "txts=;cmdcalcola;txtd1=-1;txtd2=-1;txts=300;cmdcalcola", "",
+             "", "", folded},
             {"frmdipoloripiegato",
              STEPS_FOLDED
              "txts=;cmdcalcola;txtd1=-1;txtd2=-1;txts=300;txtfrequenza=14.2;txtfrequenza=28.5;cmdcalcola",
@@ -819,7 +862,7 @@ class TestDipoles : public QObject {
             {"optimised trap from 700 to 0.01 MHz", "frmmultigammaott", "txtF1=700;txtF2=0.01;cmdcalcola",
              "lblB"},
             {"coax trap on a 100 m former", "frmantcoaxmulti",
-             "txtf1=0.01;txtf2=0.01;txtdiametro=10000;txtn=1;cmdcalcola", "lblrapporto"},
+             "txtf1=0.012;txtf2=0.01;txtdiametro=10000;txtn=1;cmdcalcola", "lblrapporto"},
             {"coax trap of 1000 turns of RG 174U", "frmantcoaxmulti",
              "Option1_1;txtf1=3000;txtf2=0.01;txtdiametro=0.1;txtn=1000;cmdcalcola", "lbllunghezzab"},
             {"Windom a full wave at 0.01 MHz", "frmantpresacalcolata", "Option1_1;txtfrequenza=0.01", "lblm"},
@@ -840,17 +883,44 @@ class TestDipoles : public QObject {
     // clicks a button or an option.
     void longResults() { checkExtremeRow(); }
 
-    // Slips a user makes every day (kHz typed for MHz) and absurd values,
-    // whose lengths or components would show as 0: an impossible
+    // Slips a user makes every day (kHz typed for MHz, metres for
+    // millimetres) give lengths and components below the last decimal: they
+    // show their first two digits, with no message, never 0.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"harmonic wire, kHz typed", "frmlungharmonica", "txtf=1000000;txtn=1;cmdcalcola",
+             "lbllunghezza=L'ANTENNA E' LUNGA  0,00014 METRI"},
+            {"coax trap, higher band in kHz", "frmantcoaxmulti",
+             "txtf1=1000000;txtf2=7.05;txtdiametro=5;txtn=6;cmdcalcola",
+             "lbllunghezzaa= LA LUNGHEZZA DEL BRACCIO 'A' E' MT: 0,000072"},
+            {"half-wave dipole resized to kHz", "frmridimensiona", "txtoldf=7;txtnewf=1000000;cmdcalcola",
+             "lblnewlunghezza= LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 0,00014"},
+            {"loaded dipole of 1 mm", "frmridimensiona",
+             "Option1_1;txtoldlunghezza=0.001;txtoldf=7;txtnewf=7.1;cmdcalcola",
+             "lblnewlunghezza= LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 0,00099"},
+            {"trap in kHz, 0.1 fF known", "frmantmultigamma",
+             "Option1_0;txtF1=150000;txtF2=7.05;txtdato=0.0001;cmdcalcola",
+             "lblA=La lunghezza del tratto A è di mt. : 0,00048"},
+            {"optimised trap in kHz", "frmmultigammaott", "txtF1=1000000;txtF2=7.05;cmdcalcola",
+             "lblinduttanza=L' INDUTTANZA  E'  \u00b5H 0,000040"},
+            {"dipole in kHz", "frmdipoli", "txtfrequenza=100000", "lbllunghezza=0,00071 mt."},
+            {"Windom in kHz", "frmantpresacalcolata", "txtfrequenza=1000000", "lblpresa=0,000048 mt."},
+            {"folded dipole in kHz", "frmdipoloripiegato", "txtfrequenza=100000", "lbllung=0,0014 mt."},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
+
+    // Absurd values whose lengths are smaller than any part: an impossible
     // calculation, never a 0 among the results.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmlungharmonica", "txtf=1000000;txtn=1;cmdcalcola", ""},
-            {"frmantcoaxmulti", "txtf1=1000000;txtf2=7.05;txtdiametro=5;txtn=6;cmdcalcola", ""},
-            {"frmridimensiona", "txtoldf=7;txtnewf=1000000;cmdcalcola", ""},
-            {"frmridimensiona", "Option1_1;txtoldlunghezza=0.001;txtoldf=7;txtnewf=7.1;cmdcalcola", ""},
-            {"frmantmultigamma", "Option1_0;txtF1=150000;txtF2=7.05;txtdato=0.0001;cmdcalcola", ""},
-            {"frmmultigammaott", "txtF1=1000000;txtF2=7.05;cmdcalcola", ""},
+            {"frmlungharmonica", "txtf=1e300;txtn=1;cmdcalcola", ""},
+            {"frmantcoaxmulti", "txtf1=1e300;txtf2=7.05;txtdiametro=5;txtn=6;cmdcalcola", ""},
+            {"frmridimensiona", "txtoldf=7;txtnewf=1e300;cmdcalcola", ""},
+            {"frmridimensiona", "Option1_1;txtoldlunghezza=1e-300;txtoldf=7;txtnewf=7.1;cmdcalcola", ""},
+            {"frmantmultigamma", "Option1_0;txtF1=1e300;txtF2=7.05;txtdato=50;cmdcalcola", ""},
+            {"frmmultigammaott", "txtF1=1e300;txtF2=7.05;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

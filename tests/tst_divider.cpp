@@ -64,6 +64,22 @@ class TestDivider : public QObject {
                                       << "Volt 1.000,00"
                                       << "LA CORRENTE E' :  1  milliAmp."
                                       << "V. 100000";
+        // Below a tenth of a milliampere the current keeps its first two
+        // digits, as do partial voltages below a hundredth of a volt.
+        QTest::newRow("12 V on two megohms") << "12"
+                                             << "1000000"
+                                             << "1000000"
+                                             << "Volt 6,00"
+                                             << "Volt 6,00"
+                                             << "LA CORRENTE E' :  0,006  milliAmp."
+                                             << "V. 12";
+        QTest::newRow("a millivolt") << "0.001"
+                                     << "1000"
+                                     << "1000"
+                                     << "Volt 0,00050"
+                                     << "Volt 0,00050"
+                                     << "LA CORRENTE E' :  0,0005  milliAmp."
+                                     << "V. 0,001";
         QTest::newRow("a megavolt") << "1000000"
                                     << "1000"
                                     << "1000000000"
@@ -116,7 +132,7 @@ class TestDivider : public QObject {
             // A resistor beyond single precision.
             {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"
                              "txtV=12;txtR1=1000;txtR2=1e39;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtR2", kept},
         });
         // clang-format on
     }
@@ -153,9 +169,9 @@ class TestDivider : public QObject {
         QTEST(r.inMilliamps, "inMilliamps");
     }
 
-    void tinyCurrentShowsZero() {
+    void tinyCurrentKeepsItsDigits() {
         const DividerResult r = resistiveDivider(1, 1e6, 1e6f);
-        QCOMPARE(r.current, 0.0f);
+        QCOMPARE(r.current, 5e-7f);
         QVERIFY(r.inMilliamps);
         QVERIFY(qAbs(r.v1 - 0.5) < 1e-6); // from the single-precision current
     }

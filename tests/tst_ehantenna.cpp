@@ -175,7 +175,7 @@ class TestEhAntenna : public QObject {
         QTest::newRow("wire") << r.wireM << 7.00 << 0.005;
         QTest::newRow("loss") << r.lossOhm << 0.77 << 0.005;
         QTest::newRow("phasing wire") << r.phasingWireCm << 71.0 << 0.05;
-        QTest::newRow("phasing turns") << r.phasingTurns << 4.5 << 1e-9;
+        QTest::newRow("phasing turns") << r.phasingTurns << 4.5 << 0.05;
         QTest::newRow("efficiency") << r.efficiency << 99.36 << 1e-9;
         QTest::newRow("decibels") << r.decibels << -0.028 << 0.0005;
     }
@@ -228,8 +228,9 @@ class TestEhAntenna : public QObject {
         QVERIFY(!child(w, "Label11")->isHidden());
     }
 
-    // Missing or negative inputs, and a wire too thick for the cylinders:
-    // the message, and the results of the last computation stay.
+    // Missing or negative inputs, a pitch smaller than the wire and a wire too
+    // thick for the cylinders: the message, the cursor in the field to mend,
+    // and the results of the last computation stay.
     void starRefusals_data() {
         const char *kept = "lblctot=LA CAPACITA' TOTALE E'  20,9 pF";
         refusalRows({
@@ -245,12 +246,23 @@ class TestEhAntenna : public QObject {
              missing, attention, "txtfrequenza", kept},
             // A wire as thick as the cylinders, thicker, and ten times thicker
             // (the stray capacitance negative although the total is not).
-            {"frmEHstar", STAR_COMPUTED "txtsezfilo=50;txtspaziatura=50;cmdcalcola", impossible, error, "",
+            {"frmEHstar", STAR_COMPUTED "txtsezfilo=50;txtspaziatura=50;cmdcalcola", impossible, error,
+             "txtsezfilo", kept},
+            {"frmEHstar", STAR_COMPUTED "txtsezfilo=80;txtspaziatura=80;cmdcalcola", impossible, error,
+             "txtsezfilo", kept},
+            {"frmEHstar", STAR_COMPUTED "txtsezfilo=500;txtspaziatura=500;cmdcalcola", impossible, error,
+             "txtsezfilo", kept},
+            // Turns closer than their wire overlap: the window's own note says
+            // the pitch cannot be smaller than the wire.
+            {"frmEHstar", STAR_COMPUTED "txtspaziatura=1;cmdcalcola", impossible, error, "txtspaziatura",
              kept},
-            {"frmEHstar", STAR_COMPUTED "txtsezfilo=80;txtspaziatura=80;cmdcalcola", impossible, error, "",
-             kept},
-            {"frmEHstar", STAR_COMPUTED "txtsezfilo=500;txtspaziatura=500;cmdcalcola", impossible, error, "",
-             kept},
+            {"frmEHstar", STAR_COMPUTED "txtsezfilo=3;txtspaziatura=2.9;cmdcalcola", impossible, error,
+             "txtspaziatura", kept},
+            // Fewer than one turn of the tuning coil cannot be wound.
+            {"frmEHstar",
+             STAR_COMPUTED "txtfrequenza=3000;txtdiametro=1;txtratio=5;txtsezfilo=0.1;txtspaziatura=0.2;"
+                           "txtdiametrobobina=5;cmdcalcola",
+             impossible, error, "txtfrequenza", kept},
         });
     }
     void starRefusals() { checkRefusal(); }
@@ -283,13 +295,12 @@ class TestEhAntenna : public QObject {
             QVERIFY2(!button(w, b)->isHidden(), b);
     }
 
-    // A frequency typed in kHz, or absurd: coils and capacitors that round to
-    // 0 are an impossible calculation, not a design.
+    // A frequency typed in kHz, or absurd: coils of fewer than one turn and
+    // parts smaller than any are an impossible calculation, not a design.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
             {"frmEH", "txtfrequenza=7050;txtdiametro=5;txtlbobina=3;cmdcalcola", ""},
             {"frmEH", "txtfrequenza=1e300;txtdiametro=5;txtlbobina=3;cmdcalcola", ""},
-            {"frmEH", "txtfrequenza=3000;txtdiametro=0.1;txtlbobina=0.1;cmdcalcola", ""},
             {"frmEHstar",
              "txtfrequenza=7050;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=4;"
              "txtdiametrobobina=50;cmdcalcola",
@@ -298,14 +309,31 @@ class TestEhAntenna : public QObject {
              "txtfrequenza=1e300;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=4;"
              "txtdiametrobobina=50;cmdcalcola",
              ""},
-            {"frmEHstar",
-             "txtfrequenza=3000;txtdiametro=1;txtratio=5;txtsezfilo=0.1;txtspaziatura=0.2;"
-             "txtdiametrobobina=5;cmdcalcola",
-             ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Far up in frequency, a coil below the last decimal that still winds to
+    // whole turns, and a pitch equal to the wire (turns close-wound), show
+    // with no message; a small coil or capacitor keeps its first two digits.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"3000 MHz on a 1 mm tube", "frmEH",
+             "txtfrequenza=3000;txtdiametro=0.1;txtlbobina=0.1;cmdcalcola",
+             "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 0,018 uH"},
+            {"close-wound tuning coil", "frmEHstar",
+             "txtfrequenza=7.05;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=2;txtdiametrobobina=50;"
+             "cmdcalcola",
+             "lbllungbobina=LA TUNING COIL E' LUNGA 55,6 mm"},
+            {"phasing coil of a 6 m antenna", "frmEHstar",
+             "txtfrequenza=50;txtdiametro=40;txtratio=6;txtsezfilo=2;txtspaziatura=4;txtdiametrobobina=40;"
+             "cmdcalcola",
+             "lblphasingcoil=OCCORRONO 10,0 cm DI FILO PER 0,8 SPIRE SERRATE"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
@@ -313,7 +341,7 @@ class TestEhAntenna : public QObject {
         const char *rows[][4] = {
             {"0.01 MHz", "frmEH", "txtfrequenza=0.01;txtdiametro=100;txtlbobina=100;cmdcalcola",
              "lblspireL1"},
-            // Higher, L 1 rounds to 0,0 uH (see slipsShowNoZero).
+            // Higher, L 1 falls below 0,1 uH (see smallValuesShown).
             {"1000 MHz", "frmEH", "txtfrequenza=1000;txtdiametro=0.1;txtlbobina=0.1;cmdcalcola",
              "lblspireL2"},
             {"star 0.1 MHz", "frmEHstar",

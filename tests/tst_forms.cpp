@@ -36,6 +36,7 @@ class frmprova : public Form {
         Frame2 = makeFrame(this, "Frame2", "RISULTATI", {1800, 120, 2000, 1200});
         Frame2->hide();
         auto *cmdcalcola = makeButton(this, "cmdcalcola", "CALCOLA", {120, 2100, 1500, 495});
+        txtaltro = makeField(this, "txtaltro", {1800, 2100, 1500, 375});
         Option1.onClick(this, [this](int i) {
             st.chosen = i;
             ++st.optionClicks;
@@ -56,7 +57,7 @@ class frmprova : public Form {
     void Form_Load() override { ++st.loads; }
     State &st;
     OptionArray Option1;
-    QLineEdit *txtvalore;
+    QLineEdit *txtvalore, *txtaltro;
     QLabel *lblrisultato, *lblnascosto;
     QGroupBox *Frame2;
 };
@@ -230,6 +231,32 @@ class TestForms : public QObject {
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
     }
 
+    // After an impossible calculation the cursor goes where the user mends it:
+    // the field the window names, otherwise the first input field, never left
+    // on the button that was pressed.
+    void faultPutsTheCursorInAField() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmprova");
+        QApplication::setActiveWindow(w);
+        auto *cmdcalcola = w->findChild<QPushButton *>("cmdcalcola");
+        type(w, "txtvalore", "0");
+        cmdcalcola->setFocus();
+        cmdcalcola->click();
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(QApplication::focusWidget(), field(w, "txtvalore"));
+
+        cmdcalcola->setFocus();
+        w->guarded([w] {
+            w->faultCursor(field(w, "txtaltro"));
+            throw ArithmeticFault();
+        });
+        QCOMPARE(QApplication::focusWidget(), field(w, "txtaltro"));
+        // The named field holds for that handler only.
+        cmdcalcola->setFocus();
+        w->guarded([] { throw ArithmeticFault(); });
+        QCOMPARE(QApplication::focusWidget(), field(w, "txtvalore"));
+    }
+
     void refusalSaysSoAndPutsTheCursorBack() {
         AlertRecorder alerts;
         Form *w = openForm<Form>("frmprova");
@@ -323,6 +350,18 @@ class TestForms : public QObject {
         QCOMPARE(w->leftTwips(), 4095); // 4100 twips is 273 pixels and a third
         QCOMPARE(w->topTwips(), 3000);
         QCOMPARE(st.optionClicks, 1);
+    }
+
+    // A place that would push the window past an edge of the screen moves
+    // it just enough to lie inside, before and after showing.
+    void placingPastAnEdgeKeepsItOnTheScreen() {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        Forms::place("frmprova", toTwips(area.right()), toTwips(area.bottom()));
+        Forms::open("frmprova", Mode::Modeless);
+        Form *w = instance("frmprova");
+        QCOMPARE(w->frameGeometry().bottomRight(), area.bottomRight());
+        Forms::place("frmprova", -3000, 150);
+        QCOMPARE(w->frameGeometry().topLeft(), QPoint(area.left(), 10));
     }
 
     void placingAfterShowingMovesIt() {

@@ -241,12 +241,32 @@ class TestGammaHairpin : public QObject {
     // or, in a live window, nothing shown.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmgammamatch", "txtfrequenza=5000;cmdcalcola", ""},
-            {"frmhairpin", "txtfrequenza=1000000;txtRS=50;cmdcalcola", ""},
+            {"frmgammamatch", "txtfrequenza=1e12;cmdcalcola", ""},
+            {"frmhairpin", "txtfrequenza=1e12;txtRS=50;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // At 5 GHz and above the capacitor is a fraction of a picofarad, and the
+    // stub's spacing a fraction of a millimetre: shown with their first two
+    // digits, never 0 and never refused.
+    void smallPartsShown_data() {
+        static const char *rows[][4] = {
+            {"capacitor at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
+             "lblpf=CONDENSATORE = pF  0,42"},
+            {"drawn capacitor at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola", "lblc=0,42 pF"},
+            {"cable at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
+             "lblcavo=USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 1"},
+            {"spacing at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
+             "lbldistanza=spaziatura cm 0,042"},
+            {"wavelength at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
+             "lbllambda=VALORE DI LAMBDA = mt. 0,06"},
+            {"capacitor at 10 GHz", "frmgammamatch", "txtfrequenza=10368;cmdcalcola", "lblc=0,2 pF"},
+        };
+        extremeRows(rows);
+    }
+    void smallPartsShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestGammaHairpin)

@@ -11,7 +11,7 @@
 
 // The steps that refusal rows of a dish window go on from, each up to its last refusal.
 #define STEPS_DISH_LOW "txtfrequenza=1000;txtdiametro=2;cmdcalcola;txtdiametro=;txtfrequenza=999;cmdcalcola;"
-#define STEPS_FOCUS "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1;cmdcalcola;"
+#define STEPS_FOCUS "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1e-300;cmdcalcola;"
 
 class TestHelixDish : public QObject {
     Q_OBJECT
@@ -185,7 +185,7 @@ class TestHelixDish : public QObject {
         QCOMPARE(d.baseCm, 44.0);
         QCOMPARE(d.sideCm, 52.0);
         QCOMPARE(d.discCm, 37.0);
-        QCOMPARE(d.gapCm, 4.3);
+        QCOMPARE(formatSizePlain(d.gapCm, 1), QString("4,3"));
         QCOMPARE(::discone(100).sideCm, 76.0);
         QVERIFY(!::discone(0).shown);
     }
@@ -252,13 +252,13 @@ class TestHelixDish : public QObject {
         QCOMPARE(c.verdict, Verdict::Computed);
         QCOMPARE(formatFixed(c.diameterCm, 1), QString("8,4"));
         QCOMPARE(formatFixed(c.probeDistanceCm, 2), QString("3,12"));
-        QCOMPARE(c.probeLengthCm, 2.64);
+        QCOMPARE(formatSizePlain(c.probeLengthCm, 2), QString("2,64"));
         QCOMPARE(::canFeed(999).verdict, Verdict::TooSmall);
     }
 
     void dishFocus() {
-        QCOMPARE(::dishFocus(100, 15).focusCm, 41.7);
-        QCOMPARE(::dishFocus(60, 10).focusCm, 22.5);
+        QCOMPARE(formatSizePlain(::dishFocus(100, 15).focusCm, 1), QString("41,7"));
+        QCOMPARE(formatSizePlain(::dishFocus(60, 10).focusCm, 1), QString("22,5"));
         for (const auto &[d, p] : {std::pair{60.0, 0.0}, {-60.0, 10.0}, {-1000.0, -1.0}, {0.0, -1.0}})
             QCOMPARE(::dishFocus(d, p).verdict, Verdict::MissingData);
 
@@ -299,8 +299,8 @@ class TestHelixDish : public QObject {
 
     // Every refusal of the dish windows, each from a window opened afresh and
     // taken through the steps before it: two negatives are missing data, as
-    // one is, and a focus of 0 cm (metres typed for centimetres) is no focus;
-    // a refusal keeps the last results.
+    // one is, and a focus or a can smaller than any part is no design, the
+    // cursor in the field that gave it; a refusal keeps the last results.
     void dishRefusals_data() {
         const char *error = "MESSAGGIO DI ERRORE",
                    *focalKept = "lblfuoco=IL PUNTO FOCALE E' A CIRCA 41,7 cm.";
@@ -313,9 +313,11 @@ class TestHelixDish : public QObject {
             {"frmparaboliche",
              STEPS_DISH_LOW "txtdiametro=1;cmdcalcola;txtfrequenza=-10000;txtdiametro=-1.2;cmdcalcola",
              "MANCANO DATI", error, "txtfrequenza", "lblguadagno="},
-            {"frmfuoco", "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "",
+            {"frmfuoco", "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1e-300;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "txtdiametro",
              "lblf=41,7 cm.|lblfuoco=IL PUNTO FOCALE E' A CIRCA 41,7 cm."},
+            {"frmbarattolo", "txtfrequenza=2400;cmdcalcola;txtfrequenza=1e300;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "txtfrequenza", "lbls=3,12 cm.|lblh=2,64 cm."},
             {"frmfuoco", STEPS_FOCUS "txtdiametro=100;txtprofondita=;cmdcalcola", "MANCANO DATI", error,
              "txtdiametro", "lblf=41,7 cm."},
             {"frmfuoco",
@@ -351,14 +353,32 @@ class TestHelixDish : public QObject {
     void longResults() { checkExtremeRow(); }
 
     // Slips a user makes every day (kHz typed for MHz, metres for
-    // centimetres) and absurd values, whose sizes would show as 0: an
-    // impossible calculation, never a 0 among the results.
+    // centimetres) give sizes below the last decimal: they show their first
+    // two digits, with no message, never 0.
+    void dishSmallValuesShown_data() {
+        const char *rows[][4] = {
+            {"dish at 1 THz", "frmparaboliche", "txtfrequenza=1000000;txtdiametro=1;cmdcalcola",
+             "lblgradi=L'ANGOLO D'IRRADIAZIONE E'  0,021 GRADI"},
+            {"dish of 10 km", "frmparaboliche", "txtfrequenza=3000;txtdiametro=10000;cmdcalcola",
+             "lblgradi=L'ANGOLO D'IRRADIAZIONE E'  0,00071 GRADI"},
+            {"focus of a 1 cm dish 15 cm deep", "frmfuoco", "txtdiametro=1;txtprofondita=15;cmdcalcola",
+             "lblf=0,0042 cm."},
+            {"can feed at 2400 GHz", "frmbarattolo", "txtfrequenza=2400000;cmdcalcola",
+             "lbldiametro=0,0084 cm.circa "},
+            {"probe at 2400 GHz", "frmbarattolo", "txtfrequenza=2400000;cmdcalcola", "lbls=0,0031 cm."},
+            {"discone at 1 THz", "frmantdiscone", "txtfrequenza=1000000", "lblspaziatura=0,00063 cm"},
+        };
+        extremeRows(rows);
+    }
+    void dishSmallValuesShown() { checkExtremeRow(); }
+
+    // Absurd values whose sizes are smaller than any part: an impossible
+    // calculation, never a 0 among the results.
     void dishSlipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmparaboliche", "txtfrequenza=1000000;txtdiametro=1;cmdcalcola", ""},
-            {"frmparaboliche", "txtfrequenza=3000;txtdiametro=10000;cmdcalcola", ""},
-            {"frmfuoco", "txtdiametro=1;txtprofondita=15;cmdcalcola", ""},
-            {"frmbarattolo", "txtfrequenza=2400000;cmdcalcola", ""},
+            {"frmparaboliche", "txtfrequenza=1e300;txtdiametro=1;cmdcalcola", ""},
+            {"frmfuoco", "txtdiametro=1e-300;txtprofondita=15;cmdcalcola", ""},
+            {"frmbarattolo", "txtfrequenza=1e300;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

@@ -260,12 +260,20 @@ class TestImpedance : public QObject {
             << Compute4(rlcSeries) << QList<double>{50, 10, 100, 7} << "frmRLCserie"
             << QList<double>{218.262924987921, 76.7569976742015, 439.822964, 227.364251718571}
             << QStringList{"lblimp", "L' IMPEDENZA E'  218,3 Ohm", "lblfi", "ANGOLO DI FASE   76,76  GRADI"};
+        // Above resonance a parallel tank is capacitive: the impedance lags.
         QTest::newRow("parallel R L C, above resonance")
             << Compute4(rlcParallel) << QList<double>{1000, 10, 100, 7} << "frmRLCparallelo"
-            << QList<double>{425.864843531707, 64.7945825274996, 439.822964, 227.364251718571}
+            << QList<double>{425.864843531707, -64.7945825274996, 439.822964, 227.364251718571}
             << QStringList{"lblreattanza", "XL = 439 Ohm   -   XC = 227 Ohm",
                            "lblimp",       "L' IMPEDENZA E'  425,9 Ohm",
-                           "lblfi",        "L' ANGOLO DI FASE E'   64,79  GRADI"};
+                           "lblfi",        "L' ANGOLO DI FASE E'   -64,79  GRADI"};
+        QTest::newRow("parallel R L C, below resonance")
+            << Compute4(rlcParallel) << QList<double>{1000, 10, 100, 3} << "frmRLCparallelo"
+            << QList<double>{} << QStringList{"lblfi", "L' ANGOLO DI FASE E'   73,7  GRADI"};
+        // Reactances below one ohm show their first digits, not 0.
+        QTest::newRow("parallel R L C, a fraction of an ohm")
+            << Compute4(rlcParallel) << QList<double>{1000, 0.01, 100, 7} << "frmRLCparallelo"
+            << QList<double>{} << QStringList{"lblreattanza", "XL = 0,44 Ohm   -   XC = 227 Ohm"};
         QTest::newRow("R L with C across")
             << Compute4(rlSeriesWithC) << QList<double>{5, 10, 100, 5} << "frmRLC"
             << QList<double>{15390.5291264425, 38.7855571079573, 314.15926, 318.309952406, 62.831852}
@@ -302,6 +310,18 @@ class TestImpedance : public QObject {
         Form *w = computed(window, fields, inputs);
         for (int i = 0; i < captions.size(); i += 2)
             QCOMPARE(labelText(w, captions[i]), captions[i + 1]);
+    }
+
+    // One tank, one sign: the parallel R L C window and the R L with C across
+    // window lead below resonance (inductive) and lag above it (capacitive).
+    void parallelTankSignAgrees() {
+        for (double f : {1.0, 3.0, 4.9, 5.1, 7.0, 30.0}) {
+            const double parallel = rlcParallel(1000000, 10, 100, f).angle;
+            const double across = rlSeriesWithC(1, 10, 100, f).angle;
+            QVERIFY2(parallel * across > 0,
+                     qPrintable(QStringLiteral("%1 MHz: %2 and %3").arg(f).arg(parallel).arg(across)));
+        }
+        QVERIFY(rlcParallel(1000, 10, 100, 7).angle < 0);
     }
 
     void threeElementRefusals() {
@@ -564,6 +584,10 @@ class TestImpedance : public QObject {
             << "IMPEDENZA SERIE 1.884.900.000.000,3 Ohm";
         QTest::newRow("frmLC example") << "frmLC" << lc << QStringList{"100", "10", "7"} << "lblreattanza"
                                        << "Xc = 227,4   Xl = 439,8 Ohm";
+        // An audio tank of 1 H and 1 uF resonates at 159 Hz: its first digits, not 0.
+        QTest::newRow("frmLC 1 H, 1 uF")
+            << "frmLC" << lc << QStringList{"1000000", "1000000", "0.001"} << "lblrisonanza"
+            << "LA RISONANZA E' A MHz: 0,00016";
         QTest::newRow("frmLC 0.1 pF, 100 H, 10 kHz")
             << "frmLC" << lc << QStringList{"0.1", "1e8", "0.01"} << "lblreattanza"
             << "Xc = 159.154.976,0   Xl = 6.283.185,2 Ohm";
@@ -586,6 +610,12 @@ class TestImpedance : public QObject {
             << "XL = 6283185 Ohm   -   XC = 159154976 Ohm";
         QTest::newRow("frmRLC example") << "frmRLC" << rlc << QStringList{"5", "10", "100", "5"} << "lblq"
                                         << "IL Q DEL CIRCUITO E'  62,8";
+        QTest::newRow("frmRLC a fraction of an ohm")
+            << "frmRLC" << rlc << QStringList{"1", "0.01", "100", "1"} << "lblreattanza"
+            << "XC = 1.591,5 Ohm   -   XL = 0,063 Ohm";
+        QTest::newRow("frmRLCserie a few milliohm at resonance")
+            << "frmRLCserie" << rlc << QStringList{"0.02", "10", "100", "5.0329212"} << "lblimp"
+            << "L' IMPEDENZA E'  0,02 Ohm";
         QTest::newRow("frmRLC 100 H, 0.1 pF, 10 kHz")
             << "frmRLC" << rlc << QStringList{"0.1", "1e8", "0.1", "0.01"} << "lblreattanza"
             << "XC = 159.154.976,2 Ohm   -   XL = 6.283.185,2 Ohm";

@@ -25,6 +25,8 @@ class TestInternalResistance : public QObject {
         QTest::newRow("9.99 rounds to 10") << 12.0 << 10.0 << 50.0 << int(Verdict::Computed) << 10.0;
         QTest::newRow("6.897 rounds to 6.9") << 3.3 << 2.9 << 50.0 << int(Verdict::Computed) << 6.9;
         QTest::newRow("equal readings") << 5.0 << 5.0 << 50.0 << int(Verdict::Computed) << 0.0;
+        // A stiff source: below the last decimal the first two digits.
+        QTest::newRow("a stiff source") << 12.0 << 11.999 << 50.0 << int(Verdict::Computed) << 0.0042;
         QTest::newRow("loaded above open") << 5.0 << 6.0 << 50.0 << int(Verdict::Inverted) << 0.0;
         QTest::newRow("first reading empty") << 0.0 << 6.0 << 50.0 << int(Verdict::MissingData) << 0.0;
         QTest::newRow("two negative readings") << -10.0 << -12.0 << 50.0 << int(Verdict::MissingData) << 0.0;
@@ -49,6 +51,8 @@ class TestInternalResistance : public QObject {
         QTest::newRow("rounds to 10") << "12" << "10" << "50" << "10";
         QTest::newRow("one decimal") << "3.3" << "2.9" << "50" << "6,9";
         QTest::newRow("equal readings") << "5" << "5" << "50" << "0";
+        QTest::newRow("a stiff source") << "10" << "9.99" << "50" << "0,05";
+        QTest::newRow("a stiffer source") << "12" << "11.999" << "50" << "0,0042";
         // clang-format on
     }
     void window() {

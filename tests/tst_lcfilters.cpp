@@ -568,8 +568,7 @@ class TestLcFilters : public QObject {
              "lblcapacità=CAPACITA' in picoFARAD di C : 227,4"},
             {"high-pass T example", "frmpassaalto", "Image2;txtfrequenza=14;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 0,28"},
-            // The largest impedances whose every part still shows a value: beyond
-            // them the smallest part would show as 0.
+            // The largest impedances a user may type, every part whole.
             {"low-pass pi, 315 Mohm at 10 kHz", "frmpassabasso",
              "Image1;txtfrequenza=0.01;txtimpedenza=3.15e8;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 10.017.000.000,"},
@@ -612,21 +611,47 @@ class TestLcFilters : public QObject {
     }
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
-    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
-    // values, whose parts would show as 0: the impossible-calculation message,
-    // or, in a live window, nothing shown.
+    // Absurd values whose parts lie below what any part can be, six decimals
+    // beyond the window's own: the impossible-calculation message.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmpassabasso", "Image1;txtfrequenza=14000;cmdcalcola", ""},
-            {"frmpassaalto", "Image2;txtfrequenza=14000;cmdcalcola", ""},
-            {"frmpassabandakcostante", "txtimpedenza=50;txtf1=14000;txtf2=14350;cmdcalcola", ""},
-            {"frmpassabasso2", "txtimpedenza=50;txtf=14000;cmdcalcola", ""},
-            {"frmnotchaf", "txtr=50;txtf1=455000;txtf2=465000;cmdcalcola", ""},
-            {"frmnotchbf", "txtr=600;txtf1=900000;txtf2=1100000;cmdcalcola", ""},
+            {"frmpassabasso", "Image1;txtfrequenza=10000000000;cmdcalcola", ""},
+            {"frmpassaalto", "Image2;txtfrequenza=10000000000;cmdcalcola", ""},
+            {"frmpassabandakcostante", "txtimpedenza=50;txtf1=10000000000;txtf2=10350000000;cmdcalcola", ""},
+            {"frmpassabasso2", "txtimpedenza=50;txtf=10000000000;cmdcalcola", ""},
+            {"frmnotchaf", "txtr=50;txtf1=455000000000;txtf2=465000000000;cmdcalcola", ""},
+            {"frmnotchbf", "txtr=600;txtf1=900000000000;txtf2=1100000000000;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Real designs whose smallest part lies below the window's last decimal:
+    // its first two digits, no message, not rounded up.
+    void smallValuesShowTheirDigits_data() {
+        const char *rows[][4] = {
+            {"audio notch, 600 ohm from 100 Hz to 200 kHz", "frmnotchbf",
+             "txtr=600;txtf1=100;txtf2=200000;cmdcalcola", "lbltc1_0=0,0013 µF"},
+            {"audio notch, pi series capacitor", "frmnotchbf", "txtr=600;txtf1=100;txtf2=200000;cmdcalcola",
+             "lblpc1=0,00066 µF"},
+            {"band-pass, 50 ohm at 144-146 MHz", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2=0,00038 µH"},
+            {"band-pass, 50 ohm at 144-146 MHz, T form", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,00076 µH"},
+            {"band-pass, 50 ohm at 144-146 MHz, Q advice", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola",
+             "lblfattoreq=Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
+             "FREQUENZA"},
+            {"low-pass T at 1296 MHz", "frmpassabasso", "Image2;txtfrequenza=1296;txtimpedenza=50;cmdcalcola",
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0061"},
+            {"high-pass T at 1296 MHz", "frmpassaalto", "Image2;txtfrequenza=1296;txtimpedenza=50;cmdcalcola",
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0031"},
+            {"bridged low-pass at 5760 MHz", "frmpassabasso2", "txtimpedenza=50;txtf=5760;cmdcalcola",
+             "lbll=0,00083 µH"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestLcFilters)

@@ -182,7 +182,7 @@ class TestLcMatching : public QObject {
             << "1000000"
             << "1000012"
             << QStringList{"LA CAPACITA' E' 4.594,3 pF", "L'INDUTTANZA E' 4.596.792.972,87" + micro,
-                           "LA CAPACITA' E' 0,1 pF", "L'INDUTTANZA E' 55.160,86" + micro};
+                           "LA CAPACITA' E' 0,055 pF", "L'INDUTTANZA E' 55.160,86" + micro};
         QTest::newRow("one ohm at 10 kHz")
             << "0.01"
             << "1"
@@ -209,11 +209,22 @@ class TestLcMatching : public QObject {
     // or, in a live window, nothing shown.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmadattatoriLC", "txtfrequenza=14000;txtinput=50;txtoutput=200;cmdcalcola", ""},
+            {"frmadattatoriLC", "txtfrequenza=10000000000;txtinput=50;txtoutput=200;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // 50 to 200 ohm at 2400 MHz: coils of a few nanohenry show their first
+    // two digits, not 0,01 rounded up.
+    void smallValuesShowTheirDigits_data() {
+        static const char *rows[][3] = {
+            {"frmadattatoriLC", "txtfrequenza=2400;txtinput=50;txtoutput=200;cmdcalcola",
+             "lbll2=L'INDUTTANZA E' 0,0057µH"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestLcMatching)

@@ -28,6 +28,9 @@ class TestLedResistor : public QObject {
         QTest::newRow("yellow 9") << 9.0 << 1.9f << int(Verdict::Computed) << 9.0 << 710.0f;
         QTest::newRow("capped") << 250000.0 << 1.8f << int(Verdict::Computed) << 100000.0 << 9999820.0f;
         QTest::newRow("exactly the LED voltage") << 2.0 << 2.0f << int(Verdict::Computed) << 2.0 << 0.0f;
+        // The red LED's 1.8 V held in single precision leaves no drop at 1.8 V.
+        QTest::newRow("exactly the red LED's voltage") << 1.8 << 1.8f << int(Verdict::Computed) << 1.8 << 0.0f;
+        QTest::newRow("below the last decimal") << 1.80005 << 1.8f << int(Verdict::Computed) << 1.80005 << 0.005f;
         QTest::newRow("below the LED voltage") << 1.0 << 1.8f << int(Verdict::TooSmall) << 1.0 << 0.0f;
         // clang-format on
     }
@@ -61,6 +64,10 @@ class TestLedResistor : public QObject {
                                 << "250000"
                                 << "100000 V."
                                 << "ohm 9999820";
+        QTest::newRow("a hair above the LED") << "Option1_0"
+                                              << "1.80005"
+                                              << "1,80005 V."
+                                              << "ohm 0,005";
     }
     void window() {
         QFETCH(QString, colour);
@@ -112,11 +119,13 @@ class TestLedResistor : public QObject {
         QCOMPARE(labelText(w, "lblohm"), QString("ohm 1080"));
     }
 
-    // A supply equal to the LED's voltage, or a hair above it, leaves no resistor to fit.
+    // A supply equal to the LED's voltage, or above it by less than any real
+    // part, leaves no resistor to fit.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
             {"frmled", "Option1_1;txttensione=2", ""},
-            {"frmled", "txttensione=1.80001", ""},
+            {"frmled", "txttensione=1.8", ""},
+            {"frmled", "txttensione=1.8000000000001", ""},
         };
         extremeRows(rows);
     }

@@ -70,7 +70,7 @@ class TestLineConstants : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("inputs");
-        // A wire thicker than four times its height.
+        // A wire thicker than four times its height, deep in the ground.
         QTest::newRow("single wire") << "frmlineaunifilare" << QStringList{"txtd", "txth"}
                                      << QStringList{"50", "0.01"};
         // A conductor shorter than about 0.87 of its diameter.
@@ -257,13 +257,18 @@ class TestLineConstants : public QObject {
              "MESSAGGIO DI ERRORE", "txtd1", ""},
             {"frmimpedenza", "txtd1=5;txtd2=5;cmdcalcola;txtd2=;cmdcalcola;txtd2=-1;cmdcalcola", "", "", "",
              "lblc="},
-            // Single wire: its own words for a negative height; at a height of a
-            // quarter diameter the logarithm is zero.
+            // Single wire: its own words for a negative height. A wire whose
+            // centre is lower than its radius lies in the ground (at a quarter
+            // diameter the logarithm is zero); at its radius it touches it.
             {"frmlineaunifilare", "txtd=2;txth=10;cmdcalcola;txth=11;txth=-1;cmdcalcola",
              "DATI MANCANTI O NEGATIVI", "MESSAGGIO DI ERRORE", "txtd", ""},
             {"frmlineaunifilare",
              "txtd=2;txth=10;cmdcalcola;txth=11;txth=-1;cmdcalcola;txtd=4;txth=0.001;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", "lblcap="},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txth", "lblcap="},
+            {"frmlineaunifilare", "txtd=4;txth=0.0019;cmdcalcola", "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
+             "MESSAGGIO DI ERRORE", "txth", "lblcap=|lblind="},
+            {"frmlineaunifilare", "txtd=4;txth=0.002;cmdcalcola", "", "", "",
+             "lblcap=LA CAPACITA' DELLA LINEA E'  80,4 pF PER METRO"},
             {"frmfiloverticale", "txtd=2;txtl=10;cmdcalcola;txtl=;cmdcalcola", "MANCANO DATI",
              "MESSAGGIO DI ERRORE", "txtd", ""},
             // Two-wire line: a height missing, then a negative one, which stops
@@ -284,6 +289,11 @@ class TestLineConstants : public QObject {
              "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtdistanza", twoWireResults},
             {"frmlineabifilare", "txtd=2;txtdistanza=2.01;txth=10;cmdcalcola", "", "", "",
              "lblcd=LA CAPACITA' TRA I DUE FILI E'  39,9 pF PER METRO"},
+            // Wires lower than their radius lie in the ground: no capacitance to it.
+            {"frmlineabifilare", "txtd=2;txtdistanza=200;txth=10;cmdcalcola;txth=0.0009;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txth", twoWireResults},
+            {"frmlineabifilare", "txtd=2;txtdistanza=200;txth=0.001;cmdcalcola", "", "", "",
+             "lblct=LA CAPACITA' VERSO TERRA E'  80,4 pF PER METRO"},
         });
     }
     void refusals() { checkRefusal(); }
@@ -378,12 +388,27 @@ class TestLineConstants : public QObject {
     // or, in a live window, nothing shown.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmfiloverticale", "txtd=0.001;txtl=0.0001;cmdcalcola", ""},
-            {"frmlineabifilare", "txtd=1e-150;txtdistanza=1e150;txth=1e150;cmdcalcola", ""},
+            {"frmfiloverticale", "txtd=0.000000001;txtl=0.000000001;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Values below the window's last decimal keep their first two digits.
+    void smallValuesShown_data() {
+        static const char *rows[][4] = {
+            {"vertical, a micron by a tenth of a millimetre", "frmfiloverticale",
+             "txtd=0.001;txtl=0.0001;cmdcalcola", "lblc=LA CAPACITA' DEL CONDUTTORE E'  0,0012 pF"},
+            {"coaxial, nearly touching", "frmimpedenza", "txtd1=1.0001;txtd2=1;cmdcalcola",
+             "lblimpedenza=L'IMPEDENZA E' DI    0,0060  OHM"},
+            // The thinnest wires far apart still have some capacitance between them.
+            {"two-wire, absurd sizes", "frmlineabifilare",
+             "txtd=1e-150;txtdistanza=1e150;txth=1e150;cmdcalcola",
+             "lblcd=LA CAPACITA' TRA I DUE FILI E'  0,04 pF PER METRO"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestLineConstants)

@@ -1,4 +1,5 @@
 // Characteristic impedance of the two-wire, single-conductor and strip lines.
+#include "common/controls.h"
 #include "extremerows.h"
 #include "lines/calc/lineimpedance.h"
 #include "testkit.h"
@@ -6,6 +7,34 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Verdict)
+
+namespace {
+// A window's drawings alone, on white, without the controls and labels over them.
+QImage drawingsOnWhite(QWidget *form) {
+    QImage ink(form->size(), QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    for (QWidget *d : form->findChildren<QWidget *>())
+        if (screen::isDrawing(d))
+            d->render(&ink, d->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+    return ink;
+}
+bool near(QRgb pixel, const QColor &colour) {
+    return std::abs(qRed(pixel) - colour.red()) < 30 && std::abs(qGreen(pixel) - colour.green()) < 30 &&
+           std::abs(qBlue(pixel) - colour.blue()) < 30;
+}
+// The rows (or columns) that hold pixels of a colour, gathered into runs
+// that no gap of more than two pixels breaks.
+QList<QPair<int, int>> runs(QList<int> at) {
+    std::sort(at.begin(), at.end());
+    QList<QPair<int, int>> out;
+    for (const int v : at)
+        if (out.isEmpty() || v > out.last().second + 2)
+            out.append({v, v});
+        else
+            out.last().second = v;
+    return out;
+}
+} // namespace
 
 class TestLineImpedance : public QObject {
     Q_OBJECT
@@ -224,6 +253,52 @@ class TestLineImpedance : public QObject {
         if (verdict == Verdict::Computed)
             QVERIFY2(std::abs(z.ohms - ohms) < 1e-3, qPrintable(QString::number(z.ohms)));
     }
+
+    // An impedance below the mask's last decimal keeps its first two digits;
+    // one below any conductor is no line.
+    // The balanced pair between two planes is drawn as its formula has it:
+    // both conductors on the centre line, one above the other, each a
+    // quarter of the spacing from its plane. Side by side at mid-height the
+    // same pair would be some 15 % higher in impedance.
+    void pairBetweenPlanesDrawnStacked() {
+        auto *w = openForm<Form>("frmbilanciataduepiani");
+        const QImage ink = drawingsOnWhite(w);
+        const QColor planeGrey(150, 150, 150);
+        QList<int> planeRows, wireRows, wireColumns;
+        for (int y = 0; y < ink.height(); ++y) {
+            int plane = 0;
+            for (int x = 0; x < ink.width(); ++x) {
+                if (near(ink.pixel(x, y), planeGrey)) ++plane;
+                if (near(ink.pixel(x, y), Colours::copper)) wireRows << y, wireColumns << x;
+            }
+            if (plane > 100) planeRows << y;
+        }
+        const auto planes = runs(planeRows), wires = runs(wireRows), columns = runs(wireColumns);
+        QCOMPARE(planes.size(), 2);
+        QCOMPARE(wires.size(), 2);   // one above the other
+        QCOMPARE(columns.size(), 1); // on one vertical
+        const double top = planes[0].second + 1, h = planes[1].first - top;
+        const double upper = (wires[0].first + wires[0].second + 1) / 2.0 - top;
+        const double lower = (wires[1].first + wires[1].second + 1) / 2.0 - top;
+        QVERIFY2(std::abs(upper / h - 0.25) < 0.02, qPrintable(QString::number(upper / h)));
+        QVERIFY2(std::abs(lower / h - 0.75) < 0.02, qPrintable(QString::number(lower / h)));
+    }
+
+    void smallImpedancesShown_data() {
+        const char *rows[][4] = {
+            {"strips far wider than apart", "frmstrip", "txtd=1;txts=100000;cmdcalcola",
+             "lblimpedenza=L'IMPEDENZA E' DI  :  0,0038  OHM"},
+        };
+        extremeRows(rows);
+    }
+    void smallImpedancesShown() { checkExtremeRow(); }
+    void impedancesBelowAnyLine_data() {
+        refusalRows({
+            {"frmstrip", "txtd=1;txts=100000;cmdcalcola;txts=1e12;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtd", "lblimpedenza="},
+        });
+    }
+    void impedancesBelowAnyLine() { checkRefusal(); }
 };
 
 QTEST_MAIN(TestLineImpedance)

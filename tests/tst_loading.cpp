@@ -1,6 +1,7 @@
 // Loads for short radiators: top hat, tapped base coil, linear loading, linear trap.
 #include "antennachecks.h"
 #include "antennas/calc/loading.h"
+#include "common/calc/numbers.h"
 #include "extremerows.h"
 
 namespace {
@@ -90,11 +91,13 @@ class TestLoading : public QObject {
                                   << QStringList{"35", "4", "328", "230", "190", "536"};
         QTest::newRow("14.2 MHz") << QStringList{"14.2", "2", "3"}
                                   << QStringList{"51", "8", "324", "402", "28", "79"};
+        // The radiation resistance of so short a radiator is a fraction of an
+        // ohm: shown with its first two digits, not as 0.
         QTest::newRow("1.8 MHz") << QStringList{"1.8", "3", "2"}
-                                 << QStringList{"4", "0", "275", "21", "4256", "12011"};
+                                 << QStringList{"4", "0,06", "275", "21", "4256", "12011"};
         // A hat wider than 327 m is held in 32 bits.
         QTest::newRow("1.8 MHz, half a metre")
-            << QStringList{"1.8", "3", "0.5"} << QStringList{"1", "0", "192", "4", "24441", "68979"};
+            << QStringList{"1.8", "3", "0.5"} << QStringList{"1", "0,0037", "192", "4", "24441", "68979"};
     }
     void topHat() {
         QFETCH(QStringList, inputs);
@@ -122,10 +125,12 @@ class TestLoading : public QObject {
             {"frmcappello", HAT_COMPUTED "txtdiametro=;cmdcalcola", missing, error, "txtlunghezza", kept},
             {"frmcappello", HAT_COMPUTED "txtfrequenza=-7.05;txtdiametro=-3;cmdcalcola", missing, error,
              "txtlunghezza", kept},
-            // Shorter than its diameter; a capacitance beyond 16 bits.
-            {"frmcappello", HAT_COMPUTED "txtlunghezza=0.01;cmdcalcola", impossible, error, "", kept},
+            // Shorter than its diameter; a capacitance beyond 16 bits: the
+            // radiator's length is the measure to mend.
+            {"frmcappello", HAT_COMPUTED "txtlunghezza=0.01;cmdcalcola", impossible, error, "txtlunghezza",
+             kept},
             {"frmcappello", HAT_COMPUTED "txtfrequenza=1.8;txtlunghezza=0.1;cmdcalcola", impossible, error,
-             "", kept},
+             "txtlunghezza", kept},
         });
     }
     void topHatRefusals() { checkRefusal(); }
@@ -164,13 +169,19 @@ class TestLoading : public QObject {
         QVERIFY(!child(w, "lblnotaspire")->isHidden());
     }
 
-    // Any field emptied, or a negative coil, is missing data.
+    // A radiator of a quarter wave or more is refused before anything looks
+    // at the coil; then any field emptied, or a negative coil, is missing data.
     void tappedCoilRefusals_data() {
         const char *kept = "lblspireL1=LA BOBINA L 1 E' FORMATA DA :   3,9 SPIRE IN ARIA|"
                            "lblspire2=LA BOBINA L2  E' FORMATA DA : 16,5 SPIRE IN ARIA";
         refusalRows({
             {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=10.5;cmdcalcola", "RADIATORE TROPPO LUNGO", advice,
              "txtlungantenna", kept},
+            {"frmcaricoauto", "txtf=7.2;txtlungantenna=10;cmdcalcola", "RADIATORE TROPPO LUNGO", advice,
+             "txtlungantenna", "lblspireL1="},
+            {"frmcaricoauto", TAP_COMPUTED "txtf=7.2;txtlungantenna=10;txtlungL1=;txtlungL2=-60;cmdcalcola",
+             "RADIATORE TROPPO LUNGO", advice, "txtlungantenna", kept},
+            {"frmcaricoauto", "txtf=;txtlungantenna=10;cmdcalcola", missing, error, "txtf", "lblspireL1="},
             {"frmcaricoauto", TAP_COMPUTED "txtf=;cmdcalcola", missing, error, "txtf", kept},
             {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=;cmdcalcola", missing, error, "txtf", kept},
             {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=;cmdcalcola", missing, error, "txtf", kept},
@@ -178,8 +189,9 @@ class TestLoading : public QObject {
             {"frmcaricoauto", TAP_COMPUTED "txtlungL1=;cmdcalcola", missing, error, "txtf", kept},
             {"frmcaricoauto", TAP_COMPUTED "txtlungL2=;cmdcalcola", missing, error, "txtf", kept},
             {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=-50;cmdcalcola", missing, error, "txtf", kept},
-            // A radiator too thick for its length.
-            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=9000;cmdcalcola", impossible, error, "", kept},
+            // A radiator too thick for its length; a coil of less than a turn.
+            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=9000;cmdcalcola", impossible, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=5000;cmdcalcola", impossible, error, "txtf", kept},
         });
     }
     void tappedCoilRefusals() { checkRefusal(); }
@@ -335,17 +347,38 @@ class TestLoading : public QObject {
         const LinearTrap t = ::linearTrap(12.1, 10);
         QCOMPARE(t.verdict, Verdict::Computed);
         QCOMPARE(t.section2, 0.03);
+        // Nearer still the extension is a few millimetres: shown, not 0.
+        QCOMPARE(formatSize(::linearTrap(12.06, 10).section2, 2), QString("0,0060"));
     }
 
-    // The higher frequency typed in kHz, or absurd values: turns, sections
-    // and capacitors that round to 0 are an impossible calculation.
+    // Values below the last decimal show their first two digits, with no
+    // message: the higher frequency of a linear trap typed in kHz, a linear
+    // load just short of the quarter wave, and a top hat's radiation resistance.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"linear trap in kHz", "frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola",
+             "lbllambda1=IL PRIMO TRATTO E' LUNGO CIRCA mt.  0,0051"},
+            {"linear trap, its capacitor", "frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola",
+             "lblc=LA CAPACITA'  COASSIALE E' CIRCA pF 0,1"},
+            {"linear load 4 mm short", "frmcaricolineare",
+             "txtfrequenza=7.2;txtlunghezzabraccio=9.996;cmdcalcola",
+             "lblaccorciamento=L'ACCORCIAMENTO E'  DI 0,0040 mt. PARI AL 0,040 %"},
+            {"top hat of 2 m at 1.8 MHz", "frmcappello",
+             "txtfrequenza=1.8;txtdiametro=3;txtlunghezza=2;cmdcalcola",
+             "lblresradiazione=RESISTENZA DI RADIAZIONE Ohm : 0,06"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
+
+    // Absurd values: turns and sections smaller than any part are an
+    // impossible calculation.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
             {"frmcaricoauto",
              "txtf=1e300;txtlungantenna=1e-300;txtdiamant=1e-302;txtdiambobina=50;txtlungL1=10;txtlungL2=20;"
              "cmdcalcola",
              ""},
-            {"frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola", ""},
             {"frmtrappolalineare", "txtf1=1e300;txtf2=7.05;cmdcalcola", ""},
         };
         extremeRows(rows);

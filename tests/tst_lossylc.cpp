@@ -1,6 +1,8 @@
 // LC circuits with loss resistance, parallel and series: arithmetic, the lead
 // or lag line, the result lines and drawing labels, and the refusals.
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "extremerows.h"
 #include "filters/calc/lossylc.h"
 #include "testkit.h"
 
@@ -77,7 +79,7 @@ class TestLossyLc : public QObject {
         QCOMPARE(p.xc, 227.36425171857144);
         QVERIFY(qAbs(p.impedance - 470.68) < 0.005);
         QVERIFY(qAbs(p.degrees + 89.97) < 0.005);
-        QCOMPARE(p.coil, 0.493);
+        QCOMPARE(formatReadingPlain(p.coil, 3), QString("0,493"));
         QCOMPARE(p.volts, 216.9515190267945);
         QCOMPARE(p.amps, 0.4609324721420805);
 
@@ -85,7 +87,7 @@ class TestLossyLc : public QObject {
         QCOMPARE(s.xl, 439.829964);
         QCOMPARE(s.impedance, 212.47); // rounded at once, and used so
         QCOMPARE(s.volts, 145.76350709282485);
-        QCOMPARE(s.capacitor, 156.0);
+        QCOMPARE(formatReadingPlain(s.capacitor, 1), QString("156"));
         QCOMPARE(s.resonance, p.resonance);
         QCOMPARE(s.resonance, 5.0329222575137695);
     }
@@ -116,9 +118,13 @@ class TestLossyLc : public QObject {
         // The power may be 0: no voltage, no current.
         QCOMPARE(parallelLossyLc({7, 10, 100, 0.2, 0}).volts, 0.0);
         // A series circuit at its own resonance (XL = XC with its 2 pi) and a
-        // tiny loss: the impedance rounds to 0, and the current is 0 / 0.
+        // loss of a milliohm: the impedance goes on as its first two digits,
+        // not as 0; one below any the window can show is a fault.
         const double f0 = std::sqrt(159154.976203 / (1000 * 6.2832852));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({f0, 10, 100, 0.001, 0}));
+        const LossyLc s = seriesLossyLc({f0, 10, 100, 0.001, 1});
+        QVERIFY(qAbs(s.impedance - 0.001) < 1e-12);
+        QCOMPARE(s.volts, std::sqrt(s.impedance));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({f0, 10, 100, 1e-12, 0}));
     }
 
     void leadOrLag_data() {
@@ -235,7 +241,7 @@ class TestLossyLc : public QObject {
         QTest::newRow("parallel, a tiny coil at 10 kHz")
             << "frmimpcapparallelo" << QStringList{"0.01", "0.001", "0.1", "1000", "10000"}
             << "50329212,963 A."
-            << "0, A.";
+            << "0,00002 A.";
         QTest::newRow("parallel, a farad at 3000 MHz")
             << "frmimpcapparallelo" << QStringList{"3000", "100", "1000000000000", "0.2", "10000"} << "0 A."
             << "13729367,065 A.";
@@ -246,9 +252,9 @@ class TestLossyLc : public QObject {
         QTest::newRow("series, 100 H at 3000 MHz")
             << "frmimpcapserie" << QStringList{"3000", "100000000", "0.1", "0.2", "10000"}
             << "137.294.776,3 V."
-            << "0 V.";
+            << "0,039 V.";
         QTest::newRow("series, 0.1 pF at 10 kHz")
-            << "frmimpcapserie" << QStringList{"0.01", "0.001", "0.1", "0.2", "10000"} << "0,0 V."
+            << "frmimpcapserie" << QStringList{"0.01", "0.001", "0.1", "0.2", "10000"} << "0,00000050 V."
             << "1261566,4 V.";
     }
     void longDrawingValues() {
@@ -264,6 +270,20 @@ class TestLossyLc : public QObject {
         QCOMPARE(labelText(w, "lblvl"), coil);
         QCOMPARE(labelText(w, "lblvc"), capacitor);
     }
+
+    // Currents, voltages and impedances below the window's last decimal: their
+    // first two digits, no message, not rounded up.
+    void smallValuesShowTheirDigits_data() {
+        const char *rows[][4] = {
+            {"series at resonance, 4 milliohm", "frmimpcapserie",
+             "txtf=5.0328817267;txtl=10;txtc=100;txtr=0.004;txtw=1;cmdcalcola",
+             "lblimpedenza=L'IMPEDENZA TOTALE E' DI 0,004 Ohm "},
+            {"parallel at 100 microwatt", "frmimpcapparallelo",
+             "txtf=7;txtl=10;txtc=100;txtr=0.2;txtw=0.0001;cmdcalcola", "lblvl=0,00049 A."},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestLossyLc)

@@ -129,9 +129,11 @@ class TestMagneticLoop : public QObject {
             {"frmloop", LOOP_COMPUTED "txtdiametro=-100;txtmhz=-7.05;cmdcalcola", "", "", "", kept},
             {"frmloop", LOOP_COMPUTED "txtdiametro=-100;txtsezione=-22;txtmhz=-7.05;cmdcalcola", "", "", "",
              kept},
-            {"frmloop", LOOP_COMPUTED "txtdiametro=20000;cmdcalcola", impossible, error, "", kept},
-            // A 22 mm tube bent into a 2 cm circle would have a negative inductance.
-            {"frmloop", LOOP_COMPUTED "txtdiametro=2;cmdcalcola", impossible, error, "", kept},
+            // A circle beyond the window's whole centimetres, and a 22 mm tube
+            // bent into a 2 cm circle, which would have a negative inductance:
+            // the diameter is the measure to mend.
+            {"frmloop", LOOP_COMPUTED "txtdiametro=20000;cmdcalcola", impossible, error, "txtdiametro", kept},
+            {"frmloop", LOOP_COMPUTED "txtdiametro=2;cmdcalcola", impossible, error, "txtdiametro", kept},
         });
     }
     void refusals() { checkRefusal(); }
@@ -198,6 +200,23 @@ class TestMagneticLoop : public QObject {
         extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
+
+    // A small loop radiates little: its radiation resistance, efficiency and
+    // the like show their first two digits, not 0; so does the length of a
+    // circle under a centimetre, which the window counts in whole ones.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"50 cm loop on 40 m", "frmloop",
+             "Option1_0;txtdiametro=50;txtsezione=10;txtmhz=7.05;txtwatt=10;cmdcalcola", "lblRR=0,00037"},
+            {"20 cm loop on 80 m", "frmloop",
+             "Option1_0;txtdiametro=20;txtsezione=10;txtmhz=3.6;txtwatt=10;cmdcalcola", "lblE=0,0064  %"},
+            {"a circle of 2 mm", "frmloop",
+             "Option1_0;txtdiametro=0.2;txtsezione=0.01;txtmhz=7.05;txtwatt=10;cmdcalcola",
+             "lbllunghezza=0,63"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestMagneticLoop)

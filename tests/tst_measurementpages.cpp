@@ -5,6 +5,18 @@
 
 #include <QtTest>
 
+namespace {
+// What the window's drawings put on the page, alone, in the window's pixels.
+QImage drawingInk(QWidget *form) {
+    QImage ink(form->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    for (QWidget *d : form->findChildren<QWidget *>())
+        if (screen::isDrawing(d))
+            d->render(&ink, d->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+    return ink;
+}
+} // namespace
+
 class TestMeasurementPages : public QObject {
     Q_OBJECT
 
@@ -34,6 +46,27 @@ class TestMeasurementPages : public QObject {
         click(w, "Command1");
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!FormRegistry::instance().openInstance("frmresiststrumento"));
+    }
+
+    // The 1 k wiper's wire crosses the wire from the meter's upper terminal
+    // to that potentiometer's right end. Drawn as a plain crossing it reads
+    // as a joint that shorts the meter, so the wiper's wire hops over it.
+    void wiperWireHopsTheMeterWire() {
+        Forms::open("frmresiststrumento", Mode::Modeless);
+        const QImage ink = drawingInk(FormRegistry::instance().openInstance("frmresiststrumento"));
+        const QPoint crossing(px(3600), px(4200));
+        auto inked = [&](int dx, int dy) { return qAlpha(ink.pixel(crossing + QPoint(dx, dy))) > 0; };
+        auto columnInked = [&](int dx, int fromDy, int toDy) {
+            for (int dy = fromDy; dy <= toDy; ++dy)
+                if (inked(dx, dy)) return true;
+            return false;
+        };
+        QVERIFY(inked(0, -10) && inked(0, 10)); // the meter's wire runs on through the crossing
+        QVERIFY(inked(-10, 0) && inked(10, 0)); // the wiper's wire on either side of it
+        for (int dx : {-3, 3}) {
+            QVERIFY2(!columnInked(dx, -1, 1), "the wiper's wire runs straight through the crossing");
+            QVERIFY2(columnInked(dx, -6, -2), "no hop over the crossing");
+        }
     }
 
     void probeTexts() {

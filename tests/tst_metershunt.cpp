@@ -24,6 +24,11 @@ class TestMeterShunt : public QObject {
         QTest::newRow("shunt n 1 becomes 1.1") << true << 50.0 << 1.0 << 500.0f;
         QTest::newRow("shunt n 0.5 becomes 1.1") << true << 1000.0 << 0.5 << 10000.0f;
         QTest::newRow("shunt grouped mask reads back") << true << 2000.0 << 2.0 << 2000.0f;
+        // A 1 mA movement of 50 or 100 ohm extended to tens of amperes: below
+        // the mask's last decimal the shunt keeps its first two digits.
+        QTest::newRow("shunt 50 ohm, 1 mA to 20 A") << true << 50.0 << 20000.0 << 0.0025f;
+        QTest::newRow("shunt 50 ohm, 1 mA to 10 A") << true << 50.0 << 10000.0 << 0.005f;
+        QTest::newRow("shunt 100 ohm, 1 mA to 30 A") << true << 100.0 << 30000.0 << 0.0033f;
         QTest::newRow("multiplier 2000, 10") << false << 2000.0 << 10.0 << 18000.0f;
         QTest::newRow("multiplier n 1") << false << 2000.0 << 1.0 << 0.0f;
         QTest::newRow("multiplier n 0.5 becomes 1") << false << 2000.0 << 0.5 << 0.0f;
@@ -111,16 +116,39 @@ class TestMeterShunt : public QObject {
 
     void hugeShuntRefused() { QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ammeterShunt(1e300, 1.0)); }
 
-    // A shunt that rounds away, and a range not extended at all: no resistor to fit.
+    // Shunts for ammeters of tens of amperes: computed with no message, shown
+    // by their first two digits, never 0 and never rounded up to 0,01.
+    void smallShunts_data() {
+        const char *rows[][3] = {
+            {"frmshunt", "txtRM=50;txtnr=20000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,0025"},
+            {"frmshunt", "txtRM=50;txtnr=10000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,005"},
+            {"frmshunt", "txtRM=100;txtnr=30000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,0033"},
+            {"frmshunt", "txtRM=0.001;txtnr=10;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,00011"},
+        };
+        extremeRows(rows);
+    }
+    void smallShunts() { checkExtremeRow(); }
+
+    // A shunt below any real part, and a range not extended at all: no resistor to fit.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmshunt", "txtRM=0.001;txtnr=10;cmdcalcola", ""},
+            {"frmshunt", "txtRM=0.0000000001;txtnr=10;cmdcalcola", ""},
             {"frmvoltmetro", "txtRM=2000;txtnr=1;cdmcalcola", ""},
             {"frmvoltmetro", "txtRM=2000;txtnr=0.5;cdmcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // The factor is what makes the multiplier impossible: the cursor goes there.
+    void multiplierCursor_data() {
+        refusalRows({
+            {"frmvoltmetro", "txtRM=2000;txtnr=10;cdmcalcola;txtnr=1;cdmcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtnr",
+             "lbloutput=resistenza in Ohm da inserire in serie allo strumento =  18000"},
+        });
+    }
+    void multiplierCursor() { checkRefusal(); }
 };
 
 QTEST_MAIN(TestMeterShunt)

@@ -112,10 +112,23 @@ class TestMultilayer : public QObject {
                  verdict);
     }
 
-    void circularFaults() {
-        // Too few microhenry for a tenth of a turn.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault,
-                                 multilayerCircularCoil(1e-6, 10, 5, 10, CircularCoilUnknown::Turns));
+    // Nobody can wind a fraction of a turn, typed or found; the count before
+    // rounding decides (0,96 turns would show "1,0").
+    void fewerThanOneTurn_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("findTurns");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("a picohenry") << 1e-6 << true << int(Verdict::TooSmall);
+        QTest::newRow("0,96 turns found") << 0.0088 << true << int(Verdict::TooSmall);
+        QTest::newRow("one turn found") << 0.0096 << true << int(Verdict::Computed);
+        QTest::newRow("half a turn typed") << 0.5 << false << int(Verdict::TooSmall);
+        QTest::newRow("one turn typed") << 1.0 << false << int(Verdict::Computed);
+    }
+    void fewerThanOneTurn() {
+        QFETCH(double, x);
+        QFETCH(bool, findTurns);
+        QFETCH(int, verdict);
+        QCOMPARE(int(multilayerCircularCoil(x, 10, 5, 10, unknownOf(findTurns)).verdict), verdict);
     }
 
     void circularWindowTurns() {
@@ -222,11 +235,16 @@ class TestMultilayer : public QObject {
              "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
              "txtinput=-100;txtraggiobobina=-10;txtraggionucleo=-5;cmdcalcola",
              "MANCANO DATI", error, "txtinput", kept},
-            // Less than a tenth of a turn.
+            // Less than a tenth of a turn, found from the inductance typed.
             {"frmbobinamulticircolare",
              "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;"
              "txtinput=0.000001;txtraggiobobina=10;txtraggionucleo=5;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "", kept},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "txtinput", kept},
+            // Half a turn typed.
+            {"frmbobinamulticircolare",
+             "txtinput=100;txtraggiobobina=10;txtraggionucleo=5;txtlarghezza=10;cmdcalcola;Option1_1;"
+             "txtinput=0.5;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "txtinput", kept},
         });
     }
     void circularWindowRefuses() {
@@ -291,6 +309,7 @@ class TestMultilayer : public QObject {
     }
 
     void fromWireRefusals() {
+        QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 0.5).verdict, Verdict::TooSmall);
         QCOMPARE(multilayerCoilFromWire(0, 0, 0, 0).verdict, Verdict::MissingData);
         QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 0).verdict, Verdict::MissingData);
         QCOMPARE(multilayerCoilFromWire(0.7, -5, 10, 100).verdict, Verdict::MissingData);
@@ -352,6 +371,8 @@ class TestMultilayer : public QObject {
                                                  << "-100" << QString("MANCANO DATI");
         QTest::newRow("overflow") << "0.7"
                                   << "1e200" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
+        QTest::newRow("half a turn") << "0.7"
+                                     << "0.5" << QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
     }
     void fromWireWindowRefuses() {
         QFETCH(QString, wire);
@@ -371,6 +392,8 @@ class TestMultilayer : public QObject {
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtdiametrofilo"));
+        // Half a turn is the turn count's to mend.
+        if (turns == "0.5") QCOMPARE(w->focusWidget(), child(w, "txtspire"));
         QVERIFY(child(w, "Frame1")->isHidden());
         QCOMPARE(labelText(w, "lblhenry"), QString("L'INDUTTANZA E' " + micro + "Henry :   95,17"));
         QCOMPARE(labelText(w, "lblspessore"), QString(" Spessore"));
@@ -584,12 +607,12 @@ class TestMultilayer : public QObject {
     }
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
-    // The wire that fills the winding must fit its width and its thickness: a
-    // fraction of a turn a layer, or of a layer, is no coil; an exact fit is one.
+    // The wire must fit the winding's width: a fraction of a turn a layer is
+    // no coil; an exact fit is one. A fraction of a layer is one partly
+    // filled layer (oneLayerCoil).
     void wireWiderThanWinding() {
         const auto turnsOf = CircularCoilUnknown::Inductance;
-        // 7.07 mm wire in a winding 5 mm thick; 3.87 mm wire on a bobbin 1 mm wide.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1, 10, 5, 10, turnsOf));
+        // 3.87 mm wire on a bobbin 1 mm wide.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1, 20, 5, 1, turnsOf));
         QCOMPARE(multilayerCircularCoil(1, 10, 5, 5, turnsOf).verdict, Verdict::Computed);
         // 20 mm wire on a bobbin 10 mm wide: half a turn a layer.
@@ -607,14 +630,6 @@ class TestMultilayer : public QObject {
     void wireWiderThanWindingRefused_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("circular, one turn: 7.07 mm wire 5 mm thick")
-            << "frmbobinamulticircolare"
-            << QStringList{"Option1_1",       "txtinput=100", "txtraggiobobina=10", "txtraggionucleo=5",
-                           "txtlarghezza=10", "cmdcalcola",   "txtinput=1"};
-        QTest::newRow("circular, 0.01 uH: one turn 7.07 mm wire 5 mm thick")
-            << "frmbobinamulticircolare"
-            << QStringList{"Option1_0",       "txtinput=100", "txtraggiobobina=10", "txtraggionucleo=5",
-                           "txtlarghezza=10", "cmdcalcola",   "txtinput=0.01"};
         QTest::newRow("from wire, 20 mm wire on a 10 mm bobbin")
             << "frmmultilayercoil"
             << QStringList{"txtdiametrofilo=0.7", "txtraggionucleo=5", "txtlarghezza=10",
@@ -651,25 +666,132 @@ class TestMultilayer : public QObject {
         QCOMPARE(labelsShown(w), before);
     }
 
-    // Slips whose sizes would show as 0: the impossible-calculation message
-    // instead, and no 0 on screen.
-    void noSizeShownAsZero_data() {
-        const char *rows[][3] = {
-            // Metres typed for millimetres: "0 metri" of wire "0,00 mm" thick.
-            {"frmbobinamulticircolare",
+    // A value below the window's last decimal is shown by its first two
+    // digits, not refused for showing as 0 and not rounded up.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            // 0.2 mm wire, four turns on a bobbin 20 mm across: one layer 0,02 cm thick.
+            {"from wire, thin wire in one layer", "frmmultilayercoil",
+             "txtdiametrofilo=0.2;txtraggionucleo=10;txtlarghezza=20;txtspire=4;cmdcalcola",
+             "lblspessore=0,02 cm"},
+            {"from wire, its inductance", "frmmultilayercoil",
+             "txtdiametrofilo=0.2;txtraggionucleo=10;txtlarghezza=20;txtspire=4;cmdcalcola",
+             "lblhenry=L'INDUTTANZA E' µHenry :   0,21"},
+            // Thick wire, a short winding: milliohms.
+            {"from wire, thick and short", "frmmultilayercoil",
+             "txtdiametrofilo=2;txtraggionucleo=5;txtlarghezza=20;txtspire=3;cmdcalcola",
+             "lblrdc=LA RESISTENZA ALLA CORRENTE CONTINUA E' 0,00063 OHMS"},
+            {"circular, thick and short", "frmbobinamulticircolare",
+             "Option1_1;txtinput=3;txtraggiobobina=7;txtraggionucleo=5;txtlarghezza=20;cmdcalcola",
+             "lblresistenza=la resistenza alla DC è Ohm 0,00063"},
+            // Four turns on a former 10 mm square: 0,17 microhenry.
+            {"rectangular, four turns", "frmbobinarettangolare",
+             "txtspire=4;txtaltezza=10;txtlarghezza=10;txtspessore=5;txtlunghezza=5;cmdcalcola",
+             "lblinduttanza=L'INDUTTANZA E' 0,00017  milliHENRY"},
+            // Metres typed for millimetres: the sizes of a speck, still their digits.
+            {"circular, metres for millimetres", "frmbobinamulticircolare",
              "Option1_1;txtinput=100;txtraggiobobina=0.01;txtraggionucleo=0.005;txtlarghezza=0.01;cmdcalcola",
-             ""},
-            // Metres typed for millimetres: "METRI 0", an outer radius of "0,0 cm".
-            {"frmmultilayercoil",
-             "txtdiametrofilo=0.0007;txtraggionucleo=0.005;txtlarghezza=0.01;txtspire=100;cmdcalcola", ""},
-            // Metres typed for millimetres: "0,000 milliHENRY" of wire "mm 0,00".
-            {"frmbobinarettangolare",
+             "lbldiametrofilo=il diametro del filo è  0,00071 mm"},
+            {"from wire, metres for millimetres", "frmmultilayercoil",
+             "txtdiametrofilo=0.0007;txtraggionucleo=0.005;txtlarghezza=0.01;txtspire=100;cmdcalcola",
+             "lbllunghezzafilo=L'AVVOLGIMENTO E' LUNGO CIRCA METRI 0,0047"},
+            {"rectangular, metres for millimetres", "frmbobinarettangolare",
              "txtspire=100;txtaltezza=0.02;txtlarghezza=0.01;txtspessore=0.005;txtlunghezza=0.02;cmdcalcola",
-             ""},
+             "lblsezionefilo=IL DIAMETRO DEL FILO E' mm 0,00097"},
         };
         extremeRows(rows);
     }
-    void noSizeShownAsZero() { checkNoZeroShown(); }
+    void smallValuesShown() { checkExtremeRow(); }
+
+    // Fewer turns than one layer holds are one partly filled layer, one wire
+    // thick: the same coil gets the same answer from its wire in one window
+    // and from its radii in the other.
+    void oneLayerCoil_data() {
+        QTest::addColumn<double>("wire");
+        QTest::addColumn<double>("inner");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<double>("microhenry");
+        QTest::newRow("8 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 8.0 << 0.46;
+        QTest::newRow("5 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 5.0 << 0.18;
+        QTest::newRow("one turn of 5 mm on 10 mm") << 5.0 << 5.0 << 10.0 << 1.0 << 0.0096;
+        QTest::newRow("4 turns of 0.2 mm on 20 mm") << 0.2 << 10.0 << 20.0 << 4.0 << 0.21;
+        // A full layer is the boundary: one layer either way.
+        QTest::newRow("10 turns of 1 mm on 10 mm") << 1.0 << 5.0 << 10.0 << 10.0 << 0.72;
+    }
+    void oneLayerCoil() {
+        QFETCH(double, wire);
+        QFETCH(double, inner);
+        QFETCH(double, width);
+        QFETCH(double, turns);
+        QFETCH(double, microhenry);
+        const WireCoilResult w = multilayerCoilFromWire(wire, inner, width, turns);
+        const CircularCoilResult c =
+            multilayerCircularCoil(turns, inner + wire, inner, width, CircularCoilUnknown::Inductance);
+        QCOMPARE(w.verdict, Verdict::Computed);
+        QCOMPARE(c.verdict, Verdict::Computed);
+        QCOMPARE(w.microhenry, microhenry);
+        QCOMPARE(c.microhenry, microhenry);
+        QCOMPARE(w.layers, 1.0);
+        QCOMPARE(c.layers, 1.0);
+        QVERIFY(qAbs(w.thickness - wire / 10) < 1e-12);
+        QVERIFY(qAbs(c.wireDiameterCm - wire / 10) < 1e-12);
+        QVERIFY(qAbs(c.turnsPerLayer - w.turnsPerLayer) < 1e-9);
+    }
+
+    // The coils in the two windows: one layer, the same inductance.
+    void oneLayerCoilWindows_data() {
+        QTest::addColumn<QString>("turns");
+        QTest::addColumn<QString>("inductance");
+        QTest::newRow("8 turns") << "8" << QString(micro + "Henry :   0,46");
+        QTest::newRow("5 turns") << "5" << QString(micro + "Henry :   0,18");
+    }
+    void oneLayerCoilWindows() {
+        QFETCH(QString, turns);
+        QFETCH(QString, inductance);
+        AlertRecorder alerts;
+        Form *w = reopen("frmmultilayercoil");
+        takeSteps(w, {"txtdiametrofilo=1", "txtraggionucleo=5", "txtlarghezza=10", "txtspire=" + turns,
+                      "cmdcalcola"});
+        CHECK_LABELS(w,
+                     QStringList({"lblhenry=L'INDUTTANZA E' " + inductance,
+                                  "lblnspirestrato=LE SPIRE PER STRATO SONO 10,0",
+                                  "lblnstrati=GLI STRATI SONO  1,0", "lblspessore=0,10 cm", "lblr2=0,6 cm"}));
+        Form *c = reopen("frmbobinamulticircolare");
+        takeSteps(c, {"Option1_1", "txtinput=" + turns, "txtraggiobobina=6", "txtraggionucleo=5",
+                      "txtlarghezza=10", "cmdcalcola"});
+        CHECK_LABELS(
+            c, QStringList({"lbloutput=" + inductance, "lbldiametrofilo=il diametro del filo è  1,00 mm",
+                            "lblspirestrato=le spire per strato sono 10,0",
+                            "lblstratispire=gli strati sono 1,0", "lblspessore=0,1 cm"}));
+        QVERIFY(alerts.alerts.empty());
+    }
+
+    // The same in turns mode: 0.2 uH on the same bobbin is 5,3 turns of one layer.
+    void oneLayerCoilFromInductance() {
+        AlertRecorder alerts;
+        Form *c = reopen("frmbobinamulticircolare");
+        takeSteps(c, {"Option1_0", "txtinput=0.2", "txtraggiobobina=6", "txtraggionucleo=5",
+                      "txtlarghezza=10", "cmdcalcola"});
+        QVERIFY(alerts.alerts.empty());
+        CHECK_LABELS(c, QStringList({"lbloutput=il numero delle spire in aria è  5,3",
+                                     "lbldiametrofilo=il diametro del filo è  1,00 mm",
+                                     "lblstratispire=gli strati sono 1,0"}));
+    }
+
+    // Fewer than one turn: the calculation message, the cursor in the turns field.
+    void fewerThanOneTurnRefused_data() {
+        const char *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI", *error = "MESSAGGIO DI ERRORE";
+        refusalRows({
+            {"frmmultilayercoil",
+             "txtdiametrofilo=1;txtraggionucleo=5;txtlarghezza=10;txtspire=0.8;cmdcalcola", impossible, error,
+             "txtspire", "Frame1:hidden"},
+            {"frmbobinamulticircolare",
+             "Option1_1;txtinput=0.8;txtraggiobobina=6;txtraggionucleo=5;txtlarghezza=10;cmdcalcola",
+             impossible, error, "txtinput", "Frame2:hidden"},
+        });
+    }
+    void fewerThanOneTurnRefused() { checkRefusal(); }
 };
 
 QTEST_MAIN(TestMultilayer)

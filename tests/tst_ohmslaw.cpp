@@ -40,6 +40,18 @@ class TestOhmsLaw : public QObject {
         QCOMPARE(r.second, second);
     }
 
+    // The resistance among the unknowns, a part to fit, is the result the
+    // window heads "OHM :" under every option.
+    void resistanceIsTheResultHeadedOhm() {
+        Form *w = openForm<Form>("frmleggediohm");
+        for (int known = 0; known < 6; ++known) {
+            click(w, QStringLiteral("Option1_%1").arg(known));
+            const OhmsLawResistance ohms = resistanceAmongUnknowns(static_cast<OhmsLawCase>(known));
+            QCOMPARE(labelText(w, "lblinput_2") == "OHM :", ohms == OhmsLawResistance::First);
+            QCOMPARE(labelText(w, "lblinput_3") == "OHM :", ohms == OhmsLawResistance::Second);
+        }
+    }
+
     void refusals() {
         QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, 0, 5).verdict, Verdict::MissingData);
         QCOMPARE(ohmsLaw(OhmsLawCase::VoltOhm, -5, 5).verdict, Verdict::MissingData);
@@ -126,7 +138,7 @@ class TestOhmsLaw : public QObject {
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(labelText(w, "lblinput_4"), QString());
         QVERIFY(child(w, "lblinput_2")->isHidden());
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
+        QCOMPARE(w->focusWidget(), field(w, "txtinput1"));
     }
 
     void reopeningStartsAfresh() {
@@ -174,12 +186,30 @@ class TestOhmsLaw : public QObject {
         QTEST(labelText(w, "lblinput_5"), "power");
     }
 
-    // Millivolts typed as volts, or kilowatts as watts: a resistance of 0 ohm is none.
+    // Current-sense resistors and high-value loads: below the third decimal a
+    // value shows its first two digits, computed with no message.
+    void smallValues_data() {
+        const char *rows[][4] = {
+            {"0.075 V at 200 A", "frmleggediohm", "Option1_0;txtinput1=0.075;txtinput2=200;cmdcalcola",
+             "lblinput_4=0,00038"},
+            {"50 A at 1 W", "frmleggediohm", "Option1_4;txtinput1=50;txtinput2=1;cmdcalcola",
+             "lblinput_5=0,0004"},
+            {"50 A at 1 W, the voltage", "frmleggediohm", "Option1_4;txtinput1=50;txtinput2=1;cmdcalcola",
+             "lblinput_4=0,02"},
+            {"12 V across 100 kohm", "frmleggediohm", "Option1_1;txtinput1=12;txtinput2=100000;cmdcalcola",
+             "lblinput_4=0,00012"},
+            {"12 V across 100 kohm, the power", "frmleggediohm",
+             "Option1_1;txtinput1=12;txtinput2=100000;cmdcalcola", "lblinput_5=0,001"},
+        };
+        extremeRows(rows);
+    }
+    void smallValues() { checkExtremeRow(); }
+
+    // A resistance below any real part: none, rather than 0 ohm.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmleggediohm", "txtinput1=0.0001;txtinput2=1;cmdcalcola", ""},
-            {"frmleggediohm", "Option1_2;txtinput1=0.001;txtinput2=10;cmdcalcola", ""},
-            {"frmleggediohm", "Option1_4;txtinput1=1000;txtinput2=0.001;cmdcalcola", ""},
+            {"frmleggediohm", "txtinput1=0.000000000001;txtinput2=1;cmdcalcola", ""},
+            {"frmleggediohm", "Option1_4;txtinput1=1000000;txtinput2=0.000001;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

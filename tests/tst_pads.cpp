@@ -159,10 +159,11 @@ class TestPads : public QObject {
         QCOMPARE(labelText(w, "lblR1T"), QString(balanced ? "12,985" : "25,97"));
         QCOMPARE(labelText(w, "lblR3P"), QString(balanced ? "35,575" : "71,15"));
         QCOMPARE(labelText(w, "lblperdita"), QString("PERDITA D'INSERZIONE 0 dB"));
-        // At the least loss the T's output arm is a wire link: its 0 is an answer.
+        // A hair above the least loss the T's output arm is a few milliohms,
+        // shown by its first two digits, not a wire link.
         compute(w, fields, {"100", "50", "7.656"});
         QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblR2T"), QString("0"));
+        QCOMPARE(labelText(w, "lblR2T"), QString(balanced ? "0,0014" : "0,0028"));
         compute(w, fields, {"50", "50", "10"});
         if (balanced) {
             QCOMPARE(labelText(w, "lblR1Ta"), QString("12,985"));
@@ -366,7 +367,7 @@ class TestPads : public QObject {
             // An attenuation too small to move the ratio off 1 has no shunt arm.
             {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
                                "txtR0=50;txtattenuazione=1e-9;cmdcalcola",
-             impossible, upper, "", "lblR2=23,1"},
+             impossible, upper, "txtattenuazione", "lblR2=23,1"},
 
             {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=6;txtdb3=6;txtdb4=;cmdcalcola",
              "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
@@ -425,15 +426,33 @@ class TestPads : public QObject {
         QCOMPARE(alerts.last().text, QString());
     }
 
-    // Impedances or attenuations at the far ends, where an arm would show 0 ohm.
+    // Arms below the last decimal shown: computed with no message, by their
+    // first two digits, never 0 and never rounded up.
+    void smallArms_data() {
+        const char *rows[][3] = {
+            {"frmretiadL", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1=0,022"},
+            {"frmretiadLbilanciata", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1a=0,011"},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=90;cmdcalcola", "lblR3T=0,0032"},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,001"},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,001"},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=0.0001;cmdcalcola", "lblR3P=0,00058"},
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", "lblR3=0,00058"},
+            {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", "lblr11t=0,0029"},
+            {"frmattimpcost", "txtdb1=1;txtdb2=1;txtdb3=1;txtdb4=0.001;cmdcalcola", "lblr34p=0,0058"},
+        };
+        extremeRows(rows);
+    }
+    void smallArms() { checkExtremeRow(); }
+
+    // Impedances or attenuations beyond any real part, where an arm would show 0 ohm.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmretiadL", "txtRH=50;txtRL=49.99999;cmdcalcola", ""},
-            {"frmretiadLbilanciata", "txtRH=50;txtRL=49.99999;cmdcalcola", ""},
-            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", ""},
-            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", ""},
-            {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", ""},
-            {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", ""},
+            {"frmretiadL", "txtRH=0.000000001;txtRL=0.0000000005;cmdcalcola", ""},
+            {"frmretiadLbilanciata", "txtRH=0.000000001;txtRL=0.0000000005;cmdcalcola", ""},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=250;cmdcalcola", ""},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=250;cmdcalcola", ""},
+            {"frmretiaTponte", "txtR0=0.000000001;txtattenuazione=10;cmdcalcola", ""},
+            {"frmattimpcost", "txtdb1=0.000000001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

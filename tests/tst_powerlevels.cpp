@@ -1,5 +1,6 @@
 // dBW, dBm and watts; dB microvolt; a power across an impedance.
 #include "common/calc/numbers.h"
+#include "extremerows.h"
 #include "levels/calc/powerlevels.h"
 #include "testkit.h"
 
@@ -269,6 +270,18 @@ class TestPowerLevels : public QObject {
         QCOMPARE(r.voltUnit, rmsUnits.value(volts.section(' ', 1)));
         QTEST(r.dbm, "dbm");
     }
+
+    // Microwatts typed as watts develop less than the last decimal of a volt:
+    // shown by its first two digits.
+    void voltsBelowTheLastDecimal_data() {
+        const char *rows[][3] = {
+            {"frmdBW", "Option1_2;txtinput=0.0000001", "lblvolt50=0,0022"},
+            {"frmdBW", "Option1_2;txtinput=0.0000001", "lblvolt75=0,0027"},
+            {"frmvoltwatt", "txtinput=0.000000001;cmdcalcola", "lbloutput=0,00022 VOLT rms"},
+        };
+        extremeRows(rows);
+    }
+    void voltsBelowTheLastDecimal() { checkExtremeRow(); }
 
     void powerAcrossWindow() {
         AlertRecorder alerts;

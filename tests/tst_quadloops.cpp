@@ -209,12 +209,34 @@ class TestQuadLoops : public QObject {
         const HenLoop h = henLoop(144);
         QTest::newRow("HEN 144 width") << h.widthCm << 34.7 << 0.05;
         QTest::newRow("HEN 144 height") << h.heightCm << 104.2 << 0.05;
-        QTest::newRow("HEN 144 feed bar") << h.feedBarCm << 23.1 << 1e-9;
+        QTest::newRow("HEN 144 feed bar") << h.feedBarCm << 23.1 << 0.05;
     }
     void workedNumbers() { checkWorked(); }
 
-    // The two-element quad at a frequency typed in kHz, or absurd: its
-    // capacitor or sides would show as 0, so nothing is shown.
+    // Far above the HF bands the gamma capacitor and the reflector stub are
+    // fractions of their unit, and a kHz slip makes every length one: each
+    // shows its first two digits.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"two-element quad at 5760 MHz", "frmquad2elementi", "txtfrequenza=5760",
+             "lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,36"},
+            {"two-element quad's stub at 5760 MHz", "frmquad2elementi", "txtfrequenza=5760",
+             "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 0,22 cm PER OTTIMIZZARE IL "
+             "RAPPORTO A/R"},
+            {"quad loop in kHz", "frmloopquadrato", "txtfrequenza=145000", "lbllato=0,00053 mt"},
+            {"quad loop's perimeter in kHz", "frmloopquadrato", "txtfrequenza=145000",
+             "lblperimetro=IL PERIMETRO E' DI 0,002 mt"},
+            {"delta loop in kHz", "frmdeltaloop", "txtfrequenza=70500", "lbladatt=0,00070 mt."},
+            {"rectangular loop in kHz", "frmlooprettangolare", "txtfrequenza=141500",
+             "lblper=IL PERIMETRO MISURA 0,0021 mt."},
+            {"HEN loop in kHz", "frmhentenna", "txtfrequenza=1000000", "lblaccordo=0,0033 cm"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
+
+    // The two-element quad at absurd frequencies: nothing is shown rather
+    // than a 0.
     void twoElementQuadSlipsShowNoZero_data() {
         static const char *rows[][3] = {
             {"frmquad2elementi", "txtfrequenza=14200", ""},

@@ -1,5 +1,6 @@
 // Quarter-wave coaxial sections: the matching section, the worked examples
 // and the two coaxial baluns.
+#include "common/controls.h"
 #include "extremerows.h"
 #include "lines/calc/quarterwave.h"
 #include "testkit.h"
@@ -9,6 +10,43 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Verdict)
+
+namespace {
+// The window's drawing alone, on white, in its own coordinates.
+QImage drawingOnWhite(QWidget *form) {
+    QWidget *drawing = nullptr;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (screen::isDrawing(w)) drawing = w;
+    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+    return ink;
+}
+bool near(QRgb pixel, const QColor &colour) {
+    return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
+           std::abs(qBlue(pixel) - colour.blue()) < 40;
+}
+// Where, between two x in twips, a shield's lead comes within a pixel of an
+// inner conductor's: a crossing or a joint.
+QList<QPoint> shieldsTouchingInnerConductors(const QImage &ink, int fromTwips, int toTwips) {
+    QList<QPoint> out;
+    for (int y = 1; y < ink.height() - 1; ++y)
+        for (int x = std::max(1, px(fromTwips)); x < std::min(ink.width() - 1, px(toTwips)); ++x) {
+            if (!near(ink.pixel(x, y), Colours::darkGreen)) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (near(ink.pixel(x + dx, y + dy), Colours::copper)) out << QPoint(x, y);
+        }
+    return out;
+}
+// A joint of three leads has its dot: round the joint, off the leads' own lines, there is black.
+bool dotted(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (qGray(ink.pixel(at + off)) > 100) return false;
+    return true;
+}
+} // namespace
 
 class TestQuarterWave : public QObject {
     Q_OBJECT
@@ -216,9 +254,9 @@ class TestQuarterWave : public QObject {
             QTest::addRow("1/4 balun, %s", typed) << "frmbaluncoax1quarto" << typed << quarter;
             QTest::addRow("3/4 balun, %s", typed) << "frmbaluncoax3quarti" << typed << both;
         }
-        // Far beyond any band, where a section would show as 0 metres.
-        QTest::newRow("1/4 balun, 100000") << "frmbaluncoax1quarto"
-                                           << "100000" << quarter;
+        // Far beyond any band, where a section is too short for any cable.
+        QTest::newRow("1/4 balun, 1e12") << "frmbaluncoax1quarto"
+                                         << "1e12" << quarter;
     }
     void liveWindowsEmptyQuietly() {
         QFETCH(QString, window);
@@ -258,6 +296,58 @@ class TestQuarterWave : public QObject {
     // The longest results of plausible values, each shown whole and clear of
     // the drawing (click and type look at the screen after every step).
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
+
+    // At the microwave bands a section is a few millimetres: shown with its
+    // first two digits, never refused or emptied.
+    void microwaveSectionsShown_data() {
+        const char *rows[][4] = {
+            {"matching at 10 GHz", "frmadattatori", "txtf=10368;txtimpantenna=100;cmdcalcola",
+             "lbllunghezza=LUNGHEZZA DELLO SPEZZONE : mt.  0,0048"},
+            {"quarter balun at 100 GHz", "frmbaluncoax1quarto", "txtfrequenza=100000",
+             "lbllunghezza=0,0005 mt."},
+            {"three-quarter balun at 10 GHz", "frmbaluncoax3quarti", "txtfrequenza=10368",
+             "lbllunghezza1=0,0144 mt."},
+            {"examples at 10 GHz", "frmesempiadattatori", "txtfrequenza=10368", "lbllunghezza1=0,0048 mt."},
+        };
+        extremeRows(rows);
+    }
+    void microwaveSectionsShown() { checkExtremeRow(); }
+
+    // Where the circuit keeps a shield apart from an inner conductor, their
+    // leads are drawn apart: no crossing that could be read as a short. The
+    // matching section, the balun whose shields and inner conductors are
+    // joined separately, and the parallel and series examples (the crossed
+    // one joins them on purpose, at its dots).
+    void shieldsDrawnApartFromInnerConductors_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("from"); // the part of the drawing, in twips
+        QTest::addColumn<int>("to");
+        QTest::newRow("matching section") << "frmadattatori" << 0 << 6000;
+        QTest::newRow("three-quarter balun") << "frmbaluncoax3quarti" << 0 << 6000;
+        QTest::newRow("parallel and series examples") << "frmesempiadattatori" << 240 << 240 + 2 * 3760;
+    }
+    void shieldsDrawnApartFromInnerConductors() {
+        QFETCH(QString, window);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QImage ink = drawingOnWhite(openForm<Form>(window));
+        const QList<QPoint> touching = shieldsTouchingInnerConductors(ink, from, to);
+        QVERIFY2(
+            touching.isEmpty(),
+            qPrintable(
+                QStringLiteral("at pixel %1, %2").arg(touching.value(0).x()).arg(touching.value(0).y())));
+    }
+
+    // Where the baluns join the sections' leads to the feed's inner conductor, the joint has its dot.
+    void baluncoaxFeedJointDotted_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("quarter") << "frmbaluncoax1quarto";
+        QTest::newRow("three-quarter") << "frmbaluncoax3quarti";
+    }
+    void baluncoaxFeedJointDotted() {
+        QFETCH(QString, window);
+        QVERIFY(dotted(drawingOnWhite(openForm<Form>(window)), {2760, 4860}));
+    }
 
     void sectionLengthsAndExamples() {
         // 75 / f metres times the velocity factor, two decimals.

@@ -7,6 +7,38 @@
 
 #include <QtTest>
 
+namespace {
+// The window's drawing alone, its ink on nothing, in its own coordinates.
+QImage drawingInk(QWidget *form) {
+    QWidget *drawing = nullptr;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (screen::isDrawing(w)) drawing = w;
+    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+    return ink;
+}
+bool inked(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+}
+// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
+bool dotted(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (qAlpha(ink.pixel(at + off)) == 0) return false;
+    return true;
+}
+// A horizontal lead that hops over a vertical one: beside the crossing the
+// lead is gone, a little further on it is there again, and its arch stands
+// above the crossing.
+bool hopsOver(const QImage &ink, QPoint crossing) {
+    const int x = crossing.x(), y = crossing.y();
+    return !inked(ink, x - 45, y) && !inked(ink, x + 45, y) && inked(ink, x - 120, y) &&
+           inked(ink, x + 120, y) && inked(ink, x, y - 75);
+}
+} // namespace
+
 class TestRegulators : public QObject {
     Q_OBJECT
 
@@ -27,6 +59,9 @@ class TestRegulators : public QObject {
         QTest::newRow("7812 to 15 V, bis") << 12.0f << 15.0 << true << 800.0 << 150.0;
         QTest::newRow("7824 to 30 V, bis") << 24.0f << 30.0 << true << 1600.0 << 300.0;
         QTest::newRow("7815 to 35 V") << 15.0f << 35.0 << false << 600.0 << 800.0;
+        // A hair above the nominal voltage R2 is a fraction of an ohm: its first two digits.
+        QTest::newRow("7805 to 5.01 V") << 5.0f << 5.01 << false << 200.0 << 0.4;
+        QTest::newRow("7805 to 5.01 V, bis") << 5.0f << 5.01 << true << 333.0 << 0.5;
     }
     void raised() {
         QFETCH(float, nominal);
@@ -120,6 +155,8 @@ class TestRegulators : public QObject {
         QTest::newRow("12 V") << 12.0 << 1892.0 << 15.6 << 42.0;
         QTest::newRow("5 V") << 5.0 << 660.0 << 6.5 << 35.0;
         QTest::newRow("100 V") << 100.0 << 17380.0 << 130.0 << 130.0;
+        // Below one ohm R2 keeps its first two digits instead of rounding down to 0.
+        QTest::newRow("1.255 V") << 1.255 << 0.88 << 1.255 * 1.3 << 31.255;
     }
     void lm317() {
         QFETCH(double, volts);
@@ -169,6 +206,7 @@ class TestRegulators : public QObject {
         QTest::newRow("5 to 15 V") << 5.0 << 15.0 << true << 660.0 << 1760.0;
         QTest::newRow("from 1.25 V") << 1.25 << 15.0 << true << 0.0 << 2420.0;
         QTest::newRow("equal ends") << 5.0 << 5.0 << true << 660.0 << 0.0;
+        QTest::newRow("from a hair above 1.25 V") << 1.251 << 15.0 << true << 0.18 << 2420.0;
         QTest::newRow("low above high") << 15.0 << 5.0 << false << 0.0 << 0.0;
         QTest::newRow("low below 1.25") << 1.2 << 15.0 << false << 0.0 << 0.0;
         QTest::newRow("high at 1.25") << 1.25 << 1.25 << false << 0.0 << 0.0;
@@ -290,6 +328,39 @@ class TestRegulators : public QObject {
         extremeRows(rows);
     }
     void longestResultsShowWhole() { checkExtremeRow(); }
+
+    // Resistors below one ohm show their first two digits, not 0.
+    // The lead from R1 to the common or adjust pin hops over the output
+    // capacitor's lead to ground, so that the capacitor cannot be read as
+    // going from the output to the adjust node; every joint of three leads
+    // on its way and on the ground rail has its dot.
+    void adjustLeadDrawnApartFromTheOutputCapacitor_data() {
+        QTest::addColumn<QString>("window");
+        for (const char *w : {"frm78xx", "frm78xxbis", "frmlm317", "frmlm317variab"})
+            QTest::newRow(w) << QString(w);
+    }
+    void adjustLeadDrawnApartFromTheOutputCapacitor() {
+        QFETCH(QString, window);
+        const QImage ink = drawingInk(openForm<Form>(window));
+        QVERIFY(hopsOver(ink, {7200, 4080}));
+        // The common pin's node: the pin with R2, the adjust capacitor's branch.
+        QVERIFY(dotted(ink, {5520, 4080}));
+        QVERIFY(dotted(ink, {6120, 4080}));
+        // The ground rail under each capacitor and R2.
+        for (const int x : {3480, 4200, 5520, 6120, 7200})
+            QVERIFY2(dotted(ink, {x, 5160}), qPrintable(QString::number(x)));
+    }
+
+    void smallResistorsShown_data() {
+        const char *rows[][4] = {
+            {"7805 raised by 10 mV", "frm78xx", "Option1_0;txtvu=5.01;cmdcalcola", "lblr2=0,4 Ohm"},
+            {"LM317 at 1.255 V", "frmlm317", "txtvu=1.255;cmdcalcola", "lblr2=0,88 Ohm"},
+            {"LM317 range from 1.251 V", "frmlm317variab", "txtvumax=15;txtvumin=1.251;cmdcalcola",
+             "lblr2=0,18 Ohm"},
+        };
+        extremeRows(rows);
+    }
+    void smallResistorsShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestRegulators)

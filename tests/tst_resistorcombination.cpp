@@ -64,6 +64,20 @@ class TestResistorCombination : public QObject {
                                       << "4"
                                       << "OHM SERIE =  8,0  Ohm"
                                       << "OHM PARALLELO =  2,0  Ohm";
+        // Current-sense resistors: below the last decimal a value keeps its
+        // first two digits, never 0,0 and never rounded up to 0,1.
+        QTest::newRow("0.1 and 0.047") << "0.1"
+                                       << "0.047"
+                                       << "OHM SERIE =  0,1  Ohm"
+                                       << "OHM PARALLELO =  0,032  Ohm";
+        QTest::newRow("0.1 and 0.1") << "0.1"
+                                     << "0.1"
+                                     << "OHM SERIE =  0,2  Ohm"
+                                     << "OHM PARALLELO =  0,050  Ohm";
+        QTest::newRow("0.01 and 0.01") << "0.01"
+                                       << "0.01"
+                                       << "OHM SERIE =  0,020  Ohm"
+                                       << "OHM PARALLELO =  0,0050  Ohm";
         QTest::newRow("hundreds of megohms") << "200000000"
                                              << "200000000"
                                              << "OHM SERIE =  400,00  MegaOhm"
@@ -115,17 +129,16 @@ class TestResistorCombination : public QObject {
              "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtR1", kept},
             {"frmresistenze", "txtR1=470;txtR2=560;cmdcalcola;"
                               "txtR1=1e308;txtR2=1e308;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtR1", kept},
         });
         // clang-format on
     }
     void refusalsKeepResults() { checkRefusal(); }
 
-    // Resistors so small that the series or the parallel value shows 0,0 ohm.
+    // Resistors below any real part: no value of 0,0 ohm.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmresistenze", "txtR1=0.01;txtR2=0.01;cmdcalcola", ""},
-            {"frmresistenze", "txtR1=0.04;txtR2=0.04;cmdcalcola", ""},
+            {"frmresistenze", "txtR1=0.000000001;txtR2=0.000000001;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

@@ -23,7 +23,9 @@ class TestResistorCurrent : public QObject {
         QTest::newRow("100 ohm, 1/4 W") << 100.0 << 0.25 << 0.05;
         QTest::newRow("1000 ohm, 1 W") << 1000.0 << 1.0 << 0.032;
         QTest::newRow("0.1 ohm, 20 W") << 0.1 << 20.0 << 14.142;
-        QTest::newRow("10 Mohm rounds to 0") << 10000000.0 << 0.25 << 0.0;
+        // Below the third decimal the first two digits; beyond their reach 0.
+        QTest::newRow("10 Mohm, 1/4 W") << 10000000.0 << 0.25 << 0.00016;
+        QTest::newRow("beyond any real resistor") << 1e20 << 0.25 << 0.0;
         QTest::newRow("7 ohm, 7 W") << 7.0 << 7.0 << 1.0;
         QTest::newRow("100 ohm, 5 W") << 100.0 << 5.0 << 0.224;
         // clang-format on
@@ -47,9 +49,9 @@ class TestResistorCurrent : public QObject {
         QTest::newRow("0.1 ohm, 20 W") << "Option1_10"
                                        << "0.1"
                                        << "14,142";
-        QTest::newRow("10 Mohm rounds to 0") << "Option1_0"
-                                             << "10000000"
-                                             << "0";
+        QTest::newRow("10 Mohm, below the third decimal") << "Option1_0"
+                                                          << "10000000"
+                                                          << "0,00016";
         QTest::newRow("7 W") << "Option1_6"
                              << "7"
                              << "1";

@@ -140,11 +140,24 @@ class TestResonance : public QObject {
     // or, in a live window, nothing shown.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmrisonanza", "txtinduttanza=0.000001;txtcapacità=0.000001;cmdcalcola", ""},
+            {"frmrisonanza", "txtinduttanza=0.0000000001;txtcapacità=0.0000000001;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // The resonance of a 100 uF capacitor with its own 1 nH: a reactance of a
+    // few milliohm shows its digits, not 0,00.
+    void smallValuesShowTheirDigits_data() {
+        static const char *rows[][3] = {
+            {"frmrisonanza", "txtinduttanza=0.001;txtcapacità=100000000;cmdcalcola",
+             "lbloutputreattanza=Reattanza XL=XC = 0,0032 Ohm "},
+            {"frmrisonanza", "txtinduttanza=0.000001;txtcapacità=0.000001;cmdcalcola",
+             "lbloutputmetri=Lunghezza d'onda in mt. : 0,0000019"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestResonance)

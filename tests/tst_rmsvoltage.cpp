@@ -94,6 +94,19 @@ class TestRmsVoltage : public QObject {
                                        << "VOLT di picco : 10,00"
                                        << "VOLT picco picco : 20,00"
                                        << "VOLT VALORE MEDIO : 10,00";
+        // A signal of a few millivolts: the first two digits, not 0,00.
+        QTest::newRow("sine rms 3 mV") << "Option2_0"
+                                       << "Option1_0"
+                                       << "0.003"
+                                       << "VOLT di picco : 0,0042"
+                                       << "VOLT picco picco : 0,0084"
+                                       << "VOLT VALORE MEDIO : 0,0027";
+        QTest::newRow("sine peak-to-peak 5 mV") << "Option2_0"
+                                                << "Option1_2"
+                                                << "0.005"
+                                                << "VOLT efficaci : 0,0018"
+                                                << "VOLT di picco : 0,0025"
+                                                << "VOLT VALORE MEDIO : 0,0016";
         QTest::newRow("text reads as 0") << "Option2_0"
                                          << "Option1_1"
                                          << "abc"

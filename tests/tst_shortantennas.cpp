@@ -107,15 +107,17 @@ class TestShortAntennas : public QObject {
         QTest::addColumn<double>("diameter");
         QTest::addColumn<bool>("raised");
         QTest::addColumn<double>("height");
-        QTest::addColumn<double>("picofarads");
+        QTest::addColumn<QString>("picofarads");
         // 24.2 pF per metre over log10(2 L / (1.732051 d)): 10 m of 20 mm gives
         // log10(577.35) = 2.76144, 8.7635 pF per metre.
-        QTest::newRow("on the ground, 10 m, 20 mm") << 10.0 << 20.0 << false << 0.0 << 87.6;
-        QTest::newRow("raised 5 m") << 10.0 << 20.0 << true << 5.0 << 83.8;
-        QTest::newRow("raised 0 m is on the ground") << 10.0 << 20.0 << true << 0.0 << 87.6;
-        QTest::newRow("on the ground, 5 m, 10 mm") << 5.0 << 10.0 << false << 0.0 << 43.8;
-        QTest::newRow("raised 10 m") << 5.0 << 10.0 << true << 10.0 << 40.9;
-        QTest::newRow("height ignored on the ground") << 5.0 << 10.0 << false << 10.0 << 43.8;
+        QTest::newRow("on the ground, 10 m, 20 mm") << 10.0 << 20.0 << false << 0.0 << "87,6";
+        QTest::newRow("raised 5 m") << 10.0 << 20.0 << true << 5.0 << "83,8";
+        QTest::newRow("raised 0 m is on the ground") << 10.0 << 20.0 << true << 0.0 << "87,6";
+        QTest::newRow("on the ground, 5 m, 10 mm") << 5.0 << 10.0 << false << 0.0 << "43,8";
+        QTest::newRow("raised 10 m") << 5.0 << 10.0 << true << 10.0 << "40,9";
+        QTest::newRow("height ignored on the ground") << 5.0 << 10.0 << false << 10.0 << "43,8";
+        // A millimetre of a hair-thin wire: a few thousandths of a picofarad.
+        QTest::newRow("1 mm of 0.1 micron") << 0.001 << 0.0001 << false << 0.0 << "0,006";
     }
     void verticalCapacitance() {
         QFETCH(double, length);
@@ -124,7 +126,7 @@ class TestShortAntennas : public QObject {
         QFETCH(double, height);
         const VerticalCapacitance c = ::verticalCapacitance(length, diameter, raised, height);
         QCOMPARE(c.verdict, Verdict::Computed);
-        QTEST(c.picofarads, "picofarads");
+        QTEST(formatSizePlain(c.picofarads, 1), "picofarads");
     }
 
     void verticalCapacitanceRefusals_data() {
@@ -345,11 +347,11 @@ class TestShortAntennas : public QObject {
     void radiationResistanceArithmetic() {
         const RadiationResistance dipole = shortDipoleResistance(10, 7.05);
         QCOMPARE(dipole.verdict, Verdict::Computed);
-        QCOMPARE(dipole.ohms, 15.9);
+        QCOMPARE(formatReadingPlain(dipole.ohms, 1), QString("15,9"));
         QCOMPARE(dipole.degrees, 84.6);
         QCOMPARE(formatFixed(dipole.resonantM, 1), QString("21,3"));
         const RadiationResistance whip = whipResistance(2, 14.2);
-        QCOMPARE(whip.ohms, 5.2);
+        QCOMPARE(formatReadingPlain(whip.ohms, 1), QString("5,2"));
         QCOMPARE(formatFixed(whip.degrees, 2), QString("34,08"));
         QCOMPARE(formatFixed(whip.resonantM, 2), QString("5,28"));
         QCOMPARE(whipResistance(1, 75).resonantM, 1.0);
@@ -429,7 +431,7 @@ class TestShortAntennas : public QObject {
         QCOMPARE(n.parallelOhms, 50.0);
         QCOMPARE(n.seriesOhms, 125.0);
         QCOMPARE(formatFixed(n.microhenries, 2), QString("2,82"));
-        QCOMPARE(n.picofarads, 451.1);
+        QCOMPARE(formatSizePlain(n.picofarads, 1), QString("451,1"));
     }
 
     void shortAntennaNetworkRefusals() {
@@ -449,8 +451,13 @@ class TestShortAntennas : public QObject {
         QVERIFY(coils && coils->isVisible());
         QCOMPARE(w->leftTwips(), 180);
         QCOMPARE(w->topTwips(), 180);
-        QCOMPARE(coils->leftTwips(), 4095); // 4100 twips to the nearest pixel
-        QCOMPARE(coils->topTwips(), 3000);
+        // At Left 4100, Top 3000 where it fits; otherwise moved just enough
+        // to lie inside the screen.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry(),
+                    frame = coils->frameGeometry();
+        QVERIFY(area.contains(frame));
+        QCOMPARE(frame.topLeft(), QPoint(std::min(px(4100), area.right() + 1 - frame.width()),
+                                         std::min(px(3000), area.bottom() + 1 - frame.height())));
     }
 
     // Every refusal of these windows, each from a window opened afresh and
@@ -518,6 +525,21 @@ class TestShortAntennas : public QObject {
     }
     void refusals() { checkRefusal(); }
 
+    // A conductor hardly longer than it is thick gives no capacitance: the
+    // cursor goes to its length, whichever field had it.
+    void verticalCapacitanceImpossibleCursor_data() {
+        const char *error = "MESSAGGIO DI ERRORE", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI";
+        refusalRows({
+            {"frmcapantvert",
+             "txtlunghezza=10;txtdiametro=20;cmdcalcola;txtlunghezza=0.001;txtdiametro=2;"
+             "cmdcalcola",
+             impossible, error, "txtlunghezza", "lblcapacita="},
+            {"frmcapantvert", "Option1_1;txtdistanza=3;txtlunghezza=0.001;txtdiametro=2;cmdcalcola",
+             impossible, error, "txtlunghezza", "lblcapacita="},
+        });
+    }
+    void verticalCapacitanceImpossibleCursor() { checkRefusal(); }
+
     void longResults_data() {
         const char *rows[][4] = {
             {"ground plane at 1.01 MHz", "frmgpgamma", "txtf=1.01", "lblstilo"},
@@ -552,17 +574,43 @@ class TestShortAntennas : public QObject {
     void longResults() { checkExtremeRow(); }
 
     // Slips a user makes every day (kHz typed for MHz, millimetres for
-    // metres) and absurd values, whose lengths or components would show as 0:
+    // metres) give lengths and components below the last decimal: they show
+    // their first two digits, with no message, never 0.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"dipole at 7050 MHz", "frmresradiazione", "txtlunghezza=10;txtfrequenza=7050;cmdcalcola",
+             "lblrisonanza=per risuonare dovrebbe essere lungo mt. 0,021"},
+            {"whip 7 mm at 1 THz", "frmresradiazionestilo",
+             "txtlunghezza=0.00007;txtfrequenza=1000000;cmdcalcola",
+             "lblrisonanza=per risuonare dovrebbe essere lungo mt. 0,000075"},
+            {"dipole of 20 cm on 160 m", "frmresradiazione", "txtlunghezza=0.2;txtfrequenza=1.8;cmdcalcola",
+             "lblrr=RESISTENZA DI RADIAZIONE = OHM 0,00041"},
+            {"network at 7050 MHz", "frmreteadattamento",
+             "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", "lbll=\u00b5H  0,0028"},
+            {"network's capacitor at 3000 MHz", "frmreteadattamento",
+             "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", "lblc=pF  0,047"},
+            {"network of a milliohm antenna", "frmreteadattamento",
+             "txtfrequenza=7.05;txtresistenza=0.0001;txtreattanza=0;cmdcalcola",
+             "lblparallelo=LA REATTANZA PARALLELO E'+/- 0,071 OHM PARI A  pF 318950"},
+            {"vertical of 1 mm", "frmcapantvert",
+             "Option1_0;txtlunghezza=0.001;txtdiametro=0.0001;cmdcalcola",
+             "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,006 pF"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
+
+    // Absurd values whose lengths or components are smaller than any part:
     // an impossible calculation, never a 0 among the results.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmresradiazione", "txtlunghezza=10;txtfrequenza=7050;cmdcalcola", ""},
-            {"frmresradiazionestilo", "txtlunghezza=0.00007;txtfrequenza=1000000;cmdcalcola", ""},
-            {"frmreteadattamento", "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", ""},
-            {"frmreteadattamento", "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", ""},
-            {"frmcapantvert", "Option1_0;txtlunghezza=0.001;txtdiametro=0.0001;cmdcalcola", ""},
-            {"frmcapantvert", "Option1_1;txtlunghezza=0.001;txtdiametro=0.0001;txtdistanza=1;cmdcalcola", ""},
-            {"frmantDL7PE", "txtfrequenza=7;txtd=10;txtdiambobina=20;txtlungbobina=0.001;cmccalcola", ""},
+            {"frmresradiazione", "txtlunghezza=10;txtfrequenza=1e300;cmdcalcola", ""},
+            {"frmresradiazionestilo", "txtlunghezza=1e-300;txtfrequenza=1e300;cmdcalcola", ""},
+            {"frmreteadattamento", "txtfrequenza=1e300;txtresistenza=25;txtreattanza=100;cmdcalcola", ""},
+            {"frmcapantvert", "Option1_0;txtlunghezza=1e-300;txtdiametro=0.0001;cmdcalcola", ""},
+            {"frmcapantvert", "Option1_1;txtlunghezza=1e-300;txtdiametro=0.0001;txtdistanza=1;cmdcalcola",
+             ""},
+            {"frmantDL7PE", "txtfrequenza=7;txtd=10;txtdiambobina=20;txtlungbobina=1e-300;cmccalcola", ""},
         };
         extremeRows(rows);
     }

@@ -91,9 +91,9 @@ class TestShortenedAntennas : public QObject {
              VERTICAL_COMPUTED "txtfrequenza=-7.05;txtdiametro=-10;txtdistanza=-1;cmdcalcola", missing, error,
              "txtlunghezza", kept},
             // A coil a centimetre below the tip would need a negative
-            // inductance; the cursor stays where it was.
-            {"frmvertaccorciata", VERTICAL_COMPUTED "txtdistanza=2.99;cmdcalcola", impossible, error, "",
-             kept},
+            // inductance: the cursor goes to its distance.
+            {"frmvertaccorciata", VERTICAL_COMPUTED "txtdistanza=2.99;cmdcalcola", impossible, error,
+             "txtdistanza", kept},
         });
     }
     void verticalRefusals() { checkRefusal(); }
@@ -103,7 +103,13 @@ class TestShortenedAntennas : public QObject {
         click(w, "cmdchiamabobine");
         Form *coil = FormRegistry::instance().openInstance("frmbobine");
         QVERIFY(coil && coil->isVisible());
-        QCOMPARE(coil->pos(), QPoint(px(4100), px(2800)));
+        // At Left 4100, Top 2800 where it fits; otherwise moved just enough
+        // to lie inside the screen.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry(),
+                    frame = coil->frameGeometry();
+        QVERIFY(area.contains(frame));
+        QCOMPARE(frame.topLeft(), QPoint(std::min(px(4100), area.right() + 1 - frame.width()),
+                                         std::min(px(2800), area.bottom() + 1 - frame.height())));
         QCOMPARE(w->pos(), QPoint(px(180), px(180)));
     }
 
@@ -159,7 +165,9 @@ class TestShortenedAntennas : public QObject {
              BASE_COMPUTED "txtfrequenza=-7.05;txtlunghezzarad=-5;txtdiametrorad=-3;txtdiametrobob=-5;"
                            "txtlunghezzabob=-10;cmdcalcola",
              "", "", "", kept},
-            {"frmAntAcc", BASE_COMPUTED "txtlunghezzarad=0.01;cmdcalcola", impossible, error, "", kept},
+            // Shorter than its thickness allows: the cursor goes to the length.
+            {"frmAntAcc", BASE_COMPUTED "txtlunghezzarad=0.01;cmdcalcola", impossible, error,
+             "txtlunghezzarad", kept},
         });
     }
     void baseLoadedRefusals() { checkRefusal(); }
@@ -210,9 +218,9 @@ class TestShortenedAntennas : public QObject {
              DIPOLE_COMPUTED "txtfrequenza=-7.05;txtdiametro=-2;txtdistanza=-2;txtlunghezza=-14;cmdcalcola",
              missing, error, "txtlunghezza", kept},
             // Coils a centimetre from the ends would need a negative
-            // inductance; the cursor stays where it was.
+            // inductance: the cursor goes to their distance.
             {"frmtrappolata", DIPOLE_COMPUTED "txtdiametro=10;txtdistanza=6.99;cmdcalcola", impossible, error,
-             "", kept},
+             "txtdistanza", kept},
         });
     }
     void dipoleRefusals() {
@@ -236,9 +244,9 @@ class TestShortenedAntennas : public QObject {
         QTest::newRow("vertical degrees") << v.degrees << 25.38 << 0.005;
         QTest::newRow("vertical radiation") << v.radiation << 2.86 << 0.005;
         QTest::newRow("vertical radials") << v.radialsM << 10.6 << 0.05;
-        QTest::newRow("dipole 7.05") << double(shortDipole(2, 14, 2, 7.05).microhenries) << 7.18 << 1e-5;
-        QTest::newRow("dipole 3.65") << double(shortDipole(5, 30, 2, 3.65).microhenries) << 11.69 << 1e-5;
-        QTest::newRow("dipole 14.15") << double(shortDipole(1, 6, 1.5, 14.15).microhenries) << 5.06 << 1e-5;
+        QTest::newRow("dipole 7.05") << double(shortDipole(2, 14, 2, 7.05).microhenries) << 7.18 << 0.005;
+        QTest::newRow("dipole 3.65") << double(shortDipole(5, 30, 2, 3.65).microhenries) << 11.69 << 0.005;
+        QTest::newRow("dipole 14.15") << double(shortDipole(1, 6, 1.5, 14.15).microhenries) << 5.06 << 0.005;
     }
     void workedNumbers() { checkWorked(); }
 
@@ -254,6 +262,38 @@ class TestShortenedAntennas : public QObject {
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Readings and sizes below the last decimal keep their first two digits:
+    // the radiation resistance of a very short vertical, and the coil of a
+    // dipole typed in kHz and millimetres. A coil of less than one turn
+    // cannot be wound.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"vertical of 20 cm on 160 m", "frmvertaccorciata",
+             "txtfrequenza=1.8;txtdiametro=10;txtdistanza=0.05;txtlunghezza=0.2;cmdcalcola",
+             "lblRR=RESISTENZA DI RADIAZIONE CIRCA ohm = 0,00083"},
+            {"base-loaded of 10 cm on 160 m", "frmAntAcc",
+             "txtfrequenza=1.8;txtlunghezzarad=0.1;txtdiametrorad=0.1;txtdiametrobob=5;txtlunghezzabob=10;"
+             "cmdcalcola",
+             "lblRR=Resistenza di radiazione Ohm : 0,00021"},
+            {"dipole in kHz and millimetres", "frmtrappolata",
+             "txtfrequenza=7050;txtdiametro=2;txtdistanza=0.002;txtlunghezza=0.014;cmdcalcola",
+             "lblinduttanza=L'INDUTTANZA DELLA BOBINA E' micro HENRY : 0,0004"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
+
+    void baseLoadedCoilOfLessThanATurn() {
+        AlertRecorder alerts;
+        Form *w =
+            filled("frmAntAcc",
+                   {"txtfrequenza", "txtlunghezzarad", "txtdiametrorad", "txtdiametrobob", "txtlunghezzabob"},
+                   {"7.05", "5", "3", "2000", "10"});
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString(impossible));
+        QCOMPARE(labelText(w, "lblspire"), QString());
+    }
 
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.

@@ -87,6 +87,8 @@ class TestSignals : public QObject {
         QTest::newRow("RG 58 just above it") << 0 << 10.01 << 100.0 << 10.0 << 1.0 << 3.0 << "1,18" << "152,05";
         QTest::newRow("gain of 0 dB") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << 0.0 << "4,27" << "37,41";
         QTest::newRow("negative gain") << 1 << 28.0 << 100.0 << 100.0 << 0.0 << -3.0 << "4,27" << "18,75";
+        // Half a watt through 20 m of RG 58 at 1296 MHz: below the last decimal the first two digits.
+        QTest::newRow("QRP at 1296 MHz") << 0 << 1296.0 << 0.5 << 20.0 << 2.0 << 0.0 << "36,2" << "0,00012";
         // clang-format on
     }
     void radiatedPower() {
@@ -106,6 +108,15 @@ class TestSignals : public QObject {
         auto *w = openForm<Form>("frmERP");
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
     }
+
+    void radiatedPowerBelowTheLastDecimal_data() {
+        const char *rows[][3] = {
+            {"frmERP", "txtfrequenza=1296;txtW=0.5;txtlunghezza=20;txtnr=2;txtguadagno=3;cmdcalcola",
+             "lblerp=POTENZA IRRADIATA  0,00024 Watt"},
+        };
+        extremeRows(rows);
+    }
+    void radiatedPowerBelowTheLastDecimal() { checkExtremeRow(); }
 
     // After RG 58 at 145 MHz: a refusal puts the cursor in the frequency
     // field and keeps the results.
@@ -153,6 +164,9 @@ class TestSignals : public QObject {
             << 1000.0 << 50.0 << 7.0 << 1.64 << 1.64 << "0,05223 12,52607 4,436 11,608 30,651";
         QTest::newRow("gains 10 and 5") << 100.0 << 10.0 << 145.0 << 10.0 << 5.0
                                         << "0,79618 1,35674 17,321 45,322 10,087";
+        // Far from a small transmitter: below the last decimal the first two digits.
+        QTest::newRow("dipoles, 5 W, 1000 km, 1296 MHz")
+            << 5.0 << 1000.0 << 1296.0 << 1.64 << 1.64 << "0,00000065 0,0000000046 0,016 0,041 0,00059";
         // clang-format on
     }
     void fieldStrength() {
@@ -163,9 +177,9 @@ class TestSignals : public QObject {
         QFETCH(double, gr);
         const FieldStrength f = ::fieldStrength(watts, km, mhz, gt, gr);
         QCOMPARE(f.verdict, Verdict::Computed);
-        const QStringList shown = {formatFixed(f.density, 5), formatFixed(f.received, 5),
-                                   formatFixed(f.electric, 3), formatFixed(f.magnetic, 3),
-                                   formatFixed(f.voltage, 3)};
+        const QStringList shown = {formatReading(f.density, 5), formatReading(f.received, 5),
+                                   formatReading(f.electric, 3), formatReading(f.magnetic, 3),
+                                   formatReading(f.voltage, 3)};
         QTEST(shown.join(' '), "values");
     }
 
@@ -208,6 +222,27 @@ class TestSignals : public QObject {
         QCOMPARE(labelText(w, "lblcampoh"),
                  QString("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : 18,354 microAMP/mt "));
         QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NEL DIPOLO RICEVENTE : 2,340 milliVOLT "));
+
+        // Far away the values keep their first two digits, whole on the screen (click looks).
+        type(w, "txtwatt", "5");
+        type(w, "txtdistanza", "1000");
+        type(w, "txtfrequenza", "1296");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblpa"),
+                 QString("POTENZA GENERATA NEL DIPOLO RICEVENTE : 0,0000000046 microWATT "));
+        QCOMPARE(labelText(w, "lbltensione"), QString("TENSIONE NEL DIPOLO RICEVENTE : 0,00059 milliVOLT "));
+        w = openForm<Form>("frmsegnaligenerica");
+        type(w, "txtwatt", "5");
+        type(w, "txtdistanza", "1000");
+        type(w, "txtfrequenza", "1296");
+        type(w, "txtgt", "1.64");
+        type(w, "txtgr", "1.64");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblpr"),
+                 QString("DENSITA' DI POTENZA DELL' ONDA  :  0,00000065  microWATT/mq "));
+        QCOMPARE(labelText(w, "lblpa"),
+                 QString("POTENZA GENERATA NELL'ANTENNA RICEVENTE : 0,0000000046 microWATT "));
+        QVERIFY(alerts.alerts.empty());
     }
 
     // --- line of sight and path attenuation ---
@@ -219,6 +254,9 @@ class TestSignals : public QObject {
         // clang-format off
         QTest::newRow("100 m") << 100.0 << int(Verdict::Computed) << 41.0f;
         QTest::newRow("1 m") << 1.0 << int(Verdict::Computed) << 4.0f;
+        // Below a kilometre the first two digits, not 0 or 1.
+        QTest::newRow("1 cm") << 0.01 << int(Verdict::Computed) << 0.41f;
+        QTest::newRow("4 cm") << 0.04 << int(Verdict::Computed) << 0.82f;
         QTest::newRow("5000 m") << 5000.0 << int(Verdict::Computed) << 292.0f;
         QTest::newRow("5001 m") << 5001.0 << int(Verdict::TooLarge) << 0.0f;
         QTest::newRow("negative") << -1.0 << int(Verdict::MissingData) << 0.0f;
@@ -291,16 +329,27 @@ class TestSignals : public QObject {
             // Far inside the first wavelength the formula would give a gain.
             {"frmattenuazionetratta", "txtfrequenza=145;txtdistanza=1;cmdcalcola;"
                                       "txtfrequenza=0.01;txtdistanza=0.1;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
         });
         // clang-format on
     }
     void pathAttenuationWindow() { checkRefusal(); }
 
-    // A height typed in kilometres, not metres: a range of 0 km empties, as for an empty field.
+    // A height typed in kilometres, not metres: less than a kilometre of
+    // range, shown by its first two digits.
+    void lowAntennaRange_data() {
+        const char *rows[][3] = {
+            {"frmondadiretta", "txtaltezza=0.01", "lbldistanza=LA POSSIBILE DISTANZA E' DI KM: 0,41"},
+            {"frmondadiretta", "txtaltezza=0.04", "lbldistanza=LA POSSIBILE DISTANZA E' DI KM: 0,82"},
+        };
+        extremeRows(rows);
+    }
+    void lowAntennaRange() { checkExtremeRow(); }
+
+    // A height below any real one: a range of 0 km empties, as for an empty field.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmondadiretta", "txtaltezza=0.01", ""},
+            {"frmondadiretta", "txtaltezza=0.00000000000001", ""},
         };
         extremeRows(rows);
     }

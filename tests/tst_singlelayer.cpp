@@ -25,6 +25,19 @@ QPoint placed(int leftTwips, int topTwips) {
 QPoint where(const Form *w) {
     return {w->leftTwips(), w->topTwips()};
 }
+// At the caller's place where the window fits there; where that place would
+// run it past an edge of the screen, moved just enough to lie inside (or, for
+// a window larger than the screen, at its left or top edge).
+void checkPlaced(const Form *w, int leftTwips, int topTwips) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const auto along = [](int asked, int size, int first, int last) {
+        if (asked + size <= last + 1) return asked;
+        return size <= last - first + 1 ? last + 1 - size : first;
+    };
+    QCOMPARE(frame.left(), along(px(leftTwips), frame.width(), area.left(), area.right()));
+    QCOMPARE(frame.top(), along(px(topTwips), frame.height(), area.top(), area.bottom()));
+}
 Form *openInstance(const char *name) {
     return FormRegistry::instance().openInstance(QString::fromUtf8(name));
 }
@@ -109,9 +122,10 @@ class TestSingleLayer : public QObject {
             << "lunghezza del conduttore 219 cm. con diametro max mm. 1,14"
             << "20 mm ";
         // One turn is the least: the thickest wire is as wide as the winding.
+        // 8 nH: its own digits, not rounded up to the last decimal.
         QTest::newRow("one turn") << 1 << "20"
                                   << "40"
-                                  << "1" << Micro + "Henry :   0,01"
+                                  << "1" << Micro + "Henry :   0,0082"
                                   << "lunghezza del conduttore 6 cm. con diametro max mm. 40"
                                   << "20 mm ";
         QTest::newRow("comma reads as whole number")
@@ -202,14 +216,18 @@ class TestSingleLayer : public QObject {
              "txtinput", design},
             {"frmbobine", "Option1_1;txtdiametro=20;txtlunghezza=40;txtinput=-35;cmdcalcola", missing, error,
              "txtinput", design},
-            // The turn count shows as 0.
+            // Fewer than one turn, found from the inductance or typed, cannot be
+            // wound: the turn count's field is the one to mend.
             {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=0.000001;cmdcalcola", impossible,
-             error, "", design},
-            // Below one turn the thickest wire would be wider than the winding.
+             error, "txtinput", design},
             {"frmbobine", "Option1_1;txtdiametro=200;txtlunghezza=40;txtinput=0.5;cmdcalcola", impossible,
-             error, "", design},
+             error, "txtinput", design},
+            // 0,49 turns.
             {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=0.002;cmdcalcola", impossible,
-             error, "", design},
+             error, "txtinput", design},
+            // 0,96 turns would show as "1,0".
+            {"frmbobine", "Option1_0;txtdiametro=20;txtlunghezza=40;txtinput=0.0075;cmdcalcola", impossible,
+             error, "txtinput", design},
             // Two or three negatives are missing data, as one is.
             {"frmbobine", "Option1_0;txtdiametro=-20;txtlunghezza=-40;txtinput=10;cmdcalcola", missing, error,
              "txtinput", design},
@@ -230,10 +248,13 @@ class TestSingleLayer : public QObject {
              missing, error, "txtinput", "lbld= D "},
             {"frmmicrobobine", "txtinput=-1;txtdiametrobobina=-10;txtdiametrofilo=1;txtspazio=-1;cmdcalcola",
              missing, error, "txtinput", "lbld= D "},
-            // A quarter turn with a wide gap: the winding would come out negative.
+            // A fraction of a turn, found or typed.
             {"frmmicrobobine",
              "txtinput=0.001;txtdiametrobobina=12;txtdiametrofilo=1;txtspazio=20;cmdcalcola", impossible,
-             error, "", "lbld= D "},
+             error, "txtinput", "lbld= D "},
+            {"frmmicrobobine",
+             "Option1_1;txtinput=0.5;txtdiametrobobina=12;txtdiametrofilo=1;txtspazio=1;cmdcalcola",
+             impossible, error, "txtinput", "lbld= D "},
         });
     }
     void designerRefuses() {
@@ -266,9 +287,10 @@ class TestSingleLayer : public QObject {
         QTest::newRow("36") << "36"
                             << "36"
                             << "0,127";
+        // 0.000773 mm: its own digits, not rounded up to the last decimal.
         QTest::newRow("80") << "80"
                             << "80"
-                            << "0,001";
+                            << "0,00077";
         QTest::newRow("0000") << "-3"
                               << "-3"
                               << "11,684";
@@ -569,7 +591,7 @@ class TestSingleLayer : public QObject {
         Forms::open("frmbobine", Mode::Modeless);
         QCOMPARE(openInstance("frmbobine"), hf);
         QVERIFY(hf->isVisible());
-        QCOMPARE(where(hf), placed(4100, 2800));
+        checkPlaced(hf, 4100, 2800);
         QVERIFY(option(hf, 0)->isChecked());
 
         option(hf, 1)->click();
@@ -580,7 +602,7 @@ class TestSingleLayer : public QObject {
         hf->moveTwips(3000, 3000);
         Forms::open("frmbobine", Mode::Modeless);
         Forms::place("frmbobine", 8000, 6250);
-        QCOMPARE(where(hf), placed(8000, 6250));
+        checkPlaced(hf, 8000, 6250);
         QVERIFY(option(hf, 1)->isChecked());
         QCOMPARE(field(hf, "txtinput")->text(), QString("35"));
         QCOMPARE(labelText(hf, "lbloutput"), Micro + "Henry :   10,00");
@@ -588,7 +610,7 @@ class TestSingleLayer : public QObject {
 
         Forms::place("frmawg", 4100, 2800);
         Forms::open("frmawg", Mode::Modeless);
-        QCOMPARE(where(openInstance("frmawg")), placed(4100, 2800));
+        checkPlaced(openInstance("frmawg"), 4100, 2800);
     }
     // Worked examples and plausible extremes: every result whole on screen.
     void plausibleExtremesShowWhole_data() {
@@ -606,26 +628,45 @@ class TestSingleLayer : public QObject {
     }
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
-    // Slips whose sizes would show as 0: the impossible-calculation message
-    // instead, and no 0 on screen.
-    void noSizeShownAsZero_data() {
-        const char *rows[][3] = {
-            // 10000 turns on a winding 1 mm long: a wire of "mm. 0".
-            {"frmbobine", "Option1_1;txtinput=10000;txtdiametro=1000;txtlunghezza=1;cmdcalcola", ""},
-            // Metres typed for millimetres: a wire of "mm. 0".
-            {"frmbobine", "Option1_0;txtinput=10;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola", ""},
-            // Centimetres typed for millimetres: "µHenry :   0,00".
-            {"frmbobine", "Option1_1;txtinput=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", ""},
-            // Three turns a millimetre across: "0 cm." of conductor.
-            {"frmbobine", "Option1_1;txtinput=3;txtdiametro=1;txtlunghezza=1;cmdcalcola", ""},
-            // Metres typed for millimetres: a winding "0 mm" long.
-            {"frmmicrobobine",
+    // A value below the window's last decimal is shown by its first two
+    // digits, not refused for showing as 0 and not rounded up.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            // Seventy turns on half a millimetre: wire of 7 micrometres, not "0,01".
+            {"thinnest wire", "frmbobine",
+             "Option1_0;txtinput=100;txtdiametro=10;txtlunghezza=0.5;cmdcalcola",
+             "lbloutput=70,7 spire in aria, filo con diametro massimo di mm. 0,0071"},
+            // One turn round a former 2 mm across: 1,4 nH on 0,63 cm of conductor.
+            {"one small turn", "frmbobine", "Option1_1;txtinput=1;txtdiametro=2;txtlunghezza=2;cmdcalcola",
+             "lbloutput=µHenry :   0,0014"},
+            {"one small turn's conductor", "frmbobine",
+             "Option1_1;txtinput=1;txtdiametro=2;txtlunghezza=2;cmdcalcola",
+             "lbllunghezzafilo=lunghezza del conduttore 0,63 cm. con diametro max mm. 2"},
+            // Three turns a millimetre across.
+            {"three turns 1 mm across", "frmbobine",
+             "Option1_1;txtinput=3;txtdiametro=1;txtlunghezza=1;cmdcalcola",
+             "lbllunghezzafilo=lunghezza del conduttore 0,94 cm. con diametro max mm. 0,33"},
+            // 10000 turns on a winding 1 mm long: a wire of a tenth of a micrometre.
+            {"10000 turns on 1 mm", "frmbobine",
+             "Option1_1;txtinput=10000;txtdiametro=1000;txtlunghezza=1;cmdcalcola",
+             "lbllunghezzafilo=lunghezza del conduttore 3140000 cm. con diametro max mm. 0,0001"},
+            // Metres typed for millimetres: wire of 36 nanometres.
+            {"metres for millimetres", "frmbobine",
+             "Option1_0;txtinput=10;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola",
+             "lbloutput=1.106,8 spire in aria, filo con diametro massimo di mm. 0,000036"},
+            // Centimetres typed for millimetres: 3 nH.
+            {"centimetres for millimetres", "frmbobine",
+             "Option1_1;txtinput=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", "lbloutput=µHenry :   0,0033"},
+            // Metres typed for millimetres: a winding of 9 micrometres.
+            {"small coil, metres for millimetres", "frmmicrobobine",
              "Option1_1;txtinput=5;txtdiametrobobina=0.01;txtdiametrofilo=0.001;txtspazio=0.001;cmdcalcola",
-             ""},
+             "lbllungbobina=lunghezza della bobina : 0,009 mm"},
+            // The thinnest gauge: 0,00077 mm, not rounded up to 0,001.
+            {"gauge 80", "frmawg", "txtawg=80", "lbld=IL DIAMETRO DEL FILO CORRISPONDE A 0,00077 MILLIMETRI"},
         };
         extremeRows(rows);
     }
-    void noSizeShownAsZero() { checkNoZeroShown(); }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestSingleLayer)

@@ -202,7 +202,8 @@ class TestSmallCoils : public QObject {
         QTest::newRow("0.3, 0.2, 3") << 0.3 << 0.2 << 3.0 << 1.3 << 46.6719 << 0.05;
         // One turn of 10 mm: a = 10, log10 = 1, 56.568 x 1.9031.
         QTest::newRow("one wide turn") << 10.0 << 1.0 << 1.0 << 10.0 << 107.6546 << 0.11;
-        QTest::newRow("below 0.005 uH") << 2.0 << 1.0 << 0.5 << 0.5 << 0.53638 << 0.0;
+        // One turn of a track a fifth of a millimetre wide: 0,23 nH, below "0,00".
+        QTest::newRow("below 0.005 uH") << 0.2 << 0.2 << 1.0 << 0.2 << 0.230945 << 0.00023;
     }
     void printedSpiral() {
         QFETCH(double, width);
@@ -240,10 +241,9 @@ class TestSmallCoils : public QObject {
     }
 
     void printedSpiralFaults() {
-        // Half a turn with a wide gap: the inner side is negative.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(1, 5, 0.5));
-        // Exactly zero inner side: n w = (1 - n) s.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(1, 1, 0.5));
+        // Nobody can etch half a turn, whatever the inner side would come to.
+        QCOMPARE(printedSpiralCoil(1, 5, 0.5).verdict, Verdict::TooSmall);
+        QCOMPARE(printedSpiralCoil(2, 1, 0.5).verdict, Verdict::TooSmall);
         // Below an inner side of 0.125 mm the formula gives a negative inductance.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, printedSpiralCoil(0.05, 0.05, 1));
     }
@@ -279,12 +279,14 @@ class TestSmallCoils : public QObject {
         QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
         QCOMPARE(labelText(w, "Label3"), QString("0,5 mm"));
 
-        // A negative inner side is a fault: the drawing labels stay as they were.
+        // Half a turn cannot be etched: the message, the cursor in the turns,
+        // the drawing labels as they were.
         alerts.clear();
         type(w, "txtls", "5");
         type(w, "txtn", "0.5");
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(w->focusWidget(), field(w, "txtn"));
         QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
         QCOMPARE(labelText(w, "Label4"), QString("0,5 mm"));
     }
@@ -498,20 +500,25 @@ class TestSmallCoils : public QObject {
     }
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
-    // Slips and absurd values whose sizes would show as 0: the
-    // impossible-calculation message instead, and no 0 on screen.
-    void noSizeShownAsZero_data() {
-        const char *rows[][3] = {
-            // Metres typed for millimetres: "nanoHenry : = 0,000".
-            {"frmbobineuhf", "txtdiametro=0.001;txtlunghezza=0.001;txtdistanza=0.002;ccmdcalcola", ""},
-            // One turn of a track a fifth of a millimetre wide: "HENRY 0".
-            {"frmbobinepiatte", "txtlp=0.2;txtls=0.2;txtn=1;cmdcalcola", ""},
-            // A tenth of a micrometre of wire: "nanoHenry 0,000".
-            {"frminduttanzafilodiritto", "txtlunghezza=0.0000001;txtdiametro=0.00001;cmdcalcola", ""},
+    // A value below the window's last decimal is shown by its first two
+    // digits, not refused for showing as 0 and not rounded up.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            // One turn of a track a fifth of a millimetre wide: 0,23 nH.
+            {"printed spiral, one fine turn", "frmbobinepiatte", "txtlp=0.2;txtls=0.2;txtn=1;cmdcalcola",
+             "lblinduttanza=L'INDUTTANZA E' µHENRY 0,00023"},
+            // Metres typed for millimetres: a fifth of a picohenry.
+            {"above ground, metres for millimetres", "frmbobineuhf",
+             "txtdiametro=0.001;txtlunghezza=0.001;txtdistanza=0.002;ccmdcalcola",
+             "lblinduttanza=Induttanza in nanoHenry : = 0,00017"},
+            // A tenth of a micrometre of wire: 59 femtohenries.
+            {"straight wire, a tenth of a micrometre", "frminduttanzafilodiritto",
+             "txtlunghezza=0.0000001;txtdiametro=0.00001;cmdcalcola",
+             "lblinduttanza=L'INDUTTANZA DEL FILO E' nanoHenry 0,000059"},
         };
         extremeRows(rows);
     }
-    void noSizeShownAsZero() { checkNoZeroShown(); }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestSmallCoils)

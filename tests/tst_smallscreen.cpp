@@ -201,6 +201,38 @@ class TestSmallScreen : public QObject {
         alerts.clear();
     }
 
+    // Whatever a button of a window opens (a companion placed where its
+    // caller's design puts it, the caller moved aside) lies inside the screen.
+    void companionsLieOnTheScreen_data() { everyWindow(); }
+    void companionsLieOnTheScreen() {
+        QFETCH(QString, window);
+        ModalCloser closer;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList buttons;
+        for (QPushButton *b : openForm<Form>(window)->findChildren<QPushButton *>())
+            if (!b->objectName().isEmpty() && b->isEnabled()) buttons << b->objectName();
+        closeAllForms();
+        for (const QString &name : buttons) {
+            Form *f = openForm<Form>(window);
+            if (auto *b = f->findChild<QPushButton *>(name); b && b->isVisibleTo(f)) b->click();
+            QApplication::processEvents();
+            for (const QString &open : FormRegistry::instance().names()) {
+                const Form *o = FormRegistry::instance().openInstance(open);
+                if (!o || !o->isVisible()) continue;
+                const QRect frame = o->frameGeometry();
+                QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 after %6.%7")
+                                                                .arg(open)
+                                                                .arg(frame.x())
+                                                                .arg(frame.y())
+                                                                .arg(frame.width())
+                                                                .arg(frame.height())
+                                                                .arg(window, name)));
+            }
+            closeAllForms();
+        }
+        alerts.clear();
+    }
+
     // A window that prints puts its whole page on paper, never the part in
     // view with the scroll bars.
     void printsTheWholePage_data() {

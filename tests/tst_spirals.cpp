@@ -83,10 +83,23 @@ class TestSpirals : public QObject {
     void selfResonanceFaults() {
         // So many turns that their square overflows.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(1e200, 20, 40));
-        // One turn: 0.004 microhenry shows as 0,00 and has no resonance.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(1, 10, 20));
-        // A hair-thin coil: inductance 6,90 but 0,0005 pF shows as 0,00.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, selfResonance(1000, 0.01, 0.01));
+        // Nobody can wind half a turn.
+        QCOMPARE(selfResonance(0.5, 10, 20).verdict, Verdict::TooSmall);
+    }
+
+    // Values below the two decimals shown keep two digits, and the resonance
+    // goes on with them: one turn has 0,0041 microhenry, a hair-thin coil
+    // 0,00046 pF.
+    void selfResonanceOfTinyValues() {
+        const SelfResonance turn = selfResonance(1, 10, 20);
+        QCOMPARE(turn.verdict, Verdict::Computed);
+        QCOMPARE(turn.inductance, 0.0041);
+        QCOMPARE(turn.capacitance, 0.5);
+        QVERIFY(qAbs(turn.frequency - 159.155 / std::sqrt(0.0041 * 0.5)) < 1e-9);
+        const SelfResonance thin = selfResonance(1000, 0.01, 0.01);
+        QCOMPARE(thin.inductance, 6.9);
+        QCOMPARE(thin.capacitance, 0.00046);
+        QVERIFY(qAbs(thin.frequency - 159.155 / std::sqrt(6.9 * 0.00046)) < 1e-9);
     }
 
     void selfResonanceWindow() {
@@ -306,10 +319,12 @@ class TestSpirals : public QObject {
         // Both impedances negative: missing data, not the square root of their ratio.
         QTest::newRow("both impedances negative") << 1.0 << -50.0 << -200.0 << int(Verdict::MissingData);
         QTest::newRow("all negative") << -1.0 << -50.0 << -200.0 << int(Verdict::MissingData);
+        // Outside the rod's range, above 0.1 and below 3 MHz, on either side.
         QTest::newRow("0.05 MHz") << 0.05 << 50.0 << 200.0 << int(Verdict::OutOfRange);
-        QTest::newRow("exactly 0.1 MHz") << 0.1 << 50.0 << 200.0 << int(Verdict::Silent);
-        QTest::newRow("3 MHz") << 3.0 << 50.0 << 200.0 << int(Verdict::Silent);
-        QTest::newRow("10 MHz") << 10.0 << 50.0 << 200.0 << int(Verdict::Silent);
+        QTest::newRow("exactly 0.1 MHz") << 0.1 << 50.0 << 200.0 << int(Verdict::OutOfRange);
+        QTest::newRow("3 MHz") << 3.0 << 50.0 << 200.0 << int(Verdict::OutOfRange);
+        QTest::newRow("10 MHz") << 10.0 << 50.0 << 200.0 << int(Verdict::OutOfRange);
+        QTest::newRow("1000, kHz typed for MHz") << 1000.0 << 50.0 << 200.0 << int(Verdict::OutOfRange);
     }
     void ferriteRefusals() {
         QFETCH(double, mhz);
@@ -344,10 +359,10 @@ class TestSpirals : public QObject {
         QCOMPARE(labelText(w, "lblspire2"), QString());
         QVERIFY(!child(w, "lblh")->isHidden());
 
-        // Out of the band: no message, no result.
+        // Out of the band above as below: the message, no result.
         type(w, "txtf", "3");
         click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(alerts.last().text, QString("FREQUENZA NON COMPATIBILE"));
         QCOMPARE(labelText(w, "lblspire1"), QString());
 
         reopen("frmtrasferroxcube");
@@ -378,8 +393,9 @@ class TestSpirals : public QObject {
                                           << "RAPPORTO DIAMETRO LUNGHEZZA ASSURDO" << error << "txtnr";
         QTest::newRow("coil: ratio 50.1") << "frmautorisonanza" << coilInputs("35", "1", "50.1")
                                           << "RAPPORTO DIAMETRO LUNGHEZZA ASSURDO" << error << "txtnr";
-        QTest::newRow("coil: one turn")
-            << "frmautorisonanza" << coilInputs("1", "10", "20") << impossible << error << "";
+        // Nobody can wind half a turn; one turn is a coil (smallValuesShown).
+        QTest::newRow("coil: half a turn")
+            << "frmautorisonanza" << coilInputs("0.5", "10", "20") << impossible << error << "txtnr";
         QTest::newRow("coil: one negative")
             << "frmautorisonanza" << coilInputs("35", "-20", "40") << "MANCANO DATI" << error << "txtnr";
         QTest::newRow("coil: two negatives")
@@ -401,6 +417,8 @@ class TestSpirals : public QObject {
             << "frminduttanzaspirale" << spiralInputs("1", "-19", "-9") << "MANCANO DATI" << error << "txtnr";
         QTest::newRow("spiral: all negative") << "frminduttanzaspirale" << spiralInputs("-10", "-30", "-10")
                                               << "MANCANO DATI" << error << "txtnr";
+        QTest::newRow("spiral: half a turn")
+            << "frminduttanzaspirale" << spiralInputs("0.5", "10", "30") << impossible << error << "txtnr";
         QTest::newRow("spiral: overflowing turns")
             << "frminduttanzaspirale" << spiralInputs("1e200", "10", "1e200") << impossible << error << "";
 
@@ -414,6 +432,17 @@ class TestSpirals : public QObject {
             << "frmtrasferroxcube" << rodInputs("0.05", "50", "200") << "FREQUENZA NON COMPATIBILE"
             << "MESSAGGIO DI AVVISO"
             << "txtf";
+        // Out of the rod's range above as below, a kHz slip among them.
+        for (const char *f : {"0.1", "3", "1000"})
+            QTest::addRow("rod: %s MHz", f)
+                << "frmtrasferroxcube" << rodInputs(f, "50", "200") << "FREQUENZA NON COMPATIBILE"
+                << "MESSAGGIO DI AVVISO"
+                << "txtf";
+        // Less than a turn on a winding: the impedance of that winding to mend.
+        QTest::newRow("rod: input winding below a turn (kilohms typed for ohms)")
+            << "frmtrasferroxcube" << rodInputs("2", "0.05", "0.2") << impossible << error << "txtimpinput";
+        QTest::newRow("rod: output winding below a turn")
+            << "frmtrasferroxcube" << rodInputs("1", "50", "0.001") << impossible << error << "txtimpoutput";
         QTest::newRow("rod: two negative impedances")
             << "frmtrasferroxcube" << rodInputs("1", "-50", "-200") << "MANCANO DATI" << error << "txtf";
         QTest::newRow("rod: all negative")
@@ -489,26 +518,45 @@ class TestSpirals : public QObject {
     }
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
-    // Slips whose sizes would show as 0: the impossible-calculation message
-    // instead, and no 0 on screen.
+    // Windings of less than a turn, which would show "0 - 0 SPIRE": the
+    // impossible-calculation message instead, and no 0 on screen.
     void noSizeShownAsZero_data() {
         const char *rows[][3] = {
-            // 0.001 ohm typed at the output: "0 - 0 SPIRE".
+            // 0.001 ohm typed at the output.
             {"frmtrasferroxcube", "txtf=1;txtimpinput=50;txtimpoutput=0.001;cmdcalcola", ""},
-            // Kilohms typed for ohms: "0 - 1 SPIRE".
+            // Kilohms typed for ohms.
             {"frmtrasferroxcube", "txtf=2;txtimpinput=0.05;txtimpoutput=0.2;cmdcalcola", ""},
-            // Centimetres typed for millimetres: "µHenry 0,00".
-            {"frmautorisonanza", "txtnr=2;txtdiametro=2;txtlunghezza=4;cmdcalcola", ""},
-            // Metres typed for millimetres: "pF 0".
-            {"frmautorisonanza", "txtnr=35;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola", ""},
-            // Three turns a millimetre across: "cm. 0" of conductor.
-            {"frmautorisonanza", "txtnr=3;txtdiametro=1;txtlunghezza=0.1;cmdcalcola", ""},
-            // Metres typed for millimetres: "µhenry 0".
-            {"frminduttanzaspirale", "txtnr=10;txtr1=0.01;txtr2=0.03;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void noSizeShownAsZero() { checkNoZeroShown(); }
+
+    // A value below the window's last decimal is shown by its first two
+    // digits, not refused for showing as 0 and not rounded up.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            // One turn 10 mm across: 4 nH, 0,0041 below "0,00".
+            {"coil, one turn", "frmautorisonanza", "txtnr=1;txtdiametro=10;txtlunghezza=20;cmdcalcola",
+             "lblinduttanza=l'induttanza è µHenry    0,0041"},
+            // Centimetres typed for millimetres: 3 nH.
+            {"coil, two turns 2 mm across", "frmautorisonanza",
+             "txtnr=2;txtdiametro=2;txtlunghezza=4;cmdcalcola",
+             "lblinduttanza=l'induttanza è µHenry    0,0033"},
+            // Metres typed for millimetres: a thousandth of a picofarad.
+            {"coil, 0.02 mm across", "frmautorisonanza",
+             "txtnr=35;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola",
+             "lblcp=la capacità parassita è pF  0,00099"},
+            // Three turns a millimetre across: less than a centimetre of conductor.
+            {"coil, three turns 1 mm across", "frmautorisonanza",
+             "txtnr=3;txtdiametro=1;txtlunghezza=0.1;cmdcalcola",
+             "lbllunghezzafilo=il conduttore è lungo cm.  0,94"},
+            // Metres typed for millimetres: 4 nH.
+            {"spiral, 0.02 mm across", "frminduttanzaspirale", "txtnr=10;txtr1=0.01;txtr2=0.03;cmdcalcola",
+             "lblinduttanza=l'induttanza è µhenry    0,0042"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestSpirals)

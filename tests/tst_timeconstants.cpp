@@ -122,6 +122,51 @@ class TestTimeConstants : public QObject {
                                       << " megaOhm"
                                       << "1.000,0000"
                                       << "0,1";
+        // Real designs below the last of the four decimals show their first
+        // two digits: 10 ohm in megohm, 45 pF in microfarad, 10 us in seconds.
+        QTest::newRow("RC 10 ohm for 0.1 s on 10000 uF") << false << 2 << "0.1"
+                                                         << "10000"
+                                                         << "0,000010"
+                                                         << " megaOhm"
+                                                         << "0,000010"
+                                                         << "10000";
+        QTest::newRow("RC 10 ohm for 1 ms on 100 uF") << false << 2 << "0.001"
+                                                      << "100"
+                                                      << "0,000010"
+                                                      << " megaOhm"
+                                                      << "0,000010"
+                                                      << "100";
+        QTest::newRow("RC 45 pF for 10 us on 0.22 Mohm") << false << 1 << "0.00001"
+                                                         << "0.22"
+                                                         << "0,000045"
+                                                         << " microFarad"
+                                                         << "0,22"
+                                                         << "0,000045";
+        QTest::newRow("RC 10 us") << false << 0 << "0.1"
+                                  << "0.0001"
+                                  << "0,000010"
+                                  << " secondi"
+                                  << "0,1"
+                                  << "0,0001";
+        // Not rounded up to the last decimal either: 50 us is not 0,0001 s.
+        QTest::newRow("RC 50 us") << false << 0 << "0.5"
+                                  << "0.0001"
+                                  << "0,000050"
+                                  << " secondi"
+                                  << "0,5"
+                                  << "0,0001";
+        QTest::newRow("RL 10 microohm for 0.1 s on 1 uH") << true << 2 << "100000"
+                                                          << "1"
+                                                          << "0,000010"
+                                                          << " Ohm"
+                                                          << "0,000010"
+                                                          << "1";
+        QTest::newRow("RL 20 ps") << true << 0 << "5000"
+                                  << "0.1"
+                                  << "0,000020"
+                                  << " microsec"
+                                  << "5000"
+                                  << "0,1";
     }
     void solvers() {
         QFETCH(bool, rl);
@@ -330,13 +375,14 @@ class TestTimeConstants : public QObject {
         QCOMPARE(labelText(w, "lblr"), QString("1000"));
         QCOMPARE(labelText(w, "lblc"), QString("1"));
 
-        // A tiny voltage shows as zero at four decimals.
+        // A voltage below the four decimals that has only begun to rise shows its first digits.
         type(w, "txtcapacita", "100");
         type(w, "txtohm", "10000");
         type(w, "txtsecondi", "1");
         type(w, "txttensalim", "5");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lbloutput"), QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0000  VOLT"));
+        QCOMPARE(labelText(w, "lbloutput"),
+                 QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0000050  VOLT"));
     }
 
     // A farad, a gigaohm and ten kilovolt stand whole on the drawing.
@@ -355,15 +401,14 @@ class TestTimeConstants : public QObject {
         QCOMPARE(labelText(w, "lblalim"), QString("10000"));
     }
 
-    // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
-    // values, whose parts would show as 0: the impossible-calculation message,
-    // or, in a live window, nothing shown.
+    // Absurd values whose parts lie below what any part can be, six decimals
+    // beyond the window's own: the impossible-calculation message.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmcostantetemporc", "Option1_1;txtinput1=0.001;txtinput2=10000;cmdcalcola", ""},
-            {"frmcostantetemporc", "Option1_2;txtinput1=0.001;txtinput2=1000;cmdcalcola", ""},
-            {"frmcostantetemporl", "Option1_1;txtinput1=0.0000001;txtinput2=1;cmdcalcola", ""},
-            {"frmcostantetemporl", "Option1_2;txtinput1=1000000;txtinput2=0.001;cmdcalcola", ""},
+            {"frmcostantetemporc", "Option1_1;txtinput1=0.001;txtinput2=1000000000;cmdcalcola", ""},
+            {"frmcostantetemporc", "Option1_2;txtinput1=0.001;txtinput2=1000000000;cmdcalcola", ""},
+            {"frmcostantetemporl", "Option1_1;txtinput1=0.0000001;txtinput2=0.000001;cmdcalcola", ""},
+            {"frmcostantetemporl", "Option1_2;txtinput1=1000000000;txtinput2=0.001;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

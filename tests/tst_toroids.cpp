@@ -84,6 +84,20 @@ class TestToroids : public QObject {
 
     void negativeInductanceHasNoTurns() { QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidTurns(-5, 49)); }
 
+    // Nobody can wind a fraction of a turn. The count before any rounding
+    // decides: 0,96 turns, which would show as "1,0", are refused as 0,3 are.
+    void fewerThanOneTurnIsNoWinding() {
+        QCOMPARE(formatFixed(toroidTurns(0.0049, 49), 1), QString("1,0")); // exactly one turn
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidTurns(0.0045, 49));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidTurns(0.001, 120)); // T-200/ 2: 0,3 turns
+        // T-50/ 2 at 14000 (kHz typed for MHz): 1,5 turns to the antenna and
+        // 0,8 to the cable; 0,03 turns for 7000 MHz on 100 pF.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidMatchingTransformer(14000, 200, 50, 49));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidTuning(TuningMode::Inductance, 7000, 100, 49));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidTuning(TuningMode::Frequency, 0.001, 100, 49));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, toroidTuning(TuningMode::Capacitance, 7, 0.001, 49));
+    }
+
     void matching_data() {
         QTest::addColumn<int>("al");
         QTest::addColumn<double>("f");
@@ -655,15 +669,16 @@ class TestToroids : public QObject {
     void plausibleExtremesShowWhole_data() {
         const char *rows[][4] = {
             {"catalogue, 100 H", "frmamidon", "cmbnucleo#0;txtinduttanza=100000000;cmdcalcola", ""},
-            {"catalogue, 1 nH", "frmamidon", "cmbnucleo#70;txtinduttanza=0.001;cmdcalcola", ""},
+            // The smallest inductances still a turn or more: on the core of least AL.
+            {"catalogue, 1 nH", "frmamidon", "cmbnucleo#0;txtinduttanza=0.001;cmdcalcola", ""},
             {"matching, 10 kHz", "frmadattatoritoroidali",
              "cmbnucleo#0;txtfrequenza=0.01;txtimpantenna=10000;txtimpcavo=1;cmdcalcola", ""},
             {"matching, 3 GHz", "frmadattatoritoroidali",
-             "cmbnucleo#70;txtfrequenza=3000;txtimpantenna=1;txtimpcavo=10000;cmdcalcola", ""},
+             "cmbnucleo#0;txtfrequenza=3000;txtimpantenna=10000;txtimpcavo=10;cmdcalcola", ""},
             {"tuning, 1 nH and 0.1 pF", "frmsintoniatoro",
-             "cmbnucleo#35;Option1_0;txtinput1=0.001;txtinput2=0.1;cmdcalcola", ""},
+             "cmbnucleo#0;Option1_0;txtinput1=0.001;txtinput2=0.1;cmdcalcola", ""},
             {"tuning, a farad", "frmsintoniatoro",
-             "cmbnucleo#35;Option1_1;txtinput1=0.01;txtinput2=0.00025;cmdcalcola", ""},
+             "cmbnucleo#0;Option1_1;txtinput1=0.008;txtinput2=0.0004;cmdcalcola", ""},
             {"tuning, 25 H", "frmsintoniatoro",
              "cmbnucleo#0;Option1_2;txtinput1=0.01;txtinput2=10;cmdcalcola", ""},
         };
@@ -671,23 +686,69 @@ class TestToroids : public QObject {
     }
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
-    // Slips whose sizes would show as 0 (on T-50/ 2): the
-    // impossible-calculation message instead, and no 0 on screen.
+    // Windings of less than a turn (on T-50/ 2), which would show "0,0
+    // SPIRE": the impossible-calculation message instead, and no 0 on screen.
     void noSizeShownAsZero_data() {
         const char *rows[][3] = {
-            // Ten picohenries: "0,0 SPIRE".
+            // Ten picohenries.
             {"frmamidon", "cmbnucleo#77;txtinduttanza=0.00001;cmdcalcola", ""},
-            // Hertz typed for megahertz: "0,0 SPIRE" on both windings.
+            // Hertz typed for megahertz, on both windings.
             {"frmadattatoritoroidali",
              "cmbnucleo#77;txtfrequenza=14000000;txtimpantenna=50;txtimpcavo=50;cmdcalcola", ""},
-            // Kilohertz typed for megahertz: "0,000" pF.
-            {"frmsintoniatoro", "cmbnucleo#77;Option1_1;txtinput1=7000;txtinput2=5;cmdcalcola", ""},
-            // Kilohertz typed for megahertz: "0,000" microhenries on "0,0 SPIRE".
+            // Kilohertz typed for megahertz: five microhenries in pF.
             {"frmsintoniatoro", "cmbnucleo#77;Option1_2;txtinput1=7000;txtinput2=100;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void noSizeShownAsZero() { checkNoZeroShown(); }
+
+    // Fewer than one turn cannot be wound: the calculation message, the
+    // cursor in the field whose value gave it, the results as they were
+    // (the tuning coil's last result stays, the others' edits emptied theirs).
+    void fewerThanOneTurnRefused_data() {
+        const char *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI", *error = "MESSAGGIO DI ERRORE";
+        const char *kept = "lblinput_3=5,028|lblspire=OCCORRONO 45,2 SPIRE";
+        refusalRows({
+            // A nanohenry on T-200/ 2: 0,3 turns.
+            {"frmamidon", "cmbnucleo#145;txtinduttanza=10;cmdcalcola;txtinduttanza=0.001;cmdcalcola",
+             impossible, error, "txtinduttanza", "lblspire="},
+            // 14000 typed for 14 MHz on T-50/ 2: 1,5 and 0,8 turns.
+            {"frmadattatoritoroidali",
+             "cmbnucleo#77;txtfrequenza=14;txtimpantenna=200;cmdcalcola;txtfrequenza=14000;cmdcalcola",
+             impossible, error, "txtfrequenza", "lblspireprimario=|lblspiresecondario="},
+            // The inductance typed first, typed second, or found from the frequency.
+            {"frmsintoniatoro",
+             "cmbnucleo#77;Option1_0;txtinput1=10;txtinput2=100;cmdcalcola;txtinput1=0.001;cmdcalcola",
+             impossible, error, "txtinput1", kept},
+            {"frmsintoniatoro",
+             "cmbnucleo#77;Option1_0;txtinput1=10;txtinput2=100;cmdcalcola;Option1_1;txtinput1=7;"
+             "txtinput2=0.001;cmdcalcola",
+             impossible, error, "txtinput2", "lblinput_3=|lblspire="},
+            {"frmsintoniatoro",
+             "cmbnucleo#77;Option1_0;txtinput1=10;txtinput2=100;cmdcalcola;Option1_2;txtinput1=7000;"
+             "txtinput2=100;cmdcalcola",
+             impossible, error, "txtinput1", "lblinput_3=|lblspire="},
+        });
+    }
+    void fewerThanOneTurnRefused() { checkRefusal(); }
+
+    // A value below the window's last decimal is shown by its first two
+    // digits, not as "0,000" and not rounded up.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            // An audio tuning of 503 Hz: 1 H and 0,1 uF on T-200/26.
+            {"tuning at 503 Hz", "frmsintoniatoro",
+             "cmbnucleo#149;Option1_0;txtinput1=1000000;txtinput2=100000;cmdcalcola", "lblinput_3=0,00050"},
+            {"its turns", "frmsintoniatoro",
+             "cmbnucleo#149;Option1_0;txtinput1=1000000;txtinput2=100000;cmdcalcola",
+             "lblspire=OCCORRONO 3.342,6 SPIRE"},
+            // Kilohertz typed for megahertz: a tenth of a femtofarad, still its digits.
+            {"capacitance at 7000 MHz", "frmsintoniatoro",
+             "cmbnucleo#77;Option1_1;txtinput1=7000;txtinput2=5;cmdcalcola", "lblinput_3=0,00010"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestToroids)

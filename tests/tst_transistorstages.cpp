@@ -15,6 +15,23 @@ bool near(double value, double expected, double tolerance) {
 QPoint placed(int leftTwips, int topTwips) {
     return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
 }
+// The window's drawing alone, its ink on nothing, in its own coordinates.
+QImage drawingInk(QWidget *form) {
+    QWidget *drawing = nullptr;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (screen::isDrawing(w)) drawing = w;
+    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+    return ink;
+}
+// The rows of a column of pixels, between two heights in twips, that hold ink.
+QList<int> inkedRows(const QImage &ink, int xTwips, int fromTwips, int toTwips) {
+    QList<int> rows;
+    for (int y = px(fromTwips); y <= px(toTwips); ++y)
+        if (qAlpha(ink.pixel(px(xTwips), y)) > 0) rows << y;
+    return rows;
+}
 } // namespace
 
 class TestTransistorStages : public QObject {
@@ -143,7 +160,7 @@ class TestTransistorStages : public QObject {
         QTest::newRow("zero") << "0";
         QTest::newRow("negative") << "-7";
         QTest::newRow("too large to read") << "1e400";
-        QTest::newRow("a coil that rounds to nothing") << "1e6";
+        QTest::newRow("a coil too small for any part") << "1e12";
     }
     void qrpAnswersUnusableFrequenciesQuietly() {
         QFETCH(QString, typed);
@@ -448,6 +465,20 @@ class TestTransistorStages : public QObject {
         QCOMPARE(w->focusWidget(), field(w, cursor));
         QCOMPARE(field(w, cursor)->text(), fieldAfter);
         QCOMPARE(labelText(w, "lblc1") + labelText(w, "lblc2") + labelText(w, "lblbobina"), expected);
+    }
+
+    // The QRP stage's tank is tapped where its label says, a third of its
+    // turns from the cold (supply) end at the top: the tap's lead leaves the
+    // coil a third of the way down the turns drawn.
+    void qrpTapAtAThirdOfTheTurns() {
+        const QImage ink = drawingInk(openForm<Form>("frmminifinale_antenna"));
+        // Just right of the coil's axis only its turns and the tap's lead have ink.
+        const QList<int> turns = inkedRows(ink, 1320 + 60, 1800, 4000);
+        const QList<int> tap = inkedRows(ink, 1920, 1800, 4000);
+        QVERIFY(!turns.isEmpty() && !tap.isEmpty());
+        const double at = (tap.first() + tap.last()) / 2.0;
+        const double third = (at - turns.first()) / (turns.last() - turns.first());
+        QVERIFY2(std::abs(third - 1.0 / 3) < 0.04, qPrintable(QString::number(third)));
     }
 
     void coilDesignerOpensBeside_data() {

@@ -134,12 +134,44 @@ class TestTubesBaluns : public QObject {
     // or, in a live window, nothing shown.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmtrasformatubi", "txtzant=50;txtfrequenza=1000000;cmdcalcola;txtd1=10;txtd2=5;cmdcalcola1",
-             ""},
+            {"frmtrasformatubi", "txtzant=50;txtfrequenza=1e12;cmdcalcola;txtd1=10;txtd2=5;cmdcalcola1", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // The outer tube's end rings stop short of the inner tube, as a gap on
+    // either side of it at both ends: touching it, they would read as a
+    // shorted stub. The inner tube stands on the axis, 1320 twips in, from
+    // 840 down; the outer tube from 1080 to 5400, 480 either side.
+    void tubeEndsClearOfTheInnerTube() {
+        auto *w = openForm<Form>("frmtrasformatubi");
+        QWidget *drawing = nullptr;
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (screen::isDrawing(c)) drawing = c;
+        QVERIFY(drawing);
+        QImage ink(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+        const auto inked = [&ink](int x, int y) { return qAlpha(ink.pixel(px(x), px(y))) > 0; };
+        for (const int ring : {1080 + 30, 5400 - 30})
+            for (const int side : {-1, 1}) {
+                QVERIFY(inked(1320 + side * 60, ring));   // the inner tube
+                QVERIFY(!inked(1320 + side * 160, ring)); // the gap
+                QVERIFY(inked(1320 + side * 300, ring));  // the ring
+            }
+    }
+
+    // A length below the window's last decimal keeps its first two digits.
+    void smallValuesShown_data() {
+        static const char *rows[][4] = {
+            {"tubes for 10 THz", "frmtrasformatubi",
+             "txtzant=50;txtfrequenza=1000000;cmdcalcola;txtd1=10;txtd2=5;cmdcalcola1",
+             "lbllunghezza=IL TRASFORMATORE E' LUNGO cm. 0,0075"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestTubesBaluns)

@@ -171,7 +171,7 @@ class TestTuning : public QObject {
             {"frmvalinduttanza", afterExample("txtinput1=-10;txtinput2=100;cmdcalcola"), "", "", "", kept},
             {"frmvalinduttanza", afterExample("txtinput1=-10;txtinput2=-100;cmdcalcola"), "", "", "", kept},
             {"frmvalinduttanza", afterExample("txtinput1=10;txtinput2=1e39;cmdcalcola"),
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "", kept},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", error, "txtinput2", kept},
         });
     }
     void refusedInputs() { checkRefusal(); }
@@ -240,12 +240,25 @@ class TestTuning : public QObject {
     // or, in a live window, nothing shown.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmvalinduttanza", "Option1_1;txtinput1=14000;txtinput2=10;cmdcalcola", ""},
-            {"frmvalinduttanza", "Option1_2;txtinput1=14000;txtinput2=100;cmdcalcola", ""},
+            {"frmvalinduttanza", "Option1_1;txtinput1=10000000000;txtinput2=10;cmdcalcola", ""},
+            {"frmvalinduttanza", "Option1_2;txtinput1=10000000000;txtinput2=100;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Values below the last decimal shown: their first two digits, no
+    // message, not rounded up.
+    void smallValuesShowTheirDigits_data() {
+        const char *rows[][4] = {
+            {"0.44 nH with 10 pF at 2400 MHz", "frmvalinduttanza",
+             "Option1_2;txtinput1=2400;txtinput2=10;cmdcalcola", "lblinput_3=0,00044"},
+            {"an audio tank of 1 H and 1 uF at 159 Hz", "frmvalinduttanza",
+             "Option1_0;txtinput1=1000000;txtinput2=1000000;cmdcalcola", "lblinput_3=0,00016"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestTuning)

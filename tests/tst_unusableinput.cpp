@@ -46,62 +46,50 @@ const SignedResult signedResults[] = {
     {"frmtemperatura", "lblreau", "temperatures below 0 degrees Reaumur are real"},
 };
 
-// Results where 0 is a real answer once rounded to the window's decimals: a
-// measured or derived quantity (a current, a voltage, a power, a field, a
-// phase, a Q, a radiation resistance), never a size, count or component
-// value to build. Labels are separated by blanks.
+// Results where 0 is a real answer: a measured or derived quantity (a
+// current, a voltage, a power, a field, a phase, a Q, a radiation resistance)
+// that is truly 0, or lies below even what the rule for small values shows,
+// never a size, count or component value to build. Labels are separated by
+// blanks.
 struct ZeroResult {
     const char *window, *labels, *why;
 };
 const ZeroResult zeroResults[] = {
-    {"frmEHstar", "lbllarghbanda", "the bandwidth of a high-Q antenna far below its band"},
     {"frmERP", "lblerp", "the power radiated after a huge line loss"},
-    {"frmbobinamulticircolare", "lblresistenza", "a short thick winding has negligible resistance"},
-    {"frmmultilayercoil", "lblrdc", "a short thick winding has negligible resistance"},
-    {"frmbobinarettangolare", "lblresistenza", "a short thick winding has negligible resistance"},
     {"frmcorralternata", "lbloutput1 lbloutput2 lbloutput3", "frequency, pulsation and period of a typed signal"},
     {"frmcorresistenza", "lblmaxcorr", "the current a huge resistance lets through"},
     {"frmdB", "Label9 Label10", "the voltages of the worked example at a tiny level"},
     {"frmleggediohm", "lblinput_4 lblinput_5", "volts, amperes and watts of Ohm's law"},
-    {"frmloop", "lblDB lblE lblQ lblRR", "loss, efficiency, Q and radiation resistance of a small loop"},
+    {"frmloop", "lblDB lblE lblRR", "loss, efficiency and radiation resistance of a loop far below its band"},
     {"frmpartitori", "lblV1 lblV2 lblcorrente", "the voltages and current of a tiny supply"},
     {"frmradianti", "lblout", "an angle of a few thousandths of a degree"},
     {"frmresgeneratore", "lblrgeneratore", "equal readings with and without load: no internal resistance"},
     {"frmresradiazione", "lblrr", "a very short antenna's radiation resistance"},
-    {"frmresradiazionestilo", "lblrr lblgradi", "a very short whip's radiation resistance and electrical degrees"},
-    {"frmvertaccorciata", "lblRR", "a very short vertical's radiation resistance"},
-    {"frmreteadattamento", "lblparallelo lblserie", "reactances, signed by nature"},
+    {"frmresradiazionestilo", "lblrr", "a very short whip's radiation resistance"},
     {"frmsegnalidipolo", "lblcampoe lblcampoh lblpa lblpr lbltensione", "the field far from a small transmitter"},
     {"frmsegnaligenerica", "lblcampoe lblcampoh lblpa lblpr lbltensione", "the field far from a small transmitter"},
     {"frmtemperatura", "lblreau lblfahr lblkelv", "a temperature of 0 on a scale is real"},
     {"frmvolt", "lblout1 lblout2 lblout3", "the voltages of a tiny signal"},
     {"frmvoltwatt", "lbldbm", "0 dBm is one milliwatt"},
-    {"frmCircuitiRLC", "lblimpedenzaparallelo lblreattanzaInduttiva lblreattanzacapacitiva",
+    {"frmCircuitiRLC", "lblimpedenzaparallelo lblreattanzacapacitiva",
      "impedance and reactances of a circuit of extreme parts"},
     {"frmLC", "lblimpparallelo lblreattanza lblrisonanza", "impedance, reactances and resonance of a circuit"},
-    {"frmLL", "lblimpparallelo lblimpserie", "impedances of a circuit"},
     {"frmRC", "lblfasep lblfases lblimpparallelo", "phase angles and impedance of a circuit"},
-    {"frmRL", "lblfasep lblfases lblimpparallelo", "phase angles and impedance of a circuit"},
+    {"frmRL", "lblfasep lblfases", "phase angles of a circuit"},
     {"frmRLC", "lblimp lblq lblreattanza", "impedance, Q and reactances of a circuit"},
     {"frmRLCparallelo", "lblfi lblimp lblreattanza", "phase angle, impedance and reactances of a circuit"},
-    {"frmRLR", "lblfi lblimp lbll", "phase angle, impedance and reactance of a circuit"},
-    {"frmimpcapparallelo", "lblimpedenza lbltensione lblvc lblvl lblxc",
-     "impedance, currents and reactance of a circuit"},
-    {"frmimpcapserie", "lblcorrente lblrisonanza lbltensione lblvc lblvl lblxc lblxl",
-     "current, resonance, voltages and reactances of a circuit"},
+    {"frmRLR", "lblfi", "phase angle of a circuit"},
+    {"frmimpcapserie", "lblrisonanza lbltensione lblvc lblxc",
+     "resonance, voltages and reactance of a circuit"},
     {"frmimprisonanza", "lblfrequenza lblqserie lblzparallelo", "resonance, Q and impedance of a circuit"},
-    {"frmfattoreQ", "lblqparallelo lblqserie lblzparallelo", "Q and impedance of a circuit"},
+    {"frmfattoreQ", "lblqparallelo lblqserie", "the Q of a circuit"},
     {"frmreattanza", "lblinput_3", "a reactance"},
     {"frmvalinduttanza", "lblinput_3", "the resonance of a huge capacitance (a solved L or C cannot show 0)"},
     {"frmcostantetemporl", "lblinput_3", "the time constant (a solved L or R cannot show 0)"},
     {"frmenergiapotenziale", "lbloutput", "the energy of a tiny charge"},
     {"frmesempiocostempo", "lbloutput", "the voltage of a capacitor that has hardly begun to charge"},
     {"frmgradi", "lbloutput lblradianti", "the electrical angle of a very short line"},
-    {"frmimpanodica", "lblza", "the plate impedance of a tiny voltage swing"},
-    {"frmpolarizztransistor", "lblIp", "the bias current of a transistor of huge gain"},
-    {"frmros", "lblimpedenza lblreturnloss lblwattirradiati", "a total mismatch: return loss and power of 0"},
-    {"frmstrip", "lblimpedenza", "the impedance of a strip far wider than its height"},
-    {"frmtensmincond", "lbltensione", "the working voltage of a tiny power"},
+    {"frmros", "lblreturnloss lblwattirradiati", "a total mismatch: return loss and power of 0"},
 };
 
 bool isZeroResult(const QString &window, const QString &label) {
@@ -382,6 +370,79 @@ class TestUnusableInput : public QObject {
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Real designs whose values lie below their window's last decimal: a
+    // 20 A meter shunt, a 10 ohm supply RC, a pair of current-sense
+    // resistors. Each computes with no message and shows its value.
+    void smallDesignsShowTheirValues_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");
+        const auto row = [](const char *name, const char *window, const QStringList &steps,
+                            const QStringList &shown) { QTest::newRow(name) << QString(window) << steps << shown; };
+        row("RC of 0.1 s with 10000 uF", "frmcostantetemporc",
+            {"Option1_2", "txtinput1=0.1", "txtinput2=10000", "cmdcalcola"}, {"lblinput_3=0,000010"});
+        row("RC of 1 ms with 100 uF", "frmcostantetemporc",
+            {"Option1_2", "txtinput1=0.001", "txtinput2=100", "cmdcalcola"}, {"lblinput_3=0,000010"});
+        row("RC of 10 us with 0.22 Mohm", "frmcostantetemporc",
+            {"Option1_1", "txtinput1=0.00001", "txtinput2=0.22", "cmdcalcola"}, {"lblinput_3=0,000045"});
+        row("RC time of 10 us", "frmcostantetemporc",
+            {"Option1_0", "txtinput1=0.1", "txtinput2=0.0001", "cmdcalcola"}, {"lblinput_3=0,000010"});
+        row("20 A shunt", "frmshunt", {"txtRM=50", "txtnr=20000", "cmdcalcola"},
+            {"lblRS=resistenza SHUNT in Ohm  =  0,0025"});
+        row("10 A shunt", "frmshunt", {"txtRM=50", "txtnr=10000", "cmdcalcola"},
+            {"lblRS=resistenza SHUNT in Ohm  =  0,005"});
+        row("30 A shunt", "frmshunt", {"txtRM=100", "txtnr=30000", "cmdcalcola"},
+            {"lblRS=resistenza SHUNT in Ohm  =  0,0033"});
+        row("current-sense pair", "frmresistenze", {"txtR1=0.1", "txtR2=0.047", "cmdcalcola"},
+            {"lblparallelo=OHM PARALLELO =  0,032  Ohm"});
+        row("two 0.1 ohm in parallel", "frmresistenze", {"txtR1=0.1", "txtR2=0.1", "cmdcalcola"},
+            {"lblparallelo=OHM PARALLELO =  0,050  Ohm"});
+        row("75 mV at 200 A", "frmleggediohm", {"Option1_0", "txtinput1=0.075", "txtinput2=200", "cmdcalcola"},
+            {"lblinput_4=0,00038"});
+        row("12 V across 100 kohm", "frmleggediohm",
+            {"Option1_1", "txtinput1=12", "txtinput2=100000", "cmdcalcola"}, {"lblinput_4=0,00012"});
+        row("notch of 100 Hz to 200 kHz at 600 ohm", "frmnotchbf",
+            {"txtr=600", "txtf1=100", "txtf2=200000", "cmdcalcola"}, {"lbltc1_0=0,0013 µF"});
+        row("band-pass at 144-146 MHz", "frmpassabandakcostante",
+            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"}, {"lbll2=0,00038 µH"});
+        row("low-pass match at 432 MHz", "frmadattimppassabasso",
+            {"txtinput=1000", "txtout=50", "txtq=12", "txtfrequenza=432", "cmdcalcola"},
+            {"lblbobina=L'INDUTTANZA E' 37 nanoHENRY"});
+        row("gamma match at 5000 MHz", "frmgammamatch", {"txtfrequenza=5000", "cmdcalcola"},
+            {"lblpf=CONDENSATORE = pF  0,42"});
+        row("toroid tuned below 500 Hz", "frmsintoniatoro",
+            {"Option1_0", "cmbnucleo#149", "txtinput1=1000000", "txtinput2=100000", "cmdcalcola"},
+            {"lblinput_3=0,00050"});
+        row("period at 0.1 m", "frmcorralternata", {"Option1_0", "txtinput=0.1", "cmdcalcola"},
+            {"lbloutput3=IL PERIODO E'  0,00000033 MILLISECONDI"});
+        row("working voltage of 2 mW", "frmtensmincond", {"txtpotenza=0.002"},
+            {"lbltensione=LA TENSIONE DI LAVORO MINIMA E' VOLT 0,89"});
+        row("plate load of class C", "frmimpanodica",
+            {"Option1_2", "txtvolt=1.5", "txtamp=800", "cmdcalcola"},
+            {"lblza=L'IMPEDENZA ANODICA DELLA VALVOLA E' 0,94 OHM"});
+        row("divider of two megohms", "frmpartitori", {"txtV=12", "txtR1=1000000", "txtR2=1000000", "cmdcalcola"},
+            {"lblcorrente=LA CORRENTE E' :  0,006  milliAmp."});
+        row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"}, {"lblc=0,67 pF"});
+        row("quad capacitor at 5760 MHz", "frmquad2elementi", {"txtfrequenza=5760"},
+            {"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,36"});
+        row("radiation resistance of a short whip", "frmresradiazione",
+            {"txtlunghezza=0.2", "txtfrequenza=1.8", "cmdcalcola"},
+            {"lblrr=RESISTENZA DI RADIAZIONE = OHM 0,00041"});
+        row("thin wire on a 20 mm bobbin", "frmmultilayercoil",
+            {"txtdiametrofilo=0.2", "txtraggionucleo=10", "txtlarghezza=20", "txtspire=4", "cmdcalcola"},
+            {"lblspessore=0,02 cm"});
+    }
+    void smallDesignsShowTheirValues() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        alerts.clear();
+        Form *f = reopen(window);
+        takeSteps(f, steps);
+        QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+        CHECK_LABELS(f, shown);
     }
 };
 

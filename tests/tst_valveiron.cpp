@@ -93,8 +93,12 @@ class TestValveIron : public QObject {
     void mainsTransformerFaults() {
         // Totals beyond a 16-bit integer.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, mainsTransformer(10, 16, 2000, 12, 0.8f, 4100));
-        // 2 W at 1000 V: a current shown as 0 would want a wire of no thickness.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, mainsTransformer(10, 16, 1000, 12, 0.8f, 4100));
+        // 2 W at 1000 V is 2 mA, below the mask's decimals: shown with its
+        // digits, and the wire goes on from it.
+        const MainsTransformer small = mainsTransformer(10, 16, 1000, 12, 0.8f, 4100);
+        QCOMPARE(small.verdict, Verdict::Computed);
+        QCOMPARE(formatSizeMask(small.ampsPrimary, mainsTransformerMask), QString("0,002"));
+        QVERIFY(std::abs(small.wirePrimary - std::sqrt(0.002) * 0.72) < 1e-12);
         QCOMPARE(mainsTransformer(30, 30, -230, -12, 0.8f, 4100).verdict, Verdict::MissingData);
     }
 
@@ -344,9 +348,22 @@ class TestValveIron : public QObject {
         QTEST(int(::piNetwork(zin, zout, q, 7).verdict), "verdict");
     }
 
-    void piNetworkPartsThatRoundToNothing() {
-        // 60 to 50 ohm at 144 MHz wants about 0.01 uH, which one decimal shows as 0.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::piNetwork(60, 50, 12, 144));
+    // A coil below the tenth of a microhenry that one decimal shows keeps its
+    // first two digits: 60 to 50 ohm at 144 MHz wants about 0.0105 uH.
+    void piNetworkSmallCoil() {
+        const PiNetwork p = ::piNetwork(60, 50, 12, 144);
+        QCOMPARE(p.verdict, Verdict::Computed);
+        QCOMPARE(p.roundedMicrohenries, 0.010);
+        QCOMPARE(::piNetwork(1000, 50, 12, 432).roundedMicrohenries, 0.037);
+        // Below every part: no network.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::piNetwork(1000, 50, 12, 1e12));
+    }
+
+    // Below one ohm the anode load keeps its first two digits instead of
+    // rounding down to nothing: 1.5 V at 800 mA in class C is 0.94 ohm.
+    void anodeImpedanceBelowAnOhm() {
+        QCOMPARE(*::anodeImpedance(1.5, 800, 2), 0.94);
+        QCOMPARE(*::anodeImpedance(2.5, 800, 2), 1.0); // 1.5625, rounded down
     }
 
     void piNetworkWindow() {
@@ -400,11 +417,15 @@ class TestValveIron : public QObject {
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
              "txtinput=-2000;txtout=-50;cmdcalcola",
              "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtinput", "lblzout=50 OHM"},
-            // A coil that rounds to nothing is no result either.
+            // A coil too small for any part is no result.
             {"frmadattimppassabasso",
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
-             "txtinput=-2000;txtout=-50;cmdcalcola;txtinput=60;txtout=50;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", "lbll=200 nanoH"},
+             "txtinput=-2000;txtout=-50;cmdcalcola;txtinput=60;txtout=50;txtfrequenza=1e12;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtinput", "lbll=200 nanoH"},
+            // Nobody winds a fraction of a turn: the gap is too small for the current.
+            {"frmimpedenzefiltro", "txthenry=10;txtcorrente=100;cmdcalcola;txttraferro=0.0001;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txttraferro",
+             "lbln=IL NUMERO DELLE SPIRE E'   2.400"},
         });
     }
     void windowRefusals() { checkRefusal(); }
@@ -469,12 +490,49 @@ class TestValveIron : public QObject {
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
             {"frmtrasformatori", "txtlunghezza=40;txtaltezza=40;txtvp=0.001;txtvs=12;cmdcalcola", ""},
-            {"frmimpedenzefiltro", "txthenry=0.000001;txtcorrente=100;cmdcalcola", ""},
+            {"frmimpedenzefiltro", "txthenry=0.000000000001;txtcorrente=100;cmdcalcola", ""},
             {"frmimpedenzefiltro", "txthenry=10;txtcorrente=1000000;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Real designs whose figures lie below the window's last decimal: each
+    // computes with no message and shows its first two digits.
+    void smallValuesShown_data() {
+        static const char *rows[][4] = {
+            {"anode load of 1.5 V at 800 mA, class C", "frmimpanodica",
+             "Option1_2;txtvolt=1.5;txtamp=800;cmdcalcola",
+             "lblza=L'IMPEDENZA ANODICA DELLA VALVOLA E' 0,94 OHM"},
+            {"pi network 1000 to 50 ohm at 432 MHz", "frmadattimppassabasso",
+             "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lblbobina=L'INDUTTANZA E' 37 nanoHENRY"},
+            {"drawn coil 1000 to 50 ohm at 432 MHz", "frmadattimppassabasso",
+             "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lbll=37 nanoH"},
+            {"2 mA of a 1000 V winding on the smallest core", "frmtrasformatori",
+             "txtlunghezza=10;txtaltezza=16;txtvp=230;txtvs=1000;cmdcalcola",
+             "lblampsec=AMPER SECONDARIO : 0,002"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
+
+    // The pi network's capacitors leave the through line at dots: joints of
+    // three leads, not leads that only touch.
+    void piNetworkJointsDotted() {
+        auto *w = openForm<Form>("frmadattimppassabasso");
+        QWidget *drawing = nullptr;
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (screen::isDrawing(c)) drawing = c;
+        QVERIFY(drawing);
+        QImage ink(drawing->size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (const QPoint joint : {QPoint(6360, 1560), QPoint(9000, 1560)}) {
+            const QPoint at(px(joint.x()), px(joint.y()));
+            for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+                QVERIFY2(qAlpha(ink.pixel(at + off)) > 0, "no dot");
+        }
+    }
 };
 
 QTEST_MAIN(TestValveIron)

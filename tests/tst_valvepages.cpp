@@ -4,6 +4,38 @@
 
 #include <QtTest>
 
+namespace {
+// The window's drawing alone, on white, in its own coordinates.
+QImage drawingOnWhite(QWidget *form) {
+    QWidget *drawing = nullptr;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (screen::isDrawing(w)) drawing = w;
+    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+    return ink;
+}
+bool inked(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qGray(ink.pixel(p)) < 200;
+}
+// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
+bool dotted(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (qGray(ink.pixel(at + off)) > 100) return false;
+    return true;
+}
+// A vertical lead that hops over a horizontal one: beside the crossing the
+// lead is gone, a little further on it is there again, and its arch stands
+// right of the crossing.
+bool hopsDownOver(const QImage &ink, QPoint crossing) {
+    const int x = crossing.x(), y = crossing.y();
+    return !inked(ink, x, y - 45) && !inked(ink, x, y + 45) && inked(ink, x, y - 120) &&
+           inked(ink, x, y + 120) && inked(ink, x + 75, y);
+}
+} // namespace
+
 class TestValvePages : public QObject {
     Q_OBJECT
 
@@ -44,6 +76,42 @@ class TestValvePages : public QObject {
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY(!FormRegistry::instance().openInstance(window));
         }
+    }
+
+    // The 115 V lead to the string on the left runs between the winding and
+    // the core and round the core's end, never across the core; the returns
+    // meet the chassis line at dots.
+    void autotransformerLeadsClearOfTheCore() {
+        const QImage ink = drawingOnWhite(openForm<Form>("frmautotraserieu"));
+        // The core: the columns mostly of iron, from its first iron row to its last.
+        const QColor iron(80, 80, 80);
+        QList<int> columns;
+        for (int x = 0; x < ink.width(); ++x) {
+            int count = 0;
+            for (int y = 0; y < ink.height(); ++y)
+                count += QColor(ink.pixel(x, y)) == iron;
+            if (count > ink.height() / 3) columns << x;
+        }
+        QVERIFY(columns.size() >= 4);
+        int top = ink.height(), bottom = 0;
+        for (int y = 0; y < ink.height(); ++y)
+            if (QColor(ink.pixel(columns[0], y)) == iron)
+                top = std::min(top, y), bottom = std::max(bottom, y);
+        for (int y = top + 1; y < bottom; ++y)
+            for (const int x : columns)
+                QVERIFY2(QColor(ink.pixel(x, y)) == iron,
+                         qPrintable(QStringLiteral("at pixel %1, %2").arg(x).arg(y)));
+        for (const int x : {4800, 6600, 8160, 9720, 11400, 12540, 13200})
+            QVERIFY2(dotted(ink, {x, 8520}), qPrintable(QString::number(x)));
+    }
+
+    // Each bridge's negative lead hops over the secondary's lead to the
+    // bridge, which it crosses without a joint.
+    void rectifierBridgesHopTheirCrossings() {
+        const QImage ink = drawingOnWhite(openForm<Form>("frmrettificatori"));
+        for (const QPoint crossing : {QPoint(12360, 2640), QPoint(2040, 6120), QPoint(9600, 6120)})
+            QVERIFY2(hopsDownOver(ink, crossing),
+                     qPrintable(QStringLiteral("%1, %2").arg(crossing.x()).arg(crossing.y())));
     }
 
     void colourCodeLabels() {

@@ -164,16 +164,15 @@ class TestVerticals : public QObject {
 
     // Lengths the window cannot show: beyond whole 16-bit centimetres far
     // below the band (often a value still being typed, "0.5" before "0.55"),
-    // or shown as 0 far above it (kHz typed for MHz), even one of them. The
-    // advice stays, no length is shown, and a usable frequency brings them back.
+    // or smaller than any part so far above it that no kHz slip reaches it.
+    // The advice stays, no length is shown, and a usable frequency brings
+    // them back.
     void endFedLengthsOutOfReach_data() {
         QTest::addColumn<QString>("mhz");
         QTest::addColumn<QString>("advice");
         QTest::newRow("0.5") << "0.5" << tooLow;
         QTest::newRow("0.55") << "0.55" << tooLow;
-        QTest::newRow("145000, kHz typed") << "145000" << tooHigh;
-        QTest::newRow("20000, the line shows as 0") << "20000" << tooHigh;
-        QTest::newRow("9500, a distance shows as 0") << "9500" << tooHigh;
+        QTest::newRow("1e12") << "1e12" << tooHigh;
     }
     void endFedLengthsOutOfReach() {
         QFETCH(QString, mhz);
@@ -196,6 +195,43 @@ class TestVerticals : public QObject {
         QVERIFY(alerts.alerts.empty());
     }
 
+    // Far above the band (kHz typed for MHz) the lengths are fractions of a
+    // centimetre: shown with their first two digits beside the advice that
+    // the frequency is too high, never as 0; whole centimetres from one up.
+    void endFedFarAboveTheBand_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("J, 145000 kHz typed") << "frmantennaJ"
+                                             << "145000"
+                                             << QStringList{"lblaltezza=0,15 cm.", "lbllinea=0,052cm. ",
+                                                            "lbldist=0,0032 cm.", "lbldiametro=" + tooHigh};
+        QTest::newRow("shorted J, 145000")
+            << "frmantJincorto"
+            << "145000" << QStringList{"lbldist=0,0032 cm.", "lbld1=0,0051", "lbldiametro=" + tooHigh};
+        QTest::newRow("slim jim, 145000")
+            << "frmantennagap"
+            << "145000" << QStringList{"lblaltezza=0,15 cm.", "lbllinea=0,05cm. ", "lbldist=0,0045 cm.",
+                                       "lblalim=0,010",       "lblgap=0,0021 cm.", "lbldiametro=" + tooHigh};
+        QTest::newRow("shorted J, 145000000 Hz typed")
+            << "frmantJincorto"
+            << "145000000"
+            << QStringList{"lbldist=0,0000032 cm.", "lbld1=0,0000051", "lbldiametro=" + tooHigh};
+        QTest::newRow("J, 20000: the line under a centimetre")
+            << "frmantennaJ"
+            << "20000" << QStringList{"lblaltezza=1 cm.", "lbllinea=0,37cm. ", "lbldist=0,023 cm."};
+    }
+    void endFedFarAboveTheBand() {
+        QFETCH(QString, window);
+        QFETCH(QString, mhz);
+        QFETCH(QStringList, expected);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>(window);
+        type(w, "txtfrequenza", mhz);
+        CHECK_LABELS(w, expected);
+        QVERIFY(alerts.alerts.empty());
+    }
+
     void endFedVerdictAtTheSixteenBitLimit() {
         QCOMPARE(endFedVertical(22000, 7490, 0.6714).verdict, Verdict::Computed);
         QCOMPARE(endFedVertical(22000, 7490, 0.6713).verdict, Verdict::OutOfRange);
@@ -212,6 +248,15 @@ class TestVerticals : public QObject {
         extremeRows(rows);
     }
     void collinearSlipsShowNoZero() { checkNoZeroShown(); }
+
+    // A frequency typed in kHz gives sections of a fraction of a millimetre,
+    // shown with their first two digits.
+    void collinearSmallSections() {
+        auto *w = openForm<Form>("frmantcollineare");
+        type(w, "txtfrequenza", "145000");
+        CHECK_LABELS(w,
+                     (QStringList{"lbla=0,052 cm.", "lblb=0,034 cm.", "lblc=0,068 cm.", "lble=0,052 cm."}));
+    }
 
     // The arithmetic called directly: the advice by frequency band, and the
     // further distances of the 145 MHz examples above.

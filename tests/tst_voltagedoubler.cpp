@@ -43,9 +43,11 @@ class TestVoltageDoubler : public QObject {
 
     void arithmeticRefusals() {
         QCOMPARE(voltageDoubler(230, 100, 0).verdict, Verdict::MissingData);
+        QCOMPARE(voltageDoubler(230, 100, 0).missing, DoublerResult::Frequency);
         QCOMPARE(voltageDoubler(-230, -100, 50).verdict, Verdict::MissingData);
-        // An output that rounds to 0 V leaves no capacitance.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, voltageDoubler(0.01, 100, 50));
+        QCOMPARE(voltageDoubler(-230, -100, 0).missing, DoublerResult::Voltage);
+        // An output below any real voltage leaves no capacitance.
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, voltageDoubler(1e-300, 100, 50));
     }
 
     void window_data() {
@@ -74,6 +76,13 @@ class TestVoltageDoubler : public QObject {
                                << "60"
                                << "17,8"
                                << "1.872,7 microFARAD";
+        // Below a tenth of a volt the output keeps its first two digits, and
+        // the capacitance follows from them.
+        QTest::newRow("ten millivolts") << "0.01"
+                                        << "100"
+                                        << "50"
+                                        << "0,028"
+                                        << "2.857.142,9 microFARAD";
     }
     void window() {
         QFETCH(QString, volts);
@@ -91,6 +100,33 @@ class TestVoltageDoubler : public QObject {
         QFETCH(QString, cap);
         QCOMPARE(labelText(w, "lblvcc"), "LA TENSIONE CONTINUA E' " + vdc + " VOLT A VUOTO");
         QCOMPARE(labelText(w, "lblcap"), "LA CAPACITA' MINIMA E' " + cap);
+    }
+
+    // Every joint of three leads in the two drawings has its dot, so that a
+    // joint cannot be taken for two leads that only touch.
+    void jointsHaveDots_data() {
+        QTest::addColumn<QPoint>("joint");
+        QTest::newRow("grounded: clamp diode to the series capacitor") << QPoint(2040, 1560);
+        QTest::newRow("grounded: output capacitor to the positive") << QPoint(3480, 1560);
+        QTest::newRow("grounded: clamp diode to the lower line") << QPoint(2040, 2760);
+        QTest::newRow("grounded: output capacitor to the lower line") << QPoint(3480, 2760);
+        QTest::newRow("floating: the diodes to the AC input") << QPoint(6000, 2340);
+        QTest::newRow("floating: upper capacitor to the positive") << QPoint(8160, 1320);
+        QTest::newRow("floating: the capacitors' midpoint") << QPoint(8160, 2340);
+        QTest::newRow("floating: lower capacitor to the negative") << QPoint(8160, 3360);
+    }
+    void jointsHaveDots() {
+        QFETCH(QPoint, joint);
+        auto *w = openForm<frmduplicatori>("frmduplicatori");
+        QImage ink(w->size(), QImage::Format_ARGB32_Premultiplied);
+        ink.fill(Qt::transparent);
+        for (QWidget *d : w->findChildren<QWidget *>())
+            if (screen::isDrawing(d))
+                d->render(&ink, d->mapTo(w, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+        // Off the diagonal of the joint no lead passes: only a dot inks there.
+        const QPoint at(px(joint.x()), px(joint.y()));
+        for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+            QVERIFY2(qAlpha(ink.pixel(at + off)) > 0, "no dot");
     }
 
     // After 230 V at 100 mA: missing data puts the cursor in the voltage
@@ -111,23 +147,32 @@ class TestVoltageDoubler : public QObject {
              "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
             {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
                                "txtvolt=230;txtassorbimento=100;txtfrequenza=-50;cmdcalcola",
-             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            // Only the frequency is missing: the cursor goes where it is typed.
             {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
                                "txtvolt=230;txtassorbimento=100;txtfrequenza=;cmdcalcola",
-             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
-            // An output that rounds to 0 V.
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
             {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
-                               "txtvolt=0.01;txtassorbimento=100;txtfrequenza=50;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "", kept},
+                               "txtvolt=230;txtassorbimento=100;txtfrequenza=0;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            // Both: the first of them.
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=;txtassorbimento=100;txtfrequenza=0;cmdcalcola",
+             "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
+            // An output below any real voltage.
+            {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
+                               "txtvolt=1e-300;txtassorbimento=100;txtfrequenza=50;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
         });
         // clang-format on
     }
     void refusals() { checkRefusal(); }
 
-    // Hertz typed as megahertz and amperes as milliamperes: a capacitance of 0,000 nF is none.
+    // Hertz typed as megahertz and a load of next to nothing: a capacitance of 0,000 nF is none.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmduplicatori", "txtvolt=1000;txtassorbimento=0.0001;txtfrequenza=1000000;cmdcalcola", ""},
+            {"frmduplicatori", "txtvolt=1000;txtassorbimento=0.0000000001;txtfrequenza=1000000;cmdcalcola",
+             ""},
         };
         extremeRows(rows);
     }

@@ -374,11 +374,31 @@ class TestWavelengths : public QObject {
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
             {"frmlungelettrica", "txtinput=1000000", ""},
-            {"frmgradi", "Option1_1;txtinput=1;txtfrequenza=1000000;cmdcalcola", ""},
+            {"frmgradi", "Option1_1;txtinput=1;txtfrequenza=1e12;cmdcalcola", ""},
         };
         extremeRows(rows);
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Values below the window's last decimal keep their first two digits.
+    void smallValuesShown_data() {
+        static const char *rows[][4] = {
+            {"a degree at 1 THz", "frmgradi", "Option1_1;txtinput=1;txtfrequenza=1000000;cmdcalcola",
+             "lbloutput=CORRISPONDE A METRI  :  0,00000083"},
+            {"wavelength at 1 THz", "frmlungelettrica", "txtinput=1000000",
+             "lbllungmetri=CORRISPONDENTI A mt. : 0,00030"},
+            {"electrical wavelength at 1 THz", "frmlungelettrica", "txtinput=1000000",
+             "lbllungelettrici=PARI A ONDA ELETTRICA  : 0,0002"},
+            {"SWR a hair above 1", "frmros", "txtros=1.01",
+             "lblwattriflessi=PERCENTUALE DELL'ENERGIA RIFLESSA =  0,0025 %"},
+            {"coefficient a hair above 1", "frmros", "txtros=1.01",
+             "lblcoeffriflessione=COEFFICIENTE DI RIFLESSIONE = 0,0050"},
+            {"lower impedance of SWR 10000", "frmros", "txtros=10000",
+             "lblimpedenza=IMPEDENZA DELL'ANTENNA =  500.000,0 o 0,0050 ohm"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestWavelengths)

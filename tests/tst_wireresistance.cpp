@@ -93,6 +93,16 @@ class TestWireResistance : public QObject {
             << "0.05"
             << "LA SEZIONE E' mmq 0,0020"
             << "LA RESISTENZA ELETTRICA E'  9167,33 Ohm PER Km";
+        QTest::newRow("copper 0.1 mm, not rounded up to 0,01")
+            << "Option1_0"
+            << "0.1"
+            << "LA SEZIONE E' mmq 0,0079"
+            << "LA RESISTENZA ELETTRICA E'  2291,83 Ohm PER Km";
+        QTest::newRow("copper bar of 100 mm, a few thousandths of an ohm")
+            << "Option1_0"
+            << "100"
+            << "LA SEZIONE E' mmq 7.853,98"
+            << "LA RESISTENZA ELETTRICA E'  0,0023 Ohm PER Km";
     }
     void perKilometre() {
         QFETCH(QString, metal);
@@ -126,6 +136,55 @@ class TestWireResistance : public QObject {
         QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
     }
 
+    // The skin-effect formula stands where the skin depth is at most a tenth
+    // of the radius; deeper, DC x (r / (2 delta) + 1/4), held at 5 x DC where
+    // the two meet; never below the DC resistance of the low-frequency window.
+    void radioFrequencyNeverBelowDc_data() {
+        QTest::addColumn<int>("conductor");
+        QTest::addColumn<double>("diameter");
+        QTest::addColumn<double>("metres");
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("ohms");
+        // clang-format off
+        QTest::newRow("0.2 mm, 1000 m, 1 MHz: the DC value") << int(Conductor::Copper) << 0.2 << 1000.0 << 1.0 << 572.96;
+        QTest::newRow("1 mm at 1 kHz: the DC value") << int(Conductor::Copper) << 1.0 << 1.0 << 0.001 << 0.02292;
+        QTest::newRow("1 mm at 1 MHz: corrected") << int(Conductor::Copper) << 1.0 << 1.0 << 1.0 << 0.08873;
+        QTest::newRow("2 mm at 100 kHz: corrected") << int(Conductor::Copper) << 2.0 << 1.0 << 0.1 << 0.0145559523;
+        QTest::newRow("1 mm at 1.83 MHz: where the two meet") << int(Conductor::Copper) << 1.0 << 1.0 << 1.83 << 0.1146;
+        QTest::newRow("1 mm at 14 MHz: the formula") << int(Conductor::Copper) << 1.0 << 10.0 << 14.0 << 3.1055756;
+        QTest::newRow("aluminium 0.2 mm, 1000 m, 1 MHz: the DC value")
+            << int(Conductor::Aluminium) << 0.2 << 1000.0 << 1.0 << 891.27;
+        // clang-format on
+    }
+    void radioFrequencyNeverBelowDc() {
+        QFETCH(int, conductor);
+        QFETCH(double, diameter);
+        QFETCH(double, metres);
+        QFETCH(double, mhz);
+        QFETCH(double, ohms);
+        const Conductor c = Conductor(conductor);
+        QVERIFY(std::abs(rfResistance(diameter, metres, mhz, c) - ohms) < 1e-6 * ohms);
+        QVERIFY(rfResistance(diameter, metres, mhz, c) >= dcResistance(diameter, metres, c));
+    }
+
+    // Over a table of wires and frequencies the resistance never falls below
+    // DC and never falls as the frequency rises: no step where the two
+    // formulas meet.
+    void radioFrequencyRisesFromDc() {
+        for (const Conductor c : {Conductor::Copper, Conductor::Aluminium}) {
+            for (const double d : {0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0}) {
+                const double dc = dcResistance(d, 100, c);
+                double before = 0;
+                for (double mhz = 0.0001; mhz < 3000; mhz *= 1.05) {
+                    const double ohms = rfResistance(d, 100, mhz, c);
+                    QVERIFY2(ohms >= dc && ohms >= before,
+                             qPrintable(QString("%1 mm at %2 MHz: %3 ohm").arg(d).arg(mhz).arg(ohms)));
+                    before = ohms;
+                }
+            }
+        }
+    }
+
     void radioFrequency_data() {
         QTest::addColumn<QString>("metal");
         QTest::addColumn<QString>("d");
@@ -147,6 +206,21 @@ class TestWireResistance : public QObject {
                                                    << "5"
                                                    << "144"
                                                    << "2,4900";
+        QTest::newRow("copper 0.2 mm, 1000 m, 1 MHz: no less than DC") << "Option1_0"
+                                                                       << "0.2"
+                                                                       << "1000"
+                                                                       << "1"
+                                                                       << "572,9600";
+        QTest::newRow("copper 1 mm, 1 m, 1 kHz: no less than DC") << "Option1_0"
+                                                                  << "1"
+                                                                  << "1"
+                                                                  << "0.001"
+                                                                  << "0,0229";
+        QTest::newRow("copper 1 mm, 1 mm long, 1 kHz: below the last decimal") << "Option1_0"
+                                                                               << "1"
+                                                                               << "0.001"
+                                                                               << "0.001"
+                                                                               << "0,000023";
     }
     void radioFrequency() {
         QFETCH(QString, metal);
@@ -213,9 +287,9 @@ class TestWireResistance : public QObject {
     // A section or a resistance that shows 0: a hair of a wire, or metres typed as millimetres.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
-            {"frmresistenzakm", "txtdiametro=0.0005;cmdcalcola", ""},
-            {"frmresistenzakm", "txtdiametro=100;cmdcalcola", ""},
-            {"frmresistenzarf", "txtdiametro=1000;txtlunghezza=0.001;txtfrequenza=1;cmdcalcola", ""},
+            {"frmresistenzakm", "txtdiametro=0.00000001;cmdcalcola", ""},
+            {"frmresistenzakm", "txtdiametro=1000000;cmdcalcola", ""},
+            {"frmresistenzarf", "txtdiametro=1000;txtlunghezza=0.000000001;txtfrequenza=1;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

@@ -84,7 +84,13 @@ class TestBeams : public QObject {
             QCOMPARE(w->pos(), QPoint(px(place), px(place)));
             Form *gamma = FormRegistry::instance().openInstance("frmgammamatch");
             QVERIFY(gamma && gamma->isVisible() && !gamma->isModal());
-            QCOMPARE(gamma->pos(), QPoint(px(8000), px(8000)));
+            // At Left 8000, Top 8000 where it fits; otherwise moved just
+            // enough to lie inside the screen.
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry(),
+                        frame = gamma->frameGeometry();
+            QVERIFY(area.contains(frame));
+            QCOMPARE(frame.topLeft(), QPoint(std::min(px(8000), area.right() + 1 - frame.width()),
+                                             std::min(px(8000), area.bottom() + 1 - frame.height())));
             closeAllForms();
         }
     }
@@ -257,8 +263,9 @@ class TestBeams : public QObject {
     }
     void workedNumbers() { checkWorked(); }
 
-    // A frequency typed in kHz, or absurd, gives lengths and a capacitor
-    // that round to 0: the beams show no result rather than a 0.
+    // A frequency typed in kHz gives lengths and a capacitor below the last
+    // decimal, shown with their first two digits; an absurd one, smaller
+    // than any part: the beams show no result rather than a 0.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
             {"frmyagi3", "txtfrequenza=28500", ""},
@@ -282,7 +289,6 @@ class TestBeams : public QObject {
             {"five elements 0.01 MHz", "frmyagi5", "txtfrequenza=0.01", "lblspazriflettore"},
             {"five elements 3000 MHz", "frmyagi5", "txtfrequenza=3000", "lblspazriflettore"},
             {"hb9cv 0.01 MHz", "frmhb9cv", "txtfrequenza=0.01", "lblriflettore"},
-            // Higher, the capacitor rounds to 0 pF (see slipsShowNoZero).
             {"hb9cv 1600 MHz", "frmhb9cv", "txtfrequenza=1600", "lblfeedpoint"},
             {"moxon 0.01 MHz", "frmantennamoxon", "txtfrequenza=0.01;txtdiametro=1000;cmdcalcola", "lbla"},
             {"moxon 3000 MHz", "frmantennamoxon", "txtfrequenza=3000;txtdiametro=0.1;cmdcalcola", "lbla"},
@@ -290,6 +296,24 @@ class TestBeams : public QObject {
         extremeRows(rows);
     }
     void extremesShowWhole() { checkExtremeRow(); }
+
+    // Above 1600 MHz the HB9CV's feed capacitor is a fraction of a
+    // picofarad: shown as such, as are the taps under a centimetre; a Yagi
+    // typed in kHz shows its last director in fractions of a centimetre.
+    void smallValuesShown_data() {
+        const char *rows[][4] = {
+            {"hb9cv 2400 MHz, capacitor", "frmhb9cv", "txtfrequenza=2400", "lblc=0,67 pF"},
+            {"hb9cv 2400 MHz, feed point", "frmhb9cv", "txtfrequenza=2400", "lblfeedpoint=0,0090 m"},
+            {"hb9cv 2400 MHz, phasing point", "frmhb9cv", "txtfrequenza=2400", "lblphasingpoint=0,0095 m"},
+            {"hb9cv 10368 MHz", "frmhb9cv", "txtfrequenza=10368", "lblc=0,15 pF"},
+            {"five elements in kHz", "frmyagi5", "txtfrequenza=144000",
+             "lbl3direttore=IL 3 DIRETTORE E' LUNGO  0,09 cm."},
+            {"five elements in kHz, last spacing", "frmyagi5", "txtfrequenza=144000",
+             "lblspaz3direttore=0,042 cm."},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShown() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestBeams)

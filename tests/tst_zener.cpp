@@ -19,24 +19,27 @@ class TestZener : public QObject {
         QTest::addColumn<double>("vz");
         QTest::addColumn<double>("ma");
         QTest::addColumn<int>("iz");
-        QTest::addColumn<int>("ohms");
+        QTest::addColumn<double>("ohms");
         QTest::addColumn<float>("watts");
-        QTest::newRow("12 V to 5.1 V, 1/2 watt") << 12.0 << 5.1 << 10.0 << 20 << 230 << 0.207f;
-        QTest::newRow("13.8 V to 6.2 V, 2 watt") << 13.8 << 6.2 << 100.0 << 40 << 54 << 1.064f;
-        QTest::newRow("15 V to 9.1 V, 1 watt") << 15.0 << 9.1 << 25.0 << 30 << 107 << 0.3245f;
-        QTest::newRow("half to even") << 5.3125 << 5.0 << 5.0 << 20 << 12 << 0.0078125f;
-        QTest::newRow("equal voltages") << 12.0 << 12.0 << 10.0 << 20 << 0 << 0.0f;
+        QTest::newRow("12 V to 5.1 V, 1/2 watt") << 12.0 << 5.1 << 10.0 << 20 << 230.0 << 0.207f;
+        QTest::newRow("13.8 V to 6.2 V, 2 watt") << 13.8 << 6.2 << 100.0 << 40 << 54.0 << 1.064f;
+        QTest::newRow("15 V to 9.1 V, 1 watt") << 15.0 << 9.1 << 25.0 << 30 << 107.0 << 0.3245f;
+        QTest::newRow("half to even") << 5.3125 << 5.0 << 5.0 << 20 << 12.0 << 0.0078125f;
+        QTest::newRow("equal voltages") << 12.0 << 12.0 << 10.0 << 20 << 0.0 << 0.0f;
+        // Below one ohm the first two digits, not 0 or 1.
+        QTest::newRow("a drop of 10 mV") << 5.01 << 5.0 << 10.0 << 20 << 0.33 << 0.0003f;
+        QTest::newRow("a drop of 20 mV at 2 watt") << 5.12 << 5.1 << 1.0 << 40 << 0.49 << 0.00082f;
     }
     void resistor() {
         QFETCH(double, vcc);
         QFETCH(double, vz);
         QFETCH(double, ma);
         QFETCH(int, iz);
-        QFETCH(int, ohms);
+        QFETCH(double, ohms);
         QFETCH(float, watts);
         const ZenerResult r = zenerDroppingResistor(vcc, vz, ma, iz);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(int(r.ohms), ohms);
+        QCOMPARE(r.ohms, ohms);
         QCOMPARE(r.watts, watts);
     }
 
@@ -141,11 +144,25 @@ class TestZener : public QObject {
         QCOMPARE(labelText(w, "lblvcc"), QString("12 V"));
     }
 
-    // A supply equal to the zener voltage, or a hair above it, leaves no resistor to fit.
+    // A supply a few millivolts above the zener voltage needs less than an
+    // ohm: shown by its first two digits, in both places.
+    void smallResistor_data() {
+        const char *rows[][3] = {
+            {"frmreszener", "txtvcc=5.01;txtvz=5;txtma=10;cmdcalcola",
+             "lblohmlunga=Valore della resistenza = Ohm 0,33"},
+            {"frmreszener", "txtvcc=5.01;txtvz=5;txtma=10;cmdcalcola", "lblohm=0,33 ohm"},
+            {"frmreszener", "txtvcc=5;txtvz=4.9999;txtma=10;cmdcalcola", "lblohm=0,0033 ohm"},
+        };
+        extremeRows(rows);
+    }
+    void smallResistor() { checkExtremeRow(); }
+
+    // A supply equal to the zener voltage, or a hair above it beyond any real
+    // part, leaves no resistor to fit.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {
             {"frmreszener", "txtvcc=12;txtvz=12;txtma=10;cmdcalcola", ""},
-            {"frmreszener", "txtvcc=5;txtvz=4.9999;txtma=10;cmdcalcola", ""},
+            {"frmreszener", "txtvcc=5;txtvz=4.99999999999;txtma=10;cmdcalcola", ""},
         };
         extremeRows(rows);
     }

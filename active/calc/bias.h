@@ -4,23 +4,22 @@
 #include "common/calc/verdict.h"
 
 #include <QString>
-#include <cstdint>
 
 // Whole ohms with grouping; a value read back from it is the rounded one, so
 // R2 and R3 go on as the window shows them.
 inline const QString biasOhmsMask = QStringLiteral("####,###");
 
 struct CommonEmitterBias {
-    // MissingData: an input 0 or negative; NoSolution: a resistor rounds to
-    // 0 ohm, or R4 passes 32767 ohm.
+    // MissingData: an input 0 or negative; NoSolution: R4 beyond 32 bits;
+    // TooSmall: a supply below the base voltage the divider must give.
     Verdict verdict = Verdict::Computed;
     bool excessiveGain = false;
-    // Whole ohms: R2 and R3 as their grouped mask rounds them; R1 before its
-    // mask, which ends in a blank.
-    double r1 = 0, r2 = 0, r3 = 0;
-    int16_t r4 = 0;
+    // Whole ohms (below one ohm, the first two digits): R2 and R3 as their
+    // grouped mask shows them; R1 before its mask, which ends in a blank; R4
+    // rounded halves to even.
+    double r1 = 0, r2 = 0, r3 = 0, r4 = 0;
     float collectorAmps = 0, collectorMilliamps = 0;
-    double acrossR3 = 0, emitterVolts = 0, baseVolts = 0;
+    double acrossR3 = 0, collectorVolts = 0, emitterVolts = 0, baseVolts = 0;
     double baseMilliamps = 0;
     float dividerMilliamps = 0;
     double largestInputVolts = 0;

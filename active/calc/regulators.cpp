@@ -3,6 +3,14 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
+namespace {
+// Rounded down to whole ohms; a resistor below one ohm (an output a hair
+// above 1.25 V) keeps its first two digits, and none at all stays 0.
+double wholeOhmsDown(double ohms) {
+    return ohms > 0 && ohms < 1 ? roundThroughSize(ohms, 0) : floorInt(ohms);
+}
+} // namespace
+
 RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool lowCurrent) {
     const double vreg = nominalVolts;
     if (outputVolts <= vreg || outputVolts > 35) return {Verdict::OutOfRange};
@@ -11,7 +19,8 @@ RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool low
     const double r1 = r.r1 = roundThroughText(r1Exact, 0);
     const double r2Exact = lowCurrent ? checked::div((outputVolts - vreg) * r1, vreg + 0.001 * 5 * r1)
                                       : (outputVolts - vreg) / 0.025;
-    r.r2 = roundThroughText(r2Exact, 0);
+    // An output a hair above the nominal one wants less than an ohm.
+    r.r2 = roundThroughSize(r2Exact, 0);
     r.inputVolts = outputVolts * 1.4;
     return r;
 }
@@ -19,7 +28,7 @@ RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool low
 AdjustableRegulator lm317(double outputVolts) {
     if (!(outputVolts > 1.25 && outputVolts <= 100)) return {Verdict::OutOfRange};
     AdjustableRegulator r;
-    r.r2 = floorInt((outputVolts / 1.25 - 1) * 220);
+    r.r2 = wholeOhmsDown((outputVolts / 1.25 - 1) * 220);
     r.optimalInput = outputVolts * 1.3;
     r.largestInput = outputVolts + 30;
     return r;
@@ -30,8 +39,9 @@ AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
     if (lowestVolts < 1.25 || highestVolts < lowestVolts) return {Verdict::OutOfRange};
     AdjustableRegulator r;
     const double top = floorInt(220 * (highestVolts / 1.25 - 1));
-    r.r2 = floorInt(220 * (lowestVolts / 1.25 - 1));
-    r.trimmer = floorInt(top - r.r2);
+    const double r2 = 220 * (lowestVolts / 1.25 - 1);
+    r.r2 = wholeOhmsDown(r2);
+    r.trimmer = floorInt(top - floorInt(r2));
     r.optimalInput = highestVolts * 1.2;
     // The most the regulator may drop is reached at the lowest setting.
     r.largestInput = lowestVolts + 30;

@@ -17,7 +17,7 @@ inline constexpr FixedRegulator fixedRegulators[] = {{7805, 5},  {7808, 8},  {78
 struct RaisedRegulator {
     Verdict verdict = Verdict::Computed; // OutOfRange: not above nominal, or above 35 V
     double r1 = 0;                       // whole ohms, shown grouped
-    double r2 = 0;                       // whole ohms
+    double r2 = 0;                       // whole ohms, or below one its first two digits
     double inputVolts = 0;
 };
 // `lowCurrent`: 15 mA through R1 and 5 mA from the common terminal, instead
@@ -28,8 +28,8 @@ RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool low
 
 struct AdjustableRegulator {
     Verdict verdict = Verdict::Computed; // OutOfRange: a voltage outside what the window takes
-    double r2 = 0;                       // whole ohms below the 220-ohm R1
-    double trimmer = 0;                  // whole ohms, for a range
+    double r2 = 0;      // whole ohms below the 220-ohm R1, rounded down; below one, two digits
+    double trimmer = 0; // whole ohms, for a range
     double optimalInput = 0, largestInput = 0;
 };
 AdjustableRegulator lm317(double outputVolts);

@@ -27,9 +27,10 @@ MainsTransformer mainsTransformer(double widthMm, double heightMm, double primar
     t.turnsSecondary = toInt16(ts * secondaryVolts);
     t.ampsPrimary = t.watts / primaryVolts;
     t.ampsSecondary = t.watts / secondaryVolts;
-    // A current shown as 0 would ask for a wire of no thickness.
-    const double ip = checked::positive(roundThroughMask(t.ampsPrimary, mainsTransformerMask));
-    const double is = checked::positive(roundThroughMask(t.ampsSecondary, mainsTransformerMask));
+    // Each wire goes on from its current as shown: two decimals, or the few
+    // milliamperes of a high-voltage winding to their first two digits.
+    const double ip = roundThroughSize(t.ampsPrimary, 2);
+    const double is = roundThroughSize(t.ampsSecondary, 2);
     t.wirePrimary = checked::sqrt(ip) * 0.72;
     t.wireSecondary = checked::sqrt(is) * 0.72;
     return t;

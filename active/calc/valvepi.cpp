@@ -5,7 +5,10 @@
 
 std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor) {
     if (checkPositive({volts, milliamps}) != Verdict::Computed) return std::nullopt;
-    return floorInt(checked::div(volts, (milliamps / 1000) * classFactor));
+    const double ohms = checked::div(volts, (milliamps / 1000) * classFactor);
+    // Rounded down to whole ohms, except a load below one ohm (a low voltage
+    // at a large current), which keeps its first two digits.
+    return ohms < 1 ? roundThroughSize(ohms, 0) : floorInt(ohms);
 }
 
 PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
@@ -20,14 +23,14 @@ PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {
     const double xc1 = checked::div(zin, q);
     const double xc2 = zout * checked::sqrt(r / ((q * q + 1) - r));
     const double xl = checked::div(q * zin + checked::div(zin * zout, xc2), q * q + 1);
-    // A part that rounds to 0 as shown (two decimals of a picofarad, one of a
-    // microhenry) is no part anyone can fit.
+    // A part below the last decimal shown (two of a picofarad, one of a
+    // microhenry) keeps its first two digits, as the window shows it.
     const double c1 = checked::div(159000, megahertz * xc1);
-    checked::positive(roundThroughText(c1, 2));
+    roundThroughSize(c1, 2);
     p.c1 = c1;
-    p.c2 = checked::positive(roundThroughText(checked::div(159000, megahertz * xc2), 2));
+    p.c2 = roundThroughSize(checked::div(159000, megahertz * xc2), 2);
     const double l = checked::div(xl, megahertz * 6.28318);
     p.microhenries = l;
-    p.roundedMicrohenries = checked::positive(roundThroughText(l, 1));
+    p.roundedMicrohenries = roundThroughSize(l, 1);
     return p;
 }

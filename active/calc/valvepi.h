@@ -9,18 +9,19 @@
 inline constexpr double anodeClassFactors[] = {1.3, 1.57, 2};
 
 // Anode volts and milliamperes with the class factor; whole ohms, rounded
-// down. Nothing when either is 0 or negative.
+// down, or below one ohm its first two significant digits. Nothing when
+// either is 0 or negative.
 std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor);
 
 struct PiNetwork {
     // MissingData: a value 0 or negative; Inverted: the input impedance not
     // above the output one; TooSmall: a Q too low for the impedance ratio.
     Verdict verdict = Verdict::Computed;
-    double zin = 0;          // after the limit of 6000 ohm
-    double c1 = 0;           // pF, shown to two decimals
-    double c2 = 0;           // pF, rounded to two decimals
-    double microhenries = 0; // shown to one decimal
-    double roundedMicrohenries = 0;
+    double zin = 0;                 // after the limit of 6000 ohm
+    double c1 = 0;                  // pF, shown to two decimals
+    double c2 = 0;                  // pF, rounded to two decimals (or two digits below them)
+    double microhenries = 0;        // shown to one decimal
+    double roundedMicrohenries = 0; // as shown: one decimal, or two digits below it
 };
-// A capacitor or coil that rounds to 0 as shown is an arithmetic fault.
+// A capacitor or coil too small for any part is an arithmetic fault.
 PiNetwork piNetwork(double zin, double zout, double q, double megahertz);

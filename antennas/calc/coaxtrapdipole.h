@@ -13,7 +13,9 @@ inline constexpr TrapCable Rg58{0.25, 0.935};
 inline constexpr TrapCable Rg174{0.1275, 0.99};
 
 struct CoaxTrap {
-    Verdict verdict = Verdict::Computed; // MissingData: an input empty, 0 or negative
+    // MissingData: an input empty, 0 or negative; Inverted: the lower frequency
+    // above nine tenths of the higher, or the two swapped.
+    Verdict verdict = Verdict::Computed;
     float cableCm = 0;                   // single precision, as the window holds it
     double picofarads = 0, microhenries = 0;
     double resonanceMhz = 0; // shown with three decimals

@@ -12,7 +12,6 @@ Discone discone(double f) {
     d.baseCm = floorInt(q * 0.84) + 1;
     d.sideCm = floorInt(q) + 1;
     d.discCm = floorInt(q * 0.7) + 1;
-    // A gap that shows as 0 cm belongs to frequencies far beyond any band.
-    d.gapCm = checked::positive(roundThroughText(q * 0.084, 1));
+    d.gapCm = q * 0.084;
     return d;
 }

@@ -20,7 +20,7 @@ DishGain dishGain(double f, double d) {
 DishFocus dishFocus(double d, double p) {
     const Verdict inputs = checkPositive({p, d});
     if (inputs != Verdict::Computed) return {inputs};
-    return {Verdict::Computed, roundThroughText(checked::div(d * d, 16 * p), 1)};
+    return {Verdict::Computed, checked::div(d * d, 16 * p)};
 }
 
 CanFeed canFeed(double f) {
@@ -29,6 +29,6 @@ CanFeed canFeed(double f) {
     const double q = checked::div(28800, f);
     c.diameterCm = q * 0.7;
     c.probeDistanceCm = q * 0.26;
-    c.probeLengthCm = roundThroughText(q * 0.22, 2);
+    c.probeLengthCm = q * 0.22;
     return c;
 }

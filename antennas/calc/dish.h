@@ -17,7 +17,7 @@ DishGain dishGain(double mhz, double diameterM);
 
 struct DishFocus {
     Verdict verdict = Verdict::Computed;
-    double focusCm = 0; // rounded to one decimal
+    double focusCm = 0; // shown rounded to one decimal, trailing zeros dropped
 };
 
 DishFocus dishFocus(double diameterCm, double depthCm);
@@ -28,7 +28,7 @@ struct CanFeed {
     Verdict verdict = Verdict::Computed; // TooSmall: below 1000 MHz, an empty field included
     double diameterCm = 0;               // shown with one decimal; the depth is the same
     double probeDistanceCm = 0;          // shown with two decimals
-    double probeLengthCm = 0;            // rounded to two decimals
+    double probeLengthCm = 0;            // shown rounded to two decimals, trailing zeros dropped
 };
 
 CanFeed canFeed(double mhz);

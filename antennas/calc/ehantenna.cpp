@@ -1,5 +1,7 @@
 #include "antennas/calc/ehantenna.h"
 
+#include "antennas/calc/shownvalues.h"
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -27,9 +29,10 @@ EhStandard ehStandard(double mhz, double tubeCm, double coilCm) {
     r.capacitorVolts = r.xc * r.current;
     const double d = checked::finite(D * 10);
     r.coilDiameterMm = d;
-    r.turns1 = checked::sqrt(checked::finite(1010 * r.l1 * (l / d + 0.45) / d));
-    r.turns2 = static_cast<float>(roundThroughMask(
-        checked::sqrt(checked::finite(1010 * r.l2 * (l / d + 0.45) / d)), QStringLiteral("#0.#")));
+    r.turns1 = atLeastOneTurn(checked::sqrt(checked::finite(1010 * r.l1 * (l / d + 0.45) / d)));
+    r.turns2 = static_cast<float>(
+        roundThroughMask(atLeastOneTurn(checked::sqrt(checked::finite(1010 * r.l2 * (l / d + 0.45) / d))),
+                         QStringLiteral("#0.#")));
     return r;
 }
 
@@ -37,6 +40,8 @@ EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double
     const double f = mhz, k = ratio, w = wireMm, p = pitchMm, dc = coilMm;
     const double Dn = diameterMm / 25.4, wn = w / 25.4, pn = p / 25.4, dcn = dc / 25.4;
     if (const Verdict v = checkPositive({f, Dn, k, w, p, dc}); v != Verdict::Computed) return {v};
+    // Turns closer than their wire are turns that overlap: no coil to wind.
+    if (p < w) return {Verdict::Inverted};
     EhStar r;
     r.cylinderPf = checked::finite(0.546 * k * Dn + Dn * 2.06);
     r.reactance = checked::div(1, 6.28 * f * r.cylinderPf * 1e-6);
@@ -51,15 +56,17 @@ EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double
     r.totalPf = checked::positive(r.cylinderPf + r.strayPf + r.cylinderPf / 2);
     r.microhenries = checked::div(1, std::pow(6.28 * f * 1e6, 2) * r.totalPf * 1e-12) * 1e6;
     const double a = 10 * r.microhenries * pn;
-    r.turns = checked::div(
-        a + checked::sqrt(checked::finite(a * a + 4.5 * std::pow(dcn, 3) * r.microhenries)), dcn * dcn / 2);
+    r.turns = atLeastOneTurn(checked::div(
+        a + checked::sqrt(checked::finite(a * a + 4.5 * std::pow(dcn, 3) * r.microhenries)), dcn * dcn / 2));
     r.coilLengthMm = r.turns * p;
     r.wireM = checked::finite(3.14159 * dc * r.turns / 1000);
     r.lossOhm = checked::finite(9.96e-5 * checked::sqrt(f * 1e6) / wn * r.wireM / 30.48);
-    r.efficiency = roundThroughText(checked::div(100 * r.radiation, r.radiation + r.lossOhm), 2);
+    r.efficiency = roundThroughSize(checked::div(100 * r.radiation, r.radiation + r.lossOhm), 2);
     r.decibels = 10 * checked::log10(r.efficiency / 100);
     const double wp = checked::div(500.38, f);
-    r.phasingTurns = roundThroughText(checked::div(wp, 0.314 * diameterMm), 1);
+    // The phasing coil is a length of wire wrapped close round the cylinders,
+    // a fraction of a turn at the higher bands: its turns follow the wire.
+    r.phasingTurns = checked::div(wp, 0.314 * diameterMm);
     r.phasingWireCm = wp;
     return r;
 }

@@ -15,7 +15,8 @@ struct EhStandard {
     float turns2 = 0; // rounded through the mask "#0.#", single precision
 };
 
-// MHz, tube diameter in cm, coil length in cm. Any input of 0 or below is missing data.
+// MHz, tube diameter in cm, coil length in cm. Any input of 0 or below is
+// missing data; a coil of fewer than one turn raises ArithmeticFault.
 EhStandard ehStandard(double mhz, double tubeCm, double coilCm);
 
 // --- STAR version: cylinders tuned by a tuning coil, phasing coil ---
@@ -26,14 +27,15 @@ struct EhStar {
     double cylinderCm = 0, strayPf = 0, totalPf = 0;
     double microhenries = 0, turns = 0, wireM = 0, lossOhm = 0;
     double coilLengthMm = 0;
-    double efficiency = 0; // rounded to two decimals through text
+    double efficiency = 0; // rounded to two decimals as shown, or to two digits below them
     double decibels = 0;
-    double phasingTurns = 0; // rounded to one decimal through text
+    double phasingTurns = 0; // shown rounded to one decimal, trailing zeros dropped
     double phasingWireCm = 0;
 };
 
 // MHz, cylinder diameter in mm, length-to-diameter ratio, wire diameter,
-// pitch and coil diameter in mm. Any input of 0 or below is missing data; a
-// wire as thick as the cylinders or more has no stray capacitance and raises
-// ArithmeticFault.
+// pitch and coil diameter in mm. Any input of 0 or below is missing data, a
+// pitch smaller than the wire is Inverted; a wire as thick as the cylinders
+// or more has no stray capacitance, and a coil of fewer than one turn cannot
+// be wound: both raise ArithmeticFault.
 EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double pitchMm, double coilMm);

@@ -15,7 +15,7 @@ FoldedDipoleRatio foldedDipoleRatio(double d1, double d2, double s) {
     return r;
 }
 
-float foldedDipoleLength(double f) {
+double foldedDipoleLength(double f) {
     if (!(f > 0)) return 0;
-    return roundThroughTextSingle(checked::div(142.5, f), 2);
+    return checked::div(142.5, f);
 }

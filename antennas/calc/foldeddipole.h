@@ -14,7 +14,6 @@ struct FoldedDipoleRatio {
 // Diameters of the fed (lower) and continuous (upper) tube and their spacing, in mm.
 FoldedDipoleRatio foldedDipoleRatio(double fedMm, double upperMm, double spacingMm);
 
-// Total length in metres, rounded to two decimals and held in single
-// precision; 0 for a frequency of 0 or less, and for one so high that the
-// length rounds to nothing.
-float foldedDipoleLength(double mhz);
+// Total length in metres, shown rounded to two decimals and held in single
+// precision; 0 for a frequency of 0 or less.
+double foldedDipoleLength(double mhz);

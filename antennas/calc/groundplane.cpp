@@ -46,5 +46,5 @@ VerticalCapacitance verticalCapacitance(double lengthM, double diameterMm, bool 
     // 24.2 pF per metre over the decimal logarithm: the constant of a single
     // conductor above ground.
     const double perMetre = checked::div(24.2, checked::log(argument) / std::log(10.0));
-    return {.picofarads = roundThroughText(checked::finite(perMetre * lengthM), 1)};
+    return {.picofarads = checked::finite(perMetre * lengthM)};
 }

@@ -19,7 +19,7 @@ struct VerticalCapacitance {
     Verdict verdict = Verdict::Computed;
     // Which input a refusal is about: length and diameter, or the height.
     enum class Input { Size, Height } at = Input::Size;
-    double picofarads = 0; // rounded to one decimal, as shown
+    double picofarads = 0; // shown rounded to one decimal, trailing zeros dropped
 };
 
 // Length in metres, mean diameter in mm; the height in metres counts only when

@@ -1,5 +1,6 @@
 #include "antennas/calc/hb9cv.h"
 
+#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -11,7 +12,7 @@ Hb9cv hb9cv(double mhz) {
     h.radiator = checked::div(139, f);
     h.spacing = checked::div(37.5, f);
     h.feedPoint = h.wavelength * 0.072;
-    h.phasingPoint = roundThroughText(h.wavelength * 0.076, 2);
-    h.capacitorPf = floorInt(checked::div(1600, f));
+    h.phasingPoint = h.wavelength * 0.076;
+    h.capacitorPf = wholePartOrSmall(checked::div(1600, f));
     return h;
 }

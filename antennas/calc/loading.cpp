@@ -1,5 +1,7 @@
 #include "antennas/calc/loading.h"
 
+#include "antennas/calc/shownvalues.h"
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -27,21 +29,24 @@ TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiame
                               double length1Mm, double length2Mm) {
     const double f = mhz, H = radiatorM, a = radiatorDiameterMm / 2000, D = coilDiameterMm, l1 = length1Mm,
                  l2 = length2Mm;
-    // An empty field would divide by zero; negative sizes describe no antenna.
-    if (const Verdict v = checkPositive({f, D, H, a, l1, l2}); v != Verdict::Computed) return {v};
+    // The radiator is checked against the quarter wave first, before anything
+    // uses the coil: a radiator too long needs no coil at all.
+    if (const Verdict v = checkPositive({f, H}); v != Verdict::Computed) return {v};
     if (H >= 72 / f) return {Verdict::OutOfRange};
+    // An empty field would divide by zero; negative sizes describe no antenna.
+    if (const Verdict v = checkPositive({D, a, l1, l2}); v != Verdict::Computed) return {v};
     TappedBaseCoil c;
     c.tapMicrohenries = 50 / (f * 6.28);
-    c.turns1 =
-        roundThroughMask(checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D)),
-                         QStringLiteral("#,##0.#"));
+    c.turns1 = roundThroughMask(
+        atLeastOneTurn(checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D))),
+        QStringLiteral("#,##0.#"));
     c.degrees = checked::finite(f * (H * 1.2));
     // A radiator too thick for its length has no positive impedance: no coil tunes it.
     c.impedance = checked::positive((checked::log(checked::div(H * 2, a)) - 1) * 60);
     c.angle = c.degrees * 3.14159 / 180;
     c.reactance = checked::div(c.impedance, std::tan(c.angle));
     c.coilMicrohenries = checked::div(c.reactance, f * 6.283184);
-    c.turns2 = checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D));
+    c.turns2 = atLeastOneTurn(checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D)));
     return c;
 }
 
@@ -69,13 +74,15 @@ LinearTrap linearTrap(double higherMhz, double lowerMhz) {
     if (const Verdict v = checkPositive({f1, f2}); v != Verdict::Computed) return {v};
     if (f1 < f2 + f2 / 5) return {Verdict::OutOfRange};
     LinearTrap t;
-    t.wavelength1 = roundThroughText(300 / f1, 2);
-    t.section1 = roundThroughText(72 / f1, 2);
-    t.section2 = roundThroughText(checked::finite(0.83 * (72 / f2) - t.section1), 2);
+    t.wavelength1 = roundThroughSize(300 / f1, 2);
+    t.section1 = roundThroughSize(72 / f1, 2);
+    const double extension = checked::finite(0.83 * (72 / f2) - t.section1);
     // Near the band limit the extension vanishes or turns negative: the two
     // frequencies are too close for a trap.
-    if (t.section2 <= 0) return {Verdict::OutOfRange};
-    t.trapCm = roundThroughText(t.wavelength1 / 0.28, 1);
-    t.picofarads = roundThroughText(t.wavelength1 / 0.2, 0);
+    if (extension <= 0) return {Verdict::OutOfRange};
+    t.section2 = roundThroughSize(extension, 2);
+    t.trapCm = roundThroughSize(t.wavelength1 / 0.28, 1);
+    const double picofarads = t.wavelength1 / 0.2;
+    t.picofarads = picofarads < 1 ? roundThroughSize(picofarads, 0) : roundThroughText(picofarads, 0);
     return t;
 }

@@ -25,8 +25,11 @@ struct TappedBaseCoil {
 };
 
 // MHz, radiator length in m and mean diameter in mm, coil inner diameter and
-// the two winding lengths in mm. Any input of 0 or below is missing data; a
-// radiator too thick for its length (no positive impedance) raises ArithmeticFault.
+// the two winding lengths in mm. Any input of 0 or below is missing data,
+// frequency and length first: a radiator of a quarter wave or more is
+// OutOfRange before the coil's sizes are looked at. A radiator too thick for
+// its length (no positive impedance), or a coil of fewer than one turn,
+// raises ArithmeticFault.
 TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiameterMm, double coilDiameterMm,
                               double length1Mm, double length2Mm);
 
@@ -47,7 +50,8 @@ LinearLoading linearLoading(double mhz, double armM);
 
 struct LinearTrap {
     Verdict verdict = Verdict::Computed;
-    double wavelength1 = 0, section1 = 0, section2 = 0, trapCm = 0, picofarads = 0; // rounded as shown
+    // Rounded as shown: to their decimals, below them to two digits.
+    double wavelength1 = 0, section1 = 0, section2 = 0, trapCm = 0, picofarads = 0;
 };
 
 // The higher and the lower frequency in MHz. Any input of 0 or below is

@@ -28,6 +28,6 @@ HenLoop henLoop(double mhz) {
     const double lambda = checked::div(30000, mhz);
     h.widthCm = lambda / 6;
     h.heightCm = lambda / 2;
-    h.feedBarCm = roundThroughText(lambda / 9, 1);
+    h.feedBarCm = lambda / 9;
     return h;
 }

@@ -14,6 +14,6 @@ RectangularLoop rectangularLoop(double mhz, double velocityFactor); // the frequ
 
 struct HenLoop {
     double widthCm = 0, heightCm = 0;
-    double feedBarCm = 0; // rounded to one decimal through text
+    double feedBarCm = 0; // shown rounded to one decimal, trailing zeros dropped
 };
 HenLoop henLoop(double mhz); // the frequency must be above 0

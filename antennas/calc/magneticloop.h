@@ -6,7 +6,7 @@ enum class LoopShape { Circle, Octagon, Square };
 
 struct MagneticLoop {
     Verdict verdict = Verdict::Computed;
-    double lengthCm = 0; // whole centimetres for the circle
+    double lengthCm = 0; // whole centimetres for the circle (below one, as it shows)
     double areaM2 = 0;
     double feet = 0, inches = 0; // conductor length and tube diameter
     float wavelength = 0;        // metres, single precision as the window holds it

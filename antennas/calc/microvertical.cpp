@@ -1,5 +1,7 @@
 #include "antennas/calc/microvertical.h"
 
+#include "antennas/calc/shownvalues.h"
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/resonance.h"
@@ -15,13 +17,14 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
     // A thick radiator that is short for its frequency (VHF, for instance)
     // leaves the logarithm at zero or below: no capacitance to resonate.
     if (!(argument > 1)) return {Verdict::TooLarge};
-    m.capacitance = roundThroughText(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
-    m.inductance = roundThroughText(resonantPartner(f, m.capacitance, 25330), 2);
+    // Each value goes on as it is shown.
+    m.capacitance = roundThroughSize(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
+    m.inductance = roundThroughSize(resonantPartner(f, m.capacitance, 25330), 2);
     m.counterpoiseM = checked::finite(58 / f);
-    m.radiatorCm = roundThroughText(lengthM * 100, 1);
+    m.radiatorCm = roundThroughSize(lengthM * 100, 1);
     m.turns = roundThroughText(
-        checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D)), 1);
+        atLeastOneTurn(checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D))), 1);
     m.wireMm = checked::div(lb, m.turns);
-    m.wireLengthCm = floorInt(checked::finite(m.turns * (3.14 * (D / 10))));
+    m.wireLengthCm = wholePartOrSmall(checked::finite(m.turns * (3.14 * (D / 10))));
     return m;
 }

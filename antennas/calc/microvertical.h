@@ -5,13 +5,14 @@
 
 struct MicroVertical {
     Verdict verdict = Verdict::Computed;
-    double radiatorCm = 0;  // one decimal, as shown
+    // Rounded as shown: to their decimals, below them to two digits.
+    double radiatorCm = 0;  // one decimal
     double capacitance = 0; // pF, two decimals
     double inductance = 0;  // microhenry, two decimals
     double counterpoiseM = 0;
-    double turns = 0;        // one decimal
+    double turns = 0;        // one decimal; fewer than one turn raises ArithmeticFault
     double wireMm = 0;       // thickest wire, unrounded
-    double wireLengthCm = 0; // whole centimetres
+    double wireLengthCm = 0; // whole centimetres, rounded down; below one as it shows
 };
 
 // Frequency in MHz, radiator diameter, coil diameter and coil length in mm.

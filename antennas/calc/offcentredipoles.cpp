@@ -10,7 +10,7 @@ WindomRadiator windomRadiator(WindomLength length, double f) {
     WindomRadiator w;
     w.shown = true;
     w.totalM = checked::div(factor, f);
-    w.feedM = roundThroughText(w.totalM * 0.33, 2);
+    w.feedM = w.totalM * 0.33;
     return w;
 }
 

@@ -6,7 +6,7 @@
 struct WindomRadiator {
     bool shown = false; // a frequency of 0 or less hides the results
     double totalM = 0;
-    double feedM = 0; // from the near end, rounded to two decimals
+    double feedM = 0; // from the near end, shown rounded to two decimals, trailing zeros dropped
 };
 
 enum class WindomLength { HalfWave, FullWave };

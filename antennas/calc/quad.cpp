@@ -1,5 +1,6 @@
 #include "antennas/calc/quad.h"
 
+#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -7,7 +8,7 @@
 
 QuadLoop quadLoop(double mhz) {
     QuadLoop q;
-    q.sideM = roundThroughText(checked::div(76.58, mhz), 3);
+    q.sideM = roundThroughSize(checked::div(76.58, mhz), 3);
     q.perimeterM = q.sideM * 4;
     // The side of a one-wavelength loop is also the quarter wavelength.
     q.section066 = q.sideM * 0.66;
@@ -30,8 +31,8 @@ TwoElementQuad twoElementQuad(double mhz) {
         q.verdict = Verdict::OutOfRange;
         return q;
     }
-    q.capacitorPf = toInt16(capacitor);
-    q.stubCm = toInt16(stub);
+    q.capacitorPf = wholeOrSmall(capacitor);
+    q.stubCm = wholeOrSmall(stub);
     q.cableCm = toInt16(q.capacitorPf / 0.97 + 1);
     return q;
 }

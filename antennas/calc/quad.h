@@ -4,7 +4,7 @@
 #include "common/calc/verdict.h"
 
 struct QuadLoop {
-    double sideM = 0; // rounded to three decimals through text
+    double sideM = 0; // rounded to three decimals as shown (to two digits below them)
     double perimeterM = 0, section066 = 0, section08 = 0;
 };
 
@@ -15,7 +15,9 @@ struct TwoElementQuad {
     Verdict verdict = Verdict::Computed; // OutOfRange: a whole number beyond 16 bits, nothing to show
     double radiatorSide = 0, reflectorSide = 0, spacing = 0; // metres
     double wavelength = 0, gammaCm = 0, gammaSpacingCm = 0;
-    int capacitorPf = 0, cableCm = 0, stubCm = 0; // whole numbers
+    // Whole numbers; capacitor and stub below one (far above the HF bands) as they show.
+    double capacitorPf = 0, stubCm = 0;
+    int cableCm = 0;
 };
 
 // The frequency must be above 0. Below about 0.066 MHz the capacitor, cable

@@ -21,7 +21,7 @@ RadiationResistance shortDipoleResistance(double length, double f) {
     if (r.verdict != Verdict::Computed) return r;
     r.resonantM = r.wavelengthM / 2;
     const double ratio = checked::div(length / 2 * 24, r.wavelengthM);
-    r.ohms = roundThroughText(checked::finite(2 * (ratio * ratio)), 1);
+    r.ohms = checked::finite(2 * (ratio * ratio));
     return r;
 }
 
@@ -31,7 +31,7 @@ RadiationResistance whipResistance(double height, double f) {
     if (height > r.wavelengthM / 4) return {Verdict::TooLarge};
     r.resonantM = r.wavelengthM / 4;
     const double ratio = checked::div(height * 24, r.wavelengthM);
-    r.ohms = roundThroughText(checked::finite(ratio * ratio), 1);
+    r.ohms = checked::finite(ratio * ratio);
     return r;
 }
 
@@ -50,6 +50,6 @@ ShortAntennaNetwork shortAntennaNetwork(double f, double resistance, double reac
     n.seriesOhms = checked::finite(xs + x);
     n.microhenries = checked::div(n.seriesOhms, 6.28 * f);
     // 159000 rather than 1e6 / 2 pi: the constant the window has always used.
-    n.picofarads = roundThroughText(checked::div(159000, checked::finite(n.parallelOhms * f)), 1);
+    n.picofarads = checked::div(159000, checked::finite(n.parallelOhms * f));
     return n;
 }

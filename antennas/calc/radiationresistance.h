@@ -10,7 +10,7 @@ struct RadiationResistance {
     double wavelengthM = 0;
     double degrees = 0;
     double resonantM = 0; // the length at which it would resonate: a half wave, or a quarter for a whip
-    double ohms = 0;      // rounded to one decimal, as shown
+    double ohms = 0;      // shown rounded to one decimal, trailing zeros dropped
 };
 
 // Total dipole length (any length) or whip height (up to a quarter wave) in
@@ -25,7 +25,7 @@ struct ShortAntennaNetwork {
     double seriesOhms = 0;               // the network's coil plus the antenna's reactance to cancel
     double parallelOhms = 0;
     double microhenries = 0; // unrounded: shown with two decimals
-    double picofarads = 0;   // rounded to one decimal, as shown
+    double picofarads = 0;   // shown rounded to one decimal, trailing zeros dropped
 };
 
 // Frequency in MHz, the antenna's resistive and capacitive components in

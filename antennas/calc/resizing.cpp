@@ -27,7 +27,7 @@ Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fne
     }
     Resizing r;
     r.newLengthM = checked::finite(lnew);
-    const double shown = roundThroughMask(lnew, resizedLengthMask);
+    const double shown = roundThroughSize(r.newLengthM, 2);
     const float difference = checked::single((shown - lold) * 100);
     r.differenceCm = checked::single(roundThroughMask(difference, QStringLiteral("##0.#")));
     return r;

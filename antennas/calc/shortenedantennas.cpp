@@ -1,5 +1,7 @@
 #include "antennas/calc/shortenedantennas.h"
 
+#include "antennas/calc/shownvalues.h"
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -45,12 +47,12 @@ BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, d
     const double theta = b.degrees * 3.14159 / 180;
     b.reactance = checked::div(b.impedance, std::tan(theta));
     b.microhenries = checked::div(b.reactance, f * 6.283184);
-    b.turns = checked::div(checked::sqrt(checked::finite((l * 101 + D * 45) * b.microhenries)), D);
+    b.turns =
+        atLeastOneTurn(checked::div(checked::sqrt(checked::finite((l * 101 + D * 45) * b.microhenries)), D));
     const double lambda = 300 / f;
     b.radiation = checked::finite(std::pow(H * 24 / lambda, 2));
     const double shownTurns = roundThroughText(b.turns, 1);
-    const float wire = checked::single(shownTurns * (3.14 * D) / 100);
-    b.wireM = roundThroughTextSingle(wire, 2);
+    b.wireM = checked::single(shownTurns * (3.14 * D) / 100);
     b.radialsM = 75 / f;
     return b;
 }
@@ -62,6 +64,6 @@ ShortDipole shortDipole(double distanceM, double lengthM, double diameterMm, dou
     if (A >= B / 2) return {Verdict::TooLarge, LoadingCoilFault::Distance};
     const float lc = checked::single(loadingCoilMicrohenries(f, A / 0.3048, B / 0.3048, d / 25.4));
     ShortDipole s;
-    s.microhenries = static_cast<float>(roundThroughMask(lc, QStringLiteral("#,##0.##")));
+    s.microhenries = lc;
     return s;
 }

@@ -34,13 +34,14 @@ ShortVertical shortVertical(double lengthM, float coilHeightM, double diameterMm
 struct BaseLoaded {
     Verdict verdict = Verdict::Computed;
     double degrees = 0, radiation = 0, impedance = 0, reactance = 0, microhenries = 0, turns = 0;
-    float wireM = 0; // rounded to two decimals through text
+    float wireM = 0; // single precision, shown rounded to two decimals
     double radialsM = 0;
 };
 
 // MHz, radiator length in m and mean diameter in cm, coil diameter and length
 // in cm. An input of 0 is missing data, a negative one ends Silent. Raises
-// ArithmeticFault for a radiator so short and thick that no coil tunes it.
+// ArithmeticFault for a radiator so short and thick that no coil tunes it,
+// and for a coil of fewer than one turn.
 BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, double coilDiameterCm,
                       double coilLengthCm);
 
@@ -49,7 +50,7 @@ BaseLoaded baseLoaded(double mhz, double radiatorM, double radiatorDiameterCm, d
 struct ShortDipole {
     Verdict verdict = Verdict::Computed;
     LoadingCoilFault tooLarge = LoadingCoilFault::None;
-    float microhenries = 0; // rounded through "#,##0.##"
+    float microhenries = 0; // single precision, shown rounded to two decimals
 };
 
 // Coil distance from the centre and total length in m, conductor diameter in

@@ -21,15 +21,14 @@ KnownComponentTrap knownComponentTrap(double f1, double f2, double x, bool capac
     t.bM = checked::finite((72 / f2) * 0.87);
     const double y = resonantPartner(f1, x, 25300);
     t.other = y;
-    // A component that rounds to nothing is no component, and leaves no
-    // reactance to show.
-    const double shown = checked::positive(roundThroughText(y, 2));
+    // The reactance goes on from the component as shown.
+    const double shown = roundThroughSize(y, 2);
     // 6.28 and 159000: the window's own constants for 2 pi and 1e6 / 2 pi.
     if (capacitanceKnown) {
-        t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * shown), 1);
+        t.inductiveOhms = checked::finite(6.28 * f1 * shown);
         t.capacitiveOhms = checked::div(159000, f1 * x);
     } else {
-        t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * x), 1);
+        t.inductiveOhms = checked::finite(6.28 * f1 * x);
         t.capacitiveOhms = checked::div(159000, f1 * shown);
     }
     return t;
@@ -45,11 +44,10 @@ OptimisedTrap optimisedTrap(double f1, double f2) {
     const double l = checked::div(250, 6.28 * f1);
     t.picofarads = c;
     t.microhenries = l;
-    // Far above the bands a trap dipole is built for, the coil and then the
-    // capacitor round to nothing: no trap to show.
-    const double cShown = checked::positive(roundThroughText(c, 1));
-    const double lShown = checked::positive(roundThroughText(l, 1));
-    t.inductiveOhms = roundThroughText(checked::finite(6.28 * f1 * lShown), 1);
+    // The reactances go on from the components as shown.
+    const double cShown = roundThroughSize(c, 1);
+    const double lShown = roundThroughSize(l, 1);
+    t.inductiveOhms = checked::finite(6.28 * f1 * lShown);
     t.capacitiveOhms = checked::div(159000, f1 * cShown);
     return t;
 }

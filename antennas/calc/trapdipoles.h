@@ -11,13 +11,13 @@ struct KnownComponentTrap {
     Verdict verdict = Verdict::Computed;
     double aM = 0, bM = 0;     // sections A and B, shown with 3 decimals
     double other = 0;          // microhenry or pF, shown with 2 decimals
-    double inductiveOhms = 0;  // rounded to one decimal, as shown
+    double inductiveOhms = 0;  // shown rounded to one decimal, trailing zeros dropped
     double capacitiveOhms = 0; // shown with one decimal
 };
 
 // F1 and F2 in MHz; `known` is a capacitance in pF when `capacitanceKnown`,
 // otherwise an inductance in microhenry. Raises ArithmeticFault when the
-// other component rounds to nothing.
+// other component is too small for any part.
 KnownComponentTrap knownComponentTrap(double f1, double f2, double known, bool capacitanceKnown);
 
 // --- Trap chosen for 250 ohm ---
@@ -27,10 +27,10 @@ struct OptimisedTrap {
     double aM = 0, bM = 0;     // shown with 2 decimals
     double picofarads = 0;     // shown with 1 decimal
     double microhenries = 0;   // shown with 1 decimal
-    double inductiveOhms = 0;  // rounded to one decimal
+    double inductiveOhms = 0;  // shown rounded to one decimal, trailing zeros dropped
     double capacitiveOhms = 0; // shown with 1 decimal
 };
 
-// Raises ArithmeticFault where the coil or the capacitor rounds to nothing
-// (far above the bands a trap dipole is built for).
+// Raises ArithmeticFault where the coil or the capacitor is too small for any
+// part (far above the bands a trap dipole is built for).
 OptimisedTrap optimisedTrap(double f1, double f2);

@@ -55,5 +55,7 @@ EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, doub
     const double radiator = checked::div(radiatorConstant, mhz), line = checked::div(lineConstant, mhz);
     const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
     if (!fits(radiator) || !fits(line)) return {Verdict::OutOfRange};
-    return {Verdict::Computed, toInt16(radiator), toInt16(line)};
+    // Below one centimetre (far above the band) a length keeps its digits.
+    const auto whole = [](double v) { return v < 1 ? v : double(toInt16(v)); };
+    return {Verdict::Computed, whole(radiator), whole(line)};
 }

@@ -36,7 +36,8 @@ inline constexpr EndFedConstants SlimJimConstants{21800, 7200, 27};
 
 struct EndFedVertical {
     Verdict verdict = Verdict::Computed; // OutOfRange: a length beyond the 16-bit whole centimetres
-    int radiatorCm = 0, lineCm = 0;
+    // Whole centimetres (halves to even); below one, unrounded.
+    double radiatorCm = 0, lineCm = 0;
 };
 // Constants of the radiator and of the line (cm x MHz); f above 0.
 EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, double mhz);

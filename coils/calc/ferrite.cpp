@@ -7,8 +7,9 @@ FerriteTransformer ferriteRodTransformer(double mhz, double inputOhms, double ou
     FerriteTransformer t;
     const double f = mhz, zi = inputOhms, zo = outputOhms;
     if (checkPositive({f, zi, zo}) != Verdict::Computed) return {Verdict::MissingData};
-    if (f < 0.1) return {Verdict::OutOfRange};
-    if (!(f > 0.1 && f < 3)) return {Verdict::Silent};
+    // Below 0.1 MHz, at 0.1 itself and from 3 MHz up (a frequency typed in kHz)
+    // the rod is outside its range alike.
+    if (!(f > 0.1 && f < 3)) return {Verdict::OutOfRange};
     // The input winding's reactance is five times the input impedance (2 pi as 6.28).
     t.inductance = checked::div(5 * zi, 6.28 * f);
     const double in100 = 100 * checked::sqrt(t.inductance / 100);

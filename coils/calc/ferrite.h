@@ -4,13 +4,13 @@
 
 struct FerriteTransformer {
     // MissingData for a value missing or negative; OutOfRange for a frequency
-    // below 0.1 MHz; Silent for exactly 0.1 MHz, or 3 MHz and above, where the
-    // window has nothing to say.
+    // outside the rod's range, above 0.1 and below 3 MHz.
     Verdict verdict = Verdict::Computed;
     double inductance = 0; // of the input winding, microhenry
     double ratio = 0;      // turns ratio, input over output
     // Whole turns for the two assumed inductance factors, 100 and 250
-    // microhenry per 100 turns.
+    // microhenry per 100 turns, rounded down. A count of 0 is a winding of
+    // less than a turn, which the window refuses (atLeastOneTurn).
     double input100 = 0, input250 = 0, output100 = 0, output250 = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "coils/calc/multilayer.h"
 
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -37,21 +40,33 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     const double sum = wheelerSum(a, b, c);
     double turns = x;
     if (unknown == CircularCoilUnknown::Turns) {
+        const double found = checked::sqrt(checked::div(x * sum, 0.315 * (a * a)));
+        if (fewerThanOneTurn(found)) return {Verdict::TooSmall};
         // What the user reads is what the rest of the design goes on with.
-        turns = roundThroughText(checked::sqrt(checked::div(x * sum, 0.315 * (a * a))), 1);
+        turns = roundThroughText(found, 1);
     } else {
-        res.microhenry = roundThroughText(checked::div(0.315 * (x * x) * (a * a), sum), 2);
+        if (fewerThanOneTurn(x)) return {Verdict::TooSmall};
+        res.microhenry = roundThroughSize(checked::div(0.315 * (x * x) * (a * a), sum), 2);
     }
     res.turns = turns;
-    res.wireCm = roundThroughText(checked::finite(6.28 * a * turns), 0);
+    res.wireCm = roundThroughSize(checked::finite(6.28 * a * turns), 0);
     // Each turn takes a square cell of the winding section.
     res.sectionPerTurn = checked::div(c * b, turns);
     res.wireDiameterCm = checked::sqrt(res.sectionPerTurn);
-    res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
-    res.layers = checked::div(turns, res.turnsPerLayer);
-    // The square cell of each turn must fit the winding's width and thickness.
+    if (res.wireDiameterCm > c) {
+        // Fewer turns than one layer holds: a cell would be thicker than the
+        // winding. They lie side by side in one partly filled layer, of wire
+        // as thick as the winding.
+        res.wireDiameterCm = c;
+        res.sectionPerTurn = c * c;
+        res.turnsPerLayer = checked::div(b, c);
+        res.layers = 1;
+    } else {
+        res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
+        res.layers = checked::div(turns, res.turnsPerLayer);
+    }
+    // The wire must fit the winding's width.
     requireAtLeastOne(res.turnsPerLayer);
-    requireAtLeastOne(res.layers);
     const double mm = res.wireDiameterCm * 10;
     // 0.0229 ohm for a metre of wire 1 mm thick.
     res.ohms = checked::div((res.wireCm / 100) * 0.0229, mm * mm);
@@ -66,18 +81,20 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
     res.turns = turns;
     const double w = res.wireCm, r = res.innerCm, b = res.widthCm, N = turns;
     if (checkPositive({w, r, b, N}) != Verdict::Computed) return {Verdict::MissingData};
+    if (fewerThanOneTurn(N)) return {Verdict::TooSmall};
     res.turnsPerLayer = checked::div(b, w);
-    // A wire wider than the bobbin. Fewer turns than a layer holds are one
-    // partly filled layer, which is a coil.
+    // A wire wider than the bobbin.
     requireAtLeastOne(res.turnsPerLayer);
-    res.layers = checked::div(N, res.turnsPerLayer);
+    // Fewer turns than a layer holds are one partly filled layer, one wire
+    // thick: the same coil as the circular-bobbin window's.
+    res.layers = std::max(checked::div(N, res.turnsPerLayer), 1.0);
     res.thickness = checked::finite(res.layers * w);
     res.outerCm = checked::finite(res.thickness + r);
     res.meanRadius = (res.outerCm + r) / 2;
     const double a = res.meanRadius;
-    res.wireMetres = roundThroughDefault(checked::finite((6.28 * a / 100) * N));
+    res.wireMetres = roundThroughSize(checked::finite((6.28 * a / 100) * N), regionalDefaultDecimals());
     res.microhenry =
-        roundThroughText(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
+        roundThroughSize(checked::div(0.315 * (N * N) * (a * a), wheelerSum(a, b, res.thickness)), 2);
     // 0.018 ohm for a metre of wire of one square millimetre; the section is in cm^2.
     res.wireSection = (w / 2) * (w / 2) * 3.14159;
     res.ohms = checked::finite(checked::div(0.018, res.wireSection) * res.wireMetres / 100);
@@ -107,7 +124,7 @@ RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, d
     const double S = checked::finite((d + y) + 2 * b);
     res.halfPerimeter = S;
     const double turnsTimesS = S * N;
-    res.millihenry = roundThroughText(
+    res.millihenry = roundThroughSize(
         checked::div(0.00178 * (turnsTimesS * turnsTimesS), (1.908 * S + 9 * L) + 10 * b), 3);
     res.wireMetres = checked::finite(((2 * d + 2 * y) + 4 * b) * N);
     // 0.017241 ohm for a metre of copper wire of one square millimetre.

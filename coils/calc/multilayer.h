@@ -9,13 +9,14 @@
 
 struct CircularCoilResult {
     // MissingData for a value missing or negative; Inverted for an outer
-    // radius that does not exceed the inner one.
+    // radius that does not exceed the inner one; TooSmall for fewer than one
+    // turn, typed or found.
     Verdict verdict = Verdict::Computed;
     double outerCm = 0, innerCm = 0, widthCm = 0;
     double meanRadius = 0, thickness = 0; // cm
     double turns = 0;                     // as shown (one decimal) when found, else as given
-    double microhenry = 0;                // as shown (two decimals), only when the inductance is found
-    double wireCm = 0;                    // length of wire in whole centimetres
+    double microhenry = 0;                // as shown (roundThroughSize, two decimals), only when found
+    double wireCm = 0;                    // length of wire in whole centimetres (roundThroughSize)
     double wireDiameterCm = 0, turnsPerLayer = 0, layers = 0, ohms = 0;
     double sectionPerTurn = 0; // cm^2, the square cell each turn takes
 };
@@ -25,8 +26,11 @@ enum class CircularCoilUnknown {
     Turns,      // x is the inductance in microhenry
     Inductance, // x is the number of turns
 };
-// Raises ArithmeticFault where the wire that fills the winding is wider than
-// its width or its thickness (less than a turn a layer, or than a layer).
+// Each turn takes a square cell of the winding section; where the turns are
+// fewer than one layer holds, the cell would be thicker than the winding, and
+// they lie in one partly filled layer of wire as thick as the winding (one
+// layer). Raises ArithmeticFault where the wire is wider than the winding
+// (less than a turn a layer).
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
                                           CircularCoilUnknown unknown);
 
@@ -35,16 +39,19 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
 // same as above): the turns are laid out in layers to find the thickness.
 
 struct WireCoilResult {
-    Verdict verdict = Verdict::Computed; // MissingData for a value missing or negative
+    // MissingData for a value missing or negative; TooSmall for fewer than one turn.
+    Verdict verdict = Verdict::Computed;
     double wireCm = 0, innerCm = 0, widthCm = 0, turns = 0;
     double turnsPerLayer = 0, layers = 0, thickness = 0, outerCm = 0, meanRadius = 0;
-    double wireMetres = 0;  // rounded to the regional default count of decimals
+    double wireMetres = 0;  // as shown, at the regional default count of decimals (roundThroughSize)
     double wireSection = 0; // cm^2
-    double microhenry = 0;  // as shown (two decimals)
+    double microhenry = 0;  // as shown, at two decimals (roundThroughSize)
     double ohms = 0;
 };
 
-// Raises ArithmeticFault for a wire wider than the bobbin (less than a turn a layer).
+// Fewer turns than a layer holds lie in one partly filled layer, one wire
+// thick (one layer). Raises ArithmeticFault for a wire wider than the bobbin
+// (less than a turn a layer).
 WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns);
 
 // ---------------------------------------------------------------------------
@@ -58,7 +65,7 @@ struct RectangularCoilResult {
     double wireSection = 0; // mm^2
     double turnsPerLayer = 0, layers = 0;
     double halfPerimeter = 0; // m
-    double millihenry = 0;    // as shown (three decimals)
+    double millihenry = 0;    // as shown, at three decimals (roundThroughSize)
     double wireMetres = 0, ohms = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "coils/calc/singlelayer.h"
 
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -20,13 +21,14 @@ double wheelerInductance(double d, double l, double turns) {
 }
 
 double coilConductorCm(double d, double turns) {
-    return floorInt(checked::finite(turns * (3.14 * (d / 10))));
+    const double cm = checked::finite(turns * (3.14 * (d / 10)));
+    // A turn round a former a few millimetres across takes less than a centimetre.
+    if (cm > 0 && cm < 1) return cm;
+    return floorInt(cm);
 }
 
 double maxWireDiameterMm(double l, double turns) {
-    // Below one turn the wire would have to be wider than the winding itself.
-    if (!(turns >= 1)) throw ArithmeticFault();
-    return roundThroughDefault(checked::div(l, turns));
+    return roundThroughSize(checked::div(l, atLeastOneTurn(turns)), regionalDefaultDecimals());
 }
 
 // ---------------------------------------------------------------------------
@@ -63,7 +65,7 @@ double vhfInductance(double coilMm, double wireMm, double gapMm, double turns) {
 }
 
 double vhfWindingMm(double turns, double wireMm, double gapMm) {
-    return roundThroughText(checked::positive(turns * (wireMm + gapMm) - gapMm), 1);
+    return roundThroughSize(checked::positive(turns * (wireMm + gapMm) - gapMm), 1);
 }
 
 double vhfWireCm(double coilMm, double turns) {

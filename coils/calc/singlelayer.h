@@ -8,11 +8,13 @@
 double wheelerTurns(double diameterMm, double lengthMm, double microhenries);
 // Inductance of a number of turns (which need not be whole).
 double wheelerInductance(double diameterMm, double lengthMm, double turns);
-// Conductor length of the turns alone in whole centimetres, rounded down, pi as 3.14.
+// Conductor length of the turns alone, pi as 3.14: whole centimetres rounded
+// down, or, below one centimetre, the length itself, which the windows show
+// by its first two digits (formatSizePlain at no decimals).
 double coilConductorCm(double diameterMm, double turns);
-// The thickest wire that fits the winding length, rounded through the
-// regional default count of decimals. Below one turn it would be wider than
-// the winding: ArithmeticFault.
+// The thickest wire that fits the winding length, as shown at the regional
+// default count of decimals (roundThroughSize). Below one turn there is no
+// winding: ArithmeticFault.
 double maxWireDiameterMm(double lengthMm, double turns);
 
 // --- Wire gauge ---
@@ -28,8 +30,8 @@ double awgDiameterMm(double gauge);
 
 double vhfTurns(double coilMm, double wireMm, double gapMm, double microhenries);
 double vhfInductance(double coilMm, double wireMm, double gapMm, double turns);
-// Winding length in millimetres, rounded through one decimal; less than a
-// turn with a wide gap leaves no winding and raises ArithmeticFault.
+// Winding length in millimetres, as shown at one decimal (roundThroughSize);
+// less than a turn with a wide gap leaves no winding and raises ArithmeticFault.
 double vhfWindingMm(double turns, double wireMm, double gapMm);
 // Wire length in centimetres (the coil diameter alone, pi as 3.14).
 double vhfWireCm(double coilMm, double turns);

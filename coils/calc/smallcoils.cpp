@@ -1,5 +1,6 @@
 #include "coils/calc/smallcoils.h"
 
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -26,6 +27,7 @@ GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, floa
 PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, double turns) {
     const double w = trackWidthMm, s = spacingMm, n = turns;
     if (checkPositive({s, w, n}) != Verdict::Computed) return {Verdict::MissingData};
+    if (fewerThanOneTurn(n)) return {Verdict::TooSmall};
 
     PrintedSpiralCoil c;
     // The band of n tracks and n - 1 gaps; the opening is taken as wide as the band.
@@ -34,7 +36,7 @@ PrintedSpiralCoil printedSpiralCoil(double trackWidthMm, double spacingMm, doubl
     // Below an inner side of about 0.125 mm the formula goes negative.
     c.rawNanohenries = checked::positive(((5.6568 * c.innerSideMm) * checked::pow(n, 5.0 / 3.0)) *
                                          ((checked::log(c.innerSideMm) / std::log(10.0)) + 0.9031));
-    c.microhenries = roundThroughDefault(c.rawNanohenries / 1000);
+    c.microhenries = roundThroughSize(c.rawNanohenries / 1000, regionalDefaultDecimals());
     return c;
 }
 

@@ -20,11 +20,12 @@ GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, floa
 // --- Square spiral coil on a printed circuit board ---
 
 struct PrintedSpiralCoil {
+    // MissingData for a value missing or negative, TooSmall for fewer than one turn.
     Verdict verdict = Verdict::Computed;
     double innerSideMm = 0;
     double outerSideMm = 0;
     double rawNanohenries = 0;
-    double microhenries = 0; // rounded to the regional default decimals, as shown
+    double microhenries = 0; // as shown at the regional default decimals (roundThroughSize)
 };
 
 // Track width and spacing in mm, number of turns. Raises ArithmeticFault when

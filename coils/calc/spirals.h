@@ -3,12 +3,12 @@
 #include "common/calc/verdict.h"
 
 struct FlatSpiral {
-    // MissingData for a value missing or negative, Inverted for an inner
-    // radius above the outer one.
+    // MissingData for a value missing or negative, TooSmall for fewer than
+    // one turn, Inverted for an inner radius above the outer one.
     Verdict verdict = Verdict::Computed;
     double meanRadius = 0; // mm
     double thickness = 0;  // mm, radial depth of the winding
-    double inductance = 0; // microhenry, rounded to the regional default decimals
+    double inductance = 0; // microhenry, as shown at the regional default decimals (roundThroughSize)
 };
 
 // Wheeler's spiral formula written for millimetres: turns, inner and outer

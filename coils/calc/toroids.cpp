@@ -1,9 +1,10 @@
 #include "coils/calc/toroids.h"
 
+#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 
 double toroidTurns(double microhenries, int al) {
-    return 100 * checked::sqrt(checked::div(microhenries, al));
+    return atLeastOneTurn(100 * checked::sqrt(checked::div(microhenries, al)));
 }
 
 ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al) {
@@ -14,7 +15,8 @@ ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, doub
     r.inductance = checked::div(checked::finite(5 * antennaOhms), checked::finite(6.28 * megahertz));
     r.antennaTurns = toroidTurns(r.inductance, al);
     // The impedance ratio is the square of the turns ratio.
-    r.cableTurns = checked::div(r.antennaTurns, checked::sqrt(checked::div(antennaOhms, cableOhms)));
+    r.cableTurns =
+        atLeastOneTurn(checked::div(r.antennaTurns, checked::sqrt(checked::div(antennaOhms, cableOhms))));
     return r;
 }
 

@@ -6,7 +6,8 @@
 
 // Turns for an inductance in microhenries on a core whose AL is the
 // inductance of 100 turns: N = 100 sqrt(L / AL). A negative inductance has no
-// real answer and raises ArithmeticFault.
+// real answer, and an inductance below that of one turn (AL / 10000) no
+// winding: both raise ArithmeticFault.
 double toroidTurns(double microhenries, int al);
 
 // Matching transformer between an antenna and its cable.
@@ -18,7 +19,9 @@ struct ToroidMatch {
     double antennaTurns = 0;
     double cableTurns = 0;
 };
-// Frequency in MHz, impedances in ohms.
+// Frequency in MHz, impedances in ohms. Either winding below one turn (a
+// frequency typed in kHz, an impedance of a fraction of an ohm) raises
+// ArithmeticFault.
 ToroidMatch toroidMatchingTransformer(double megahertz, double antennaOhms, double cableOhms, int al);
 
 // Resonant circuit on a toroid: two known quantities give the third and the turns.
@@ -29,5 +32,6 @@ struct ToroidTuning {
     double turns = 0;
 };
 // a and b are the two known quantities in the order of the mode's prompts
-// (L in microhenries, C in picofarads, f in MHz).
+// (L in microhenries, C in picofarads, f in MHz). An inductance below one
+// turn raises ArithmeticFault.
 ToroidTuning toroidTuning(TuningMode mode, double a, double b, int al);

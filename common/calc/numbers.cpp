@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -181,6 +182,42 @@ Mask parseMask(const QString &mask) {
     return m;
 }
 
+// A value below the last decimal, rounded to its first two significant
+// digits. Nothing when its magnitude is 0 or not below the last decimal, or
+// when its two digits round up to the last decimal itself (0,00996 at two
+// decimals is 0,01 as shown anyway); `beyondReach` when it lies further below
+// than the rule for small values reaches.
+struct Small {
+    std::optional<Fixed> fixed;
+    bool beyondReach = false;
+};
+
+Small roundSmall(double value, int decimals) {
+    const Digits d = significantDigits(value, 15);
+    if (d.digits == "0" || d.exp10 >= -decimals) return {};
+    int first = -d.exp10; // the decimal place of the first significant digit
+    Fixed f = roundFixed(value, first + 1);
+    // 0,0995 rounds to 0,100: the first digit moved up a place, so it keeps two.
+    const bool carried = f.integer != "0" || (first >= 2 && f.fraction[first - 2] != '0');
+    if (carried) {
+        if (--first <= decimals) return {};
+        f = roundFixed(value, first + 1);
+    }
+    if (first > decimals + SmallValueReach) return {std::nullopt, true};
+    return {f};
+}
+
+// Always with its 0 before the point, even where a mask shows none for larger
+// values: ",0025" is too easily read as 25.
+QString smallText(const Fixed &f, bool keepTrailingZeros) {
+    std::string fraction = f.fraction;
+    if (!keepTrailingZeros)
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
+    QString out = f.negative ? negativeSign() : QString();
+    return out + QString::fromStdString(f.integer) + QLocale().decimalPoint() + QString::fromStdString(fraction);
+}
+
 } // namespace
 
 double parseLeadingNumber(const QString &text) {
@@ -256,8 +293,39 @@ QString formatMask(double value, const QString &mask) {
     return out;
 }
 
+bool belowLastDecimal(double value, int decimals) {
+    const Digits d = significantDigits(value, 15);
+    return d.digits != "0" && d.exp10 < -decimals;
+}
+
+QString formatReading(double value, int decimals) {
+    if (const auto small = roundSmall(value, decimals).fixed) return smallText(*small, true);
+    return formatFixed(value, decimals);
+}
+
+QString formatReadingMask(double value, const QString &mask) {
+    const Mask m = parseMask(mask);
+    if (const auto small = roundSmall(value, m.requiredDecimals + m.optionalDecimals).fixed)
+        return m.prefix + smallText(*small, m.optionalDecimals == 0) + m.suffix;
+    return formatMask(value, mask);
+}
+
+QString formatReadingPlain(double value, int decimals) {
+    if (const auto small = roundSmall(value, decimals).fixed) return smallText(*small, false);
+    return plainText(roundThroughText(value, decimals));
+}
+
+namespace {
+// A size below the last decimal beyond the rule's reach cannot be built.
+double sizeWithinReach(double value, int decimals) {
+    checked::positive(value);
+    if (roundSmall(value, decimals).beyondReach) throw ArithmeticFault();
+    return value;
+}
+} // namespace
+
 QString formatSize(double value, int decimals) {
-    return checked::shownPositive(formatFixed(checked::positive(value), decimals));
+    return checked::shownPositive(formatReading(sizeWithinReach(value, decimals), decimals));
 }
 
 QString formatSizeDefault(double value) {
@@ -265,7 +333,18 @@ QString formatSizeDefault(double value) {
 }
 
 QString formatSizeMask(double value, const QString &mask) {
-    return checked::shownPositive(formatMask(checked::positive(value), mask));
+    const Mask m = parseMask(mask);
+    return checked::shownPositive(
+        formatReadingMask(sizeWithinReach(value, m.requiredDecimals + m.optionalDecimals), mask));
+}
+
+QString formatSizePlain(double value, int decimals) {
+    return checked::shownPositive(formatReadingPlain(sizeWithinReach(value, decimals), decimals));
+}
+
+double roundThroughSize(double value, int decimals) {
+    if (const auto small = roundSmall(sizeWithinReach(value, decimals), decimals).fixed) return valueOf(*small);
+    return roundThroughText(value, decimals);
 }
 
 QString plainText(double value) {

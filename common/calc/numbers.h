@@ -26,11 +26,36 @@ QString formatFixedDefault(double value);
 // Digit masks such as "#,##0.##", "#0.###" or "####,### ".
 QString formatMask(double value, const QString &mask);
 
-// A size, count or component value: a fault when it is not positive or
-// shows as 0 at these decimals (checked::shownPositive).
+// The rule for small values. A value whose magnitude lies below the last
+// decimal a window shows (10^-decimals; below 1 for a whole number) is still a
+// true answer: a 20 A meter shunt is 0.0025 ohm. It shows its first two
+// significant digits in the window's own style ("0,0025" with fixed decimals,
+// "0,005" where trailing zeros are dropped), never 0 and never rounded up to
+// the last decimal. It reaches down SmallValueReach decimals beyond the
+// window's own; a value smaller still is below any real part.
+inline constexpr int SmallValueReach = 6;
+bool belowLastDecimal(double value, int decimals);
+
+// A size, count or component value: positive, shown at these decimals or,
+// below the last one, by the rule for small values. A value that is not
+// positive, or lies beyond the reach of the rule, cannot be built: a fault.
 QString formatSize(double value, int decimals);
 QString formatSizeMask(double value, const QString &mask);
 QString formatSizeDefault(double value);
+// The plain text of the value rounded to these decimals, as a window shows a
+// value it rounds first (plainText(roundThroughText(value, decimals))).
+QString formatSizePlain(double value, int decimals);
+// The value a window goes on with after showing it by formatSize: rounded to
+// its decimals, or to two significant digits below the last one.
+double roundThroughSize(double value, int decimals);
+
+// A reading (a current, a voltage, a power, a time) that may be 0 or signed:
+// the same rule for a small non-zero magnitude, keeping its sign; 0, and a
+// magnitude beyond the reach of the rule, show as formatFixed and formatMask
+// show them.
+QString formatReading(double value, int decimals);
+QString formatReadingMask(double value, const QString &mask);
+QString formatReadingPlain(double value, int decimals);
 
 // Up to 15 significant digits (7 for single precision), no grouping,
 // exponent form for very large or small values.

@@ -10,7 +10,7 @@ LcProportion lcProportion(double f) {
     const double c = checked::div(400, f);
     // From the unrounded C, so L = 25330 / (400 f).
     const double l = resonantPartner(f, c, 25330);
-    return {Verdict::Computed, c, roundThroughText(l, 1)};
+    return {Verdict::Computed, c, roundThroughSize(l, 1)};
 }
 
 WorkingVoltage minimumWorkingVolts(double p) {

@@ -7,7 +7,7 @@
 struct LcProportion {
     Verdict verdict = Verdict::Computed;
     double picofarads = 0;   // shown with one decimal
-    double microhenries = 0; // rounded to one decimal
+    double microhenries = 0; // rounded as shown: one decimal, or its first two digits below it
 };
 
 // C = 400 / f pF and the L that resonates with it, from the frequency in MHz.

@@ -17,8 +17,10 @@ struct RxPair {
 };
 RxPair resistanceWithReactance(double r, double x) {
     const double magnitude = checked::sqrt(checked::finite(r * r + x * x));
-    return {magnitude, checked::div(r * x, magnitude), degreesOf(std::atan(checked::div(x, r)), 3.1415),
-            degreesOf(std::atan(checked::div(r, x)), 3.1415)};
+    return {.series = magnitude,
+            .parallel = checked::div(r * x, magnitude),
+            .seriesAngle = degreesOf(std::atan(checked::div(x, r)), 3.1415),
+            .parallelAngle = degreesOf(std::atan(checked::div(r, x)), 3.1415)};
 }
 } // namespace
 

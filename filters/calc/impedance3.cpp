@@ -25,7 +25,10 @@ CircuitImpedance rlcSeries(double r, double l, double c, double f) {
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double x = checked::finite(xl - xc);
     const double z = checked::sqrt(checked::finite(square(r) + square(x)));
-    return {Verdict::Computed, z, degreesOf(std::atan(checked::div(x, r))), xl, xc};
+    return {.impedance = z,
+            .angle = degreesOf(std::atan(checked::div(x, r))),
+            .inductiveReactance = xl,
+            .capacitiveReactance = xc};
 }
 
 CircuitImpedance rlcParallel(double r, double l, double c, double f) {
@@ -36,8 +39,10 @@ CircuitImpedance rlcParallel(double r, double l, double c, double f) {
     const double product = checked::finite(xl * xc);
     const double z = checked::div(checked::finite(r * product),
                                   checked::sqrt(checked::finite(square(product) + square(r) * square(x))));
-    const double phi = std::atan(checked::div(checked::finite(r * x), product));
-    return {Verdict::Computed, z, degreesOf(phi), xl, xc};
+    // The angle of the impedance, not of the admittance: above resonance the
+    // capacitor carries the larger current and the tank is capacitive.
+    const double phi = -std::atan(checked::div(checked::finite(r * x), product));
+    return {.impedance = z, .angle = degreesOf(phi), .inductiveReactance = xl, .capacitiveReactance = xc};
 }
 
 CircuitImpedance rlSeriesWithC(double r, double l, double c, double f) {
@@ -48,7 +53,11 @@ CircuitImpedance rlSeriesWithC(double r, double l, double c, double f) {
     const double z = xc * checked::sqrt(checked::div(branch, checked::finite(square(r) + square(xl - xc))));
     const double phi =
         std::atan(checked::div(checked::div(xl, branch) - checked::div(1, xc), checked::div(r, branch)));
-    return {Verdict::Computed, checked::finite(z), degreesOf(phi), xl, xc, checked::div(xl, r)};
+    return {.impedance = checked::finite(z),
+            .angle = degreesOf(phi),
+            .inductiveReactance = xl,
+            .capacitiveReactance = xc,
+            .q = checked::div(xl, r)};
 }
 
 CircuitImpedance rlSeriesWithR(double r1, double l, double r2, double f) {
@@ -58,5 +67,5 @@ CircuitImpedance rlSeriesWithR(double r1, double l, double r2, double f) {
     const double branch = checked::finite(square(r1) + square(xl));
     const double z = r2 * checked::sqrt(checked::div(branch, checked::finite(square(r1 + r2) + square(xl))));
     const double phi = std::atan(checked::div(checked::finite(xl * r2), checked::finite(branch + r1 * r2)));
-    return {Verdict::Computed, checked::finite(z), degreesOf(phi), xl};
+    return {.impedance = checked::finite(z), .angle = degreesOf(phi), .inductiveReactance = xl};
 }

@@ -12,7 +12,8 @@ ConstantKCell constantKCell(bool lowPass, CellSection section, double f, double 
     const double kC = lowPass ? (pi ? 159000 : 318000) : (pi ? 79600 : 159000);
     const double l = checked::div(checked::finite(kL * z), f);
     const double c = checked::div(kC, checked::finite(z * f));
-    const double rounded = lowPass ? roundThroughMask(c, QStringLiteral("#,##0.#")) : roundThroughText(c, 1);
+    // One decimal in either window, or the first two digits of a value below it.
+    const double rounded = roundThroughSize(c, 1);
     // The capacitance is held in single precision.
     return {Verdict::Computed, l, checked::single(rounded)};
 }

@@ -41,7 +41,7 @@ LossyLc parallelLossyLc(const LossyLcInputs &in) {
     p.degrees = phi * 180 / 3.14159265358979;
     p.volts = checked::sqrt(checked::finite(in.w * p.impedance));
     p.amps = checked::div(p.volts, p.impedance);
-    p.coil = roundThroughMask(checked::div(p.volts, p.xl), QStringLiteral("#0.###"));
+    p.coil = checked::div(p.volts, p.xl);
     p.capacitor = checked::div(p.volts, p.xc);
     return p;
 }
@@ -49,15 +49,14 @@ LossyLc parallelLossyLc(const LossyLcInputs &in) {
 LossyLc seriesLossyLc(const LossyLcInputs &in) {
     LossyLc s = common(in, seriesTwoPi);
     if (s.verdict != Verdict::Computed) return s;
-    // Rounded at once: the rounded impedance is the one the currents come from.
-    s.impedance = roundThroughMask(checked::sqrt(checked::finite(square(in.r) + square(s.xl - s.xc))),
-                                   QStringLiteral("##,##0.##"));
+    // Rounded at once: the rounded impedance is the one the currents come from
+    // (a few milliohm at resonance by their first two digits).
+    s.impedance = roundThroughSize(checked::sqrt(checked::finite(square(in.r) + square(s.xl - s.xc))), 2);
     s.degrees = std::atan(checked::div(s.xl - s.xc, in.r)) * 180 / 3.1415;
     s.volts = checked::sqrt(checked::finite(in.w * s.impedance));
-    // Below 0.005 ohm the impedance rounds to 0 and this is 0 / 0.
     s.amps = checked::div(s.volts, s.impedance);
     s.coil = checked::finite(s.xl * s.amps);
-    s.capacitor = roundThroughText(checked::finite(s.xc * s.amps), 1);
+    s.capacitor = checked::finite(s.xc * s.amps);
     return s;
 }
 

@@ -13,12 +13,11 @@ struct LossyLcInputs {
 struct LossyLc {
     Verdict verdict = Verdict::Computed;
     double xl = 0, xc = 0; // ohms
-    double impedance = 0;  // ohms; in series, as rounded through its two-decimal mask
+    double impedance = 0;  // ohms; in series, rounded as shown (two decimals)
     double degrees = 0;    // phase angle
     double resonance = 0;  // MHz
     double volts = 0, amps = 0;
-    // Parallel: element currents (the coil's rounded through its mask).
-    // Series: element voltages (the capacitor's rounded to one decimal).
+    // Parallel: element currents. Series: element voltages.
     double coil = 0, capacitor = 0;
 };
 

@@ -9,6 +9,6 @@ BridgedLowPass bridgedLowPass(double z, double f) {
     if (check != Verdict::Computed) return {check};
     const double l = checked::div(0.6 * z, checked::finite(6.28 * f));
     const double c1 = checked::div(270000, checked::finite(3.14 * z * f));
-    const double c2 = roundThroughText(checked::div(600000, checked::finite(6.28 * z * f)), 1);
-    return {Verdict::Computed, l, c1, c2};
+    const double c2 = roundThroughSize(checked::div(600000, checked::finite(6.28 * z * f)), 1);
+    return {.microhenries = l, .bridge = c1, .shunt = c2};
 }

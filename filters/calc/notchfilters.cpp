@@ -25,5 +25,5 @@ ConstantKNotch constantKNotch(NotchBand band, double r, double f1, double f2) {
     const double c1 = checked::div(mega, checked::finite(12.56 * r * b));
     const double c2 = checked::div(checked::finite(c2Scale * b), checked::finite(3.14 * r * f1 * f2));
 
-    return {Verdict::Computed, l1, l2, c1, c2};
+    return {.l1 = l1, .l2 = l2, .c1 = c1, .c2 = c2};
 }

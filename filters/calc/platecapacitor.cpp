@@ -11,5 +11,7 @@ PlateCapacitor plateCapacitor(double area, double spacingMm, double er) {
     // The capacitance is kept in single precision, and the rounding goes
     // through the single's own value: 433.65 pF is held just below and shows 433,6.
     const float held = checked::single(exact);
-    return {Verdict::Computed, roundThroughTextSingle(static_cast<double>(held), 1)};
+    // A few hundredths of a picofarad (two small plates far apart) keep their
+    // first two digits.
+    return {Verdict::Computed, static_cast<float>(roundThroughSize(static_cast<double>(held), 1))};
 }

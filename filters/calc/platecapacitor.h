@@ -8,7 +8,7 @@ inline constexpr double dielectricConstants[10] = {1, 5.4, 3, 5.6, 4.6, 4.9, 6, 
 
 struct PlateCapacitor {
     Verdict verdict = Verdict::Computed;
-    float picofarads = 0; // held in single precision, rounded to one decimal
+    float picofarads = 0; // held in single precision, rounded as shown
 };
 
 // Plate area in square centimetres, spacing in millimetres. Either one 0 or

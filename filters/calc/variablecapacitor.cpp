@@ -13,8 +13,9 @@ TuningRange tuningRange(double fmin, double fmax, double l) {
     TuningRange r;
     r.maximum = resonantPartner(fmin, l, 25300);
     r.minimum = resonantPartner(fmax, l, 25300);
-    const double cminShown = roundThroughText(r.minimum, 1);
-    if (cminShown == 0) return {Verdict::TooSmall};
-    r.ratio = roundThroughText(checked::finite(roundThroughText(r.maximum, 1) / cminShown), 1);
+    // The ratio of the values as shown; a minimum of a few hundredths of a
+    // picofarad shows by its first two digits, one smaller still is a fault.
+    const double cminShown = roundThroughSize(r.minimum, 1);
+    r.ratio = roundThroughText(checked::div(roundThroughSize(r.maximum, 1), cminShown), 1);
     return r;
 }

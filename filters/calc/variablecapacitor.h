@@ -11,6 +11,6 @@ struct TuningRange {
 
 // Frequencies in MHz, inductance in microhenry, C = 25300 / (L f^2) in pF.
 // Any of the three inputs 0 is missing data; a negative one ends silently,
-// however many are negative. A lowest frequency above the highest is refused,
-// and so is a minimum capacitance that shows as 0,0.
+// however many are negative. A lowest frequency above the highest is refused;
+// a capacitance below the reach of the digits shown raises ArithmeticFault.
 TuningRange tuningRange(double fminMHz, double fmaxMHz, double microhenries);

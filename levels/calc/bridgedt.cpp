@@ -9,6 +9,7 @@ BridgedT bridgedT(double ohms, double lossDb) {
     b.k = checked::single(checked::pow(10.0, lossDb / 20));
     // So small an attenuation that the ratio rounds to 1 has no shunt arm.
     const float kMinusOne = b.k - 1.0f;
+    if (kMinusOne == 0) return {Verdict::TooSmall};
     b.r1 = ohms;
     b.r2 = checked::div(ohms, kMinusOne);
     b.r3 = checked::finite(ohms * kMinusOne);

@@ -2,6 +2,7 @@
 
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+#include "levels/calc/readings.h"
 
 #include <cmath>
 
@@ -12,7 +13,9 @@ DividerResult resistiveDivider(double v, double r1, float r2) {
     const float current = checked::single(checked::div(v, r1 + r2));
     r.v1 = checked::finite(current * r1);
     r.v2 = checked::single(current * r2);
-    r.current = std::abs(roundThroughTextSingle(current, 4));
+    // Rounded to 4 decimals of an ampere; a current below that (12 V across
+    // two megohms) keeps its first two digits.
+    r.current = static_cast<float>(std::abs(roundThroughReading(current, CurrentDecimals)));
     r.inMilliamps = r.current < 1;
     return r;
 }

@@ -6,5 +6,10 @@
 GeneratorResult generatorResistance(double v1, double v2, double load) {
     if (const Verdict v = checkPositive({v1, v2, load}); v != Verdict::Computed) return {v};
     if (v1 < v2) return {Verdict::Inverted};
-    return {Verdict::Computed, roundThroughText(checked::finite((checked::div(v1, v2) - 1) * load), 1)};
+    const double ohms = checked::finite((checked::div(v1, v2) - 1) * load);
+    // Equal readings: no internal resistance. A stiff source drops its
+    // output by a few millivolts: below the last decimal its resistance keeps
+    // its first two digits.
+    if (ohms == 0) return {Verdict::Computed, 0};
+    return {Verdict::Computed, roundThroughSize(ohms, GeneratorOhmsDecimals)};
 }

@@ -3,6 +3,7 @@
 #include "common/calc/numbers.h"
 
 #include <QString>
+#include <cmath>
 
 namespace {
 constexpr double maximumSupply = 100000;
@@ -29,6 +30,15 @@ LedResistorResult ledResistor(double supply, float ledVolts) {
     if (supply > maximumSupply) supply = maximumSupply;
     // Below the LED's own voltage the formula would ask for a negative resistor.
     if (supply < ledVolts) return {Verdict::TooSmall, supply};
-    const double ohms = roundThroughMask((supply - ledVolts) / ledCurrent, QStringLiteral("#0.##"));
-    return {Verdict::Computed, supply, static_cast<float>(ohms)};
+    // The LED's voltage is held in single precision; the drop is taken from
+    // the decimal it stands for, so that a supply equal to it leaves exactly
+    // no drop rather than a few millionths of an ohm.
+    const double led = std::round(double(ledVolts) * 1000) / 1000;
+    const double ohms = (supply - led) / ledCurrent;
+    // A supply a few millivolts above the LED asks for less than the mask's
+    // last decimal: it keeps its first two digits.
+    const double shown = ohms > 0 && belowLastDecimal(ohms, LedOhmsDecimals)
+                             ? roundThroughSize(ohms, LedOhmsDecimals)
+                             : roundThroughMask(ohms, QStringLiteral("#0.##"));
+    return {Verdict::Computed, supply, static_cast<float>(shown)};
 }

@@ -7,6 +7,8 @@ enum class LedColour { Red, Green, Yellow, Orange, Blue, White };
 // The voltage across a LED of the colour, in volts.
 float ledVoltage(LedColour colour);
 
+// The resistance is rounded as the mask "#0.##" shows it, to two decimals.
+inline constexpr int LedOhmsDecimals = 2;
 struct LedResistorResult {
     // TooSmall: a supply below the LED's voltage, which no resistor can do.
     Verdict verdict = Verdict::Computed;

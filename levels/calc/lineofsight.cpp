@@ -8,7 +8,10 @@
 LineOfSight lineOfSightRange(double metres) {
     if (const Verdict v = checkPositive({metres}); v != Verdict::Computed) return {v};
     if (metres > 5000) return {Verdict::TooLarge};
-    return {Verdict::Computed, static_cast<float>(toInt32(4.124 * std::sqrt(metres)))};
+    // Whole kilometres from 1 up; an antenna a few centimetres up reaches
+    // less, which keeps its first two digits instead of rounding to 0 or 1.
+    const double km = 4.124 * std::sqrt(metres);
+    return {Verdict::Computed, static_cast<float>(km >= 1 ? toInt32(km) : roundThroughSize(km, 0))};
 }
 
 PathAttenuation pathAttenuation(double mhz, double km) {

@@ -5,7 +5,7 @@
 
 struct LineOfSight {
     Verdict verdict = Verdict::Computed; // MissingData: no height or a negative one; TooLarge: above 5000 m
-    float km = 0;                        // whole kilometres
+    float km = 0;                        // whole kilometres; below one its first two digits
 };
 // Height above sea level in metres, up to 5000.
 LineOfSight lineOfSightRange(double metres);

@@ -9,8 +9,12 @@ MeterResistorResult ammeterShunt(double rm, double n) {
     if (const Verdict v = checkPositive({rm, n}, Verdict::Silent); v != Verdict::Computed) return {v};
     // A factor of 1 or less would divide by zero or give a negative shunt.
     if (n <= 1) n = 1.1;
-    return {Verdict::Computed,
-            checked::single(roundThroughMask(checked::div(rm, n - 1), QStringLiteral("#,##0.##")))};
+    const double ohms = checked::div(rm, n - 1);
+    // A shunt for tens of amperes is a few thousandths of an ohm: below the
+    // mask's last decimal it keeps its first two digits.
+    return {Verdict::Computed, checked::single(belowLastDecimal(ohms, ShuntDecimals)
+                                                   ? roundThroughSize(ohms, ShuntDecimals)
+                                                   : roundThroughMask(ohms, QStringLiteral("#,##0.##")))};
 }
 
 MeterResistorResult voltmeterMultiplier(double rm, double n) {

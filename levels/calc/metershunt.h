@@ -8,6 +8,8 @@ struct MeterResistorResult {
     Verdict verdict = Verdict::Computed;
     float ohms = 0;
 };
+// The shunt is rounded as the mask "#,##0.##" shows it, to two decimals.
+inline constexpr int ShuntDecimals = 2;
 // Rm in ohms, n the factor of the range.
 MeterResistorResult ammeterShunt(double rm, double n);
 MeterResistorResult voltmeterMultiplier(double rm, double n);

@@ -25,3 +25,18 @@ OhmsLawResult ohmsLaw(OhmsLawCase known, double a, double b) {
     }
     return {Verdict::MissingData};
 }
+
+OhmsLawResistance resistanceAmongUnknowns(OhmsLawCase known) {
+    switch (known) {
+    case OhmsLawCase::VoltAmpere:
+        return OhmsLawResistance::First;
+    case OhmsLawCase::VoltWatt:
+    case OhmsLawCase::AmpereWatt:
+        return OhmsLawResistance::Second;
+    case OhmsLawCase::VoltOhm:
+    case OhmsLawCase::AmpereOhm:
+    case OhmsLawCase::OhmWatt:
+        break;
+    }
+    return OhmsLawResistance::None;
+}

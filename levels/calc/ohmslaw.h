@@ -10,5 +10,10 @@ struct OhmsLawResult {
 // The six pairs of known quantities, in the order of the window's options.
 enum class OhmsLawCase { VoltAmpere, VoltOhm, VoltWatt, AmpereOhm, AmpereWatt, OhmWatt };
 
+// Which of the two unknowns is a resistance: a part to fit, where the others
+// (volts, amperes, watts) are readings.
+enum class OhmsLawResistance { None, First, Second };
+OhmsLawResistance resistanceAmongUnknowns(OhmsLawCase known);
+
 // a and b are the two known quantities in the order the case names them.
 OhmsLawResult ohmsLaw(OhmsLawCase known, double a, double b);

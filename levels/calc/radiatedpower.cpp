@@ -2,6 +2,7 @@
 
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+#include "levels/calc/readings.h"
 
 #include <QString>
 
@@ -35,6 +36,10 @@ RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres,
     r.totalLossDb = checked::finite(metres * loss.dbPer100m / 100 + connectors * loss.perConnector);
     const double atAntenna = checked::div(watts, checked::pow(10.0, r.totalLossDb / 10));
     const double radiated = atAntenna * checked::pow(10.0, gainDb / 10);
-    r.watts = checked::single(roundThroughMask(radiated, QStringLiteral("##0.##")));
+    // After a long lossy line the power may lie below the mask's last
+    // decimal: it keeps its first two digits.
+    r.watts = checked::single(belowLastDecimal(radiated, RadiatedWattsDecimals)
+                                  ? roundThroughReading(radiated, RadiatedWattsDecimals)
+                                  : roundThroughMask(radiated, QStringLiteral("##0.##")));
     return r;
 }

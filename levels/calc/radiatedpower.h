@@ -14,13 +14,15 @@ struct CoaxLoss {
 enum class Coax { Rg58, Rg8, Tv68mm, Rg217, Rg62 };
 CoaxLoss coaxLoss(Coax cable, double mhz);
 
+// The radiated power is rounded as the mask "##0.##" shows it, to two decimals.
+inline constexpr int RadiatedWattsDecimals = 2;
 // MissingData: no frequency, power or length, one of them negative, or a
 // negative connector count; TooLarge: a frequency beyond the table. The gain
 // in dB keeps its sign.
 struct RadiatedPower {
     Verdict verdict = Verdict::Computed;
     double totalLossDb = 0;
-    float watts = 0; // rounded as shown
+    float watts = 0; // rounded as shown; below the last decimal its first two digits
 };
 RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres, double connectors,
                             double gainDb);

@@ -1,8 +1,10 @@
 #include "levels/calc/resistorcurrent.h"
 
 #include "common/calc/faults.h"
-#include "common/calc/numbers.h"
+#include "levels/calc/readings.h"
 
 double maximumResistorCurrent(double ohms, double watts) {
-    return roundThroughText(checked::sqrt(checked::div(watts, ohms)), 3);
+    // A megohm resistor carries well under a milliampere: below the third
+    // decimal the current keeps its first two digits.
+    return roundThroughReading(checked::sqrt(checked::div(watts, ohms)), MaximumCurrentDecimals);
 }

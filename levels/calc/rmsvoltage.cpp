@@ -1,6 +1,6 @@
 #include "levels/calc/rmsvoltage.h"
 
-#include "common/calc/numbers.h"
+#include "levels/calc/readings.h"
 
 WaveFactors waveFactors(Waveform wave) {
     switch (wave) {
@@ -19,8 +19,9 @@ WaveValues waveValues(KnownVoltage known, double v, const WaveFactors &k) {
     switch (known) {
     case KnownVoltage::Rms:
         // The peak-to-peak value doubles the rounded peak; k3 only goes the other way.
+        // A millivolt signal keeps the first two digits of its peak.
         r.rms = v;
-        r.peak = roundThroughText(v * k.peakFromRms, 2);
+        r.peak = roundThroughReading(v * k.peakFromRms, 2);
         r.peakToPeak = 2 * r.peak;
         break;
     case KnownVoltage::Peak:
@@ -30,8 +31,8 @@ WaveValues waveValues(KnownVoltage known, double v, const WaveFactors &k) {
         break;
     case KnownVoltage::PeakToPeak:
         r.peakToPeak = v;
-        r.rms = roundThroughText(v / k.rmsPerPeakToPeak, 2);
-        r.peak = roundThroughText(v / 2, 2);
+        r.rms = roundThroughReading(v / k.rmsPerPeakToPeak, 2);
+        r.peak = roundThroughReading(v / 2, 2);
         break;
     }
     r.average = r.peak * k.averageFromPeak;

@@ -1,12 +1,16 @@
 #include "levels/calc/tpipads.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
+#include "levels/calc/readings.h"
 
 #include <cmath>
 
 namespace {
-// Hundredths, halves upwards.
+// Hundredths, halves upwards. A resistor below a hundredth of an ohm (the
+// shunt arm of a T for 90 dB) keeps its first two digits instead.
 double hundredths(double x) {
+    if (x > 0 && belowLastDecimal(x, 2)) return roundThroughReading(x, 2);
     return std::floor(checked::finite(x * 100 + 0.5)) / 100;
 }
 } // namespace

@@ -4,10 +4,14 @@
 #include "common/calc/numbers.h"
 
 DoublerResult voltageDoubler(double acVolts, double milliamps, double hertz) {
+    if (const Verdict v = checkPositive({acVolts, milliamps}); v != Verdict::Computed) return {v};
     // The frequency is checked too: an emptied frequency field would divide by zero.
-    if (const Verdict v = checkPositive({acVolts, milliamps, hertz}); v != Verdict::Computed) return {v};
+    if (const Verdict v = checkPositive({hertz}); v != Verdict::Computed)
+        return {.verdict = v, .missing = DoublerResult::Frequency};
     DoublerResult r;
-    r.volts = roundThroughText(checked::finite((acVolts * 1.41) * 2), 1);
+    // The capacitance follows from the output as shown, which below a tenth
+    // of a volt keeps its first two digits.
+    r.volts = roundThroughSize(checked::finite((acVolts * 1.41) * 2), 1);
     r.microfarads = checked::div(checked::div(40000, hertz), checked::div(r.volts, milliamps));
     return r;
 }

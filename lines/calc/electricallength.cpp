@@ -10,8 +10,9 @@
 
 CableWavelength cableWavelength(double f, double vf) {
     CableWavelength w;
-    w.freeSpaceM = roundThroughText(checked::div(300, f), 3);
-    w.electricalM = roundThroughText(vf * w.freeSpaceM, 3);
+    // Each goes on as shown: three decimals, or two digits below them.
+    w.freeSpaceM = roundThroughSize(checked::div(300, f), 3);
+    w.electricalM = roundThroughSize(vf * w.freeSpaceM, 3);
     w.sectionsM = {w.electricalM / 2, w.electricalM, checked::finite(w.electricalM / 2 * 3)};
     return w;
 }

@@ -10,9 +10,11 @@ GammaMatch gammaMatch(double f) {
     g.lambdaM = checked::div(299.793, f);
     g.rodCm = checked::finite(g.lambdaM * 6.25);
     g.spacingCm = checked::finite(g.lambdaM * 0.7);
-    const double pf = checked::div(2100, f);
-    // Held in single precision first, as the window keeps it.
-    g.capacitorPf = toInt16(checked::single(pf));
+    // Held in single precision first, as the window keeps it. Whole
+    // picofarads from one up; below, at 5 GHz and beyond, the capacitor is a
+    // fraction of a picofarad and keeps its first two digits.
+    const double pf = checked::single(checked::div(2100, f));
+    g.capacitorPf = pf < 1 ? roundThroughSize(pf, 0) : toInt16(pf);
     g.cableCm = toInt16(g.capacitorPf / 0.97 + 1);
     return g;
 }

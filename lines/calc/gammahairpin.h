@@ -11,12 +11,15 @@ struct GammaMatch {
     double lambdaM = 0; // 299.793 / f
     double rodCm = 0;   // lambda / 16
     double spacingCm = 0;
-    int16_t capacitorPf = 0; // 2100 / f through single precision, halves to even
-    int16_t cableCm = 0;     // RG 8/213 at 0.97 pF per cm, plus one centimetre
+    // 2100 / f through single precision: whole picofarads (halves to even),
+    // or below one its first two significant digits.
+    double capacitorPf = 0;
+    int16_t cableCm = 0; // RG 8/213 at 0.97 pF per cm, plus one centimetre
 };
 
 // A frequency in MHz above zero. Raises ArithmeticFault where the capacitor or the
-// cable length leaves the 16-bit range (below about 0.066 MHz).
+// cable length leaves the 16-bit range (below about 0.066 MHz), or the
+// capacitor is too small for any part (beyond about 2000 THz).
 GammaMatch gammaMatch(double frequencyMHz);
 
 // --- Hairpin ---

@@ -48,6 +48,10 @@ CoaxialLine coaxialLine(double outer, double inner, double er) {
 // ---------------------------------------------------------------------------
 // Single aerial wire
 
+bool liesInTheGround(double d, double heightM) {
+    return heightM * 1000 < d / 2;
+}
+
 SingleWire singleWire(double d, double heightM) {
     const double x = log10Of(checked::div(4 * checked::finite(heightM * 1000), d));
     SingleWire w;
@@ -70,8 +74,8 @@ double verticalConductorPerMetre(double d, double lengthM) {
 
 double verticalConductorPicofarads(double d, double lengthM) {
     const double l = checked::finite(lengthM * 1000);
-    return roundThroughMask(checked::finite(l * verticalConductorPerMetre(d, lengthM)) / 1000,
-                            QStringLiteral("##0.##"));
+    // "##0.##" rounds as two fixed decimals do, without grouping.
+    return roundThroughSize(checked::finite(l * verticalConductorPerMetre(d, lengthM)) / 1000, 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -84,8 +88,8 @@ TwoWireLine twoWireLine(double d, double spacing, double heightM) {
     TwoWireLine t;
     t.betweenWiresPf = 1000 * checked::div(0.0121, x);
     t.toGroundPf = 1000 * toGround;
-    t.resulting = roundThroughMask(t.betweenWiresPf, twoWireCapacitanceMask) +
-                  roundThroughMask(t.toGroundPf, twoWireCapacitanceMask) / 2;
+    // The two as shown: one decimal, or two digits below it.
+    t.resulting = roundThroughSize(t.betweenWiresPf, 1) + roundThroughSize(t.toGroundPf, 1) / 2;
     t.microhenries = roundThroughMask(checked::finite((x * 9.21 + 1.0) / 10.0), QStringLiteral("#,##0.##"));
     return t;
 }

@@ -18,6 +18,10 @@ CoaxialLine coaxialLine(double outerMm, double innerMm, double permittivity);
 
 // --- Single aerial wire over the earth ---
 
+// A wire whose centre is lower than its radius lies in the ground: diameter
+// in mm, height of its centre in metres.
+bool liesInTheGround(double diameterMm, double heightM);
+
 struct SingleWire {
     double picofaradsPerMetre = 0;   // 24.2 / log10(4h / d)
     double microhenriesPerMetre = 0; // rounded through one decimal
@@ -28,7 +32,7 @@ SingleWire singleWire(double diameterMm, double heightM);
 // --- Vertical conductor near the ground ---
 
 // Diameter in mm, length in metres: the capacitance per metre, and the total in
-// pF rounded through "##0.##".
+// pF rounded through "##0.##" (below its last decimal, to two digits).
 double verticalConductorPerMetre(double diameterMm, double lengthM);
 double verticalConductorPicofarads(double diameterMm, double lengthM);
 

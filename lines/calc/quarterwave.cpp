@@ -4,8 +4,8 @@
 #include "common/calc/numbers.h"
 
 double quarterWaveLengthM(double f, double vf) {
-    // A section that shows as 0 metres belongs to frequencies far beyond any band.
-    return checked::positive(roundThroughText(checked::finite(checked::div(75, f) * vf), 2));
+    // Centimetres at the microwave bands: below them the first two digits.
+    return roundThroughSize(checked::finite(checked::div(75, f) * vf), 2);
 }
 
 double threeQuarterWaveLengthM(double f, double vf) {

@@ -10,7 +10,8 @@ StandingWave standingWave(double s) {
     w.higherOhms = checked::finite(50 * s);
     w.lowerOhms = checked::div(50, s);
     w.rho = checked::div(s - 1, s + 1);
-    w.reflectedPercent = roundThroughText(100 * w.rho * w.rho, 1);
+    w.reflectedExact = 100 * w.rho * w.rho;
+    w.reflectedPercent = roundThroughText(w.reflectedExact, 1);
     w.radiatedPercent = 100 - w.reflectedPercent;
     w.matched = w.rho <= 0;
     if (!w.matched) w.returnLossDb = -20 * (checked::log(w.rho) / std::log(10.0));

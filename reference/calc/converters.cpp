@@ -33,12 +33,12 @@ double millimetresFromMils(double mils) {
     return mils * 0.0254;
 }
 
-// Both answers are shown to three decimals; one that rounds to nothing is no
-// wavelength, frequency or depth at all.
+// Both answers are shown to three decimals, or below them to their first two
+// digits: a millimetre wave is still a wavelength.
 double wavelengthOrFrequency(double x) {
-    return checked::positive(roundThroughText(checked::div(300, x), 3));
+    return roundThroughSize(checked::div(300, x), 3);
 }
 
 double skinDepthTenths(double megahertz) {
-    return checked::positive(roundThroughText(checked::div(0.68, checked::sqrt(megahertz)), 3));
+    return roundThroughSize(checked::div(0.68, checked::sqrt(megahertz)), 3);
 }

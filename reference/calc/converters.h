@@ -19,9 +19,9 @@ Temperatures temperaturesFromCelsius(double celsius);
 double milsFromMillimetres(double millimetres);
 double millimetresFromMils(double mils);
 
-// 300 / x in three decimals: metres from MHz and MHz from metres alike; a
-// fault when it rounds to 0.
+// 300 / x in three decimals, or below them its first two digits: metres from
+// MHz and MHz from metres alike; a fault when too small for the rule.
 double wavelengthOrFrequency(double x);
 // Depth of the radio-frequency current in tenths of a millimetre, three
-// decimals; a fault when it rounds to 0.
+// decimals or below them two digits; a fault when too small for the rule.
 double skinDepthTenths(double megahertz);

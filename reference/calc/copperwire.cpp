@@ -11,11 +11,11 @@ CopperWire copperWireFromWeight(double diameterMm, double grams) {
     w.gramsPerMetre = w.sectionMm2 * 8.89;
     w.metres = checked::div(grams, w.gramsPerMetre);
     w.amperes = w.sectionMm2 * 2.5;
-    // The resistance goes on from the length as shown: a length shown as 0
-    // would give a wire of no length and no resistance.
-    const double shownMetres = checked::positive(roundThroughText(w.metres, 2));
+    // The resistance goes on from the length as shown: two decimals, or a few
+    // millimetres of a thick wire to their first two digits.
+    const double shownMetres = roundThroughSize(w.metres, 2);
     const double ohms = shownMetres * checked::div(0.0176, w.sectionMm2);
-    w.ohms = roundThroughTextSingle(checked::single(ohms), 6);
+    w.ohms = static_cast<float>(roundThroughSize(checked::single(ohms), 6));
     return w;
 }
 
@@ -24,10 +24,10 @@ WireForCurrent wireForCurrent(double amperes) {
     const double root = checked::sqrt(amperes);
     // Each section goes on from its diameter as shown.
     w.minimumDiameter = 0.7 * root;
-    const double dmin = roundThroughText(w.minimumDiameter, 3);
+    const double dmin = roundThroughSize(w.minimumDiameter, 3);
     w.minimumSection = (dmin / 2) * (dmin / 2) * 3.141592;
     w.normalDiameter = 0.8 * root;
-    const double dnorm = roundThroughText(w.normalDiameter, 3);
-    w.normalSection = roundThroughText((dnorm / 2) * (dnorm / 2) * 3.141592, 3);
+    const double dnorm = roundThroughSize(w.normalDiameter, 3);
+    w.normalSection = roundThroughSize((dnorm / 2) * (dnorm / 2) * 3.141592, 3);
     return w;
 }

@@ -91,20 +91,25 @@ std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, doub
                                       double latDegrees, double latMinutes, double latSeconds) {
     const double lon = lonDegrees + (lonMinutes * 60 + lonSeconds) / 3600;
     const float lat = static_cast<float>(latDegrees + (latMinutes * 60 + latSeconds) / 3600);
-    // The grid starts at -180 and -90 and stops short of 180 and 90: the east
-    // edge and the pole belong to no sub-square. Written so that a value that
-    // is not a number falls outside too.
-    if (!(lon >= -180 && lon < 180) || !(lat >= -90.0f && lat < 90.0f)) return std::nullopt;
+    // The globe runs from -180 to 180 and from -90 to 90. Written so that a
+    // value that is not a number falls outside too.
+    if (!(lon >= -180 && lon <= 180) || !(lat >= -90.0f && lat <= 90.0f)) return std::nullopt;
     double u = (lon + 180) / 20;
     float v = static_cast<float>((lat + 90.0f) / 10.0f);
-    const double a = std::floor(u);
-    const float p = std::floor(v);
+    double a = std::floor(u);
+    float p = std::floor(v);
     u = (u - a) * 10;
     v = (v - p) * 10.0f;
-    const double cc = std::floor(u);
-    const float q = std::floor(v);
-    const double e = std::floor((u - cc) * 24);
-    const float f = std::floor((v - q) * 24.0f);
+    double cc = std::floor(u);
+    float q = std::floor(v);
+    double e = std::floor((u - cc) * 24);
+    float f = std::floor((v - q) * 24.0f);
+    // The grid's cells hold their west and south edges: the east edge (180)
+    // and the pole (90) lie on the globe but would start a cell beyond it, so
+    // they belong to the last cell on their line (field R, square 9,
+    // sub-square X).
+    if (lon == 180) a = 17, cc = 9, e = 23;
+    if (lat == 90.0f) p = 17, q = 9, f = 23;
     const double codes[6] = {a + 65, p + 65.0, cc + 48, q + 48.0, e + 65, f + 65.0};
     LocatorCodes out;
     for (size_t i = 0; i < 6; ++i) {

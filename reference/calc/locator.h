@@ -30,8 +30,9 @@ QString locatorText(const LocatorCodes &codes);
 // The centre of the sub-square of a locator.
 LocatorCentre locatorCentre(const LocatorCodes &codes);
 
-// The locator of the sub-square holding the coordinates; nothing for a
-// longitude outside -180 to below 180, a latitude outside -90 to below 90 (as
-// held in single precision), or a value that is not a number.
+// The locator of the sub-square holding the coordinates, the east edge and
+// the pole in the last cell of their line; nothing for a longitude outside
+// -180 to 180, a latitude outside -90 to 90 (as held in single precision), or
+// a value that is not a number.
 std::optional<LocatorCodes> locatorOf(double lonDegrees, double lonMinutes, double lonSeconds,
                                       double latDegrees, double latMinutes, double latSeconds);
