@@ -32,7 +32,7 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
                                        .fieldWidth = 1335,
                                        .top = 1080,
                                        .pitch = 480,
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     txtVcc = fields[0];
     txtZC = fields[1];
     txtguadagno = fields[2];
@@ -105,9 +105,9 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     const double gain = parseLeadingNumber(txtguadagno->text());
     const double beta = parseLeadingNumber(txtbeta->text());
     const CommonEmitterBias b = commonEmitterBias(vcc, load, gain, beta);
-    if (b.verdict == Verdict::NoSolution) return refuse(txtZC, ImpossibleCalculation);
-    if (b.verdict == Verdict::TooSmall) return refuse(txtVcc, ImpossibleCalculation);
-    if (b.verdict != Verdict::Computed) return refuse(txtVcc, MissingData);
+    if (b.verdict == Verdict::NoSolution) return refuse(txtZC, Messages::impossibleCalculation);
+    if (b.verdict == Verdict::TooSmall) return refuse(txtVcc, Messages::impossibleCalculation);
+    if (b.verdict != Verdict::Computed) return refuse(txtVcc, Messages::missingData);
     lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
     const QString ohm = QStringLiteral(" OHM");
     lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatSizeMask(b.r1, QStringLiteral("####,### ")) +

@@ -36,7 +36,7 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
                                        .fieldWidth = 1335,
                                        .top = 240,
                                        .pitch = 540,
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     l.txtwatt = fields[0];
     l.txtfrequenza = fields[1];
     makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, Looks::hint);
@@ -110,7 +110,7 @@ frmoscill_preampl::frmoscill_preampl(State &) {
 void frmoscill_preampl::cmdcalcola_Click() {
     const double p = parseLeadingNumber(txtwatt->text());
     double f = parseLeadingNumber(txtfrequenza->text());
-    if (checkPositive({f, p}) != Verdict::Computed) return refuse(txtwatt, MissingData);
+    if (checkPositive({f, p}) != Verdict::Computed) return refuse(txtwatt, Messages::missingData);
 
     if (f < 1.6) {
         refuse(txtfrequenza, QStringLiteral("minima frequenza 1.6 MHz"));

@@ -17,10 +17,10 @@ const QString ohm = QStringLiteral(" Ohm");
 // Where the capacitor values stand: beside the plates of the input
 // decoupling capacitor, below those of the output one, and between the
 // adjust pin's electrolytic and the next lead; R1's value beside R1.
-constexpr Tw capacitorValueRight{4455, 3780, 615, 255};
-constexpr Tw outputCapValue{7320, 4380, 615, 255};
-constexpr Tw adjustCapValue{6240, 4860, 900, 255};
-constexpr Tw r1Value{8280, 3360, 900, 255};
+constexpr TwipRect capacitorValueRight{4455, 3780, 615, 255};
+constexpr TwipRect outputCapValue{7320, 4380, 615, 255};
+constexpr TwipRect adjustCapValue{6240, 4860, 900, 255};
+constexpr TwipRect r1Value{8280, 3360, 900, 255};
 
 // The regulator's body with its three pins, the input reservoir and
 // decoupling capacitors on the left and the output ones on the right,
@@ -303,7 +303,7 @@ frmlm317variab::frmlm317variab(State &) {
                                        .fieldWidth = 1095,
                                        .top = 960,
                                        .pitch = 480,
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     txtvumax = fields[0];
     txtvumin = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

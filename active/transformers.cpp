@@ -120,7 +120,7 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
                                        .fieldLeft = 3240,
                                        .fieldWidth = 1455,
                                        .top = 960,
-                                       .pitch = 480});
+                                       .pitch = 480}).fields;
     txtlunghezza = fields[0];
     txtaltezza = fields[1];
     txtvp = fields[2];
@@ -193,7 +193,7 @@ void frmtrasformatori::cmdcalcola_Click() {
     case Verdict::TooLarge:
         return refuse(txtlunghezza, QStringLiteral("SEZIONE TROPPO GROSSA"));
     default:
-        return refuse(txtlunghezza, MissingData);
+        return refuse(txtlunghezza, Messages::missingData);
     }
     const auto size = [](double value) { return checked::shownPositive(plainText(value)); };
     lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + size(t.grossSection));
@@ -351,7 +351,7 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
                                        .fieldLeft = 3720,
                                        .fieldWidth = 1215,
                                        .top = 240,
-                                       .pitch = 540});
+                                       .pitch = 540}).fields;
     txthenry = fields[0];
     txtcorrente = fields[1];
     txttraferro = fields[2];
@@ -404,9 +404,9 @@ void frmimpedenzefiltro::cmdcalcola_Click() {
         filterChoke(parseLeadingNumber(txthenry->text()), parseLeadingNumber(txtcorrente->text()),
                     parseLeadingNumber(txttraferro->text()));
     if (c.verdict == Verdict::TooLarge) return refuse(txttraferro, QStringLiteral("VALORE MAX 0.6 mm"));
-    if (c.verdict != Verdict::Computed) return refuse(txthenry, MissingData);
+    if (c.verdict != Verdict::Computed) return refuse(txthenry, Messages::missingData);
     // Nobody can wind a fraction of a turn: the gap is too small for the current.
-    if (c.turns < 1) return refuse(txttraferro, ImpossibleCalculation);
+    if (c.turns < 1) return refuse(txttraferro, Messages::impossibleCalculation);
     lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatSize(c.wireMm, 2) + QStringLiteral(" mm"));
     lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatSize(c.sectionCm2, 2) +
                         QStringLiteral(" cmq"));

@@ -50,7 +50,7 @@ frmfinale_antenna::frmfinale_antenna(State &) {
                                        .fieldWidth = 1335,
                                        .top = 240,
                                        .pitch = 540,
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     txtwatt = fields[0];
     txtfrequenza = fields[1];
     txtvceo = fields[2];

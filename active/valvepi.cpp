@@ -28,7 +28,7 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
                                        .fieldLeft = 6600,
                                        .fieldWidth = 1575,
                                        .top = 360,
-                                       .pitch = 600});
+                                       .pitch = 600}).fields;
     txtvolt = fields[0];
     txtamp = fields[1];
     auto *cmdcalcola =
@@ -57,7 +57,7 @@ void frmimpanodica::Option1_Click(int index) {
 void frmimpanodica::cmdcalcola_Click() {
     const auto za =
         anodeImpedance(parseLeadingNumber(txtvolt->text()), parseLeadingNumber(txtamp->text()), st.k);
-    if (!za) return refuse(txtvolt, MissingData);
+    if (!za) return refuse(txtvolt, Messages::missingData);
     lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + formatSizePlain(*za, 0) +
                    QStringLiteral(" OHM"));
 }
@@ -91,7 +91,7 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
                                        .fieldLeft = 3840,
                                        .fieldWidth = 1335,
                                        .top = 600,
-                                       .pitch = 540});
+                                       .pitch = 540}).fields;
     txtinput = fields[0];
     txtout = fields[1];
     txtfrequenza = fields[2];
@@ -174,7 +174,7 @@ void frmadattimppassabasso::cmdcalcola_Click() {
     case Verdict::TooSmall:
         return refuse(txtq, QStringLiteral("FATTORE Q TROPPO BASSO"));
     default:
-        return refuse(txtinput, MissingData);
+        return refuse(txtinput, Messages::missingData);
     }
     if (p.roundedMicrohenries < 1) {
         const double nano = 1000 * p.roundedMicrohenries;

@@ -30,7 +30,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
                        .pitch = 540,
                        .fieldHeight = 405,
                        .labelDrop = 75,
-                       .fieldLook = withTip(Looks::blueField, QStringLiteral("usa TAB per spostarti"))});
+                       .fieldLook = withTip(Looks::blueField, QStringLiteral("usa TAB per spostarti"))}).fields;
     txtf1 = fields[0];
     txtf2 = fields[1];
     txtdiametro = fields[2];
@@ -133,7 +133,7 @@ void frmantcoaxmulti::cmdcalcola_Click() {
                  parseLeadingNumber(txtdiametro->text()), parseLeadingNumber(txtn->text()), st.cable);
     if (t.verdict == Verdict::Inverted)
         return refuse(txtf1, QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
-    if (t.verdict != Verdict::Computed) return refuse(txtf1, MissingData);
+    if (t.verdict != Verdict::Computed) return refuse(txtf1, Messages::missingData);
     lblcap->setText(QStringLiteral("la capacità è pF: ") + formatSize(t.picofarads, 2));
     lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatSize(t.microhenries, 2));
     lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + formatReading(t.resonanceMhz, 3));

@@ -20,7 +20,7 @@ frmparaboliche::frmparaboliche(State &) {
     const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "FREQUENZA in MHz :"},
                              {"txtdiametro", "lbldiametro", "DIAMETRO in metri :"}};
     const auto fields = makeInputRows(this, rows,
-                                      blueFieldColumn(2535, 2880, 1335));
+                                      blueFieldColumn(2535, 2880, 1335)).fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -49,7 +49,7 @@ void frmparaboliche::clearResults() {
 void frmparaboliche::cmdcalcola_Click() {
     const DishGain g =
         dishGain(parseLeadingNumber(txtfrequenza->text()), parseLeadingNumber(txtdiametro->text()));
-    if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (g.verdict == Verdict::TooSmall) return refuse(txtfrequenza, tooLow, QStringLiteral("AVVERTIMENTO"));
     // A beam of no width is no beam: the gain, in decibels, keeps its sign.
     const QString beam = formatSize(g.beamDegrees, 1);
@@ -67,7 +67,7 @@ frmfuoco::frmfuoco(State &) {
     const InputRow rows[] = {{"txtdiametro", "Label2", "DIAMETRO in cm."},
                              {"txtprofondita", "Label3", "PROFONDITA' in cm."}};
     const auto fields = makeInputRows(this, rows,
-                                      blueFieldColumn(2175, 2520, 1215));
+                                      blueFieldColumn(2175, 2520, 1215)).fields;
     txtdiametro = fields[0];
     txtprofondita = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -105,7 +105,7 @@ frmfuoco::frmfuoco(State &) {
 void frmfuoco::cmdcalcola_Click() {
     const DishFocus f =
         dishFocus(parseLeadingNumber(txtdiametro->text()), parseLeadingNumber(txtprofondita->text()));
-    if (f.verdict != Verdict::Computed) return refuse(txtdiametro, MissingData);
+    if (f.verdict != Verdict::Computed) return refuse(txtdiametro, Messages::missingData);
     const QString focus = formatSizePlain(f.focusCm, 1);
     lblf->setText(focus + QStringLiteral(" cm."));
     lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + focus + QStringLiteral(" cm."));

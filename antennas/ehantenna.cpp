@@ -29,7 +29,7 @@ void dimensionCylinders(Schematic &s) {
 }
 } // namespace
 
-void EhWindow::makeCylinderLabels(Tw spacing) {
+void EhWindow::makeCylinderLabels(TwipRect spacing) {
     // Over the upper cylinder, right of the wire that comes down to it.
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {9300, 660, 1920, 255},
               Looks::plainRed);
@@ -100,7 +100,7 @@ frmEH::frmEH(State &) {
                                        .fieldWidth = 1200,
                                        .top = 2400,
                                        .pitch = 480,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlbobina = fields[2];
@@ -165,7 +165,7 @@ void frmEH::cmdcalcola_Click() {
     const double D = parseLeadingNumber(txtdiametro->text());
     const double coil = parseLeadingNumber(txtlbobina->text());
     const EhStandard r = ehStandard(f, D, coil);
-    if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
+    if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, Messages::missingData, attention);
     lblanticipo->setText(QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") +
                          formatFixed(r.phaseDegrees, 2));
     lbltensione1->setText(QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") +
@@ -255,10 +255,10 @@ frmEHstar::frmEHstar(State &) {
                      .top = 2400,
                      .pitch = 480,
                      .fieldHeight = 360};
-    const auto leftFields = makeInputRows(this, left, inputs);
+    const auto leftFields = makeInputRows(this, left, inputs).fields;
     inputs.labelLeft += 4200;
     inputs.fieldLeft += 4200;
-    const auto rightFields = makeInputRows(this, right, inputs);
+    const auto rightFields = makeInputRows(this, right, inputs).fields;
     txtfrequenza = leftFields[0];
     txtdiametro = leftFields[1];
     txtratio = leftFields[2];
@@ -282,7 +282,7 @@ frmEHstar::frmEHstar(State &) {
     const char *titles[] = {"PARAMETRI CILINDRI", "PARAMETRI TUNING COIL  -  SINTONIA ",
                             "PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO ", "PARAMETRI GENERALI",
                             "PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "};
-    const Tw places[] = {{240, 4080, 5760, 1860},
+    const TwipRect places[] = {{240, 4080, 5760, 1860},
                          {6120, 4080, 5640, 1860},
                          {240, 6000, 5760, 660},
                          {6120, 6000, 5640, 900},
@@ -372,8 +372,8 @@ void frmEHstar::cmdcalcola_Click() {
     if (w >= D) faultCursor(txtsezfilo);
     const EhStar r = ehStar(f, D, k, w, p, dc);
     // The window's own note says so: the pitch cannot be smaller than the wire.
-    if (r.verdict == Verdict::Inverted) return refuse(txtspaziatura, ImpossibleCalculation);
-    if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, MissingData, attention);
+    if (r.verdict == Verdict::Inverted) return refuse(txtspaziatura, Messages::impossibleCalculation);
+    if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, Messages::missingData, attention);
     const QString length = formatSize(r.cylinderCm, 1);
     // The diameter as the window holds it, in millimetres to one decimal, then in centimetres.
     const QString diameterCm = checked::shownPositive(plainText(roundThroughSize(D, 1) / 10));

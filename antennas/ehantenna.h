@@ -18,7 +18,7 @@ class EhWindow : public Form {
   protected:
     // The labels on and beside the cylinders; `spacing` places the one
     // between them, which each version sizes to its own text.
-    void makeCylinderLabels(Tw spacing);
+    void makeCylinderLabels(TwipRect spacing);
     void showCylinders(const QString &length, const QString &diameter, const QString &spacing);
 
     QLabel *lbll = nullptr, *lbll2 = nullptr, *lbldd = nullptr, *lbld = nullptr;

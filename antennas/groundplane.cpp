@@ -118,7 +118,7 @@ frmcapantvert::frmcapantvert(State &) {
     const InputRow rows[] = {{"txtlunghezza", "Label4", "LUNGHEZZA DELL'ANTENNA in mt."},
                              {"txtdiametro", "Label5", "DIAMETRO MEDIO DELL'ANTENNA in mm."},
                              {"txtdistanza", "lbldistanza", "DISTANZA DALLA TERRA in mt."}};
-    const auto fields = makeInputRows(this, rows,
+    const auto made = makeInputRows(this, rows,
                                       {.labelLeft = 240,
                                        .labelWidth = 4575,
                                        .fieldLeft = 5040,
@@ -128,11 +128,11 @@ frmcapantvert::frmcapantvert(State &) {
                                        .fieldHeight = 405,
                                        .labelDrop = 90,
                                        .fieldLook = Looks::blueField});
-    txtlunghezza = fields[0];
-    txtdiametro = fields[1];
-    txtdistanza = fields[2];
+    txtlunghezza = made.fields[0];
+    txtdiametro = made.fields[1];
+    txtdistanza = made.fields[2];
     // The height and its prompt show only for a raised antenna.
-    lbldistanza = findChild<QLabel *>(QStringLiteral("lbldistanza"));
+    lbldistanza = made.prompts[2];
     lbldistanza->hide();
     txtdistanza->hide();
 
@@ -144,7 +144,7 @@ frmcapantvert::frmcapantvert(State &) {
         makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, Looks::result);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, fields, [this] { lblcapacita->clear(); });
+    onChange(this, made.fields, [this] { lblcapacita->clear(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -164,7 +164,7 @@ void frmcapantvert::cmdcalcola_Click() {
         verticalCapacitance(parseLeadingNumber(txtlunghezza->text()), parseLeadingNumber(txtdiametro->text()),
                             raised, parseLeadingNumber(txtdistanza->text()));
     if (c.verdict == Verdict::MissingData)
-        return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, MissingData);
+        return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, Messages::missingData);
     if (c.verdict == Verdict::Silent) return;
     lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") +
                          formatSizePlain(c.picofarads, 1) + QStringLiteral(" pF"));

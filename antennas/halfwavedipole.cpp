@@ -89,7 +89,7 @@ frmlungharmonica::frmlungharmonica(State &) {
     const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz"},
                              {"txtn", "lblnumero", "NUMERO DI MEZZE ONDE"}};
     const auto fields = makeInputRows(this, rows,
-                                      blueFieldColumn(3135, 3480, 1335));
+                                      blueFieldColumn(3135, 3480, 1335)).fields;
     txtf = fields[0];
     txtn = fields[1];
     auto *cmdcalcola =
@@ -116,7 +116,7 @@ void frmlungharmonica::cmdcalcola_Click() {
     // of a frequency far too high.
     faultCursor(n <= 0.05 ? txtn : txtf);
     const HarmonicLength h = harmonicLength(parseLeadingNumber(txtf->text()), n);
-    if (h.verdict != Verdict::Computed) return refuse(txtf, MissingData);
+    if (h.verdict != Verdict::Computed) return refuse(txtf, Messages::missingData);
     lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatSize(h.metres, 2) +
                           QStringLiteral(" METRI"));
 }

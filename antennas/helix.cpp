@@ -12,7 +12,7 @@ frmantelicoidale::frmantelicoidale(State &) {
 
     const InputRow rows[] = {{"txtfrequenza", "Label4", "FREQUENZA IN MHz", "da 430 a 1500 MHz"},
                              {"txtspire", "lblspire", "NUMERO SPIRE", "da 6 a 22 spire"}};
-    const auto fields = makeInputRows(this, rows, blueFieldColumn(2055, 2400, 1215));
+    const auto fields = makeInputRows(this, rows, blueFieldColumn(2055, 2400, 1215)).fields;
     txtfrequenza = fields[0];
     txtspire = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -65,7 +65,7 @@ void frmantelicoidale::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double n = parseLeadingNumber(txtspire->text());
     const Helix h = helix(f, n);
-    if (h.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (h.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (h.verdict == Verdict::OutOfRange) {
         if (h.at == Helix::Input::Turns)
             return refuse(txtspire, QStringLiteral("NUMERO SPIRE NON VALIDO"), Titles::advice);

@@ -59,7 +59,7 @@ frmcappello::frmcappello(State &) {
                                        .fieldWidth = 1260,
                                        .top = 330,
                                        .pitch = 500,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlunghezza = fields[2];
@@ -116,7 +116,7 @@ void frmcappello::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     const TopHat t = topHat(f, d, H);
-    if (t.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (t.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (t.verdict != Verdict::Computed)
         return refuse(txtlunghezza, QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"), Titles::advice);
     // Every result is a whole number of 16 bits, except the hat diameter: a
@@ -162,7 +162,7 @@ frmcaricoauto::frmcaricoauto(State &) {
                                        .fieldWidth = 1200,
                                        .top = 240,
                                        .pitch = 480,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtf = fields[0];
     txtlungantenna = fields[1];
     txtdiamant = fields[2];
@@ -228,7 +228,7 @@ void frmcaricoauto::cmdcalcola_Click() {
     const double l1 = parseLeadingNumber(txtlungL1->text());
     const double l2 = parseLeadingNumber(txtlungL2->text());
     const TappedBaseCoil c = tappedBaseCoil(f, H, diameter, D, l1, l2);
-    if (c.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
+    if (c.verdict == Verdict::MissingData) return refuse(txtf, Messages::missingData);
     if (c.verdict == Verdict::OutOfRange)
         return refuse(txtlungantenna, QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
     lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
@@ -259,7 +259,7 @@ frmcaricolineare::frmcaricolineare(State &) {
                                        .fieldWidth = 1200,
                                        .top = 240,
                                        .pitch = 480,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtfrequenza = fields[0];
     txtlunghezzabraccio = fields[1];
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, Looks::plainRed,
@@ -312,7 +312,7 @@ void frmcaricolineare::cmdcalcola_Click() {
     const LinearLoading l = linearLoading(f, A);
     if (l.verdict != Verdict::Computed)
         return refuse(txtlunghezzabraccio, l.verdict == Verdict::MissingData
-                                               ? MissingData
+                                               ? Messages::missingData
                                                : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"));
     // A shortening of a few millimetres on a long arm is a small share of
     // it, still shown with its digits.
@@ -354,7 +354,7 @@ frmtrappolalineare::frmtrappolalineare(State &) {
                                        .fieldWidth = 1200,
                                        .top = 240,
                                        .pitch = 480,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtf1 = fields[0];
     txtf2 = fields[1];
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
@@ -420,7 +420,7 @@ void frmtrappolalineare::cmdcalcola_Click() {
     const LinearTrap t = linearTrap(f1, f2);
     if (t.verdict != Verdict::Computed)
         return refuse(txtf1, t.verdict == Verdict::MissingData
-                                 ? MissingData
+                                 ? Messages::missingData
                                  : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
     const QString s1 = formatSize(t.section1, 2), s2 = formatSize(t.section2, 2),
                   trap = formatSize(t.trapCm, 1);

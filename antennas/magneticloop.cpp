@@ -40,16 +40,14 @@ frmloop::frmloop(State &) {
                                {"txtsezione", "lblsezione", "sezione in mm", tube, tube},
                                {"txtmhz", "lblmhz", "MHz", freq, freq},
                                {"txtwatt", "lblwatt", "potenza in Watt", power, power}};
-    std::vector<QLabel *> prompts;
-    const auto fields = makeInputRows(fraInserimento, inputs,
+    const auto [fields, prompts] = makeInputRows(fraInserimento, inputs,
                                       {.labelLeft = 160,
                                        .labelWidth = 3000,
                                        .fieldLeft = 3360,
                                        .fieldWidth = 1560,
                                        .top = 330,
                                        .pitch = 450,
-                                       .fieldHeight = 360},
-                                      &prompts);
+                                       .fieldHeight = 360});
     txtdiametro = fields[0];
     txtsezione = fields[1];
     txtmhz = fields[2];
@@ -170,7 +168,7 @@ void frmloop::cmdcalcola_Click() {
                            : chosen == 1 ? LoopShape::Octagon
                                          : LoopShape::Square;
     const MagneticLoop r = magneticLoop(kind, D, s, f, P);
-    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
 
     lbldiametro->setText(kind == LoopShape::Circle ? QStringLiteral("diametro in cm.")

@@ -24,7 +24,7 @@ frmantDL7PE::frmantDL7PE(State &) {
                                        .pitch = 540,
                                        .fieldHeight = 405,
                                        .labelDrop = 75,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtfrequenza = fields[0];
     txtd = fields[1];
     txtdiambobina = fields[2];
@@ -92,7 +92,7 @@ void frmantDL7PE::cmccalcola_Click() {
     const MicroVertical m =
         microVertical(parseLeadingNumber(txtfrequenza->text()), parseLeadingNumber(txtd->text()),
                       parseLeadingNumber(txtdiambobina->text()), lb);
-    if (m.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (m.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (m.verdict == Verdict::TooLarge) {
         Frame1->hide();
         return refuse(txtfrequenza, QStringLiteral("DATI NON VALIDI"));

@@ -56,7 +56,7 @@ frmantennamoxon::frmantennamoxon(State &) {
                                        .fieldWidth = 1200,
                                        .top = 4140,
                                        .pitch = 480,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -97,7 +97,7 @@ void frmantennamoxon::cmdcalcola_Click() {
     case Verdict::Computed:
         break;
     case Verdict::MissingData:
-        return refuse(txtfrequenza, MissingData);
+        return refuse(txtfrequenza, Messages::missingData);
     case Verdict::TooSmall:
         return refuse(txtdiametro, QStringLiteral("CONDUTTORE TROPPO SOTTILE"));
     case Verdict::TooLarge:

@@ -88,7 +88,7 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double lunghezza = parseLeadingNumber(txtlunghezza->text());
     const RadiationResistance r = m_whip ? whipResistance(lunghezza, f) : shortDipoleResistance(lunghezza, f);
-    if (r.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (r.verdict == Verdict::TooLarge) return refuse(txtlunghezza, QStringLiteral("FINO A 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
     const QString resonant = formatSize(r.resonantM, m_whip ? 2 : 1);

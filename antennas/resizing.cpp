@@ -36,7 +36,7 @@ frmridimensiona::frmridimensiona(State &) {
     const InputRow rows[] = {{"txtoldf", "Label3", "FREQUENZA DI RISONANZA RILEVATA in MHz :"},
                              {"txtnewf", "Label4", "FREQ.  DI RISONANZA DA OTTENERE in MHz :"},
                              {"txtoldlunghezza", "Label2", "LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"}};
-    const auto fields = makeInputRows(this, rows,
+    const auto made = makeInputRows(this, rows,
                                       {.labelLeft = 3960,
                                        .labelWidth = 4335,
                                        .fieldLeft = 8400,
@@ -46,11 +46,11 @@ frmridimensiona::frmridimensiona(State &) {
                                        .fieldHeight = 405,
                                        .labelDrop = 75,
                                        .fieldLook = Looks::blueField});
-    txtoldf = fields[0];
-    txtnewf = fields[1];
-    txtoldlunghezza = fields[2];
+    txtoldf = made.fields[0];
+    txtnewf = made.fields[1];
+    txtoldlunghezza = made.fields[2];
     // The length and its prompt show only for a loaded antenna.
-    Label2 = findChild<QLabel *>(QStringLiteral("Label2"));
+    Label2 = made.prompts[2];
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3240, 2295, 495}, Looks::button);
@@ -82,7 +82,7 @@ void frmridimensiona::cmdcalcola_Click() {
     const ResizedAntenna type = antenna;
     const Resizing r = resizeAntenna(type, lold, oldf, newf);
     if (r.verdict == Verdict::MissingData)
-        return refuse(r.at == Resizing::Input::Length ? txtoldlunghezza : txtoldf, MissingData);
+        return refuse(r.at == Resizing::Input::Length ? txtoldlunghezza : txtoldf, Messages::missingData);
     if (r.verdict == Verdict::TooLarge)
         return refuse(txtoldlunghezza, type == ResizedAntenna::LoadedDipole
                                            ? QStringLiteral("PIU' LUNGA 1/2 LAMBDA")

@@ -46,7 +46,7 @@ frmvertaccorciata::frmvertaccorciata(State &) {
          .top = 720,
          .pitch = 480,
          .fieldHeight = 360,
-         .fieldLook = withTip(Looks::field, QStringLiteral("separare i decimali con il punto"))});
+         .fieldLook = withTip(Looks::field, QStringLiteral("separare i decimali con il punto"))}).fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtdistanza = fields[2];
@@ -109,7 +109,7 @@ void frmvertaccorciata::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     const ShortVertical v = shortVertical(L, h, d, f);
-    if (v.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (v.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (v.verdict == Verdict::TooLarge) return refuseSize(v.tooLarge, txtlunghezza, txtdistanza);
     const QString inductance = formatSize(v.microhenries, 2);
     lblinduttanza->setText(QStringLiteral("INDUTTANZA in micro HENRY : ") + inductance);
@@ -155,7 +155,7 @@ frmAntAcc::frmAntAcc(State &) {
                                        .fieldWidth = 1320,
                                        .top = 330,
                                        .pitch = 500,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtfrequenza = fields[0];
     txtlunghezzarad = fields[1];
     txtdiametrorad = fields[2];
@@ -214,7 +214,7 @@ void frmAntAcc::cmdcalcola_Click() {
     case Verdict::Computed:
         break;
     case Verdict::MissingData:
-        return refuse(txtlunghezzarad, MissingData);
+        return refuse(txtlunghezzarad, Messages::missingData);
     case Verdict::OutOfRange:
         return refuse(txtlunghezzarad, QStringLiteral("L'ANTENNA NON RICHIEDE BOBINA"), Titles::advice);
     default:
@@ -293,7 +293,7 @@ frmtrappolata::frmtrappolata(State &) {
                                        .fieldWidth = 1200,
                                        .top = 2880,
                                        .pitch = 480,
-                                       .fieldHeight = 360});
+                                       .fieldHeight = 360}).fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtdistanza = fields[2];
@@ -329,7 +329,7 @@ void frmtrappolata::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
     const ShortDipole s = shortDipole(A, B, d, f);
-    if (s.verdict == Verdict::MissingData) return refuse(txtlunghezza, MissingData);
+    if (s.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (s.verdict == Verdict::TooLarge) return refuseSize(s.tooLarge, txtlunghezza, txtdistanza);
     lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") +
                            formatSizePlainSingle(s.microhenries, 2));

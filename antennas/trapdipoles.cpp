@@ -29,7 +29,7 @@ bool accepted(Verdict verdict, QLineEdit *txtF1) {
     case Verdict::Computed:
         return true;
     case Verdict::MissingData:
-        refuse(txtF1, MissingData);
+        refuse(txtF1, Messages::missingData);
         return false;
     case Verdict::Inverted:
         refuse(txtF1, QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
@@ -91,7 +91,7 @@ void TrapArmWindow::makeFrequencyFields() {
                                        .pitch = 540,
                                        .fieldHeight = 405,
                                        .labelDrop = 75,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtF1 = fields[0];
     txtF2 = fields[1];
 }

@@ -78,7 +78,7 @@ void frmtrasferroxcube::cmdcalcola_Click() {
     const FerriteTransformer t =
         ferriteRodTransformer(parseLeadingNumber(txtf->text()), parseLeadingNumber(txtimpinput->text()),
                               parseLeadingNumber(txtimpoutput->text()));
-    if (t.verdict == Verdict::MissingData) return refuse(txtf, MissingData);
+    if (t.verdict == Verdict::MissingData) return refuse(txtf, Messages::missingData);
     if (t.verdict == Verdict::OutOfRange) return refuse(txtf, frequencyMessage, Titles::advice);
     // Every count is a winding to make: none may come out below a turn. The
     // fewer turns, those of the factor 250, come out short first. Within the

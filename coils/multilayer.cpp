@@ -152,10 +152,10 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     const CircularCoilUnknown unknown =
         Option1.chosen() == 0 ? CircularCoilUnknown::Turns : CircularCoilUnknown::Inductance;
     const CircularCoilResult res = multilayerCircularCoil(x, outerMm, innerMm, widthMm, unknown);
-    if (res.verdict == Verdict::MissingData) return refuse(txtinput, MissingData);
+    if (res.verdict == Verdict::MissingData) return refuse(txtinput, Messages::missingData);
     if (res.verdict == Verdict::Inverted) return refuse(txtraggiobobina, outerRadiusNotLarger);
     // Fewer than one turn, typed or found from the inductance typed there.
-    if (res.verdict == Verdict::TooSmall) return refuse(txtinput, ImpossibleCalculation);
+    if (res.verdict == Verdict::TooSmall) return refuse(txtinput, Messages::impossibleCalculation);
 
     // Every text is made before any is shown, so a fault leaves the window as it was.
     const QString texts[] = {
@@ -254,8 +254,8 @@ void frmmultilayercoil::cmdcalcola_Click() {
     const double widthMm = parseLeadingNumber(txtlarghezza->text());
     const WireCoilResult res =
         multilayerCoilFromWire(wireMm, innerMm, widthMm, parseLeadingNumber(txtspire->text()));
-    if (res.verdict == Verdict::MissingData) return refuse(txtdiametrofilo, MissingData);
-    if (res.verdict == Verdict::TooSmall) return refuse(txtspire, ImpossibleCalculation);
+    if (res.verdict == Verdict::MissingData) return refuse(txtdiametrofilo, Messages::missingData);
+    if (res.verdict == Verdict::TooSmall) return refuse(txtspire, Messages::impossibleCalculation);
 
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + microOrMilliHenry(res.microhenry),
@@ -303,7 +303,7 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
                                        .fieldLeft = 3840,
                                        .fieldWidth = 1335,
                                        .top = 360,
-                                       .pitch = 540});
+                                       .pitch = 540}).fields;
     txtspire = fields[0];
     txtaltezza = fields[1];
     txtlarghezza = fields[2];
@@ -357,7 +357,7 @@ void frmbobinarettangolare::cmdcalcola_Click() {
         parseLeadingNumber(txtspire->text()), parseLeadingNumber(txtaltezza->text()),
         parseLeadingNumber(txtlarghezza->text()), parseLeadingNumber(txtspessore->text()),
         parseLeadingNumber(txtlunghezza->text()));
-    if (res.verdict == Verdict::MissingData) return refuse(txtspire, MissingData);
+    if (res.verdict == Verdict::MissingData) return refuse(txtspire, Messages::missingData);
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + formatSize(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
         QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatSize(res.wireDiameterMm, 2),

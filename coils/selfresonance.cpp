@@ -96,10 +96,10 @@ void frmautorisonanza::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double l = parseLeadingNumber(txtlunghezza->text());
     const SelfResonance r = selfResonance(parseLeadingNumber(txtnr->text()), d, l);
-    if (r.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtnr, Messages::missingData);
     // The result frame stays hidden: its lines are written only for a coil it shows.
     if (r.verdict == Verdict::OutOfRange) return refuse(txtnr, badRatioMessage);
-    if (r.verdict == Verdict::TooSmall) return refuse(txtnr, ImpossibleCalculation);
+    if (r.verdict == Verdict::TooSmall) return refuse(txtnr, Messages::impossibleCalculation);
 
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("Henry    ") +
                            formatSize(r.inductance, 2));

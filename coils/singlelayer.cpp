@@ -172,7 +172,7 @@ void frmbobine::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double l = parseLeadingNumber(txtlunghezza->text());
     const double input = parseLeadingNumber(txtinput->text());
-    if (checkPositive({d, input, l}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    if (checkPositive({d, input, l}) != Verdict::Computed) return refuse(txtinput, Messages::missingData);
     // Fewer than one turn, typed or found from the inductance, is the first field's.
     faultCursor(txtinput);
     const int decimals = regionalDefaultDecimals();
@@ -369,7 +369,7 @@ void frmmicrobobine::cmdcalcola_Click() {
     const double wire = parseLeadingNumber(txtdiametrofilo->text());
     const double input = parseLeadingNumber(txtinput->text());
     const double gap = parseLeadingNumber(txtspazio->text());
-    if (checkPositive({coil, input, wire, gap}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    if (checkPositive({coil, input, wire, gap}) != Verdict::Computed) return refuse(txtinput, Messages::missingData);
     // Fewer than one turn, typed or found from the inductance, is the first field's.
     faultCursor(txtinput);
     double turns = input;

@@ -41,7 +41,7 @@ frmbobineuhf::frmbobineuhf(State &) {
                        .fieldWidth = 1215,
                        .top = 420,
                        .pitch = 570,
-                       .fieldLook = {.family = SansSerif, .points = 9.75, .back = Colours::lightGrey}});
+                       .fieldLook = {.family = SansSerif, .points = 9.75, .back = Colours::lightGrey}}).fields;
     txtdiametro = fields[0];
     txtlunghezza = fields[1];
     txtdistanza = fields[2];
@@ -78,7 +78,7 @@ void frmbobineuhf::ccmdcalcola_Click() {
     const double l = parseLeadingNumber(txtlunghezza->text());
     const float h = checked::single(parseLeadingNumber(txtdistanza->text()));
     const GroundPlaneInductor r = groundPlaneInductor(d, l, h);
-    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, Messages::missingData);
     if (r.verdict == Verdict::Silent) return;
     lblinduttanza->setText(QStringLiteral("Induttanza in nanoHenry : = ") + formatSize(r.nanohenries, 3));
     lbllunghezza->setText(plainText(l) + mm);
@@ -109,7 +109,7 @@ frmbobinepiatte::frmbobinepiatte(State &) {
                                        .fieldWidth = 1215,
                                        .top = 1200,
                                        .pitch = 720,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtlp = fields[0];
     txtls = fields[1];
     txtn = fields[2];
@@ -179,7 +179,7 @@ void frmbobinepiatte::cmdcalcola_Click() {
     const double width = parseLeadingNumber(txtlp->text());
     const double spacing = parseLeadingNumber(txtls->text());
     const PrintedSpiralCoil c = printedSpiralCoil(width, spacing, parseLeadingNumber(txtn->text()));
-    if (c.verdict == Verdict::TooSmall) return refuse(txtn, ImpossibleCalculation);
+    if (c.verdict == Verdict::TooSmall) return refuse(txtn, Messages::impossibleCalculation);
     if (c.verdict != Verdict::Computed) return refuse(txtlp, QStringLiteral("MANCA DATO"));
     Label1->setText(formatSize(c.outerSideMm, 1) + mm);
     Label2->setText(formatSize(c.innerSideMm, 1) + mm);
@@ -216,7 +216,7 @@ frminduttanzafilodiritto::frminduttanzafilodiritto(State &) {
                                        .fieldWidth = 2295,
                                        .top = 540,
                                        .pitch = 720,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtlunghezza = fields[0];
     txtdiametro = fields[1];
 
@@ -238,7 +238,7 @@ void frminduttanzafilodiritto::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double l = parseLeadingNumber(txtlunghezza->text());
     const StraightWireInductance w = straightWireInductance(l, d);
-    if (w.verdict != Verdict::Computed) return refuse(txtlunghezza, MissingData);
+    if (w.verdict != Verdict::Computed) return refuse(txtlunghezza, Messages::missingData);
     lblinduttanza->setText(inductanceCaption(w.microhenries));
 }
 

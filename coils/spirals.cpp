@@ -101,8 +101,8 @@ void frminduttanzaspirale::cmdcalcola_Click() {
     const double r = parseLeadingNumber(txtr1->text());
     const double R = parseLeadingNumber(txtr2->text());
     const FlatSpiral s = flatSpiral(n, r, R);
-    if (s.verdict == Verdict::MissingData) return refuse(txtnr, MissingData);
-    if (s.verdict == Verdict::TooSmall) return refuse(txtnr, ImpossibleCalculation);
+    if (s.verdict == Verdict::MissingData) return refuse(txtnr, Messages::missingData);
+    if (s.verdict == Verdict::TooSmall) return refuse(txtnr, Messages::impossibleCalculation);
     if (s.verdict == Verdict::Inverted) return refuse(txtr1, outerRadiusNotLarger);
     lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("henry    ") +
                            formatSizePlain(s.inductance, regionalDefaultDecimals()));

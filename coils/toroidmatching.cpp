@@ -29,7 +29,7 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
         {"txtimpantenna", "Label3", "IMPEDENZA DELL'ANTENNA in OHM"},
         {"txtimpcavo", "Label4", "IMPEDENZA DEL CAVO in OHM"},
     };
-    const auto fields =
+    const auto made =
         makeInputRows(this, rows,
                       {.labelLeft = 240,
                        .labelWidth = 4455,
@@ -42,14 +42,14 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
                        .labelLook = {.fore = Colours::darkGreen},
                        .fieldLook = withTip(CoilLooks::largeBlueField,
                                             QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"))});
-    txtfrequenza = fields[0];
-    txtimpantenna = fields[1];
-    txtimpcavo = fields[2];
+    txtfrequenza = made.fields[0];
+    txtimpantenna = made.fields[1];
+    txtimpcavo = made.fields[2];
     txtimpcavo->setText(QStringLiteral("50"));
     // The prompts stay hidden with their fields until a core is chosen.
-    Label2 = findChild<QLabel *>(QStringLiteral("Label2"), Qt::FindDirectChildrenOnly);
-    Label3 = findChild<QLabel *>(QStringLiteral("Label3"), Qt::FindDirectChildrenOnly);
-    Label4 = findChild<QLabel *>(QStringLiteral("Label4"), Qt::FindDirectChildrenOnly);
+    Label2 = made.prompts[0];
+    Label3 = made.prompts[1];
+    Label4 = made.prompts[2];
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 2010, 1935, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {6840, 6060, 1695, 495}, QStringLiteral("E S C I"));
@@ -100,7 +100,7 @@ void frmadattatoritoroidali::cmdcalcola_Click() {
     const ToroidMatch r = toroidMatchingTransformer(parseLeadingNumber(txtfrequenza->text()),
                                                     parseLeadingNumber(txtimpantenna->text()),
                                                     parseLeadingNumber(txtimpcavo->text()), st.core.al);
-    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
     lblspireprimario->setText(QStringLiteral("OCCORRONO ") + formatSize(r.antennaTurns, 1) +
                               QStringLiteral(" SPIRE VERSO L'ANTENNA"));

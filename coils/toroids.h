@@ -27,10 +27,10 @@ struct ChosenToroid {
 
 // Where a window puts the core list and the lines that describe the chosen core.
 struct ToroidPickerLayout {
-    Tw list;        // cmbnucleo
-    Tw instruction; // lblhelp1
-    Tw colourFrame; // Frame1 with lblcolor and lblcolore
-    Tw sizeLine;    // lbldimensioni
+    TwipRect list;        // cmbnucleo
+    TwipRect instruction; // lblhelp1
+    TwipRect colourFrame; // Frame1 with lblcolor and lblcolore
+    TwipRect sizeLine;    // lbldimensioni
 };
 
 class ToroidCorePicker {

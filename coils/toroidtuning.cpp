@@ -124,7 +124,7 @@ void frmsintoniatoro::cmdcalcola_Click() {
     // leaves less than a turn.
     faultCursor(*mode == TuningMode::Capacitance ? txtinput2 : txtinput1);
     const ToroidTuning r = toroidTuning(*mode, a, b, st.core.al);
-    if (r.verdict == Verdict::MissingData) return refuse(txtinput1, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtinput1, Messages::missingData);
     // A tuning of a few hundred hertz is still a frequency: shown by its
     // digits, like the capacitance and the inductance.
     lblinput[3]->setText(formatSize(r.value, 3));

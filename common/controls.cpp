@@ -39,7 +39,7 @@ void applyLook(QWidget *w, const Look &look) {
 }
 
 namespace {
-template <class W> W *place(W *w, const QString &name, Tw r, const Look &look) {
+template <class W> W *place(W *w, const QString &name, TwipRect r, const Look &look) {
     w->setObjectName(name);
     w->setGeometry(twips(r.left, r.top, r.width, r.height));
     applyLook(w, look);
@@ -47,7 +47,7 @@ template <class W> W *place(W *w, const QString &name, Tw r, const Look &look) {
 }
 } // namespace
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look) {
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, TwipRect r, const Look &look) {
     auto *label = place(new QLabel(text, parent), name, r, look);
     label->setWordWrap(true);
     label->setAlignment(look.align ? look.align : Qt::AlignLeft | Qt::AlignTop);
@@ -56,24 +56,24 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Tw 
     return label;
 }
 
-QLineEdit *makeField(QWidget *parent, const QString &name, Tw r, const Look &look, const QString &text) {
+QLineEdit *makeField(QWidget *parent, const QString &name, TwipRect r, const Look &look, const QString &text) {
     auto *field = place(new QLineEdit(text, parent), name, r, look);
     if (look.align) field->setAlignment(look.align);
     return field;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Tw r,
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, TwipRect r,
                         const Look &look) {
     auto *button = place(new QPushButton(caption, parent), name, r, look);
     button->setAutoDefault(false);
     return button;
 }
 
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Tw r, const Look &look) {
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, TwipRect r, const Look &look) {
     return place(new QGroupBox(caption, parent), name, r, look);
 }
 
-QComboBox *makeCombo(QWidget *parent, const QString &name, Tw r, const Look &look, bool editable) {
+QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Look &look, bool editable) {
     auto *list = place(new QComboBox(parent), name, r, look);
     list->setEditable(editable);
     list->setInsertPolicy(QComboBox::NoInsert);
@@ -97,7 +97,7 @@ void OptionButton::focusInEvent(QFocusEvent *event) {
         setChecked(true);
 }
 
-OptionButton *OptionArray::add(QWidget *parent, int index, const QString &caption, Tw r, const Look &look) {
+OptionButton *OptionArray::add(QWidget *parent, int index, const QString &caption, TwipRect r, const Look &look) {
     auto *button =
         place(new OptionButton(caption, parent), QStringLiteral("%1_%2").arg(m_name).arg(index), r, look);
     if (static_cast<int>(m_members.size()) <= index) m_members.resize(index + 1, nullptr);
@@ -183,7 +183,7 @@ class WordColumn : public QLabel {
 };
 } // namespace
 
-QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text, Tw r, int rowTwips,
+QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text, TwipRect r, int rowTwips,
                        const Look &look) {
     auto *label = place(new WordColumn(parent, px(rowTwips)), name, r, look);
     label->setProperty("wordColumnRow", px(rowTwips));

@@ -18,7 +18,7 @@
 class Form;
 
 // A rectangle in twips: Left, Top, Width, Height.
-struct Tw {
+struct TwipRect {
     int left, top, width, height;
 };
 
@@ -69,15 +69,15 @@ inline Look withAlign(Look look, Qt::Alignment align) {
 
 void applyLook(QWidget *w, const Look &look);
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Tw r, const Look &look = {});
-QLineEdit *makeField(QWidget *parent, const QString &name, Tw r, const Look &look = {},
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, TwipRect r, const Look &look = {});
+QLineEdit *makeField(QWidget *parent, const QString &name, TwipRect r, const Look &look = {},
                      const QString &text = {});
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, Tw r,
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, TwipRect r,
                         const Look &look = {});
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, Tw r,
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, TwipRect r,
                      const Look &look = {});
 // A drop-down list whose entries each carry an integer (QComboBox item data).
-QComboBox *makeCombo(QWidget *parent, const QString &name, Tw r, const Look &look = {}, bool editable = true);
+QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Look &look = {}, bool editable = true);
 
 // An option button that, like the program's windows expect, becomes the
 // chosen one of its group when it takes the focus from the keyboard.
@@ -94,7 +94,7 @@ class OptionButton : public QRadioButton {
 class OptionArray {
   public:
     explicit OptionArray(QString name = QStringLiteral("Option1")) : m_name(std::move(name)) {}
-    OptionButton *add(QWidget *parent, int index, const QString &caption, Tw r, const Look &look = {});
+    OptionButton *add(QWidget *parent, int index, const QString &caption, TwipRect r, const Look &look = {});
     OptionButton *operator[](int index) const;
     // The index of the chosen member, or -1 when none is chosen.
     int chosen() const;
@@ -113,7 +113,7 @@ class OptionArray {
 // A narrow label whose text, words apart by blanks, shows one word a row,
 // as the table columns of the reference pages do: the text stays as written,
 // only the painting breaks it, every row `rowTwips` high from the top.
-QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text, Tw r, int rowTwips,
+QLabel *makeWordColumn(QWidget *parent, const QString &name, const QString &text, TwipRect r, int rowTwips,
                        const Look &look = {});
 
 void onClick(Form *form, QAbstractButton *button, std::function<void()> handler);

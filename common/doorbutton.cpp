@@ -24,7 +24,7 @@ const QPixmap &doorPicture() {
     return picture;
 }
 
-QPushButton *makeDoorButton(QWidget *parent, const QString &name, Tw r, const QString &tip) {
+QPushButton *makeDoorButton(QWidget *parent, const QString &name, TwipRect r, const QString &tip) {
     auto *button = makeButton(parent, name, QString(), r, {.tip = tip});
     button->setIcon(QIcon(doorPicture()));
     button->setIconSize(doorPicture().size());

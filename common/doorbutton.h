@@ -7,6 +7,6 @@
 
 // The door, 32 x 32.
 const QPixmap &doorPicture();
-QPushButton *makeDoorButton(QWidget *parent, const QString &name, Tw r, const QString &tip = {});
+QPushButton *makeDoorButton(QWidget *parent, const QString &name, TwipRect r, const QString &tip = {});
 // Puts the door on an exit button beside its caption.
 void giveDoorPicture(QPushButton *button);

@@ -116,7 +116,7 @@ void Form::guarded(const std::function<void()> &handler) {
     const QPointer<QWidget> outer = m_faultCursor;
     m_faultCursor = nullptr;
     runPuttingBackOnFault(this, handler, [this] {
-        alertBox(ImpossibleCalculation, Titles::error);
+        alertBox(Messages::impossibleCalculation, Titles::error);
         putCursorAfterFault();
     });
     m_faultCursor = outer;

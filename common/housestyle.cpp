@@ -3,24 +3,23 @@
 #include "common/doorbutton.h"
 #include "common/forms.h"
 
-QLabel *makeCallSign(QWidget *parent, const QString &name, Tw r, const Look &look) {
+QLabel *makeCallSign(QWidget *parent, const QString &name, TwipRect r, const Look &look) {
     return makeLabel(parent, name, QStringLiteral("ZORVA"), r, look);
 }
 
-QLabel *makeDecimalHint(QWidget *parent, const QString &name, Tw r, const Look &look, const QString &text) {
+QLabel *makeDecimalHint(QWidget *parent, const QString &name, TwipRect r, const Look &look, const QString &text) {
     return makeLabel(parent, name, text, r, look);
 }
 
-QPushButton *makeExitButton(Form *form, const QString &name, Tw r, const QString &caption, const Look &look) {
+QPushButton *makeExitButton(Form *form, const QString &name, TwipRect r, const QString &caption, const Look &look) {
     QPushButton *button = caption.isEmpty() ? makeDoorButton(form, name, r, look.tip)
                                             : makeButton(form, name, caption, r, look);
     onClick(form, button, [form] { form->close(); });
     return button;
 }
 
-std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &l,
-                                       std::vector<QLabel *> *prompts) {
-    std::vector<QLineEdit *> fields;
+InputRows makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &l) {
+    InputRows made;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const InputRow &row = rows[i];
         const int top = l.top + int(i) * l.pitch;
@@ -31,8 +30,8 @@ std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow
                                      {l.fieldLeft, top, l.fieldWidth, l.fieldHeight}, l.fieldLook);
         if (row.labelTip) prompt->setToolTip(QString::fromUtf8(row.labelTip));
         if (row.fieldTip) field->setToolTip(QString::fromUtf8(row.fieldTip));
-        if (prompts) prompts->push_back(prompt);
-        fields.push_back(field);
+        made.prompts.push_back(prompt);
+        made.fields.push_back(field);
     }
-    return fields;
+    return made;
 }

@@ -55,17 +55,17 @@ inline const Look button{.family = SansSerif, .points = 8.25, .bold = true};
 } // namespace Looks
 
 // The call sign that most windows carry in a corner.
-QLabel *makeCallSign(QWidget *parent, const QString &name, Tw r, const Look &look = Looks::result);
+QLabel *makeCallSign(QWidget *parent, const QString &name, TwipRect r, const Look &look = Looks::result);
 
 // The reminder to separate decimals with a point; windows word it in several
 // ways, the commonest is the default.
 inline const QString decimalPointHint = QStringLiteral("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
-QLabel *makeDecimalHint(QWidget *parent, const QString &name, Tw r, const Look &look = Looks::hint,
+QLabel *makeDecimalHint(QWidget *parent, const QString &name, TwipRect r, const Look &look = Looks::hint,
                         const QString &text = decimalPointHint);
 
 // The button that closes its window: with a caption ("E S C I", "CHIUDI",
 // ...), or with the door picture when the caption is empty.
-QPushButton *makeExitButton(Form *form, const QString &name, Tw r, const QString &caption = {},
+QPushButton *makeExitButton(Form *form, const QString &name, TwipRect r, const QString &caption = {},
                             const Look &look = {});
 
 // One input row: the field, the prompt before it and the prompt's caption,
@@ -82,7 +82,10 @@ struct RowLayout {
     int labelHeight = 255, fieldHeight = 375, labelDrop = 60;
     Look labelLook = Looks::prompt, fieldLook = Looks::field;
 };
-// The rows laid out one below the other; their fields, in the rows' order
-// (and their prompts, where the window asks for them).
-std::vector<QLineEdit *> makeInputRows(QWidget *parent, std::span<const InputRow> rows,
-                                       const RowLayout &layout, std::vector<QLabel *> *prompts = nullptr);
+// What makeInputRows builds, in the rows' order: each row's field and prompt.
+struct InputRows {
+    std::vector<QLineEdit *> fields;
+    std::vector<QLabel *> prompts;
+};
+// The rows laid out one below the other.
+InputRows makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &layout);

@@ -15,8 +15,12 @@ inline const QString advice = QStringLiteral("MESSAGGIO DI AVVISO");
 inline const QString lowerCaseError = QStringLiteral("messaggio di errore");
 } // namespace Titles
 
-inline const QString MissingData = QStringLiteral("MANCANO DATI");
-inline const QString ImpossibleCalculation = QStringLiteral("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
+// Message texts shared by many windows; named apart from the verdicts
+// (Verdict::MissingData) that usually lead to them.
+namespace Messages {
+inline const QString missingData = QStringLiteral("MANCANO DATI");
+inline const QString impossibleCalculation = QStringLiteral("CALCOLO IMPOSSIBILE CON I DATI INSERITI");
+} // namespace Messages
 
 void alertBox(const QString &text, const QString &title, AlertIcon icon = AlertIcon::Exclamation);
 

@@ -145,7 +145,7 @@ frmfiltronotch::frmfiltronotch(State &) {
 
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, Looks::title);
-    const auto value = [this](const char *name, const char *mark, Tw r) {
+    const auto value = [this](const char *name, const char *mark, TwipRect r) {
         return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(mark), r, Looks::drawn);
     };
     QLabel *lblr2 = value("lblr2", "R", {1440, 1800, 1335, 255});

@@ -61,7 +61,7 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     d->line(9360, earth, 16500, earth);
     earthed(*d, 12720);
 
-    auto valueLabel = [&](const char *name, const QString &text, Tw r) {
+    auto valueLabel = [&](const char *name, const QString &text, TwipRect r) {
         return makeLabel(this, QString::fromLatin1(name), text, r, Looks::result);
     };
     const QString input = QStringLiteral("INPUT"), output = QStringLiteral("OUTPUT");
@@ -96,7 +96,7 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
                                        .top = 4560,
                                        .pitch = 600,
                                        .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     txtimpedenza = fields[0];
     txtf1 = fields[1];
     txtf2 = fields[2];
@@ -130,7 +130,7 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     const double z = parseLeadingNumber(txtimpedenza->text());
     const ThreePoleBandPass r =
         threePoleBandPass(z, parseLeadingNumber(txtf1->text()), parseLeadingNumber(txtf2->text()));
-    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, Messages::missingData);
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     if (r.verdict != Verdict::Computed) return;
     // A half or a double of a value shown: its plain digits, or the first two

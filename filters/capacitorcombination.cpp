@@ -12,12 +12,12 @@
 
 namespace {
 const QColor green(0, 160, 0);
-QPushButton *doorButton(Form *form, Tw r) {
+QPushButton *doorButton(Form *form, TwipRect r) {
     return makeExitButton(form, QStringLiteral("cmdesci"), r, {},
                           withTip({}, QStringLiteral("chiude l'applicazione")));
 }
 
-QPushButton *computeButton(QWidget *parent, Tw r) {
+QPushButton *computeButton(QWidget *parent, TwipRect r) {
     return makeButton(parent, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), r,
                       withTip(Looks::prompt, QStringLiteral("abilita il calcolo")));
 }
@@ -57,7 +57,7 @@ frmcondensatori::frmcondensatori(State &) {
                                        .fieldLeft = 3840,
                                        .fieldWidth = 1695,
                                        .top = 360,
-                                       .pitch = 600});
+                                       .pitch = 600}).fields;
     txtc1 = fields[0];
     txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6120, 360, 1815, 495});
@@ -90,7 +90,7 @@ void frmcondensatori::cmdcalcola_Click() {
     const CapacitorCombination c =
         capacitorCombination(parseLeadingNumber(txtc1->text()), parseLeadingNumber(txtc2->text()));
     if (c.verdict != Verdict::Computed) {
-        refuse(txtc1, MissingData);
+        refuse(txtc1, Messages::missingData);
         return;
     }
     lblserie->setText(QStringLiteral("TOTALE SERIE =  ") +
@@ -113,7 +113,7 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
                                        .fieldLeft = 4560,
                                        .fieldWidth = 1575,
                                        .top = 360,
-                                       .pitch = 600});
+                                       .pitch = 600}).fields;
     txtc1 = fields[0];
     txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6480, 360, 1815, 495});
@@ -140,7 +140,7 @@ void frmriduzcondensatori::cmdcalcola_Click() {
     const SeriesReduction r =
         seriesReduction(parseLeadingNumber(txtc1->text()), parseLeadingNumber(txtc2->text()));
     if (r.verdict == Verdict::MissingData) {
-        refuse(txtc1, MissingData);
+        refuse(txtc1, Messages::missingData);
         return;
     }
     if (r.verdict == Verdict::Inverted) {

@@ -30,7 +30,7 @@ frmenergiapotenziale::frmenergiapotenziale(State &) {
                                        .top = 1320,
                                        .pitch = 720,
                                        .labelLook = Looks::title,
-                                       .fieldLook = input});
+                                       .fieldLook = input}).fields;
     txttensione = fields[0];
     txtcapacita = fields[1];
 
@@ -65,7 +65,7 @@ void frmenergiapotenziale::cmdcalcola_Click() {
     const CapacitorEnergy e =
         capacitorEnergy(parseLeadingNumber(txttensione->text()), parseLeadingNumber(txtcapacita->text()));
     if (e.verdict == Verdict::MissingData) {
-        refuse(txttensione, MissingData);
+        refuse(txttensione, Messages::missingData);
         return;
     }
     if (e.verdict != Verdict::Computed) return;

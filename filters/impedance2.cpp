@@ -70,7 +70,7 @@ TwoElementWindow::TwoElementWindow(const Frame &frame, Compute compute)
     addInputs(frame.inputs, 1560, Looks::prompt, 255);
 }
 
-Tw TwoElementWindow::resultRow(int n) {
+TwipRect TwoElementWindow::resultRow(int n) {
     return {240, 2640 + n * 360, 4575, 255};
 }
 

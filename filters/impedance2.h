@@ -21,7 +21,7 @@ class TwoElementWindow : public ImpedanceWindow<PairImpedance(double, double, do
     };
     TwoElementWindow(const Frame &frame, Compute compute);
     // The place of the n-th result row.
-    static Tw resultRow(int n);
+    static TwipRect resultRow(int n);
 };
 
 class frmRC : public TwoElementWindow {

@@ -61,7 +61,7 @@ constexpr std::array<InputRow, 4> rlcInputs = {{{"txtr", "Label3", "RESISTENZA  
                                                 {"txtf", "Label7", "FREQUENZA  in MHz "}}};
 
 // A result in the column at the left.
-Tw resultAt(int top, int width = 4575) {
+TwipRect resultAt(int top, int width = 4575) {
     return {240, top, width, 255};
 }
 } // namespace

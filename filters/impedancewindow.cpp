@@ -33,7 +33,7 @@ auto ImpedanceWindow<Result(Values...)>::addInputs(const std::array<InputRow, In
 }
 
 template <class Result, class... Values>
-QLabel *ImpedanceWindow<Result(Values...)>::addResult(const QString &name, Tw r, const Look &look,
+QLabel *ImpedanceWindow<Result(Values...)>::addResult(const QString &name, TwipRect r, const Look &look,
                                                       const QString &text) {
     QLabel *label = makeLabel(this, name, text, r, look);
     m_results.push_back(label);
@@ -75,7 +75,7 @@ template <class Result, class... Values> void ImpedanceWindow<Result(Values...)>
     for (int i = 0; i < Inputs; ++i)
         v[i] = parseLeadingNumber(m_inputs[i]->text());
     const Result r = std::apply(m_compute, v);
-    if (r.verdict == Verdict::MissingData) return refuse(m_inputs[0], MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(m_inputs[0], Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
     writeResults(r);
 }

@@ -62,7 +62,7 @@ void drawCell(Schematic &d, int width, int height, bool lowPass, CellSection sec
 }
 } // namespace
 
-CellPicture::CellPicture(QWidget *parent, const QString &name, Tw r, bool lowPass, CellSection section)
+CellPicture::CellPicture(QWidget *parent, const QString &name, TwipRect r, bool lowPass, CellSection section)
     : QAbstractButton(parent) {
     setObjectName(name);
     setGeometry(twips(r.left, r.top, r.width, r.height));
@@ -90,16 +90,16 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
     setBackColour(this, Colours::white);
 
     Image1 = new CellPicture(this, QStringLiteral("Image1"),
-                             lp ? Tw{240, 840, 3660, 2445} : Tw{240, 840, 3900, 2430}, lp, CellSection::Pi);
+                             lp ? TwipRect{240, 840, 3660, 2445} : TwipRect{240, 840, 3900, 2430}, lp, CellSection::Pi);
     Image2 = new CellPicture(this, QStringLiteral("Image2"),
-                             lp ? Tw{4800, 960, 2685, 2280} : Tw{5520, 840, 2265, 2295}, lp, CellSection::T);
+                             lp ? TwipRect{4800, 960, 2685, 2280} : TwipRect{5520, 840, 2265, 2295}, lp, CellSection::T);
     lblpigreco =
         makeLabel(this, QStringLiteral("lblpigreco"),
                   lp ? QStringLiteral("filtro a PI- GRECO") : QStringLiteral("FILTRO a P-GRECO"),
                   {1200, 360, 2295, 255}, withTip(Looks::result, QStringLiteral("clicca sul circuito")));
     lblT = makeLabel(this, QStringLiteral("lblT"),
                      lp ? QStringLiteral("filtro a T") : QStringLiteral("FILTRO a T"),
-                     lp ? Tw{5640, 480, 1455, 255} : Tw{6120, 360, 1455, 255},
+                     lp ? TwipRect{5640, 480, 1455, 255} : TwipRect{6120, 360, 1455, 255},
                      withTip(Looks::result, QStringLiteral("clicca sul circuito")));
     lblistruzione = makeLabel(this, QStringLiteral("lblistruzione"),
                               QStringLiteral("PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO"),
@@ -147,7 +147,7 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
                        QStringLiteral("E S C I"));
     else
         makeExitButton(this, QStringLiteral("cmdesci"), {7440, buttonsTop, 975, 615});
-    makeCallSign(this, QStringLiteral("Label4"), lp ? Tw{7320, 5640, 975, 255} : Tw{7440, 6480, 975, 255},
+    makeCallSign(this, QStringLiteral("Label4"), lp ? TwipRect{7320, 5640, 975, 255} : TwipRect{7440, 6480, 975, 255},
                  Looks::prompt);
 
     onClick(this, Image1, [this] { Image1_Click(); });
@@ -201,7 +201,7 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
     const ConstantKCell r = constantKCell(m_lowPass, m_section, f, z);
-    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
     const QString inductance = m_lowPass ? formatSizeMask(r.microhenries, QStringLiteral("#,##0.##"))
                                          : formatSizeDefault(r.microhenries);

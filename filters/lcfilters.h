@@ -14,7 +14,7 @@ class QPushButton;
 // A picture of a filter cell that reports clicks.
 class CellPicture : public QAbstractButton {
   public:
-    CellPicture(QWidget *parent, const QString &name, Tw r, bool lowPass, CellSection section);
+    CellPicture(QWidget *parent, const QString &name, TwipRect r, bool lowPass, CellSection section);
 
   protected:
     void paintEvent(QPaintEvent *event) override;

@@ -86,7 +86,7 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
                                        .fieldWidth = 1215,
                                        .top = 240,
                                        .pitch = 480,
-                                       .labelLook = withAlign(Looks::prompt, Qt::AlignRight)});
+                                       .labelLook = withAlign(Looks::prompt, Qt::AlignRight)}).fields;
     txtf = fields[0];
     txtl = fields[1];
     txtc = fields[2];
@@ -106,7 +106,7 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
                    {5520, 3060, 1695, 435});
     makeExitButton(this, QStringLiteral("cmdesci"), {7320, 3060, 975, 435}, QStringLiteral("E S C I"), bold);
 
-    auto line = [&](const char *name, Tw r, const Look &look) {
+    auto line = [&](const char *name, TwipRect r, const Look &look) {
         return makeLabel(this, QString::fromUtf8(name), QString(), r, look);
     };
     lblxc = line("lblxc", {240, 3660, 3735, 255}, Looks::prompt);
@@ -132,7 +132,7 @@ LossyLcInputs LossyLcWindow::typed() const {
 }
 
 bool LossyLcWindow::accepted(Verdict verdict) {
-    if (verdict == Verdict::MissingData) refuse(txtf, MissingData);
+    if (verdict == Verdict::MissingData) refuse(txtf, Messages::missingData);
     return verdict == Verdict::Computed;
 }
 

@@ -50,7 +50,7 @@ frmpassabasso2::frmpassabasso2(State &) {
                                        .top = 5640,
                                        .pitch = 600,
                                        .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     txtimpedenza = fields[0];
     txtf = fields[1];
     txtimpedenza->setText(QStringLiteral("50"));
@@ -74,7 +74,7 @@ frmpassabasso2::frmpassabasso2(State &) {
 void frmpassabasso2::cmdcalcola_Click() {
     const double z = parseLeadingNumber(txtimpedenza->text());
     const BridgedLowPass r = bridgedLowPass(z, parseLeadingNumber(txtf->text()));
-    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
     const QString shunt = formatSizePlain(r.shunt, 1) + QStringLiteral(" pF");
     const QString ends = plainText(z) + QStringLiteral(" OHM");

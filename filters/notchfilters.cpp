@@ -100,7 +100,7 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
                                        .top = 5520,
                                        .pitch = 600,
                                        .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     txtr = fields[0];
     txtf1 = fields[1];
     txtf2 = fields[2];
@@ -121,7 +121,7 @@ void NotchWindow::cmdcalcola_Click() {
     const ConstantKNotch r =
         constantKNotch(m_band, parseLeadingNumber(txtr->text()), parseLeadingNumber(txtf1->text()),
                        parseLeadingNumber(txtf2->text()));
-    if (r.verdict == Verdict::MissingData) return refuse(txtf1, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtf1, Messages::missingData);
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     const bool audio = m_band == NotchBand::Audio;
     const QString micro = QStringLiteral(" ") + MicroSign;

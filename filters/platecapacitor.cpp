@@ -109,7 +109,7 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
     const PlateCapacitor c = plateCapacitor(parseLeadingNumber(txtsuperficie->text()),
                                             parseLeadingNumber(txtdistanza->text()), st.er);
     if (c.verdict != Verdict::Computed) {
-        refuse(txtsuperficie, MissingData);
+        refuse(txtsuperficie, Messages::missingData);
         return;
     }
     lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +

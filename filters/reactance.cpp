@@ -70,7 +70,7 @@ void frmreattanza::cmdcalcola_Click() {
     const ReactanceResult r =
         reactance(kind, parseLeadingNumber(txtinput[0]->text()), parseLeadingNumber(txtinput[1]->text()));
     if (r.verdict == Verdict::MissingData) {
-        refuse(txtinput[0], MissingData);
+        refuse(txtinput[0], Messages::missingData);
         return;
     }
     if (chosen < 0) return;

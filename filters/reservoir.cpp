@@ -52,7 +52,7 @@ frmripple::frmripple(State &) {
                                        .fieldWidth = 975,
                                        .top = 2280,
                                        .pitch = 480,
-                                       .fieldLook = input});
+                                       .fieldLook = input}).fields;
     txtpercentuale = fields[0];
     txtvolt = fields[1];
     txtcorrente = fields[2];
@@ -134,7 +134,7 @@ void frmripple::cmdcalcola_Click() {
     const double volts = parseLeadingNumber(txtvolt->text());
     const ReservoirCapacitor r = reservoirCapacitor(percent, volts, parseLeadingNumber(txtcorrente->text()));
     if (r.verdict == Verdict::MissingData) {
-        refuse(txtpercentuale, MissingData);
+        refuse(txtpercentuale, Messages::missingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;

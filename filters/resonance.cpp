@@ -20,7 +20,7 @@ frmrisonanza::frmrisonanza(State &) {
                                        .fieldWidth = 1455,
                                        .top = 240,
                                        .pitch = 600,
-                                       .labelLook = Looks::title});
+                                       .labelLook = Looks::title}).fields;
     txtinduttanza = fields[0];
     txtcapacità = fields[1];
 
@@ -68,7 +68,7 @@ void frmrisonanza::cmdcalcola_Click() {
     const LcResonance r =
         lcResonance(parseLeadingNumber(txtinduttanza->text()), parseLeadingNumber(txtcapacità->text()));
     if (r.verdict == Verdict::MissingData) {
-        refuse(txtinduttanza, MissingData);
+        refuse(txtinduttanza, Messages::missingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;

@@ -38,14 +38,14 @@ Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &init
                                        .fieldLeft = 240 + fieldOffset,
                                        .fieldWidth = 1215,
                                        .top = 1080,
-                                       .pitch = 600});
+                                       .pitch = 600}).fields;
     const auto beside = makeInputRows(w, right,
                                       {.labelLeft = rightColumn,
                                        .labelWidth = promptWidth,
                                        .fieldLeft = rightColumn + fieldOffset,
                                        .fieldWidth = 1215,
                                        .top = 1080,
-                                       .pitch = 600});
+                                       .pitch = 600}).fields;
     column[1]->setText(initialResistance);
     return {column[0], column[1], beside[0]};
 }
@@ -103,7 +103,7 @@ void drawParallel(Form *w, Schematic *d, int x0, int y0, int width, bool threeBr
 bool accepted(const ResonantCircuit &k, QLineEdit *txtC, QLineEdit *txtR) {
     switch (k.verdict) {
     case Verdict::MissingData:
-        refuse(txtC, MissingData);
+        refuse(txtC, Messages::missingData);
         return false;
     case Verdict::TooSmall:
         refuse(txtR, QStringLiteral("RESISTENZA TROPPO PICCOLA"), Titles::advice);
@@ -198,7 +198,7 @@ frmfattoreQ::frmfattoreQ(State &) {
     Frame1->hide();
     // Each result carries its design caption until the first computation.
     const QString placeholder = QStringLiteral("Label10");
-    auto resultLabel = [&](const char *name, Tw r) {
+    auto resultLabel = [&](const char *name, TwipRect r) {
         return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, Looks::drawn);
     };
     lblfrequenza =

@@ -102,7 +102,7 @@ void frmCircuitiRLC::Form_Load() {
 void frmCircuitiRLC::cmdcalcola_Click() {
     const RlcImpedance r = rlcImpedance(parseLeadingNumber(txtr->text()), parseLeadingNumber(txtl->text()),
                                         parseLeadingNumber(txtC->text()), parseLeadingNumber(txtf->text()));
-    if (r.verdict == Verdict::MissingData) return refuse(txtr, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtr, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
     lblanticipo->setText(
         r.phase == VoltagePhase::Leading     ? QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE")

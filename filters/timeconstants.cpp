@@ -40,10 +40,10 @@ void drawSeriesCircuit(Schematic *drawing, QPoint at, bool coil) {
 // resistor, clear of the plus, and right of the element as far as the
 // window's edge, wide enough for a result with all its decimals (a gigaohm,
 // a farad in microfarad, a hundred henry in microhenry).
-Tw resistorLabelAt(QPoint at) {
+TwipRect resistorLabelAt(QPoint at) {
     return {at.x() + 150, at.y() - 30, 1950, 255};
 }
-Tw elementLabelAt(QPoint at, int windowWidth) {
+TwipRect elementLabelAt(QPoint at, int windowWidth) {
     const int left = at.x() + 2100;
     return {left, at.y() + 1130, std::min(2400, windowWidth - left - 60), 255};
 }
@@ -170,7 +170,7 @@ void TimeConstantWindow::cmdcalcola_Click() {
     const auto sought = static_cast<TimeConstantSought>(option);
     const TimeConstantResult r = tx.solve(sought, a, b);
     if (r.verdict == Verdict::MissingData) {
-        refuse(txtinput1, MissingData);
+        refuse(txtinput1, Messages::missingData);
         return;
     }
     if (r.verdict != Verdict::Computed) return;
@@ -257,7 +257,7 @@ void frmesempiocostempo::cmdcalcola_Click() {
     const double e = parseLeadingNumber(txttensalim->text());
     const ChargingVoltage v = chargingVoltage(c, r, t, e);
     if (v.verdict == Verdict::MissingData) {
-        refuse(txtcapacita, MissingData);
+        refuse(txtcapacita, Messages::missingData);
         return;
     }
     if (v.verdict != Verdict::Computed) return;

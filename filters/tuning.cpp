@@ -37,15 +37,16 @@ frmvalinduttanza::frmvalinduttanza(State &) {
                          .pitch = 600,
                          .labelLook = bold};
     const InputRow inputs[] = {{"txtinput1", "lblinput_0", ""}, {"txtinput2", "lblinput_1", ""}};
-    const auto fields = makeInputRows(this, inputs, rows);
-    txtinput1 = fields[0];
-    txtinput2 = fields[1];
+    const auto made = makeInputRows(this, inputs, rows);
+    txtinput1 = made.fields[0];
+    txtinput2 = made.fields[1];
     const int resultTop = rows.top + 2 * rows.pitch;
-    makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3660, resultTop + 60, 1260, 255}, bold);
+    lblinput[0] = made.prompts[0];
+    lblinput[1] = made.prompts[1];
+    lblinput[2] = makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3660, resultTop + 60, 1260, 255}, bold);
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, resultTop + 30, 1980, 315},
                             Looks::result);
     for (int i = 0; i < 3; ++i) {
-        lblinput[i] = findChild<QLabel *>(QStringLiteral("lblinput_%1").arg(i));
         lblumisura[i] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(i), QString(),
                                   {7020, rows.top + i * rows.pitch + 60, 915, 255}, bold);
     }
@@ -88,7 +89,7 @@ void frmvalinduttanza::cmdcalcola_Click() {
     faultCursor(nullptr);
     const TuningResult r = solveTuning(shown, a, b);
     if (r.verdict == Verdict::MissingData) {
-        refuse(txtinput1, MissingData);
+        refuse(txtinput1, Messages::missingData);
         return;
     }
     if (r.verdict != Verdict::Computed || shown == TuningCase::None) return;

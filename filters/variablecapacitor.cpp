@@ -59,7 +59,7 @@ void frmtuningrange::cmdcalcola_Click() {
     case Verdict::Computed:
         break;
     case Verdict::MissingData:
-        refuse(txtfmin, MissingData);
+        refuse(txtfmin, Messages::missingData);
         return;
     case Verdict::Inverted:
         refuse(txtfmin, QStringLiteral("FREQUENZE INVERTITE"));

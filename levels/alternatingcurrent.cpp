@@ -77,7 +77,7 @@ void frmcorralternata::Option1_Click(int index) {
 
 void frmcorralternata::cmdcalcola_Click() {
     const double x = parseLeadingNumber(txtinput->text());
-    if (checkPositive({x}) != Verdict::Computed) return refuse(txtinput, MissingData);
+    if (checkPositive({x}) != Verdict::Computed) return refuse(txtinput, Messages::missingData);
     const int known = Option1.chosen();
     if (known < 0) return;
     const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), x);

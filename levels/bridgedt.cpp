@@ -23,7 +23,7 @@ frmretiaTponte::frmretiaTponte(State &) {
         {"txtR0", "lblZI", "IMPEDENZA D' INGRESSO E USCITA"},
         {"txtattenuazione", "lblattenuazione", "ATTENUAZIONE IN dB"},
     };
-    const auto fields = makeInputRows(this, rows, padRows(780, 480));
+    const auto fields = makeInputRows(this, rows, padRows(780, 480)).fields;
     txtR0 = fields[0];
     txtattenuazione = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -66,8 +66,8 @@ void frmretiaTponte::cmdcalcola_Click() {
     const double ohms = parseLeadingNumber(txtR0->text());
     const double lossDb = parseLeadingNumber(txtattenuazione->text());
     const BridgedT b = bridgedT(ohms, lossDb);
-    if (b.verdict == Verdict::TooSmall) return refuse(txtattenuazione, ImpossibleCalculation);
-    if (b.verdict != Verdict::Computed) return refuse(txtR0, MissingData);
+    if (b.verdict == Verdict::TooSmall) return refuse(txtattenuazione, Messages::impossibleCalculation);
+    if (b.verdict != Verdict::Computed) return refuse(txtR0, Messages::missingData);
     const QString r1 = formatSize(b.r1, 1), r2 = formatSize(b.r2, 1), r3 = formatSize(b.r3, 1);
     lblR1->setText(r1);
     lblR1a->setText(r1);

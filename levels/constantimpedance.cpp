@@ -65,7 +65,7 @@ frmattimpcost::frmattimpcost(State &) {
                                  .shunts = {x0 + 420, x1 - 360},
                                  .lead = 180});
 
-        auto r = [&](const QString &name, const QString &text, Tw at) {
+        auto r = [&](const QString &name, const QString &text, TwipRect at) {
             return makeLabel(this, name.arg(n), text, at, value);
         };
         // The boxes reach towards the next part along their line; the pi's two
@@ -102,7 +102,7 @@ void frmattimpcost::cmdcalcola_Click() {
         losses[i] = parseLeadingNumber(txtdb[i]->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
     const StepAttenuator s = stepAttenuator(z, losses);
-    if (s.verdict != Verdict::Computed) return refuse(txtimpedenza, MissingData, Titles::lowerCaseError);
+    if (s.verdict != Verdict::Computed) return refuse(txtimpedenza, Messages::missingData, Titles::lowerCaseError);
     for (int i = 0; i < 4; ++i) {
         const AttenuatorCell &c = s.cells[i];
         // The last cell's third arm is rounded through text and shown plain.

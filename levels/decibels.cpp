@@ -47,8 +47,7 @@ frmdB::frmdB(State &state) : st(state) {
     // The options write the prompts; until one is chosen they show their names.
     static constexpr InputRow rows[] = {{"txtinput1", "lblinput1", "lblinput1"},
                                         {"txtinput2", "lblinput2", "lblinput2"}};
-    std::vector<QLabel *> prompts;
-    const auto inputs = makeInputRows(this, rows,
+    const auto made = makeInputRows(this, rows,
                                       {.labelLeft = 120,
                                        .labelWidth = 2295,
                                        .fieldLeft = 2400,
@@ -56,12 +55,11 @@ frmdB::frmdB(State &state) : st(state) {
                                        .top = 1980,
                                        .pitch = 480,
                                        .fieldHeight = 345,
-                                       .fieldLook = field},
-                                      &prompts);
-    txtinput1 = inputs[0];
-    txtinput2 = inputs[1];
-    lblinput1 = prompts[0];
-    lblinput2 = prompts[1];
+                                       .fieldLook = field});
+    txtinput1 = made.fields[0];
+    txtinput2 = made.fields[1];
+    lblinput1 = made.prompts[0];
+    lblinput2 = made.prompts[1];
 
     lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"),
                            {4080, 2040, 2175, 255}, Looks::prompt);

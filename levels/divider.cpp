@@ -57,7 +57,7 @@ frmpartitori::frmpartitori(State &) {
                                        .fieldWidth = 1215,
                                        .top = 960,
                                        .pitch = 600,
-                                       .fieldLook = LevelLooks::field});
+                                       .fieldLook = LevelLooks::field}).fields;
     txtV = fields[0];
     txtR1 = fields[1];
     txtR2 = fields[2];
@@ -80,7 +80,7 @@ void frmpartitori::cmdcalcola_Click() {
     const float r2 = checked::single(parseLeadingNumber(txtR2->text()));
     faultCursor(nullptr);
     const DividerResult r = resistiveDivider(v, r1, r2);
-    if (r.verdict != Verdict::Computed) return refuse(txtV, MissingData);
+    if (r.verdict != Verdict::Computed) return refuse(txtV, Messages::missingData);
     lblV1->setText(QStringLiteral("Volt ") + formatReading(r.v1, 2));
     lblV2->setText(QStringLiteral("Volt ") + formatReading(r.v2, 2));
     // Four decimals of an ampere are one of a milliampere; a current below

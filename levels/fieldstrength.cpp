@@ -66,7 +66,7 @@ void frmsegnalidipolo::cmdcalcola_Click() {
     const double km = parseLeadingNumber(txtdistanza->text());
     const double mhz = parseLeadingNumber(txtfrequenza->text());
     const FieldStrength f = fieldStrength(watts, km, mhz, DipoleGain, DipoleGain);
-    if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
+    if (f.verdict == Verdict::MissingData) return refuse(txtwatt, Messages::missingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
     // Far from a small transmitter the values lie below their last decimal
     // and show their first two digits.
@@ -109,7 +109,7 @@ void frmsegnaligenerica::cmdcalcola_Click() {
     const double rxGain = parseLeadingNumber(txtgr->text());
     const double txGain = parseLeadingNumber(txtgt->text());
     const FieldStrength f = fieldStrength(watts, km, mhz, txGain, rxGain);
-    if (f.verdict == Verdict::MissingData) return refuse(txtwatt, MissingData);
+    if (f.verdict == Verdict::MissingData) return refuse(txtwatt, Messages::missingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
                    formatReadingMask(f.density, QStringLiteral("#,##0.#####")) +

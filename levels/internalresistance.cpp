@@ -46,7 +46,7 @@ frmresgeneratore::frmresgeneratore(State &) {
                                        .labelHeight = 285,
                                        .fieldHeight = 405,
                                        .labelLook = LevelLooks::rightCaption,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtv1 = fields[0];
     txtv2 = fields[1];
     txtrcarico = fields[2];
@@ -72,7 +72,7 @@ void frmresgeneratore::cmdcalcola_Click() {
     const double v2 = parseLeadingNumber(txtv2->text());
     const double load = parseLeadingNumber(txtrcarico->text());
     const GeneratorResult r = generatorResistance(v1, v2, load);
-    if (r.verdict == Verdict::MissingData) return refuse(txtv1, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtv1, Messages::missingData);
     if (r.verdict != Verdict::Computed) return refuse(txtv1, QStringLiteral("LETTURE ERRATE"));
     lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") +
                             (r.ohms == 0 ? plainText(0.0) : formatSizePlain(r.ohms, GeneratorOhmsDecimals)));

@@ -25,7 +25,7 @@ LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
         {"txtRH", "lblZI", "IMPEDENZA D' INGRESSO in OHM"},
         {"txtRL", "lblZo", "IMPEDENZA D' USCITA in OHM"},
     };
-    const auto fields = makeInputRows(this, rows, padRows(900, 480));
+    const auto fields = makeInputRows(this, rows, padRows(900, 480)).fields;
     txtRH = fields[0];
     txtRL = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -66,7 +66,7 @@ void LPadWindow::cmdcalcola_Click() {
     const double zi = parseLeadingNumber(txtRH->text());
     const double zo = parseLeadingNumber(txtRL->text());
     const LPad p = lPad(zi, zo, balanced);
-    if (p.verdict == Verdict::MissingData) return refuse(txtRH, MissingData);
+    if (p.verdict == Verdict::MissingData) return refuse(txtRH, Messages::missingData);
     if (p.verdict != Verdict::Computed)
         return refuse(txtRH, QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
                       Titles::lowerCaseError);

@@ -46,7 +46,7 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
 // Both windows answer alike: missing data is refused, a negative value
 // changes nothing.
 bool computed(const MeterResistorResult &r, QLineEdit *cursorTo) {
-    if (r.verdict == Verdict::MissingData) refuse(cursorTo, MissingData);
+    if (r.verdict == Verdict::MissingData) refuse(cursorTo, Messages::missingData);
     return r.verdict == Verdict::Computed;
 }
 } // namespace

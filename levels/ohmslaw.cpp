@@ -46,7 +46,7 @@ frmleggediohm::frmleggediohm(State &) {
                            {.family = Serif, .points = 12, .bold = true});
 
     const Look result{.bold = true, .fore = QColor(128, 0, 0), .align = Qt::AlignLeft | Qt::AlignVCenter};
-    const Tw names[4] = {
+    const TwipRect names[4] = {
         {3240, 1020, 1335, 375}, {3240, 1620, 1335, 375}, {3240, 2400, 1335, 375}, {3240, 2940, 1335, 375}};
     for (int i = 0; i < 4; ++i)
         lblinput[i] = makeLabel(this, QStringLiteral("lblinput_%1").arg(i), QString(), names[i],
@@ -97,7 +97,7 @@ void frmleggediohm::cmdcalcola_Click() {
     const double b = parseLeadingNumber(txtinput2->text());
     const int chosen = Option1.chosen();
     const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), a, b);
-    if (r.verdict != Verdict::Computed) return refuse(txtinput1, MissingData);
+    if (r.verdict != Verdict::Computed) return refuse(txtinput1, Messages::missingData);
     if (chosen >= 0) {
         // A resistance is a part to fit, which at 0 ohm is none; volts, amperes
         // and watts are readings. Below the third decimal either shows its

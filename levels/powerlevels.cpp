@@ -298,7 +298,7 @@ void frmvoltwatt::cmdcalcola_Click() {
     const double ohms = parseLeadingNumber(txtohm->text());
     const double power = parseLeadingNumber(txtinput->text());
     const PowerAcrossImpedance r = powerAcrossImpedance(static_cast<PowerRange>(st.unit), power, ohms);
-    if (r.verdict != Verdict::Computed) return refuse(txtohm, MissingData);
+    if (r.verdict != Verdict::Computed) return refuse(txtohm, Messages::missingData);
     lbloutput->setText(formatReading(r.volts, 3) + QLatin1Char(' ') + voltUnitName(r.voltUnit).toUpper() +
                        QStringLiteral(" rms"));
     lbldbm->setText(QStringLiteral("PARI A  ") + plainText(r.dbm) + QStringLiteral(" dBm"));

@@ -73,7 +73,7 @@ void frmERP::cmdcalcola_Click() {
     const int cable = Option1.chosen();
     if (cable < 0) return;
     const RadiatedPower r = radiatedPower(static_cast<Coax>(cable), mhz, watts, metres, connectors, gainDb);
-    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, MissingData);
+    if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
     const QString radiated = belowLastDecimal(r.watts, RadiatedWattsDecimals)

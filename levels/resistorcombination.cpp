@@ -107,7 +107,7 @@ frmresistenze::frmresistenze(State &) {
          .labelHeight = 285,
          .fieldHeight = 405,
          .labelLook = LevelLooks::rightCaption,
-         .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))});
+         .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))}).fields;
     txtR1 = fields[0];
     txtR2 = fields[1];
 
@@ -130,7 +130,7 @@ void frmresistenze::cmdcalcola_Click() {
     const double r1 = parseLeadingNumber(txtR1->text());
     const double r2 = parseLeadingNumber(txtR2->text());
     const ResistorPairResult r = seriesAndParallel(r1, r2);
-    if (r.verdict != Verdict::Computed) return refuse(txtR1, MissingData);
+    if (r.verdict != Verdict::Computed) return refuse(txtR1, Messages::missingData);
     auto show = [](QLabel *label, const QString &phrase, double ohms) {
         const ScaledResistance s = scaleResistance(ohms);
         label->setText(phrase + formatSize(s.value, s.decimals) + QStringLiteral("  ") +

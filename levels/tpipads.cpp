@@ -31,7 +31,7 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
         {"txtZO", "lblZo", "IMPEDENZA D' USCITA in OHM"},
         {"txtLD", "lblLD", "ATTENUAZIONE DESIDERATA in DB"},
     };
-    const auto fields = makeInputRows(this, rows, padRows(960, 450));
+    const auto fields = makeInputRows(this, rows, padRows(960, 450)).fields;
     txtZI = fields[0];
     txtZO = fields[1];
     txtLD = fields[2];
@@ -64,7 +64,7 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
                              .shunts = {5400, 8160},
                              .balanced = balanced});
 
-    auto r = [&](const char *name, const char *text, Tw at) {
+    auto r = [&](const char *name, const char *text, TwipRect at) {
         return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(text), at, Looks::drawn);
     };
     // The values may run to ten digits and more: each box reaches towards the
@@ -100,7 +100,7 @@ void TPiPadWindow::cmdcalcola_Click() {
     case Verdict::TooSmall:
         return refuse(txtLD, QStringLiteral("DATI NON CONGRUI"), Titles::lowerCaseError);
     default:
-        return refuse(txtZI, MissingData);
+        return refuse(txtZI, Messages::missingData);
     }
     // Below a hundredth of an ohm an arm shows its first two digits.
     auto ohms = [](double value, const QString &plain) {

@@ -71,7 +71,7 @@ frmduplicatori::frmduplicatori(State &) {
                                        .top = 3840,
                                        .pitch = 540,
                                        .labelHeight = 285,
-                                       .fieldLook = LevelLooks::field});
+                                       .fieldLook = LevelLooks::field}).fields;
     txtvolt = fields[0];
     txtassorbimento = fields[1];
     txtfrequenza = fields[2];
@@ -95,7 +95,7 @@ void frmduplicatori::cmdcalcola_Click() {
     const double hz = parseLeadingNumber(txtfrequenza->text());
     const DoublerResult r = voltageDoubler(vac, ma, hz);
     if (r.verdict != Verdict::Computed)
-        return refuse(r.missing == DoublerResult::Frequency ? txtfrequenza : txtvolt, MissingData);
+        return refuse(r.missing == DoublerResult::Frequency ? txtfrequenza : txtvolt, Messages::missingData);
     const QString capacitance = r.microfarads >= 1
                                     ? formatSize(r.microfarads, 1) + QStringLiteral(" microFARAD")
                                     : formatSize(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");

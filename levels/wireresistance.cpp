@@ -110,7 +110,7 @@ frmresistenzarf::frmresistenzarf(State &) {
                                        .top = 1680,
                                        .pitch = 600,
                                        .labelHeight = 285,
-                                       .fieldLook = LevelLooks::field});
+                                       .fieldLook = LevelLooks::field}).fields;
     txtdiametro = fields[0];
     txtlunghezza = fields[1];
     txtfrequenza = fields[2];
@@ -132,7 +132,7 @@ void frmresistenzarf::cmdcalcola_Click() {
     const double length = parseLeadingNumber(txtlunghezza->text());
     const double frequency = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({diameter, length, frequency}) != Verdict::Computed)
-        return refuse(txtdiametro, MissingData);
+        return refuse(txtdiametro, Messages::missingData);
     const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
     const double total = rfResistance(diameter, length, frequency, conductor);
     const QString ohms = formatSize(total, 4);

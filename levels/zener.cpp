@@ -34,7 +34,7 @@ frmreszener::frmreszener(State &state) : st(state) {
                                        .top = 1320,
                                        .pitch = 600,
                                        .labelLook = {},
-                                       .fieldLook = Looks::plainField});
+                                       .fieldLook = Looks::plainField}).fields;
     txtvcc = fields[0];
     txtvz = fields[1];
     txtma = fields[2];
@@ -84,7 +84,7 @@ void frmreszener::cmdcalcola_Click() {
     case Verdict::Inverted:
         return refuse(txtvcc, QStringLiteral("VALORI DI TENSIONE ERRATI"));
     case Verdict::MissingData:
-        return refuse(txtvcc, MissingData);
+        return refuse(txtvcc, Messages::missingData);
     case Verdict::TooLarge:
         return refuse(txtvcc, tooLargeMessage);
     default:

@@ -153,7 +153,7 @@ frmbaluninaria::frmbaluninaria(State &) {
            11520, 7680, Border::Sizable);
 
     auto *drawing = new Schematic(this);
-    auto tag = [this](const QString &name, const QString &text, Tw r, const Look &look) {
+    auto tag = [this](const QString &name, const QString &text, TwipRect r, const Look &look) {
         makeLabel(this, name, text, r, look);
     };
 

@@ -139,7 +139,7 @@ void frmgradi::cmdcalcola_Click() {
     case Verdict::Computed:
         break;
     case Verdict::MissingData:
-        return refuse(txtinput, MissingData);
+        return refuse(txtinput, Messages::missingData);
     default:
         return;
     }

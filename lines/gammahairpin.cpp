@@ -116,7 +116,7 @@ frmhairpin::frmhairpin(State &) {
                                        .top = 240,
                                        .pitch = 480,
                                        .labelHeight = 375,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtfrequenza = fields[0];
     txtRA = fields[1];
     txtRS = fields[2];
@@ -185,7 +185,7 @@ void frmhairpin::cmdcalcola_Click() {
     case Verdict::TooSmall:
         return refuse(txtdistanza, QStringLiteral("DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"));
     default:
-        return refuse(txtfrequenza, MissingData);
+        return refuse(txtfrequenza, Messages::missingData);
     }
     lbld->setText(checked::shownPositive(plainText(d)) + QStringLiteral(" mm"));
     lbls->setText(checked::shownPositive(plainText(s)));

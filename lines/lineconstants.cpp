@@ -61,7 +61,7 @@ frmimpedenza::frmimpedenza(State &) {
         {"txtd1", "lbld1", "DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"},
         {"txtd2", "lbld2", "DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"},
     };
-    const auto fields = makeInputRows(this, diameters, twoLinePromptColumn());
+    const auto fields = makeInputRows(this, diameters, twoLinePromptColumn()).fields;
     txtd1 = fields[0];
     txtd2 = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -111,7 +111,7 @@ void frmimpedenza::cmdcalcola_Click() {
     case Verdict::Computed:
         break;
     case Verdict::MissingData:
-        return refuse(txtd1, MissingData);
+        return refuse(txtd1, Messages::missingData);
     default:
         return;
     }
@@ -134,7 +134,7 @@ frmlineaunifilare::frmlineaunifilare(State &) {
 
     const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL FILO IN MILLIMETRI"},
                                {"txth", "Label2", "ALTEZZA DAL SUOLO IN METRI"}};
-    const auto fields = makeInputRows(this, inputs, wireRows(3600));
+    const auto fields = makeInputRows(this, inputs, wireRows(3600)).fields;
     txtd = fields[0];
     txth = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -169,7 +169,7 @@ void frmlineaunifilare::cmdcalcola_Click() {
     const double h = parseLeadingNumber(txth->text());
     if (checkPositive({h, d}) != Verdict::Computed)
         return refuse(txtd, QStringLiteral("DATI MANCANTI O NEGATIVI"));
-    if (liesInTheGround(d, h)) return refuse(txth, ImpossibleCalculation);
+    if (liesInTheGround(d, h)) return refuse(txth, Messages::impossibleCalculation);
     const SingleWire w = singleWire(d, h);
     lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + formatSize(w.picofaradsPerMetre, 1) +
                     QStringLiteral(" pF PER METRO"));
@@ -186,7 +186,7 @@ frmfiloverticale::frmfiloverticale(State &) {
 
     const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL CONDUTTORE IN MILLIMETRI"},
                                {"txtl", "Label4", "LUNGHEZZA DEL CONDUTTORE IN METRI"}};
-    const auto fields = makeInputRows(this, inputs, wireRows(3840));
+    const auto fields = makeInputRows(this, inputs, wireRows(3840)).fields;
     txtd = fields[0];
     txtl = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -214,7 +214,7 @@ frmfiloverticale::frmfiloverticale(State &) {
 void frmfiloverticale::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtd->text());
     const double l = checked::finite(parseLeadingNumber(txtl->text()) * 1000);
-    if (checkPositive({l, d}) != Verdict::Computed) return refuse(txtd, MissingData);
+    if (checkPositive({l, d}) != Verdict::Computed) return refuse(txtd, Messages::missingData);
     const double pf = verticalConductorPicofarads(d, l / 1000);
     lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + plainSize(pf) + QStringLiteral(" pF"));
 }
@@ -228,7 +228,7 @@ frmlineabifilare::frmlineabifilare(State &) {
     const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL FILO IN MILLIMETRI"},
                                {"txtdistanza", "Label2", "DISTANZA TRA I FILI IN MILLIMETRI"},
                                {"txth", "Label4", "DISTANZA DAL SUOLO  IN METRI"}};
-    const auto fields = makeInputRows(this, inputs, wireRows(3600));
+    const auto fields = makeInputRows(this, inputs, wireRows(3600)).fields;
     txtd = fields[0];
     txtdistanza = fields[1];
     txth = fields[2];
@@ -282,14 +282,14 @@ void frmlineabifilare::cmdcalcola_Click() {
     case Verdict::Computed:
         break;
     case Verdict::MissingData:
-        return refuse(txtd, MissingData);
+        return refuse(txtd, Messages::missingData);
     default:
         return;
     }
     // The spacing is from centre to centre: at or below the diameter the wires
     // touch or overlap.
-    if (spacing <= d) return refuse(txtdistanza, ImpossibleCalculation);
-    if (liesInTheGround(d, h / 1000)) return refuse(txth, ImpossibleCalculation);
+    if (spacing <= d) return refuse(txtdistanza, Messages::impossibleCalculation);
+    if (liesInTheGround(d, h / 1000)) return refuse(txth, Messages::impossibleCalculation);
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
     const QString perMetre = QStringLiteral(" pF PER METRO");
     lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") +

@@ -26,7 +26,7 @@ LineImpedanceWindow::LineImpedanceWindow(const Design &d)
     design(d.caption, 9000, 4920);
 
     // Prompts of up to two lines, centred on their fields.
-    m_fields = makeInputRows(this, d.inputs, twoLinePromptColumn());
+    m_fields = makeInputRows(this, d.inputs, twoLinePromptColumn()).fields;
     const int below = 240 + int(d.inputs.size()) * 480 + 120;
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, below, 2760, 495}, Looks::button);
@@ -51,7 +51,7 @@ void LineImpedanceWindow::cmdcalcola_Click() {
     if (z.verdict != Verdict::Computed) {
         for (const Refusal &r : m_refusals)
             if (r.verdict == z.verdict) return refuse(m_fields[std::size_t(r.field)], r.message);
-        return refuse(m_fields.front(), MissingData);
+        return refuse(m_fields.front(), Messages::missingData);
     }
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatSizeMask(z.ohms, m_mask) +
                           QStringLiteral("  OHM"));
@@ -165,7 +165,7 @@ frmbifilareaperta::frmbifilareaperta(State &)
                            Section::OpenPair,
                            true,
                            decimalHint,
-                           {{Verdict::TooSmall, ImpossibleCalculation, 1}}}) {}
+                           {{Verdict::TooSmall, Messages::impossibleCalculation, 1}}}) {}
 
 frmbifilareterra::frmbifilareterra(State &)
     : LineImpedanceWindow(

@@ -86,7 +86,7 @@ frmadattatori::frmadattatori(State &) {
                                        .fieldWidth = 1800,
                                        .top = 3480,
                                        .pitch = 480,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtf = fields[0];
     txtimpantenna = fields[1];
 
@@ -176,7 +176,7 @@ void frmadattatori::cmdcalcola_Click() {
     case Verdict::NothingToDo:
         return refuse(txtimpantenna, QStringLiteral("NON OCCORRE ADATTATORE"), Titles::advice);
     case Verdict::MissingData:
-        return refuse(txtf, MissingData);
+        return refuse(txtf, Messages::missingData);
     default:
         return;
     }

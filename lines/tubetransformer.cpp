@@ -40,7 +40,7 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
                    .fieldLook = Looks::blueField};
     const InputRow antenna[] = {{"txtzant", "lblimpantenna", "IMPEDENZA  ANTENNA in OHM"},
                                 {"txtfrequenza", "lblfrequenza", "FREQUENZA in MHz"}};
-    const auto step1 = makeInputRows(this, antenna, rows);
+    const auto step1 = makeInputRows(this, antenna, rows).fields;
     txtzant = step1[0];
     txtfrequenza = step1[1];
     auto *cmdcalcola =
@@ -56,7 +56,7 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     const InputRow tubes[] = {{"txtd1", "Label5", "DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)"},
                               {"txtd2", "Label6", "DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)"}};
     rows.top = 3960;
-    const auto step2 = makeInputRows(this, tubes, rows);
+    const auto step2 = makeInputRows(this, tubes, rows).fields;
     txtd1 = step2[0];
     txtd2 = step2[1];
     auto *cmdcalcola1 =
@@ -122,7 +122,7 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
 void frmtrasformatubi::cmdcalcola_Click() {
     st.za = parseLeadingNumber(txtzant->text());
     st.f = parseLeadingNumber(txtfrequenza->text());
-    if (checkPositive({st.f, st.za}) != Verdict::Computed) return refuse(txtzant, MissingData);
+    if (checkPositive({st.f, st.za}) != Verdict::Computed) return refuse(txtzant, Messages::missingData);
     lblimprichiesta->setText(QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") +
                              formatSize(tubeRequiredOhms(st.za), 1) + QStringLiteral(" OHM"));
 }
@@ -131,7 +131,7 @@ void frmtrasformatubi::cmdcalcola1_Click() {
     const double d1 = parseLeadingNumber(txtd1->text());
     const double d2 = parseLeadingNumber(txtd2->text());
     // Checked against what the last step 1 read, not against the fields.
-    if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed) return refuse(txtzant, MissingData);
+    if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed) return refuse(txtzant, Messages::missingData);
     if (d1 <= d2) return refuse(txtd1, QStringLiteral("DIAMETRI NON CORRETTI"));
     const QString length = plainSize(tubeLengthCm(st.f));
     lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +

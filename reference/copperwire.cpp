@@ -46,7 +46,7 @@ frmlunghezzafilo::frmlunghezzafilo(State &) {
                                        .fieldWidth = 1335,
                                        .top = 1440,
                                        .pitch = 540,
-                                       .fieldLook = Looks::blueField});
+                                       .fieldLook = Looks::blueField}).fields;
     txtd = fields[0];
     txtgrammi = fields[1];
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 2580, 5055, 255}, {},
@@ -75,7 +75,7 @@ void frmlunghezzafilo::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtd->text());
     const double g = parseLeadingNumber(txtgrammi->text());
     const CopperWire w = copperWireFromWeight(d, g);
-    if (w.verdict != Verdict::Computed) return refuse(txtd, MissingData);
+    if (w.verdict != Verdict::Computed) return refuse(txtd, Messages::missingData);
     lblsezione->setText(QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatSize(w.sectionMm2, 3) +
                         QStringLiteral(" mmq"));
     lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + formatSize(w.metres, 2) +

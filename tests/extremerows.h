@@ -69,7 +69,7 @@ inline QString zeroRowFault(const QString &window, const QStringList &steps) {
         opening[l->objectName()] = l->text();
     takeSteps(w, steps);
     for (const Alert &a : alerts.alerts)
-        if (a.text != ImpossibleCalculation) return QStringLiteral("message box: ") + a.text;
+        if (a.text != Messages::impossibleCalculation) return QStringLiteral("message box: ") + a.text;
     w = FormRegistry::instance().openInstance(window);
     // A compute button that answers nothing leaves the user guessing.
     auto *last = w ? w->findChild<QAbstractButton *>(steps.last()) : nullptr;

@@ -374,7 +374,7 @@ class TestCapacitors : public QObject {
         type(w, "txtpercentuale", "0.000000001");
         type(w, "txtcorrente", "1");
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(alerts.last().text, Messages::impossibleCalculation);
         QCOMPARE(labelText(w, "lblVeff"), QString("VOLT EFFICACI DEL RIPPLE = 0,360"));
     }
 

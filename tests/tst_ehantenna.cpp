@@ -270,7 +270,7 @@ class TestEhAntenna : public QObject {
     void starRefusedFirstShowsTheEmptyFrames() {
         AlertRecorder alerts;
         Form *w = star({"", "", "", "", "", ""});
-        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().text, Messages::missingData);
         QVERIFY(child(w, "lblfantasma")->isHidden());
         QVERIFY(!child(w, "Frame1")->isHidden());
         QCOMPARE(labelText(w, "lbllunghezza"), QString());

@@ -95,15 +95,13 @@ class TestForms : public QObject {
         QWidget page;
         const InputRow rows[] = {{"txtcapacità", "lblcapacità", "capacità in pF", "un suggerimento"},
                                  {"txtf", "lblf", "FREQUENZA", nullptr, "la frequenza"}};
-        std::vector<QLabel *> prompts;
-        const auto fields = makeInputRows(&page, rows,
+        const auto [fields, prompts] = makeInputRows(&page, rows,
                                           {.labelLeft = 240,
                                            .labelWidth = 1500,
                                            .fieldLeft = 1800,
                                            .fieldWidth = 900,
                                            .top = 300,
-                                           .pitch = 480},
-                                          &prompts);
+                                           .pitch = 480});
         QCOMPARE(fields.size(), size_t(2));
         QCOMPARE(prompts.size(), size_t(2));
         QCOMPARE(fields[0]->objectName(), QString("txtcapacità"));

@@ -118,7 +118,7 @@ class TestLineConstants : public QObject {
             << "frmlineaunifilare" << single << QStringList{"-2", "-10"} << "DATI MANCANTI O NEGATIVI"
             << singleResults;
         QTest::newRow("vertical, two negatives")
-            << "frmfiloverticale" << vertical << QStringList{"-145", "-1"} << MissingData
+            << "frmfiloverticale" << vertical << QStringList{"-145", "-1"} << Messages::missingData
             << QStringList{"lblc"};
         QTest::newRow("two-wire, two negatives")
             << "frmlineabifilare" << pair << QStringList{"-2", "-200", "10"} << QString() << pairResults;

@@ -59,12 +59,12 @@ class TestLineImpedance : public QObject {
         };
         ok("open, whole number keeps the comma", "frmbifilareaperta", {"2", "100"}, "552,");
         ok("open, 1.5 at 20", "frmbifilareaperta", {"1.5", "20"}, "393,6");
-        no("open, single negative", "frmbifilareaperta", {"-2", "100"}, MissingData);
+        no("open, single negative", "frmbifilareaperta", {"-2", "100"}, Messages::missingData);
         ok("over ground, h = s / 2", "frmbifilareterra", {"2", "50", "100"}, "510,46");
         ok("over ground, h = s", "frmbifilareterra", {"2", "100", "100"}, "538,63");
         ok("over ground, very high", "frmbifilareterra", {"2", "1e9", "100"}, "552,");
         no("over ground, too low", "frmbifilareterra", {"2", "1.5", "100"}, "d < s   -   d < h");
-        no("over ground, empty", "frmbifilareterra", {"2", "", "100"}, MissingData);
+        no("over ground, empty", "frmbifilareterra", {"2", "", "100"}, Messages::missingData);
         ok("between planes, h = 4d", "frmbilanciataduepiani", {"2", "8"}, "112,04");
         ok("between planes, 20", "frmbilanciataduepiani", {"2", "20"}, "221,87");
         no("between planes, below 4d", "frmbilanciataduepiani", {"2", "7.9"}, "deve essere : h > 4 d");
@@ -87,16 +87,16 @@ class TestLineImpedance : public QObject {
         ok("strips, 2 and 50", "frmstrip", {"2", "50"}, "15,08");
         no("strips, below 10d", "frmstrip", {"1", "9.9"}, "S > =  10 d ");
         // A negative size is missing, however many there are.
-        no("open, two negatives", "frmbifilareaperta", {"-2", "-100"}, MissingData);
-        no("over ground, two negatives", "frmbifilareterra", {"-300", "75", "-7.05"}, MissingData);
-        no("between planes, two negatives", "frmbilanciataduepiani", {"-300", "-28"}, MissingData);
-        no("between planes, one negative", "frmbilanciataduepiani", {"2", "-20"}, MissingData);
-        no("screened, h = -D", "frmbilanciataschermata", {"30", "-40", "-30"}, MissingData);
-        no("screened, two negatives", "frmbilanciataschermata", {"5", "-10", "-1"}, MissingData);
-        no("trough, two negatives", "frmguidachiusa", {"-1000", "-1"}, MissingData);
+        no("open, two negatives", "frmbifilareaperta", {"-2", "-100"}, Messages::missingData);
+        no("over ground, two negatives", "frmbifilareterra", {"-300", "75", "-7.05"}, Messages::missingData);
+        no("between planes, two negatives", "frmbilanciataduepiani", {"-300", "-28"}, Messages::missingData);
+        no("between planes, one negative", "frmbilanciataduepiani", {"2", "-20"}, Messages::missingData);
+        no("screened, h = -D", "frmbilanciataschermata", {"30", "-40", "-30"}, Messages::missingData);
+        no("screened, two negatives", "frmbilanciataschermata", {"5", "-10", "-1"}, Messages::missingData);
+        no("trough, two negatives", "frmguidachiusa", {"-1000", "-1"}, Messages::missingData);
         no("single between planes, two negatives", "frmsingoladuepiani", {"-14", "-7.05"}, "DATI NON VALIDI");
-        no("strips, two negatives", "frmstrip", {"-1", "-10"}, MissingData);
-        no("strips, negative beside empty", "frmstrip", {"-1", ""}, MissingData);
+        no("strips, two negatives", "frmstrip", {"-1", "-10"}, Messages::missingData);
+        no("strips, negative beside empty", "frmstrip", {"-1", ""}, Messages::missingData);
     }
     void windows() {
         QFETCH(QString, window);
@@ -116,7 +116,7 @@ class TestLineImpedance : public QObject {
             QCOMPARE(alerts.alerts.size(), size_t(1));
             QCOMPARE(alerts.last().text, message);
             QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            if (message != ImpossibleCalculation) QCOMPARE(w->focusWidget(), fields.front());
+            if (message != Messages::impossibleCalculation) QCOMPARE(w->focusWidget(), fields.front());
             QCOMPARE(labelText(w, "lblimpedenza"), QString());
             return;
         }
@@ -157,7 +157,7 @@ class TestLineImpedance : public QObject {
         click(w, "cmdcalcola");
         if (shown.isEmpty()) {
             QCOMPARE(alerts.alerts.size(), size_t(1));
-            QCOMPARE(alerts.last().text, ImpossibleCalculation);
+            QCOMPARE(alerts.last().text, Messages::impossibleCalculation);
             QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
             QCOMPARE(w->focusWidget(), field(w, "txtdistanza"));
             QCOMPARE(labelText(w, "lblimpedenza"), QString());

@@ -141,7 +141,7 @@ class TestMagneticLoop : public QObject {
     void missingDataHidesTheShapesAllTheSame() {
         AlertRecorder alerts;
         auto *w = computed(1, "0");
-        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().text, Messages::missingData);
         QVERIFY(control<QGroupBox>(w, "fraforma")->isHidden());
         QCOMPARE(labelText(w, "lblfantasma"), QString("ANTENNA LOOP DI FORMA OTTAGONALE di area mq.: "));
         QCOMPARE(labelText(w, "lbllunghezza"), QString());

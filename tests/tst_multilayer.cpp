@@ -391,7 +391,7 @@ class TestMultilayer : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtdiametrofilo"));
+        if (message == Messages::missingData) QCOMPARE(w->focusWidget(), child(w, "txtdiametrofilo"));
         // Half a turn is the turn count's to mend.
         if (turns == "0.5") QCOMPARE(w->focusWidget(), child(w, "txtspire"));
         QVERIFY(child(w, "Frame1")->isHidden());
@@ -567,7 +567,7 @@ class TestMultilayer : public QObject {
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), child(w, "txtspire"));
+        if (message == Messages::missingData) QCOMPARE(w->focusWidget(), child(w, "txtspire"));
         QVERIFY(child(w, "Frame1")->isHidden());
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
     }
@@ -661,7 +661,7 @@ class TestMultilayer : public QObject {
         const QStringList before = labelsShown(w);
         click(w, "cmdcalcola");
         QCOMPARE(alerts.alerts.size(), size_t(1));
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(alerts.last().text, Messages::impossibleCalculation);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(labelsShown(w), before);
     }

@@ -130,7 +130,7 @@ class TestQuarterWave : public QObject {
         type(w, "txtf", "");
         type(w, "txtimpantenna", "100");
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().text, Messages::missingData);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(w->focusWidget(), field(w, "txtf"));
         QCOMPARE(labelText(w, "lblimpadattatore"), QString());

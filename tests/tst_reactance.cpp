@@ -130,17 +130,17 @@ class TestReactance : public QObject {
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty frequency") << ""
-                                         << "10" << MissingData;
+                                         << "10" << Messages::missingData;
         QTest::newRow("text inductance") << "7"
-                                         << "abc" << MissingData;
+                                         << "abc" << Messages::missingData;
         QTest::newRow("negative frequency") << "-7"
-                                            << "10" << MissingData;
+                                            << "10" << Messages::missingData;
         QTest::newRow("negative inductance") << "7"
-                                             << "-10" << MissingData;
+                                             << "-10" << Messages::missingData;
         QTest::newRow("two negatives") << "-7"
-                                       << "-10" << MissingData;
+                                       << "-10" << Messages::missingData;
         QTest::newRow("product beyond doubles") << "1e300"
-                                                << "1e300" << ImpossibleCalculation;
+                                                << "1e300" << Messages::impossibleCalculation;
     }
     void refusals() {
         QFETCH(QString, f);
@@ -157,7 +157,7 @@ class TestReactance : public QObject {
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(labelText(w, "lblinput_3"), QString("1,000"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinput_0"));
+        if (message == Messages::missingData) QCOMPARE(w->focusWidget(), field(w, "txtinput_0"));
     }
 };
 

@@ -99,15 +99,15 @@ class TestResonance : public QObject {
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty inductance") << ""
-                                          << "100" << MissingData;
+                                          << "100" << Messages::missingData;
         QTest::newRow("text capacitance") << "10"
-                                          << "pF" << MissingData;
+                                          << "pF" << Messages::missingData;
         QTest::newRow("one negative") << "10"
                                       << "-100" << QString();
         QTest::newRow("two negatives") << "-10"
                                        << "-100" << QString();
         QTest::newRow("reactance beyond single precision") << "1e60"
-                                                           << "1e-60" << ImpossibleCalculation;
+                                                           << "1e-60" << Messages::impossibleCalculation;
     }
     void refusals() {
         QFETCH(QString, l);
@@ -132,7 +132,7 @@ class TestResonance : public QObject {
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtinduttanza"));
+        if (message == Messages::missingData) QCOMPARE(w->focusWidget(), field(w, "txtinduttanza"));
     }
 
     // Slips a user makes (kHz typed for MHz, a unit for another) and absurd

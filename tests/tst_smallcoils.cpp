@@ -120,22 +120,22 @@ class TestSmallCoils : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("empty diameter") << ""
                                         << "10"
-                                        << "2" << MissingData;
+                                        << "2" << Messages::missingData;
         QTest::newRow("empty length") << "1"
                                       << "abc"
-                                      << "2" << MissingData;
+                                      << "2" << Messages::missingData;
         QTest::newRow("empty distance") << "1"
                                         << "10"
-                                        << "" << MissingData;
+                                        << "" << Messages::missingData;
         QTest::newRow("distance below single precision") << "1"
                                                          << "10"
-                                                         << "1e-50" << MissingData;
+                                                         << "1e-50" << Messages::missingData;
         QTest::newRow("conductor through the plane") << "220"
                                                      << "100"
-                                                     << "0.25" << ImpossibleCalculation;
+                                                     << "0.25" << Messages::impossibleCalculation;
         QTest::newRow("distance beyond single precision") << "1"
                                                           << "10"
-                                                          << "1e39" << ImpossibleCalculation;
+                                                          << "1e39" << Messages::impossibleCalculation;
     }
     void groundPlaneWindowRefuses() {
         QFETCH(QString, diameter);
@@ -157,7 +157,7 @@ class TestSmallCoils : public QObject {
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
+        if (message == Messages::missingData) QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
         QCOMPARE(labelText(w, "lblinduttanza"), before);
         QCOMPARE(labelText(w, "lbllunghezza"), QString("10 mm"));
         QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
@@ -285,7 +285,7 @@ class TestSmallCoils : public QObject {
         type(w, "txtls", "5");
         type(w, "txtn", "0.5");
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(alerts.last().text, Messages::impossibleCalculation);
         QCOMPARE(w->focusWidget(), field(w, "txtn"));
         QCOMPARE(labelText(w, "Label1"), QString("13,5 mm"));
         QCOMPARE(labelText(w, "Label4"), QString("0,5 mm"));
@@ -367,7 +367,7 @@ class TestSmallCoils : public QObject {
         type(w, "txtlunghezza", "-1");
         button(w, "cdmesci")->setFocus();
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().text, Messages::missingData);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
         QCOMPARE(labelText(w, "lblinduttanza"), hint);
@@ -385,11 +385,11 @@ class TestSmallCoils : public QObject {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("message");
         QTest::newRow("negative diameter") << "1"
-                                           << "-1" << MissingData;
+                                           << "-1" << Messages::missingData;
         QTest::newRow("both negative") << "-1"
-                                       << "-1" << MissingData;
+                                       << "-1" << Messages::missingData;
         QTest::newRow("stub") << "0.01"
-                              << "100" << ImpossibleCalculation;
+                              << "100" << Messages::impossibleCalculation;
     }
     void straightWireWindowRefuses() {
         QFETCH(QString, length);
@@ -404,7 +404,7 @@ class TestSmallCoils : public QObject {
         QCOMPARE(alerts.alerts.size(), size_t(1));
         QCOMPARE(alerts.last().text, message);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-        if (message == MissingData) QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
+        if (message == Messages::missingData) QCOMPARE(w->focusWidget(), field(w, "txtlunghezza"));
         QCOMPARE(labelText(w, "lblinduttanza"), frminduttanzafilodiritto::hint);
     }
 
@@ -470,7 +470,7 @@ class TestSmallCoils : public QObject {
         };
         static const QRegularExpression broken(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
-        const QStringList known{MissingData, QStringLiteral("MANCA DATO"), ImpossibleCalculation};
+        const QStringList known{Messages::missingData, QStringLiteral("MANCA DATO"), Messages::impossibleCalculation};
         for (const Window &win : windows) {
             auto *w = openForm<Form>(win.name);
             const QString texts[] = {a, b, c};

@@ -481,7 +481,7 @@ class TestSpirals : public QObject {
             QCOMPARE(labelText(w, "lblspire1"), QString());
             QVERIFY(child(w, "lblh")->isHidden());
         }
-        if (message == ImpossibleCalculation) {
+        if (message == Messages::impossibleCalculation) {
             QStringList after;
             for (QLabel *label : w->findChildren<QLabel *>())
                 after << label->text() + (label->isHidden() ? "/hidden" : "");

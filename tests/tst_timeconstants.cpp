@@ -371,7 +371,7 @@ class TestTimeConstants : public QObject {
         type(w, "txtsecondi", "1");
         type(w, "txttensalim", "5");
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, ImpossibleCalculation);
+        QCOMPARE(alerts.last().text, Messages::impossibleCalculation);
         QCOMPARE(labelText(w, "lblr"), QString("1000"));
         QCOMPARE(labelText(w, "lblc"), QString("1"));
 

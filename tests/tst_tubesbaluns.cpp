@@ -32,7 +32,7 @@ class TestTubesBaluns : public QObject {
         type(w, "txtd1", "20");
         type(w, "txtd2", "6");
         click(w, "cmdcalcola1");
-        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().text, Messages::missingData);
         QCOMPARE(w->focusWidget(), field(w, "txtzant"));
 
         type(w, "txtzant", "100");

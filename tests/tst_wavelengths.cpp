@@ -123,7 +123,7 @@ class TestWavelengths : public QObject {
         QCOMPARE(w->focusWidget(), field(w, "txtinput"));
         type(w, "txtfrequenza", "");
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().text, Messages::missingData);
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         alerts.clear();
         type(w, "txtfrequenza", "-14");
@@ -171,7 +171,7 @@ class TestWavelengths : public QObject {
         // A zero beside a negative is still missing data.
         type(w, "txtfrequenza", "0");
         click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, MissingData);
+        QCOMPARE(alerts.last().text, Messages::missingData);
         QCOMPARE(w->focusWidget(), field(w, "txtinput"));
     }
 

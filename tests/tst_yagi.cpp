@@ -135,7 +135,7 @@ class TestBeams : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("cursor");
         QTest::newRow("no diameter") << "28.5"
-                                     << "" << MissingData << "txtfrequenza";
+                                     << "" << Messages::missingData << "txtfrequenza";
         QTest::newRow("too thin") << "3.6"
                                   << "0.001"
                                   << "CONDUTTORE TROPPO SOTTILE"
