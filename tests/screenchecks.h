@@ -7,6 +7,7 @@
 #include "common/textfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace screen {
 
@@ -30,21 +33,60 @@ inline QString describe(const QWidget *w) {
     return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text.simplified().left(60));
 }
 
+// A control the window shows, and where its text stands. Laying out a text is
+// most of what the checks cost, and every check of a text needs the layout:
+// each text is laid out once for all of them, where fitsItsBox and
+// insideItsPage would lay it out again each.
+struct Shown {
+    QWidget *w;
+    std::optional<TextPlace> place;
+};
+inline std::vector<Shown> shownControls(QWidget *form) {
+    std::vector<Shown> out;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (w->isVisibleTo(form)) out.push_back({w, textPlace(w)});
+    return out;
+}
+
+// The text fits its box, as fitsItsBox judges it.
+inline bool fits(const TextPlace &place) {
+    QRect box = place.box;
+    box.setBottom(box.bottom() + place.slack);
+    return box.contains(place.needed);
+}
+
+// The text stands inside the page that shows it, as insideItsPage judges it:
+// the page is the one inside a scroll area's viewport, or the window.
+inline bool insidePage(const QWidget *control, const TextPlace &place) {
+    const QWidget *page = control->window();
+    for (const QWidget *w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent || !parent->parentWidget()) continue;
+        auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+        if (area && area->viewport() == parent) {
+            page = w;
+            break;
+        }
+    }
+    const QPoint origin = control->mapTo(page, QPoint(0, 0));
+    // A control wholly beyond the page is not on screen (a window that grows to show it).
+    if (!page->rect().intersects(QRect(origin, control->size()))) return true;
+    return page->rect().contains(place.needed.intersected(place.box).translated(origin));
+}
+
 // Visible texts that do not fit their box, or that the window's edge cuts.
-inline QStringList cutTexts(QWidget *form) {
+inline QStringList cutTexts(QWidget *form, const std::vector<Shown> &shown) {
     QStringList out;
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(form)) continue;
-        const auto place = textPlace(w);
+    for (const auto &[w, place] : shown) {
         if (!place) continue;
-        if (!fitsItsBox(w))
+        if (!fits(*place))
             out << QStringLiteral("%1.%2 needs %3x%4 px, has %5x%6")
                        .arg(form->objectName(), describe(w))
                        .arg(place->needed.width())
                        .arg(place->needed.height())
                        .arg(place->box.width())
                        .arg(place->box.height());
-        else if (!insideItsPage(w))
+        else if (!insidePage(w, *place))
             out << QStringLiteral("%1.%2 runs past the window's edge").arg(form->objectName(), describe(w));
     }
     return out;
@@ -73,20 +115,19 @@ inline bool isDrawing(const QWidget *w) {
 
 // Texts that another control hides in part: an opaque control above them,
 // or another text over them.
-inline QStringList coveredTexts(QWidget *form) {
-    struct Shown {
+inline QStringList coveredTexts(QWidget *form, const std::vector<Shown> &controls) {
+    struct Cover {
         QWidget *w;
         QRect text;  // where its text is painted, in the form's coordinates
         QRect cover; // what it hides beneath it
         bool opaque;
     };
-    std::vector<Shown> shown;
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(form) || isDrawing(w)) continue;
-        Shown s{w, {}, {}, false};
+    std::vector<Cover> shown;
+    for (const auto &[w, place] : controls) {
+        if (isDrawing(w)) continue;
+        Cover s{w, {}, {}, false};
         const QPoint origin = w->mapTo(form, QPoint(0, 0));
-        if (const auto place = textPlace(w))
-            s.text = place->needed.intersected(place->box).translated(origin);
+        if (place) s.text = place->needed.intersected(place->box).translated(origin);
         s.opaque = w->autoFillBackground() || qobject_cast<QLineEdit *>(w) ||
                    qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
                    (qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->pixmap().isNull());
@@ -97,9 +138,9 @@ inline QStringList coveredTexts(QWidget *form) {
         shown.push_back(s);
     }
     QStringList out;
-    for (const Shown &a : shown) {
+    for (const Cover &a : shown) {
         if (a.text.isEmpty()) continue;
-        for (const Shown &b : shown) {
+        for (const Cover &b : shown) {
             if (b.w == a.w || !b.cover.intersects(a.text) || a.w->isAncestorOf(b.w) || b.w->isAncestorOf(a.w))
                 continue;
             if (b.opaque) {
@@ -187,7 +228,8 @@ inline const TextException textExceptions[] = {
 // Both checks over a window, less the exceptions.
 inline QStringList textFaults(QWidget *form) {
     QStringList out;
-    for (const QString &fault : cutTexts(form) + coveredTexts(form)) {
+    const std::vector<Shown> shown = shownControls(form);
+    for (const QString &fault : cutTexts(form, shown) + coveredTexts(form, shown)) {
         bool excepted = false;
         for (const TextException &e : textExceptions)
             excepted = excepted || fault.startsWith(QStringLiteral("%1.%2 ").arg(QLatin1String(e.window),

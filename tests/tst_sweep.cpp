@@ -8,20 +8,115 @@
 #include "testkit.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
-QStringList brokenLabels() {
+// A label with "nan", "inf" or "infinity" as a word of its own. Only a text
+// holding "nan" or "inf" somewhere can match, and looking for those first is
+// far cheaper than the expression, which most labels would otherwise go through
+// after every step.
+bool showsBrokenNumber(const QString &text) {
     static const QRegularExpression broken(QStringLiteral("(^|[^a-z])(nan|inf|infinity)([^a-z]|$)"),
                                            QRegularExpression::CaseInsensitiveOption);
+    if (!text.contains(QLatin1String("nan"), Qt::CaseInsensitive) &&
+        !text.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+        return false;
+    return broken.match(text).hasMatch();
+}
+
+QStringList brokenLabels(const QList<QWidget *> &windows) {
     QStringList out;
-    for (QWidget *top : QApplication::topLevelWidgets())
+    for (QWidget *top : windows)
         for (QLabel *label : top->findChildren<QLabel *>())
-            if (broken.match(label->text()).hasMatch())
+            if (showsBrokenNumber(label->text()))
                 out << top->objectName() + "." + label->objectName() + ": " + label->text();
+    return out;
+}
+
+// The windows whose labels a step can have written: every window open when
+// the step begins (a click may write to one and then close it) and every
+// window shown or built while it runs (a companion that a click opens, or a
+// modal window that closes again before the click returns). A window closed
+// at an earlier step only waits for its deletion, which comes when the event
+// loop next runs, and nothing reaches it any more: its labels were looked at
+// when it closed. Looking at those too, after every one of a window's 400
+// steps, was most of the sweep's time.
+class WindowsInPlay : public QObject {
+  public:
+    WindowsInPlay() {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            m_windows << top;
+        qApp->installEventFilter(this);
+    }
+    ~WindowsInPlay() override { qApp->removeEventFilter(this); }
+
+    // Forgets the windows closed before this step: a hidden window counts
+    // while the registry holds it open, as one placed before it is shown.
+    void beginStep() {
+        m_windows.removeIf([](const QPointer<QWidget> &w) {
+            return !w || !(w->isVisible() || FormRegistry::instance().openInstance(w->objectName()) == w);
+        });
+    }
+    QList<QWidget *> windows() const {
+        QList<QWidget *> out;
+        for (const QPointer<QWidget> &w : m_windows)
+            if (w) out << w.data();
+        return out;
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // A window is given its controls as it is built, and shown when it opens.
+        if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::Show) &&
+            watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->isWindow() && std::none_of(m_windows.cbegin(), m_windows.cend(),
+                                              [w](const QPointer<QWidget> &known) { return known == w; }))
+                m_windows << w;
+        }
+        return false;
+    }
+
+  private:
+    QList<QPointer<QWidget>> m_windows;
+};
+
+// The windows that this run covers: all of them, or with BT_SWEEP_SLICE=k/n
+// every n-th window from the k-th on, so that CTest can run the slices side
+// by side. Taking every n-th rather than a run of neighbours spreads the few
+// windows that take long (several of them neighbours by name) over the
+// slices. The menu is checked by the first slice alone.
+struct Slice {
+    int index = 1, count = 1;
+};
+Slice slice() {
+    static const Slice s = [] {
+        Slice s;
+        const QString given = qEnvironmentVariable("BT_SWEEP_SLICE");
+        if (given.isEmpty()) return s;
+        static const QRegularExpression pattern(QStringLiteral("^(\\d+)/(\\d+)$"));
+        const QRegularExpressionMatch m = pattern.match(given);
+        if (m.hasMatch()) {
+            s.index = m.captured(1).toInt();
+            s.count = m.captured(2).toInt();
+        }
+        if (!m.hasMatch() || s.count < 1 || s.index < 1 || s.index > s.count)
+            qFatal("BT_SWEEP_SLICE is \"%s\", not k/n with 1 <= k <= n", qPrintable(given));
+        return s;
+    }();
+    return s;
+}
+QStringList windowsOfSlice() {
+    const QStringList all = FormRegistry::instance().names();
+    const Slice s = slice();
+    QStringList out;
+    for (qsizetype i = s.index - 1; i < all.size(); i += s.count)
+        out << all[i];
     return out;
 }
 
@@ -56,6 +151,7 @@ class TestSweep : public QObject {
     }
 
     void menuLeavesOpenTheirWindowsInTheirMode() {
+        if (slice().index != 1) QSKIP("the first slice checks the menu");
         FRMBANCOTECNICO mainWindow;
         mainWindow.show();
         for (int i = 0; i < menuEntryCount; ++i) {
@@ -86,7 +182,7 @@ class TestSweep : public QObject {
     }
 
     void everyWindowOpensClosesAndReopens() {
-        for (const QString &name : FormRegistry::instance().names()) {
+        for (const QString &name : windowsOfSlice()) {
             for (int round = 0; round < 2; ++round) {
                 Forms::open(name, Mode::Modeless);
                 Form *f = FormRegistry::instance().openInstance(name);
@@ -96,7 +192,8 @@ class TestSweep : public QObject {
                 // A screen large enough shows every window as designed, without scrolling.
                 QVERIFY2(!f->scrollArea(), qPrintable(name));
                 checkScreen(f);
-                QVERIFY2(brokenLabels().isEmpty(), qPrintable(brokenLabels().join('\n')));
+                const QStringList broken = brokenLabels(QApplication::topLevelWidgets());
+                QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
                 f->close();
                 QVERIFY(!FormRegistry::instance().openInstance(name));
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -106,14 +203,16 @@ class TestSweep : public QObject {
 
     void randomTypingAndClicking_data() {
         QTest::addColumn<QString>("window");
-        for (const QString &name : FormRegistry::instance().names())
+        for (const QString &name : windowsOfSlice())
             QTest::newRow(qPrintable(name)) << name;
     }
     void randomTypingAndClicking() {
         QFETCH(QString, window);
         ModalCloser closer;
+        WindowsInPlay inPlay;
         QRandomGenerator random(qHash(window) ^ 0x5eed);
         for (int step = 0; step < 400; ++step) {
+            inPlay.beginStep();
             Forms::open(window, Mode::Modeless);
             Form *f = FormRegistry::instance().openInstance(window);
             QVERIFY(f);
@@ -136,7 +235,7 @@ class TestSweep : public QObject {
                 list->setCurrentIndex(index);
                 emit list->activated(index);
             }
-            const QStringList broken = brokenLabels();
+            const QStringList broken = brokenLabels(inPlay.windows());
             QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
             if (Form *open = FormRegistry::instance().openInstance(window); open && open->isVisible()) {
                 const QStringList unseen = screen::textFaults(open);
