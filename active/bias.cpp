@@ -32,7 +32,8 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
                                        .fieldWidth = 1335,
                                        .top = 1080,
                                        .pitch = 480,
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     txtVcc = fields[0];
     txtZC = fields[1];
     txtguadagno = fields[2];

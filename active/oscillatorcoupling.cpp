@@ -36,7 +36,8 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
                                        .fieldWidth = 1335,
                                        .top = 240,
                                        .pitch = 540,
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     l.txtwatt = fields[0];
     l.txtfrequenza = fields[1];
     makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, Looks::hint);
@@ -109,34 +110,28 @@ frmoscill_preampl::frmoscill_preampl(State &) {
 
 void frmoscill_preampl::cmdcalcola_Click() {
     const double p = parseLeadingNumber(txtwatt->text());
-    double f = parseLeadingNumber(txtfrequenza->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f, p}) != Verdict::Computed) return refuse(txtwatt, Messages::missingData);
 
-    if (f < 1.6) {
+    const ClampedStage s = clampStage(preamplifierLimits(), p, f);
+    if (s.frequency == Clamped::BelowLowest) {
         refuse(txtfrequenza, QStringLiteral("minima frequenza 1.6 MHz"));
-        f = 1.6;
         txtfrequenza->setText(QStringLiteral("1.6"));
-    } else if (f > 500) {
+    } else if (s.frequency == Clamped::AboveHighest) {
         refuse(txtfrequenza, QStringLiteral("massima frequenza 500 MHz"));
-        f = 500;
         txtfrequenza->setText(QStringLiteral("500"));
     }
-
-    const auto table = preamplifierTable();
-    PowerClass c = table.back();
-    if (p < 0.4) {
+    if (s.power == Clamped::BelowLowest) {
         refuse(txtwatt, QStringLiteral("VALORE MINIMO 0.4 WATT"));
         txtwatt->clear();
-    } else if (p > 3) {
+    } else if (s.power == Clamped::AboveHighest) {
         refuse(txtwatt, QStringLiteral("MASSIMA POTENZA 3 W"));
-        c = table.front();
         txtwatt->setText(QStringLiteral("3"));
-    } else {
-        c = *powerClassFor(table, p);
     }
 
     // Low in the band a strong stage leaves A / R2 below 1: no network fits.
-    const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, oscillatorConstants);
+    const CouplingNetwork n =
+        couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, oscillatorConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 4) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
     lblc1->setText(formatSizeDefault(n.c1Pf) + QStringLiteral(" pF"));
@@ -180,30 +175,27 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
 
 void frmtrasm_lineare::cmdcalcola_Click() {
     const double p = parseLeadingNumber(txtwatt->text());
-    double f = parseLeadingNumber(txtfrequenza->text());
-    if (f < 1.6) {
-        f = 1.6;
-        txtfrequenza->setText(plainText(1.6));
-    } else if (f > 80) {
+    const double f = parseLeadingNumber(txtfrequenza->text());
+
+    // Below the band, and with no frequency at all, it quietly computes at
+    // the band's foot and shows so.
+    const ClampedStage s = clampStage(linearAmplifierLimits(), p, f);
+    if (s.frequency == Clamped::BelowLowest) {
+        txtfrequenza->setText(plainText(s.megahertz));
+    } else if (s.frequency == Clamped::AboveHighest) {
         refuse(txtfrequenza, QStringLiteral("massima frequenza 80 MHz"));
-        f = 80;
         txtfrequenza->setText(QStringLiteral("80"));
     }
-
-    const auto table = linearAmplifierTable();
-    PowerClass c = table.front();
-    if (p > 65) {
+    if (s.power == Clamped::AboveHighest) {
         refuse(txtwatt, QStringLiteral("massima potenza 65 W"));
         txtwatt->clear();
-    } else if (const auto found = powerClassFor(table, p)) {
-        c = *found;
-    } else {
+    } else if (s.power == Clamped::BelowLowest) {
         refuse(txtwatt, QStringLiteral("VALORE MINIMO 2.5 WATT"));
-        c = table.back();
         txtwatt->clear();
     }
 
-    const CouplingNetwork n = couplingNetwork(c.ohms, c.inputPf, f, exciterConstants);
+    const CouplingNetwork n =
+        couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, exciterConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 3) + QStringLiteral(" uH"));
     lblc1->setText(formatSizeDefault(n.c1Pf) + QStringLiteral(" pF"));

@@ -303,7 +303,8 @@ frmlm317variab::frmlm317variab(State &) {
                                        .fieldWidth = 1095,
                                        .top = 960,
                                        .pitch = 480,
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     txtvumax = fields[0];
     txtvumin = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

@@ -120,7 +120,8 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
                                        .fieldLeft = 3240,
                                        .fieldWidth = 1455,
                                        .top = 960,
-                                       .pitch = 480}).fields;
+                                       .pitch = 480})
+                            .fields;
     txtlunghezza = fields[0];
     txtaltezza = fields[1];
     txtvp = fields[2];
@@ -351,7 +352,8 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
                                        .fieldLeft = 3720,
                                        .fieldWidth = 1215,
                                        .top = 240,
-                                       .pitch = 540}).fields;
+                                       .pitch = 540})
+                            .fields;
     txthenry = fields[0];
     txtcorrente = fields[1];
     txttraferro = fields[2];

@@ -50,7 +50,8 @@ frmfinale_antenna::frmfinale_antenna(State &) {
                                        .fieldWidth = 1335,
                                        .top = 240,
                                        .pitch = 540,
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     txtwatt = fields[0];
     txtfrequenza = fields[1];
     txtvceo = fields[2];
@@ -102,21 +103,17 @@ frmfinale_antenna::frmfinale_antenna(State &) {
 
 void frmfinale_antenna::cmdcalcola_Click() {
     const double p = parseLeadingNumber(txtwatt->text());
-    double f = parseLeadingNumber(txtfrequenza->text());
+    const double f = parseLeadingNumber(txtfrequenza->text());
     const double v = parseLeadingNumber(txtvceo->text());
     const double ic = parseLeadingNumber(txtcorrente->text());
-    if (f < 1.6) f = 1.6;
-
-    double cout = 900;
-    if (p > 100) {
+    // Below 1.6 MHz it computes at 1.6 and leaves the field as typed.
+    const ClampedStage s = clampStage(finalStageLimits(), p, f);
+    if (s.power == Clamped::AboveHighest) {
         refuse(txtwatt, QStringLiteral("massima potenza 100 W"));
         txtwatt->setText(QStringLiteral("100"));
-    } else if (const auto found = powerClassFor(transistorStageTable(), p)) {
-        cout = found->outputPf;
-    } else {
+    } else if (s.power == Clamped::BelowLowest) {
         refuse(txtwatt, QStringLiteral("minima potenza 3 WATT"));
         txtwatt->setText(QStringLiteral("3"));
-        cout = 80;
     }
 
     // Without a collector current the collector has no resistance to match;
@@ -124,7 +121,7 @@ void frmfinale_antenna::cmdcalcola_Click() {
     // ones make no resistance either.
     if (checkPositive({ic}) != Verdict::Computed) return refuse(txtcorrente, invalidStageValue);
     if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
-    const CouplingNetwork n = finalStageNetwork(v, ic, cout, f);
+    const CouplingNetwork n = finalStageNetwork(v, ic, s.powerClass.outputPf, s.megahertz);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     lblbobina->setText(formatSize(n.microhenries, 3) + uH);
     lblc1->setText(formatSizeDefault(n.c1Pf) + pF);

@@ -28,7 +28,8 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
                                        .fieldLeft = 6600,
                                        .fieldWidth = 1575,
                                        .top = 360,
-                                       .pitch = 600}).fields;
+                                       .pitch = 600})
+                            .fields;
     txtvolt = fields[0];
     txtamp = fields[1];
     auto *cmdcalcola =
@@ -91,7 +92,8 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
                                        .fieldLeft = 3840,
                                        .fieldWidth = 1335,
                                        .top = 600,
-                                       .pitch = 540}).fields;
+                                       .pitch = 540})
+                            .fields;
     txtinput = fields[0];
     txtout = fields[1];
     txtfrequenza = fields[2];

@@ -30,7 +30,8 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
                        .pitch = 540,
                        .fieldHeight = 405,
                        .labelDrop = 75,
-                       .fieldLook = withTip(Looks::blueField, QStringLiteral("usa TAB per spostarti"))}).fields;
+                       .fieldLook = withTip(Looks::blueField, QStringLiteral("usa TAB per spostarti"))})
+            .fields;
     txtf1 = fields[0];
     txtf2 = fields[1];
     txtdiametro = fields[2];

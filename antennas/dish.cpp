@@ -19,8 +19,7 @@ frmparaboliche::frmparaboliche(State &) {
 
     const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "FREQUENZA in MHz :"},
                              {"txtdiametro", "lbldiametro", "DIAMETRO in metri :"}};
-    const auto fields = makeInputRows(this, rows,
-                                      blueFieldColumn(2535, 2880, 1335)).fields;
+    const auto fields = makeInputRows(this, rows, blueFieldColumn(2535, 2880, 1335)).fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -66,8 +65,7 @@ frmfuoco::frmfuoco(State &) {
 
     const InputRow rows[] = {{"txtdiametro", "Label2", "DIAMETRO in cm."},
                              {"txtprofondita", "Label3", "PROFONDITA' in cm."}};
-    const auto fields = makeInputRows(this, rows,
-                                      blueFieldColumn(2175, 2520, 1215)).fields;
+    const auto fields = makeInputRows(this, rows, blueFieldColumn(2175, 2520, 1215)).fields;
     txtdiametro = fields[0];
     txtprofondita = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -150,7 +148,9 @@ frmbarattolo::frmbarattolo(State &) {
         .rect(probeX - 180, bottom, 360, 240)
         .fill(QColor());
     drawing->pen(Colours::black, 2)
-        .polyline({{probeX - 180, bottom}, {probeX - 180, bottom + 240}, {probeX + 180, bottom + 240},
+        .polyline({{probeX - 180, bottom},
+                   {probeX - 180, bottom + 240},
+                   {probeX + 180, bottom + 240},
                    {probeX + 180, bottom}});
     drawing->pen(Colours::darkBlue, 3).line(probeX, bottom + 150, probeX, probeTop);
     drawing->pen(Colours::black);

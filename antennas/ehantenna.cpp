@@ -100,7 +100,8 @@ frmEH::frmEH(State &) {
                                        .fieldWidth = 1200,
                                        .top = 2400,
                                        .pitch = 480,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlbobina = fields[2];
@@ -283,10 +284,10 @@ frmEHstar::frmEHstar(State &) {
                             "PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO ", "PARAMETRI GENERALI",
                             "PARAMETRI SOURCE COIL  -  ALIMENTAZIONE "};
     const TwipRect places[] = {{240, 4080, 5760, 1860},
-                         {6120, 4080, 5640, 1860},
-                         {240, 6000, 5760, 660},
-                         {6120, 6000, 5640, 900},
-                         {240, 6720, 5760, 1140}};
+                               {6120, 4080, 5640, 1860},
+                               {240, 6000, 5760, 660},
+                               {6120, 6000, 5640, 900},
+                               {240, 6720, 5760, 1140}};
     for (int i = 0; i < 5; ++i) {
         frames[i] = makeFrame(this, QStringLiteral("Frame%1").arg(i + 1), QString::fromLatin1(titles[i]),
                               places[i], Looks::prompt);

@@ -24,7 +24,8 @@ frmdipoloripiegato::frmdipoloripiegato(State &) {
                                        .pitch = 540,
                                        .fieldHeight = 405,
                                        .labelDrop = 75,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtd2 = fields[0];
     txtd1 = fields[1];
     txts = fields[2];

@@ -119,15 +119,15 @@ frmcapantvert::frmcapantvert(State &) {
                              {"txtdiametro", "Label5", "DIAMETRO MEDIO DELL'ANTENNA in mm."},
                              {"txtdistanza", "lbldistanza", "DISTANZA DALLA TERRA in mt."}};
     const auto made = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4575,
-                                       .fieldLeft = 5040,
-                                       .fieldWidth = 1455,
-                                       .top = 1470,
-                                       .pitch = 600,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 90,
-                                       .fieldLook = Looks::blueField});
+                                    {.labelLeft = 240,
+                                     .labelWidth = 4575,
+                                     .fieldLeft = 5040,
+                                     .fieldWidth = 1455,
+                                     .top = 1470,
+                                     .pitch = 600,
+                                     .fieldHeight = 405,
+                                     .labelDrop = 90,
+                                     .fieldLook = Looks::blueField});
     txtlunghezza = made.fields[0];
     txtdiametro = made.fields[1];
     txtdistanza = made.fields[2];
@@ -164,7 +164,8 @@ void frmcapantvert::cmdcalcola_Click() {
         verticalCapacitance(parseLeadingNumber(txtlunghezza->text()), parseLeadingNumber(txtdiametro->text()),
                             raised, parseLeadingNumber(txtdistanza->text()));
     if (c.verdict == Verdict::MissingData)
-        return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza, Messages::missingData);
+        return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza,
+                      Messages::missingData);
     if (c.verdict == Verdict::Silent) return;
     lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") +
                          formatSizePlain(c.picofarads, 1) + QStringLiteral(" pF"));

@@ -88,8 +88,7 @@ frmlungharmonica::frmlungharmonica(State &) {
 
     const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz"},
                              {"txtn", "lblnumero", "NUMERO DI MEZZE ONDE"}};
-    const auto fields = makeInputRows(this, rows,
-                                      blueFieldColumn(3135, 3480, 1335)).fields;
+    const auto fields = makeInputRows(this, rows, blueFieldColumn(3135, 3480, 1335)).fields;
     txtf = fields[0];
     txtn = fields[1];
     auto *cmdcalcola =

@@ -59,7 +59,8 @@ frmcappello::frmcappello(State &) {
                                        .fieldWidth = 1260,
                                        .top = 330,
                                        .pitch = 500,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtlunghezza = fields[2];
@@ -162,7 +163,8 @@ frmcaricoauto::frmcaricoauto(State &) {
                                        .fieldWidth = 1200,
                                        .top = 240,
                                        .pitch = 480,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtf = fields[0];
     txtlungantenna = fields[1];
     txtdiamant = fields[2];
@@ -259,7 +261,8 @@ frmcaricolineare::frmcaricolineare(State &) {
                                        .fieldWidth = 1200,
                                        .top = 240,
                                        .pitch = 480,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtfrequenza = fields[0];
     txtlunghezzabraccio = fields[1];
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, Looks::plainRed,
@@ -354,7 +357,8 @@ frmtrappolalineare::frmtrappolalineare(State &) {
                                        .fieldWidth = 1200,
                                        .top = 240,
                                        .pitch = 480,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtf1 = fields[0];
     txtf2 = fields[1];
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);

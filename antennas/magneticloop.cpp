@@ -41,13 +41,13 @@ frmloop::frmloop(State &) {
                                {"txtmhz", "lblmhz", "MHz", freq, freq},
                                {"txtwatt", "lblwatt", "potenza in Watt", power, power}};
     const auto [fields, prompts] = makeInputRows(fraInserimento, inputs,
-                                      {.labelLeft = 160,
-                                       .labelWidth = 3000,
-                                       .fieldLeft = 3360,
-                                       .fieldWidth = 1560,
-                                       .top = 330,
-                                       .pitch = 450,
-                                       .fieldHeight = 360});
+                                                 {.labelLeft = 160,
+                                                  .labelWidth = 3000,
+                                                  .fieldLeft = 3360,
+                                                  .fieldWidth = 1560,
+                                                  .top = 330,
+                                                  .pitch = 450,
+                                                  .fieldHeight = 360});
     txtdiametro = fields[0];
     txtsezione = fields[1];
     txtmhz = fields[2];

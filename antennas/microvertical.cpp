@@ -24,7 +24,8 @@ frmantDL7PE::frmantDL7PE(State &) {
                                        .pitch = 540,
                                        .fieldHeight = 405,
                                        .labelDrop = 75,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtfrequenza = fields[0];
     txtd = fields[1];
     txtdiambobina = fields[2];

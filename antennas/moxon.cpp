@@ -56,7 +56,8 @@ frmantennamoxon::frmantennamoxon(State &) {
                                        .fieldWidth = 1200,
                                        .top = 4140,
                                        .pitch = 480,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

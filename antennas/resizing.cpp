@@ -37,15 +37,15 @@ frmridimensiona::frmridimensiona(State &) {
                              {"txtnewf", "Label4", "FREQ.  DI RISONANZA DA OTTENERE in MHz :"},
                              {"txtoldlunghezza", "Label2", "LUNGHEZZA ATTUALE DEL RADIATORE in mt. :"}};
     const auto made = makeInputRows(this, rows,
-                                      {.labelLeft = 3960,
-                                       .labelWidth = 4335,
-                                       .fieldLeft = 8400,
-                                       .fieldWidth = 1335,
-                                       .top = 1380,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 75,
-                                       .fieldLook = Looks::blueField});
+                                    {.labelLeft = 3960,
+                                     .labelWidth = 4335,
+                                     .fieldLeft = 8400,
+                                     .fieldWidth = 1335,
+                                     .top = 1380,
+                                     .pitch = 540,
+                                     .fieldHeight = 405,
+                                     .labelDrop = 75,
+                                     .fieldLook = Looks::blueField});
     txtoldf = made.fields[0];
     txtnewf = made.fields[1];
     txtoldlunghezza = made.fields[2];

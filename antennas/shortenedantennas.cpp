@@ -37,16 +37,18 @@ frmvertaccorciata::frmvertaccorciata(State &) {
                              {"txtdiametro", "Label5", "DIAMETRO DEL RADIATORE in mm"},
                              {"txtdistanza", "Label4", "DISTANZA BOBINA DALLA BASE in mt."},
                              {"txtlunghezza", "Label3", "LUNGHEZZA TOTALE RADIATORE in mt."}};
-    const auto fields = makeInputRows(
-        this, rows,
-        {.labelLeft = 240,
-         .labelWidth = 3720,
-         .fieldLeft = 4020,
-         .fieldWidth = 1200,
-         .top = 720,
-         .pitch = 480,
-         .fieldHeight = 360,
-         .fieldLook = withTip(Looks::field, QStringLiteral("separare i decimali con il punto"))}).fields;
+    const auto fields =
+        makeInputRows(
+            this, rows,
+            {.labelLeft = 240,
+             .labelWidth = 3720,
+             .fieldLeft = 4020,
+             .fieldWidth = 1200,
+             .top = 720,
+             .pitch = 480,
+             .fieldHeight = 360,
+             .fieldLook = withTip(Looks::field, QStringLiteral("separare i decimali con il punto"))})
+            .fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtdistanza = fields[2];
@@ -155,7 +157,8 @@ frmAntAcc::frmAntAcc(State &) {
                                        .fieldWidth = 1320,
                                        .top = 330,
                                        .pitch = 500,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtfrequenza = fields[0];
     txtlunghezzarad = fields[1];
     txtdiametrorad = fields[2];
@@ -293,7 +296,8 @@ frmtrappolata::frmtrappolata(State &) {
                                        .fieldWidth = 1200,
                                        .top = 2880,
                                        .pitch = 480,
-                                       .fieldHeight = 360}).fields;
+                                       .fieldHeight = 360})
+                            .fields;
     txtfrequenza = fields[0];
     txtdiametro = fields[1];
     txtdistanza = fields[2];

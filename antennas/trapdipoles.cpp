@@ -91,7 +91,8 @@ void TrapArmWindow::makeFrequencyFields() {
                                        .pitch = 540,
                                        .fieldHeight = 405,
                                        .labelDrop = 75,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtF1 = fields[0];
     txtF2 = fields[1];
 }

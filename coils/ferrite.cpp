@@ -1,8 +1,8 @@
 #include "coils/ferrite.h"
 
 #include "coils/calc/ferrite.h"
-#include "common/calc/turns.h"
 #include "common/calc/numbers.h"
+#include "common/calc/turns.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"

@@ -303,7 +303,8 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
                                        .fieldLeft = 3840,
                                        .fieldWidth = 1335,
                                        .top = 360,
-                                       .pitch = 540}).fields;
+                                       .pitch = 540})
+                            .fields;
     txtspire = fields[0];
     txtaltezza = fields[1];
     txtlarghezza = fields[2];

@@ -1,11 +1,11 @@
 #include "coils/singlelayer.h"
 
 #include "coils/calc/singlelayer.h"
-#include "common/calc/turns.h"
 #include "coils/coillooks.h"
 #include "coils/coils.h"
 #include "coils/designertexts.h"
 #include "common/calc/numbers.h"
+#include "common/calc/turns.h"
 #include "common/calc/verdict.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -369,7 +369,8 @@ void frmmicrobobine::cmdcalcola_Click() {
     const double wire = parseLeadingNumber(txtdiametrofilo->text());
     const double input = parseLeadingNumber(txtinput->text());
     const double gap = parseLeadingNumber(txtspazio->text());
-    if (checkPositive({coil, input, wire, gap}) != Verdict::Computed) return refuse(txtinput, Messages::missingData);
+    if (checkPositive({coil, input, wire, gap}) != Verdict::Computed)
+        return refuse(txtinput, Messages::missingData);
     // Fewer than one turn, typed or found from the inductance, is the first field's.
     faultCursor(txtinput);
     double turns = input;

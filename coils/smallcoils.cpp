@@ -41,7 +41,8 @@ frmbobineuhf::frmbobineuhf(State &) {
                        .fieldWidth = 1215,
                        .top = 420,
                        .pitch = 570,
-                       .fieldLook = {.family = SansSerif, .points = 9.75, .back = Colours::lightGrey}}).fields;
+                       .fieldLook = {.family = SansSerif, .points = 9.75, .back = Colours::lightGrey}})
+            .fields;
     txtdiametro = fields[0];
     txtlunghezza = fields[1];
     txtdistanza = fields[2];
@@ -109,7 +110,8 @@ frmbobinepiatte::frmbobinepiatte(State &) {
                                        .fieldWidth = 1215,
                                        .top = 1200,
                                        .pitch = 720,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtlp = fields[0];
     txtls = fields[1];
     txtn = fields[2];
@@ -216,7 +218,8 @@ frminduttanzafilodiritto::frminduttanzafilodiritto(State &) {
                                        .fieldWidth = 2295,
                                        .top = 540,
                                        .pitch = 720,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtlunghezza = fields[0];
     txtdiametro = fields[1];
 

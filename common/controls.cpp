@@ -56,7 +56,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, Twi
     return label;
 }
 
-QLineEdit *makeField(QWidget *parent, const QString &name, TwipRect r, const Look &look, const QString &text) {
+QLineEdit *makeField(QWidget *parent, const QString &name, TwipRect r, const Look &look,
+                     const QString &text) {
     auto *field = place(new QLineEdit(text, parent), name, r, look);
     if (look.align) field->setAlignment(look.align);
     return field;
@@ -69,7 +70,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, TwipRect r, const Look &look) {
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, TwipRect r,
+                     const Look &look) {
     return place(new QGroupBox(caption, parent), name, r, look);
 }
 
@@ -97,7 +99,8 @@ void OptionButton::focusInEvent(QFocusEvent *event) {
         setChecked(true);
 }
 
-OptionButton *OptionArray::add(QWidget *parent, int index, const QString &caption, TwipRect r, const Look &look) {
+OptionButton *OptionArray::add(QWidget *parent, int index, const QString &caption, TwipRect r,
+                               const Look &look) {
     auto *button =
         place(new OptionButton(caption, parent), QStringLiteral("%1_%2").arg(m_name).arg(index), r, look);
     if (static_cast<int>(m_members.size()) <= index) m_members.resize(index + 1, nullptr);

@@ -69,7 +69,8 @@ inline Look withAlign(Look look, Qt::Alignment align) {
 
 void applyLook(QWidget *w, const Look &look);
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, TwipRect r, const Look &look = {});
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, TwipRect r,
+                  const Look &look = {});
 QLineEdit *makeField(QWidget *parent, const QString &name, TwipRect r, const Look &look = {},
                      const QString &text = {});
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, TwipRect r,
@@ -77,7 +78,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, TwipRect r,
                      const Look &look = {});
 // A drop-down list whose entries each carry an integer (QComboBox item data).
-QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Look &look = {}, bool editable = true);
+QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Look &look = {},
+                     bool editable = true);
 
 // An option button that, like the program's windows expect, becomes the
 // chosen one of its group when it takes the focus from the keyboard.

@@ -1,7 +1,7 @@
 #include "common/forms.h"
 
-#include "common/controls.h"
 #include "common/calc/faults.h"
+#include "common/controls.h"
 #include "common/messages.h"
 #include "common/textfit.h"
 
@@ -240,9 +240,11 @@ void Form::scrollIfLargerThanScreen() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
     // Wherever the cursor goes, by the keyboard or by a refusal, the user sees it.
-    QObject::connect(qApp, &QApplication::focusChanged, m_scroll, [scroll = m_scroll](QWidget *, QWidget *now) {
-        if (now && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 0, 0);
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, m_scroll,
+                     [scroll = m_scroll](QWidget *, QWidget *now) {
+                         if (now && scroll->widget()->isAncestorOf(now))
+                             scroll->ensureWidgetVisible(now, 0, 0);
+                     });
     // A bar in one direction takes room from the other: where there is room,
     // the window grows by the bar, so a page that only needs to scroll down
     // keeps its whole width.

@@ -7,11 +7,13 @@ QLabel *makeCallSign(QWidget *parent, const QString &name, TwipRect r, const Loo
     return makeLabel(parent, name, QStringLiteral("ZORVA"), r, look);
 }
 
-QLabel *makeDecimalHint(QWidget *parent, const QString &name, TwipRect r, const Look &look, const QString &text) {
+QLabel *makeDecimalHint(QWidget *parent, const QString &name, TwipRect r, const Look &look,
+                        const QString &text) {
     return makeLabel(parent, name, text, r, look);
 }
 
-QPushButton *makeExitButton(Form *form, const QString &name, TwipRect r, const QString &caption, const Look &look) {
+QPushButton *makeExitButton(Form *form, const QString &name, TwipRect r, const QString &caption,
+                            const Look &look) {
     QPushButton *button = caption.isEmpty() ? makeDoorButton(form, name, r, look.tip)
                                             : makeButton(form, name, caption, r, look);
     onClick(form, button, [form] { form->close(); });

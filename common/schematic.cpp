@@ -219,7 +219,8 @@ Schematic &Schematic::hoppingLead(int x1, int x2, int y, std::initializer_list<i
     if (x1 > x2) std::swap(x1, x2);
     int from = x1;
     for (const int x : over) {
-        line(from, y, x - HopRadius, y).arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 0, 180);
+        line(from, y, x - HopRadius, y)
+            .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 0, 180);
         from = x + HopRadius;
     }
     return line(from, y, x2, y);
@@ -229,7 +230,8 @@ Schematic &Schematic::hoppingLeadDown(int x, int y1, int y2, std::initializer_li
     if (y1 > y2) std::swap(y1, y2);
     int from = y1;
     for (const int y : over) {
-        line(x, from, x, y - HopRadius).arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 90, -180);
+        line(x, from, x, y - HopRadius)
+            .arc(x - HopRadius, y - HopRadius, 2 * HopRadius, 2 * HopRadius, 90, -180);
         from = y + HopRadius;
     }
     return line(x, from, x, y2);

@@ -96,7 +96,8 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
                                        .top = 4560,
                                        .pitch = 600,
                                        .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     txtimpedenza = fields[0];
     txtf1 = fields[1];
     txtf2 = fields[2];

@@ -57,7 +57,8 @@ frmcondensatori::frmcondensatori(State &) {
                                        .fieldLeft = 3840,
                                        .fieldWidth = 1695,
                                        .top = 360,
-                                       .pitch = 600}).fields;
+                                       .pitch = 600})
+                            .fields;
     txtc1 = fields[0];
     txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6120, 360, 1815, 495});
@@ -113,7 +114,8 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
                                        .fieldLeft = 4560,
                                        .fieldWidth = 1575,
                                        .top = 360,
-                                       .pitch = 600}).fields;
+                                       .pitch = 600})
+                            .fields;
     txtc1 = fields[0];
     txtc2 = fields[1];
     auto *cmdcalcola = computeButton(this, {6480, 360, 1815, 495});

@@ -30,7 +30,8 @@ frmenergiapotenziale::frmenergiapotenziale(State &) {
                                        .top = 1320,
                                        .pitch = 720,
                                        .labelLook = Looks::title,
-                                       .fieldLook = input}).fields;
+                                       .fieldLook = input})
+                            .fields;
     txttensione = fields[0];
     txtcapacita = fields[1];
 

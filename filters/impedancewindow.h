@@ -32,7 +32,8 @@ template <class Result, class... Values> class ImpedanceWindow<Result(Values...)
     std::array<QLineEdit *, Inputs> addInputs(const std::array<InputRow, Inputs> &inputs, int top,
                                               const Look &promptLook, int promptHeight);
     // A label that shows a result, emptied when an input is edited.
-    QLabel *addResult(const QString &name, TwipRect r, const Look &look = Looks::drawn, const QString &text = {});
+    QLabel *addResult(const QString &name, TwipRect r, const Look &look = Looks::drawn,
+                      const QString &text = {});
     // Where editing `field` leaves `result` as it is.
     void leaveWhenEdited(QLineEdit *field, QLabel *result);
 

@@ -90,9 +90,11 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
     setBackColour(this, Colours::white);
 
     Image1 = new CellPicture(this, QStringLiteral("Image1"),
-                             lp ? TwipRect{240, 840, 3660, 2445} : TwipRect{240, 840, 3900, 2430}, lp, CellSection::Pi);
+                             lp ? TwipRect{240, 840, 3660, 2445} : TwipRect{240, 840, 3900, 2430}, lp,
+                             CellSection::Pi);
     Image2 = new CellPicture(this, QStringLiteral("Image2"),
-                             lp ? TwipRect{4800, 960, 2685, 2280} : TwipRect{5520, 840, 2265, 2295}, lp, CellSection::T);
+                             lp ? TwipRect{4800, 960, 2685, 2280} : TwipRect{5520, 840, 2265, 2295}, lp,
+                             CellSection::T);
     lblpigreco =
         makeLabel(this, QStringLiteral("lblpigreco"),
                   lp ? QStringLiteral("filtro a PI- GRECO") : QStringLiteral("FILTRO a P-GRECO"),
@@ -147,8 +149,8 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
                        QStringLiteral("E S C I"));
     else
         makeExitButton(this, QStringLiteral("cmdesci"), {7440, buttonsTop, 975, 615});
-    makeCallSign(this, QStringLiteral("Label4"), lp ? TwipRect{7320, 5640, 975, 255} : TwipRect{7440, 6480, 975, 255},
-                 Looks::prompt);
+    makeCallSign(this, QStringLiteral("Label4"),
+                 lp ? TwipRect{7320, 5640, 975, 255} : TwipRect{7440, 6480, 975, 255}, Looks::prompt);
 
     onClick(this, Image1, [this] { Image1_Click(); });
     onClick(this, Image2, [this] { Image2_Click(); });

@@ -102,7 +102,8 @@ frmadattatoriLC::frmadattatoriLC(State &) {
                                        .fieldWidth = 1335,
                                        .top = 5640,
                                        .pitch = 600,
-                                       .labelLook = Looks::title}).fields;
+                                       .labelLook = Looks::title})
+                            .fields;
     txtfrequenza = fields[0];
     txtinput = fields[1];
     txtoutput = fields[2];

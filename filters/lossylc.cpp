@@ -86,7 +86,8 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
                                        .fieldWidth = 1215,
                                        .top = 240,
                                        .pitch = 480,
-                                       .labelLook = withAlign(Looks::prompt, Qt::AlignRight)}).fields;
+                                       .labelLook = withAlign(Looks::prompt, Qt::AlignRight)})
+                            .fields;
     txtf = fields[0];
     txtl = fields[1];
     txtc = fields[2];

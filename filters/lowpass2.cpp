@@ -50,7 +50,8 @@ frmpassabasso2::frmpassabasso2(State &) {
                                        .top = 5640,
                                        .pitch = 600,
                                        .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     txtimpedenza = fields[0];
     txtf = fields[1];
     txtimpedenza->setText(QStringLiteral("50"));

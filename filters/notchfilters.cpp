@@ -100,7 +100,8 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
                                        .top = 5520,
                                        .pitch = 600,
                                        .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     txtr = fields[0];
     txtf1 = fields[1];
     txtf2 = fields[2];

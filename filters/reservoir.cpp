@@ -52,7 +52,8 @@ frmripple::frmripple(State &) {
                                        .fieldWidth = 975,
                                        .top = 2280,
                                        .pitch = 480,
-                                       .fieldLook = input}).fields;
+                                       .fieldLook = input})
+                            .fields;
     txtpercentuale = fields[0];
     txtvolt = fields[1];
     txtcorrente = fields[2];

@@ -20,7 +20,8 @@ frmrisonanza::frmrisonanza(State &) {
                                        .fieldWidth = 1455,
                                        .top = 240,
                                        .pitch = 600,
-                                       .labelLook = Looks::title}).fields;
+                                       .labelLook = Looks::title})
+                            .fields;
     txtinduttanza = fields[0];
     txtcapacità = fields[1];
 

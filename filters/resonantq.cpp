@@ -38,14 +38,16 @@ Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &init
                                        .fieldLeft = 240 + fieldOffset,
                                        .fieldWidth = 1215,
                                        .top = 1080,
-                                       .pitch = 600}).fields;
+                                       .pitch = 600})
+                            .fields;
     const auto beside = makeInputRows(w, right,
                                       {.labelLeft = rightColumn,
                                        .labelWidth = promptWidth,
                                        .fieldLeft = rightColumn + fieldOffset,
                                        .fieldWidth = 1215,
                                        .top = 1080,
-                                       .pitch = 600}).fields;
+                                       .pitch = 600})
+                            .fields;
     column[1]->setText(initialResistance);
     return {column[0], column[1], beside[0]};
 }

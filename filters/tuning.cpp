@@ -43,7 +43,8 @@ frmvalinduttanza::frmvalinduttanza(State &) {
     const int resultTop = rows.top + 2 * rows.pitch;
     lblinput[0] = made.prompts[0];
     lblinput[1] = made.prompts[1];
-    lblinput[2] = makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3660, resultTop + 60, 1260, 255}, bold);
+    lblinput[2] =
+        makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3660, resultTop + 60, 1260, 255}, bold);
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, resultTop + 30, 1980, 315},
                             Looks::result);
     for (int i = 0; i < 3; ++i) {

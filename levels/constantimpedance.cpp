@@ -102,7 +102,8 @@ void frmattimpcost::cmdcalcola_Click() {
         losses[i] = parseLeadingNumber(txtdb[i]->text());
     const double z = parseLeadingNumber(txtimpedenza->text());
     const StepAttenuator s = stepAttenuator(z, losses);
-    if (s.verdict != Verdict::Computed) return refuse(txtimpedenza, Messages::missingData, Titles::lowerCaseError);
+    if (s.verdict != Verdict::Computed)
+        return refuse(txtimpedenza, Messages::missingData, Titles::lowerCaseError);
     for (int i = 0; i < 4; ++i) {
         const AttenuatorCell &c = s.cells[i];
         // The last cell's third arm is rounded through text and shown plain.

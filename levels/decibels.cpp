@@ -48,14 +48,14 @@ frmdB::frmdB(State &state) : st(state) {
     static constexpr InputRow rows[] = {{"txtinput1", "lblinput1", "lblinput1"},
                                         {"txtinput2", "lblinput2", "lblinput2"}};
     const auto made = makeInputRows(this, rows,
-                                      {.labelLeft = 120,
-                                       .labelWidth = 2295,
-                                       .fieldLeft = 2400,
-                                       .fieldWidth = 1455,
-                                       .top = 1980,
-                                       .pitch = 480,
-                                       .fieldHeight = 345,
-                                       .fieldLook = field});
+                                    {.labelLeft = 120,
+                                     .labelWidth = 2295,
+                                     .fieldLeft = 2400,
+                                     .fieldWidth = 1455,
+                                     .top = 1980,
+                                     .pitch = 480,
+                                     .fieldHeight = 345,
+                                     .fieldLook = field});
     txtinput1 = made.fields[0];
     txtinput2 = made.fields[1];
     lblinput1 = made.prompts[0];

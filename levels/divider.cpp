@@ -57,7 +57,8 @@ frmpartitori::frmpartitori(State &) {
                                        .fieldWidth = 1215,
                                        .top = 960,
                                        .pitch = 600,
-                                       .fieldLook = LevelLooks::field}).fields;
+                                       .fieldLook = LevelLooks::field})
+                            .fields;
     txtV = fields[0];
     txtR1 = fields[1];
     txtR2 = fields[2];

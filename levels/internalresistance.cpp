@@ -46,7 +46,8 @@ frmresgeneratore::frmresgeneratore(State &) {
                                        .labelHeight = 285,
                                        .fieldHeight = 405,
                                        .labelLook = LevelLooks::rightCaption,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtv1 = fields[0];
     txtv2 = fields[1];
     txtrcarico = fields[2];

@@ -54,7 +54,8 @@ frmattenuazionetratta::frmattenuazionetratta(State &) {
                                        .fieldWidth = 1335,
                                        .top = 240,
                                        .pitch = 480,
-                                       .fieldHeight = 345}).fields;
+                                       .fieldHeight = 345})
+                            .fields;
     txtfrequenza = fields[0];
     txtdistanza = fields[1];
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -73,7 +74,8 @@ void frmattenuazionetratta::cmdcalcola_Click() {
     const double km = parseLeadingNumber(txtdistanza->text());
     const PathAttenuation p = pathAttenuation(mhz, km);
     if (p.verdict != Verdict::Computed)
-        return refuse(p.missing == PathAttenuation::Frequency ? txtfrequenza : txtdistanza, Messages::missingData);
+        return refuse(p.missing == PathAttenuation::Frequency ? txtfrequenza : txtdistanza,
+                      Messages::missingData);
     lblattenuazione->setText(QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") +
                              checked::shownPositive(plainText(p.metres / 1000)) +
                              QStringLiteral(" KM \u00e9 ") + plainText(p.db) + QStringLiteral(" dB"));

@@ -96,18 +96,20 @@ frmresistenze::frmresistenze(State &) {
         {"txtR1", "lblR1", "Ohm prima resistenza :"},
         {"txtR2", "lblR2", "Ohm seconda resistenza :"},
     };
-    const auto fields = makeInputRows(
-        this, rows,
-        {.labelLeft = 240,
-         .labelWidth = 2775,
-         .fieldLeft = 3120,
-         .fieldWidth = 1935,
-         .top = 2400,
-         .pitch = 600,
-         .labelHeight = 285,
-         .fieldHeight = 405,
-         .labelLook = LevelLooks::rightCaption,
-         .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))}).fields;
+    const auto fields =
+        makeInputRows(
+            this, rows,
+            {.labelLeft = 240,
+             .labelWidth = 2775,
+             .fieldLeft = 3120,
+             .fieldWidth = 1935,
+             .top = 2400,
+             .pitch = 600,
+             .labelHeight = 285,
+             .fieldHeight = 405,
+             .labelLook = LevelLooks::rightCaption,
+             .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))})
+            .fields;
     txtR1 = fields[0];
     txtR2 = fields[1];
 

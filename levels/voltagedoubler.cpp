@@ -71,7 +71,8 @@ frmduplicatori::frmduplicatori(State &) {
                                        .top = 3840,
                                        .pitch = 540,
                                        .labelHeight = 285,
-                                       .fieldLook = LevelLooks::field}).fields;
+                                       .fieldLook = LevelLooks::field})
+                            .fields;
     txtvolt = fields[0];
     txtassorbimento = fields[1];
     txtfrequenza = fields[2];

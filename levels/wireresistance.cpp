@@ -110,7 +110,8 @@ frmresistenzarf::frmresistenzarf(State &) {
                                        .top = 1680,
                                        .pitch = 600,
                                        .labelHeight = 285,
-                                       .fieldLook = LevelLooks::field}).fields;
+                                       .fieldLook = LevelLooks::field})
+                            .fields;
     txtdiametro = fields[0];
     txtlunghezza = fields[1];
     txtfrequenza = fields[2];

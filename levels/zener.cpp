@@ -34,7 +34,8 @@ frmreszener::frmreszener(State &state) : st(state) {
                                        .top = 1320,
                                        .pitch = 600,
                                        .labelLook = {},
-                                       .fieldLook = Looks::plainField}).fields;
+                                       .fieldLook = Looks::plainField})
+                            .fields;
     txtvcc = fields[0];
     txtvz = fields[1];
     txtma = fields[2];

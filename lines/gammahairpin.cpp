@@ -116,7 +116,8 @@ frmhairpin::frmhairpin(State &) {
                                        .top = 240,
                                        .pitch = 480,
                                        .labelHeight = 375,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtfrequenza = fields[0];
     txtRA = fields[1];
     txtRS = fields[2];

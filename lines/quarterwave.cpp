@@ -86,7 +86,8 @@ frmadattatori::frmadattatori(State &) {
                                        .fieldWidth = 1800,
                                        .top = 3480,
                                        .pitch = 480,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtf = fields[0];
     txtimpantenna = fields[1];
 

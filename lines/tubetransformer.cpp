@@ -131,7 +131,8 @@ void frmtrasformatubi::cmdcalcola1_Click() {
     const double d1 = parseLeadingNumber(txtd1->text());
     const double d2 = parseLeadingNumber(txtd2->text());
     // Checked against what the last step 1 read, not against the fields.
-    if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed) return refuse(txtzant, Messages::missingData);
+    if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed)
+        return refuse(txtzant, Messages::missingData);
     if (d1 <= d2) return refuse(txtd1, QStringLiteral("DIAMETRI NON CORRETTI"));
     const QString length = plainSize(tubeLengthCm(st.f));
     lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +

@@ -46,7 +46,8 @@ frmlunghezzafilo::frmlunghezzafilo(State &) {
                                        .fieldWidth = 1335,
                                        .top = 1440,
                                        .pitch = 540,
-                                       .fieldLook = Looks::blueField}).fields;
+                                       .fieldLook = Looks::blueField})
+                            .fields;
     txtd = fields[0];
     txtgrammi = fields[1];
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 2580, 5055, 255}, {},

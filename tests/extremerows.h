@@ -73,14 +73,16 @@ inline QString zeroRowFault(const QString &window, const QStringList &steps) {
     w = FormRegistry::instance().openInstance(window);
     // A compute button that answers nothing leaves the user guessing.
     auto *last = w ? w->findChild<QAbstractButton *>(steps.last()) : nullptr;
-    if (last && last->text().remove(QLatin1Char(' ')).startsWith(QLatin1String("CALCOLA")) && alerts.alerts.empty())
+    if (last && last->text().remove(QLatin1Char(' ')).startsWith(QLatin1String("CALCOLA")) &&
+        alerts.alerts.empty())
         return QStringLiteral("no message after ") + steps.last();
     if (!w) return QStringLiteral("the window closed");
     for (QLabel *l : w->findChildren<QLabel *>()) {
         if (!l->isVisibleTo(w)) continue;
         const auto was = opening.find(l->objectName());
         if (was != opening.end() && was->second == l->text()) continue;
-        if (showsZeroNumber(l->text())) return l->objectName() + QStringLiteral(" shows ") + l->text().simplified();
+        if (showsZeroNumber(l->text()))
+            return l->objectName() + QStringLiteral(" shows ") + l->text().simplified();
     }
     return {};
 }

@@ -21,17 +21,18 @@
 
 // The steps that refusal rows of a window go on from, each up to its last refusal.
 #define STEPS_HARMONIC "txtf=14.2;txtn=2;cmdcalcola;"
-#define STEPS_TRAP                                                                                                 \
+#define STEPS_TRAP                                                                                           \
     "txtF1=14.2;txtF2=7.05;txtdato=50;cmdcalcola;Option1_1;txtF1=10;txtF2=7;txtdato=3.981;cmdcalcola;"
 #define STEPS_TRAP_CLOSE STEPS_TRAP "txtF1=11.9;txtF2=10;cmdcalcola;txtdato=;cmdcalcola;"
 #define STEPS_OPTIMISED "txtF1=14.2;txtF2=7.05;cmdcalcola;"
 #define STEPS_COAX "Option1_1;txtf1=14.2;txtf2=7.05;txtdiametro=5;txtn=6;cmdcalcola;"
 #define STEPS_RESIZED "txtoldf=7;txtnewf=7.1;cmdcalcola;Option1_2;cmdcalcola;"
-#define STEPS_VERTICAL                                                                                             \
-    STEPS_RESIZED                                                                                                  \
+#define STEPS_VERTICAL                                                                                       \
+    STEPS_RESIZED                                                                                            \
     "txtoldlunghezza=2.5;txtoldf=14.4;txtnewf=14.2;cmdcalcola;txtoldlunghezza=6;txtoldf=14;cmdcalcola;"
 #define STEPS_VERTICAL_NO_F STEPS_VERTICAL "txtoldf=;cmdcalcola;"
-#define STEPS_LOADED STEPS_VERTICAL_NO_F "txtoldlunghezza=2.5;txtoldf=-14.4;txtnewf=-14.2;cmdcalcola;Option1_1;"
+#define STEPS_LOADED                                                                                         \
+    STEPS_VERTICAL_NO_F "txtoldlunghezza=2.5;txtoldf=-14.4;txtnewf=-14.2;cmdcalcola;Option1_1;"
 #define STEPS_FOLDED "txtd1=10;txtd2=10;txts=50;cmdcalcola;txtd1=20;cmdcalcola;"
 
 class TestDipoles : public QObject {

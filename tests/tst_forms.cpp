@@ -96,12 +96,12 @@ class TestForms : public QObject {
         const InputRow rows[] = {{"txtcapacità", "lblcapacità", "capacità in pF", "un suggerimento"},
                                  {"txtf", "lblf", "FREQUENZA", nullptr, "la frequenza"}};
         const auto [fields, prompts] = makeInputRows(&page, rows,
-                                          {.labelLeft = 240,
-                                           .labelWidth = 1500,
-                                           .fieldLeft = 1800,
-                                           .fieldWidth = 900,
-                                           .top = 300,
-                                           .pitch = 480});
+                                                     {.labelLeft = 240,
+                                                      .labelWidth = 1500,
+                                                      .fieldLeft = 1800,
+                                                      .fieldWidth = 900,
+                                                      .top = 300,
+                                                      .pitch = 480});
         QCOMPARE(fields.size(), size_t(2));
         QCOMPARE(prompts.size(), size_t(2));
         QCOMPARE(fields[0]->objectName(), QString("txtcapacità"));

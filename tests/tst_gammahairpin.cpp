@@ -144,10 +144,10 @@ class TestGammaHairpin : public QObject {
         QTest::newRow("reactance of 50 ohm")
             << QStringList{"28.5", "25", "50", "6", "37"} << QString() << QString()
             << QStringList{"50,0", "301,1", "25,90", "259,0 mm", "6 mm", "37"};
-        QTest::newRow("no frequency")
-            << QStringList{"", "30", "50", "6", "37"} << Messages::missingData << "txtfrequenza" << QStringList{};
-        QTest::newRow("one negative")
-            << QStringList{"14", "30", "50", "-6", "37"} << Messages::missingData << "txtfrequenza" << QStringList{};
+        QTest::newRow("no frequency") << QStringList{"", "30", "50", "6", "37"} << Messages::missingData
+                                      << "txtfrequenza" << QStringList{};
+        QTest::newRow("one negative") << QStringList{"14", "30", "50", "-6", "37"} << Messages::missingData
+                                      << "txtfrequenza" << QStringList{};
         QTest::newRow("resistance equals line")
             << QStringList{"14", "50", "50", "6", "37"} << "RES.RADIAZIONE SEMPRE < IMP.LINEA"
             << "txtRA" << QStringList{};
@@ -157,10 +157,10 @@ class TestGammaHairpin : public QObject {
         QTest::newRow("spacing equals diameter")
             << QStringList{"14", "30", "50", "6", "6"} << "DISTANZA FRA I CONDUTTORI TROPPO PICCOLA"
             << "txtdistanza" << QStringList{};
-        QTest::newRow("two negative resistances")
-            << QStringList{"14", "-50", "-30", "6", "37"} << Messages::missingData << "txtfrequenza" << QStringList{};
-        QTest::newRow("two negative sizes") << QStringList{"145", "100", "145", "-300", "-3.5"} << Messages::missingData
-                                            << "txtfrequenza" << QStringList{};
+        QTest::newRow("two negative resistances") << QStringList{"14", "-50", "-30", "6", "37"}
+                                                  << Messages::missingData << "txtfrequenza" << QStringList{};
+        QTest::newRow("two negative sizes") << QStringList{"145", "100", "145", "-300", "-3.5"}
+                                            << Messages::missingData << "txtfrequenza" << QStringList{};
     }
     void hairpinWindow() {
         QFETCH(QStringList, inputs);

@@ -281,33 +281,60 @@ class TestNumbers : public QObject {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("format"); // decimals, or a mask
         QTest::addColumn<QString>("shown");  // empty: a fault
-        QTest::newRow("20 A shunt") << "size" << 0.0025 << "2" << "0,0025";
-        QTest::newRow("not rounded up to the last decimal") << "size" << 0.005 << "2" << "0,0050";
-        QTest::newRow("below a whole number") << "size" << 0.42 << "0" << "0,42";
-        QTest::newRow("10 us at four decimals") << "size" << 1e-5 << "4" << "0,000010";
-        QTest::newRow("two digits after rounding up a place") << "size" << 0.000996 << "2" << "0,0010";
-        QTest::newRow("rounding up to the last decimal") << "size" << 0.00996 << "2" << "0,01";
-        QTest::newRow("rounding up to a whole number") << "size plain" << 0.9999 << "0" << "1";
-        QTest::newRow("six decimals beyond") << "size" << 1.2e-8 << "2" << "0,000000012";
-        QTest::newRow("below the floor") << "size" << 1.2e-9 << "2" << "";
-        QTest::newRow("zero") << "size" << 0.0 << "2" << "";
-        QTest::newRow("negative") << "size" << -0.0025 << "2" << "";
-        QTest::newRow("ordinary") << "size" << 1234.567 << "2" << "1.234,57";
-        QTest::newRow("at the last decimal") << "size" << 0.01 << "2" << "0,01";
-        QTest::newRow("just above it") << "size" << 0.0149 << "2" << "0,01";
-        QTest::newRow("mask drops trailing zeros") << "size mask" << 0.005 << "#,##0.##" << "0,005";
-        QTest::newRow("mask of fixed decimals") << "size mask" << 0.005 << "0.00" << "0,0050";
-        QTest::newRow("mask ordinary") << "size mask" << 12.5 << "#,##0.##" << "12,5";
-        QTest::newRow("mask whole, with its suffix") << "size mask" << 0.42 << "####,### " << "0,42 ";
-        QTest::newRow("plain rounded") << "size plain" << 0.042 << "1" << "0,042";
-        QTest::newRow("plain ordinary") << "size plain" << 12.345 << "1" << "12,3";
-        QTest::newRow("plain whole") << "size plain" << 0.67 << "0" << "0,67";
-        QTest::newRow("signed reading") << "reading" << -0.0025 << "2" << "-0,0025";
-        QTest::newRow("reading of 0") << "reading" << 0.0 << "2" << "0,00";
-        QTest::newRow("reading below the floor") << "reading" << 1e-12 << "2" << "0,00";
-        QTest::newRow("reading ordinary") << "reading" << -3.14159 << "2" << "-3,14";
-        QTest::newRow("reading mask") << "reading mask" << 0.00012 << "0.###" << "0,00012";
-        QTest::newRow("reading plain") << "reading plain" << 0.0001 << "2" << "0,0001";
+        QTest::newRow("20 A shunt") << "size" << 0.0025 << "2"
+                                    << "0,0025";
+        QTest::newRow("not rounded up to the last decimal") << "size" << 0.005 << "2"
+                                                            << "0,0050";
+        QTest::newRow("below a whole number") << "size" << 0.42 << "0"
+                                              << "0,42";
+        QTest::newRow("10 us at four decimals") << "size" << 1e-5 << "4"
+                                                << "0,000010";
+        QTest::newRow("two digits after rounding up a place") << "size" << 0.000996 << "2"
+                                                              << "0,0010";
+        QTest::newRow("rounding up to the last decimal") << "size" << 0.00996 << "2"
+                                                         << "0,01";
+        QTest::newRow("rounding up to a whole number") << "size plain" << 0.9999 << "0"
+                                                       << "1";
+        QTest::newRow("six decimals beyond") << "size" << 1.2e-8 << "2"
+                                             << "0,000000012";
+        QTest::newRow("below the floor") << "size" << 1.2e-9 << "2"
+                                         << "";
+        QTest::newRow("zero") << "size" << 0.0 << "2"
+                              << "";
+        QTest::newRow("negative") << "size" << -0.0025 << "2"
+                                  << "";
+        QTest::newRow("ordinary") << "size" << 1234.567 << "2"
+                                  << "1.234,57";
+        QTest::newRow("at the last decimal") << "size" << 0.01 << "2"
+                                             << "0,01";
+        QTest::newRow("just above it") << "size" << 0.0149 << "2"
+                                       << "0,01";
+        QTest::newRow("mask drops trailing zeros") << "size mask" << 0.005 << "#,##0.##"
+                                                   << "0,005";
+        QTest::newRow("mask of fixed decimals") << "size mask" << 0.005 << "0.00"
+                                                << "0,0050";
+        QTest::newRow("mask ordinary") << "size mask" << 12.5 << "#,##0.##"
+                                       << "12,5";
+        QTest::newRow("mask whole, with its suffix") << "size mask" << 0.42 << "####,### "
+                                                     << "0,42 ";
+        QTest::newRow("plain rounded") << "size plain" << 0.042 << "1"
+                                       << "0,042";
+        QTest::newRow("plain ordinary") << "size plain" << 12.345 << "1"
+                                        << "12,3";
+        QTest::newRow("plain whole") << "size plain" << 0.67 << "0"
+                                     << "0,67";
+        QTest::newRow("signed reading") << "reading" << -0.0025 << "2"
+                                        << "-0,0025";
+        QTest::newRow("reading of 0") << "reading" << 0.0 << "2"
+                                      << "0,00";
+        QTest::newRow("reading below the floor") << "reading" << 1e-12 << "2"
+                                                 << "0,00";
+        QTest::newRow("reading ordinary") << "reading" << -3.14159 << "2"
+                                          << "-3,14";
+        QTest::newRow("reading mask") << "reading mask" << 0.00012 << "0.###"
+                                      << "0,00012";
+        QTest::newRow("reading plain") << "reading plain" << 0.0001 << "2"
+                                       << "0,0001";
     }
     void smallValues() {
         QFETCH(QString, kind);

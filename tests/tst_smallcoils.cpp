@@ -470,7 +470,8 @@ class TestSmallCoils : public QObject {
         };
         static const QRegularExpression broken(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                                QRegularExpression::CaseInsensitiveOption);
-        const QStringList known{Messages::missingData, QStringLiteral("MANCA DATO"), Messages::impossibleCalculation};
+        const QStringList known{Messages::missingData, QStringLiteral("MANCA DATO"),
+                                Messages::impossibleCalculation};
         for (const Window &win : windows) {
             auto *w = openForm<Form>(win.name);
             const QString texts[] = {a, b, c};

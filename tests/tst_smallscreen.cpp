@@ -23,7 +23,8 @@ namespace {
 
 Mode menuMode(const QString &window) {
     for (int i = 0; i < menuEntryCount; ++i)
-        if (menuEntries[i].window && window == QLatin1String(menuEntries[i].window)) return menuEntries[i].mode;
+        if (menuEntries[i].window && window == QLatin1String(menuEntries[i].window))
+            return menuEntries[i].mode;
     return Mode::Modeless; // a companion page, opened beside its caller
 }
 
@@ -88,8 +89,9 @@ QStringList differences(const QJsonObject &large, const QJsonObject &here) {
     for (const char *key : {"focus", "chosen", "tab", "labels"})
         if (large[key] != here[key])
             out << QStringLiteral("%1: %2 on a large screen, %3 here")
-                       .arg(key, QString::fromUtf8(QJsonDocument(QJsonObject{{key, large[key]}}).toJson(
-                                     QJsonDocument::Compact)),
+                       .arg(key,
+                            QString::fromUtf8(
+                                QJsonDocument(QJsonObject{{key, large[key]}}).toJson(QJsonDocument::Compact)),
                             QString::fromUtf8(
                                 QJsonDocument(QJsonObject{{key, here[key]}}).toJson(QJsonDocument::Compact)));
     return out;
@@ -149,7 +151,8 @@ class TestSmallScreen : public QObject {
             scroll->ensureWidgetVisible(w, 0, 0);
             const QRect onScreen = onPage & page->rect();
             const QRect inView = onScreen.translated(page->mapTo(scroll->viewport(), QPoint(0, 0)));
-            if (onScreen.width() <= scroll->viewport()->width() && onScreen.height() <= scroll->viewport()->height())
+            if (onScreen.width() <= scroll->viewport()->width() &&
+                onScreen.height() <= scroll->viewport()->height())
                 QVERIFY2(scroll->viewport()->rect().contains(inView),
                          qPrintable(window + "." + w->objectName()));
         }

@@ -81,6 +81,83 @@ class TestTransistorStages : public QObject {
         QCOMPARE(table == "stage" ? found->outputPf : found->inputPf, picofarads);
     }
 
+    // The three coupling windows hold their stage to limits of their own; the
+    // rows set them side by side at each limit, just inside and just outside.
+    void stageLimits_data() {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<double>("watts");
+        QTest::addColumn<double>("megahertz");
+        QTest::addColumn<QString>("clamped"); // which values went past which limit
+        QTest::addColumn<double>("usedMhz");
+        QTest::addColumn<double>("picofarads"); // of the class: output (final), input (the others)
+        const auto row = [](const char *name, const char *stage, double watts, double megahertz,
+                            const char *clamped, double usedMhz, double picofarads) {
+            QTest::newRow(name) << stage << watts << megahertz << clamped << usedMhz << picofarads;
+        };
+        row("final inside", "final", 10, 14, "", 14, 250);
+        row("final at 1.6 MHz", "final", 10, 1.6, "", 1.6, 250);
+        row("final just above 1.6 MHz", "final", 10, 1.61, "", 1.61, 250);
+        row("final just below 1.6 MHz", "final", 10, 1.59, "MHz low", 1.6, 250);
+        row("final no frequency", "final", 10, 0, "MHz low", 1.6, 250);
+        row("final no highest frequency", "final", 10, 5000, "", 5000, 250);
+        row("final at 100 W", "final", 100, 14, "", 14, 900);
+        row("final just below 100 W", "final", 99.9, 14, "", 14, 900);
+        row("final just above 100 W", "final", 100.01, 14, "W high", 14, 900);
+        row("final at 3 W", "final", 3, 14, "", 14, 80);
+        row("final just above 3 W", "final", 3.1, 14, "", 14, 80);
+        row("final just below 3 W", "final", 2.99, 14, "W low", 14, 80);
+        row("final no power", "final", 0, 14, "W low", 14, 80);
+        row("final both", "final", 120, 1, "MHz low, W high", 1.6, 900);
+
+        row("preamplifier at 1.6 MHz", "preamplifier", 1, 1.6, "", 1.6, 100);
+        row("preamplifier just above 1.6 MHz", "preamplifier", 1, 1.61, "", 1.61, 100);
+        row("preamplifier just below 1.6 MHz", "preamplifier", 1, 1.59, "MHz low", 1.6, 100);
+        row("preamplifier at 500 MHz", "preamplifier", 1, 500, "", 500, 100);
+        row("preamplifier just below 500 MHz", "preamplifier", 1, 499.9, "", 499.9, 100);
+        row("preamplifier just above 500 MHz", "preamplifier", 1, 500.1, "MHz high", 500, 100);
+        row("preamplifier at 3 W", "preamplifier", 3, 14, "", 14, 200);
+        row("preamplifier just below 3 W", "preamplifier", 2.99, 14, "", 14, 200);
+        row("preamplifier just above 3 W", "preamplifier", 3.01, 14, "W high", 14, 200);
+        row("preamplifier at 0.4 W", "preamplifier", 0.4, 14, "", 14, 60);
+        row("preamplifier just above 0.4 W", "preamplifier", 0.41, 14, "", 14, 60);
+        row("preamplifier just below 0.4 W", "preamplifier", 0.39, 14, "W low", 14, 60);
+        row("preamplifier both", "preamplifier", 0.1, 600, "MHz high, W low", 500, 60);
+
+        row("linear at 1.6 MHz", "linear", 10, 1.6, "", 1.6, 550);
+        row("linear just above 1.6 MHz", "linear", 10, 1.61, "", 1.61, 550);
+        row("linear just below 1.6 MHz", "linear", 10, 1.59, "MHz low", 1.6, 550);
+        row("linear no frequency", "linear", 10, 0, "MHz low", 1.6, 550);
+        row("linear at 80 MHz", "linear", 10, 80, "", 80, 550);
+        row("linear just below 80 MHz", "linear", 10, 79.9, "", 79.9, 550);
+        row("linear just above 80 MHz", "linear", 10, 80.1, "MHz high", 80, 550);
+        row("linear at 65 W", "linear", 65, 14, "", 14, 1000);
+        row("linear just below 65 W", "linear", 64.9, 14, "", 14, 1000);
+        row("linear just above 65 W", "linear", 65.1, 14, "W high", 14, 1000);
+        row("linear at 2.5 W", "linear", 2.5, 14, "", 14, 200);
+        row("linear just above 2.5 W", "linear", 2.6, 14, "", 14, 200);
+        row("linear just below 2.5 W", "linear", 2.49, 14, "W low", 14, 200);
+        row("linear no power", "linear", 0, 14, "W low", 14, 200);
+    }
+    void stageLimits() {
+        QFETCH(QString, stage);
+        QFETCH(double, watts);
+        QFETCH(double, megahertz);
+        QFETCH(QString, clamped);
+        QFETCH(double, usedMhz);
+        QFETCH(double, picofarads);
+        const StageLimits limits = stage == "final"    ? finalStageLimits()
+                                   : stage == "linear" ? linearAmplifierLimits()
+                                                       : preamplifierLimits();
+        const ClampedStage s = clampStage(limits, watts, megahertz);
+        QStringList past;
+        if (s.frequency != Clamped::No)
+            past << (s.frequency == Clamped::BelowLowest ? "MHz low" : "MHz high");
+        if (s.power != Clamped::No) past << (s.power == Clamped::BelowLowest ? "W low" : "W high");
+        QCOMPARE(past.join(", "), clamped);
+        QCOMPARE(s.megahertz, usedMhz);
+        QCOMPARE(stage == "final" ? s.powerClass.outputPf : s.powerClass.inputPf, picofarads);
+    }
+
     void networks_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("ohms");

@@ -56,7 +56,8 @@ struct ZeroResult {
 };
 const ZeroResult zeroResults[] = {
     {"frmERP", "lblerp", "the power radiated after a huge line loss"},
-    {"frmcorralternata", "lbloutput1 lbloutput2 lbloutput3", "frequency, pulsation and period of a typed signal"},
+    {"frmcorralternata", "lbloutput1 lbloutput2 lbloutput3",
+     "frequency, pulsation and period of a typed signal"},
     {"frmcorresistenza", "lblmaxcorr", "the current a huge resistance lets through"},
     {"frmdB", "Label9 Label10", "the voltages of the worked example at a tiny level"},
     {"frmleggediohm", "lblinput_4 lblinput_5", "volts, amperes and watts of Ohm's law"},
@@ -66,14 +67,17 @@ const ZeroResult zeroResults[] = {
     {"frmresgeneratore", "lblrgeneratore", "equal readings with and without load: no internal resistance"},
     {"frmresradiazione", "lblrr", "a very short antenna's radiation resistance"},
     {"frmresradiazionestilo", "lblrr", "a very short whip's radiation resistance"},
-    {"frmsegnalidipolo", "lblcampoe lblcampoh lblpa lblpr lbltensione", "the field far from a small transmitter"},
-    {"frmsegnaligenerica", "lblcampoe lblcampoh lblpa lblpr lbltensione", "the field far from a small transmitter"},
+    {"frmsegnalidipolo", "lblcampoe lblcampoh lblpa lblpr lbltensione",
+     "the field far from a small transmitter"},
+    {"frmsegnaligenerica", "lblcampoe lblcampoh lblpa lblpr lbltensione",
+     "the field far from a small transmitter"},
     {"frmtemperatura", "lblreau lblfahr lblkelv", "a temperature of 0 on a scale is real"},
     {"frmvolt", "lblout1 lblout2 lblout3", "the voltages of a tiny signal"},
     {"frmvoltwatt", "lbldbm", "0 dBm is one milliwatt"},
     {"frmCircuitiRLC", "lblimpedenzaparallelo lblreattanzacapacitiva",
      "impedance and reactances of a circuit of extreme parts"},
-    {"frmLC", "lblimpparallelo lblreattanza lblrisonanza", "impedance, reactances and resonance of a circuit"},
+    {"frmLC", "lblimpparallelo lblreattanza lblrisonanza",
+     "impedance, reactances and resonance of a circuit"},
     {"frmRC", "lblfasep lblfases lblimpparallelo", "phase angles and impedance of a circuit"},
     {"frmRL", "lblfasep lblfases", "phase angles of a circuit"},
     {"frmRLC", "lblimp lblq lblreattanza", "impedance, Q and reactances of a circuit"},
@@ -286,14 +290,15 @@ class TestUnusableInput : public QObject {
                     if (!f) break;
                     for (QLabel *l : f->findChildren<QLabel *>()) {
                         const QString label = window + "." + l->objectName();
-                        if (!l->isVisibleTo(f) || faults.count(label) || before[l->objectName()] == l->text() ||
-                            !showsZeroNumber(l->text()) || isZeroResult(window, l->objectName()))
+                        if (!l->isVisibleTo(f) || faults.count(label) ||
+                            before[l->objectName()] == l->text() || !showsZeroNumber(l->text()) ||
+                            isZeroResult(window, l->objectName()))
                             continue;
-                        faults[label] = QStringLiteral("%1 \"%2\" after %3%4")
-                                            .arg(label, l->text().simplified(),
-                                                 option >= 0 ? QStringLiteral("option %1, ").arg(option)
-                                                             : QString(),
-                                                 typed.join(' '));
+                        faults[label] =
+                            QStringLiteral("%1 \"%2\" after %3%4")
+                                .arg(label, l->text().simplified(),
+                                     option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString(),
+                                     typed.join(' '));
                     }
                 }
                 if (done || !f) break;
@@ -380,7 +385,9 @@ class TestUnusableInput : public QObject {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("shown");
         const auto row = [](const char *name, const char *window, const QStringList &steps,
-                            const QStringList &shown) { QTest::newRow(name) << QString(window) << steps << shown; };
+                            const QStringList &shown) {
+            QTest::newRow(name) << QString(window) << steps << shown;
+        };
         row("RC of 0.1 s with 10000 uF", "frmcostantetemporc",
             {"Option1_2", "txtinput1=0.1", "txtinput2=10000", "cmdcalcola"}, {"lblinput_3=0,000010"});
         row("RC of 1 ms with 100 uF", "frmcostantetemporc",
@@ -399,8 +406,8 @@ class TestUnusableInput : public QObject {
             {"lblparallelo=OHM PARALLELO =  0,032  Ohm"});
         row("two 0.1 ohm in parallel", "frmresistenze", {"txtR1=0.1", "txtR2=0.1", "cmdcalcola"},
             {"lblparallelo=OHM PARALLELO =  0,050  Ohm"});
-        row("75 mV at 200 A", "frmleggediohm", {"Option1_0", "txtinput1=0.075", "txtinput2=200", "cmdcalcola"},
-            {"lblinput_4=0,00038"});
+        row("75 mV at 200 A", "frmleggediohm",
+            {"Option1_0", "txtinput1=0.075", "txtinput2=200", "cmdcalcola"}, {"lblinput_4=0,00038"});
         row("12 V across 100 kohm", "frmleggediohm",
             {"Option1_1", "txtinput1=12", "txtinput2=100000", "cmdcalcola"}, {"lblinput_4=0,00012"});
         row("notch of 100 Hz to 200 kHz at 600 ohm", "frmnotchbf",
@@ -422,7 +429,8 @@ class TestUnusableInput : public QObject {
         row("plate load of class C", "frmimpanodica",
             {"Option1_2", "txtvolt=1.5", "txtamp=800", "cmdcalcola"},
             {"lblza=L'IMPEDENZA ANODICA DELLA VALVOLA E' 0,94 OHM"});
-        row("divider of two megohms", "frmpartitori", {"txtV=12", "txtR1=1000000", "txtR2=1000000", "cmdcalcola"},
+        row("divider of two megohms", "frmpartitori",
+            {"txtV=12", "txtR1=1000000", "txtR2=1000000", "cmdcalcola"},
             {"lblcorrente=LA CORRENTE E' :  0,006  milliAmp."});
         row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"}, {"lblc=0,67 pF"});
         row("quad capacitor at 5760 MHz", "frmquad2elementi", {"txtfrequenza=5760"},

@@ -22,3 +22,11 @@ std::span<const PowerClass> linearAmplifierTable() {
     }();
     return classes;
 }
+
+StageLimits preamplifierLimits() {
+    return {1.6, 500, preamplifierTable()};
+}
+
+StageLimits linearAmplifierLimits() {
+    return {1.6, 80, linearAmplifierTable()};
+}

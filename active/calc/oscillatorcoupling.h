@@ -10,3 +10,8 @@
 std::span<const PowerClass> preamplifierTable();
 // The linear amplifier's classes: those from 65 W down, the last reaching 2.5 W.
 std::span<const PowerClass> linearAmplifierTable();
+
+// The oscillator window: 0.4 to 3 W, 1.6 to 500 MHz.
+StageLimits preamplifierLimits();
+// The linear amplifier: 2.5 to 65 W, 1.6 to 80 MHz.
+StageLimits linearAmplifierLimits();

@@ -3,6 +3,7 @@
 #include "common/calc/faults.h"
 
 #include <array>
+#include <limits>
 
 namespace {
 constexpr std::array<PowerClass, 21> stageTable{{
@@ -31,6 +32,30 @@ std::optional<PowerClass> powerClassFor(std::span<const PowerClass> table, doubl
     for (const PowerClass &c : table)
         if (c.from <= watts && (!found || c.from > found->from)) found = c;
     return found;
+}
+
+ClampedStage clampStage(const StageLimits &limits, double watts, double megahertz) {
+    ClampedStage s{megahertz, Clamped::No, limits.classes.front(), Clamped::No};
+    if (megahertz < limits.lowestMhz) {
+        s.megahertz = limits.lowestMhz;
+        s.frequency = Clamped::BelowLowest;
+    } else if (megahertz > limits.highestMhz) {
+        s.megahertz = limits.highestMhz;
+        s.frequency = Clamped::AboveHighest;
+    }
+    if (watts > limits.classes.front().to) {
+        s.power = Clamped::AboveHighest;
+    } else if (const auto found = powerClassFor(limits.classes, watts)) {
+        s.powerClass = *found;
+    } else {
+        s.powerClass = limits.classes.back();
+        s.power = Clamped::BelowLowest;
+    }
+    return s;
+}
+
+StageLimits finalStageLimits() {
+    return {1.6, std::numeric_limits<double>::infinity(), stageTable};
 }
 
 CouplingNetwork couplingNetwork(double ohms, double picofarads, double megahertz,

@@ -23,6 +23,31 @@ std::span<const PowerClass> transistorStageTable();
 // power it covers. Outside the table: none.
 std::optional<PowerClass> powerClassFor(std::span<const PowerClass> table, double watts);
 
+// The range a coupling window holds its stage to: the frequencies it
+// computes at, and the powers of its class table, whose first row ends at the
+// highest power and whose last row starts at the lowest.
+struct StageLimits {
+    double lowestMhz, highestMhz; // highestMhz infinite where nothing caps it
+    std::span<const PowerClass> classes;
+};
+
+// Which way a value went past its limit; each window answers it in its own way.
+enum class Clamped { No, BelowLowest, AboveHighest };
+
+// What the computation goes on with: the frequency held inside the limits
+// and the class of the power, the end row of the table where the power lies
+// beyond it (or reads as no number at all, below).
+struct ClampedStage {
+    double megahertz;
+    Clamped frequency;
+    PowerClass powerClass;
+    Clamped power;
+};
+ClampedStage clampStage(const StageLimits &limits, double watts, double megahertz);
+
+// The final stage: 3 to 100 W, from 1.6 MHz up.
+StageLimits finalStageLimits();
+
 // The constants with which a window runs the coupling network.
 struct CouplingConstants {
     double q;       // quality factor of the coil

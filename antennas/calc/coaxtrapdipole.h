@@ -16,7 +16,7 @@ struct CoaxTrap {
     // MissingData: an input empty, 0 or negative; Inverted: the lower frequency
     // above nine tenths of the higher, or the two swapped.
     Verdict verdict = Verdict::Computed;
-    float cableCm = 0;                   // single precision, as the window holds it
+    float cableCm = 0; // single precision, as the window holds it
     double picofarads = 0, microhenries = 0;
     double resonanceMhz = 0; // shown with three decimals
     double ratio = 0;        // coil diameter to length, shown through "#0.##"

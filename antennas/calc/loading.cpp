@@ -1,9 +1,9 @@
 #include "antennas/calc/loading.h"
 
 #include "antennas/calc/shownvalues.h"
-#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+#include "common/calc/turns.h"
 
 #include <cmath>
 
@@ -46,7 +46,8 @@ TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiame
     c.angle = c.degrees * 3.14159 / 180;
     c.reactance = checked::div(c.impedance, std::tan(c.angle));
     c.coilMicrohenries = checked::div(c.reactance, f * 6.283184);
-    c.turns2 = atLeastOneTurn(checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D)));
+    c.turns2 =
+        atLeastOneTurn(checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D)));
     return c;
 }
 

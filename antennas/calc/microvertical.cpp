@@ -1,10 +1,10 @@
 #include "antennas/calc/microvertical.h"
 
 #include "antennas/calc/shownvalues.h"
-#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/resonance.h"
+#include "common/calc/turns.h"
 
 #include <cmath>
 
@@ -23,7 +23,8 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
     m.counterpoiseM = checked::finite(58 / f);
     m.radiatorCm = roundThroughSize(lengthM * 100, 1);
     m.turns = roundThroughText(
-        atLeastOneTurn(checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D))), 1);
+        atLeastOneTurn(checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D))),
+        1);
     m.wireMm = checked::div(lb, m.turns);
     m.wireLengthCm = wholePartOrSmall(checked::finite(m.turns * (3.14 * (D / 10))));
     return m;

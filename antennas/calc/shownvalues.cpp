@@ -23,4 +23,3 @@ QString formatSizePlainSingle(double value, int decimals) {
     if (belowLastDecimal(value, decimals)) return formatSizePlain(value, decimals);
     return checked::shownPositive(plainTextSingle(roundThroughTextSingle(value, decimals)));
 }
-

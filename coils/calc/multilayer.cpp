@@ -1,8 +1,8 @@
 #include "coils/calc/multilayer.h"
 
-#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+#include "common/calc/turns.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "coils/calc/selfresonance.h"
 
 #include "coils/calc/singlelayer.h"
-#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/resonance.h"
+#include "common/calc/turns.h"
 
 SelfResonance selfResonance(double turns, double diameterMm, double lengthMm) {
     SelfResonance r;

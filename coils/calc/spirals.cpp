@@ -1,8 +1,8 @@
 #include "coils/calc/spirals.h"
 
-#include "common/calc/turns.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+#include "common/calc/turns.h"
 
 FlatSpiral flatSpiral(double turns, double innerMm, double outerMm) {
     FlatSpiral s;

@@ -1,7 +1,7 @@
 #include "coils/calc/toroids.h"
 
-#include "common/calc/turns.h"
 #include "common/calc/faults.h"
+#include "common/calc/turns.h"
 
 double toroidTurns(double microhenries, int al) {
     return atLeastOneTurn(100 * checked::sqrt(checked::div(microhenries, al)));

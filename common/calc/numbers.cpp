@@ -215,7 +215,8 @@ QString smallText(const Fixed &f, bool keepTrailingZeros) {
         while (!fraction.empty() && fraction.back() == '0')
             fraction.pop_back();
     QString out = f.negative ? negativeSign() : QString();
-    return out + QString::fromStdString(f.integer) + QLocale().decimalPoint() + QString::fromStdString(fraction);
+    return out + QString::fromStdString(f.integer) + QLocale().decimalPoint() +
+           QString::fromStdString(fraction);
 }
 
 } // namespace
@@ -343,7 +344,8 @@ QString formatSizePlain(double value, int decimals) {
 }
 
 double roundThroughSize(double value, int decimals) {
-    if (const auto small = roundSmall(sizeWithinReach(value, decimals), decimals).fixed) return valueOf(*small);
+    if (const auto small = roundSmall(sizeWithinReach(value, decimals), decimals).fixed)
+        return valueOf(*small);
     return roundThroughText(value, decimals);
 }
 
