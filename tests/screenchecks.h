@@ -113,6 +113,19 @@ inline bool isDrawing(const QWidget *w) {
     return dynamic_cast<const Schematic *>(w) != nullptr;
 }
 
+// What a window's drawings alone put on the page, without the controls and
+// labels over them, in the window's pixels (a drawing covers its parent, so
+// these are the drawing's own coordinates too): on white, or as ink on
+// nothing where the ground is transparent.
+inline QImage drawingsAlone(QWidget *form, const QColor &ground = Qt::transparent) {
+    QImage ink(form->size(),
+               ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    ink.fill(ground);
+    for (QWidget *d : form->findChildren<QWidget *>())
+        if (isDrawing(d)) d->render(&ink, d->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+    return ink;
+}
+
 // Texts that another control hides in part: an opaque control above them,
 // or another text over them.
 inline QStringList coveredTexts(QWidget *form, const std::vector<Shown> &controls) {

@@ -9,15 +9,6 @@
 Q_DECLARE_METATYPE(Verdict)
 
 namespace {
-// A window's drawings alone, on white, without the controls and labels over them.
-QImage drawingsOnWhite(QWidget *form) {
-    QImage ink(form->size(), QImage::Format_RGB32);
-    ink.fill(Qt::white);
-    for (QWidget *d : form->findChildren<QWidget *>())
-        if (screen::isDrawing(d))
-            d->render(&ink, d->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
 bool near(QRgb pixel, const QColor &colour) {
     return std::abs(qRed(pixel) - colour.red()) < 30 && std::abs(qGreen(pixel) - colour.green()) < 30 &&
            std::abs(qBlue(pixel) - colour.blue()) < 30;
@@ -262,7 +253,7 @@ class TestLineImpedance : public QObject {
     // same pair would be some 15 % higher in impedance.
     void pairBetweenPlanesDrawnStacked() {
         auto *w = openForm<Form>("frmbilanciataduepiani");
-        const QImage ink = drawingsOnWhite(w);
+        const QImage ink = screen::drawingsAlone(w, Qt::white);
         const QColor planeGrey(150, 150, 150);
         QList<int> planeRows, wireRows, wireColumns;
         for (int y = 0; y < ink.height(); ++y) {

@@ -5,18 +5,6 @@
 
 #include <QtTest>
 
-namespace {
-// What the window's drawings put on the page, alone, in the window's pixels.
-QImage drawingInk(QWidget *form) {
-    QImage ink(form->size(), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::transparent);
-    for (QWidget *d : form->findChildren<QWidget *>())
-        if (screen::isDrawing(d))
-            d->render(&ink, d->mapTo(form, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
-} // namespace
-
 class TestMeasurementPages : public QObject {
     Q_OBJECT
 
@@ -53,7 +41,7 @@ class TestMeasurementPages : public QObject {
     // as a joint that shorts the meter, so the wiper's wire hops over it.
     void wiperWireHopsTheMeterWire() {
         Forms::open("frmresiststrumento", Mode::Modeless);
-        const QImage ink = drawingInk(FormRegistry::instance().openInstance("frmresiststrumento"));
+        const QImage ink = screen::drawingsAlone(FormRegistry::instance().openInstance("frmresiststrumento"));
         const QPoint crossing(px(3600), px(4200));
         auto inked = [&](int dx, int dy) { return qAlpha(ink.pixel(crossing + QPoint(dx, dy))) > 0; };
         auto columnInked = [&](int dx, int fromDy, int toDy) {

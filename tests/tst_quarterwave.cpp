@@ -12,16 +12,6 @@
 Q_DECLARE_METATYPE(Verdict)
 
 namespace {
-// The window's drawing alone, on white, in its own coordinates.
-QImage drawingOnWhite(QWidget *form) {
-    QWidget *drawing = nullptr;
-    for (QWidget *w : form->findChildren<QWidget *>())
-        if (screen::isDrawing(w)) drawing = w;
-    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_RGB32);
-    ink.fill(Qt::white);
-    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
 bool near(QRgb pixel, const QColor &colour) {
     return std::abs(qRed(pixel) - colour.red()) < 40 && std::abs(qGreen(pixel) - colour.green()) < 40 &&
            std::abs(qBlue(pixel) - colour.blue()) < 40;
@@ -330,7 +320,7 @@ class TestQuarterWave : public QObject {
         QFETCH(QString, window);
         QFETCH(int, from);
         QFETCH(int, to);
-        const QImage ink = drawingOnWhite(openForm<Form>(window));
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window), Qt::white);
         const QList<QPoint> touching = shieldsTouchingInnerConductors(ink, from, to);
         QVERIFY2(
             touching.isEmpty(),
@@ -346,7 +336,7 @@ class TestQuarterWave : public QObject {
     }
     void baluncoaxFeedJointDotted() {
         QFETCH(QString, window);
-        QVERIFY(dotted(drawingOnWhite(openForm<Form>(window)), {2760, 4860}));
+        QVERIFY(dotted(screen::drawingsAlone(openForm<Form>(window), Qt::white), {2760, 4860}));
     }
 
     void sectionLengthsAndExamples() {

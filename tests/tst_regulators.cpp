@@ -8,16 +8,6 @@
 #include <QtTest>
 
 namespace {
-// The window's drawing alone, its ink on nothing, in its own coordinates.
-QImage drawingInk(QWidget *form) {
-    QWidget *drawing = nullptr;
-    for (QWidget *w : form->findChildren<QWidget *>())
-        if (screen::isDrawing(w)) drawing = w;
-    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::transparent);
-    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
 bool inked(const QImage &ink, int xTwips, int yTwips) {
     const QPoint p(px(xTwips), px(yTwips));
     return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
@@ -341,7 +331,7 @@ class TestRegulators : public QObject {
     }
     void adjustLeadDrawnApartFromTheOutputCapacitor() {
         QFETCH(QString, window);
-        const QImage ink = drawingInk(openForm<Form>(window));
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
         QVERIFY(hopsOver(ink, {7200, 4080}));
         // The common pin's node: the pin with R2, the adjust capacitor's branch.
         QVERIFY(dotted(ink, {5520, 4080}));

@@ -15,16 +15,6 @@ bool near(double value, double expected, double tolerance) {
 QPoint placed(int leftTwips, int topTwips) {
     return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
 }
-// The window's drawing alone, its ink on nothing, in its own coordinates.
-QImage drawingInk(QWidget *form) {
-    QWidget *drawing = nullptr;
-    for (QWidget *w : form->findChildren<QWidget *>())
-        if (screen::isDrawing(w)) drawing = w;
-    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    ink.fill(Qt::transparent);
-    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
 // The rows of a column of pixels, between two heights in twips, that hold ink.
 QList<int> inkedRows(const QImage &ink, int xTwips, int fromTwips, int toTwips) {
     QList<int> rows;
@@ -548,7 +538,7 @@ class TestTransistorStages : public QObject {
     // turns from the cold (supply) end at the top: the tap's lead leaves the
     // coil a third of the way down the turns drawn.
     void qrpTapAtAThirdOfTheTurns() {
-        const QImage ink = drawingInk(openForm<Form>("frmminifinale_antenna"));
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmminifinale_antenna"));
         // Just right of the coil's axis only its turns and the tap's lead have ink.
         const QList<int> turns = inkedRows(ink, 1320 + 60, 1800, 4000);
         const QList<int> tap = inkedRows(ink, 1920, 1800, 4000);

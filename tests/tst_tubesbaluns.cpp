@@ -146,13 +146,7 @@ class TestTubesBaluns : public QObject {
     // 840 down; the outer tube from 1080 to 5400, 480 either side.
     void tubeEndsClearOfTheInnerTube() {
         auto *w = openForm<Form>("frmtrasformatubi");
-        QWidget *drawing = nullptr;
-        for (QWidget *c : w->findChildren<QWidget *>())
-            if (screen::isDrawing(c)) drawing = c;
-        QVERIFY(drawing);
-        QImage ink(drawing->size(), QImage::Format_ARGB32_Premultiplied);
-        ink.fill(Qt::transparent);
-        drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QImage ink = screen::drawingsAlone(w);
         const auto inked = [&ink](int x, int y) { return qAlpha(ink.pixel(px(x), px(y))) > 0; };
         for (const int ring : {1080 + 30, 5400 - 30})
             for (const int side : {-1, 1}) {

@@ -520,13 +520,7 @@ class TestValveIron : public QObject {
     // three leads, not leads that only touch.
     void piNetworkJointsDotted() {
         auto *w = openForm<Form>("frmadattimppassabasso");
-        QWidget *drawing = nullptr;
-        for (QWidget *c : w->findChildren<QWidget *>())
-            if (screen::isDrawing(c)) drawing = c;
-        QVERIFY(drawing);
-        QImage ink(drawing->size(), QImage::Format_ARGB32_Premultiplied);
-        ink.fill(Qt::transparent);
-        drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
+        const QImage ink = screen::drawingsAlone(w);
         for (const QPoint joint : {QPoint(6360, 1560), QPoint(9000, 1560)}) {
             const QPoint at(px(joint.x()), px(joint.y()));
             for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})

@@ -5,16 +5,6 @@
 #include <QtTest>
 
 namespace {
-// The window's drawing alone, on white, in its own coordinates.
-QImage drawingOnWhite(QWidget *form) {
-    QWidget *drawing = nullptr;
-    for (QWidget *w : form->findChildren<QWidget *>())
-        if (screen::isDrawing(w)) drawing = w;
-    QImage ink(drawing ? drawing->size() : QSize(1, 1), QImage::Format_RGB32);
-    ink.fill(Qt::white);
-    if (drawing) drawing->render(&ink, QPoint(), QRegion(), QWidget::RenderFlags());
-    return ink;
-}
 bool inked(const QImage &ink, int xTwips, int yTwips) {
     const QPoint p(px(xTwips), px(yTwips));
     return ink.rect().contains(p) && qGray(ink.pixel(p)) < 200;
@@ -82,7 +72,7 @@ class TestValvePages : public QObject {
     // the core and round the core's end, never across the core; the returns
     // meet the chassis line at dots.
     void autotransformerLeadsClearOfTheCore() {
-        const QImage ink = drawingOnWhite(openForm<Form>("frmautotraserieu"));
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmautotraserieu"), Qt::white);
         // The core: the columns mostly of iron, from its first iron row to its last.
         const QColor iron(80, 80, 80);
         QList<int> columns;
@@ -108,7 +98,7 @@ class TestValvePages : public QObject {
     // Each bridge's negative lead hops over the secondary's lead to the
     // bridge, which it crosses without a joint.
     void rectifierBridgesHopTheirCrossings() {
-        const QImage ink = drawingOnWhite(openForm<Form>("frmrettificatori"));
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmrettificatori"), Qt::white);
         for (const QPoint crossing : {QPoint(12360, 2640), QPoint(2040, 6120), QPoint(9600, 6120)})
             QVERIFY2(hopsDownOver(ink, crossing),
                      qPrintable(QStringLiteral("%1, %2").arg(crossing.x()).arg(crossing.y())));

@@ -118,11 +118,7 @@ class TestVoltageDoubler : public QObject {
     void jointsHaveDots() {
         QFETCH(QPoint, joint);
         auto *w = openForm<frmduplicatori>("frmduplicatori");
-        QImage ink(w->size(), QImage::Format_ARGB32_Premultiplied);
-        ink.fill(Qt::transparent);
-        for (QWidget *d : w->findChildren<QWidget *>())
-            if (screen::isDrawing(d))
-                d->render(&ink, d->mapTo(w, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+        const QImage ink = screen::drawingsAlone(w);
         // Off the diagonal of the joint no lead passes: only a dot inks there.
         const QPoint at(px(joint.x()), px(joint.y()));
         for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
