@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/loading.h"
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
@@ -124,7 +123,7 @@ void frmcappello::cmdcalcola_Click() {
     // low band with a short radiator needs a hat wider than 327 m. Below one
     // (the radiation resistance of a radiator under about 18 electrical
     // degrees) a result keeps its digits instead of reading 0.
-    const auto whole = [](double v) { return formatSizePlain(wholeOrSmall(v), 0); };
+    const auto whole = [](double v) { return formatSizePlain(roundThroughWhole(v, Whole::Int16), 0); };
     lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + whole(t.degrees));
     lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") + whole(t.radiation));
     lblimpedenza->setText(QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + whole(t.impedance));
@@ -132,7 +131,7 @@ void frmcappello::cmdcalcola_Click() {
     const QString capacitance = whole(t.picofarads);
     lblcapacita->setText(QStringLiteral("CAPACITA' RICHIESTA in pF : ") + capacitance);
     lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") +
-                             formatSizePlain(wideWholeOrSmall(t.hatCm), 0));
+                             formatSizePlain(roundThroughWhole(t.hatCm, Whole::Int32), 0));
     lblc->setText(capacitance + QStringLiteral(" pF"));
 }
 

@@ -184,7 +184,7 @@ void frmreteadattamento::cmdcalcola_Click() {
     lbll->setText(MicroSign + QStringLiteral("H  ") + uh);
     lblc->setText(QStringLiteral("pF  ") + pf);
     // Whole ohms from one up; a reactance below one ohm keeps its digits.
-    const auto ohms = [](double x) { return formatSizePlain(wholePartOrSmall(x), 0); };
+    const auto ohms = [](double x) { return formatSizePlain(roundThroughWhole(x, Whole::Down), 0); };
     lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + ohms(n.seriesOhms) +
                       QStringLiteral(" OHM PARI A ") + MicroSign + QStringLiteral("HENRY ") + uh);
     lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + ohms(n.parallelOhms) +

@@ -362,6 +362,17 @@ class TestNumbers : public QObject {
         QCOMPARE(roundThroughSize(0.0149, 2), 0.01);
         QCOMPARE(roundThroughSize(1234.567, 2), 1234.57);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughSize(1e-12, 2));
+        // A reading beyond the rule's reach counts as the 0 it shows; signs stay.
+        QCOMPARE(roundThroughReading(-0.00254, 2), -0.0025);
+        QCOMPARE(roundThroughReading(1e-12, 2), 0.0);
+        QCOMPARE(roundThroughReading(3.14159, 2), 3.14);
+        // A whole number from 1 up, rounded as the window rounds it; below 1 two digits.
+        QCOMPARE(roundThroughWhole(2.5, Whole::Int16), 2.0);
+        QCOMPARE(roundThroughWhole(2.5, Whole::Down), 2.0);
+        QCOMPARE(roundThroughWhole(3.5, Whole::Int32), 4.0);
+        QCOMPARE(roundThroughWhole(0.673, Whole::Down), 0.67);
+        QCOMPARE(roundThroughWhole(0.0, Whole::Down), 0.0);
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughWhole(40000, Whole::Int16));
     }
 
     void positiveValues_data() {

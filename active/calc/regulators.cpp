@@ -7,7 +7,7 @@ namespace {
 // Rounded down to whole ohms; a resistor below one ohm (an output a hair
 // above 1.25 V) keeps its first two digits, and none at all stays 0.
 double wholeOhmsDown(double ohms) {
-    return ohms > 0 && ohms < 1 ? roundThroughSize(ohms, 0) : floorInt(ohms);
+    return roundThroughWhole(ohms, Whole::Down);
 }
 } // namespace
 

@@ -1,6 +1,5 @@
 #include "antennas/calc/hb9cv.h"
 
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -13,6 +12,6 @@ Hb9cv hb9cv(double mhz) {
     h.spacing = checked::div(37.5, f);
     h.feedPoint = h.wavelength * 0.072;
     h.phasingPoint = h.wavelength * 0.076;
-    h.capacitorPf = wholePartOrSmall(checked::div(1600, f));
+    h.capacitorPf = roundThroughWhole(checked::div(1600, f), Whole::Down);
     return h;
 }

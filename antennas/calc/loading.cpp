@@ -1,6 +1,5 @@
 #include "antennas/calc/loading.h"
 
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/turns.h"

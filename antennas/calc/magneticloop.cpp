@@ -1,6 +1,5 @@
 #include "antennas/calc/magneticloop.h"
 
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -16,7 +15,7 @@ MagneticLoop magneticLoop(LoopShape shape, double diameterCm, double tubeMm, dou
     const double D = diameterCm;
     switch (shape) {
     case LoopShape::Circle:
-        r.lengthCm = wholeOrSmall(D * 3.14);
+        r.lengthCm = roundThroughWhole(D * 3.14, Whole::Int16);
         r.areaM2 = std::pow(D / 200, 2) * 3.1415;
         break;
     case LoopShape::Octagon:

@@ -1,6 +1,5 @@
 #include "antennas/calc/microvertical.h"
 
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/calc/resonance.h"
@@ -26,6 +25,6 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
         atLeastOneTurn(checked::sqrt(checked::div(m.inductance * 1010 * (checked::div(lb, D) + 0.45), D))),
         1);
     m.wireMm = checked::div(lb, m.turns);
-    m.wireLengthCm = wholePartOrSmall(checked::finite(m.turns * (3.14 * (D / 10))));
+    m.wireLengthCm = roundThroughWhole(checked::finite(m.turns * (3.14 * (D / 10))), Whole::Down);
     return m;
 }

@@ -1,6 +1,5 @@
 #include "antennas/calc/quad.h"
 
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
@@ -31,8 +30,8 @@ TwoElementQuad twoElementQuad(double mhz) {
         q.verdict = Verdict::OutOfRange;
         return q;
     }
-    q.capacitorPf = wholeOrSmall(capacitor);
-    q.stubCm = wholeOrSmall(stub);
+    q.capacitorPf = roundThroughWhole(capacitor, Whole::Int16);
+    q.stubCm = roundThroughWhole(stub, Whole::Int16);
     q.cableCm = toInt16(q.capacitorPf / 0.97 + 1);
     return q;
 }

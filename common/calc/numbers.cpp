@@ -343,6 +343,26 @@ QString formatSizePlain(double value, int decimals) {
     return checked::shownPositive(formatReadingPlain(sizeWithinReach(value, decimals), decimals));
 }
 
+double roundThroughReading(double value, int decimals) {
+    const Small small = roundSmall(value, decimals);
+    if (small.beyondReach) return 0;
+    if (small.fixed) return valueOf(*small.fixed);
+    return roundThroughText(value, decimals);
+}
+
+double roundThroughWhole(double value, Whole rounding) {
+    if (value > 0 && value < 1) return roundThroughSize(value, 0);
+    switch (rounding) {
+    case Whole::Int16:
+        return toInt16(value);
+    case Whole::Int32:
+        return toInt32(value);
+    case Whole::Down:
+        break;
+    }
+    return floorInt(value);
+}
+
 double roundThroughSize(double value, int decimals) {
     if (const auto small = roundSmall(sizeWithinReach(value, decimals), decimals).fixed)
         return valueOf(*small);

@@ -49,6 +49,13 @@ QString formatSizePlain(double value, int decimals);
 // its decimals, or to two significant digits below the last one.
 double roundThroughSize(double value, int decimals);
 
+// A value a window shows rounded to a whole number (halves to even in 16 or
+// 32 bits, or its whole part): that whole number from 1 up; a positive value
+// below 1 at the two significant digits the rule for small values shows.
+// Zero and below keep the whole rounding (a resistor of none is 0).
+enum class Whole { Int16, Int32, Down };
+double roundThroughWhole(double value, Whole rounding);
+
 // A reading (a current, a voltage, a power, a time) that may be 0 or signed:
 // the same rule for a small non-zero magnitude, keeping its sign; 0, and a
 // magnitude beyond the reach of the rule, show as formatFixed and formatMask
@@ -56,6 +63,10 @@ double roundThroughSize(double value, int decimals);
 QString formatReading(double value, int decimals);
 QString formatReadingMask(double value, const QString &mask);
 QString formatReadingPlain(double value, int decimals);
+// The value a window goes on with after showing a reading by formatReading:
+// rounded to its decimals, or to two significant digits below the last one;
+// a reading beyond the reach of the rule shows, and counts, as 0.
+double roundThroughReading(double value, int decimals);
 
 // Up to 15 significant digits (7 for single precision), no grouping,
 // exponent form for very large or small values.

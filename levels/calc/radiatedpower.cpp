@@ -2,7 +2,6 @@
 
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
-#include "levels/calc/readings.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "levels/calc/resistorcurrent.h"
 
 #include "common/calc/faults.h"
-#include "levels/calc/readings.h"
+#include "common/calc/numbers.h"
 
 double maximumResistorCurrent(double ohms, double watts) {
     // A megohm resistor carries well under a milliampere: below the third

@@ -1,6 +1,6 @@
 #include "levels/calc/rmsvoltage.h"
 
-#include "levels/calc/readings.h"
+#include "common/calc/numbers.h"
 
 WaveFactors waveFactors(Waveform wave) {
     switch (wave) {
