@@ -137,7 +137,7 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     // A half or a double of a value shown: its plain digits, or the first two
     // of a value below the decimals it is shown to.
     const auto part = [](double value, int decimals) {
-        return belowLastDecimal(value, decimals) ? formatSizePlain(value, decimals)
+        return takesSmallForm(value, decimals) ? formatSizePlain(value, decimals)
                                                  : checked::shownPositive(plainText(value));
     };
     lbll1->setText(formatSize(r.l1, 1) + microhenry);

@@ -207,7 +207,7 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     if (r.verdict != Verdict::Computed) return;
     const QString inductance = m_lowPass ? formatSizeMask(r.microhenries, QStringLiteral("#,##0.##"))
                                          : formatSizeDefault(r.microhenries);
-    const QString capacitance = belowLastDecimal(r.picofarads, 1)
+    const QString capacitance = takesSmallForm(r.picofarads, 1)
                                     ? formatSizePlain(r.picofarads, 1)
                                     : checked::shownPositive(plainTextSingle(r.picofarads));
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());

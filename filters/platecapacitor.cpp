@@ -113,7 +113,7 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
         return;
     }
     lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
-                         (belowLastDecimal(c.picofarads, 1)
+                         (takesSmallForm(c.picofarads, 1)
                               ? formatSizePlain(c.picofarads, 1)
                               : checked::shownPositive(plainTextSingle(c.picofarads))) +
                          QStringLiteral("  pF"));

@@ -86,7 +86,7 @@ void frmpartitori::cmdcalcola_Click() {
     lblV2->setText(QStringLiteral("Volt ") + formatReading(r.v2, 2));
     // Four decimals of an ampere are one of a milliampere; a current below
     // that shows its first two digits.
-    const QString milliamps = belowLastDecimal(r.current, CurrentDecimals)
+    const QString milliamps = takesSmallForm(r.current, CurrentDecimals)
                                   ? formatReadingPlain(r.current * 1000.0, CurrentDecimals - 3)
                                   : plainTextSingle(r.current * 1000.0f);
     const QString current = r.inMilliamps ? milliamps + QStringLiteral("  milliAmp.")

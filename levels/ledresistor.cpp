@@ -108,7 +108,7 @@ void frmled::txttensione_Change() {
     if (r.verdict != Verdict::Computed) return hideResults();
     // A supply equal to the LED's own voltage leaves no resistor to put in
     // series; one a few millivolts above it, a resistor below the last decimal.
-    const QString ohms = belowLastDecimal(r.ohms, LedOhmsDecimals)
+    const QString ohms = takesSmallForm(r.ohms, LedOhmsDecimals)
                              ? formatSizePlain(r.ohms, LedOhmsDecimals)
                              : checked::shownPositive(plainTextSingle(r.ohms));
     lbltensione->setText(plainText(r.supply) + QStringLiteral(" V."));

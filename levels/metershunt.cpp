@@ -68,7 +68,7 @@ void frmshunt::cmdcalcola_Click() {
     if (!computed(r, txtRM)) return;
     // A shunt for tens of amperes lies below the last decimal: it shows its
     // first two digits, never 0 and never rounded up.
-    const QString ohms = belowLastDecimal(r.ohms, ShuntDecimals)
+    const QString ohms = takesSmallForm(r.ohms, ShuntDecimals)
                              ? formatSizePlain(r.ohms, ShuntDecimals)
                              : checked::shownPositive(plainTextSingle(r.ohms));
     lblRS->setText(QStringLiteral("resistenza SHUNT in Ohm  =  ") + ohms);

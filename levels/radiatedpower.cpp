@@ -76,7 +76,7 @@ void frmERP::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
-    const QString radiated = belowLastDecimal(r.watts, RadiatedWattsDecimals)
+    const QString radiated = takesSmallForm(r.watts, RadiatedWattsDecimals)
                                  ? formatReadingPlain(r.watts, RadiatedWattsDecimals)
                                  : plainTextSingle(r.watts);
     lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + radiated + QStringLiteral(" Watt"));

@@ -104,7 +104,7 @@ void TPiPadWindow::cmdcalcola_Click() {
     }
     // Below a hundredth of an ohm an arm shows its first two digits.
     auto ohms = [](double value, const QString &plain) {
-        return belowLastDecimal(value, 2) ? formatSizePlain(value, 2) : plain;
+        return takesSmallForm(value, 2) ? formatSizePlain(value, 2) : plain;
     };
     using checked::shownPositive;
     lblR1T->setText(shownPositive(ohms(p.r1T, plainText(p.r1T))));

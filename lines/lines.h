@@ -37,5 +37,5 @@ inline RowLayout twoLinePromptColumn() {
 // ten-thousandth, where plain text would turn to an exponent, its first two
 // digits by the rule for small values.
 inline QString plainSize(double value) {
-    return belowLastDecimal(value, 4) ? formatSizePlain(value, 4) : checked::shownPositive(plainText(value));
+    return takesSmallForm(value, 4) ? formatSizePlain(value, 4) : checked::shownPositive(plainText(value));
 }

@@ -16,7 +16,7 @@ QString currentText(double amperes) {
 // Plain text of six decimals; a thick short wire's fraction of a microhm
 // keeps its first two digits.
 QString ohmsText(float ohms) {
-    return belowLastDecimal(ohms, 6) ? formatSizePlain(ohms, 6)
+    return takesSmallForm(ohms, 6) ? formatSizePlain(ohms, 6)
                                      : checked::shownPositive(plainTextSingle(ohms));
 }
 } // namespace

@@ -85,7 +85,7 @@ class TestAlternatingCurrent : public QObject {
                                      << "IL PERIODO E'  6283,2 MILLISECONDI";
         QTest::newRow("period 20") << "Option1_3"
                                    << "20"
-                                   << "LA FREQUENZA E'  0,05 Khz"
+                                   << "LA FREQUENZA E'  0,050 Khz"
                                    << "LA PULSAZIONE E'  314,15 RADIANTI SECONDO"
                                    << "CORRISPONDE A  6.000.000,00 METRI";
     }

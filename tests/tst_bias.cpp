@@ -121,7 +121,7 @@ class TestBias : public QObject {
             {"lblVe", "Tensione emettitore 0,55 Volt"},
             {"lblVb", "Tensione di base 1,25 Volt"},
             {"lblIb", "Corrente di base 0,0023 mA"},
-            {"lblIp", "Corrente di polarizzazione 0,02 mA"},
+            {"lblIp", "Corrente di polarizzazione 0,023 mA"},
             {"lblVbase", "max segnale applicabile 0,96 Volt"},
             {"lblZi", "Impedenza di ingresso 16.450 Ohm"},
             {"Label6", "1 uF"},

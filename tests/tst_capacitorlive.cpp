@@ -37,8 +37,8 @@ class TestCapacitorLive : public QObject {
         QTest::newRow("one frequency") << 7.0 << 7.0 << 5.0 << "103,3"
                                        << "103,3" << 1.0;
         // A minimum of 0.0405 pF shows, and goes on, as 0,040: 0.3 / 0.04.
-        QTest::newRow("minimum below the decimal") << 100.0 << 250.0 << 10.0 << "0,3"
-                                                   << "0,040" << 7.5;
+        QTest::newRow("minimum below the decimal") << 100.0 << 250.0 << 10.0 << "0,25"
+                                                   << "0,040" << 6.3;
     }
     void tuning() {
         QFETCH(double, fmin);
@@ -124,7 +124,7 @@ class TestCapacitorLive : public QObject {
         QTest::newRow("1.8 MHz") << "1.8" << c + "222,2" << l + "35,2";
         QTest::newRow("a comma reads the whole part") << "7,1" << c + "57,1" << l + "9";
         // 0.0633 uH is not rounded up to 0,1.
-        QTest::newRow("1 GHz") << "1000" << c + "0,4" << l + "0,063";
+        QTest::newRow("1 GHz") << "1000" << c + "0,40" << l + "0,063";
         // A value the window cannot use empties both lines, quietly.
         QTest::newRow("negative") << "-7" << QString() << QString();
         QTest::newRow("a minus sign alone") << "-" << QString() << QString();
@@ -373,7 +373,7 @@ class TestCapacitorLive : public QObject {
         static const char *rows[][3] = {
             {"frmtensmincond", "txtpotenza=0.002", "lbltensione=LA TENSIONE DI LAVORO MINIMA E' VOLT 0,89"},
             {"frmtuningrange", "txtfmin=100;txtfmax=250;txtl=10;cmdcalcola",
-             "lblout=LA CAPACITA' MINIMA E' pF 0,040      LA CAPACITA' MASSIMA E' pF 0,3"},
+             "lblout=LA CAPACITA' MINIMA E' pF 0,040      LA CAPACITA' MASSIMA E' pF 0,25"},
             {"frmdimcirclc", "txtfrequenza=1000", "lblinduttanza=L'INDUTTANZA IN QUESTO CASO E' µH 0,063"},
             {"frmenergiapotenziale", "txttensione=10;txtcapacità=1;cmdcalcola",
              "lbloutput=L'ENERGIA POTENZIALE O ELETTROSTATICA E'  0,000050 JOULE"},

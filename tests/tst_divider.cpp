@@ -34,7 +34,7 @@ class TestDivider : public QObject {
                                            << "4000"
                                            << "Volt 2,14"
                                            << "Volt 2,86"
-                                           << "LA CORRENTE E' :  0,7  milliAmp."
+                                           << "LA CORRENTE E' :  0,71  milliAmp."
                                            << "V. 5";
         QTest::newRow("amperes") << "12"
                                  << "4"
@@ -150,7 +150,7 @@ class TestDivider : public QObject {
         QTest::addColumn<bool>("inMilliamps");
         // clang-format off
         QTest::newRow("12 V, 1k and 2k") << 12.0 << 1000.0 << 2000.0f << 4.0 << 8.0f << 0.004f << true;
-        QTest::newRow("5 V, 3k and 4k") << 5.0 << 3000.0 << 4000.0f << 2.142857 << 2.857143f << 0.0007f << true;
+        QTest::newRow("5 V, 3k and 4k") << 5.0 << 3000.0 << 4000.0f << 2.142857 << 2.857143f << 0.00071f << true;
         QTest::newRow("12 V, 4 and 6 ohm") << 12.0 << 4.0 << 6.0f << 4.8 << 7.2f << 1.2f << false;
         QTest::newRow("negative supply") << -12.0 << 1000.0 << 2000.0f << -4.0 << -8.0f << 0.004f << true;
         QTest::newRow("mains") << 230.0 << 100000.0 << 4700.0f << 219.675263 << 10.324737f << 0.0022f << true;

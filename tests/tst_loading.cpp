@@ -346,7 +346,7 @@ class TestLoading : public QObject {
         QCOMPARE(::linearTrap(12, 10).verdict, Verdict::OutOfRange);
         const LinearTrap t = ::linearTrap(12.1, 10);
         QCOMPARE(t.verdict, Verdict::Computed);
-        QCOMPARE(t.section2, 0.03);
+        QCOMPARE(t.section2, 0.026);
         // Nearer still the extension is a few millimetres: shown, not 0.
         QCOMPARE(formatSize(::linearTrap(12.06, 10).section2, 2), QString("0,0060"));
     }
@@ -359,7 +359,7 @@ class TestLoading : public QObject {
             {"linear trap in kHz", "frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola",
              "lbllambda1=IL PRIMO TRATTO E' LUNGO CIRCA mt.  0,0051"},
             {"linear trap, its capacitor", "frmtrappolalineare", "txtf1=14200;txtf2=7.05;cmdcalcola",
-             "lblc=LA CAPACITA'  COASSIALE E' CIRCA pF 0,1"},
+             "lblc=LA CAPACITA'  COASSIALE E' CIRCA pF 0,11"},
             {"linear load 4 mm short", "frmcaricolineare",
              "txtfrequenza=7.2;txtlunghezzabraccio=9.996;cmdcalcola",
              "lblaccorciamento=L'ACCORCIAMENTO E'  DI 0,0040 mt. PARI AL 0,040 %"},

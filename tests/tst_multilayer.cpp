@@ -341,7 +341,7 @@ class TestMultilayer : public QObject {
         QCOMPARE(labelText(w, "lblnstrati"), QString("GLI STRATI SONO  7,0"));
         QCOMPARE(labelText(w, "lblrdc"), QString("LA RESISTENZA ALLA CORRENTE CONTINUA E' 0,22 OHMS"));
         QCOMPARE(labelText(w, "lblr1"), QString("0,5 cm "));
-        QCOMPARE(labelText(w, "lblr2"), QString("1,0 cm"));
+        QCOMPARE(labelText(w, "lblr2"), QString("0,99 cm"));
         QCOMPARE(labelText(w, "lbllarg"), QString("1 cm"));
         QCOMPARE(labelText(w, "lblspessore"), QString("0,49 cm"));
 
@@ -673,7 +673,7 @@ class TestMultilayer : public QObject {
             // 0.2 mm wire, four turns on a bobbin 20 mm across: one layer 0,02 cm thick.
             {"from wire, thin wire in one layer", "frmmultilayercoil",
              "txtdiametrofilo=0.2;txtraggionucleo=10;txtlarghezza=20;txtspire=4;cmdcalcola",
-             "lblspessore=0,02 cm"},
+             "lblspessore=0,020 cm"},
             {"from wire, its inductance", "frmmultilayercoil",
              "txtdiametrofilo=0.2;txtraggionucleo=10;txtlarghezza=20;txtspire=4;cmdcalcola",
              "lblhenry=L'INDUTTANZA E' µHenry :   0,21"},
@@ -756,7 +756,7 @@ class TestMultilayer : public QObject {
         CHECK_LABELS(w,
                      QStringList({"lblhenry=L'INDUTTANZA E' " + inductance,
                                   "lblnspirestrato=LE SPIRE PER STRATO SONO 10,0",
-                                  "lblnstrati=GLI STRATI SONO  1,0", "lblspessore=0,10 cm", "lblr2=0,6 cm"}));
+                                  "lblnstrati=GLI STRATI SONO  1,0", "lblspessore=0,10 cm", "lblr2=0,60 cm"}));
         Form *c = reopen("frmbobinamulticircolare");
         takeSteps(c, {"Option1_1", "txtinput=" + turns, "txtraggiobobina=6", "txtraggionucleo=5",
                       "txtlarghezza=10", "cmdcalcola"});

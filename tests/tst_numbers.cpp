@@ -291,8 +291,10 @@ class TestNumbers : public QObject {
                                                 << "0,000010";
         QTest::newRow("two digits after rounding up a place") << "size" << 0.000996 << "2"
                                                               << "0,0010";
-        QTest::newRow("rounding up to the last decimal") << "size" << 0.00996 << "2"
-                                                         << "0,01";
+        QTest::newRow("two digits rounding up to the last decimal") << "size" << 0.00996 << "2"
+                                                                    << "0,010";
+        QTest::newRow("two digits rounding up past it") << "size" << 0.0996 << "2"
+                                                        << "0,10";
         QTest::newRow("rounding up to a whole number") << "size plain" << 0.9999 << "0"
                                                        << "1";
         QTest::newRow("six decimals beyond") << "size" << 1.2e-8 << "2"
@@ -305,10 +307,31 @@ class TestNumbers : public QObject {
                                   << "";
         QTest::newRow("ordinary") << "size" << 1234.567 << "2"
                                   << "1.234,57";
+        // One digit on the last decimal is one decimal short of two.
         QTest::newRow("at the last decimal") << "size" << 0.01 << "2"
-                                             << "0,01";
-        QTest::newRow("just above it") << "size" << 0.0149 << "2"
-                                       << "0,01";
+                                             << "0,010";
+        QTest::newRow("shunt of 6712 x on 100 ohm") << "size" << 0.0149 << "2"
+                                                    << "0,015";
+        QTest::newRow("shunt of 4000 x on 100 ohm") << "size" << 0.02501 << "2"
+                                                    << "0,025";
+        QTest::newRow("one decimal") << "size" << 0.147 << "1"
+                                     << "0,15";
+        QTest::newRow("three decimals") << "size" << 0.0063 << "3"
+                                        << "0,0063";
+        QTest::newRow("mask on its last decimal") << "size mask" << 0.0149 << "#,##0.##"
+                                                  << "0,015";
+        QTest::newRow("mask on its last decimal, trailing zero dropped") << "size mask" << 0.0101 << "#0.##"
+                                                                         << "0,01";
+        QTest::newRow("two digits stay") << "size" << 0.15 << "2"
+                                         << "0,15";
+        QTest::newRow("two digits stay at one decimal") << "size" << 1.47 << "1"
+                                                        << "1,5";
+        QTest::newRow("whole number stays whole") << "size" << 7.4 << "0"
+                                                  << "7";
+        QTest::newRow("whole number plain") << "size plain" << 3.6 << "0"
+                                            << "4";
+        QTest::newRow("reading on its last decimal") << "reading" << -0.0013 << "3"
+                                                     << "-0,0013";
         QTest::newRow("mask drops trailing zeros") << "size mask" << 0.005 << "#,##0.##"
                                                    << "0,005";
         QTest::newRow("mask of fixed decimals") << "size mask" << 0.005 << "0.00"
@@ -359,7 +382,10 @@ class TestNumbers : public QObject {
     // What is shown is what the calculation goes on with.
     void smallValuesRoundThrough() {
         QCOMPARE(roundThroughSize(0.00254, 2), 0.0025);
-        QCOMPARE(roundThroughSize(0.0149, 2), 0.01);
+        QCOMPARE(roundThroughSize(0.0149, 2), 0.015);
+        QCOMPARE(roundThroughSize(0.147, 1), 0.15);
+        QCOMPARE(roundThroughSize(7.4, 0), 7.0);
+        QCOMPARE(roundThroughReading(0.0013, 3), 0.0013);
         QCOMPARE(roundThroughSize(1234.567, 2), 1234.57);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughSize(1e-12, 2));
         // A reading beyond the rule's reach counts as the 0 it shows; signs stay.

@@ -199,7 +199,7 @@ class TestOhmsLaw : public QObject {
             {"12 V across 100 kohm", "frmleggediohm", "Option1_1;txtinput1=12;txtinput2=100000;cmdcalcola",
              "lblinput_4=0,00012"},
             {"12 V across 100 kohm, the power", "frmleggediohm",
-             "Option1_1;txtinput1=12;txtinput2=100000;cmdcalcola", "lblinput_5=0,001"},
+             "Option1_1;txtinput1=12;txtinput2=100000;cmdcalcola", "lblinput_5=0,0014"},
         };
         extremeRows(rows);
     }

@@ -225,7 +225,7 @@ class TestQuadLoops : public QObject {
              "RAPPORTO A/R"},
             {"quad loop in kHz", "frmloopquadrato", "txtfrequenza=145000", "lbllato=0,00053 mt"},
             {"quad loop's perimeter in kHz", "frmloopquadrato", "txtfrequenza=145000",
-             "lblperimetro=IL PERIMETRO E' DI 0,002 mt"},
+             "lblperimetro=IL PERIMETRO E' DI 0,0021 mt"},
             {"delta loop in kHz", "frmdeltaloop", "txtfrequenza=70500", "lbladatt=0,00070 mt."},
             {"rectangular loop in kHz", "frmlooprettangolare", "txtfrequenza=141500",
              "lblper=IL PERIMETRO MISURA 0,0021 mt."},

@@ -68,11 +68,11 @@ class TestResistorCombination : public QObject {
         // first two digits, never 0,0 and never rounded up to 0,1.
         QTest::newRow("0.1 and 0.047") << "0.1"
                                        << "0.047"
-                                       << "OHM SERIE =  0,1  Ohm"
+                                       << "OHM SERIE =  0,15  Ohm"
                                        << "OHM PARALLELO =  0,032  Ohm";
         QTest::newRow("0.1 and 0.1") << "0.1"
                                      << "0.1"
-                                     << "OHM SERIE =  0,2  Ohm"
+                                     << "OHM SERIE =  0,20  Ohm"
                                      << "OHM PARALLELO =  0,050  Ohm";
         QTest::newRow("0.01 and 0.01") << "0.01"
                                        << "0.01"

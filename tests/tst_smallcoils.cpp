@@ -199,7 +199,7 @@ class TestSmallCoils : public QObject {
         QTest::addColumn<double>("microhenries");
         QTest::newRow("0.5, 0.5, 5") << 0.5 << 0.5 << 5.0 << 4.5 << 579.2021 << 0.58;
         QTest::newRow("1, 1, 10") << 1.0 << 1.0 << 10.0 << 19.0 << 10884.706 << 10.88;
-        QTest::newRow("0.3, 0.2, 3") << 0.3 << 0.2 << 3.0 << 1.3 << 46.6719 << 0.05;
+        QTest::newRow("0.3, 0.2, 3") << 0.3 << 0.2 << 3.0 << 1.3 << 46.6719 << 0.047;
         // One turn of 10 mm: a = 10, log10 = 1, 56.568 x 1.9031.
         QTest::newRow("one wide turn") << 10.0 << 1.0 << 1.0 << 10.0 << 107.6546 << 0.11;
         // One turn of a track a fifth of a millimetre wide: 0,23 nH, below "0,00".

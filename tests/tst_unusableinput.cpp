@@ -440,7 +440,7 @@ class TestUnusableInput : public QObject {
             {"lblrr=RESISTENZA DI RADIAZIONE = OHM 0,00041"});
         row("thin wire on a 20 mm bobbin", "frmmultilayercoil",
             {"txtdiametrofilo=0.2", "txtraggionucleo=10", "txtlarghezza=20", "txtspire=4", "cmdcalcola"},
-            {"lblspessore=0,02 cm"});
+            {"lblspessore=0,020 cm"});
     }
     void smallDesignsShowTheirValues() {
         QFETCH(QString, window);

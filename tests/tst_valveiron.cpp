@@ -312,7 +312,7 @@ class TestValveIron : public QObject {
         QTest::newRow("8000 taken as 6000") << 8000.0 << 50.0 << 12.3 << 7.0 << "46,56"
                                             << "235,65" << 11.5;
         QTest::newRow("2000 to 50 at 144 MHz") << 2000.0 << 50.0 << 12.0 << 144.0 << ""
-                                               << "" << 0.2;
+                                               << "" << 0.21;
     }
     void piNetwork() {
         QFETCH(double, zin);
@@ -385,8 +385,8 @@ class TestValveIron : public QObject {
         type(w, "txtq", "12");
         type(w, "txtfrequenza", "144");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 200 nanoHENRY"));
-        QCOMPARE(labelText(w, "lbll"), QString("200 nanoH"));
+        QCOMPARE(labelText(w, "lblbobina"), QString("L'INDUTTANZA E' 210 nanoHENRY"));
+        QCOMPARE(labelText(w, "lbll"), QString("210 nanoH"));
         QVERIFY(alerts.alerts.empty());
     }
 
@@ -411,7 +411,7 @@ class TestValveIron : public QObject {
              "txtvolt", "lblza="},
             {"frmadattimppassabasso",
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola",
-             "FATTORE Q TROPPO BASSO", "MESSAGGIO DI ERRORE", "txtq", "lbll=200 nanoH"},
+             "FATTORE Q TROPPO BASSO", "MESSAGGIO DI ERRORE", "txtq", "lbll=210 nanoH"},
             // Two negative impedances are as missing as one.
             {"frmadattimppassabasso",
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
@@ -421,7 +421,7 @@ class TestValveIron : public QObject {
             {"frmadattimppassabasso",
              "txtinput=2000;txtq=12;txtfrequenza=144;cmdcalcola;txtinput=6000;txtout=20;cmdcalcola;"
              "txtinput=-2000;txtout=-50;cmdcalcola;txtinput=60;txtout=50;txtfrequenza=1e12;cmdcalcola",
-             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtinput", "lbll=200 nanoH"},
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtinput", "lbll=210 nanoH"},
             // Nobody winds a fraction of a turn: the gap is too small for the current.
             {"frmimpedenzefiltro", "txthenry=10;txtcorrente=100;cmdcalcola;txttraferro=0.0001;cmdcalcola",
              "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txttraferro",

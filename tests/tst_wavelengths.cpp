@@ -234,7 +234,7 @@ class TestWavelengths : public QObject {
                                             "PERCENTUALE DELL'ENERGIA IRRADIATA =  96,00 %",
                                             "COEFFICIENTE DI RIFLESSIONE = 0,20", "RETURN LOSS = 13,98"};
         QTest::newRow("100") << "100"
-                             << QStringList{"IMPEDENZA DELL'ANTENNA =  5.000,0 o 0,5 ohm",
+                             << QStringList{"IMPEDENZA DELL'ANTENNA =  5.000,0 o 0,50 ohm",
                                             "PERCENTUALE DELL'ENERGIA RIFLESSA =  96,1 %",
                                             "PERCENTUALE DELL'ENERGIA IRRADIATA =  3,90 %",
                                             "COEFFICIENTE DI RIFLESSIONE = 0,98", "RETURN LOSS = 0,17"};

@@ -5,6 +5,6 @@
 
 QString formatSizePlainSingle(double value, int decimals) {
     checked::positive(value);
-    if (belowLastDecimal(value, decimals)) return formatSizePlain(value, decimals);
+    if (takesSmallForm(value, decimals)) return formatSizePlain(value, decimals);
     return checked::shownPositive(plainTextSingle(roundThroughTextSingle(value, decimals)));
 }

@@ -182,11 +182,18 @@ Mask parseMask(const QString &mask) {
     return m;
 }
 
-// A value below the last decimal, rounded to its first two significant
-// digits. Nothing when its magnitude is 0 or not below the last decimal, or
-// when its two digits round up to the last decimal itself (0,00996 at two
-// decimals is 0,01 as shown anyway); `beyondReach` when it lies further below
-// than the rule for small values reaches.
+// The decimal place of the first significant digit (1 for tenths) from which
+// the window's decimals would show fewer than two digits: the last decimal
+// itself, or the tenths of a whole number, which keeps whole numbers from 1.
+int firstSmallPlace(int decimals) {
+    return decimals > 0 ? decimals : 1;
+}
+
+// A value the window's decimals would show with one significant digit or
+// none, rounded to its first two significant digits. Nothing when its
+// magnitude is 0 or shows two digits anyway, also once rounded (0,0995 at two
+// decimals is 0,10 as shown); `beyondReach` when it lies further below than
+// the rule for small values reaches.
 struct Small {
     std::optional<Fixed> fixed;
     bool beyondReach = false;
@@ -194,13 +201,13 @@ struct Small {
 
 Small roundSmall(double value, int decimals) {
     const Digits d = significantDigits(value, 15);
-    if (d.digits == "0" || d.exp10 >= -decimals) return {};
     int first = -d.exp10; // the decimal place of the first significant digit
+    if (d.digits == "0" || first < firstSmallPlace(decimals)) return {};
     Fixed f = roundFixed(value, first + 1);
     // 0,0995 rounds to 0,100: the first digit moved up a place, so it keeps two.
     const bool carried = f.integer != "0" || (first >= 2 && f.fraction[first - 2] != '0');
     if (carried) {
-        if (--first <= decimals) return {};
+        if (--first < firstSmallPlace(decimals)) return {};
         f = roundFixed(value, first + 1);
     }
     if (first > decimals + SmallValueReach) return {std::nullopt, true};
@@ -294,9 +301,8 @@ QString formatMask(double value, const QString &mask) {
     return out;
 }
 
-bool belowLastDecimal(double value, int decimals) {
-    const Digits d = significantDigits(value, 15);
-    return d.digits != "0" && d.exp10 < -decimals;
+bool takesSmallForm(double value, int decimals) {
+    return roundSmall(value, decimals).fixed.has_value();
 }
 
 QString formatReading(double value, int decimals) {

@@ -26,15 +26,18 @@ QString formatFixedDefault(double value);
 // Digit masks such as "#,##0.##", "#0.###" or "####,### ".
 QString formatMask(double value, const QString &mask);
 
-// The rule for small values. A value whose magnitude lies below the last
-// decimal a window shows (10^-decimals; below 1 for a whole number) is still a
-// true answer: a 20 A meter shunt is 0.0025 ohm. It shows its first two
-// significant digits in the window's own style ("0,0025" with fixed decimals,
-// "0,005" where trailing zeros are dropped), never 0 and never rounded up to
-// the last decimal. It reaches down SmallValueReach decimals beyond the
+// The rule for small values: every figure shows at least two significant
+// digits. A value the window's decimals would show with one digit or none
+// (its first digit on the last decimal or below it; below 1 for a whole
+// number, which stays whole from 1 up) is still a true answer: a 20 A meter
+// shunt is 0.0025 ohm, a 6712 x shunt on 100 ohm 0.0149. It shows its first
+// two significant digits in the window's own style ("0,015" and "0,0025" with
+// fixed decimals, "0,005" where trailing zeros are dropped), never 0 and never
+// rounded to one digit. It reaches down SmallValueReach decimals beyond the
 // window's own; a value smaller still is below any real part.
 inline constexpr int SmallValueReach = 6;
-bool belowLastDecimal(double value, int decimals);
+// Whether the rule decides how the value shows at these decimals.
+bool takesSmallForm(double value, int decimals);
 
 // A size, count or component value: positive, shown at these decimals or,
 // below the last one, by the rule for small values. A value that is not

@@ -13,7 +13,7 @@ const QString twoDecimals = QStringLiteral("#,##0.##");
 // of one below them; smaller still than the shown digits reach, it is 0.
 double asShown(double value) {
     const double magnitude = std::abs(value);
-    if (!belowLastDecimal(magnitude, 2)) return roundThroughMask(value, twoDecimals);
+    if (!takesSmallForm(magnitude, 2)) return roundThroughMask(value, twoDecimals);
     try {
         return std::copysign(roundThroughSize(magnitude, 2), value);
     } catch (const ArithmeticFault &) {

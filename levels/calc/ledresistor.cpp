@@ -37,7 +37,7 @@ LedResistorResult ledResistor(double supply, float ledVolts) {
     const double ohms = (supply - led) / ledCurrent;
     // A supply a few millivolts above the LED asks for less than the mask's
     // last decimal: it keeps its first two digits.
-    const double shown = ohms > 0 && belowLastDecimal(ohms, LedOhmsDecimals)
+    const double shown = ohms > 0 && takesSmallForm(ohms, LedOhmsDecimals)
                              ? roundThroughSize(ohms, LedOhmsDecimals)
                              : roundThroughMask(ohms, QStringLiteral("#0.##"));
     return {Verdict::Computed, supply, static_cast<float>(shown)};

@@ -12,7 +12,7 @@ MeterResistorResult ammeterShunt(double rm, double n) {
     const double ohms = checked::div(rm, n - 1);
     // A shunt for tens of amperes is a few thousandths of an ohm: below the
     // mask's last decimal it keeps its first two digits.
-    return {Verdict::Computed, checked::single(belowLastDecimal(ohms, ShuntDecimals)
+    return {Verdict::Computed, checked::single(takesSmallForm(ohms, ShuntDecimals)
                                                    ? roundThroughSize(ohms, ShuntDecimals)
                                                    : roundThroughMask(ohms, QStringLiteral("#,##0.##")))};
 }

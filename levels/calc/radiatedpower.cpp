@@ -37,7 +37,7 @@ RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres,
     const double radiated = atAntenna * checked::pow(10.0, gainDb / 10);
     // After a long lossy line the power may lie below the mask's last
     // decimal: it keeps its first two digits.
-    r.watts = checked::single(belowLastDecimal(radiated, RadiatedWattsDecimals)
+    r.watts = checked::single(takesSmallForm(radiated, RadiatedWattsDecimals)
                                   ? roundThroughReading(radiated, RadiatedWattsDecimals)
                                   : roundThroughMask(radiated, QStringLiteral("##0.##")));
     return r;
