@@ -10,9 +10,15 @@ Schematic::Schematic(QWidget *parent, const QString &name) : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(parent->rect());
+    parent->installEventFilter(this);
     lower();
     m_pen = QPen(Qt::black);
     m_pen.setCosmetic(true);
+}
+
+bool Schematic::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
 }
 
 Schematic &Schematic::add(std::function<void(QPainter &)> step) {
@@ -143,6 +149,21 @@ Schematic &Schematic::capacitor(QPoint a, QPoint b) {
     });
 }
 
+Schematic &Schematic::electrolytic(QPoint plus, QPoint minus) {
+    capacitor(plus, minus);
+    // The "+" stands off the plus plate's outer end, on the side of `plus`.
+    const double dx = minus.x() - plus.x(), dy = minus.y() - plus.y();
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return *this;
+    const QPointF u(dx / length, dy / length), n(-u.y(), u.x());
+    const QPointF mid = (QPointF(plus) + QPointF(minus)) / 2;
+    const QPointF c = mid - u * 200 - n * 260;
+    return add([=](QPainter &p) {
+        p.drawLine(c - QPointF(60, 0), c + QPointF(60, 0));
+        p.drawLine(c - QPointF(0, 60), c + QPointF(0, 60));
+    });
+}
+
 Schematic &Schematic::coil(QPoint a, QPoint b, int turns) {
     return add([=](QPainter &p) {
         along(p, a, b, 180.0 * turns, [turns](QPainter &p, double len) {
@@ -209,6 +230,38 @@ Schematic &Schematic::terminal(QPoint at) {
 
 Schematic &Schematic::dot(QPoint at) {
     return fill(Colours::black).circle(at.x(), at.y(), 35).fill(QColor());
+}
+
+Schematic &Schematic::coaxSocket(QPoint centre) {
+    const QPen before = m_pen;
+    pen(before.color(), 2).circle(centre.x(), centre.y(), CoaxShellRadius);
+    fill(before.color()).circle(centre.x(), centre.y(), CoaxPinRadius).fill(QColor());
+    m_pen = before;
+    return *this;
+}
+
+namespace {
+QPoint onRing(QPoint centre, Qt::Edge edge, int radius) {
+    switch (edge) {
+    case Qt::TopEdge:
+        return centre - QPoint(0, radius);
+    case Qt::BottomEdge:
+        return centre + QPoint(0, radius);
+    case Qt::LeftEdge:
+        return centre - QPoint(radius, 0);
+    case Qt::RightEdge:
+        break;
+    }
+    return centre + QPoint(radius, 0);
+}
+} // namespace
+
+QPoint Schematic::coaxPin(QPoint centre, Qt::Edge edge) {
+    return onRing(centre, edge, CoaxPinRadius);
+}
+
+QPoint Schematic::coaxShell(QPoint centre, Qt::Edge edge) {
+    return onRing(centre, edge, CoaxShellRadius);
 }
 
 namespace {

@@ -20,7 +20,9 @@
 
 class Schematic : public QWidget {
   public:
-    // Covers the whole client area of `parent`; coordinates are the parent's twips.
+    // Covers the whole client area of `parent` and follows its size, so it may
+    // be made before or after the window is designed; coordinates are the
+    // parent's twips.
     explicit Schematic(QWidget *parent, const QString &name = QStringLiteral("Schematic"));
 
     // The pen for what follows: colour, width in pixels, style.
@@ -39,17 +41,40 @@ class Schematic : public QWidget {
     // A line with an arrowhead at each end, as on a dimension.
     Schematic &dimension(int x1, int y1, int x2, int y2);
 
-    // Symbols between two points (or at one), drawn with the current pen.
-    Schematic &resistor(QPoint a, QPoint b);  // zig-zag
-    Schematic &capacitor(QPoint a, QPoint b); // two plates across the middle
+    // Symbols between two points (or at one), drawn with the current pen; the
+    // sizes, in twips, are what a drawing plans its room and labels by. A
+    // symbol between two points keeps its body in the middle and fills the
+    // rest with leads; a body longer than the span is cut to the span.
+    // Zig-zag 720 long, 90 either side of the lead.
+    Schematic &resistor(QPoint a, QPoint b);
+    // Two plates 120 apart, each 400 across the lead.
+    Schematic &capacitor(QPoint a, QPoint b);
+    // An electrolytic: the capacitor with a "+" beside the plate towards `plus`.
+    Schematic &electrolytic(QPoint plus, QPoint minus);
+    // Half circles of 180 a turn, rising 90 to the left of the way from a to b.
     Schematic &coil(QPoint a, QPoint b, int turns = 4);
+    // A triangle 240 long and 280 across, its bar at the cathode.
     Schematic &diode(QPoint a, QPoint b, bool zener = false); // anode a, cathode b
+    // Three bars, 360 wide at `at` down to 80 wide 120 below it.
     Schematic &ground(QPoint at);
+    // A mast 600 up from `feed` and a triangle 400 wide above it.
     Schematic &antenna(QPoint feed);
-    // Base at `base`, collector up, emitter down (NPN arrow on the emitter).
+    // Base at `base`, collector up, emitter down (NPN arrow on the emitter);
+    // a circle of radius 330 centred 180 right of the base, the collector
+    // and emitter leads ending 300 right and 330 above and below it.
     Schematic &transistor(QPoint base);
-    Schematic &terminal(QPoint at); // small open circle
-    Schematic &dot(QPoint at);      // a joint of wires, filled black; leaves no fill behind
+    Schematic &terminal(QPoint at); // open circle of radius 45
+    Schematic &dot(QPoint at);      // a joint of wires, radius 35, filled black; leaves no fill behind
+    // A coaxial socket seen from the front, centred at `centre`: the shell, a
+    // ring of CoaxShellRadius drawn 2 px wide, and the centre pin, a filled
+    // circle of CoaxPinRadius. The signal's lead ends on the pin
+    // (coaxPin(centre, from), crossing the ring), the ground's on the ring
+    // (coaxShell): a lead drawn to the ring is on the shield.
+    static constexpr int CoaxShellRadius = 180, CoaxPinRadius = 45;
+    Schematic &coaxSocket(QPoint centre);
+    // Where a lead arriving from `edge` ends on the pin or on the shell.
+    static QPoint coaxPin(QPoint centre, Qt::Edge edge);
+    static QPoint coaxShell(QPoint centre, Qt::Edge edge);
     // A lead that crosses others without joining them hops over each with a
     // small half circle, so the crossing cannot be read as a joint (a joint
     // has its dot). Horizontal from x1 to x2 at y over the vertical leads at
@@ -62,6 +87,7 @@ class Schematic : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     Schematic &add(std::function<void(QPainter &)> step);

@@ -15,10 +15,6 @@ const Look sideName{.bold = true, .fore = Colours::red, .align = Qt::AlignHCente
 const Look heading{.points = 12, .bold = true, .align = Qt::AlignHCenter};
 const QColor pvc(230, 230, 230);
 
-// A coaxial socket seen from the front: the shell and the centre pin.
-void socket(Schematic *s, int cx, int cy) {
-    s->pen(Colours::black, 2).circle(cx, cy, 180).fill(Colours::black).circle(cx, cy, 45).fill(QColor());
-}
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -53,7 +49,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     drawing->line(right, 1065, right, 1560).coil({right, 1560}, {right, 3120}, 5);
     drawing->pen(Colours::black).line(left, 3120, left, junction).line(right, 3120, right, socketY);
     drawing->hoppingLead(left, right, junction, {centre});
-    socket(drawing, centre, socketY);
+    drawing->pen(Colours::black).coaxSocket({centre, socketY});
     drawing->pen(Colours::black).line(centre + 180, socketY, right, socketY);
     drawing->line(right, socketY, right, earthY).ground({right, earthY});
     drawing->dot({right, junction}).dot({right, socketY}).dot({left, 1320});
@@ -72,7 +68,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     drawing->coil({coilX, tap}, {coilX, 3240}, 4);
     drawing->pen(Colours::black).polyline({{coilX, tap}, {pinX, tap}, {pinX, socketY - 45}});
     drawing->line(coilX, 3240, coilX, earthY).ground({coilX, earthY});
-    socket(drawing, pinX, socketY);
+    drawing->pen(Colours::black).coaxSocket({pinX, socketY});
     drawing->pen(Colours::black).line(pinX + 180, socketY, coilX, socketY);
     drawing->dot({coilX, tap}).dot({coilX, socketY});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SBILANCIATA MASSA COMUNE"),
@@ -174,7 +170,7 @@ frmbaluninaria::frmbaluninaria(State &) {
         Looks::hint);
     // Unbalanced side: the socket's centre to A1, its shield to A2-B1 and earth.
     constexpr int sx = 4560, sy = (a2 + b1) / 2;
-    socket(drawing, sx, sy);
+    drawing->pen(Colours::black).coaxSocket({sx, sy});
     drawing->polyline({{wx, a1}, {sx, a1}, {sx, sy - 45}});
     drawing->line(wx, sy, sx - 180, sy).line(sx, sy + 180, sx, sy + 720).ground({sx, sy + 720});
     tag(QStringLiteral("Label7"), QStringLiteral("SBILANCIATA  Z"), {sx - 600, a1 - 480, 1800, 255},
@@ -211,7 +207,7 @@ frmbaluninaria::frmbaluninaria(State &) {
     constexpr int cx = 5760, cy = (top + bottom) / 2;
     constexpr int overY = top - 840, underY = bottom + 960, returnX = 9360, outX = 10200;
     const int upper = top + 600, lower = bottom - 600;
-    socket(drawing, cx, cy);
+    drawing->pen(Colours::black).coaxSocket({cx, cy});
     drawing->line(endA1.x(), endA1.y(), endA1.x(), overY);
     drawing->polyline({{cx, cy - 45}, {cx, overY}, {outX, overY}, {outX, upper}, {10515, upper}});
     drawing->polyline({endB1, {returnX, endB1.y()}, {returnX, underY}, {cx, underY}, {cx, cy + 180}});
