@@ -6,16 +6,21 @@
 #include "common/textfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -204,6 +209,27 @@ void Form::openCompanion(const QString &window, QPoint moveThisTo, QPoint placeC
     if (placing == Placing::AfterShowing) Forms::place(window, placeCompanionAt.x(), placeCompanionAt.y());
 }
 
+namespace {
+bool takesTyping(const QWidget *w) {
+    if (auto *edit = qobject_cast<const QLineEdit *>(w)) return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<const QTextEdit *>(w)) return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(w)) return !edit->isReadOnly();
+    if (auto *combo = qobject_cast<const QComboBox *>(w)) return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox *>(w) != nullptr;
+}
+} // namespace
+
+void Form::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
+    if (!enter || !button || event->isAutoRepeat() || !isAncestorOf(button) || !button->isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    button->click();
+    event->accept();
+}
+
 void Form::scrollIfLargerThanScreen() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen || m_scroll) return;
@@ -239,12 +265,15 @@ void Form::scrollIfLargerThanScreen() {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
-    // Wherever the cursor goes, by the keyboard or by a refusal, the user sees it.
-    QObject::connect(qApp, &QApplication::focusChanged, m_scroll,
-                     [scroll = m_scroll](QWidget *, QWidget *now) {
-                         if (now && scroll->widget()->isAncestorOf(now))
-                             scroll->ensureWidgetVisible(now, 0, 0);
-                     });
+    // Wherever the cursor goes, by the keyboard or by a refusal, the user
+    // sees it; the window opens at its top, with the title and the top of the
+    // drawing, unless the cursor starts in a field the user types into.
+    QObject::connect(qApp, &QApplication::focusChanged, m_scroll, [this](QWidget *, QWidget *now) {
+        if (!now || !m_scroll->widget()->isAncestorOf(now)) return;
+        if (now == m_openingFocus && !takesTyping(now)) return;
+        m_openingFocus = nullptr;
+        m_scroll->ensureWidgetVisible(now, 0, 0);
+    });
     // A bar in one direction takes room from the other: where there is room,
     // the window grows by the bar, so a page that only needs to scroll down
     // keeps its whole width.
@@ -275,6 +304,11 @@ void Form::applyOpeningFocus() {
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (w->isWindow() || !isAncestorOf(w)) continue;
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        m_openingFocus = w;
+        if (m_scroll) {
+            m_scroll->ensureVisible(0, 0, 0, 0);
+            if (takesTyping(w)) m_scroll->ensureWidgetVisible(w, 0, 0);
+        }
         w->setFocus(Qt::TabFocusReason);
         // Qt does not choose a radio button that takes the focus; the
         // program's windows expect it to, so the first option is chosen here.

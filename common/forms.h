@@ -84,6 +84,9 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    // Return and Enter press the button or clickable picture that has the
+    // focus, as Space does; a text field keeps its own use of them.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     friend class FormRegistry;
@@ -97,6 +100,9 @@ class Form : public QWidget {
     bool m_hasStartPosition = false;
     QPoint m_startTwips;
     bool m_openingFocusDone = false;
+    // A scrolled page opens at its top left: the opening focus scrolls into
+    // view only where it is a field the user types into.
+    QPointer<QWidget> m_openingFocus;
     bool m_centredAtStart = false;
     QPoint m_startPixels;
     QEventLoop *m_modalLoop = nullptr;

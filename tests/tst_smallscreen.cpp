@@ -170,8 +170,24 @@ class TestSmallScreen : public QObject {
             QWidget *focus = f->focusWidget();
             if (!scroll || !focus) return;
             QApplication::processEvents();
+            // The page opens at its top left, with the title and the top of
+            // the drawing; it scrolls only as far as a field to type into needs.
+            const bool typing = qobject_cast<QLineEdit *>(focus) || qobject_cast<QComboBox *>(focus);
+            const QPoint scrolled(scroll->horizontalScrollBar()->value(),
+                                  scroll->verticalScrollBar()->value());
+            if (!typing) {
+                QVERIFY2(scrolled.isNull(), qPrintable(focus->objectName()));
+                return;
+            }
             const QRect inView(focus->mapTo(scroll->viewport(), QPoint(0, 0)), focus->size());
-            QVERIFY2(scroll->viewport()->rect().intersects(inView), qPrintable(focus->objectName()));
+            QVERIFY2(scroll->viewport()->rect().contains(inView) ||
+                         scroll->viewport()->rect().intersects(inView),
+                     qPrintable(focus->objectName()));
+            const QRect onPage(focus->mapTo(scroll->widget(), QPoint(0, 0)), focus->size());
+            QVERIFY2(scrolled.y() == 0 || onPage.bottom() == scrolled.y() + scroll->viewport()->height() - 1,
+                     qPrintable(focus->objectName()));
+            QVERIFY2(scrolled.x() == 0 || onPage.right() == scrolled.x() + scroll->viewport()->width() - 1,
+                     qPrintable(focus->objectName()));
         });
     }
 

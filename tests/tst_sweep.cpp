@@ -201,6 +201,35 @@ class TestSweep : public QObject {
         }
     }
 
+    // A keyboard user presses the focused button with Return or keypad Enter
+    // as with Space: CALCOLA, the exit door, a clickable picture, an option.
+    void returnPressesTheFocusedButton() {
+        ModalCloser closer;
+        for (const QString &name : windowsOfSlice()) {
+            QStringList buttons;
+            Forms::open(name, Mode::Modeless);
+            for (QWidget *w = FormRegistry::instance().openInstance(name);
+                 auto *b : w->findChildren<QAbstractButton *>())
+                if (b->isEnabled() && b->isVisibleTo(w) && (b->focusPolicy() & Qt::TabFocus))
+                    buttons << b->objectName();
+            closeAllForms();
+            for (int i = 0; i < buttons.size(); ++i) {
+                Forms::open(name, Mode::Modeless);
+                Form *f = FormRegistry::instance().openInstance(name);
+                auto *button = f->findChild<QAbstractButton *>(buttons[i]);
+                int clicks = 0;
+                QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+                button->setFocus();
+                QTest::keyClick(button, i % 2 ? Qt::Key_Enter : Qt::Key_Return,
+                                i % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+                QVERIFY2(clicks == 1, qPrintable(name + "." + buttons[i]));
+                closeAllForms();
+                QApplication::processEvents();
+                QVERIFY(!QApplication::activeModalWidget());
+            }
+        }
+    }
+
     void randomTypingAndClicking_data() {
         QTest::addColumn<QString>("window");
         for (const QString &name : windowsOfSlice())
