@@ -32,6 +32,7 @@ struct RegulatorDrawing {
     // The columns of the output side, far enough apart that each capacitor's
     // value stands between its own lead and the next one.
     static constexpr int outputCap = 7200, r1 = 8160, reservoir = 9240, output = 9840;
+    static constexpr int adjustCap = 6120;
 };
 
 RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QString &outputCapacitor,
@@ -43,9 +44,16 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     d->terminal({2880, R::rail}).line(2925, R::rail, R::boxLeft, R::rail);
     d->line(R::boxLeft + R::boxWidth, R::rail, R::output - 45, R::rail).terminal({R::output, R::rail});
     d->line(3000, R::ground, R::reservoir, R::ground).ground({3000, R::ground});
+    // The reservoir, an electrolytic with its + on the rail, and the
+    // decoupling capacitor beside the regulator.
     for (int x : {3480, 4200}) {
         d->dot({x, R::rail});
-        d->line(x, R::rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, R::ground);
+        d->line(x, R::rail, x, 3600);
+        if (x == 3480)
+            d->electrolytic({x, 3600}, {x, 4200});
+        else
+            d->capacitor({x, 3600}, {x, 4200});
+        d->line(x, 4200, x, R::ground);
         d->dot({x, R::ground});
     }
     // The output decoupling capacitor stands a little higher than the
@@ -58,7 +66,7 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     d->dot({R::outputCap, R::ground});
     d->dot({R::reservoir, R::rail});
     d->line(R::reservoir, R::rail, R::reservoir, 3600)
-        .capacitor({R::reservoir, 3600}, {R::reservoir, 4200})
+        .electrolytic({R::reservoir, 3600}, {R::reservoir, 4200})
         .line(R::reservoir, 4200, R::reservoir, R::ground);
     d->line(R::common, R::boxTop + 900, R::common, 4080);
 
@@ -70,6 +78,16 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     makeLabel(w, inputName, inputCapacitor, {2400, 4440, 1155, 255}, Looks::note);
     makeLabel(w, outputName, outputCapacitor, {R::reservoir + 120, 4440, 1095, 255}, Looks::note);
     return {d};
+}
+
+// The electrolytic from the common or adjust pin to ground, its + on the
+// pin, which stands above ground in a positive regulator.
+void adjustCapacitor(Schematic *d) {
+    using R = RegulatorDrawing;
+    d->dot({R::adjustCap, 4080}).line(R::adjustCap, 4080, R::adjustCap, 4320);
+    d->electrolytic({R::adjustCap, 4320}, {R::adjustCap, 4800});
+    d->line(R::adjustCap, 4800, R::adjustCap, R::ground).dot({R::adjustCap, R::ground});
+    d->dot({R::common, R::ground});
 }
 } // namespace
 
@@ -114,8 +132,7 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     d->hoppingLead(R::common, R::r1, 4080, {R::outputCap});
     d->dot({R::common, 4080});
     d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
-    d->dot({6120, 4080}).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
-    d->line(6120, 4800, 6120, R::ground).dot({6120, R::ground}).dot({R::common, R::ground});
+    adjustCapacitor(d);
 
     lbl78xx = makeLabel(this, QStringLiteral("lbl78xx"), QStringLiteral("78xx"),
                         {R::boxLeft + 240, R::boxTop + 300, R::boxWidth - 480, 255},
@@ -235,9 +252,7 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     } else {
         d->resistor({R::common, 4080}, {R::common, 4800}).line(R::common, 4800, R::common, R::ground);
     }
-    // The adjust pin's electrolytic.
-    d->dot({6120, 4080}).line(6120, 4080, 6120, 4320).capacitor({6120, 4320}, {6120, 4800});
-    d->line(6120, 4800, 6120, R::ground).dot({6120, R::ground}).dot({R::common, R::ground});
+    adjustCapacitor(d);
 
     makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), adjustCapValue, Looks::note);
     makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
@@ -331,10 +346,13 @@ void frmlm317variab::cmdcalcola_Click() {
     const double vmax = parseLeadingNumber(txtvumax->text());
     const double vmin = parseLeadingNumber(txtvumin->text());
     const AdjustableRegulator r = lm317Range(vmin, vmax);
+    // A maximum in its range makes the minimum the value to mend.
+    if (r.verdict == Verdict::TooSmall || r.verdict == Verdict::Inverted)
+        return refuse(txtvumin, notSuitable);
     if (r.verdict != Verdict::Computed) return refuse(txtvumax, notSuitable);
     lblr1->setText(QStringLiteral("220") + ohm);
     lblr2->setText(formatReadingPlain(r.r2, 0) + ohm);
-    lbltrimmer->setText(plainText(r.trimmer) + ohm);
+    lbltrimmer->setText(formatReadingPlain(r.trimmer, 0) + ohm);
     lblvout->setText(plainText(vmin) + QStringLiteral("/") + plainText(vmax) + QStringLiteral(" Volt Out"));
     lblvin->setText(plainText(r.optimalInput) + QStringLiteral(" Volt Input"));
     lblvmax->setText(inputAdvice(r.optimalInput, r.largestInput));
@@ -365,9 +383,15 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     d->pen(Colours::black, 2).rect(boxLeft, boxTop, 1440, 900);
     d->pen(Colours::black).terminal({960, rail}).line(1005, rail, boxLeft, rail);
     d->line(1440, ground, 7440, ground).ground({1440, ground});
+    // The reservoir, an electrolytic with its + on the input, and the decoupling capacitor.
     for (int x : {1680, 2640}) {
         d->dot({x, rail});
-        d->line(x, rail, x, 3600).capacitor({x, 3600}, {x, 4200}).line(x, 4200, x, ground);
+        d->line(x, rail, x, 3600);
+        if (x == 1680)
+            d->electrolytic({x, 3600}, {x, 4200});
+        else
+            d->capacitor({x, 3600}, {x, 4200});
+        d->line(x, 4200, x, ground);
         d->dot({x, ground});
     }
     d->line(boxLeft + 1440, rail, 5400, rail)

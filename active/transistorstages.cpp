@@ -23,10 +23,13 @@ void openCoilDesignerBeside() {
 // Drawing pieces the coupling windows share
 
 namespace {
-// A coaxial socket seen from the front, the line arriving from the left.
-void coaxSocket(Schematic &d, QPoint at) {
-    d.circle(at.x(), at.y(), 180).terminal(at);
-    d.line(at.x(), at.y() + 180, at.x(), at.y() + 420).ground({at.x(), at.y() + 420});
+// The output socket seen from the front: the network's lead, arriving from
+// the left at `fromX`, ends on the centre pin; the shell goes to ground.
+void outputSocket(Schematic &d, int fromX, QPoint centre) {
+    const QPoint pin = Schematic::coaxPin(centre, Qt::LeftEdge);
+    const QPoint shell = Schematic::coaxShell(centre, Qt::BottomEdge);
+    d.line(fromX, pin.y(), pin.x(), pin.y()).coaxSocket(centre);
+    d.line(shell.x(), shell.y(), shell.x(), shell.y() + 240).ground({shell.x(), shell.y() + 240});
 }
 } // namespace
 
@@ -78,8 +81,7 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     d->variableCapacitor({4320, 4320}, {4320, 4920});
     d->line(4320, 4920, 4320, 5280).ground({4320, 5280});
     d->variableCapacitor({5160, 4080}, {6360, 4080});
-    d->line(6360, 4080, 7140, 4080);
-    coaxSocket(*d, {7320, 4080});
+    outputSocket(*d, 6360, {7320, 4080});
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {600, 2400, 975, 255}, Looks::prompt);
     lbljaf = makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255},
@@ -176,8 +178,7 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
     d->variableCapacitor({4560, 2640}, {4560, 3240});
     d->line(4560, 3240, 4560, 3600).ground({4560, 3600});
     d->variableCapacitor({5400, 2400}, {6600, 2400});
-    d->line(6600, 2400, 7380, 2400);
-    coaxSocket(*d, {7560, 2400});
+    outputSocket(*d, 6600, {7560, 2400});
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {1560, 1440, 975, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("stesso nr.spire bobina oscill."),

@@ -16,7 +16,8 @@ class TestBias : public QObject {
 
     // The opening values with beta 100. R1 is the divider's upper arm alone,
     // R2 x (Vcc - Vb) / Vb with the base 0.65 V above the emitter, so the
-    // divider puts the base where the collector current shown needs it.
+    // divider puts the base where the collector current shown needs it; the
+    // base voltage shown is that one.
     void worked() {
         const CommonEmitterBias b = commonEmitterBias(12, 47000, 10, 100);
         QCOMPARE(b.verdict, Verdict::Computed);
@@ -28,7 +29,11 @@ class TestBias : public QObject {
         QVERIFY(std::abs(base - (b.emitterVolts + 0.65)) < 1e-9);
         // A meter on the collector reads the supply less the drop across R3.
         QVERIFY(std::abs(b.collectorVolts - (12 - b.acrossR3)) < 1e-12);
-        QCOMPARE(formatMask(b.inputOhms, "###,###"), QString("16.450"));
+        // The divider shown carries the base voltage across R2, and the
+        // signal sees R1, R2 and beta times R4 in parallel.
+        QCOMPARE(b.baseVolts, b.emitterVolts + 0.65);
+        QCOMPARE(b.dividerMilliamps, b.baseVolts / 23500 * 1000);
+        QCOMPARE(formatMask(b.inputOhms, "###,###"), QString("19.411"));
         QVERIFY(!b.excessiveGain);
         // 6 V over 25850 ohm, held in single precision.
         QCOMPARE(b.collectorAmps, float(6.0 / 25850));
@@ -81,6 +86,11 @@ class TestBias : public QObject {
         QTest::newRow("supply below the base") << 0.5 << 47000.0 << 10.0 << 100.0 << int(Verdict::TooSmall);
         QTest::newRow("supply just below the base")
             << 0.68 << 4700.0 << 10.0 << 100.0 << int(Verdict::TooSmall);
+        // At gain 10 the base stands 0.65 V above a twenty-second of the
+        // supply: a supply must pass 0.681 V.
+        QTest::newRow("supply at 0.680 V") << 0.68 << 47000.0 << 10.0 << 100.0 << int(Verdict::TooSmall);
+        QTest::newRow("supply just above the base")
+            << 0.69 << 47000.0 << 10.0 << 100.0 << int(Verdict::Computed);
     }
     void refusals() {
         QFETCH(double, vcc);
@@ -119,11 +129,11 @@ class TestBias : public QObject {
             {"lblIc", "Corrente di collettore 0,232 mA"},
             {"lblVc", "Tensione collettore 6,55 Volt"},
             {"lblVe", "Tensione emettitore 0,55 Volt"},
-            {"lblVb", "Tensione di base 1,25 Volt"},
+            {"lblVb", "Tensione di base 1,2 Volt"},
             {"lblIb", "Corrente di base 0,0023 mA"},
-            {"lblIp", "Corrente di polarizzazione 0,023 mA"},
+            {"lblIp", "Corrente di polarizzazione 0,051 mA"},
             {"lblVbase", "max segnale applicabile 0,96 Volt"},
-            {"lblZi", "Impedenza di ingresso 16.450 Ohm"},
+            {"lblZi", "Impedenza di ingresso 19.411 Ohm"},
             {"Label6", "1 uF"},
             {"Label7", "1 uF"},
             {"lblstabilita", ""},
@@ -190,7 +200,13 @@ class TestBias : public QObject {
              "txtZC=10;txtguadagno=20;txtbeta=100;cmdcalcola", "lblR4=IL VALORE DI R4 E' 0,25 OHM"},
             {"divider current of a high-impedance stage", "frmpolarizztransistor",
              "txtZC=470000;txtguadagno=5;txtbeta=100;cmdcalcola",
-             "lblIp=Corrente di polarizzazione 0,0021 mA"},
+             "lblIp=Corrente di polarizzazione 0,0035 mA"},
+            // The lowest supply that holds the base 0.65 V above the emitter:
+            // the base stays below the supply.
+            {"0.69 V supply", "frmpolarizztransistor", "txtVcc=0.69;txtbeta=100;cmdcalcola",
+             "lblVb=Tensione di base 0,68 Volt"},
+            {"0.69 V supply", "frmpolarizztransistor", "txtVcc=0.69;txtbeta=100;cmdcalcola",
+             "lblR1=IL VALORE DI R1 E' 298  OHM"},
         };
         extremeRows(rows);
     }

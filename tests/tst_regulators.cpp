@@ -27,6 +27,13 @@ bool hopsOver(const QImage &ink, QPoint crossing) {
     return !inked(ink, x - 45, y) && !inked(ink, x + 45, y) && inked(ink, x - 120, y) &&
            inked(ink, x + 120, y) && inked(ink, x, y - 75);
 }
+// A "+" centred here: ink at its middle and along both its bars, none off
+// them on the diagonals.
+bool plusAt(const QImage &ink, QPoint at) {
+    const int x = at.x(), y = at.y();
+    return inked(ink, x, y) && inked(ink, x - 45, y) && inked(ink, x + 45, y) && inked(ink, x, y - 45) &&
+           inked(ink, x, y + 45) && !inked(ink, x - 45, y - 45) && !inked(ink, x + 45, y + 45);
+}
 } // namespace
 
 class TestRegulators : public QObject {
@@ -147,6 +154,10 @@ class TestRegulators : public QObject {
         QTest::newRow("100 V") << 100.0 << 17380.0 << 130.0 << 130.0;
         // Below one ohm R2 keeps its first two digits instead of rounding down to 0.
         QTest::newRow("1.255 V") << 1.255 << 0.88 << 1.255 * 1.3 << 31.255;
+        // Outputs whose resistor is a whole number of ohms get that number,
+        // not the one below it.
+        QTest::newRow("1.5 V") << 1.5 << 44.0 << 1.5 * 1.3 << 31.5;
+        QTest::newRow("7 V") << 7.0 << 1012.0 << 7 * 1.3 << 37.0;
     }
     void lm317() {
         QFETCH(double, volts);
@@ -190,30 +201,58 @@ class TestRegulators : public QObject {
     void range_data() {
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("verdict");
         QTest::addColumn<double>("r2");
         QTest::addColumn<double>("trimmer");
-        QTest::newRow("5 to 15 V") << 5.0 << 15.0 << true << 660.0 << 1760.0;
-        QTest::newRow("from 1.25 V") << 1.25 << 15.0 << true << 0.0 << 2420.0;
-        QTest::newRow("equal ends") << 5.0 << 5.0 << true << 660.0 << 0.0;
-        QTest::newRow("from a hair above 1.25 V") << 1.251 << 15.0 << true << 0.18 << 2420.0;
-        QTest::newRow("low above high") << 15.0 << 5.0 << false << 0.0 << 0.0;
-        QTest::newRow("low below 1.25") << 1.2 << 15.0 << false << 0.0 << 0.0;
-        QTest::newRow("high at 1.25") << 1.25 << 1.25 << false << 0.0 << 0.0;
-        QTest::newRow("high above 100") << 5.0 << 100.5 << false << 0.0 << 0.0;
+        const int computed = int(Verdict::Computed);
+        QTest::newRow("5 to 15 V") << 5.0 << 15.0 << computed << 660.0 << 1760.0;
+        QTest::newRow("from 1.25 V") << 1.25 << 15.0 << computed << 0.0 << 2420.0;
+        QTest::newRow("equal ends") << 5.0 << 5.0 << computed << 660.0 << 0.0;
+        QTest::newRow("from a hair above 1.25 V") << 1.251 << 15.0 << computed << 0.18 << 2420.0;
+        QTest::newRow("from 1.5 V, a whole 44 ohm") << 1.5 << 15.0 << computed << 44.0 << 2376.0;
+        // A trimmer below one ohm keeps its first two digits: 660.88 ohm
+        // from the 660 shown.
+        QTest::newRow("5 to 5.005 V") << 5.0 << 5.005 << computed << 660.0 << 0.88;
+        QTest::newRow("equal ends off a whole ohm") << 5.005 << 5.005 << computed << 660.0 << 0.88;
+        // 0.176 ohm shown as 0.18 already reaches the top.
+        QTest::newRow("equal ends below an ohm") << 1.251 << 1.251 << computed << 0.18 << 0.0;
+        QTest::newRow("low above high") << 15.0 << 5.0 << int(Verdict::Inverted) << 0.0 << 0.0;
+        QTest::newRow("low below 1.25") << 1.2 << 15.0 << int(Verdict::TooSmall) << 0.0 << 0.0;
+        QTest::newRow("high at 1.25") << 1.25 << 1.25 << int(Verdict::OutOfRange) << 0.0 << 0.0;
+        QTest::newRow("high above 100") << 5.0 << 100.5 << int(Verdict::OutOfRange) << 0.0 << 0.0;
+        QTest::newRow("high above 100, low below 1.25")
+            << 1.2 << 100.5 << int(Verdict::OutOfRange) << 0.0 << 0.0;
     }
     void range() {
         QFETCH(double, low);
         QFETCH(double, high);
-        QFETCH(bool, accepted);
         QFETCH(double, r2);
         QFETCH(double, trimmer);
         const AdjustableRegulator r = lm317Range(low, high);
-        QCOMPARE(r.verdict == Verdict::Computed, accepted);
-        if (!accepted) return;
+        QTEST(int(r.verdict), "verdict");
+        if (r.verdict != Verdict::Computed) return;
         QCOMPARE(r.r2, r2);
         QCOMPARE(r.trimmer, trimmer);
     }
+
+    // The cursor goes to the voltage to mend: the minimum when the maximum
+    // is in its range.
+    void rangeWindowRefusals_data() {
+        const char *kept = "lbltrimmer=1760 Ohm|lblr2=660 Ohm";
+        refusalRows({
+            {"frmlm317variab", "txtvumax=15;txtvumin=5;cmdcalcola;txtvumin=20;cmdcalcola", "DATO NON CONGRUO",
+             "MESSAGGIO DI ERRORE", "txtvumin", kept},
+            {"frmlm317variab", "txtvumax=15;txtvumin=5;cmdcalcola;txtvumin=1.2;cmdcalcola",
+             "DATO NON CONGRUO", "MESSAGGIO DI ERRORE", "txtvumin", kept},
+            {"frmlm317variab", "txtvumax=15;txtvumin=5;cmdcalcola;txtvumin=;cmdcalcola", "DATO NON CONGRUO",
+             "MESSAGGIO DI ERRORE", "txtvumin", kept},
+            {"frmlm317variab", "txtvumax=15;txtvumin=5;cmdcalcola;txtvumax=100.5;cmdcalcola",
+             "DATO NON CONGRUO", "MESSAGGIO DI ERRORE", "txtvumax", kept},
+            {"frmlm317variab", "txtvumax=15;txtvumin=5;cmdcalcola;txtvumax=1.25;txtvumin=1.2;cmdcalcola",
+             "DATO NON CONGRUO", "MESSAGGIO DI ERRORE", "txtvumax", kept},
+        });
+    }
+    void rangeWindowRefusals() { checkRefusal(); }
 
     void rangeWindow() {
         AlertRecorder alerts;
@@ -230,13 +269,6 @@ class TestRegulators : public QObject {
         QCOMPARE(
             labelText(w, "lblvmax"),
             QString("LA TENSIONE OTTIMALE IN ENTRATA E' 18 VOLT   -  LA MASSIMA APPLICABILE E' 35 VOLT"));
-
-        type(w, "txtvumin", "20");
-        field(w, "txtvumin")->setFocus();
-        click(w, "cmdcalcola");
-        QCOMPARE(alerts.last().text, QString("DATO NON CONGRUO"));
-        QCOMPARE(w->focusWidget(), field(w, "txtvumax"));
-        QCOMPARE(labelText(w, "lbltrimmer"), QString("1760 Ohm"));
     }
 
     void currentSourceResistor_data() {
@@ -341,12 +373,41 @@ class TestRegulators : public QObject {
             QVERIFY2(dotted(ink, {x, 5160}), qPrintable(QString::number(x)));
     }
 
+    // Every electrolytic shows its "+", on the plate towards the positive
+    // side: the input and output reservoirs on the rails, the capacitor of
+    // the common or adjust pin on the pin, which stands above ground. The
+    // mark stands beside the upper plate, right of the lead, and none beside
+    // the lower one.
+    void electrolyticsShowTheirPolarity_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<QPoint>>("plates"); // the upper and lower plate's leads of each
+        const QList<QPoint> regulator = {{3480, 3600}, {3480, 4200}, {9240, 3600},
+                                         {9240, 4200}, {6120, 4320}, {6120, 4800}};
+        for (const char *w : {"frm78xx", "frm78xxbis", "frmlm317", "frmlm317variab"})
+            QTest::newRow(w) << QString(w) << regulator;
+        QTest::newRow("frmlm317correntecost")
+            << QString("frmlm317correntecost") << QList<QPoint>{{1680, 3600}, {1680, 4200}};
+    }
+    void electrolyticsShowTheirPolarity() {
+        QFETCH(QString, window);
+        QFETCH(QList<QPoint>, plates);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        for (qsizetype i = 0; i + 1 < plates.size(); i += 2) {
+            const QPoint plus = plates[i], minus = plates[i + 1];
+            const int mid = (plus.y() + minus.y()) / 2;
+            QVERIFY2(plusAt(ink, {plus.x() + 260, mid - 200}), qPrintable(QString::number(plus.x())));
+            QVERIFY2(!inked(ink, plus.x() + 260, mid + 200), qPrintable(QString::number(plus.x())));
+        }
+    }
+
     void smallResistorsShown_data() {
         const char *rows[][4] = {
             {"7805 raised by 10 mV", "frm78xx", "Option1_0;txtvu=5.01;cmdcalcola", "lblr2=0,4 Ohm"},
             {"LM317 at 1.255 V", "frmlm317", "txtvu=1.255;cmdcalcola", "lblr2=0,88 Ohm"},
             {"LM317 range from 1.251 V", "frmlm317variab", "txtvumax=15;txtvumin=1.251;cmdcalcola",
              "lblr2=0,18 Ohm"},
+            {"LM317 range of 5 mV", "frmlm317variab", "txtvumax=5.005;txtvumin=5;cmdcalcola",
+             "lbltrimmer=0,88 Ohm"},
         };
         extremeRows(rows);
     }

@@ -22,6 +22,9 @@ QList<int> inkedRows(const QImage &ink, int xTwips, int fromTwips, int toTwips) 
         if (qAlpha(ink.pixel(px(xTwips), y)) > 0) rows << y;
     return rows;
 }
+bool inked(const QImage &ink, int xTwips, int yTwips) {
+    return qAlpha(ink.pixel(px(xTwips), px(yTwips))) > 0;
+}
 } // namespace
 
 class TestTransistorStages : public QObject {
@@ -546,6 +549,38 @@ class TestTransistorStages : public QObject {
         const double at = (tap.first() + tap.last()) / 2.0;
         const double third = (at - turns.first()) / (turns.last() - turns.first());
         QVERIFY2(std::abs(third - 1.0 / 3) < 0.04, qPrintable(QString::number(third)));
+    }
+
+    // The coaxial socket carries the network's lead on its centre pin and
+    // its shell to ground: between the ring and the pin the lead runs on
+    // the network's side alone, and the ground lead leaves the ring, not
+    // the pin.
+    void coaxSocketWiredPinToSignalShellToGround_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("socket");
+        QTest::addColumn<int>("side"); // -1: the network on the left, +1: on the right
+        QTest::newRow("final") << "frmfinale_antenna" << QPoint(7320, 4080) << -1;
+        QTest::newRow("QRP") << "frmminifinale_antenna" << QPoint(7560, 2400) << -1;
+        QTest::newRow("linear") << "frmtrasm_lineare" << QPoint(1020, 3600) << 1;
+    }
+    void coaxSocketWiredPinToSignalShellToGround() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, socket);
+        QFETCH(int, side);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        const int x = socket.x(), y = socket.y();
+        // The ring and the pin are there.
+        QVERIFY(inked(ink, x, y));
+        QVERIFY(inked(ink, x, y + Schematic::CoaxShellRadius));
+        // Between ring and pin: the lead on the network's side only.
+        QVERIFY(inked(ink, x + side * 110, y));
+        QVERIFY(!inked(ink, x - side * 110, y));
+        QVERIFY(!inked(ink, x, y - 110));
+        QVERIFY(!inked(ink, x, y + 110));
+        // Outside the ring: the lead arrives level with the pin, and the
+        // ground lead leaves the ring's foot.
+        QVERIFY(inked(ink, x + side * 300, y));
+        QVERIFY(inked(ink, x, y + 300));
     }
 
     void coilDesignerOpensBeside_data() {

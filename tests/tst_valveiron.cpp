@@ -311,8 +311,14 @@ class TestValveIron : public QObject {
                                              << "328,5" << 9.7;
         QTest::newRow("8000 taken as 6000") << 8000.0 << 50.0 << 12.3 << 7.0 << "46,56"
                                             << "235,65" << 11.5;
-        QTest::newRow("2000 to 50 at 144 MHz") << 2000.0 << 50.0 << 12.0 << 144.0 << ""
-                                               << "" << 0.21;
+        // Below one microhenry the coil keeps two digits: 0.2076, 0.1401 and
+        // 0.1559 uH, no longer 0.2, 0.1 and 0.2.
+        QTest::newRow("2000 to 50 at 144 MHz") << 2000.0 << 50.0 << 12.0 << 144.0 << "6,63"
+                                               << "35,78" << 0.21;
+        QTest::newRow("1300 to 50 at 144 MHz") << 1300.0 << 50.0 << 12.0 << 144.0 << "10,19"
+                                               << "47,24" << 0.14;
+        QTest::newRow("1500 to 50 at 144 MHz") << 1500.0 << 50.0 << 12.3 << 144.0 << "9,05"
+                                               << "44,59" << 0.16;
     }
     void piNetwork() {
         QFETCH(double, zin);
@@ -508,6 +514,19 @@ class TestValveIron : public QObject {
              "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lblbobina=L'INDUTTANZA E' 37 nanoHENRY"},
             {"drawn coil 1000 to 50 ohm at 432 MHz", "frmadattimppassabasso",
              "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lbll=37 nanoH"},
+            // Between a tenth of a microhenry and one, two digits of
+            // nanohenries, not a multiple of a hundred.
+            {"pi network 1300 to 50 ohm at 144 MHz", "frmadattimppassabasso",
+             "txtinput=1300;txtq=12;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 140 nanoHENRY"},
+            {"drawn coil 1300 to 50 ohm at 144 MHz", "frmadattimppassabasso",
+             "txtinput=1300;txtq=12;txtfrequenza=144;cmdcalcola", "lbll=140 nanoH"},
+            {"pi network 1500 to 50 ohm at 144 MHz", "frmadattimppassabasso",
+             "txtinput=1500;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 160 nanoHENRY"},
+            {"pi network 6000 to 50 ohm at 144 MHz", "frmadattimppassabasso",
+             "txtinput=6000;txtfrequenza=144;cmdcalcola", "lblbobina=L'INDUTTANZA E' 560 nanoHENRY"},
+            // 0.9695 uH, once shown as 1,0 uH.
+            {"pi network 1800 to 50 ohm at 28 MHz", "frmadattimppassabasso",
+             "txtinput=1800;txtq=12;txtfrequenza=28;cmdcalcola", "lblbobina=L'INDUTTANZA E' 970 nanoHENRY"},
             {"2 mA of a 1000 V winding on the smallest core", "frmtrasformatori",
              "txtlunghezza=10;txtaltezza=16;txtvp=230;txtvs=1000;cmdcalcola",
              "lblampsec=AMPER SECONDARIO : 0,002"},

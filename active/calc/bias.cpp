@@ -23,19 +23,25 @@ CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, do
     b.acrossR3 = checked::finite(double(b.collectorAmps) * r3);
     b.collectorVolts = vcc - b.acrossR3;
     b.emitterVolts = checked::finite(b.r4 * double(b.collectorAmps));
-    b.baseVolts = b.emitterVolts + 0.7;
+    // One base voltage for the line that shows it, for R1 and for the
+    // refusal: 0.65 V above the emitter, what a small silicon transistor
+    // drops at the fraction of a milliampere such a stage runs at.
+    b.baseVolts = b.emitterVolts + baseEmitterVolts;
     b.collectorMilliamps = checked::single(double(b.collectorAmps) * 1000);
     b.baseMilliamps = checked::div(b.collectorMilliamps, beta);
-    b.dividerMilliamps = checked::single(10 * b.baseMilliamps);
 
     const double r2 = b.r2 = roundThroughSize(checked::finite((b.r4 * beta) / 10), 0);
-    // R1 is the upper arm of the divider, which holds the base 0.65 V above
-    // the emitter: R2 takes that voltage, R1 the rest of the supply. A
-    // supply that does not reach that base voltage has no divider.
-    const double divided = b.emitterVolts + 0.65;
-    if (!(vcc > divided)) return {Verdict::TooSmall};
-    b.r1 = checked::div(r2 * (vcc - divided), divided);
+    // R2 takes the base voltage, R1 the rest of the supply. A supply that
+    // does not reach the base voltage has no divider.
+    if (!(vcc > b.baseVolts)) return {Verdict::TooSmall};
+    b.r1 = checked::div(r2 * (vcc - b.baseVolts), b.baseVolts);
+    // What the divider shown carries: the base voltage across R2.
+    b.dividerMilliamps = checked::div(b.baseVolts, r2) * 1000;
     b.largestInputVolts = checked::div(0.8 * vcc, gain);
-    b.inputOhms = 0.7 * r2;
+    // The signal sees both arms of the divider in parallel with the base,
+    // which looks into beta times the unbypassed emitter resistor; R1 goes
+    // on as its whole ohms show it.
+    const double r1 = roundThroughSize(b.r1, 0);
+    b.inputOhms = checked::div(1, 1 / r1 + 1 / r2 + checked::div(1, beta * b.r4));
     return b;
 }

@@ -9,9 +9,12 @@
 // R2 and R3 go on as the window shows them.
 inline const QString biasOhmsMask = QStringLiteral("####,###");
 
+// What the base stands above the emitter, in volts.
+inline constexpr double baseEmitterVolts = 0.65;
+
 struct CommonEmitterBias {
     // MissingData: an input 0 or negative; NoSolution: R4 beyond 32 bits;
-    // TooSmall: a supply below the base voltage the divider must give.
+    // TooSmall: a supply not above the base voltage the divider must give.
     Verdict verdict = Verdict::Computed;
     bool excessiveGain = false;
     // Whole ohms (below one ohm, the first two digits): R2 and R3 as their
@@ -21,9 +24,9 @@ struct CommonEmitterBias {
     float collectorAmps = 0, collectorMilliamps = 0;
     double acrossR3 = 0, collectorVolts = 0, emitterVolts = 0, baseVolts = 0;
     double baseMilliamps = 0;
-    float dividerMilliamps = 0;
+    double dividerMilliamps = 0; // through R2
     double largestInputVolts = 0;
-    double inputOhms = 0; // before its grouped mask
+    double inputOhms = 0; // R1 // R2 // beta R4, before its grouped mask
 };
 
 // Supply in volts, load in ohms, the wanted gain and the transistor's beta.

@@ -3,6 +3,8 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
+#include <algorithm>
+
 namespace {
 // Rounded down to whole ohms; a resistor below one ohm (an output a hair
 // above 1.25 V) keeps its first two digits, and none at all stays 0.
@@ -25,10 +27,20 @@ RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool low
     return r;
 }
 
+namespace {
+// The resistor below R1 that sets an output: (V / 1.25 - 1) x 220, written as
+// 176 x (V - 1.25) so that an output whose resistor is a whole number of
+// ohms gives that number exactly, not a hair below it that the rounding
+// down would take an ohm off.
+double adjustOhms(double outputVolts) {
+    return 176 * (outputVolts - 1.25);
+}
+} // namespace
+
 AdjustableRegulator lm317(double outputVolts) {
     if (!(outputVolts > 1.25 && outputVolts <= 100)) return {Verdict::OutOfRange};
     AdjustableRegulator r;
-    r.r2 = wholeOhmsDown((outputVolts / 1.25 - 1) * 220);
+    r.r2 = wholeOhmsDown(adjustOhms(outputVolts));
     r.optimalInput = outputVolts * 1.3;
     r.largestInput = outputVolts + 30;
     return r;
@@ -36,12 +48,16 @@ AdjustableRegulator lm317(double outputVolts) {
 
 AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
     if (highestVolts <= 1.25 || highestVolts > 100) return {Verdict::OutOfRange};
-    if (lowestVolts < 1.25 || highestVolts < lowestVolts) return {Verdict::OutOfRange};
+    if (lowestVolts < 1.25) return {Verdict::TooSmall};
+    if (highestVolts < lowestVolts) return {Verdict::Inverted};
     AdjustableRegulator r;
-    const double top = floorInt(220 * (highestVolts / 1.25 - 1));
-    const double r2 = 220 * (lowestVolts / 1.25 - 1);
-    r.r2 = wholeOhmsDown(r2);
-    r.trimmer = floorInt(top - floorInt(r2));
+    const double top = adjustOhms(highestVolts), bottom = adjustOhms(lowestVolts);
+    r.r2 = wholeOhmsDown(bottom);
+    // The whole ohms between the two ends; where they are none (a range of
+    // a few millivolts), what the trimmer adds to R2 as shown, by its first
+    // two digits. An R2 whose two digits already reach the top needs none.
+    r.trimmer = floorInt(top) - floorInt(bottom);
+    if (r.trimmer < 1) r.trimmer = roundThroughReading(std::max(top - r.r2, 0.0), 0);
     r.optimalInput = highestVolts * 1.2;
     // The most the regulator may drop is reached at the lowest setting.
     r.largestInput = lowestVolts + 30;

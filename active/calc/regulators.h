@@ -27,9 +27,12 @@ RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool low
 // --- LM317 ---
 
 struct AdjustableRegulator {
-    Verdict verdict = Verdict::Computed; // OutOfRange: a voltage outside what the window takes
+    // OutOfRange: a voltage (for a range, its highest) outside what the
+    // window takes; for a range, TooSmall: the lowest below 1.25 V, and
+    // Inverted: the lowest above the highest.
+    Verdict verdict = Verdict::Computed;
     double r2 = 0;      // whole ohms below the 220-ohm R1, rounded down; below one, two digits
-    double trimmer = 0; // whole ohms, for a range
+    double trimmer = 0; // for a range: as R2, or 0 where R2 reaches the top
     double optimalInput = 0, largestInput = 0;
 };
 AdjustableRegulator lm317(double outputVolts);
