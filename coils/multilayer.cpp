@@ -359,6 +359,7 @@ void frmbobinarettangolare::cmdcalcola_Click() {
         parseLeadingNumber(txtlarghezza->text()), parseLeadingNumber(txtspessore->text()),
         parseLeadingNumber(txtlunghezza->text()));
     if (res.verdict == Verdict::MissingData) return refuse(txtspire, Messages::missingData);
+    if (res.verdict == Verdict::TooSmall) return refuse(txtspire, Messages::impossibleCalculation);
     const QString texts[] = {
         QStringLiteral("L'INDUTTANZA E' ") + formatSize(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
         QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatSize(res.wireDiameterMm, 2),

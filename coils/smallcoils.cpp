@@ -81,6 +81,7 @@ void frmbobineuhf::ccmdcalcola_Click() {
     const GroundPlaneInductor r = groundPlaneInductor(d, l, h);
     if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, Messages::missingData);
     if (r.verdict == Verdict::Silent) return;
+    if (r.verdict == Verdict::TooSmall) return refuse(txtdistanza, Messages::impossibleCalculation);
     lblinduttanza->setText(QStringLiteral("Induttanza in nanoHenry : = ") + formatSize(r.nanohenries, 3));
     lbllunghezza->setText(plainText(l) + mm);
     lbldistanza->setText(plainTextSingle(h) + mm);

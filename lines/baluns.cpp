@@ -38,8 +38,8 @@ frmBalunUnUn::frmBalunUnUn(State &) {
 
     auto *drawing = new Schematic(this);
     // Balun: two windings between the balanced terminals, their joined lower
-    // ends to the socket's shield and earth; the left terminal's dashed lead
-    // runs down to the centre pin, hopping over the windings' junction.
+    // ends to the socket's shield and earth; the left terminal's lead runs
+    // down to the centre pin, hopping over the windings' junction.
     constexpr int bx = 3000, socketY = 4440, earthY = 4620;
     constexpr int left = bx + 1200, centre = bx + 1800, right = bx + 2400, junction = 3600;
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("BAL - UN"), {bx, 240, 3600, 255}, heading);
@@ -53,8 +53,7 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     drawing->pen(Colours::black).line(centre + 180, socketY, right, socketY);
     drawing->line(right, socketY, right, earthY).ground({right, earthY});
     drawing->dot({right, junction}).dot({right, socketY}).dot({left, 1320});
-    drawing->pen(Colours::black, 1, Qt::DashLine)
-        .polyline({{left, 1320}, {centre, 1320}, {centre, socketY - 45}});
+    drawing->polyline({{left, 1320}, {centre, 1320}, Schematic::coaxPin({centre, socketY}, Qt::TopEdge)});
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("SBILANCIATA"), {bx, 4860, 3600, 255}, sideName);
 
     // Un-un: the antenna above the two windings, their tap to the socket's
@@ -169,10 +168,16 @@ frmbaluninaria::frmbaluninaria(State &) {
     tag(QStringLiteral("Label6"), QStringLiteral("4 Z   BILANCIATA"), {240, (a1 + b2) / 2 - 128, 1920, 255},
         Looks::hint);
     // Unbalanced side: the socket's centre to A1, its shield to A2-B1 and earth.
+    // A1 meets its terminal's lead and the socket's; A2-B1 meets the shield's.
     constexpr int sx = 4560, sy = (a2 + b1) / 2;
+    const QPoint pin = Schematic::coaxPin({sx, sy}, Qt::TopEdge);
+    const QPoint shell = Schematic::coaxShell({sx, sy}, Qt::LeftEdge);
+    const QPoint shellDown = Schematic::coaxShell({sx, sy}, Qt::BottomEdge);
     drawing->pen(Colours::black).coaxSocket({sx, sy});
-    drawing->polyline({{wx, a1}, {sx, a1}, {sx, sy - 45}});
-    drawing->line(wx, sy, sx - 180, sy).line(sx, sy + 180, sx, sy + 720).ground({sx, sy + 720});
+    drawing->polyline({{wx, a1}, {sx, a1}, pin});
+    drawing->line(wx, sy, shell.x(), shell.y()).line(shellDown.x(), shellDown.y(), sx, sy + 720);
+    drawing->ground({sx, sy + 720});
+    drawing->dot({wx, a1}).dot({wx, sy});
     tag(QStringLiteral("Label7"), QStringLiteral("SBILANCIATA  Z"), {sx - 600, a1 - 480, 1800, 255},
         Looks::hint);
     tag(QStringLiteral("Label8"), QStringLiteral("14 - 16 SPIRE IN BIFILARE"), {720, 4560, 4200, 300},

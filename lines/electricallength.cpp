@@ -148,7 +148,7 @@ void frmgradi::cmdcalcola_Click() {
     if (a.verdict == Verdict::TooLarge)
         return refuse(txtinput, QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"));
     if (fromMetres) {
-        lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + formatFixed(a.degrees, 1));
+        lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + formatSize(a.degrees, 1));
     } else {
         if (a.degrees < x) txtinput->setText(QStringLiteral("360"));
         lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + formatSize(a.metres, 2));

@@ -153,7 +153,9 @@ frmhairpin::frmhairpin(State &) {
     drawing->fill(QColor())
         .pen(Colours::black, 3)
         .polyline({{left, y + 75}, {left, bottom}, {right, bottom}, {right, y + 75}});
+    // Each feed lead joins its half of the dipole on the hairpin's leg.
     drawing->pen(Colours::black).line(left, y + 360, 7320, y + 360).line(right, y + 360, 9480, y + 360);
+    drawing->dot({left, y + 360}).dot({right, y + 360});
     drawing->dimension(left, 1320, right, 1320);
     drawing->dimension(9720, y, 9720, bottom);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(right + 60, bottom, 9840, bottom);

@@ -215,6 +215,8 @@ void frmfiloverticale::cmdcalcola_Click() {
     const double d = parseLeadingNumber(txtd->text());
     const double l = checked::finite(parseLeadingNumber(txtl->text()) * 1000);
     if (checkPositive({l, d}) != Verdict::Computed) return refuse(txtd, Messages::missingData);
+    // A conductor too short for its thickness is mended by its length.
+    faultCursor(txtl);
     const double pf = verticalConductorPicofarads(d, l / 1000);
     lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + plainSize(pf) + QStringLiteral(" pF"));
 }

@@ -54,7 +54,7 @@ void frmros::txtros_Change() {
     if (s < 1) return Frame1->hide();
     const StandingWave w = standingWave(s);
     // Near a match, and far from it, the small figures keep their first two
-    // digits; the radiated power follows the reflected one at one decimal.
+    // digits; the radiated power follows the reflected one as shown.
     lblimpedenza->setText(QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + formatFixed(w.higherOhms, 1) +
                           QStringLiteral(" o ") + formatReading(w.lowerOhms, 1) + QStringLiteral(" ohm"));
     lblwattriflessi->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") +
@@ -63,7 +63,7 @@ void frmros::txtros_Change() {
                               formatFixed(w.radiatedPercent, 2) + QStringLiteral(" %"));
     lblcoeffriflessione->setText(QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + formatReading(w.rho, 2));
     lblreturnloss->setText(w.matched ? QStringLiteral("RETURN LOSS TENDENTE A INFINITO")
-                                     : QStringLiteral("RETURN LOSS = ") + formatFixed(w.returnLossDb, 2));
+                                     : QStringLiteral("RETURN LOSS = ") + formatReading(w.returnLossDb, 2));
     Frame1->show();
 }
 

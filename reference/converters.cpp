@@ -62,11 +62,11 @@ void frmradianti::txtinput_Change() {
     if (Option1.chosen() == 0) {
         const auto radians = radiansFromDegrees(x);
         if (!radians) return lblout->hide();
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + plainText(*radians));
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + formatReadingPlain(*radians, 4));
     } else if (Option1.chosen() == 1) {
         const auto degrees = degreesFromRadians(x);
         if (!degrees) return lblout->hide();
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + plainText(*degrees));
+        lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + formatReadingPlain(*degrees, 3));
     }
     lblout->show();
 }

@@ -107,9 +107,15 @@ void frmwwl::cmdcalcola_Click() {
             return std::numeric_limits<double>::quiet_NaN();
         }
     };
-    const auto locator = locatorOf(read(txtlongr), read(txtlonpr), read(txtlonse), read(txtlatgr),
-                                   read(txtlatpr), read(txtlatse));
-    if (!locator) return refuse(txtlongr, QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
+    const double lon[] = {read(txtlongr), read(txtlonpr), read(txtlonse)};
+    const auto locator = locatorOf(lon[0], lon[1], lon[2], read(txtlatgr), read(txtlatpr), read(txtlatse));
+    if (!locator) {
+        // The cursor goes to the coordinate off the globe: the latitude when
+        // the longitude alone, on the equator, has a locator.
+        const bool longitudeOnGlobe = locatorOf(lon[0], lon[1], lon[2], 0, 0, 0).has_value();
+        return refuse(longitudeOnGlobe ? txtlatgr : txtlongr,
+                      QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
+    }
     lblwwl->setText(QStringLiteral("il WORLD WIDE LOCATOR \u00e8 :  ") + locatorText(*locator));
 }
 

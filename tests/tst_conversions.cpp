@@ -124,6 +124,36 @@ class TestConversions : public QObject {
         QVERIFY(!degreesFromRadians(3.1416));
     }
 
+    // A small angle shows its first two digits, never 0 nor rounded up to
+    // the last decimal.
+    void smallAngles_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0.001 degrees") << 0 << "0.001"
+                                       << " CORRISPONDENTI A RADIANTI : 0,000017";
+        QTest::newRow("0.003 degrees") << 0 << "0.003"
+                                       << " CORRISPONDENTI A RADIANTI : 0,000052";
+        QTest::newRow("0.005 degrees") << 0 << "0.005"
+                                       << " CORRISPONDENTI A RADIANTI : 0,000087";
+        QTest::newRow("0.5 degrees") << 0 << "0.5"
+                                     << " CORRISPONDENTI A RADIANTI : 0,0087";
+        QTest::newRow("a ten-thousandth of a radian") << 1 << "0.0001"
+                                                      << " CORRISPONDENTI A GRADI : 0,0057";
+        QTest::newRow("no angle") << 0 << "0"
+                                  << " CORRISPONDENTI A RADIANTI : 0";
+    }
+    void smallAngles() {
+        QFETCH(int, option);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        auto *w = openForm<Form>("frmradianti");
+        click(w, QStringLiteral("Option1_%1").arg(option));
+        type(w, "txtinput", typed);
+        QCOMPARE(labelText(w, "lblout"), shown);
+        checkScreen(w);
+    }
+
     void angleWindow() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmradianti");
@@ -451,7 +481,8 @@ class TestConversions : public QObject {
         click(back, "cmdcalcola");
         QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
         QCOMPARE(labelText(back, "lblwwl"), QString("il WORLD WIDE LOCATOR \u00e8 :  FN31PR"));
-        // A coordinate too large to read is as far off the globe as a large one.
+        // A coordinate too large to read is as far off the globe as a large
+        // one; the cursor goes to the degrees of that coordinate.
         for (const char *name : {"txtlongr", "txtlonse", "txtlatpr"}) {
             type(back, "txtlongr", "-73");
             type(back, name, "1e400");
@@ -461,7 +492,7 @@ class TestConversions : public QObject {
             QCOMPARE(alerts.alerts.size(), size_t(1));
             QCOMPARE(alerts.last().text, QString("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
             QCOMPARE(alerts.last().title, QString("MESSAGGIO DI ERRORE"));
-            QCOMPARE(back->focusWidget(), field(back, "txtlongr"));
+            QCOMPARE(back->focusWidget(), field(back, name == QString("txtlatpr") ? "txtlatgr" : "txtlongr"));
             type(back, name, "0");
         }
         QCOMPARE(labelText(back, "lblwwl"), QString("il WORLD WIDE LOCATOR \u00e8 :  FN31PR"));
@@ -503,12 +534,17 @@ class TestConversions : public QObject {
                                      << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("JR59MX");
         QTest::newRow("a second east of 180") << "frmwwl" << coordinates("180 0 1", "0 0 0")
                                               << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+        // The cursor goes to the coordinate off the globe.
         QTest::newRow("a second north of 90") << "frmwwl" << coordinates("0 0 0", "90 0 1")
-                                              << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+                                              << offGlobe << error << exclamation << "txtlatgr" << "lblwwl" << "";
+        QTest::newRow("latitude 91") << "frmwwl" << coordinates("10 0 0", "91 0 0")
+                                     << offGlobe << error << exclamation << "txtlatgr" << "lblwwl" << "";
+        QTest::newRow("both off the globe") << "frmwwl" << coordinates("200 0 0", "91 0 0")
+                                            << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("west of -180") << "frmwwl" << coordinates("-181 59 0", "0 0 0")
                                       << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
         QTest::newRow("south of -90") << "frmwwl" << coordinates("0 0 0", "-91 0 0")
-                                      << offGlobe << error << exclamation << "txtlongr" << "lblwwl" << "";
+                                      << offGlobe << error << exclamation << "txtlatgr" << "lblwwl" << "";
         QTest::newRow("south-west corner") << "frmwwl" << coordinates("-180 0 0", "-90 0 0")
                                            << "" << "" << 0 << "cmdesci" << "lblwwl" << locator("AA00AA");
         QTest::newRow("north-east corner") << "frmwwl" << coordinates("179 59 59", "89 59 59")

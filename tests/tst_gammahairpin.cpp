@@ -133,6 +133,20 @@ class TestGammaHairpin : public QObject {
         QCOMPARE(hairpin(145, 100, 145, -300, -3.5).verdict, Verdict::MissingData);
     }
 
+    // Each feed lead joins its half of the dipole on the hairpin's leg (legs
+    // at 7680 and 9120, leads at 1080 going outwards): a joint of three, with
+    // its dot. The leg is drawn thick, so the dot shows as ink beside the leg
+    // on the side away from the lead, where the leg alone, lower down, has none.
+    void hairpinFeedJointsDotted() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmhairpin"));
+        const auto inked = [&ink](int x, int y) { return qAlpha(ink.pixel(x, y)) > 0; };
+        const int y = px(1080);
+        for (const auto &[leg, away] : {std::pair{px(7680), 2}, std::pair{px(9120), -3}}) {
+            QVERIFY2(!inked(leg + away, y + 4), qPrintable(QString::number(leg)));
+            QVERIFY2(inked(leg + away, y) && inked(leg + away, y - 1), qPrintable(QString::number(leg)));
+        }
+    }
+
     void hairpinWindow_data() {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");

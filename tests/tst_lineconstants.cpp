@@ -1,10 +1,12 @@
 // Per-metre constants of coaxial lines, single wires, vertical conductors and two-wire lines.
+#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "lines/calc/lineconstants.h"
 #include "testkit.h"
 
 #include <QtTest>
+#include <cmath>
 
 Q_DECLARE_METATYPE(Dielectric)
 
@@ -203,6 +205,21 @@ class TestLineConstants : public QObject {
         QCOMPARE(verticalConductorPicofarads(d, length), picofarads);
     }
 
+    // A shorter conductor never has more capacitance: down to the shortest
+    // the formula describes, the total falls with the length, and below it
+    // there is no result to turn back.
+    void verticalConductorFallsWithItsLength() {
+        const double d = 2, shortest = std::exp(1.0) * 1.732051 * d / 2 / 1000; // metres
+        double last = verticalConductorPerMetre(d, 1) * 1;
+        for (double l = 1; l >= shortest; l *= 0.99) {
+            const double total = verticalConductorPerMetre(d, l) * l;
+            QVERIFY2(total <= last + 1e-12, qPrintable(QString::number(l)));
+            last = total;
+        }
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, verticalConductorPerMetre(d, shortest * 0.999));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, verticalConductorPicofarads(d, 0.00174));
+    }
+
     // The result as shown, emptied by an edit.
     void verticalConductorWindow() {
         QCOMPARE(compute("frmfiloverticale", {"txtd", "txtl"}, {"2", "10"}, {"lblc"}),
@@ -271,6 +288,15 @@ class TestLineConstants : public QObject {
              "lblcap=LA CAPACITA' DELLA LINEA E'  80,4 pF PER METRO"},
             {"frmfiloverticale", "txtd=2;txtl=10;cmdcalcola;txtl=;cmdcalcola", "MANCANO DATI",
              "MESSAGGIO DI ERRORE", "txtd", ""},
+            // A conductor shorter than about 2.35 diameters is no wire the formula
+            // describes (2 mm thick: 4,71 mm); 1,8 mm would give 2,61 pF, ten
+            // times the 5 mm one's. The cursor goes to the length.
+            {"frmfiloverticale", "txtd=2;txtl=10;cmdcalcola;txtl=0.0018;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtl", "lblc="},
+            {"frmfiloverticale", "txtd=2;txtl=0.0047;cmdcalcola", "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
+             "MESSAGGIO DI ERRORE", "txtl", "lblc="},
+            {"frmfiloverticale", "txtd=2;txtl=0.005;cmdcalcola", "", "", "",
+             "lblc=LA CAPACITA' DEL CONDUTTORE E'  0,26 pF"},
             // Two-wire line: a height missing, then a negative one, which stops
             // without a word.
             {"frmlineabifilare", "txtd=2;txtdistanza=200;txth=10;cmdcalcola;txth=12;txth=;cmdcalcola",

@@ -493,6 +493,9 @@ class TestMultilayer : public QObject {
             << -3.5 << 2.0 << 2.0 << -14.0 << 1000.0 << int(Verdict::MissingData);
         QTest::newRow("all negative")
             << -100.0 << -20.0 << -10.0 << -5.0 << -20.0 << int(Verdict::MissingData);
+        // Nobody can wind a fraction of a turn.
+        QTest::newRow("half a turn") << 0.5 << 10.0 << 10.0 << 1.0 << 20.0 << int(Verdict::TooSmall);
+        QTest::newRow("one turn") << 1.0 << 10.0 << 10.0 << 1.0 << 20.0 << int(Verdict::Computed);
     }
     void rectangularRefusals() {
         QFETCH(double, turns);
@@ -598,8 +601,8 @@ class TestMultilayer : public QObject {
              "txtdiametrofilo=5;txtraggionucleo=100;txtlarghezza=200;txtspire=10000;cmdcalcola", ""},
             {"rectangular, 10000 turns", "frmbobinarettangolare",
              "txtspire=10000;txtaltezza=1000;txtlarghezza=1000;txtspessore=1;txtlunghezza=1;cmdcalcola", ""},
-            // One turn fits only a square cell, 95 % of the width by the thickness;
-            // it takes a former metres across to reach a thousandth of a millihenry.
+            // It takes a former metres across for one turn to reach a
+            // thousandth of a millihenry.
             {"rectangular, one turn", "frmbobinarettangolare",
              "txtspire=1;txtaltezza=5000;txtlarghezza=5000;txtspessore=95;txtlunghezza=100;cmdcalcola", ""},
         };
@@ -607,56 +610,109 @@ class TestMultilayer : public QObject {
     }
     void plausibleExtremesShowWhole() { checkExtremeRow(); }
 
-    // The wire must fit the winding's width: a fraction of a turn a layer is
-    // no coil; an exact fit is one. A fraction of a layer is one partly
+    // A given wire must fit the bobbin's width: a fraction of a turn a layer
+    // is no coil; an exact fit is one. A fraction of a layer is one partly
     // filled layer (oneLayerCoil).
     void wireWiderThanWinding() {
-        const auto turnsOf = CircularCoilUnknown::Inductance;
-        // 3.87 mm wire on a bobbin 1 mm wide.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCircularCoil(1, 20, 5, 1, turnsOf));
-        QCOMPARE(multilayerCircularCoil(1, 10, 5, 5, turnsOf).verdict, Verdict::Computed);
         // 20 mm wire on a bobbin 10 mm wide: half a turn a layer.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, multilayerCoilFromWire(20, 5, 10, 100));
         QCOMPARE(multilayerCoilFromWire(10, 5, 10, 100).verdict, Verdict::Computed);
         // Five turns of a layer that holds fourteen: one layer, partly filled.
         QCOMPARE(multilayerCoilFromWire(0.7, 5, 10, 5).verdict, Verdict::Computed);
-        // 9.75 mm wire in a winding 5 mm thick, then 4.75 mm wide.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rectangularMultilayerCoil(1, 20, 10, 5, 20));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, rectangularMultilayerCoil(1, 20, 10, 20, 5));
-        QCOMPARE(rectangularMultilayerCoil(1, 20, 10, 19, 20).verdict, Verdict::Computed);
     }
 
-    // The same in the windows: the calculation message, and nothing written.
-    void wireWiderThanWindingRefused_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("steps");
-        QTest::newRow("from wire, 20 mm wire on a 10 mm bobbin")
-            << "frmmultilayercoil"
-            << QStringList{"txtdiametrofilo=0.7", "txtraggionucleo=5", "txtlarghezza=10",
-                           "txtspire=100",        "cmdcalcola",        "txtdiametrofilo=20"};
-        QTest::newRow("rectangular, one turn: 9.75 mm wire 5 mm thick")
-            << "frmbobinarettangolare"
-            << QStringList{"txtspire=100",    "txtaltezza=20", "txtlarghezza=10", "txtspessore=5",
-                           "txtlunghezza=20", "cmdcalcola",    "txtspire=1"};
-        QTest::newRow("rectangular, ten turns: 3.08 mm wire 1 mm thick")
-            << "frmbobinarettangolare"
-            << QStringList{"txtspire=10", "txtaltezza=200", "txtlarghezza=200", "txtspessore=1",
-                           "txtlunghezza=100"};
-        QTest::newRow("rectangular, ten turns: 3.08 mm wire 0.95 mm wide")
-            << "frmbobinarettangolare"
-            << QStringList{"txtspire=10", "txtaltezza=200", "txtlarghezza=200", "txtspessore=100",
-                           "txtlunghezza=1"};
-        QTest::newRow("rectangular, one turn: 308 mm wire 100 mm thick")
-            << "frmbobinarettangolare"
-            << QStringList{"txtspire=1", "txtaltezza=1", "txtlarghezza=1", "txtspessore=100",
-                           "txtlunghezza=1000"};
+    // Where the wire is found, every winding of a turn or more can be wound:
+    // a square cell thicker than the winding is one partly filled layer of
+    // wire as thick as the winding; a cell wider than the bobbin is one turn a
+    // layer of wire as wide as the bobbin (95 % of it on the rectangular
+    // former, whose fill factor is on the width).
+    void everyWindingCanBeWound_data() {
+        QTest::addColumn<bool>("rectangular");
+        QTest::addColumn<double>("turns");
+        QTest::addColumn<QList<double>>("sizes"); // R, r, b; or d, y, b, L
+        QTest::addColumn<double>("wireMm");
+        QTest::addColumn<double>("perLayer");
+        QTest::addColumn<double>("layers");
+        const auto circular = [](const char *name, double n, double R, double r, double b, double wire,
+                                 double perLayer, double layers) {
+            QTest::newRow(name) << false << n << QList<double>{R, r, b} << wire << perLayer << layers;
+        };
+        const auto rectangular = [](const char *name, double n, double d, double y, double b, double L,
+                                    double wire, double perLayer, double layers) {
+            QTest::newRow(name) << true << n << QList<double>{d, y, b, L} << wire << perLayer << layers;
+        };
+        // A bobbin 1 mm wide and 8 mm deep: five turns stacked, fifty in layers of 2,5.
+        circular("circular, 5 turns 1 mm wide", 5, 10, 2, 1, 1.0, 1.0, 5.0);
+        circular("circular, 50 turns 1 mm wide", 50, 10, 2, 1, 0.4, 2.5, 20.0);
+        circular("circular, one turn 1 mm wide", 1, 20, 5, 1, 1.0, 1.0, 1.0);
+        // 10 turns 20 mm long and 1 mm deep: one half-filled layer of 1 mm wire.
+        rectangular("rectangular, 10 turns 1 mm deep", 10, 10, 10, 1, 20, 1.0, 19.0, 1.0);
+        rectangular("rectangular, 10 turns 2 mm deep", 10, 10, 10, 2, 20, 1.9494, 9.7468, 1.0260);
+        rectangular("rectangular, 5 turns in 10 x 1 mm", 5, 10, 10, 1, 10, 1.0, 9.5, 1.0);
+        rectangular("rectangular, one turn 5 mm thick", 1, 20, 10, 5, 20, 5.0, 3.8, 1.0);
+        rectangular("rectangular, one turn 5 mm wide", 1, 20, 10, 20, 5, 4.75, 1.0, 1.0);
+        rectangular("rectangular, 10 turns 1 mm wide", 10, 200, 200, 100, 1, 0.95, 1.0, 10.0);
+        rectangular("rectangular, one turn 100 mm thick", 1, 1, 1, 100, 1000, 100.0, 9.5, 1.0);
     }
+    void everyWindingCanBeWound() {
+        QFETCH(bool, rectangular);
+        QFETCH(double, turns);
+        QFETCH(QList<double>, sizes);
+        QFETCH(double, wireMm);
+        QFETCH(double, perLayer);
+        QFETCH(double, layers);
+        double wire = 0, t = 0, n = 0;
+        if (rectangular) {
+            const RectangularCoilResult r =
+                rectangularMultilayerCoil(turns, sizes[0], sizes[1], sizes[2], sizes[3]);
+            QCOMPARE(r.verdict, Verdict::Computed);
+            wire = r.wireDiameterMm, t = r.turnsPerLayer, n = r.layers;
+            // The winding holds the turns, and the wire fits its thickness.
+            QVERIFY(n * wire <= sizes[2] + 1e-9);
+        } else {
+            const CircularCoilResult c =
+                multilayerCircularCoil(turns, sizes[0], sizes[1], sizes[2], CircularCoilUnknown::Inductance);
+            QCOMPARE(c.verdict, Verdict::Computed);
+            wire = c.wireDiameterCm * 10, t = c.turnsPerLayer, n = c.layers;
+            QVERIFY(n * wire <= sizes[0] - sizes[1] + 1e-9);
+        }
+        QVERIFY2(qAbs(wire - wireMm) < 5e-4, qPrintable(QString::number(wire)));
+        QVERIFY2(qAbs(t - perLayer) < 5e-4, qPrintable(QString::number(t)));
+        QVERIFY2(qAbs(n - layers) < 5e-4, qPrintable(QString::number(n)));
+        QVERIFY(t * n >= turns - 1e-9);
+    }
+
+    // The same in the windows: a result, and the wire that winds it.
+    void everyWindingCanBeWoundInTheWindows_data() {
+        refusalRows({
+            {"frmbobinamulticircolare",
+             "Option1_1;txtinput=5;txtraggiobobina=10;txtraggionucleo=2;txtlarghezza=1;cmdcalcola", "", "",
+             "",
+             "lbloutput=µHenry :   0,23|lbldiametrofilo=il diametro del filo è  1,00 mm|"
+             "lblspirestrato=le spire per strato sono 1,0|lblstratispire=gli strati sono 5,0"},
+            {"frmbobinarettangolare",
+             "txtspire=10;txtaltezza=10;txtlarghezza=10;txtspessore=1;txtlunghezza=20;cmdcalcola", "", "", "",
+             "lblinduttanza=L'INDUTTANZA E' 0,00037  milliHENRY|"
+             "lblsezionefilo=IL DIAMETRO DEL FILO E' mm 1,00|"
+             "lblspirestrato=SPIRE PER STRATO nr 19,0|lblnrstrati=GLI STRATI SONO 1,0"},
+            {"frmbobinarettangolare",
+             "txtspire=5;txtaltezza=10;txtlarghezza=10;txtspessore=1;txtlunghezza=10;cmdcalcola", "", "", "",
+             "lblsezionefilo=IL DIAMETRO DEL FILO E' mm 1,00|lblspirestrato=SPIRE PER STRATO nr 9,5|"
+             "lblnrstrati=GLI STRATI SONO 1,0"},
+            {"frmbobinarettangolare",
+             "txtspire=1;txtaltezza=20;txtlarghezza=10;txtspessore=20;txtlunghezza=5;cmdcalcola", "", "", "",
+             "lblsezionefilo=IL DIAMETRO DEL FILO E' mm 4,75|lblspirestrato=SPIRE PER STRATO nr 1,0|"
+             "lblnrstrati=GLI STRATI SONO 1,0"},
+        });
+    }
+    void everyWindingCanBeWoundInTheWindows() { checkRefusal(); }
+
+    // A given wire wider than the bobbin: the calculation message, and nothing written.
     void wireWiderThanWindingRefused() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, steps);
         AlertRecorder alerts;
-        Form *w = reopen(window);
-        takeSteps(w, steps);
+        Form *w = reopen("frmmultilayercoil");
+        takeSteps(w, {"txtdiametrofilo=0.7", "txtraggionucleo=5", "txtlarghezza=10", "txtspire=100",
+                      "cmdcalcola", "txtdiametrofilo=20"});
         QVERIFY(alerts.alerts.empty());
         const QStringList before = labelsShown(w);
         click(w, "cmdcalcola");
@@ -753,10 +809,10 @@ class TestMultilayer : public QObject {
         Form *w = reopen("frmmultilayercoil");
         takeSteps(w, {"txtdiametrofilo=1", "txtraggionucleo=5", "txtlarghezza=10", "txtspire=" + turns,
                       "cmdcalcola"});
-        CHECK_LABELS(w,
-                     QStringList({"lblhenry=L'INDUTTANZA E' " + inductance,
-                                  "lblnspirestrato=LE SPIRE PER STRATO SONO 10,0",
-                                  "lblnstrati=GLI STRATI SONO  1,0", "lblspessore=0,10 cm", "lblr2=0,60 cm"}));
+        CHECK_LABELS(
+            w, QStringList({"lblhenry=L'INDUTTANZA E' " + inductance,
+                            "lblnspirestrato=LE SPIRE PER STRATO SONO 10,0",
+                            "lblnstrati=GLI STRATI SONO  1,0", "lblspessore=0,10 cm", "lblr2=0,60 cm"}));
         Form *c = reopen("frmbobinamulticircolare");
         takeSteps(c, {"Option1_1", "txtinput=" + turns, "txtraggiobobina=6", "txtraggionucleo=5",
                       "txtlarghezza=10", "cmdcalcola"});
@@ -789,6 +845,9 @@ class TestMultilayer : public QObject {
             {"frmbobinamulticircolare",
              "Option1_1;txtinput=0.8;txtraggiobobina=6;txtraggionucleo=5;txtlarghezza=10;cmdcalcola",
              impossible, error, "txtinput", "Frame2:hidden"},
+            {"frmbobinarettangolare",
+             "txtspire=0.5;txtaltezza=10;txtlarghezza=10;txtspessore=1;txtlunghezza=20;cmdcalcola",
+             impossible, error, "txtspire", "Frame1:hidden"},
         });
     }
     void fewerThanOneTurnRefused() { checkRefusal(); }

@@ -32,6 +32,8 @@ class TestSmallCoils : public QObject {
         QTest::newRow("1 mm, 10 mm, 2 mm") << 1.0 << 10.0 << 2.0f << 4.006943;
         // r = 1, 2h / r = 10: the common logarithm is 1, T = 9.21 x 40.02498 / 42.36068.
         QTest::newRow("2 mm, 20 mm, 5 mm") << 2.0 << 20.0 << 5.0f << 8.701844;
+        // Lying on the plane, its axis a radius above it.
+        QTest::newRow("2 mm, 10 mm, on the plane") << 2.0 << 10.0 << 1.0f << 1.376404;
     }
     void groundPlane() {
         QFETCH(double, diameter);
@@ -60,6 +62,14 @@ class TestSmallCoils : public QObject {
         QTest::newRow("diameter and distance negative") << -1.0 << 10.0 << -2.0f << int(Verdict::Silent);
         QTest::newRow("diameter and length negative") << -1.0 << -10.0 << 2.0f << int(Verdict::Silent);
         QTest::newRow("all negative") << -1.0 << -10.0 << -2.0f << int(Verdict::Silent);
+        // The distance is to the conductor's axis: below its radius the
+        // conductor lies through the plane, where the formula still gives a
+        // small result (0,365 nH at 0.6 mm), and further down a negative one.
+        QTest::newRow("axis just below the radius") << 2.0 << 10.0 << 0.99f << int(Verdict::TooSmall);
+        QTest::newRow("axis 0.6 mm above the plane") << 2.0 << 10.0 << 0.6f << int(Verdict::TooSmall);
+        QTest::newRow("axis 0.5 mm above the plane") << 2.0 << 10.0 << 0.5f << int(Verdict::TooSmall);
+        QTest::newRow("thick conductor, 0.25 mm up") << 220.0 << 100.0 << 0.25f << int(Verdict::TooSmall);
+        QTest::newRow("thick, short conductor") << 100.0 << 0.5 << 14.0f << int(Verdict::TooSmall);
     }
     void groundPlaneRefusals() {
         QFETCH(double, diameter);
@@ -70,10 +80,6 @@ class TestSmallCoils : public QObject {
     }
 
     void groundPlaneFaults() {
-        // A conductor thicker than twice its distance would cut through the
-        // plane: the formula goes negative (-134 nH here).
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(220, 100, 0.25f));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(100, 0.5, 14));
         // Sizes so large that the squares overflow.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, groundPlaneInductor(1, 1e200, 2));
     }
@@ -101,16 +107,16 @@ class TestSmallCoils : public QObject {
         QCOMPARE(labelText(w, "lbldistanza"), QString("2 mm"));
 
         // The distance is held in single precision.
-        type(w, "txtdistanza", "0.3");
+        type(w, "txtdistanza", "0.7");
         click(w, "ccmdcalcola");
-        QCOMPARE(labelText(w, "lbldistanza"), QString("0,3 mm"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("0,7 mm"));
 
         // A negative diameter: no message, the emptied result stays empty.
         type(w, "txtdiametro", "-1");
         click(w, "ccmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinduttanza"), QString());
-        QCOMPARE(labelText(w, "lbldistanza"), QString("0,3 mm"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("0,7 mm"));
     }
 
     void groundPlaneWindowRefuses_data() {
@@ -187,6 +193,29 @@ class TestSmallCoils : public QObject {
         });
     }
     void groundPlaneWindowSilentForNegatives() { checkRefusal(); }
+
+    // A conductor whose axis lies below its radius is through the plane: the
+    // calculation message, the cursor in the distance, nothing written.
+    void groundPlaneWindowConductorThroughThePlane_data() {
+        const char *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI", *error = "MESSAGGIO DI ERRORE";
+        const char *drawing = "lblinduttanza=|lbllunghezza=10 mm|lbldistanza=2 mm";
+        refusalRows({
+            {"frmbobineuhf",
+             "txtdiametro=2;txtlunghezza=10;txtdistanza=2;ccmdcalcola;txtdistanza=0.5;ccmdcalcola",
+             impossible, error, "txtdistanza", drawing},
+            {"frmbobineuhf",
+             "txtdiametro=2;txtlunghezza=10;txtdistanza=2;ccmdcalcola;txtdistanza=0.6;ccmdcalcola",
+             impossible, error, "txtdistanza", drawing},
+            {"frmbobineuhf",
+             "txtdiametro=2;txtlunghezza=10;txtdistanza=2;ccmdcalcola;txtdistanza=0.999;ccmdcalcola",
+             impossible, error, "txtdistanza", drawing},
+            // On the plane: a result.
+            {"frmbobineuhf",
+             "txtdiametro=2;txtlunghezza=10;txtdistanza=2;ccmdcalcola;txtdistanza=1;ccmdcalcola", "", "", "",
+             "lblinduttanza=Induttanza in nanoHenry : = 1,376|lbldistanza=1 mm"},
+        });
+    }
+    void groundPlaneWindowConductorThroughThePlane() { checkRefusal(); }
 
     // --- printed spiral ---
 

@@ -130,6 +130,24 @@ class TestSpirals : public QObject {
         QCOMPARE(labelText(w, "lbld"), QString("10 mm "));
     }
 
+    // A coil 0.3 mm across has 0,0143 pF of self-capacitance: it shows its two
+    // digits, and the frequency is worked out from them (from 0,01 it came
+    // out 18 % high).
+    void selfResonanceFromTwoDigitsOfCapacitance() {
+        const SelfResonance r = selfResonance(100, 0.3, 0.5);
+        QCOMPARE(r.verdict, Verdict::Computed);
+        QCOMPARE(r.capacitance, 0.014);
+        QCOMPARE(r.inductance, 1.42);
+        QCOMPARE(r.frequency, 159.155 / std::sqrt(1.42 * 0.014));
+        AlertRecorder alerts;
+        auto *w = openForm<frmautorisonanza>("frmautorisonanza");
+        takeSteps(w, {"txtnr=100", "txtdiametro=0.3", "txtlunghezza=0.5", "cmdcalcola"});
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,014"));
+        QCOMPARE(labelText(w, "lblf"),
+                 QString::fromUtf8("la frequenza di autorisonanza è MHz  1.128,787254"));
+    }
+
     void selfResonanceEditClears_data() {
         QTest::addColumn<QString>("field");
         QTest::newRow("turns") << "txtnr";

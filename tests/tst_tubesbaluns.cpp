@@ -6,6 +6,20 @@
 
 #include <QtTest>
 
+namespace {
+bool inked(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+}
+// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
+bool dotted(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (qAlpha(ink.pixel(at + off)) == 0) return false;
+    return true;
+}
+} // namespace
+
 class TestTubesBaluns : public QObject {
     Q_OBJECT
 
@@ -99,6 +113,27 @@ class TestTubesBaluns : public QObject {
         QCOMPARE(labelText(w, "lblspire"), QString("14 SPIRE BIFILARI   POTENZA 1000 WATTS"));
         w = reopen("frmBalunUnUn");
         QCOMPARE(labelText(w, "lblspire"), QString("25 SPIRE BIFILARI   POTENZA 60 WATTS"));
+    }
+
+    // The balun's coax centre lead is a lead like the others, unbroken from
+    // the left terminal's joint to the socket's pin (the windings' junction
+    // hops over it); its left winding at 4200, the pin at 4800, the socket's
+    // centre 4440 down.
+    void toroidalBalunCentreLeadIsDrawnWhole() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmBalunUnUn"));
+        QVERIFY(dotted(ink, {4200, 1320}));
+        for (int x = 4200 + 60; x <= 4800; x += 15)
+            QVERIFY2(inked(ink, x, 1320), qPrintable(QString::number(x)));
+        for (int y = 1320; y <= 4440 - 45; y += 15)
+            QVERIFY2(inked(ink, 4800, y), qPrintable(QString::number(y)));
+    }
+
+    // The in-air balun's wiring diagram: A1 meets its terminal's lead and the
+    // socket's (winding at 2880, A1 at 1200), A2-B1 the shield's (at 2580).
+    void airBalunJointsDotted() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmbaluninaria"));
+        QVERIFY(dotted(ink, {2880, 1200}));
+        QVERIFY(dotted(ink, {2880, 2580}));
     }
 
     void chokeTableKeepsItsColumns() {

@@ -92,6 +92,20 @@ class TestWavelengths : public QObject {
                                                   << "7"
                                                   << "CORRISPONDE A METRI  :  42,86"
                                                   << "6,28";
+        // Short lengths and small angles show two digits, and the radians
+        // follow the degrees as shown: 0,043 gives 0,00075, 0,22 gives 0,0038.
+        QTest::newRow("2 cm at 1.8 MHz") << 0 << "0.02"
+                                         << "1.8"
+                                         << "CORRISPONDE A GRADI  :  0,043"
+                                         << "0,00075";
+        QTest::newRow("10 cm at 1.8 MHz") << 0 << "0.1"
+                                          << "1.8"
+                                          << "CORRISPONDE A GRADI  :  0,22"
+                                          << "0,0038";
+        QTest::newRow("half a degree at 7 MHz") << 1 << "0.5"
+                                                << "7"
+                                                << "CORRISPONDE A METRI  :  0,060"
+                                                << "0,0087";
     }
     void degrees() {
         QFETCH(int, option);
@@ -238,6 +252,24 @@ class TestWavelengths : public QObject {
                                             "PERCENTUALE DELL'ENERGIA RIFLESSA =  96,1 %",
                                             "PERCENTUALE DELL'ENERGIA IRRADIATA =  3,90 %",
                                             "COEFFICIENTE DI RIFLESSIONE = 0,98", "RETURN LOSS = 0,17"};
+        // Near a match the radiated power follows the reflected one's two
+        // digits: 100 - 0,059.
+        QTest::newRow("1.05") << "1.05"
+                              << QStringList{"IMPEDENZA DELL'ANTENNA =  52,5 o 47,6 ohm",
+                                             "PERCENTUALE DELL'ENERGIA RIFLESSA =  0,059 %",
+                                             "PERCENTUALE DELL'ENERGIA IRRADIATA =  99,94 %",
+                                             "COEFFICIENTE DI RIFLESSIONE = 0,024", "RETURN LOSS = 32,26"};
+        // Far from it the return loss is thousandths of a decibel.
+        QTest::newRow("2000") << "2000"
+                              << QStringList{"IMPEDENZA DELL'ANTENNA =  100.000,0 o 0,025 ohm",
+                                             "PERCENTUALE DELL'ENERGIA RIFLESSA =  99,8 %",
+                                             "PERCENTUALE DELL'ENERGIA IRRADIATA =  0,20 %",
+                                             "COEFFICIENTE DI RIFLESSIONE = 1,00", "RETURN LOSS = 0,0087"};
+        QTest::newRow("5000") << "5000"
+                              << QStringList{"IMPEDENZA DELL'ANTENNA =  250.000,0 o 0,010 ohm",
+                                             "PERCENTUALE DELL'ENERGIA RIFLESSA =  99,9 %",
+                                             "PERCENTUALE DELL'ENERGIA IRRADIATA =  0,10 %",
+                                             "COEFFICIENTE DI RIFLESSIONE = 1,00", "RETURN LOSS = 0,0035"};
         QTest::newRow("decimal comma reads 1")
             << "1,5" << QStringList{"IMPEDENZA DELL'ANTENNA =  50,0 o 50,0 ohm"};
     }

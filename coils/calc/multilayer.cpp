@@ -61,6 +61,13 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
         res.sectionPerTurn = c * c;
         res.turnsPerLayer = checked::div(b, c);
         res.layers = 1;
+    } else if (res.wireDiameterCm > b) {
+        // A bobbin narrower than a cell: one turn a layer, of wire as wide as
+        // the bobbin, the turns stacked in a partly filled winding.
+        res.wireDiameterCm = b;
+        res.sectionPerTurn = b * b;
+        res.turnsPerLayer = 1;
+        res.layers = turns;
     } else {
         res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
         res.layers = checked::div(turns, res.turnsPerLayer);
@@ -109,14 +116,27 @@ RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, d
     // Without turns, thickness or winding width there is no wire to size. The
     // former may be left empty (a winding on a flat strip), but not negative.
     if (checkPositive({N, L, b}) != Verdict::Computed || d < 0 || y < 0) return {Verdict::MissingData};
+    if (fewerThanOneTurn(N)) return {Verdict::TooSmall};
     res.sectionPerTurn = checked::div(0.95 * (L * b), N);
     res.wireDiameterMm = checked::sqrt(res.sectionPerTurn);
-    res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
     res.turnsPerLayer = checked::div(0.95 * L, res.wireDiameterMm);
     res.layers = checked::div(N, res.turnsPerLayer);
-    // The square cell of each turn must fit the winding's width and thickness.
-    requireAtLeastOne(res.turnsPerLayer);
-    requireAtLeastOne(res.layers);
+    // A square cell of each turn fills the winding; where it would be thicker
+    // than the winding, the turns lie in one partly filled layer of wire as
+    // thick as the winding; where it would be wider, one turn a layer of wire
+    // as wide as the winding allows. Either way the turns fit.
+    if (res.layers < 1) {
+        res.wireDiameterMm = b;
+        res.sectionPerTurn = b * b;
+        res.turnsPerLayer = checked::div(0.95 * L, b);
+        res.layers = 1;
+    } else if (res.turnsPerLayer < 1) {
+        res.wireDiameterMm = 0.95 * L;
+        res.sectionPerTurn = res.wireDiameterMm * res.wireDiameterMm;
+        res.turnsPerLayer = 1;
+        res.layers = N;
+    }
+    res.wireSection = (res.wireDiameterMm / 2) * (res.wireDiameterMm / 2) * 3.1415;
     d /= 1000;
     y /= 1000;
     b /= 1000;

@@ -29,8 +29,9 @@ enum class CircularCoilUnknown {
 // Each turn takes a square cell of the winding section; where the turns are
 // fewer than one layer holds, the cell would be thicker than the winding, and
 // they lie in one partly filled layer of wire as thick as the winding (one
-// layer). Raises ArithmeticFault where the wire is wider than the winding
-// (less than a turn a layer).
+// layer); where the cell would be wider than the bobbin, the turns are stacked
+// one a layer, of wire as wide as the bobbin. So every winding of one turn or
+// more can be wound.
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
                                           CircularCoilUnknown unknown);
 
@@ -59,8 +60,9 @@ WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widt
 // width L of the winding, all in millimetres; fill factor 0.95.
 
 struct RectangularCoilResult {
-    Verdict verdict = Verdict::Computed; // MissingData for a value missing or negative
-    double sectionPerTurn = 0;           // mm^2
+    // MissingData for a value missing or negative; TooSmall for fewer than one turn.
+    Verdict verdict = Verdict::Computed;
+    double sectionPerTurn = 0; // mm^2
     double wireDiameterMm = 0;
     double wireSection = 0; // mm^2
     double turnsPerLayer = 0, layers = 0;
@@ -69,7 +71,9 @@ struct RectangularCoilResult {
     double wireMetres = 0, ohms = 0;
 };
 
-// Raises ArithmeticFault where the wire that fills the winding is wider than
-// its width or its thickness (less than a turn a layer, or than a layer).
+// Where the square cell that fills the winding would be thicker than the
+// winding, the turns lie in one partly filled layer, one wire thick; where it
+// would be wider than 95 % of the winding's width, one turn a layer of wire
+// that wide, the layers partly filling the thickness.
 RectangularCoilResult rectangularMultilayerCoil(double turns, double heightMm, double widthMm,
                                                 double thicknessMm, double lengthMm);

@@ -14,6 +14,9 @@ GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, floa
     // logarithm of zero.
     const Verdict v = checkPositive({diameterMm, l, h}, Verdict::Silent);
     if (v != Verdict::Computed) return {v};
+    // The distance is to the conductor's axis: below its radius the conductor
+    // lies through the plane, where the formula still gives a small number.
+    if (h < r) return {Verdict::TooSmall};
 
     const double a = checked::sqrt(l * l + r * r);
     const double b = checked::sqrt(l * l + h * h * 4);

@@ -10,11 +10,10 @@ struct GroundPlaneInductor {
     double nanohenries = 0;
 };
 
-// Diameter, length and distance from the plane in mm. The distance is kept in
-// single precision, as the window holds it. A missing value is MissingData, a
-// negative one Silent. Raises ArithmeticFault where the conductor is thicker
-// than twice its distance from the plane: it would cut through the plane and
-// the formula goes negative.
+// Diameter, length and distance from the plane to the conductor's axis in mm.
+// The distance is kept in single precision, as the window holds it. A missing
+// value is MissingData, a negative one Silent; a distance below the
+// conductor's radius is TooSmall (the conductor would lie through the plane).
 GroundPlaneInductor groundPlaneInductor(double diameterMm, double lengthMm, float distanceMm);
 
 // --- Square spiral coil on a printed circuit board ---

@@ -20,7 +20,8 @@ CableWavelength cableWavelength(double frequencyMHz, double velocityFactor);
 // One wavelength is 300 / f metres and 360 degrees.
 double metresToDegrees(double metres, double frequencyMHz);
 double degreesToMetres(double degrees, double frequencyMHz);
-// Radians with pi as 3.14159, held in single precision and rounded through two decimals.
+// Radians with pi as 3.14159, held in single precision and rounded through two
+// decimals, or to two digits below them (roundThroughSize).
 float degreesToRadians(double degrees);
 
 // One conversion as the window shows it: the length, the degrees and the radians.
@@ -29,8 +30,8 @@ struct ElectricalAngle {
     double metres = 0, degrees = 0;
     float radians = 0;
 };
-// From metres: TooLarge beyond one wavelength; the radians follow the degrees
-// rounded through one decimal, as shown.
+// From metres: TooLarge beyond one wavelength; the degrees are as shown (one
+// decimal, roundThroughSize) and the radians follow them.
 ElectricalAngle angleOfLength(double metres, double frequencyMHz);
 // From degrees: more than 360 are taken as 360.
 ElectricalAngle lengthOfAngle(double degrees, double frequencyMHz);

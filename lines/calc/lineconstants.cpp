@@ -66,7 +66,12 @@ SingleWire singleWire(double d, double heightM) {
 
 double verticalConductorPerMetre(double d, double lengthM) {
     const double l = checked::finite(lengthM * 1000);
-    const double x = log10Of(checked::div(l * 2, 1.732051 * d));
+    const double ratio = checked::div(l * 2, 1.732051 * d);
+    // The formula is for a wire long against its thickness. Its total l / log
+    // is least where the ratio is e, about 2.35 diameters long; shorter, the
+    // capacitance would rise as the conductor shrinks, which no real wire does.
+    if (ratio < std::exp(1.0)) throw ArithmeticFault();
+    const double x = log10Of(ratio);
     // 24.2 pF per metre over the logarithm: the wire's own capacitance in free
     // space is the floor that the nearby ground only raises.
     return checked::div(24.2, x);

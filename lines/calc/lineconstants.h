@@ -32,7 +32,9 @@ SingleWire singleWire(double diameterMm, double heightM);
 // --- Vertical conductor near the ground ---
 
 // Diameter in mm, length in metres: the capacitance per metre, and the total in
-// pF rounded through "##0.##" (below its last decimal, to two digits).
+// pF rounded through "##0.##" (below its last decimal, to two digits). Raises
+// ArithmeticFault for a conductor shorter than about 2.35 diameters, where the
+// formula no longer describes a wire (its total would rise as the length falls).
 double verticalConductorPerMetre(double diameterMm, double lengthM);
 double verticalConductorPicofarads(double diameterMm, double lengthM);
 

@@ -6,7 +6,7 @@ struct StandingWave {
     double higherOhms = 0, lowerOhms = 0; // 50 S and 50 / S
     double rho = 0;                       // reflection coefficient
     double reflectedExact = 0;            // 100 rho squared
-    double reflectedPercent = 0;          // rounded through one decimal
+    double reflectedPercent = 0;          // as shown: one decimal, or two digits below it
     double radiatedPercent = 0;           // 100 minus the reflected percentage as shown
     bool matched = false;                 // S = 1: the return loss has no finite value
     double returnLossDb = 0;

@@ -7,12 +7,14 @@
 
 std::optional<double> radiansFromDegrees(double degrees) {
     if (degrees < 0 || degrees > 180) return std::nullopt;
-    return roundThroughText((degrees * 3.14159) / 180, 4);
+    // A thousandth of a degree is 0,000017 rad: two digits, not 0.
+    return roundThroughReading((degrees * 3.14159) / 180, 4);
 }
 
 std::optional<double> degreesFromRadians(double radians) {
     if (radians < 0 || radians > 3.14159) return std::nullopt;
-    return roundThroughMask((radians * 180) / 3.14159, QStringLiteral("#0.###"));
+    // A ten-thousandth of a radian is 0,0057 degrees: two digits, not 0,006.
+    return roundThroughReading((radians * 180) / 3.14159, 3);
 }
 
 Temperatures temperaturesFromCelsius(double celsius) {

@@ -3,9 +3,11 @@
 // scales, millimetres and mils, frequency and wavelength, and the skin depth.
 #include <optional>
 
-// Degrees from 0 to 180 to radians (four decimals, pi as 3.14159); none outside.
+// Degrees from 0 to 180 to radians (four decimals, or two digits below them;
+// pi as 3.14159); none outside.
 std::optional<double> radiansFromDegrees(double degrees);
-// Radians from 0 to 3.14159 to degrees (through the mask "#0.###"); none outside.
+// Radians from 0 to 3.14159 to degrees (three decimals, or two digits below
+// them); none outside.
 std::optional<double> degreesFromRadians(double radians);
 
 struct Temperatures {
