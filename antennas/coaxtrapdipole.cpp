@@ -87,23 +87,26 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
         .text(3960, 60, QStringLiteral("verso l'esterno"), 7);
     trap->text(1560, 1110, QStringLiteral("calza - centrale"), 7);
 
-    // One arm from its free end to the feed point, the coax trap part way along.
+    // One arm from its free end to the feed point, the coax trap part way
+    // along; the feed point is named beside it, on the right, where the arm
+    // ends and the feeder leaves it.
     auto *drawing = new Schematic(this);
-    constexpr int y = 6360, end = 600, trapLeft = 4320, trapRight = 5400, feed = 9600;
+    constexpr int y = 6360, end = 600, trapLeft = 4080, trapRight = 5160, feed = 8760;
     drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
     drawing->pen(Colours::darkGreen, 2).coil({trapLeft, y}, {trapRight, y}, 5);
     drawing->pen(Colours::darkGreen, 3).line(feed, y, feed, 7200);
     drawing->pen(Colours::black)
         .dimension(trapRight, y - 420, feed, y - 420)
         .dimension(end, 7080, feed, 7080);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 720, 615, 255},
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("  A"),
+              {(trapRight + feed) / 2 - 360, y - 720, 615, 255},
               withTip(Looks::prompt, QStringLiteral("lungh.del tratto corispondente alla fr. più alta")));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral(" B"), {4800, 7140, 615, 255},
               withTip(Looks::prompt, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
-    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("bobina"), {4440, y + 180, 855, 255},
+    makeLabel(this, QStringLiteral("Label5"), QStringLiteral("bobina"), {trapLeft + 120, y + 180, 855, 255},
               withTip(Looks::prompt, QStringLiteral("trappola di blocco")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione antenna"),
-              {feed - 3360, y + 180, 3255, 255}, Looks::prompt);
+              {feed + 180, y - 255, 2400, 510}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"), {feed + 120, 7320, 975, 255},
               Looks::prompt);
 

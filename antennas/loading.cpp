@@ -92,15 +92,24 @@ frmcappello::frmcappello(State &) {
               {240, 5280, 9480, 720},
               {.family = SansSerif, .points = 8.25, .italic = true, .fore = Colours::darkBlue});
 
-    // The radiator standing on the ground, its hat of spokes and ring on top.
+    // The radiator with its hat of spokes and ring on top, fed at its base:
+    // the cable's hot terminal on the radiator's foot, its return terminal,
+    // below, down to ground. The radiator does not touch the ground.
     auto *drawing = new Schematic(this);
-    drawing->pen(Colours::darkBlue, 4).line(8160, 1200, 8160, 4560);
+    constexpr int x = 8160, foot = 4200, feedReturn = foot + 180, groundAt = 4560, terminals = x - 480;
+    drawing->pen(Colours::darkBlue, 4).line(x, 1200, x, foot);
     drawing->pen(Colours::darkBlue, 2)
         .line(6960, 1200, 9360, 1200)
         .line(7320, 900, 9000, 1500)
         .line(7320, 1500, 9000, 900)
         .ellipse(6960, 900, 2400, 600);
-    drawing->pen(Colours::black, 2).ground({8160, 4560});
+    drawing->pen(Colours::black, 2)
+        .terminal({terminals, foot})
+        .line(terminals + 45, foot, x, foot)
+        .terminal({terminals, feedReturn})
+        .line(terminals + 45, feedReturn, x, feedReturn)
+        .line(x, feedReturn, x, groundAt)
+        .ground({x, groundAt});
     lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {8400, 1680, 1320, 255}, Looks::drawnRed);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -196,26 +205,34 @@ frmcaricoauto::frmcaricoauto(State &) {
                   "SPERIMENTALMENTE"),
               {240, 5400, 10080, 1320}, Looks::darkNote);
 
-    // The radiator over the tapped coil; the cable arrives at the tap.
+    // The radiator over the tapped coil; the cable arrives at the tap. L 2 is
+    // the whole coil, L 1 the part from its grounded end to the tap: their
+    // spans are marked on the right, each section's name on the left.
     auto *drawing = new Schematic(this);
-    constexpr int x = 8160;
-    drawing->pen(Colours::darkBlue, 4).line(x, 360, x, 1920);
-    drawing->pen(Colours::copper, 2).coil({x, 3480}, {x, 2760}, 4).coil({x, 2760}, {x, 1920}, 5);
+    constexpr int x = 8160, coilTop = 1920, tap = 2760, coilBottom = 3480, whole = x + 240, section = x + 600;
+    drawing->pen(Colours::darkBlue, 4).line(x, 360, x, coilTop);
+    drawing->pen(Colours::copper, 2).coil({x, coilBottom}, {x, tap}, 4).coil({x, tap}, {x, coilTop}, 5);
     drawing->pen(Colours::black, 2)
-        .line(x, 3480, x, 3720)
+        .line(x, coilBottom, x, 3720)
         .ground({x, 3720})
-        .line(x, 2760, 6600, 2760)
-        .terminal({6600, 2760});
+        .line(x, tap, 6600, tap)
+        .terminal({6600, tap})
+        .dot({x, tap});
+    drawing->pen(Colours::black)
+        .dimension(whole, coilTop, whole, coilBottom)
+        .dimension(section, tap, section, coilBottom);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Antenna"), {8400, 720, 1320, 255},
               Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("linea 50 ohm"), {6240, 2400, 1440, 255},
               Looks::drawnRed);
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."), {8640, 2160, 1800, 255},
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."),
+              {x - 2040, 2010, 1800, 255}, withAlign(Looks::drawnRed, Qt::AlignRight | Qt::AlignTop));
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."),
+              {x - 2040, 3000, 1800, 255}, withAlign(Looks::drawnRed, Qt::AlignRight | Qt::AlignTop));
+    makeLabel(this, QStringLiteral("lblL2"), QStringLiteral("L 2"), {whole + 90, 2190, 480, 255},
               Looks::drawnRed);
-    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."), {8640, 3000, 1800, 255},
+    makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {section + 90, 2990, 480, 255},
               Looks::drawnRed);
-    makeLabel(this, QStringLiteral("lblL2"), QStringLiteral("L 2"), {7560, 2160, 480, 255}, Looks::drawnRed);
-    makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {7560, 3000, 480, 255}, Looks::drawnRed);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavvertenza, [this] { cmdavvertenza_Click(); });
@@ -229,9 +246,22 @@ void frmcaricoauto::cmdcalcola_Click() {
     const double l1 = parseLeadingNumber(txtlungL1->text());
     const double l2 = parseLeadingNumber(txtlungL2->text());
     const TappedBaseCoil c = tappedBaseCoil(f, H, diameter, D, l1, l2);
-    if (c.verdict == Verdict::MissingData) return refuse(txtf, Messages::missingData);
-    if (c.verdict == Verdict::OutOfRange)
-        return refuse(txtlungantenna, QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
+    using Input = TappedBaseCoil::Input;
+    QLineEdit *const fieldOf[] = {txtf, txtlungantenna, txtdiamant, txtdiambobina, txtlungL1, txtlungL2};
+    static_assert(int(Input::Length2) == 5, "one field for each input, in the order of the enum");
+    QLineEdit *const at = fieldOf[int(c.at)];
+    switch (c.verdict) {
+    case Verdict::Computed:
+        break;
+    case Verdict::MissingData:
+        return refuse(at, Messages::missingData);
+    case Verdict::OutOfRange:
+        return refuse(at, QStringLiteral("RADIATORE TROPPO LUNGO"), Titles::advice);
+    default:
+        // A radiator too thick, a section of less than a turn, a tap past
+        // the coil's end: the calculation cannot be made with these sizes.
+        return refuse(at, Messages::impossibleCalculation);
+    }
     lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
                         QStringLiteral(" SPIRE IN ARIA"));
     lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") +
@@ -268,19 +298,24 @@ frmcaricolineare::frmcaricolineare(State &) {
                     QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
 
-    // One arm from its feed, the loading wire folded back beside it.
-    constexpr int y = 2400, feed = 960, end = 6240, back = 8760;
+    // One arm from its feed, the loading wire joined at its far end and
+    // folded back beside it, at its spacing from the radiator: the arm's
+    // span is the length available, the wire adds none to it.
+    constexpr int y = 2400, feed = 960, end = 8760, back = 4440, spacing = y + 360;
     auto *drawing = drawFedArm(this, y, feed, end);
-    drawing->pen(Colours::copper, 2).polyline({{end, y}, {back, y}, {back, y + 360}, {end + 360, y + 360}});
+    drawing->pen(Colours::copper, 2).polyline({{end, y}, {end, spacing}, {back, spacing}});
     drawing->pen(Colours::black)
         .dimension(feed, y - 360, end, y - 360)
-        .dimension(end, y + 720, back, y + 720)
-        .dimension(9120, y, 9120, y + 360);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"), {3000, y - 660, 1440, 255},
-                     Looks::drawnRed);
-    lbllc = makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"), {7080, y + 780, 1440, 255},
-                      Looks::drawnRed);
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {9240, y + 60, 1200, 255}, Looks::drawnRed);
+        .dimension(back, spacing + 360, end, spacing + 360)
+        .dimension(end + 360, y, end + 360, spacing);
+    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"),
+                     {(feed + end) / 2 - 720, y - 660, 1440, 255},
+                     withAlign(Looks::drawnRed, Qt::AlignHCenter | Qt::AlignTop));
+    lbllc = makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"),
+                      {(back + end) / 2 - 720, spacing + 420, 1440, 255},
+                      withAlign(Looks::drawnRed, Qt::AlignHCenter | Qt::AlignTop));
+    lbld =
+        makeLabel(this, QStringLiteral("lbld"), QString(), {end + 480, y + 60, 1200, 255}, Looks::drawnRed);
 
     lblplung =
         makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, Looks::smallResult);
@@ -368,6 +403,8 @@ frmtrappolalineare::frmtrappolalineare(State &) {
     auto *drawing = drawFedArm(this, y, feed, end);
     drawing->pen(Colours::copper, 2)
         .polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 120}});
+    // The trap's wire leaves the radiator at a joint of three leads.
+    drawing->pen(Colours::black, 3).dot({trap, y});
     drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 160, 240, 120).fill(QColor());
     drawing->pen(Colours::black)
         .dimension(feed, y + 300, trap, y + 300)

@@ -94,9 +94,10 @@ void frmantDL7PE::cmccalcola_Click() {
         microVertical(parseLeadingNumber(txtfrequenza->text()), parseLeadingNumber(txtd->text()),
                       parseLeadingNumber(txtdiambobina->text()), lb);
     if (m.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
+    // A radiator too thick for its length: a thinner one is the measure to mend.
     if (m.verdict == Verdict::TooLarge) {
         Frame1->hide();
-        return refuse(txtfrequenza, QStringLiteral("DATI NON VALIDI"));
+        return refuse(txtd, Messages::impossibleCalculation);
     }
     const QString length = formatSize(m.radiatorCm, 1) + QStringLiteral(" cm");
     lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + length);

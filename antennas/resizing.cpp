@@ -5,14 +5,12 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 
-#include <cmath>
-
 namespace {
 // The line that tells what to do with the difference.
-QString adviceText(float d) {
-    if (d > 0) return QStringLiteral(" OCCORRE ALLUNGARE di cm. : ") + plainTextSingle(std::abs(d));
+QString adviceText(double d) {
+    if (d > 0) return QStringLiteral(" OCCORRE ALLUNGARE di cm. : ") + formatSizePlain(d, 1);
     if (d == 0) return QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA ");
-    return QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + plainTextSingle(std::abs(d));
+    return QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + formatSizePlain(-d, 1);
 }
 } // namespace
 

@@ -40,9 +40,10 @@ bool accepted(Verdict verdict, QLineEdit *txtF1) {
 }
 
 // One arm from its free end (left) to the feed point (right), the trap part
-// way along, and the two dimensions A and B.
+// way along, and the two dimensions A and B. The feed point is named beside
+// it, on the right, where the arm ends and the coaxial feeder leaves it.
 void drawTrapArm(QWidget *form) {
-    constexpr int y = 1500, end = 600, trapLeft = 4320, trapRight = 5400, feed = 9600;
+    constexpr int y = 1500, end = 600, trapLeft = 3840, trapRight = 4920, feed = 8400;
     auto *drawing = new Schematic(form);
     drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
     drawing->pen(Colours::darkBlue, 2).coil({trapLeft, y}, {trapRight, y}, 5);
@@ -55,16 +56,17 @@ void drawTrapArm(QWidget *form) {
         .dimension(trapRight, y - 480, feed, y - 480)
         .dimension(end, 2280, feed, 2280);
     const QString farEnd = QStringLiteral("lungh.del tratto corispondente alla fr. più alta");
-    makeLabel(form, QStringLiteral("Label3"), QStringLiteral("  A"), {7320, y - 780, 615, 255},
-              withTip(Looks::prompt, farEnd));
+    makeLabel(form, QStringLiteral("Label3"), QStringLiteral("  A"),
+              {(trapRight + feed) / 2 - 360, y - 780, 615, 255}, withTip(Looks::prompt, farEnd));
     makeLabel(form, QStringLiteral("Label2"), QStringLiteral("  B"), {2400, 2010, 615, 255},
               withTip(Looks::prompt, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
-    makeLabel(form, QStringLiteral("Label5"), QStringLiteral("L"), {4800, y - 360, 255, 255},
+    makeLabel(form, QStringLiteral("Label5"), QStringLiteral("L"),
+              {(trapLeft + trapRight) / 2 - 120, y - 360, 255, 255},
               withTip(Looks::prompt, QStringLiteral("trappola di blocco")));
     makeLabel(form, QStringLiteral("Label7"), QStringLiteral("C"), {trapRight + 120, y + 300, 255, 255},
               withTip(Looks::prompt, QStringLiteral("condensatore in parallelo alla bobina")));
     makeLabel(form, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
-              {feed - 3600, y + 120, 3495, 255}, Looks::prompt);
+              {feed + 180, y - 255, 2400, 510}, Looks::prompt);
     makeLabel(form, QStringLiteral("Label10"), QStringLiteral("coax"), {feed + 120, 2040, 615, 255},
               Looks::prompt);
 }

@@ -7,6 +7,19 @@
 namespace {
 constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
                      *error = "MESSAGGIO DI ERRORE", *advice = "MESSAGGIO DI AVVISO";
+
+bool inked(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+}
+bool inkedPx(const QImage &ink, QPoint joint, int dx, int dy) {
+    const QPoint p = QPoint(px(joint.x()), px(joint.y())) + QPoint(dx, dy);
+    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+}
+// The label's middle, in pixels of the window.
+QPoint middleOf(Form *w, const char *label) {
+    return child(w, label)->geometry().center();
+}
 } // namespace
 
 // The top hat and the tapped coil computed once, so that a refusal is seen to
@@ -135,6 +148,24 @@ class TestLoading : public QObject {
     }
     void topHatRefusals() { checkRefusal(); }
 
+    // The radiator is fed at its foot, between it and ground, as the other
+    // verticals are: on its axis between the cable's two terminals there is
+    // no ink, each terminal's lead reaches the axis, and the return goes on
+    // down to the ground symbol.
+    void topHatFedBetweenRadiatorAndGround() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmcappello"));
+        constexpr int x = 8160, foot = 4200, feedReturn = 4380, terminals = x - 480;
+        for (int y = foot + 45; y <= feedReturn - 45; y += 15)
+            QVERIFY2(!inked(ink, x, y), qPrintable(QString::number(y)));
+        for (const int y : {foot, feedReturn}) {
+            QVERIFY(inked(ink, terminals - 45, y));
+            QVERIFY(!inked(ink, terminals, y));
+            QVERIFY(inked(ink, x - 60, y));
+        }
+        QVERIFY(inked(ink, x, (foot + 1200) / 2));
+        QVERIFY(inked(ink, x, feedReturn + 90));
+    }
+
     void topHatWarns() {
         auto *w = openForm<Form>("frmcappello");
         QCOMPARE(modalOpenedBy(w, "cmdavviso"), QString("frmavvertenza"));
@@ -169,32 +200,75 @@ class TestLoading : public QObject {
         QVERIFY(!child(w, "lblnotaspire")->isHidden());
     }
 
-    // A radiator of a quarter wave or more is refused before anything looks
-    // at the coil; then any field emptied, or a negative coil, is missing data.
+    // A radiator of a quarter wave or more, or so near it that its reactance
+    // is no more than the tap's 50 ohm (the whole coil would be smaller than
+    // its tap section), is refused before anything looks at the coil; then
+    // an empty or negative field is missing data with the cursor in it (the
+    // first on the screen), and a coil that cannot be built sends the cursor
+    // to the size to mend.
     void tappedCoilRefusals_data() {
         const char *kept = "lblspireL1=LA BOBINA L 1 E' FORMATA DA :   3,9 SPIRE IN ARIA|"
                            "lblspire2=LA BOBINA L2  E' FORMATA DA : 16,5 SPIRE IN ARIA";
+        const char *tooLong = "RADIATORE TROPPO LUNGO";
         refusalRows({
-            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=10.5;cmdcalcola", "RADIATORE TROPPO LUNGO", advice,
+            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=10.5;cmdcalcola", tooLong, advice,
              "txtlungantenna", kept},
-            {"frmcaricoauto", "txtf=7.2;txtlungantenna=10;cmdcalcola", "RADIATORE TROPPO LUNGO", advice,
-             "txtlungantenna", "lblspireL1="},
+            {"frmcaricoauto", "txtf=7.2;txtlungantenna=10;cmdcalcola", tooLong, advice, "txtlungantenna",
+             "lblspireL1="},
             {"frmcaricoauto", TAP_COMPUTED "txtf=7.2;txtlungantenna=10;txtlungL1=;txtlungL2=-60;cmdcalcola",
-             "RADIATORE TROPPO LUNGO", advice, "txtlungantenna", kept},
+             tooLong, advice, "txtlungantenna", kept},
+            // Short of the quarter wave (10,21 m), yet the whole coil would
+            // be 0,54 microhenry against the tap's 1,13.
+            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=10.2;cmdcalcola", tooLong, advice,
+             "txtlungantenna", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=10;cmdcalcola", tooLong, advice, "txtlungantenna",
+             kept},
             {"frmcaricoauto", "txtf=;txtlungantenna=10;cmdcalcola", missing, error, "txtf", "lblspireL1="},
             {"frmcaricoauto", TAP_COMPUTED "txtf=;cmdcalcola", missing, error, "txtf", kept},
-            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=;cmdcalcola", missing, error, "txtf", kept},
-            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=;cmdcalcola", missing, error, "txtf", kept},
-            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=;cmdcalcola", missing, error, "txtf", kept},
-            {"frmcaricoauto", TAP_COMPUTED "txtlungL1=;cmdcalcola", missing, error, "txtf", kept},
-            {"frmcaricoauto", TAP_COMPUTED "txtlungL2=;cmdcalcola", missing, error, "txtf", kept},
-            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=-50;cmdcalcola", missing, error, "txtf", kept},
-            // A radiator too thick for its length; a coil of less than a turn.
-            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=9000;cmdcalcola", impossible, error, "txtf", kept},
-            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=5000;cmdcalcola", impossible, error, "txtf", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=;cmdcalcola", missing, error, "txtdiambobina",
+             kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungantenna=;cmdcalcola", missing, error, "txtlungantenna",
+             kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=;cmdcalcola", missing, error, "txtdiamant", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungL1=;cmdcalcola", missing, error, "txtlungL1", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungL2=;cmdcalcola", missing, error, "txtlungL2", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=-50;cmdcalcola", missing, error, "txtdiambobina",
+             kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungL2=;txtdiamant=-30;cmdcalcola", missing, error,
+             "txtdiamant", kept},
+            // A radiator too thick for its length; a coil of less than a turn;
+            // a whole coil no longer than its tap section.
+            {"frmcaricoauto", TAP_COMPUTED "txtdiamant=9000;cmdcalcola", impossible, error, "txtdiamant",
+             kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtdiambobina=5000;cmdcalcola", impossible, error,
+             "txtdiambobina", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungL2=10;cmdcalcola", impossible, error, "txtlungL2", kept},
+            {"frmcaricoauto", TAP_COMPUTED "txtlungL1=80;cmdcalcola", impossible, error, "txtlungL2", kept},
         });
     }
     void tappedCoilRefusals() { checkRefusal(); }
+
+    // L 2 is the whole coil, from its grounded end up to the radiator, and
+    // L 1 the part from the grounded end to the tap: each dimension spans
+    // its own and stands beside its name. The cable meets the coil at the
+    // tap, a joint of three leads with its dot.
+    void tappedCoilDrawnAsComputed() {
+        auto *w = openForm<Form>("frmcaricoauto");
+        const QImage ink = screen::drawingsAlone(w);
+        constexpr int x = 8160, coilTop = 1920, tap = 2760, coilBottom = 3480, whole = x + 240,
+                      section = x + 600;
+        for (const int y : {coilTop + 90, tap - 120, tap, tap + 120, coilBottom - 90})
+            QVERIFY2(inked(ink, whole, y), qPrintable(QString("L 2 at %1").arg(y)));
+        for (const int y : {tap + 90, coilBottom - 90})
+            QVERIFY2(inked(ink, section, y), qPrintable(QString("L 1 at %1").arg(y)));
+        for (const int y : {coilTop + 90, tap - 120})
+            QVERIFY2(!inked(ink, section, y), qPrintable(QString("L 1 above the tap at %1").arg(y)));
+        const QPoint l2 = middleOf(w, "lblL2"), l1 = middleOf(w, "lblL1");
+        QVERIFY(l2.x() > px(whole) && l2.x() < px(section) && l2.y() > px(coilTop) && l2.y() < px(tap));
+        QVERIFY(l1.x() > px(section) && l1.y() > px(tap) && l1.y() < px(coilBottom));
+        // The dot stands out on the side away from the cable, where no lead runs.
+        QVERIFY(inkedPx(ink, {x, tap}, 2, 2) && inkedPx(ink, {x, tap}, 2, -2));
+    }
 
     void tappedCoilWarns() {
         auto *w = openForm<Form>("frmcaricoauto");
@@ -209,6 +283,32 @@ class TestLoading : public QObject {
         QTest::newRow("degrees") << c.degrees << 42.3 << 1e-9;
     }
     void tappedCoilWorkedNumbers() { checkWorked(); }
+
+    // Wherever the window computes, from the shortest radiator to the
+    // quarter wave, the whole coil is larger than its tap section and holds
+    // more turns; the radiators it refuses lie at the top, too long.
+    void tappedCoilWholeCoilAboveItsTap() {
+        for (const double mhz : {1.8, 7.05, 14.2, 29.0}) {
+            const double quarter = 72 / mhz;
+            bool refusedBelow = false;
+            int computed = 0;
+            for (double h = quarter / 50; h < quarter * 1.01; h += quarter / 500) {
+                const TappedBaseCoil c = tappedBaseCoil(mhz, h, 30, 50, 10, 60);
+                const QString at = QString("%1 m at %2 MHz").arg(h).arg(mhz);
+                if (c.verdict == Verdict::Computed) {
+                    QVERIFY2(!refusedBelow, qPrintable(at));
+                    QVERIFY2(c.reactance > 50 && c.coilMicrohenries > c.tapMicrohenries, qPrintable(at));
+                    QVERIFY2(c.turns2 > c.turns1, qPrintable(at));
+                    ++computed;
+                } else {
+                    QCOMPARE(c.verdict, Verdict::OutOfRange);
+                    QVERIFY(c.at == TappedBaseCoil::Input::Length);
+                    refusedBelow = true;
+                }
+            }
+            QVERIFY(computed > 100 && refusedBelow);
+        }
+    }
 
     // --- linear loading ---
 
@@ -261,6 +361,25 @@ class TestLoading : public QObject {
             type(w, "txtfrequenza", mhz);
             type(w, "txtlunghezzabraccio", arm);
         }
+    }
+
+    // The loading wire is joined to the arm's far end and folded back
+    // beside it at its spacing from the radiator: nothing beyond the arm's
+    // end, the wire under the arm's outer part, and the spacing measured
+    // from the radiator to the wire.
+    void linearLoadingFoldedBackAlongTheArm() {
+        auto *w = openForm<Form>("frmcaricolineare");
+        const QImage ink = screen::drawingsAlone(w);
+        constexpr int y = 2400, end = 8760, back = 4440, spacing = y + 360;
+        for (int x = end + 60; x <= end + 300; x += 15)
+            QVERIFY2(!inked(ink, x, y) && !inked(ink, x, spacing), qPrintable(QString::number(x)));
+        QVERIFY(inked(ink, end, (y + spacing) / 2));
+        for (const int x : {back + 60, (back + end) / 2, end - 60})
+            QVERIFY2(inked(ink, x, spacing), qPrintable(QString::number(x)));
+        QVERIFY(!inked(ink, back - 120, spacing));
+        QVERIFY(inked(ink, end + 360, (y + spacing) / 2));
+        const QPoint d = middleOf(w, "lbld");
+        QVERIFY(d.x() > px(end + 360) && d.y() > px(y) && d.y() < px(spacing + 120));
     }
 
     void linearLoadingRefusals_data() {
@@ -322,6 +441,15 @@ class TestLoading : public QObject {
             QVERIFY2(child(w, l)->isHidden(), l);
         QVERIFY(!child(w, "lbls")->isHidden());
         QVERIFY(!child(w, "lbldistanza")->isHidden());
+    }
+
+    // The trap's wire leaves the radiator at a joint of three leads, dotted:
+    // below the radiator, where no lead runs, the dot shows.
+    void linearTrapJointDotted() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmtrappolalineare"));
+        constexpr QPoint joint(4560, 2520);
+        QVERIFY(inkedPx(ink, joint, -2, 3) && inkedPx(ink, joint, 2, 3));
+        QVERIFY(!inkedPx(ink, {joint.x() + 300, joint.y()}, 0, 3));
     }
 
     void linearTrapRefusals_data() {

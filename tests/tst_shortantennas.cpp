@@ -100,6 +100,17 @@ class TestShortAntennas : public QObject {
         QCOMPARE(labelText(w, "lblstilo"), QString());
     }
 
+    // The sliding bridge joins the radiator where it runs on, and the
+    // radiator meets the radials and the ground lead at its base: both
+    // joints have a dot wider than the radiator.
+    void groundPlaneJointsDotted() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmgpgamma"));
+        for (const QPoint joint : {QPoint(7800, 2640), QPoint(7800, 4560)})
+            for (const QPoint off : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)})
+                QVERIFY2(qAlpha(ink.pixel(px(joint.x() + off.x()), px(joint.y() + off.y()))) > 0,
+                         qPrintable(QStringLiteral("%1, %2").arg(joint.y()).arg(off.x())));
+    }
+
     // --- capacitance of a vertical antenna ---
 
     void verticalCapacitance_data() {
@@ -227,6 +238,29 @@ class TestShortAntennas : public QObject {
         QCOMPARE(::microVertical(-0.5, -50, -3.5, -14).verdict, Verdict::MissingData);
         // 144 MHz with 20 mm: the logarithm's argument is 0.94.
         QCOMPARE(::microVertical(144, 20, 40, 60).verdict, Verdict::TooLarge);
+        // Where the thin-wire formula would turn back: 100 MHz (6,9 pF) and
+        // 130 MHz (41 pF) with 20 mm lie past its least value, near 49.7 MHz.
+        QCOMPARE(::microVertical(100, 20, 40, 60).verdict, Verdict::TooLarge);
+        QCOMPARE(::microVertical(130, 20, 40, 60).verdict, Verdict::TooLarge);
+        QCOMPARE(::microVertical(50, 20, 40, 60).verdict, Verdict::TooLarge);
+        QCOMPARE(::microVertical(49.5, 20, 40, 60).verdict, Verdict::Computed);
+    }
+
+    // A shorter radiator has less capacitance, never more: up to the last
+    // frequency the window computes, for thick and thin radiators.
+    void microVerticalCapacitanceFallsWithLength() {
+        for (const double d : {2.0, 20.0, 60.0}) {
+            double previous = 1e300;
+            int computed = 0;
+            for (double f = 1; f < 3000; f *= 1.01) {
+                const MicroVertical m = ::microVertical(f, d, 40, 60);
+                if (m.verdict != Verdict::Computed) break;
+                ++computed;
+                QVERIFY2(m.capacitance <= previous, qPrintable(QString("%1 mm at %2 MHz").arg(d).arg(f)));
+                previous = m.capacitance;
+            }
+            QVERIFY(computed > 10);
+        }
     }
 
     void microVerticalWindow() {
@@ -265,7 +299,8 @@ class TestShortAntennas : public QObject {
         type(w, "txtfrequenza", "144");
         type(w, "txtd", "20");
         click(w, "cmccalcola");
-        QCOMPARE(alerts.last().text, QString("DATI NON VALIDI"));
+        QCOMPARE(alerts.last().text, QString("CALCOLO IMPOSSIBILE CON I DATI INSERITI"));
+        QCOMPARE(w->focusWidget(), field(w, "txtd"));
         QVERIFY(child(w, "Frame1")->isHidden());
         type(w, "txtfrequenza", "-0.5");
         type(w, "txtd", "-50");
@@ -465,7 +500,7 @@ class TestShortAntennas : public QObject {
     // cursor where the value is mended, and the results of the last
     // computation kept, or none.
     void refusals_data() {
-        const char *error = "MESSAGGIO DI ERRORE",
+        const char *error = "MESSAGGIO DI ERRORE", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
                    *noResults = "lblrr=|lblgradi=|lblrisonanza=|lbllunghezza=";
         const char *whipKept = "lblrr=RESISTENZA DI RADIAZIONE = OHM 5,2";
         const char *microKept = "lbllung1=33,2 cm|lbldd=60 mm";
@@ -483,8 +518,11 @@ class TestShortAntennas : public QObject {
              STEPS_RAISED_EMPTY "txtlunghezza=-1;txtdiametro=5;cmdcalcola;txtdiametro=-5;cmdcalcola;"
                                 "txtlunghezza=10;txtdiametro=20;txtdistanza=-5;cmdcalcola",
              "MANCANO DATI", error, "txtdistanza", "lblcapacita="},
-            {"frmantDL7PE", STEPS_MICRO "txtfrequenza=144;txtd=20;cmccalcola", "DATI NON VALIDI", error,
-             "txtfrequenza", microKept},
+            // Too thick for its length: the thin-wire formula turns back.
+            {"frmantDL7PE", STEPS_MICRO "txtfrequenza=144;txtd=20;cmccalcola", impossible, error, "txtd",
+             microKept},
+            {"frmantDL7PE", STEPS_MICRO "txtfrequenza=100;txtd=20;cmccalcola", impossible, error, "txtd",
+             microKept},
             {"frmantDL7PE", STEPS_MICRO_THICK "txtlungbobina=-60;cmccalcola", "MANCANO DATI", error,
              "txtfrequenza", microKept},
             // Four negatives: the same message, the drawing as it was.

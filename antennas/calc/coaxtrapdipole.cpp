@@ -8,9 +8,11 @@ CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable
     const Verdict inputs = checkPositive({f1, f2, formerCm, turns});
     if (inputs != Verdict::Computed) return {inputs};
     // Section A runs from the feed to the trap inside arm B: with the lower
-    // band above nine tenths of the higher (or the two swapped) it would come
-    // out as long as the whole arm or longer.
-    if (f2 > f1 * 0.9) return {Verdict::Inverted};
+    // band at nine tenths of the higher or above (or the two swapped) it
+    // would come out as long as the whole arm or longer, leaving section B
+    // no length. Nine tenths typed exactly (10 and 9) may land a hair either
+    // side of it in binary, and is refused on both.
+    if (f2 >= f1 * 0.9 * (1 - 1e-12)) return {Verdict::Inverted};
     CoaxTrap t;
     const double rc = cable.radiusCm;
     const double a = formerCm / 2 + rc; // mean radius of the turns

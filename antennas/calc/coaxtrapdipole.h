@@ -14,7 +14,7 @@ inline constexpr TrapCable Rg174{0.1275, 0.99};
 
 struct CoaxTrap {
     // MissingData: an input empty, 0 or negative; Inverted: the lower frequency
-    // above nine tenths of the higher, or the two swapped.
+    // at nine tenths of the higher or above, or the two swapped.
     Verdict verdict = Verdict::Computed;
     float cableCm = 0; // single precision, as the window holds it
     double picofarads = 0, microhenries = 0;

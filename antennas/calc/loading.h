@@ -19,17 +19,30 @@ TopHat topHat(double mhz, double diameterCm, double lengthM);
 // --- Base coil wound as an autotransformer ---
 
 struct TappedBaseCoil {
+    // MissingData: an input empty, 0 or negative (`at` names the first one).
+    // OutOfRange: a radiator too long to need the coil, a quarter wave or
+    // more, or so near it that its reactance is no more than the tap's 50
+    // ohm: the whole coil would be smaller than its tap section.
+    // NoSolution: a radiator too thick for its length (no positive
+    // impedance). TooSmall: a section of fewer than one turn. Inverted: the
+    // whole coil no longer, or of no more turns, than its tap section.
     Verdict verdict = Verdict::Computed;
+    enum class Input {
+        Frequency,
+        Length,
+        RadiatorDiameter,
+        CoilDiameter,
+        Length1,
+        Length2
+    } at = Input::Frequency;                // the field a refusal sends the cursor to
     double tapMicrohenries = 0, turns1 = 0; // turns1 rounded through "#,##0.#"
     double degrees = 0, angle = 0, impedance = 0, reactance = 0, coilMicrohenries = 0, turns2 = 0;
 };
 
 // MHz, radiator length in m and mean diameter in mm, coil inner diameter and
-// the two winding lengths in mm. Any input of 0 or below is missing data,
-// frequency and length first: a radiator of a quarter wave or more is
-// OutOfRange before the coil's sizes are looked at. A radiator too thick for
-// its length (no positive impedance), or a coil of fewer than one turn,
-// raises ArithmeticFault.
+// the winding lengths of the tap section L1 and of the whole coil L2 in mm.
+// The frequency and the length are looked at first: a radiator of a quarter
+// wave or more is refused before the coil's sizes are.
 TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiameterMm, double coilDiameterMm,
                               double length1Mm, double length2Mm);
 

@@ -13,9 +13,12 @@ MicroVertical microVertical(double f, double d, double D, double lb) {
     MicroVertical m;
     const double lengthM = (4700 / f) / 1000;
     const double argument = checked::div(lengthM * 0.575, d / 1000);
-    // A thick radiator that is short for its frequency (VHF, for instance)
-    // leaves the logarithm at zero or below: no capacitance to resonate.
-    if (!(argument > 1)) return {Verdict::TooLarge};
+    // The formula is that of a thin wire: its capacitance falls as the wire
+    // grows shorter, down to where the logarithm reaches 1 (a radiator under
+    // about five times its diameter). Below that the result turns back and
+    // rises without end (a 20 mm radiator at 130 MHz would have six times
+    // the capacitance it has at 100 MHz): no real wire is described there.
+    if (!(argument > std::exp(1.0))) return {Verdict::TooLarge};
     // Each value goes on as it is shown.
     m.capacitance = roundThroughSize(checked::div(lengthM * 19.1, std::log(argument) / std::log(10.0)), 2);
     m.inductance = roundThroughSize(resonantPartner(f, m.capacitance, 25330), 2);

@@ -16,6 +16,7 @@ struct MicroVertical {
 };
 
 // Frequency in MHz, radiator diameter, coil diameter and coil length in mm.
-// TooLarge when the radiator is too thick for its length at that frequency
-// (the logarithm of the capacitance formula at zero or below).
+// TooLarge when the radiator is too thick for its length at that frequency:
+// where the capacitance formula, of a thin wire, reaches its least value
+// (its logarithm at 1) and would turn back beyond it.
 MicroVertical microVertical(double mhz, double radiatorMm, double coilDiameterMm, double coilLengthMm);

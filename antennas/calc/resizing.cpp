@@ -14,7 +14,7 @@ Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fne
     switch (type) {
     case ResizedAntenna::HalfWaveDipole:
         lnew = 142 / fnew;
-        lold = roundThroughMask(checked::finite(142 / fold), resizedLengthMask);
+        lold = checked::finite(142 / fold);
         break;
     case ResizedAntenna::LoadedDipole:
         if (lold > 144 / fnew) return {Verdict::TooLarge, Resizing::Input::Length};
@@ -27,8 +27,9 @@ Resizing resizeAntenna(ResizedAntenna type, double lold, double fold, double fne
     }
     Resizing r;
     r.newLengthM = checked::finite(lnew);
-    const double shown = roundThroughSize(r.newLengthM, 2);
-    const float difference = checked::single((shown - lold) * 100);
-    r.differenceCm = checked::single(roundThroughMask(difference, QStringLiteral("##0.#")));
+    // Both lengths as computed: two lengths rounded to centimetres first
+    // would call a dipole a few millimetres off already right, or tell to cut
+    // one that is right.
+    r.differenceCm = roundThroughReading(checked::finite((lnew - lold) * 100), 1);
     return r;
 }

@@ -14,7 +14,10 @@ struct Resizing {
     Verdict verdict = Verdict::Computed;
     enum class Input { Frequency, Length } at = Input::Frequency; // which one a refusal is about
     double newLengthM = 0;                                        // shown through "#0.##"
-    float differenceCm = 0;                                       // new minus old, through "##0.#"
+    // New minus old, from the lengths as computed, rounded as shown (one
+    // decimal, two digits below it); 0 only where no difference is left to
+    // show, not even a fraction of a millimetre.
+    double differenceCm = 0;
 };
 
 Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);
