@@ -134,11 +134,12 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, Messages::missingData);
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     if (r.verdict != Verdict::Computed) return;
-    // A half or a double of a value shown: its plain digits, or the first two
-    // of a value below the decimals it is shown to.
+    // A half or a double of a value shown: its plain digits, or, where the
+    // decimals it is shown to would leave one digit or none, its first two
+    // (twice 0,15 pF is 0,30 pF, not 0,3).
     const auto part = [](double value, int decimals) {
-        return takesSmallForm(value, decimals) ? formatSizePlain(value, decimals)
-                                                 : checked::shownPositive(plainText(value));
+        return takesSmallForm(value, decimals) ? formatSize(value, decimals)
+                                               : checked::shownPositive(plainText(value));
     };
     lbll1->setText(formatSize(r.l1, 1) + microhenry);
     lblc1->setText(formatSize(r.c1, 1) + picofarad);

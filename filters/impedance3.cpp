@@ -167,7 +167,7 @@ void frmRLC::writeResults(const CircuitImpedance &z) {
     lblfi->setText(angle + angleText(z.angle) + degrees);
     lblreattanza->setText(QStringLiteral("XC = ") + formatReading(z.capacitiveReactance, 1) +
                           QStringLiteral(" Ohm   -   XL = ") + formatReading(z.inductiveReactance, 1) + ohm);
-    lblq->setText(QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatFixed(z.q, 1));
+    lblq->setText(QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatSize(z.q, 1));
 }
 
 void frmRLR::writeResults(const CircuitImpedance &z) {

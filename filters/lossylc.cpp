@@ -149,7 +149,8 @@ void frmimpcapparallelo::cmdcalcola_Click() {
     const QString reactanceMask = QStringLiteral("##0.##");
     const QString amperes = QStringLiteral("#0.###");
     const QString large = QStringLiteral("##,##0.###");
-    lblanticipo->setText(leadLagLine(currentPhase(p.xl, p.xc, true), formatMask(p.degrees, reactanceMask)));
+    lblanticipo->setText(
+        leadLagLine(currentPhase(p.xl, p.xc, p.degrees), formatReadingMask(p.degrees, reactanceMask)));
     lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A MHz : ") +
                           formatReadingMask(p.resonance, QStringLiteral("##,##0.#####")) +
                           QStringLiteral(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
@@ -183,8 +184,8 @@ void frmimpcapserie::cmdcalcola_Click() {
     lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
                           formatReadingMask(s.impedance, QStringLiteral("##,##0.##")) +
                           QStringLiteral(" Ohm "));
-    lblanticipo->setText(
-        leadLagLine(currentPhase(s.xl, s.xc, false), formatMask(s.degrees, QStringLiteral("#0.##"))));
+    lblanticipo->setText(leadLagLine(currentPhase(s.xl, s.xc, s.degrees),
+                                     formatReadingMask(s.degrees, QStringLiteral("#0.##"))));
     lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A Mhz ") +
                           formatReadingMask(s.resonance, QStringLiteral("##,##0.#####")) +
                           QStringLiteral("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
@@ -194,7 +195,9 @@ void frmimpcapserie::cmdcalcola_Click() {
     lbltensione->setText(QStringLiteral("TENSIONE SULLA BOBINA : ") + coilVolts +
                          QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + capacitorVolts +
                          QStringLiteral(" Volt SUL CONDENSATORE"));
-    lblcorrente->setText(QStringLiteral("A ") + plainText(in.f) +
+    // The typed frequency in decimals, as the resonance above it: 0.00001 MHz
+    // reads 0,00001, not 1E-05.
+    lblcorrente->setText(QStringLiteral("A ") + formatSizePlain(in.f, 5) +
                          QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatReading(s.volts, 3) +
                          QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatReading(s.amps, 3) +
                          QStringLiteral(" Ampere"));

@@ -167,7 +167,7 @@ void frmimprisonanza::cmdcalcola_Click() {
     lblfrequenza->setText(frequencyPhrase + formatReading(k.megahertz, 3) + QStringLiteral(" MHz"));
     lblzserie->setText(seriesImpedancePhrase + plainText(k.seriesImpedance) + ohm);
     lblzparallelo->setText(parallelImpedancePhrase + formatReadingPlain(k.parallelImpedance, 1) + ohm);
-    lblqserie->setText(seriesQPhrase + formatFixed(k.seriesQ, 1));
+    lblqserie->setText(seriesQPhrase + formatSize(k.seriesQ, 1));
     lbllbserie->setText(seriesBandPhrase + formatReadingPlain(k.seriesBandwidth, 3) + kilohertz);
 }
 
@@ -223,13 +223,15 @@ void frmfattoreQ::cmdcalcola_Click() {
     const ResonantCircuit k =
         resonantCircuit(r, parseLeadingNumber(txtL->text()), parseLeadingNumber(txtC->text()));
     if (!accepted(k, txtC, txtR)) return;
-    const ParallelQuality p = parallelQuality(r, k);
+    // The parallel column belongs to the drawing beside it: R across L and C,
+    // while the series column takes the same R as the series loss.
+    const ParallelResistorTank p = parallelResistorTank(r, k);
     lblfrequenza->setText(frequencyPhrase + formatReading(k.megahertz, 3) + QStringLiteral(" MHz"));
     lblzserie->setText(seriesImpedancePhrase + formatReading(k.seriesImpedance, 2) + ohm);
-    lblzparallelo->setText(parallelImpedancePhrase + formatReadingPlain(k.parallelImpedance, 2) + ohm);
-    lblqserie->setText(seriesQPhrase + formatFixedDefault(k.seriesQ));
+    lblzparallelo->setText(parallelImpedancePhrase + formatReadingPlain(p.impedance, 2) + ohm);
+    lblqserie->setText(seriesQPhrase + formatSizeDefault(k.seriesQ));
     lbllbserie->setText(seriesBandPhrase + formatReading(k.seriesBandwidth, 2) + kilohertz);
-    lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatFixedDefault(p.q));
+    lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatSizeDefault(p.q));
     lbllbparallelo->setText(QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") +
                             formatReading(p.bandwidth, 2) + kilohertz);
     Frame1->show();

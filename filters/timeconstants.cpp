@@ -1,6 +1,5 @@
 #include "filters/timeconstants.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -179,7 +178,9 @@ void TimeConstantWindow::cmdcalcola_Click() {
     // value by its first digits (10 ohm is 0,000010 megohm).
     const QString shown = sought == TimeConstantSought::Time ? formatReading(r.value, r.decimals)
                                                              : formatSize(r.value, r.decimals);
-    const auto typed = [](double value) { return checked::shownPositive(plainText(value)); };
+    // A typed value echoed on the drawing reads like the result beside it, in
+    // decimals: 10 pF typed as 0.00001 microfarad is 0,00001, not 1E-05.
+    const auto typed = [&r](double value) { return formatSizePlain(value, r.decimals); };
     lblinput[3]->setText(shown);
     // The drawing shows the entered values, and the result on the element it belongs to.
     switch (sought) {
@@ -263,9 +264,10 @@ void frmesempiocostempo::cmdcalcola_Click() {
     if (v.verdict != Verdict::Computed) return;
     lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") +
                        formatReading(v.volts, 4) + QStringLiteral("  VOLT"));
-    lblr->setText(checked::shownPositive(plainText(r)));
-    lblc->setText(checked::shownPositive(plainText(c)));
-    lblalim->setText(plainText(e));
+    // The typed values on the drawing read in decimals like the voltage above them.
+    lblr->setText(formatSizePlain(r, 4));
+    lblc->setText(formatSizePlain(c, 4));
+    lblalim->setText(formatSizePlain(e, 4));
 }
 
 void registerTimeConstantWindows(FormRegistry &registry) {

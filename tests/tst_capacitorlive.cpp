@@ -36,9 +36,13 @@ class TestCapacitorLive : public QObject {
                                        << "28,1" << 277.9;
         QTest::newRow("one frequency") << 7.0 << 7.0 << 5.0 << "103,3"
                                        << "103,3" << 1.0;
-        // A minimum of 0.0405 pF shows, and goes on, as 0,040: 0.3 / 0.04.
+        // A minimum of 0.0405 pF shows, and goes on, as 0,040: 0.25 / 0.040.
         QTest::newRow("minimum below the decimal") << 100.0 << 250.0 << 10.0 << "0,25"
                                                    << "0,040" << 6.3;
+        // Both ends on the last decimal show two digits, and the ratio is
+        // worked from them: 0.51 / 0.13 (the exact ratio is 4).
+        QTest::newRow("1000 to 2000 MHz on 0.05 uH") << 1000.0 << 2000.0 << 0.05 << "0,51"
+                                                     << "0,13" << 3.9;
     }
     void tuning() {
         QFETCH(double, fmin);
@@ -374,6 +378,10 @@ class TestCapacitorLive : public QObject {
             {"frmtensmincond", "txtpotenza=0.002", "lbltensione=LA TENSIONE DI LAVORO MINIMA E' VOLT 0,89"},
             {"frmtuningrange", "txtfmin=100;txtfmax=250;txtl=10;cmdcalcola",
              "lblout=LA CAPACITA' MINIMA E' pF 0,040      LA CAPACITA' MASSIMA E' pF 0,25"},
+            {"frmtuningrange", "txtfmin=1000;txtfmax=2000;txtl=0.05;cmdcalcola",
+             "lblout=LA CAPACITA' MINIMA E' pF 0,13      LA CAPACITA' MASSIMA E' pF 0,51"},
+            {"frmtuningrange", "txtfmin=1000;txtfmax=2000;txtl=0.05;cmdcalcola",
+             "lbltr= il TUNING RANGE è 3,9"},
             {"frmdimcirclc", "txtfrequenza=1000", "lblinduttanza=L'INDUTTANZA IN QUESTO CASO E' µH 0,063"},
             {"frmenergiapotenziale", "txttensione=10;txtcapacità=1;cmdcalcola",
              "lbloutput=L'ENERGIA POTENZIALE O ELETTROSTATICA E'  0,000050 JOULE"},

@@ -296,6 +296,11 @@ class TestCapacitors : public QObject {
         QTest::newRow("ripple below a millivolt") << 0.001 << 18.0 << 1.0 << "0,00018"
                                                   << "0,00025"
                                                   << "0,00050" << 20000000.0;
+        // A Vpp of 0.0014 has its first digit on the last decimal: it shows
+        // two digits, and C = 0.01 / (0.0014 x 100) farad, not 0.01 / 0.1.
+        QTest::newRow("ripple on the last decimal") << 0.01 << 5.0 << 0.01 << "0,00050"
+                                                    << "0,00070"
+                                                    << "0,0014" << 71429.0;
         // A tenth of a milliampere needs less than a microfarad: 0.2976 is 0.30.
         QTest::newRow("below a microfarad") << 10.0 << 12.0 << 0.0001 << "1,200"
                                             << "1,680"
@@ -425,6 +430,10 @@ class TestCapacitors : public QObject {
              "lblelettrolitico=CAPACITA' IN microFarad : 0,3"},
             {"frmripple", "txtpercentuale=0.001;txtvolt=18;txtcorrente=1;cmdcalcola",
              "lblVpp=VOLT PICCO-PICCO DEL RIPPLE = 0,00050"},
+            {"frmripple", "txtpercentuale=0.01;txtvolt=5;txtcorrente=0.01;cmdcalcola",
+             "lblVpp=VOLT PICCO-PICCO DEL RIPPLE = 0,0014"},
+            {"frmripple", "txtpercentuale=0.01;txtvolt=5;txtcorrente=0.01;cmdcalcola",
+             "lblelettrolitico=CAPACITA' IN microFarad : 71429"},
             {"frmcostruzionecondensatori", "Option1_0;txtsuperficie=1;txtdistanza=10;cmdcalcola",
              "lblcapacità=LA CAPACITA' DEL CONDENSATORE E' CIRCA : 0,089  pF"},
             {"frmcondensatori", "txtc1=0.1;txtc2=0.1;cmdcalcola", "lblserie=TOTALE SERIE =  0,050  picoF"},

@@ -610,6 +610,10 @@ class TestImpedance : public QObject {
             << "XL = 6283185 Ohm   -   XC = 159154976 Ohm";
         QTest::newRow("frmRLC example") << "frmRLC" << rlc << QStringList{"5", "10", "100", "5"} << "lblq"
                                         << "IL Q DEL CIRCUITO E'  62,8";
+        // A Q is a positive figure like any other: 0.628 ohm on 100 ohm is 0,0063, not 0,0.
+        QTest::newRow("frmRLC Q of a lossy branch")
+            << "frmRLC" << rlc << QStringList{"100", "0.1", "100", "1"} << "lblq"
+            << "IL Q DEL CIRCUITO E'  0,0063";
         QTest::newRow("frmRLC a fraction of an ohm")
             << "frmRLC" << rlc << QStringList{"1", "0.01", "100", "1"} << "lblreattanza"
             << "XC = 1.591,5 Ohm   -   XL = 0,063 Ohm";

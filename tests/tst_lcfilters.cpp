@@ -634,10 +634,23 @@ class TestLcFilters : public QObject {
              "txtr=600;txtf1=100;txtf2=200000;cmdcalcola", "lbltc1_0=0,0013 µF"},
             {"audio notch, pi series capacitor", "frmnotchbf", "txtr=600;txtf1=100;txtf2=200000;cmdcalcola",
              "lblpc1=0,00066 µF"},
+            // L2 0.0064 mH and the pi form's coils of twice it, 0.0129: both by two digits.
+            {"audio notch, 8 ohm from 1 to 100 kHz, T shunt coil", "frmnotchbf",
+             "txtr=8;txtf1=1000;txtf2=100000;cmdcalcola", "lbltl2=0,0064 mH"},
+            {"audio notch, 8 ohm from 1 to 100 kHz, pi shunt coils", "frmnotchbf",
+             "txtr=8;txtf1=1000;txtf2=100000;cmdcalcola", "lblpl2=0,013 mH x 2"},
             {"band-pass, 50 ohm at 144-146 MHz", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2=0,00038 µH"},
             {"band-pass, 50 ohm at 144-146 MHz, T form", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,00076 µH"},
+            // C1 0.151 pF shows 0,15 on its one decimal, and the T form's end
+            // capacitors are twice what is shown: 0,30, not 0,3 or 0,4.
+            {"band-pass, 50 ohm at 144-146 MHz, C1", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1=0,15 pF"},
+            {"band-pass, 50 ohm at 144-146 MHz, T form's input capacitor", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,30 pF"},
+            {"band-pass, 50 ohm at 144-146 MHz, T form's output capacitor", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,30 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, Q advice", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola",
              "lblfattoreq=Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "

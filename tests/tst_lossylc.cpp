@@ -127,24 +127,27 @@ class TestLossyLc : public QObject {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, seriesLossyLc({f0, 10, 100, 1e-12, 0}));
     }
 
+    // The verb follows the sign of the angle shown beside it: a capacitive
+    // (negative) angle leads, whichever reactance is the larger.
     void leadOrLag_data() {
         QTest::addColumn<double>("xl");
         QTest::addColumn<double>("xc");
-        QTest::addColumn<bool>("parallelTank");
+        QTest::addColumn<double>("degrees");
         QTest::addColumn<CurrentPhase>("phase");
-        QTest::newRow("parallel above resonance") << 2.0 << 1.0 << true << CurrentPhase::Leads;
-        QTest::newRow("parallel below resonance") << 1.0 << 2.0 << true << CurrentPhase::Lags;
-        QTest::newRow("series below resonance") << 1.0 << 2.0 << false << CurrentPhase::Leads;
-        QTest::newRow("series above resonance") << 2.0 << 1.0 << false << CurrentPhase::Lags;
-        QTest::newRow("equal, parallel") << 1.5 << 1.5 << true << CurrentPhase::Opposed;
-        QTest::newRow("equal, series") << 1.5 << 1.5 << false << CurrentPhase::Opposed;
+        QTest::newRow("parallel above resonance") << 439.8 << 227.4 << -89.97 << CurrentPhase::Leads;
+        QTest::newRow("parallel below resonance") << 227.4 << 439.8 << 89.9 << CurrentPhase::Lags;
+        // A lossy coil: XC above XL, and still capacitive.
+        QTest::newRow("lossy parallel, XC above XL") << 91.1 << 109.8 << -8.3 << CurrentPhase::Leads;
+        QTest::newRow("series below resonance") << 1.0 << 2.0 << -45.0 << CurrentPhase::Leads;
+        QTest::newRow("series above resonance") << 2.0 << 1.0 << 45.0 << CurrentPhase::Lags;
+        QTest::newRow("equal reactances") << 1.5 << 1.5 << -10.0 << CurrentPhase::Opposed;
     }
     void leadOrLag() {
         QFETCH(double, xl);
         QFETCH(double, xc);
-        QFETCH(bool, parallelTank);
+        QFETCH(double, degrees);
         QFETCH(CurrentPhase, phase);
-        QCOMPARE(currentPhase(xl, xc, parallelTank), phase);
+        QCOMPARE(currentPhase(xl, xc, degrees), phase);
     }
 
     void windows_data() {
@@ -272,9 +275,19 @@ class TestLossyLc : public QObject {
     }
 
     // Currents, voltages and impedances below the window's last decimal: their
-    // first two digits, no message, not rounded up.
+    // first two digits, no message, not rounded up. The frequency typed is
+    // echoed in decimals, and the verb agrees with the angle shown.
     void smallValuesShowTheirDigits_data() {
         const char *rows[][4] = {
+            {"series at 10 Hz", "frmimpcapserie", "txtf=0.00001;txtl=10;txtc=100;txtr=0.2;txtw=1;cmdcalcola",
+             "lblcorrente=A 0,00001 Mhz LA TENSIONE TOT. E' 12.615,664 Volt,    LA CORRENTE E'  0,000079 "
+             "Ampere"},
+            {"parallel, a lossy coil at 145 MHz", "frmimpcapparallelo",
+             "txtf=145;txtl=0.1;txtc=10;txtr=50;txtw=;cmdcalcola",
+             "lblanticipo=LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : -8,3"},
+            {"parallel, a lossy coil at 3.5 MHz", "frmimpcapparallelo",
+             "txtf=3.5;txtl=10;txtc=100;txtr=1000;txtw=;cmdcalcola",
+             "lblanticipo=LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : -64,38"},
             {"series at resonance, 4 milliohm", "frmimpcapserie",
              "txtf=5.0328817267;txtl=10;txtc=100;txtr=0.004;txtw=1;cmdcalcola",
              "lblimpedenza=L'IMPEDENZA TOTALE E' DI 0,004 Ohm "},

@@ -54,6 +54,10 @@ class TestReactance : public QObject {
         QTest::newRow("grouped digits") << 0 << "30"
                                         << "100"
                                         << "18.840,000";
+        // A first digit on the last decimal: two digits, as the sibling windows show the same coil.
+        QTest::newRow("1 uH at 1 kHz") << 0 << "0.001"
+                                       << "1"
+                                       << "0,0063";
         QTest::newRow("comma ends the number") << 0 << "7,5"
                                                << "10"
                                                << "439,600";

@@ -1,6 +1,7 @@
 // Impedance, Q and bandwidth at resonance: the shared arithmetic, both
 // windows' display rules, their refusals and the result frame that editing hides.
 #include "common/calc/faults.h"
+#include "extremerows.h"
 #include "filters/calc/resonantq.h"
 #include "testkit.h"
 
@@ -41,7 +42,9 @@ class TestResonantQ : public QObject {
         QCOMPARE(k.seriesQ, 316.06756503057386);
         QCOMPARE(k.seriesImpedance, 1.0);
         QCOMPARE(k.parallelImpedance, 100000.0);
-        const ParallelQuality p = parallelQuality(1, k);
+        // The same R across the tank: its impedance at resonance, Q = R / XL.
+        const ParallelResistorTank p = parallelResistorTank(1, k);
+        QCOMPARE(p.impedance, 1.0);
         QCOMPARE(p.q, 0.0031638804820205706);
         QVERIFY(qAbs(p.bandwidth - 1590743.72) < 0.01);
         // The series bandwidth does not depend on C: 2.5 ohm on 3 uH gives 132.696 kHz.
@@ -114,10 +117,11 @@ class TestResonantQ : public QObject {
         QVERIFY(frameShown(w));
         QCOMPARE(labelText(w, "lblfrequenza"), QString("FREQUENZA DI RISONANZA : 5,033 MHz"));
         QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 1,00 Ohm"));
-        QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 100000 Ohm"));
+        // The parallel column is the drawn tank, 1 ohm across L and C.
+        QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 1 Ohm"));
         QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,07"));
         QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 15,92 KHz"));
-        QCOMPARE(labelText(w, "lblqparallelo"), QString("IL Q DEL CIRCUITO PARALLELO E' =  0,00"));
+        QCOMPARE(labelText(w, "lblqparallelo"), QString("IL Q DEL CIRCUITO PARALLELO E' =  0,0032"));
         QCOMPARE(labelText(w, "lbllbparallelo"), QString("LARGHEZZA DI BANDA PARALLELO = 1.590.743,72 KHz"));
 
         for (const char *edited : {"txtC", "txtL", "txtR"}) {
@@ -175,7 +179,10 @@ class TestResonantQ : public QObject {
         QTest::addColumn<QString>("text");
         const QStringList bigCoil{"0.07", "100000000", "0.3"};
         const QStringList wideBand{"1000000000", "0.001", "0.1"};
-        const QStringList highQ{"1000000000", "0.001", "1000000000000"};
+        // A Q reaches from a hundred millionth to a hundred million: beyond,
+        // the other column's Q lies below any the window can show.
+        const QStringList lowestParallelQ{"0.05", "2000000", "0.1"};
+        const QStringList highestParallelQ{"1000000000", "0.011", "100"};
         QTest::newRow("parallel impedance") << "frmimprisonanza" << bigCoil << "lblzparallelo"
                                             << "IMPEDENZA PARALLELO : 4,76190476190476E+15 Ohm";
         QTest::newRow("series Q") << "frmimprisonanza" << bigCoil << "lblqserie"
@@ -186,13 +193,58 @@ class TestResonantQ : public QObject {
             << "frmfattoreQ" << wideBand << "lbllbserie"
             << "LARGHEZZA DI BANDA SERIE = 159.235.668.789.809,00 KHz";
         QTest::newRow("Q window, parallel bandwidth")
-            << "frmfattoreQ" << bigCoil << "lbllbparallelo"
-            << "LARGHEZZA DI BANDA PARALLELO = 7.574.970.098,90 KHz";
-        QTest::newRow("Q window, parallel Q") << "frmfattoreQ" << highQ << "lblqparallelo"
-                                              << "IL Q DEL CIRCUITO PARALLELO E' =  31.638.804.820.205,70";
-        QTest::newRow("Q window, parallel impedance") << "frmfattoreQ" << bigCoil << "lblzparallelo"
-                                                      << "IMPEDENZA PARALLELO : 4,76190476190476E+15 Ohm";
+            << "frmfattoreQ" << lowestParallelQ << "lbllbparallelo"
+            << "LARGHEZZA DI BANDA PARALLELO = 31.814.874.415,40 KHz";
+        QTest::newRow("Q window, series Q") << "frmfattoreQ" << lowestParallelQ << "lblqserie"
+                                            << "IL Q DEL CIRCUITO SERIE E' =  89.397.407,42";
+        QTest::newRow("Q window, parallel Q") << "frmfattoreQ" << highestParallelQ << "lblqparallelo"
+                                              << "IL Q DEL CIRCUITO PARALLELO E' =  95.394.585,82";
+        QTest::newRow("Q window, smallest series Q") << "frmfattoreQ" << highestParallelQ << "lblqserie"
+                                                     << "IL Q DEL CIRCUITO SERIE E' =  0,000000010";
+        QTest::newRow("Q window, parallel impedance") << "frmfattoreQ" << highestParallelQ << "lblzparallelo"
+                                                      << "IMPEDENZA PARALLELO : 1000000000 Ohm";
     }
+    // Each column describes its own drawing: R in series with L and C on the
+    // left, R across them on the right (Q = R / XL, bandwidth f / Q), while
+    // the impedance window keeps R in series with the coil of its own drawing.
+    // A Q is a positive figure like any other: at least two digits.
+    void columnsAgreeWithTheirDrawings_data() {
+        const char *rows[][4] = {
+            {"10 kohm across 10 uH and 100 pF", "frmfattoreQ", "txtR=10000;txtL=10;txtC=100;cmdcalcola",
+             "lblzparallelo=IMPEDENZA PARALLELO : 10000 Ohm"},
+            {"10 kohm, parallel Q", "frmfattoreQ", "txtR=10000;txtL=10;txtC=100;cmdcalcola",
+             "lblqparallelo=IL Q DEL CIRCUITO PARALLELO E' =  31,64"},
+            {"10 kohm, parallel bandwidth", "frmfattoreQ", "txtR=10000;txtL=10;txtC=100;cmdcalcola",
+             "lbllbparallelo=LARGHEZZA DI BANDA PARALLELO = 159,07 KHz"},
+            {"10 kohm, series Q", "frmfattoreQ", "txtR=10000;txtL=10;txtC=100;cmdcalcola",
+             "lblqserie=IL Q DEL CIRCUITO SERIE E' =  0,032"},
+            {"opening 0.2 ohm across the tank", "frmfattoreQ", "txtL=10;txtC=100;cmdcalcola",
+             "lblzparallelo=IMPEDENZA PARALLELO : 0,2 Ohm"},
+            {"opening 0.2 ohm, parallel Q", "frmfattoreQ", "txtL=10;txtC=100;cmdcalcola",
+             "lblqparallelo=IL Q DEL CIRCUITO PARALLELO E' =  0,00063"},
+            {"series Q of 100 kohm", "frmfattoreQ", "txtR=100000;txtL=0.1;txtC=10;cmdcalcola",
+             "lblqserie=IL Q DEL CIRCUITO SERIE E' =  0,0010"},
+            {"impedance window, series Q of 100 kohm", "frmimprisonanza",
+             "txtR=100000;txtL=0.1;txtC=10;cmdcalcola", "lblqserie=IL Q DEL CIRCUITO SERIE E' =  0,0010"},
+            {"impedance window, R in series with the coil", "frmimprisonanza",
+             "txtR=10000;txtL=10;txtC=100;cmdcalcola", "lblzparallelo=IMPEDENZA PARALLELO : 10 Ohm"},
+        };
+        extremeRows(rows);
+    }
+    void columnsAgreeWithTheirDrawings() { checkExtremeRow(); }
+
+    // A Q below any the window can show, a hundred-millionth and less: 0.07
+    // ohm across 100 H. The impossible-calculation message, never a Q of 0.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmfattoreQ", "txtR=0.07;txtL=100000000;txtC=0.3;cmdcalcola", ""},
+            {"frmfattoreQ", "txtR=1000000000;txtL=0.001;txtC=1000000000000;cmdcalcola", ""},
+            {"frmimprisonanza", "txtR=1000000000;txtL=0.001;txtC=1000000000000;cmdcalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
+
     void longResults() {
         QFETCH(QString, window);
         QFETCH(QStringList, inputs);

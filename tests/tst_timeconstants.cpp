@@ -108,7 +108,7 @@ class TestTimeConstants : public QObject {
                                       << "0.00001"
                                       << "1.000.000,0000"
                                       << " microFarad"
-                                      << "1E-05"
+                                      << "0,00001"
                                       << "1.000.000,0000";
         QTest::newRow("RC a gigaohm on a farad") << false << 0 << "1000"
                                                  << "1000000"
@@ -161,6 +161,20 @@ class TestTimeConstants : public QObject {
                                                           << " Ohm"
                                                           << "0,000010"
                                                           << "1";
+        // Typed values echoed on the drawing read in decimals like the result
+        // beside them: 47 ohm and 10 pF typed in megohm and microfarad.
+        QTest::newRow("RC 47 ohm on 10 pF") << false << 0 << "0.000047"
+                                            << "0.00001"
+                                            << "0,00000000047"
+                                            << " secondi"
+                                            << "0,000047"
+                                            << "0,00001";
+        QTest::newRow("RL 10 microohm on 47 pH") << true << 0 << "0.00001"
+                                                 << "0.000047"
+                                                 << "4,7000"
+                                                 << " microsec"
+                                                 << "0,00001"
+                                                 << "0,000047";
         QTest::newRow("RL 20 ps") << true << 0 << "5000"
                                   << "0.1"
                                   << "0,000020"
@@ -383,6 +397,17 @@ class TestTimeConstants : public QObject {
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lbloutput"),
                  QString("LA TENSIONE AI CAPI DEL CONDENSATORE E'  0,0000050  VOLT"));
+
+        // Typed values on the drawing read in decimals, like the voltage: 10 pF
+        // through 47 ohm from a millivolt.
+        type(w, "txtcapacita", "0.00001");
+        type(w, "txtohm", "47");
+        type(w, "txtsecondi", "0.001");
+        type(w, "txttensalim", "0.001");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblc"), QString("0,00001"));
+        QCOMPARE(labelText(w, "lblr"), QString("47"));
+        QCOMPARE(labelText(w, "lblalim"), QString("0,001"));
     }
 
     // A farad, a gigaohm and ten kilovolt stand whole on the drawing.

@@ -60,8 +60,7 @@ LossyLc seriesLossyLc(const LossyLcInputs &in) {
     return s;
 }
 
-CurrentPhase currentPhase(double xl, double xc, bool parallelTank) {
+CurrentPhase currentPhase(double xl, double xc, double degrees) {
     if (xl == xc) return CurrentPhase::Opposed;
-    const bool leads = parallelTank ? xl > xc : xc > xl;
-    return leads ? CurrentPhase::Leads : CurrentPhase::Lags;
+    return degrees < 0 ? CurrentPhase::Leads : CurrentPhase::Lags;
 }

@@ -26,7 +26,10 @@ struct LossyLc {
 LossyLc parallelLossyLc(const LossyLcInputs &in);
 LossyLc seriesLossyLc(const LossyLcInputs &in);
 
-// Whether the current leads or lags the voltage. In a parallel tank it leads
-// above resonance (XL > XC); in a series circuit it leads below (XC > XL).
+// Whether the current leads or lags the voltage, from the sign of the
+// impedance's phase angle in degrees (negative: capacitive, the current
+// leads), so that the statement agrees with the angle shown beside it: a
+// lossy coil moves the parallel tank's turning point away from XL = XC.
+// Reactances exactly equal are said so.
 enum class CurrentPhase { Leads, Lags, Opposed };
-CurrentPhase currentPhase(double xl, double xc, bool parallelTank);
+CurrentPhase currentPhase(double xl, double xc, double degrees);

@@ -20,8 +20,9 @@ ResonantCircuit resonantCircuit(double r, double l, double c) {
     return k;
 }
 
-ParallelQuality parallelQuality(double r, const ResonantCircuit &k) {
-    ParallelQuality p;
+ParallelResistorTank parallelResistorTank(double r, const ResonantCircuit &k) {
+    ParallelResistorTank p;
+    p.impedance = r;
     p.q = checked::div(r, k.reactance);
     p.bandwidth = checked::finite(checked::div(k.megahertz, p.q) * 1000);
     return p;
