@@ -304,6 +304,8 @@ frmhelpcondensatore::frmhelpcondensatore(State &) {
     drawing->variableCapacitor({left.x(), 4080}, {right.x(), 4080});
     // Coupling capacitors from both ends down to the balun.
     drawing->line(left.x(), 4080, left.x(), 4560).line(right.x(), 4080, right.x(), 4560);
+    // Each end of the loop joins the tuning and the coupling capacitor there.
+    drawing->dot({left.x(), 4080}).dot({right.x(), 4080});
     drawing->variableCapacitor({left.x(), 4560}, {left.x(), 5520});
     drawing->variableCapacitor({right.x(), 4560}, {right.x(), 5520});
     drawing->line(left.x(), 5520, 2760, 5760).line(right.x(), 5520, 3240, 5760);

@@ -1,5 +1,6 @@
 #include "levels/alternatingcurrent.h"
 #include "levels/calc/alternatingcurrent.h"
+#include "levels/calc/readings.h"
 
 #include "levels/levellooks.h"
 #include "levels/levels.h"
@@ -8,6 +9,8 @@
 #include "common/calc/verdict.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
+
+#include <QLocale>
 
 void registerAlternatingCurrentWindows(FormRegistry &registry) {
     registry.add<frmcorralternata>(QStringLiteral("frmcorralternata"));
@@ -75,6 +78,17 @@ void frmcorralternata::Option1_Click(int index) {
     lblselezione->setText(prompts[index]);
 }
 
+namespace {
+// The period to six decimals as plain digits, in decimals like the figures
+// beside it: 0,000071 at 14 MHz, never 7,1E-05; whole milliseconds without a
+// decimal separator.
+QString periodText(double milliseconds) {
+    QString text = formatReadingMaskAnyDepth(milliseconds, QStringLiteral("0.######"));
+    if (text.endsWith(QLocale().decimalPoint())) text.chop(QLocale().decimalPoint().size());
+    return text;
+}
+} // namespace
+
 void frmcorralternata::cmdcalcola_Click() {
     const double x = parseLeadingNumber(txtinput->text());
     if (checkPositive({x}) != Verdict::Computed) return refuse(txtinput, Messages::missingData);
@@ -83,19 +97,20 @@ void frmcorralternata::cmdcalcola_Click() {
     const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), x);
 
     // Frequency, pulsation and period below their last decimal show their
-    // first two digits: 0.1 m is a period of 0,00000033 ms, not of 0.
+    // first two digits, however far: 0.1 m is a period of 0,00000033 ms,
+    // not of 0.
     const QString frequency =
-        QStringLiteral("LA FREQUENZA E'  ") + formatReading(q.frequency, 2) + QStringLiteral(" Khz");
+        QStringLiteral("LA FREQUENZA E'  ") + formatReadingAnyDepth(q.frequency, 2) + QStringLiteral(" Khz");
     // A wavelength is a length, and one that shows 0 metres is none; it is
     // written only where it is a result, not where it was typed.
     const QString wavelength =
         known == int(AcKnown::Wavelength)
             ? QString()
             : QStringLiteral("CORRISPONDE A  ") + formatSize(q.wavelength, 2) + QStringLiteral(" METRI");
-    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatReading(q.pulsation, 2) +
+    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatReadingAnyDepth(q.pulsation, 2) +
                               QStringLiteral(" RADIANTI SECONDO");
     const QString period =
-        QStringLiteral("IL PERIODO E'  ") + formatReadingPlain(q.period, 6) + QStringLiteral(" MILLISECONDI");
+        QStringLiteral("IL PERIODO E'  ") + periodText(q.period) + QStringLiteral(" MILLISECONDI");
     const QString shown[4][3] = {{frequency, pulsation, period},
                                  {wavelength, pulsation, period},
                                  {frequency, wavelength, period},

@@ -1,11 +1,13 @@
 #include "levels/bridgedt.h"
 #include "levels/calc/bridgedt.h"
 
+#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/schematic.h"
+#include "common/textfit.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
@@ -68,11 +70,17 @@ void frmretiaTponte::cmdcalcola_Click() {
     const BridgedT b = bridgedT(ohms, lossDb);
     if (b.verdict == Verdict::TooSmall) return refuse(txtattenuazione, Messages::impossibleCalculation);
     if (b.verdict != Verdict::Computed) return refuse(txtR0, Messages::missingData);
-    const QString r1 = formatSize(b.r1, 1), r2 = formatSize(b.r2, 1), r3 = formatSize(b.r3, 1);
+    // The series arms are the line's impedance itself; the shunt and bridging
+    // arms part from it as the attenuation grows, so an arm beyond any real
+    // resistor (200 dB asks for 5 nano-ohm and 500 gigaohm) is the
+    // attenuation's to mend.
+    const QString r1 = formatSize(b.r1, 1);
     lblR1->setText(r1);
     lblR1a->setText(r1);
-    lblR2->setText(r2);
-    lblR3->setText(r3);
+    if (isVisible() && !(showsWhole(lblR1) && showsWhole(lblR1a))) throw ArithmeticFault();
+    faultCursor(txtattenuazione);
+    lblR2->setText(formatSize(b.r2, 1));
+    lblR3->setText(formatSize(b.r3, 1));
 }
 
 void registerBridgedTWindows(FormRegistry &registry) {

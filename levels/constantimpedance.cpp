@@ -1,11 +1,13 @@
 #include "levels/constantimpedance.h"
 #include "levels/calc/constantimpedance.h"
 
+#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/schematic.h"
+#include "common/textfit.h"
 #include "levels/levellooks.h"
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
@@ -105,7 +107,11 @@ void frmattimpcost::cmdcalcola_Click() {
     if (s.verdict != Verdict::Computed)
         return refuse(txtimpedenza, Messages::missingData, Titles::lowerCaseError);
     for (int i = 0; i < 4; ++i) {
-        const AttenuatorCell &c = s.cells[i];
+        // A cell whose arms no resistor can make (200 dB asks for hundredths
+        // of a microhm beside hundreds of gigaohms) is mended in its own
+        // attenuation.
+        faultCursor(txtdb[i]);
+        const AttenuatorCell c = attenuatorCell(z, losses[i]);
         // The last cell's third arm is rounded through text and shown plain.
         auto third = [&](double v) { return i == 3 ? formatSizePlain(v, 1) : formatSize(v, 1); };
         lblr1t[i]->setText(formatSize(c.seriesT, 1));
@@ -114,7 +120,11 @@ void frmattimpcost::cmdcalcola_Click() {
         lblr1p[i]->setText(formatSize(c.shuntPi, 1));
         lblr2p[i]->setText(lblr1p[i]->text());
         lblr3p[i]->setText(third(c.seriesPi));
+        if (!isVisible()) continue;
+        for (QLabel *arm : {lblr1t[i], lblr2t[i], lblr3t[i], lblr1p[i], lblr2p[i], lblr3p[i]})
+            if (!showsWhole(arm)) throw ArithmeticFault();
     }
+    faultCursor(nullptr);
     lbldb->setText(QStringLiteral("L'ATTENUAZIONE TOTALE E' ") + plainText(s.totalDb) +
                    QStringLiteral(" dB"));
 }

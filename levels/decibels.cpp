@@ -182,7 +182,9 @@ void frmdB::cmdcalcola_Click() {
     const DecibelChange c = decibelsBetween(a, b, mode == 1 ? 20 : 10);
     if (c.verdict != Verdict::Computed) return refuse(txtinput1, positiveOnly);
     lblvariazione->setText(c.gain ? QStringLiteral("DB di GUADAGNO") : QStringLiteral("DB di ATTENUAZIONE"));
-    lblout1->setText(formatMask(c.decibels, DecibelMask));
+    // A change of a few hundredths of a percent is a fraction of a
+    // thousandth of a dB: it shows its first two digits, not "0,".
+    lblout1->setText(formatReadingMask(c.decibels, DecibelMask));
     lblvariazione->show();
 }
 

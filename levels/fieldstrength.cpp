@@ -1,4 +1,5 @@
 #include "levels/calc/fieldstrength.h"
+#include "levels/calc/readings.h"
 #include "levels/fieldstrength.h"
 
 #include "common/calc/numbers.h"
@@ -69,17 +70,19 @@ void frmsegnalidipolo::cmdcalcola_Click() {
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, Messages::missingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
     // Far from a small transmitter the values lie below their last decimal
-    // and show their first two digits.
-    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") + formatReading(f.density, 5) +
-                   QStringLiteral("  microWATT/mq "));
-    lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") + formatReading(f.received, 5) +
-                   QStringLiteral(" microWATT "));
+    // and show their first two digits, however far: a microwave path of a
+    // thousand kilometres delivers picowatts, and the twin window with the
+    // gains typed shows the same digits.
+    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
+                   formatReadingAnyDepth(f.density, 5) + QStringLiteral("  microWATT/mq "));
+    lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") +
+                   formatReadingAnyDepth(f.received, 5) + QStringLiteral(" microWATT "));
     lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       formatReading(f.electric, 3) + QStringLiteral(" milliVOLT/mt "));
+                       formatReadingAnyDepth(f.electric, 3) + QStringLiteral(" milliVOLT/mt "));
     lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       formatReading(f.magnetic, 3) + QStringLiteral(" microAMP/mt "));
-    lbltensione->setText(QStringLiteral("TENSIONE NEL DIPOLO RICEVENTE : ") + formatReading(f.voltage, 3) +
-                         QStringLiteral(" milliVOLT "));
+                       formatReadingAnyDepth(f.magnetic, 3) + QStringLiteral(" microAMP/mt "));
+    lbltensione->setText(QStringLiteral("TENSIONE NEL DIPOLO RICEVENTE : ") +
+                         formatReadingAnyDepth(f.voltage, 3) + QStringLiteral(" milliVOLT "));
 }
 
 frmsegnaligenerica::frmsegnaligenerica(State &) {
@@ -112,19 +115,19 @@ void frmsegnaligenerica::cmdcalcola_Click() {
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, Messages::missingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
     lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
-                   formatReadingMask(f.density, QStringLiteral("#,##0.#####")) +
+                   formatReadingMaskAnyDepth(f.density, QStringLiteral("#,##0.#####")) +
                    QStringLiteral("  microWATT/mq "));
     lblpa->setText(QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : ") +
-                   formatReadingMask(f.received, QStringLiteral("#,##0.####")) +
+                   formatReadingMaskAnyDepth(f.received, QStringLiteral("#,##0.####")) +
                    QStringLiteral(" microWATT "));
     lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       formatReadingMask(f.electric, QStringLiteral("#,##0.###")) +
+                       formatReadingMaskAnyDepth(f.electric, QStringLiteral("#,##0.###")) +
                        QStringLiteral(" milliVOLT/mt "));
     lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       formatReadingMask(f.magnetic, QStringLiteral("#,##0.###")) +
+                       formatReadingMaskAnyDepth(f.magnetic, QStringLiteral("#,##0.###")) +
                        QStringLiteral(" microAMP/mt "));
     lbltensione->setText(QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : ") +
-                         formatReadingMask(f.voltage, QStringLiteral("#,##0.###")) +
+                         formatReadingMaskAnyDepth(f.voltage, QStringLiteral("#,##0.###")) +
                          QStringLiteral(" milliVOLT "));
 }
 

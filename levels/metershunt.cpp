@@ -66,8 +66,9 @@ void frmshunt::cmdcalcola_Click() {
     const MeterResistorResult r =
         ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
     if (!computed(r, txtRM)) return;
-    // A shunt for tens of amperes lies below the last decimal: it shows its
-    // first two digits, never 0 and never rounded up.
+    // A shunt for amperes and more has its first digit on the mask's last
+    // decimal or below: it shows two digits, never 0 and never one digit that
+    // would put the meter 20 or 30 % out.
     const QString ohms = takesSmallForm(r.ohms, ShuntDecimals)
                              ? formatSizePlain(r.ohms, ShuntDecimals)
                              : checked::shownPositive(plainTextSingle(r.ohms));

@@ -1,5 +1,6 @@
 #include "levels/ohmslaw.h"
 #include "levels/calc/ohmslaw.h"
+#include "levels/calc/readings.h"
 
 #include "levels/levellooks.h"
 #include "levels/levels.h"
@@ -101,10 +102,13 @@ void frmleggediohm::cmdcalcola_Click() {
     if (chosen >= 0) {
         // A resistance is a part to fit, which at 0 ohm is none; volts, amperes
         // and watts are readings. Below the third decimal either shows its
-        // first two digits: 12 V across 100 kohm draw 0,00012 A.
+        // first two digits: 12 V across 100 kohm draw 0,00012 A. A reading
+        // does so however small: an S9 signal of 50 uV across 50 ohm is
+        // 0,00000000005 W.
         const OhmsLawResistance ohms = resistanceAmongUnknowns(static_cast<OhmsLawCase>(chosen));
         auto shown = [&](double value, bool resistance) {
-            return resistance ? formatSizeMask(value, resultMask) : formatReadingMask(value, resultMask);
+            return resistance ? formatSizeMask(value, resultMask)
+                              : formatReadingMaskAnyDepth(value, resultMask);
         };
         const QString first = shown(r.first, ohms == OhmsLawResistance::First),
                       second = shown(r.second, ohms == OhmsLawResistance::Second);

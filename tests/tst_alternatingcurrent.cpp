@@ -83,6 +83,29 @@ class TestAlternatingCurrent : public QObject {
                                      << "LA FREQUENZA E'  0,00016 Khz"
                                      << "CORRISPONDE A  1.884.960.000,00 METRI"
                                      << "IL PERIODO E'  6283,2 MILLISECONDI";
+        // Periods in decimals like the figures beside them, never 7,1E-05.
+        QTest::newRow("frequency 14000") << "Option1_1"
+                                         << "14000"
+                                         << "CORRISPONDE A  21,43 METRI"
+                                         << "LA PULSAZIONE E'  87.964.800,00 RADIANTI SECONDO"
+                                         << "IL PERIODO E'  0,000071 MILLISECONDI";
+        QTest::newRow("frequency 1500000") << "Option1_1"
+                                           << "1500000"
+                                           << "CORRISPONDE A  0,20 METRI"
+                                           << "LA PULSAZIONE E'  9.424.800.000,00 RADIANTI SECONDO"
+                                           << "IL PERIODO E'  0,00000067 MILLISECONDI";
+        QTest::newRow("frequency 20000, the first digit on the fifth decimal")
+            << "Option1_1"
+            << "20000"
+            << "CORRISPONDE A  15,00 METRI"
+            << "LA PULSAZIONE E'  125.664.000,00 RADIANTI SECONDO"
+            << "IL PERIODO E'  0,00005 MILLISECONDI";
+        // Far beyond: the period's two digits however many decimals down.
+        QTest::newRow("frequency 1000000000") << "Option1_1"
+                                              << "1000000000"
+                                              << "CORRISPONDE A  0,00030 METRI"
+                                              << "LA PULSAZIONE E'  6.283.200.000.000,00 RADIANTI SECONDO"
+                                              << "IL PERIODO E'  0,000000001 MILLISECONDI";
         QTest::newRow("period 20") << "Option1_3"
                                    << "20"
                                    << "LA FREQUENZA E'  0,050 Khz"

@@ -1,5 +1,6 @@
 // Decibels, power levels and dB microvolt: arithmetic, refusals and windows.
 #include "common/calc/numbers.h"
+#include "extremerows.h"
 #include "levels/calc/decibels.h"
 #include "levels/decibels.h"
 #include "testkit.h"
@@ -59,6 +60,12 @@ class TestDecibels : public QObject {
         QTest::newRow("equal voltages") << 5.0 << 5.0 << 20.0 << "0," << true;
         QTest::newRow("100 W to 1 W") << 100.0 << 1.0 << 10.0 << "20," << false;
         QTest::newRow("1 W to 25 W") << 1.0 << 25.0 << 10.0 << "13,98" << true;
+        // A change of hundredths of a percent shows its two digits, not "0,".
+        QTest::newRow("1 V to 1.0001 V") << 1.0 << 1.0001 << 20.0 << "0,00087" << true;
+        QTest::newRow("100 W to 99.99 W") << 100.0 << 99.99 << 10.0 << "0,00043" << false;
+        QTest::newRow("1 V to 1.001 V, on the last decimal") << 1.0 << 1.001 << 20.0 << "0,0087" << true;
+        QTest::newRow("1 W to 1.01 W, on the last decimal") << 1.0 << 1.01 << 10.0 << "0,043" << true;
+        QTest::newRow("1 W to 1.03 W, two digits anyway") << 1.0 << 1.03 << 10.0 << "0,13" << true;
         // clang-format on
     }
     void change() {
@@ -69,7 +76,7 @@ class TestDecibels : public QObject {
         QFETCH(bool, gain);
         const DecibelChange c = decibelsBetween(in, out, factor);
         QCOMPARE(c.verdict, Verdict::Computed);
-        QCOMPARE(formatMask(c.decibels, DecibelMask), db);
+        QCOMPARE(formatReadingMask(c.decibels, DecibelMask), db);
         QCOMPARE(c.gain, gain);
     }
 
@@ -199,6 +206,19 @@ class TestDecibels : public QObject {
         type(w, "txtvoltesempio", volts);
         QTEST(labelText(w, "Label9"), "gain");
     }
+
+    // The window shows the small change as the table above has it, whole.
+    void smallChangesShown_data() {
+        const char *rows[][3] = {
+            {"frmdB", "Option1_1;txtinput1=1;txtinput2=1.0001;cmdcalcola", "lblout1=0,00087"},
+            {"frmdB", "Option1_2;txtinput1=100;txtinput2=99.99;cmdcalcola", "lblout1=0,00043"},
+            {"frmdB", "Option1_2;txtinput1=100;txtinput2=99.99;cmdcalcola",
+             "lblvariazione=DB di ATTENUAZIONE"},
+            {"frmdB", "Option1_1;txtinput1=1;txtinput2=1.00000001;cmdcalcola", "lblout1=0,000000087"},
+        };
+        extremeRows(rows);
+    }
+    void smallChangesShown() { checkExtremeRow(); }
 
     // A millivolt through 60 dB of attenuation: below the mask's third
     // decimal the output keeps its first two digits, whole on the screen.

@@ -2,12 +2,21 @@
 #include "antennachecks.h"
 #include "antennas/calc/magneticloop.h"
 #include "common/calc/faults.h"
+#include "common/calc/wireloss.h"
 #include "extremerows.h"
 
 #include <QDate>
 #include <QGroupBox>
 
 namespace {
+// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
+bool dotted(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (qAlpha(ink.pixel(at + off)) == 0) return false;
+    return true;
+}
+
 constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
                      *error = "MESSAGGIO DI ERRORE";
 } // namespace
@@ -45,16 +54,16 @@ class TestMagneticLoop : public QObject {
                                                "lblarea=0,785",
                                                "lblRR=0,0059",
                                                "lblRL=0,031",
-                                               "lblE=15,73  %",
+                                               "lblE=15,71  %",
                                                "lblL=2,435",
                                                "lblXL=107,81",
                                                "lblCT=209,5",
                                                "lblCD=8,45",
-                                               "lblCC=40,47",
-                                               "lblQ=1.444,31",
-                                               "lblDF=4,881",
-                                               "lblVC=3.946,09",
-                                               "lblDB=-8,03  dB",
+                                               "lblCC=40,49",
+                                               "lblQ=1.442,89",
+                                               "lblDF=4,886",
+                                               "lblVC=3.944,14",
+                                               "lblDB=-8,04  dB",
                                                "Label3=10,3018062",
                                                "Label5=0,86614"};
         QTest::newRow("square") << 2
@@ -64,16 +73,16 @@ class TestMagneticLoop : public QObject {
                                                "lblarea=1,000",
                                                "lblRR=0,0095",
                                                "lblRL=0,04",
-                                               "lblE=19,19  %",
+                                               "lblE=19,17  %",
                                                "lblL=3,295",
                                                "lblXL=145,88",
                                                "lblCT=154,83",
-                                               "lblQ=1.470,98",
-                                               "lblDF=4,793",
-                                               "lblVC=4.632,28",
+                                               "lblQ=1.469,59",
+                                               "lblDF=4,797",
+                                               "lblVC=4.630,09",
                                                "lblDB=-7,17  dB"};
         QTest::newRow("octagon") << 1 << QStringList{"lbllunghezza=800", "lblarea=4,828", "lblRR=0,222",
-                                                     "lblE=73,46  %",    "lblL=7,694",    "lblCT=66,31",
+                                                     "lblE=73,44  %",    "lblL=7,694",    "lblCT=66,31",
                                                      "lblDB=-1,34  dB"};
     }
     void shapes() {
@@ -103,16 +112,16 @@ class TestMagneticLoop : public QObject {
         QTest::newRow("area") << r.areaM2 << 0.785 << 0.0005;
         QTest::newRow("radiation") << r.radiation << 0.006 << 0.0005;
         QTest::newRow("loss") << r.loss << 0.031 << 0.0005;
-        QTest::newRow("efficiency") << r.efficiency << 15.73 << 0.005;
+        QTest::newRow("efficiency") << r.efficiency << 15.71 << 0.005;
         QTest::newRow("inductance") << r.microhenries << 2.435 << 0.0005;
         QTest::newRow("reactance") << r.reactance << 107.81 << 0.005;
         QTest::newRow("tuning capacitor") << r.tuningPf << 209.5 << 0.005;
         QTest::newRow("distributed capacitance") << r.distributedPf << 8.45 << 0.005;
-        QTest::newRow("coupling capacitor") << r.couplingPf << 40.47 << 0.005;
-        QTest::newRow("Q") << r.q << 1444.31 << 0.005;
-        QTest::newRow("bandwidth") << r.bandwidthKhz << 4.881 << 0.0005;
-        QTest::newRow("capacitor volts") << r.capacitorVolts << 3946.09 << 0.005;
-        QTest::newRow("decibels") << r.decibels << -8.03 << 0.005;
+        QTest::newRow("coupling capacitor") << r.couplingPf << 40.49 << 0.005;
+        QTest::newRow("Q") << r.q << 1442.89 << 0.005;
+        QTest::newRow("bandwidth") << r.bandwidthKhz << 4.886 << 0.0005;
+        QTest::newRow("capacitor volts") << r.capacitorVolts << 3944.14 << 0.005;
+        QTest::newRow("decibels") << r.decibels << -8.04 << 0.005;
         QTest::newRow("feet") << r.feet << 10.3018062 << 1e-9;
         QTest::newRow("inches") << r.inches << 0.86614 << 1e-9;
     }
@@ -186,6 +195,41 @@ class TestMagneticLoop : public QObject {
         QVERIFY(!FormRegistry::instance().openInstance("frminfoloop"));
     }
 
+    // Each lower end of the loop is a joint of three leads: the loop, the
+    // tuning capacitor and the coupling capacitor down to the balun.
+    void couplingHelpDotsTheLoopEnds() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmhelpcondensatore"));
+        QVERIFY(dotted(ink, {2384, 4080}));
+        QVERIFY(dotted(ink, {3616, 4080}));
+    }
+
+    // The loop loses in its tube what the same copper wire stretched out
+    // loses in the RF resistance window: the same calculation, never below
+    // the DC value where the bare skin formula would fall under it.
+    void lossIsTheWireResistance_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<double>("tube");
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<double>("metres");
+        // clang-format off
+        QTest::newRow("square of 10 m in 0.2 mm at 0.5 MHz") << int(LoopShape::Square) << 250.0 << 0.2 << 0.5 << 10.0;
+        QTest::newRow("square of 10 m in 1 mm at 0.01 MHz") << int(LoopShape::Square) << 250.0 << 1.0 << 0.01 << 10.0;
+        QTest::newRow("circle of 100 cm in 22 mm at 7.05 MHz") << int(LoopShape::Circle) << 100.0 << 22.0 << 7.05 << 3.14;
+        QTest::newRow("octagon of 100 cm in 22 mm at 7.05 MHz") << int(LoopShape::Octagon) << 100.0 << 22.0 << 7.05 << 8.0;
+        // clang-format on
+    }
+    void lossIsTheWireResistance() {
+        QFETCH(int, shape);
+        QFETCH(double, size);
+        QFETCH(double, tube);
+        QFETCH(double, mhz);
+        QFETCH(double, metres);
+        const MagneticLoop r = magneticLoop(LoopShape(shape), size, tube, mhz, 100);
+        QCOMPARE(r.loss, rfResistance(tube, metres, mhz, Conductor::Copper));
+        QVERIFY(r.loss >= dcResistance(tube, metres, Conductor::Copper));
+    }
+
     // The plausible extremes of the fields, with long results: no message,
     // the result shown whole, nothing cut, covered or drawn over.
     void extremesShowWhole_data() {
@@ -217,6 +261,19 @@ class TestMagneticLoop : public QObject {
         extremeRows(rows);
     }
     void smallValuesShown() { checkExtremeRow(); }
+
+    // Loops of 10 m of thin wire: the loss of the RF resistance
+    // window, above DC, where the bare skin formula gave 2,934 and 0,083.
+    void thinWireLossAboveDc_data() {
+        const char *rows[][4] = {
+            {"10 m square of 0.2 mm at 0.5 MHz", "frmloop",
+             "Option1_2;txtdiametro=250;txtsezione=0.2;txtmhz=0.5;txtwatt=10;cmdcalcola", "lblRL=5,807"},
+            {"10 m square of 1 mm at 0.01 MHz", "frmloop",
+             "Option1_2;txtdiametro=250;txtsezione=1;txtmhz=0.01;txtwatt=10;cmdcalcola", "lblRL=0,23"},
+        };
+        extremeRows(rows);
+    }
+    void thinWireLossAboveDc() { checkExtremeRow(); }
 };
 
 QTEST_MAIN(TestMagneticLoop)

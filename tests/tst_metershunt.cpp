@@ -29,6 +29,10 @@ class TestMeterShunt : public QObject {
         QTest::newRow("shunt 50 ohm, 1 mA to 20 A") << true << 50.0 << 20000.0 << 0.0025f;
         QTest::newRow("shunt 50 ohm, 1 mA to 10 A") << true << 50.0 << 10000.0 << 0.005f;
         QTest::newRow("shunt 100 ohm, 1 mA to 30 A") << true << 100.0 << 30000.0 << 0.0033f;
+        // Just above the last decimal the mask would keep one digit, 33 % low
+        // or 20 % high: the shunt keeps two.
+        QTest::newRow("shunt 100 ohm, 6712 times") << true << 100.0 << 6712.0 << 0.015f;
+        QTest::newRow("shunt 100 ohm, 4000 times") << true << 100.0 << 4000.0 << 0.025f;
         QTest::newRow("multiplier 2000, 10") << false << 2000.0 << 10.0 << 18000.0f;
         QTest::newRow("multiplier n 1") << false << 2000.0 << 1.0 << 0.0f;
         QTest::newRow("multiplier n 0.5 becomes 1") << false << 2000.0 << 0.5 << 0.0f;
@@ -117,13 +121,15 @@ class TestMeterShunt : public QObject {
     void hugeShuntRefused() { QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ammeterShunt(1e300, 1.0)); }
 
     // Shunts for ammeters of tens of amperes: computed with no message, shown
-    // by their first two digits, never 0 and never rounded up to 0,01.
+    // by their first two digits, never 0 and never rounded to one digit.
     void smallShunts_data() {
         const char *rows[][3] = {
             {"frmshunt", "txtRM=50;txtnr=20000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,0025"},
             {"frmshunt", "txtRM=50;txtnr=10000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,005"},
             {"frmshunt", "txtRM=100;txtnr=30000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,0033"},
             {"frmshunt", "txtRM=0.001;txtnr=10;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,00011"},
+            {"frmshunt", "txtRM=100;txtnr=6712;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,015"},
+            {"frmshunt", "txtRM=100;txtnr=4000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,025"},
         };
         extremeRows(rows);
     }

@@ -205,6 +205,32 @@ class TestOhmsLaw : public QObject {
     }
     void smallValues() { checkExtremeRow(); }
 
+    // Readings at a receiver's input, however far below the third decimal:
+    // their first two digits in decimals (the mask drops a trailing zero),
+    // whole in their box.
+    void receiverReadings_data() {
+        const char *rows[][4] = {
+            {"S9, 50 uV across 50 ohm, the power", "frmleggediohm",
+             "Option1_1;txtinput1=0.00005;txtinput2=50;cmdcalcola", "lblinput_5=0,00000000005"},
+            {"S9, 50 uV across 50 ohm, the current", "frmleggediohm",
+             "Option1_1;txtinput1=0.00005;txtinput2=50;cmdcalcola", "lblinput_4=0,000001"},
+            {"47 uV across 50 ohm, the power", "frmleggediohm",
+             "Option1_1;txtinput1=0.000047;txtinput2=50;cmdcalcola", "lblinput_5=0,000000000044"},
+            {"1 uV across 50 ohm, the power", "frmleggediohm",
+             "Option1_1;txtinput1=0.000001;txtinput2=50;cmdcalcola", "lblinput_5=0,00000000000002"},
+            {"1 uV across 50 ohm, the current", "frmleggediohm",
+             "Option1_1;txtinput1=0.000001;txtinput2=50;cmdcalcola", "lblinput_4=0,00000002"},
+            {"1 uA through 100 ohm, the voltage", "frmleggediohm",
+             "Option1_3;txtinput1=0.000001;txtinput2=100;cmdcalcola", "lblinput_4=0,0001"},
+            {"1 uA through 100 ohm, the power", "frmleggediohm",
+             "Option1_3;txtinput1=0.000001;txtinput2=100;cmdcalcola", "lblinput_5=0,0000000001"},
+            {"1 pW in 50 ohm, the current", "frmleggediohm",
+             "Option1_5;txtinput1=50;txtinput2=0.000000000001;cmdcalcola", "lblinput_5=0,00000014"},
+        };
+        extremeRows(rows);
+    }
+    void receiverReadings() { checkExtremeRow(); }
+
     // A resistance below any real part: none, rather than 0 ohm.
     void slipsShowNoZero_data() {
         const char *rows[][3] = {

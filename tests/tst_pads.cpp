@@ -234,7 +234,8 @@ class TestPads : public QObject {
         const StepAttenuator s = ::stepAttenuator(50, {1, 2, 4, 8});
         QCOMPARE(s.verdict, Verdict::Computed);
         QStringList seriesT, shuntPi;
-        for (const AttenuatorCell &c : s.cells) {
+        for (const double db : {1, 2, 4, 8}) {
+            const AttenuatorCell c = attenuatorCell(50, db);
             seriesT << formatFixed(c.seriesT, 1);
             shuntPi << formatFixed(c.shuntPi, 1);
         }
@@ -245,7 +246,7 @@ class TestPads : public QObject {
         QCOMPARE(::stepAttenuator(50, {6, 6, 6, 0}).verdict, Verdict::MissingData);
         QCOMPARE(::stepAttenuator(50, {-6, -6, 6, 6}).verdict, Verdict::MissingData);
         QCOMPARE(::stepAttenuator(-50, {6, -6, 6, 6}).verdict, Verdict::MissingData);
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::stepAttenuator(50, {6, 6, 6, 1e-300}));
+        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, attenuatorCell(50, 1e-300));
     }
 
     void stepAttenuator_data() {
@@ -368,6 +369,14 @@ class TestPads : public QObject {
             {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
                                "txtR0=50;txtattenuazione=1e-9;cmdcalcola",
              impossible, upper, "txtattenuazione", "lblR2=23,1"},
+            // So large that the shunt arm is beyond any resistor.
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
+                               "txtR0=50;txtattenuazione=200;cmdcalcola",
+             impossible, upper, "txtattenuazione", "lblR2=23,1"},
+            // An impedance that cannot be shown is the impedance's to mend.
+            {"frmretiaTponte", "txtR0=50;txtattenuazione=10;cmdcalcola;"
+                               "txtR0=1e-30;txtattenuazione=10;cmdcalcola",
+             impossible, upper, "txtR0", "lblR2=23,1"},
 
             {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=6;txtdb3=6;txtdb4=;cmdcalcola",
              "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
@@ -378,9 +387,16 @@ class TestPads : public QObject {
              "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
             {"frmattimpcost", "txtimpedenza=-50;txtdb1=6;txtdb2=-6;txtdb3=6;txtdb4=6;cmdcalcola",
              "MANCANO DATI", lower, "txtimpedenza", "lblr11t=R1|lbldb="},
-            // Too small to leave a ratio above 1.
+            // Too small to leave a ratio above 1, or so large that an arm is
+            // beyond any resistor: the cursor in that cell's attenuation.
             {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=6;txtdb3=6;txtdb4=1e-300;cmdcalcola",
-             impossible, upper, "", "lblr11t=R1|lbldb="},
+             impossible, upper, "txtdb4", "lblr11t=R1|lbldb="},
+            {"frmattimpcost", "txtimpedenza=50;txtdb1=200;txtdb2=6;txtdb3=6;txtdb4=6;cmdcalcola",
+             impossible, upper, "txtdb1", "lblr11t=R1|lbldb="},
+            {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=6;txtdb3=200;txtdb4=6;cmdcalcola",
+             impossible, upper, "txtdb3", "lblr11t=R1|lbldb="},
+            {"frmattimpcost", "txtimpedenza=50;txtdb1=6;txtdb2=300;txtdb3=6;txtdb4=6;cmdcalcola",
+             impossible, upper, "txtdb2", "lblr11t=R1|lbldb="},
         });
         // clang-format on
     }

@@ -55,8 +55,14 @@ class TestPowerLevels : public QObject {
         QTest::newRow("0 dBW") << 0 << 0.0 << "30,000" << "Watt" << "1,000" << "Volt su 50 ohm" << "7,07" << "8,66" << "";
         QTest::newRow("50 dBW") << 0 << 50.0 << "80,000" << "Watt" << "100.000,000" << "Volt su 50 ohm" << "2.236,07"
                                 << "2.738,61" << "";
-        QTest::newRow("-25 dBW from rounded watts") << 0 << -25.0 << "5,000" << "milliWatt" << "3" << "Volt su 50 ohm"
-                                                    << "0,39" << "0,47" << "";
+        QTest::newRow("-25 dBW from rounded watts") << 0 << -25.0 << "5,000" << "milliWatt" << "3,2" << "Volt su 50 ohm"
+                                                    << "0,40" << "0,49" << "";
+        QTest::newRow("-29 dBW from two digits of watts") << 0 << -29.0 << "1,000" << "milliWatt" << "1,3"
+                                                          << "Volt su 50 ohm" << "0,25" << "0,31" << "";
+        QTest::newRow("-30 dBW") << 0 << -30.0 << "0,000" << "milliWatt" << "1" << "Volt su 50 ohm" << "0,22"
+                                 << "0,27" << "";
+        QTest::newRow("-10 dBW, two digits anyway") << 0 << -10.0 << "20,000" << "milliWatt" << "100"
+                                                    << "Volt su 50 ohm" << "2,24" << "2,74" << "";
         QTest::newRow("-73 dBm") << 1 << -73.0 << "-103,00" << "picoWatt" << "50,12" << "microVolt su 50 ohm"
                                  << "50,06" << "61,31" << "34";
         QTest::newRow("-120 dBm") << 1 << -120.0 << "-150,00" << "femtoWatt" << "1,00" << "microVolt su 50 ohm"
@@ -282,6 +288,19 @@ class TestPowerLevels : public QObject {
         extremeRows(rows);
     }
     void voltsBelowTheLastDecimal() { checkExtremeRow(); }
+
+    // Below 10 mW the watts' three decimals would keep one digit: the
+    // milliwatts show two, and the voltages are worked out from them.
+    void milliwattsShowTwoDigits_data() {
+        const char *rows[][3] = {
+            {"frmdBW", "txtinput=-29", "lblout2=1,3"},    {"frmdBW", "txtinput=-29", "lblvolt50=0,25"},
+            {"frmdBW", "txtinput=-29", "lblvolt75=0,31"}, {"frmdBW", "txtinput=-25", "lblout2=3,2"},
+            {"frmdBW", "txtinput=-25", "lblvolt50=0,40"}, {"frmdBW", "txtinput=-21", "lblout2=7,9"},
+            {"frmdBW", "txtinput=-30", "lblout2=1"},
+        };
+        extremeRows(rows);
+    }
+    void milliwattsShowTwoDigits() { checkExtremeRow(); }
 
     void powerAcrossWindow() {
         AlertRecorder alerts;

@@ -245,6 +245,69 @@ class TestSignals : public QObject {
         QVERIFY(alerts.alerts.empty());
     }
 
+    // The twins asked the same path between dipoles: every figure the same
+    // number to the digits the coarser of the two shows, never 0, however
+    // far below the last decimal; a microwave path of 1000 km shows
+    // 0,000000000015 microwatt in both.
+    void fieldStrengthTwinsAgree_data() {
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QString>("mhz");
+        QTest::addColumn<QString>("received");
+        QTest::newRow("100 W, 10 km, 145 MHz") << "100"
+                                               << "10"
+                                               << "145"
+                                               << "";
+        QTest::newRow("5 W, 1000 km, 1296 MHz") << "5"
+                                                << "1000"
+                                                << "1296"
+                                                << "0,0000000046";
+        QTest::newRow("1 W, 1000 km, 10000 MHz") << "1"
+                                                 << "1000"
+                                                 << "10000"
+                                                 << "0,000000000015";
+        QTest::newRow("0.1 W, 40000 km, 10000 MHz") << "0.1"
+                                                    << "40000"
+                                                    << "10000"
+                                                    << "0,00000000000000096";
+    }
+    void fieldStrengthTwinsAgree() {
+        QFETCH(QString, watts);
+        QFETCH(QString, km);
+        QFETCH(QString, mhz);
+        QFETCH(QString, received);
+        AlertRecorder alerts;
+        const QStringList results = {"lblpr", "lblpa", "lblcampoe", "lblcampoh", "lbltensione"};
+        QList<QStringList> shown;
+        for (const char *window : {"frmsegnalidipolo", "frmsegnaligenerica"}) {
+            Form *w = reopen(window);
+            QStringList steps = {"txtwatt=" + watts, "txtdistanza=" + km, "txtfrequenza=" + mhz};
+            if (QString(window) == "frmsegnaligenerica")
+                steps << "txtgt=1.64"
+                      << "txtgr=1.64";
+            takeSteps(w, steps << "cmdcalcola");
+            QStringList numbers;
+            for (const QString &name : results) {
+                QVERIFY2(showsWhole(control<QLabel>(w, name)), qPrintable(name));
+                numbers << labelText(w, name).section(':', -1).trimmed().section(' ', 0, 0);
+            }
+            shown << numbers;
+        }
+        QVERIFY(alerts.alerts.empty());
+        const QLocale italian(QLocale::Italian, QLocale::Italy);
+        for (int i = 0; i < results.size(); ++i) {
+            const QString a = shown[0][i], b = shown[1][i];
+            const int decimals = std::min(a.size() - a.indexOf(','), b.size() - b.indexOf(',')) - 1;
+            const double x = italian.toDouble(a), y = italian.toDouble(b);
+            QVERIFY2(x > 0 && y > 0 && std::abs(x - y) <= 0.5 * std::pow(10.0, -decimals) * 1.0001,
+                     qPrintable(results[i] + ": " + a + " against " + b));
+        }
+        if (!received.isEmpty()) {
+            QCOMPARE(shown[0][1], received);
+            QCOMPARE(shown[1][1], received);
+        }
+    }
+
     // --- line of sight and path attenuation ---
 
     void lineOfSight_data() {

@@ -1,6 +1,6 @@
 // Wire resistance per kilometre and at radio frequency, with the skin-effect
-// constants in millimetres, and aluminium as the square root of its
-// resistivity over copper's.
+// constants in millimetres, aluminium as the square root of its resistivity
+// over copper's, and one continuous form from DC to the thin skin.
 #include "extremerows.h"
 #include "levels/calc/wireresistance.h"
 #include "levels/wireresistance.h"
@@ -19,7 +19,8 @@ class TestWireResistance : public QObject {
 
     // Worked by hand: the section is pi d^2 / 4 (pi as 3.14159), the
     // resistance rho x 1000 / section; at radio frequency 0.083 / d x sqrt(f)
-    // per metre for copper and 1.26 times that for aluminium.
+    // per metre for copper and 1.26 times that for aluminium, plus a quarter
+    // of DC where the skin is thin.
     void arithmetic_data() {
         QTest::addColumn<int>("metal");
         QTest::addColumn<double>("diameter");
@@ -52,12 +53,13 @@ class TestWireResistance : public QObject {
         QTest::addColumn<double>("mhz");
         QTest::addColumn<double>("perMetre");
         QTest::addColumn<double>("total");
+        // The skin formula per metre, and the total with its quarter of DC.
         QTest::newRow("copper 1 mm, 10 m, 14 MHz")
-            << int(Conductor::Copper) << 1.0 << 10.0 << 14.0 << 0.3105576 << 3.105576;
+            << int(Conductor::Copper) << 1.0 << 10.0 << 14.0 << 0.3105576 << 3.162876;
         QTest::newRow("aluminium 1 mm, 10 m, 14 MHz")
-            << int(Conductor::Aluminium) << 1.0 << 10.0 << 14.0 << 0.3913025 << 3.913025;
+            << int(Conductor::Aluminium) << 1.0 << 10.0 << 14.0 << 0.3913025 << 4.002150;
         QTest::newRow("copper 2 mm, 5 m, 144 MHz")
-            << int(Conductor::Copper) << 2.0 << 5.0 << 144.0 << 0.498 << 2.49;
+            << int(Conductor::Copper) << 2.0 << 5.0 << 144.0 << 0.498 << 2.497163;
     }
     void radioFrequencyArithmetic() {
         QFETCH(int, conductor);
@@ -136,40 +138,70 @@ class TestWireResistance : public QObject {
         QCOMPARE(w->focusWidget(), field(w, "txtdiametro"));
     }
 
-    // The skin-effect formula stands where the skin depth is at most a tenth
-    // of the radius; deeper, DC x (r / (2 delta) + 1/4), held at 5 x DC where
-    // the two meet; never below the DC resistance of the low-frequency window.
-    void radioFrequencyNeverBelowDc_data() {
+    // Against the exact resistance of a round wire (Bessel functions of the
+    // wire, worked apart), as a multiple of DC at x = r / (2 delta), the skin
+    // formula over DC: within a few percent from DC, through the skin depth
+    // equal to the radius, to DC x (x + 1/4) where the skin is thin.
+    void radioFrequencyNearTheExactValue_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("exact");
+        // clang-format off
+        QTest::newRow("x 0.1, DC") << 0.1 << 1.0000;
+        QTest::newRow("x 0.3") << 0.3 << 1.0027;
+        QTest::newRow("x 0.5") << 0.5 << 1.0205;
+        QTest::newRow("x 0.75") << 0.75 << 1.0973;
+        QTest::newRow("x 1, depth 1/2 radius") << 1.0 << 1.2646;
+        QTest::newRow("x 1.5") << 1.5 << 1.7681;
+        QTest::newRow("x 2") << 2.0 << 2.2738;
+        QTest::newRow("x 3") << 3.0 << 3.2652;
+        QTest::newRow("x 5") << 5.0 << 5.2593;
+        QTest::newRow("x 20") << 20.0 << 20.2523;
+        // clang-format on
+    }
+    void radioFrequencyNearTheExactValue() {
+        QFETCH(double, x);
+        QFETCH(double, exact);
+        // 1 m of 1 mm copper (0,02292 ohm DC) at the frequency that makes the
+        // skin formula x times DC.
+        const double dc = dcResistance(1, 1, Conductor::Copper);
+        const double mhz = std::pow(x * dc / rfResistancePerMetre(1, 1, Conductor::Copper), 2);
+        const double ratio = rfResistance(1, 1, mhz, Conductor::Copper) / dc;
+        QVERIFY2(std::abs(ratio / exact - 1) < 0.015, qPrintable(QString::number(ratio)));
+    }
+
+    // 100 m of 1 mm copper from 1,72 to 2 MHz: rising all the way, with its
+    // quarter of DC where the skin is thin; DC itself at low frequency.
+    void radioFrequencyWorkedValues_data() {
         QTest::addColumn<int>("conductor");
         QTest::addColumn<double>("diameter");
         QTest::addColumn<double>("metres");
         QTest::addColumn<double>("mhz");
         QTest::addColumn<double>("ohms");
         // clang-format off
-        QTest::newRow("0.2 mm, 1000 m, 1 MHz: the DC value") << int(Conductor::Copper) << 0.2 << 1000.0 << 1.0 << 572.96;
-        QTest::newRow("1 mm at 1 kHz: the DC value") << int(Conductor::Copper) << 1.0 << 1.0 << 0.001 << 0.02292;
-        QTest::newRow("1 mm at 1 MHz: corrected") << int(Conductor::Copper) << 1.0 << 1.0 << 1.0 << 0.08873;
-        QTest::newRow("2 mm at 100 kHz: corrected") << int(Conductor::Copper) << 2.0 << 1.0 << 0.1 << 0.0145559523;
-        QTest::newRow("1 mm at 1.83 MHz: where the two meet") << int(Conductor::Copper) << 1.0 << 1.0 << 1.83 << 0.1146;
-        QTest::newRow("1 mm at 14 MHz: the formula") << int(Conductor::Copper) << 1.0 << 10.0 << 14.0 << 3.1055756;
-        QTest::newRow("aluminium 0.2 mm, 1000 m, 1 MHz: the DC value")
-            << int(Conductor::Aluminium) << 0.2 << 1000.0 << 1.0 << 891.27;
+        QTest::newRow("1 mm, 100 m, 1.72 MHz") << int(Conductor::Copper) << 1.0 << 100.0 << 1.72 << 11.45835;
+        QTest::newRow("1 mm, 100 m, 1.83 MHz") << int(Conductor::Copper) << 1.0 << 100.0 << 1.83 << 11.80103;
+        QTest::newRow("1 mm, 100 m, 1.91 MHz") << int(Conductor::Copper) << 1.0 << 100.0 << 1.91 << 12.04383;
+        QTest::newRow("1 mm, 100 m, 2 MHz") << int(Conductor::Copper) << 1.0 << 100.0 << 2.0 << 12.31097;
+        QTest::newRow("1 mm at 1 kHz: DC") << int(Conductor::Copper) << 1.0 << 1.0 << 0.001 << 0.02292;
+        QTest::newRow("0.2 mm, 10 m, 0.5 MHz: just above DC") << int(Conductor::Copper) << 0.2 << 10.0 << 0.5 << 5.80734;
+        QTest::newRow("1 mm, 10 m, 10 kHz: DC") << int(Conductor::Copper) << 1.0 << 10.0 << 0.01 << 0.2292;
+        QTest::newRow("aluminium 0.2 mm, 1000 m, 10 kHz: DC")
+            << int(Conductor::Aluminium) << 0.2 << 1000.0 << 0.01 << 891.27;
         // clang-format on
     }
-    void radioFrequencyNeverBelowDc() {
+    void radioFrequencyWorkedValues() {
         QFETCH(int, conductor);
         QFETCH(double, diameter);
         QFETCH(double, metres);
         QFETCH(double, mhz);
         QFETCH(double, ohms);
-        const Conductor c = Conductor(conductor);
-        QVERIFY(std::abs(rfResistance(diameter, metres, mhz, c) - ohms) < 1e-6 * ohms);
-        QVERIFY(rfResistance(diameter, metres, mhz, c) >= dcResistance(diameter, metres, c));
+        const double r = rfResistance(diameter, metres, mhz, Conductor(conductor));
+        QVERIFY2(std::abs(r - ohms) < 0.003 * ohms, qPrintable(QString::number(r, 'g', 10)));
     }
 
     // Over a table of wires and frequencies the resistance never falls below
-    // DC and never falls as the frequency rises: no step where the two
-    // formulas meet.
+    // DC, never falls as the frequency rises, and never steps: a 5 % rise of
+    // the frequency raises it by no more than the square root of that.
     void radioFrequencyRisesFromDc() {
         for (const Conductor c : {Conductor::Copper, Conductor::Aluminium}) {
             for (const double d : {0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0}) {
@@ -177,7 +209,7 @@ class TestWireResistance : public QObject {
                 double before = 0;
                 for (double mhz = 0.0001; mhz < 3000; mhz *= 1.05) {
                     const double ohms = rfResistance(d, 100, mhz, c);
-                    QVERIFY2(ohms >= dc && ohms >= before,
+                    QVERIFY2(ohms >= dc && ohms >= before && (before == 0 || ohms <= before * 1.0247),
                              qPrintable(QString("%1 mm at %2 MHz: %3 ohm").arg(d).arg(mhz).arg(ohms)));
                     before = ohms;
                 }
@@ -195,22 +227,27 @@ class TestWireResistance : public QObject {
                                                    << "1"
                                                    << "10"
                                                    << "14"
-                                                   << "3,1056";
+                                                   << "3,1629";
         QTest::newRow("aluminium 1 mm, 10 m, 14 MHz") << "Option1_1"
                                                       << "1"
                                                       << "10"
                                                       << "14"
-                                                      << "3,9130";
+                                                      << "4,0022";
         QTest::newRow("copper 2 mm, 5 m, 144 MHz") << "Option1_0"
                                                    << "2"
                                                    << "5"
                                                    << "144"
-                                                   << "2,4900";
-        QTest::newRow("copper 0.2 mm, 1000 m, 1 MHz: no less than DC") << "Option1_0"
-                                                                       << "0.2"
-                                                                       << "1000"
-                                                                       << "1"
-                                                                       << "572,9600";
+                                                   << "2,4972";
+        QTest::newRow("copper 0.2 mm, 1000 m, 1 MHz: above DC") << "Option1_0"
+                                                                << "0.2"
+                                                                << "1000"
+                                                                << "1"
+                                                                << "617,1555";
+        QTest::newRow("copper 1 mm, 100 m, 2 MHz: with its quarter of DC") << "Option1_0"
+                                                                           << "1"
+                                                                           << "100"
+                                                                           << "2"
+                                                                           << "12,3110";
         QTest::newRow("copper 1 mm, 1 m, 1 kHz: no less than DC") << "Option1_0"
                                                                   << "1"
                                                                   << "1"
@@ -258,7 +295,7 @@ class TestWireResistance : public QObject {
     // however many, are missing data; the cursor goes to the diameter and the
     // result stays.
     void radioFrequencyRefusals_data() {
-        const char *kept = "lblohm=LA RESISTENZA OHMICA E' 3,1056  OHM";
+        const char *kept = "lblohm=LA RESISTENZA OHMICA E' 3,1629  OHM";
         // clang-format off
         refusalRows({
             {"frmresistenzarf", "txtdiametro=1;txtlunghezza=10;txtfrequenza=14;cmdcalcola;"

@@ -2,6 +2,7 @@
 
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+#include "common/calc/wireloss.h"
 
 #include <cmath>
 
@@ -36,7 +37,10 @@ MagneticLoop magneticLoop(LoopShape shape, double diameterCm, double tubeMm, dou
     const double f = mhz;
 
     r.radiation = checked::finite(31200 * r.areaM2 * r.areaM2 / checked::pow(lambda, 4));
-    r.loss = checked::finite(9.96e-4 * checked::sqrt(f) * checked::div(S, d));
+    // The copper loss of the tube as the same wire stretched out loses it:
+    // the bare skin formula would fall below DC for a thin wire or a low
+    // frequency, and overstate the efficiency.
+    r.loss = rfResistance(tubeMm, r.lengthCm / 100, mhz, Conductor::Copper);
     const double total = r.radiation + r.loss;
     r.efficiency = checked::div(r.radiation, total) * 100;
     // A tube too thick for the loop it is bent into leaves no inductance.

@@ -15,9 +15,5 @@ AttenuatorCell attenuatorCell(double z, double lossDb) {
 StepAttenuator stepAttenuator(double z, const std::array<double, 4> &a) {
     // Each cell's attenuation is a loss: a negative one would need negative resistors.
     if (const Verdict v = checkPositive({a[3], a[2], a[1], a[0], z}); v != Verdict::Computed) return {v};
-    StepAttenuator s;
-    for (int i = 0; i < 4; ++i)
-        s.cells[i] = attenuatorCell(z, a[i]);
-    s.totalDb = checked::finite(a[0] + a[1] + a[2] + a[3]);
-    return s;
+    return {Verdict::Computed, checked::finite(a[0] + a[1] + a[2] + a[3])};
 }

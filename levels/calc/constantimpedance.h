@@ -13,9 +13,10 @@ struct AttenuatorCell {
 // attenuation too small to leave a ratio above 1.
 AttenuatorCell attenuatorCell(double ohms, double lossDb);
 
+// The attenuator as a whole; each cell is then attenuatorCell of its own
+// attenuation, so that a cell no resistor can make is told apart.
 struct StepAttenuator {
     Verdict verdict = Verdict::Computed; // MissingData: the impedance or a cell's attenuation 0 or below
-    std::array<AttenuatorCell, 4> cells{};
     double totalDb = 0;
 };
 StepAttenuator stepAttenuator(double ohms, const std::array<double, 4> &lossesDb);

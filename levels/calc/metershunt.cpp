@@ -10,8 +10,8 @@ MeterResistorResult ammeterShunt(double rm, double n) {
     // A factor of 1 or less would divide by zero or give a negative shunt.
     if (n <= 1) n = 1.1;
     const double ohms = checked::div(rm, n - 1);
-    // A shunt for tens of amperes is a few thousandths of an ohm: below the
-    // mask's last decimal it keeps its first two digits.
+    // A shunt for amperes and more is hundredths or thousandths of an ohm:
+    // where the mask would keep one digit or none it keeps two.
     return {Verdict::Computed, checked::single(takesSmallForm(ohms, ShuntDecimals)
                                                    ? roundThroughSize(ohms, ShuntDecimals)
                                                    : roundThroughMask(ohms, QStringLiteral("#,##0.##")))};

@@ -23,7 +23,10 @@ PowerLevel convertPowerLevel(PowerInput input, double x) {
     if (input == PowerInput::Dbw) {
         if (x < -30 || x > 50) return {Verdict::OutOfRange};
         const double watts = tenTo(x / 10);
-        const double shownWatts = roundThroughText(watts, 3);
+        // The milliwatts and the voltages go on from the watts as three
+        // decimals show them; below 10 mW that is two digits, not one that
+        // puts -29 dBW at 1 mW and its voltages a quarter low.
+        const double shownWatts = roundThroughReading(watts, 3);
         r.value1 = x + 30;
         r.volts50 = std::sqrt(shownWatts * 50);
         r.volts75 = std::sqrt(shownWatts * 75);
