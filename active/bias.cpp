@@ -25,19 +25,18 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
         {"txtguadagno", "Label10", "GUADAGNO PREVISTO"},
         {"txtbeta", "Label11", "BETA MEDIO DEL TRANSISTOR"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3495,
-                                       .fieldLeft = 3840,
-                                       .fieldWidth = 1335,
-                                       .top = 1080,
-                                       .pitch = 480,
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    txtVcc = fields[0];
-    txtZC = fields[1];
-    txtguadagno = fields[2];
-    txtbeta = fields[3];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3495,
+                                          .fieldLeft = 3840,
+                                          .fieldWidth = 1335,
+                                          .top = 1080,
+                                          .pitch = 480,
+                                          .fieldLook = Looks::plainField});
+    txtVcc = made.field("txtVcc");
+    txtZC = made.field("txtZC");
+    txtguadagno = made.field("txtguadagno");
+    txtbeta = made.field("txtbeta");
     txtVcc->setText(QStringLiteral("12"));
     txtZC->setText(QStringLiteral("47000"));
     txtguadagno->setText(QStringLiteral("10"));

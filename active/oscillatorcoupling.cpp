@@ -29,17 +29,16 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
         {"txtwatt", "Label4", "POTENZA MAX DEL TRANSISTOR in WATT"},
         {"txtfrequenza", "Label6", "FREQUENZA IN MHz"},
     };
-    const auto fields = makeInputRows(w, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4095,
-                                       .fieldLeft = 4440,
-                                       .fieldWidth = 1335,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    l.txtwatt = fields[0];
-    l.txtfrequenza = fields[1];
+    const InputRows made = makeInputRows(w, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4095,
+                                          .fieldLeft = 4440,
+                                          .fieldWidth = 1335,
+                                          .top = 240,
+                                          .pitch = 540,
+                                          .fieldLook = Looks::plainField});
+    l.txtwatt = made.field("txtwatt");
+    l.txtfrequenza = made.field("txtfrequenza");
     makeLabel(w, QStringLiteral("Label7"), powerRange, {5880, 300, 1815, 255}, Looks::hint);
     makeLabel(w, frequencyRangeName, frequencyRange, {5880, 840, 1815, 255}, Looks::hint);
 

@@ -311,17 +311,16 @@ frmlm317variab::frmlm317variab(State &) {
         {"txtvumax", "Label1", "MASSIMA TENSIONE IN USCITA :", "da 1.25 a 100 volt"},
         {"txtvumin", "Label13", "MINIMA TENSIONE IN USCITA", "maggiore di 1.25 volt"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3015,
-                                       .fieldLeft = 3360,
-                                       .fieldWidth = 1095,
-                                       .top = 960,
-                                       .pitch = 480,
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    txtvumax = fields[0];
-    txtvumin = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3015,
+                                          .fieldLeft = 3360,
+                                          .fieldWidth = 1095,
+                                          .top = 960,
+                                          .pitch = 480,
+                                          .fieldLook = Looks::plainField});
+    txtvumax = made.field("txtvumax");
+    txtvumin = made.field("txtvumin");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),

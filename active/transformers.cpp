@@ -114,18 +114,17 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
         {"txtvp", "Label4", "Tensione primario in Volt"},
         {"txtvs", "Label5", "Tensione secondario in Volt"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 2895,
-                                       .fieldLeft = 3240,
-                                       .fieldWidth = 1455,
-                                       .top = 960,
-                                       .pitch = 480})
-                            .fields;
-    txtlunghezza = fields[0];
-    txtaltezza = fields[1];
-    txtvp = fields[2];
-    txtvs = fields[3];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 2895,
+                                          .fieldLeft = 3240,
+                                          .fieldWidth = 1455,
+                                          .top = 960,
+                                          .pitch = 480});
+    txtlunghezza = made.field("txtlunghezza");
+    txtaltezza = made.field("txtaltezza");
+    txtvp = made.field("txtvp");
+    txtvs = made.field("txtvs");
     txtvp->setText(QStringLiteral("230"));
 
     auto *cmdcalcola =
@@ -346,17 +345,16 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
         {"txtcorrente", "Label2", "VALORE DELLA CORRENTE IN mA"},
         {"txttraferro", "lbltraferro", "VALORE DEL TRAFERRO IN mm", "da mm 0.1 a mm 0.7"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3375,
-                                       .fieldLeft = 3720,
-                                       .fieldWidth = 1215,
-                                       .top = 240,
-                                       .pitch = 540})
-                            .fields;
-    txthenry = fields[0];
-    txtcorrente = fields[1];
-    txttraferro = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3375,
+                                          .fieldLeft = 3720,
+                                          .fieldWidth = 1215,
+                                          .top = 240,
+                                          .pitch = 540});
+    txthenry = made.field("txthenry");
+    txtcorrente = made.field("txtcorrente");
+    txttraferro = made.field("txttraferro");
     txttraferro->setText(QStringLiteral("0.3"));
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2175, 495});

@@ -46,19 +46,18 @@ frmfinale_antenna::frmfinale_antenna(State &) {
         {"txtvceo", "Label2", "VCEO TENS.MAX COLLETTORE-EMETTITORE"},
         {"txtcorrente", "Label8", "MAX CORRENTE CONTINUA DI COLLETTORE"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4440,
-                                       .fieldLeft = 4800,
-                                       .fieldWidth = 1335,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    txtwatt = fields[0];
-    txtfrequenza = fields[1];
-    txtvceo = fields[2];
-    txtcorrente = fields[3];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4440,
+                                          .fieldLeft = 4800,
+                                          .fieldWidth = 1335,
+                                          .top = 240,
+                                          .pitch = 540,
+                                          .fieldLook = Looks::plainField});
+    txtwatt = made.field("txtwatt");
+    txtfrequenza = made.field("txtfrequenza");
+    txtvceo = made.field("txtvceo");
+    txtcorrente = made.field("txtcorrente");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7080, 240, 2895, 495}, Looks::button);

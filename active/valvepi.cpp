@@ -22,16 +22,15 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
         {"txtvolt", "lbltensioneanodica", "TENSIONE ANODICA in Volt"},
         {"txtamp", "lblcorrenteanodica", "CORRENTE ANODICA in milliAmp"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 3360,
-                                       .labelWidth = 3135,
-                                       .fieldLeft = 6600,
-                                       .fieldWidth = 1575,
-                                       .top = 360,
-                                       .pitch = 600})
-                            .fields;
-    txtvolt = fields[0];
-    txtamp = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 3360,
+                                          .labelWidth = 3135,
+                                          .fieldLeft = 6600,
+                                          .fieldWidth = 1575,
+                                          .top = 360,
+                                          .pitch = 600});
+    txtvolt = made.field("txtvolt");
+    txtamp = made.field("txtamp");
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 2040, 2775, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {3360, 2040, 2175, 495}, QStringLiteral("E S C I"));
@@ -86,18 +85,17 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
         {"txtfrequenza", "Label6", "FREQUENZA DI LAVORO in MHz"},
         {"txtq", "Label5", "FATTORE DI MERITO  \" Q \" da 12 a 14"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3495,
-                                       .fieldLeft = 3840,
-                                       .fieldWidth = 1335,
-                                       .top = 600,
-                                       .pitch = 540})
-                            .fields;
-    txtinput = fields[0];
-    txtout = fields[1];
-    txtfrequenza = fields[2];
-    txtq = fields[3];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3495,
+                                          .fieldLeft = 3840,
+                                          .fieldWidth = 1335,
+                                          .top = 600,
+                                          .pitch = 540});
+    txtinput = made.field("txtinput");
+    txtout = made.field("txtout");
+    txtfrequenza = made.field("txtfrequenza");
+    txtq = made.field("txtq");
     txtout->setText(QStringLiteral("50"));
     txtq->setText(QStringLiteral("12.3"));
     auto *cmdcalcola =

@@ -20,7 +20,7 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
                              {"txtf2", "lblf2", "FREQUENZA PIU' BASSA IN MHz"},
                              {"txtdiametro", "lbldiametro", "DIAMETRO DEL SUPPORTO BOBINA in cm."},
                              {"txtn", "lbln", "NUMERO SPIRE DELLA BOBINA IN CAVO COAX"}};
-    const auto fields =
+    const InputRows made =
         makeInputRows(this, rows,
                       {.labelLeft = 240,
                        .labelWidth = 4095,
@@ -30,12 +30,11 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
                        .pitch = 540,
                        .fieldHeight = 405,
                        .labelDrop = 75,
-                       .fieldLook = withTip(Looks::blueField, QStringLiteral("usa TAB per spostarti"))})
-            .fields;
-    txtf1 = fields[0];
-    txtf2 = fields[1];
-    txtdiametro = fields[2];
-    txtn = fields[3];
+                       .fieldLook = withTip(Looks::blueField, QStringLiteral("usa TAB per spostarti"))});
+    txtf1 = made.field("txtf1");
+    txtf2 = made.field("txtf2");
+    txtdiametro = made.field("txtdiametro");
+    txtn = made.field("txtn");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3720, 3480, 1935, 435}, Looks::button);

@@ -1,5 +1,6 @@
 #include "antennas/dish.h"
 
+#include "antennas/antennalayouts.h"
 #include "antennas/antennas.h"
 #include "antennas/calc/dish.h"
 #include "common/calc/numbers.h"
@@ -19,9 +20,9 @@ frmparaboliche::frmparaboliche(State &) {
 
     const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "FREQUENZA in MHz :"},
                              {"txtdiametro", "lbldiametro", "DIAMETRO in metri :"}};
-    const auto fields = makeInputRows(this, rows, blueFieldColumn(2535, 2880, 1335)).fields;
-    txtfrequenza = fields[0];
-    txtdiametro = fields[1];
+    const InputRows made = makeInputRows(this, rows, blueFieldColumn(2535, 2880, 1335));
+    txtfrequenza = made.field("txtfrequenza");
+    txtdiametro = made.field("txtdiametro");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4680, 240, 2055, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {4680, 780, 2055, 435}, QStringLiteral("C H I U D I"),
@@ -36,7 +37,7 @@ frmparaboliche::frmparaboliche(State &) {
               {240, 2760, 7695, 495}, Looks::note);
     makeCallSign(this, QStringLiteral("Label2"), {6720, 4320, 1215, 255});
 
-    onChange(this, fields, [this] { clearResults(); });
+    onChange(this, made.fields, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -65,9 +66,9 @@ frmfuoco::frmfuoco(State &) {
 
     const InputRow rows[] = {{"txtdiametro", "Label2", "DIAMETRO in cm."},
                              {"txtprofondita", "Label3", "PROFONDITA' in cm."}};
-    const auto fields = makeInputRows(this, rows, blueFieldColumn(2175, 2520, 1215)).fields;
-    txtdiametro = fields[0];
-    txtprofondita = fields[1];
+    const InputRows made = makeInputRows(this, rows, blueFieldColumn(2175, 2520, 1215));
+    txtdiametro = made.field("txtdiametro");
+    txtprofondita = made.field("txtprofondita");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1440, 1695, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2040, 1440, 1695, 435}, QStringLiteral("E S C I"),

@@ -1,5 +1,6 @@
 #include "antennas/halfwavedipole.h"
 
+#include "antennas/antennalayouts.h"
 #include "antennas/antennas.h"
 #include "antennas/calc/halfwavedipole.h"
 #include "common/calc/faults.h"
@@ -88,9 +89,9 @@ frmlungharmonica::frmlungharmonica(State &) {
 
     const InputRow rows[] = {{"txtf", "lblf", "FREQUENZA IN MHz"},
                              {"txtn", "lblnumero", "NUMERO DI MEZZE ONDE"}};
-    const auto fields = makeInputRows(this, rows, blueFieldColumn(3135, 3480, 1335)).fields;
-    txtf = fields[0];
-    txtn = fields[1];
+    const InputRows made = makeInputRows(this, rows, blueFieldColumn(3135, 3480, 1335));
+    txtf = made.field("txtf");
+    txtn = made.field("txtn");
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5160, 240, 2295, 495},
                    withTip(Looks::button, QStringLiteral("abilita il calcolo")));

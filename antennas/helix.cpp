@@ -1,5 +1,6 @@
 #include "antennas/helix.h"
 
+#include "antennas/antennalayouts.h"
 #include "antennas/antennas.h"
 #include "antennas/calc/helix.h"
 #include "common/calc/numbers.h"
@@ -12,9 +13,9 @@ frmantelicoidale::frmantelicoidale(State &) {
 
     const InputRow rows[] = {{"txtfrequenza", "Label4", "FREQUENZA IN MHz", "da 430 a 1500 MHz"},
                              {"txtspire", "lblspire", "NUMERO SPIRE", "da 6 a 22 spire"}};
-    const auto fields = makeInputRows(this, rows, blueFieldColumn(2055, 2400, 1215)).fields;
-    txtfrequenza = fields[0];
-    txtspire = fields[1];
+    const InputRows made = makeInputRows(this, rows, blueFieldColumn(2055, 2400, 1215));
+    txtfrequenza = made.field("txtfrequenza");
+    txtspire = made.field("txtspire");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3960, 240, 1815, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {3960, 780, 1815, 435}, QStringLiteral("E S C I"),

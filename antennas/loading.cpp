@@ -51,18 +51,17 @@ frmcappello::frmcappello(State &) {
     const InputRow rows[] = {{"txtfrequenza", "lblfrequenza", "FREQUENZA DI LAVORO in Mhz"},
                              {"txtdiametro", "lbldiametro", "DIAMETRO MEDIO DEL RADIATORE in cm."},
                              {"txtlunghezza", "lbllunghezza", "LUNGHEZZA DEL RADIATORE VERT.in mt."}};
-    const auto fields = makeInputRows(Frame1, rows,
-                                      {.labelLeft = 160,
-                                       .labelWidth = 4320,
-                                       .fieldLeft = 4560,
-                                       .fieldWidth = 1260,
-                                       .top = 330,
-                                       .pitch = 500,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtdiametro = fields[1];
-    txtlunghezza = fields[2];
+    const InputRows made = makeInputRows(Frame1, rows,
+                                         {.labelLeft = 160,
+                                          .labelWidth = 4320,
+                                          .fieldLeft = 4560,
+                                          .fieldWidth = 1260,
+                                          .top = 330,
+                                          .pitch = 500,
+                                          .fieldHeight = 360});
+    txtfrequenza = made.field("txtfrequenza");
+    txtdiametro = made.field("txtdiametro");
+    txtlunghezza = made.field("txtlunghezza");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2280, 1860, 495}, Looks::prompt);
@@ -74,16 +73,16 @@ frmcappello::frmcappello(State &) {
     // Top to bottom in the order they are worked out.
     const char *names[] = {"lblgradi",     "lblresradiazione", "lblimpedenza",
                            "lblreattanza", "lblcapacita",      "lbldiamcappello"};
-    QLabel *made[6];
+    QLabel *results[6];
     for (int i = 0; i < 6; ++i)
-        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3000 + i * 360, 6000, 300},
-                            Looks::smallResult);
-    lblgradi = made[0];
-    lblresradiazione = made[1];
-    lblimpedenza = made[2];
-    lblreattanza = made[3];
-    lblcapacita = made[4];
-    lbldiamcappello = made[5];
+        results[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
+                               {240, 3000 + i * 360, 6000, 300}, Looks::smallResult);
+    lblgradi = results[0];
+    lblresradiazione = results[1];
+    lblimpedenza = results[2];
+    lblreattanza = results[3];
+    lblcapacita = results[4];
+    lbldiamcappello = results[5];
     makeLabel(this, QStringLiteral("Label1"),
               QString::fromUtf8(
                   "le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a "
@@ -164,21 +163,20 @@ frmcaricoauto::frmcaricoauto(State &) {
                               "lunghezza della bobina di adattamento impedenza"},
                              {"txtlungL2", "lbllungL2", "LUNGHEZZA TRATTO L2 in mm.", nullptr,
                               "lunghezza della bobina di carico induttivo"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3720,
-                                       .fieldLeft = 4020,
-                                       .fieldWidth = 1200,
-                                       .top = 240,
-                                       .pitch = 480,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtf = fields[0];
-    txtlungantenna = fields[1];
-    txtdiamant = fields[2];
-    txtdiambobina = fields[3];
-    txtlungL1 = fields[4];
-    txtlungL2 = fields[5];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3720,
+                                          .fieldLeft = 4020,
+                                          .fieldWidth = 1200,
+                                          .top = 240,
+                                          .pitch = 480,
+                                          .fieldHeight = 360});
+    txtf = made.field("txtf");
+    txtlungantenna = made.field("txtlungantenna");
+    txtdiamant = made.field("txtdiamant");
+    txtdiambobina = made.field("txtdiambobina");
+    txtlungL1 = made.field("txtlungL1");
+    txtlungL2 = made.field("txtlungL2");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3240, 1800, 495}, Looks::prompt);
@@ -283,17 +281,16 @@ frmcaricolineare::frmcaricolineare(State &) {
     const InputRow rows[] = {
         {"txtfrequenza", "lblfrequenza", "FREQUENZA IN MHz"},
         {"txtlunghezzabraccio", "lbllunghezzabraccio", "LUNGHEZZA DEL BRACCIO A DISPOSIZIONE in mt."}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4560,
-                                       .fieldLeft = 4860,
-                                       .fieldWidth = 1200,
-                                       .top = 240,
-                                       .pitch = 480,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtlunghezzabraccio = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4560,
+                                          .fieldLeft = 4860,
+                                          .fieldWidth = 1200,
+                                          .top = 240,
+                                          .pitch = 480,
+                                          .fieldHeight = 360});
+    txtfrequenza = made.field("txtfrequenza");
+    txtlunghezzabraccio = made.field("txtlunghezzabraccio");
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 1440, 10080, 255}, Looks::plainRed,
                     QStringLiteral("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO"));
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
@@ -333,7 +330,7 @@ frmcaricolineare::frmcaricolineare(State &) {
               {240, 5400, 8760, 540}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6240, 1200, 255}, Looks::callSignRight);
 
-    onChange(this, fields, [this] { hideResults(); });
+    onChange(this, made.fields, [this] { hideResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
 }
@@ -384,17 +381,16 @@ frmtrappolalineare::frmtrappolalineare(State &) {
 
     const InputRow rows[] = {{"txtf1", "Label8", "FREQUENZA  PIU'  ALTA in MHz"},
                              {"txtf2", "Label9", "FREQUENZA PIU'  BASSA IN MHz"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3600,
-                                       .fieldLeft = 3900,
-                                       .fieldWidth = 1200,
-                                       .top = 240,
-                                       .pitch = 480,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtf1 = fields[0];
-    txtf2 = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3600,
+                                          .fieldLeft = 3900,
+                                          .fieldWidth = 1200,
+                                          .top = 240,
+                                          .pitch = 480,
+                                          .fieldHeight = 360});
+    txtf1 = made.field("txtf1");
+    txtf2 = made.field("txtf2");
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
 
     // The arm from its feed: first section, the trap of a linear element
@@ -444,7 +440,7 @@ frmtrappolalineare::frmtrappolalineare(State &) {
         {240, 6000, 8760, 540}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6720, 1200, 255}, Looks::callSignRight);
 
-    onChange(this, fields, [this] { hideResults(); });
+    onChange(this, made.fields, [this] { hideResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
 }

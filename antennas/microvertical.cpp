@@ -15,21 +15,20 @@ frmantDL7PE::frmantDL7PE(State &) {
                              {"txtd", "lbldiametro", "DIAMETRO DEL RADIATORE IN mm"},
                              {"txtdiambobina", "lbldiambobina", "DIAMETRO DELLA BOBINA IN mm"},
                              {"txtlungbobina", "lbllungbobina", "LUNGHEZZA DELLA BOBINA IN mm"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3615,
-                                       .fieldLeft = 3960,
-                                       .fieldWidth = 1335,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 75,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtd = fields[1];
-    txtdiambobina = fields[2];
-    txtlungbobina = fields[3];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3615,
+                                          .fieldLeft = 3960,
+                                          .fieldWidth = 1335,
+                                          .top = 240,
+                                          .pitch = 540,
+                                          .fieldHeight = 405,
+                                          .labelDrop = 75,
+                                          .fieldLook = Looks::blueField});
+    txtfrequenza = made.field("txtfrequenza");
+    txtd = made.field("txtd");
+    txtdiambobina = made.field("txtdiambobina");
+    txtlungbobina = made.field("txtlungbobina");
     auto *cmccalcola = makeButton(this, QStringLiteral("cmccalcola"), QStringLiteral("CALCOLA"),
                                   {240, 2520, 2415, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2880, 2520, 2415, 495}, QStringLiteral("E S C I"),
@@ -84,7 +83,7 @@ frmantDL7PE::frmantDL7PE(State &) {
               Looks::prompt);
     makeCallSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
 
-    onChange(this, fields, [this] { Frame1->hide(); });
+    onChange(this, made.fields, [this] { Frame1->hide(); });
     onClick(this, cmccalcola, [this] { cmccalcola_Click(); });
 }
 

@@ -49,17 +49,16 @@ frmantennamoxon::frmantennamoxon(State &) {
 
     const InputRow rows[] = {{"txtfrequenza", "Label8", "FREQUENZA IN MHz"},
                              {"txtdiametro", "Label9", "DIAMETRO DEL CONDUTTORE in mm"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3000,
-                                       .fieldLeft = 3360,
-                                       .fieldWidth = 1200,
-                                       .top = 4140,
-                                       .pitch = 480,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtdiametro = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3000,
+                                          .fieldLeft = 3360,
+                                          .fieldWidth = 1200,
+                                          .top = 4140,
+                                          .pitch = 480,
+                                          .fieldHeight = 360});
+    txtfrequenza = made.field("txtfrequenza");
+    txtdiametro = made.field("txtdiametro");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 5280, 2040, 495}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {2520, 5280, 2040, 495}, QStringLiteral("E S C I"),
@@ -78,7 +77,7 @@ frmantennamoxon::frmantennamoxon(State &) {
         {120, 180, 4200, 2040}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label4"), {240, 6000, 1200, 255}, Looks::title);
 
-    onChange(this, fields, [this] { clearResults(); });
+    onChange(this, made.fields, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

@@ -44,11 +44,11 @@ frmridimensiona::frmridimensiona(State &) {
                                      .fieldHeight = 405,
                                      .labelDrop = 75,
                                      .fieldLook = Looks::blueField});
-    txtoldf = made.fields[0];
-    txtnewf = made.fields[1];
-    txtoldlunghezza = made.fields[2];
+    txtoldf = made.field("txtoldf");
+    txtnewf = made.field("txtnewf");
+    txtoldlunghezza = made.field("txtoldlunghezza");
     // The length and its prompt show only for a loaded antenna.
-    Label2 = made.prompts[2];
+    Label2 = made.prompt("Label2");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3240, 2295, 495}, Looks::button);

@@ -37,22 +37,20 @@ frmvertaccorciata::frmvertaccorciata(State &) {
                              {"txtdiametro", "Label5", "DIAMETRO DEL RADIATORE in mm"},
                              {"txtdistanza", "Label4", "DISTANZA BOBINA DALLA BASE in mt."},
                              {"txtlunghezza", "Label3", "LUNGHEZZA TOTALE RADIATORE in mt."}};
-    const auto fields =
-        makeInputRows(
-            this, rows,
-            {.labelLeft = 240,
-             .labelWidth = 3720,
-             .fieldLeft = 4020,
-             .fieldWidth = 1200,
-             .top = 720,
-             .pitch = 480,
-             .fieldHeight = 360,
-             .fieldLook = withTip(Looks::field, QStringLiteral("separare i decimali con il punto"))})
-            .fields;
-    txtfrequenza = fields[0];
-    txtdiametro = fields[1];
-    txtdistanza = fields[2];
-    txtlunghezza = fields[3];
+    const InputRows made = makeInputRows(
+        this, rows,
+        {.labelLeft = 240,
+         .labelWidth = 3720,
+         .fieldLeft = 4020,
+         .fieldWidth = 1200,
+         .top = 720,
+         .pitch = 480,
+         .fieldHeight = 360,
+         .fieldLook = withTip(Looks::field, QStringLiteral("separare i decimali con il punto"))});
+    txtfrequenza = made.field("txtfrequenza");
+    txtdiametro = made.field("txtdiametro");
+    txtdistanza = made.field("txtdistanza");
+    txtlunghezza = made.field("txtlunghezza");
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 2700, 4980, 255}, Looks::plainRed);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -150,20 +148,19 @@ frmAntAcc::frmAntAcc(State &) {
         {"txtlunghezzabob", "Label1", "Lunghezza bobina in cm.",
          "inserire dato compatibile con il diametro della bobina e la sez. del filo",
          "è preferibile sia più lunga del diametro"}};
-    const auto fields = makeInputRows(frainserimento, rows,
-                                      {.labelLeft = 160,
-                                       .labelWidth = 3960,
-                                       .fieldLeft = 4260,
-                                       .fieldWidth = 1320,
-                                       .top = 330,
-                                       .pitch = 500,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtlunghezzarad = fields[1];
-    txtdiametrorad = fields[2];
-    txtdiametrobob = fields[3];
-    txtlunghezzabob = fields[4];
+    const InputRows made = makeInputRows(frainserimento, rows,
+                                         {.labelLeft = 160,
+                                          .labelWidth = 3960,
+                                          .fieldLeft = 4260,
+                                          .fieldWidth = 1320,
+                                          .top = 330,
+                                          .pitch = 500,
+                                          .fieldHeight = 360});
+    txtfrequenza = made.field("txtfrequenza");
+    txtlunghezzarad = made.field("txtlunghezzarad");
+    txtdiametrorad = made.field("txtdiametrorad");
+    txtdiametrobob = made.field("txtdiametrobob");
+    txtlunghezzabob = made.field("txtlunghezzabob");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6240, 360, 1680, 495}, Looks::prompt);
@@ -184,18 +181,18 @@ frmAntAcc::frmAntAcc(State &) {
 
     const char *names[] = {"lblgradi",      "lblRR",    "lblimpedenza", "lblreattanza",
                            "lblinduttanza", "lblspire", "lblfilo",      "lblradiali"};
-    QLabel *made[8];
+    QLabel *results[8];
     for (int i = 0; i < 8; ++i)
-        made[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3360 + i * 360, 7200, 300},
-                            Looks::result);
-    lblgradi = made[0];
-    lblRR = made[1];
-    lblimpedenza = made[2];
-    lblreattanza = made[3];
-    lblinduttanza = made[4];
-    lblspire = made[5];
-    lblfilo = made[6];
-    lblradiali = made[7];
+        results[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
+                               {240, 3360 + i * 360, 7200, 300}, Looks::result);
+    lblgradi = results[0];
+    lblRR = results[1];
+    lblimpedenza = results[2];
+    lblreattanza = results[3];
+    lblinduttanza = results[4];
+    lblspire = results[5];
+    lblfilo = results[6];
+    lblradiali = results[7];
     makeCallSign(this, QStringLiteral("Label4"), {8640, 6240, 1200, 255}, Looks::callSignRight);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -289,19 +286,18 @@ frmtrappolata::frmtrappolata(State &) {
          "distanza centro antenna/centrobobina"},
         {"txtlunghezza", "Label7", "LUNGHEZZA TOTALE A DISPOSIZIONE in mt. (B)",
          "tratto B, lunghezza totale dipolo"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4560,
-                                       .fieldLeft = 4860,
-                                       .fieldWidth = 1200,
-                                       .top = 2880,
-                                       .pitch = 480,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtdiametro = fields[1];
-    txtdistanza = fields[2];
-    txtlunghezza = fields[3];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4560,
+                                          .fieldLeft = 4860,
+                                          .fieldWidth = 1200,
+                                          .top = 2880,
+                                          .pitch = 480,
+                                          .fieldHeight = 360});
+    txtfrequenza = made.field("txtfrequenza");
+    txtdiametro = made.field("txtdiametro");
+    txtdistanza = made.field("txtdistanza");
+    txtlunghezza = made.field("txtlunghezza");
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6480, 2880, 3480, 420},
                    withTip(Looks::prompt, QStringLiteral("ricava il valore dell'induttanza")));

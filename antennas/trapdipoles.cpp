@@ -84,19 +84,18 @@ void TrapArmWindow::Form_Load() {
 void TrapArmWindow::makeFrequencyFields() {
     const InputRow rows[] = {{"txtF1", "Label8", "FREQUENZA PIU' ALTA in MHz"},
                              {"txtF2", "Label9", "FREQUENZA PIU' BASSA in MHz"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3015,
-                                       .fieldLeft = 3360,
-                                       .fieldWidth = 1215,
-                                       .top = 2640,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 75,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtF1 = fields[0];
-    txtF2 = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3015,
+                                          .fieldLeft = 3360,
+                                          .fieldWidth = 1215,
+                                          .top = 2640,
+                                          .pitch = 540,
+                                          .fieldHeight = 405,
+                                          .labelDrop = 75,
+                                          .fieldLook = Looks::blueField});
+    txtF1 = made.field("txtF1");
+    txtF2 = made.field("txtF2");
 }
 
 void TrapArmWindow::showTrap(double aM, double bM, int decimals, double inductiveOhms, double capacitiveOhms,

@@ -297,19 +297,18 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
         {"txtspessore", "Label3", "SPESSORE AVV.TO in mm. (b)"},
         {"txtlunghezza", "Label4", "LARGHEZZA AVV.TO in mm. (L)"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3495,
-                                       .fieldLeft = 3840,
-                                       .fieldWidth = 1335,
-                                       .top = 360,
-                                       .pitch = 540})
-                            .fields;
-    txtspire = fields[0];
-    txtaltezza = fields[1];
-    txtlarghezza = fields[2];
-    txtspessore = fields[3];
-    txtlunghezza = fields[4];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3495,
+                                          .fieldLeft = 3840,
+                                          .fieldWidth = 1335,
+                                          .top = 360,
+                                          .pitch = 540});
+    txtspire = made.field("txtspire");
+    txtaltezza = made.field("txtaltezza");
+    txtlarghezza = made.field("txtlarghezza");
+    txtspessore = made.field("txtspessore");
+    txtlunghezza = made.field("txtlunghezza");
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("CALCOLO EMPIRICO APPROSSIMATIVO"),
               {240, 3120, 4935, 255}, Looks::drawn);
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -345,7 +344,7 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("L"), {10500, 3420, 240, 255}, Looks::title);
 
     // Every input hides the results that no longer match it.
-    onChange(this, fields, [this] { hideResults(); });
+    onChange(this, made.fields, [this] { hideResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

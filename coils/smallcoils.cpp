@@ -33,7 +33,7 @@ frmbobineuhf::frmbobineuhf(State &) {
         {"txtlunghezza", "Label2_1", "Lunghezza del conduttore in mm."},
         {"txtdistanza", "Label2_2", "Distanza dal piano di terra in mm."},
     };
-    const auto fields =
+    const InputRows made =
         makeInputRows(Frame1, rows,
                       {.labelLeft = 120,
                        .labelWidth = 3255,
@@ -41,11 +41,10 @@ frmbobineuhf::frmbobineuhf(State &) {
                        .fieldWidth = 1215,
                        .top = 420,
                        .pitch = 570,
-                       .fieldLook = {.family = SansSerif, .points = 9.75, .back = Colours::lightGrey}})
-            .fields;
-    txtdiametro = fields[0];
-    txtlunghezza = fields[1];
-    txtdistanza = fields[2];
+                       .fieldLook = {.family = SansSerif, .points = 9.75, .back = Colours::lightGrey}});
+    txtdiametro = made.field("txtdiametro");
+    txtlunghezza = made.field("txtlunghezza");
+    txtdistanza = made.field("txtdistanza");
 
     auto *ccmdcalcola =
         makeButton(this, QStringLiteral("ccmdcalcola"), QStringLiteral("CALCOLA"), {240, 3240, 2295, 495});
@@ -104,18 +103,17 @@ frmbobinepiatte::frmbobinepiatte(State &) {
         {"txtls", "Label6", "DISTANZA PISTE in mm"},
         {"txtn", "Label7", "NUMERO SPIRE"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 2535,
-                                       .fieldLeft = 2880,
-                                       .fieldWidth = 1215,
-                                       .top = 1200,
-                                       .pitch = 720,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtlp = fields[0];
-    txtls = fields[1];
-    txtn = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 2535,
+                                          .fieldLeft = 2880,
+                                          .fieldWidth = 1215,
+                                          .top = 1200,
+                                          .pitch = 720,
+                                          .fieldLook = Looks::blueField});
+    txtlp = made.field("txtlp");
+    txtls = made.field("txtls");
+    txtn = made.field("txtn");
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3840, 1815, 495});
@@ -212,17 +210,16 @@ frminduttanzafilodiritto::frminduttanzafilodiritto(State &) {
         {"txtlunghezza", "lbllunghezza", "LUNGHEZZA DEL CONDUTTORE IN METRI"},
         {"txtdiametro", "lbldiametro", "DIAMETRO DEL CONDUTTORE IN MILLIMETRI"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 360,
-                                       .labelWidth = 4935,
-                                       .fieldLeft = 5520,
-                                       .fieldWidth = 2295,
-                                       .top = 540,
-                                       .pitch = 720,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtlunghezza = fields[0];
-    txtdiametro = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 360,
+                                          .labelWidth = 4935,
+                                          .fieldLeft = 5520,
+                                          .fieldWidth = 2295,
+                                          .top = 540,
+                                          .pitch = 720,
+                                          .fieldLook = Looks::blueField});
+    txtlunghezza = made.field("txtlunghezza");
+    txtdiametro = made.field("txtdiametro");
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {1200, 2160, 2535, 555});

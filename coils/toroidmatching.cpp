@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
+frmadattatoritoroidali::frmadattatoritoroidali(State &state) : ToroidWindow(state) {
     design(QStringLiteral(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE"), 8775, 6765,
            Border::Sizable);
     core.build(this, QStringLiteral("CLICCARE SUL TOROIDE SELEZIONATO"),
@@ -42,14 +42,14 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
                        .labelLook = {.fore = Colours::darkGreen},
                        .fieldLook = withTip(CoilLooks::largeBlueField,
                                             QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"))});
-    txtfrequenza = made.fields[0];
-    txtimpantenna = made.fields[1];
-    txtimpcavo = made.fields[2];
+    txtfrequenza = made.field("txtfrequenza");
+    txtimpantenna = made.field("txtimpantenna");
+    txtimpcavo = made.field("txtimpcavo");
     txtimpcavo->setText(QStringLiteral("50"));
     // The prompts stay hidden with their fields until a core is chosen.
-    Label2 = made.prompts[0];
-    Label3 = made.prompts[1];
-    Label4 = made.prompts[2];
+    Label2 = made.prompt("Label2");
+    Label3 = made.prompt("Label3");
+    Label4 = made.prompt("Label4");
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 2010, 1935, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {6840, 6060, 1695, 495}, QStringLiteral("E S C I"));
@@ -72,19 +72,13 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : st(state) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
-void frmadattatoritoroidali::Form_Load() {
-    core.fill();
-}
-
-void frmadattatoritoroidali::cmbnucleo_Click() {
-    core.choose(st.core, [this] {
-        lblhelp->hide();
-        lblpunto->show();
-        clearResults();
-        for (QWidget *w : std::initializer_list<QWidget *>{cmdcalcola, txtfrequenza, txtimpantenna,
-                                                           txtimpcavo, Label2, Label3, Label4})
-            w->show();
-    });
+void frmadattatoritoroidali::showChosenCore() {
+    lblhelp->hide();
+    lblpunto->show();
+    clearResults();
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdcalcola, txtfrequenza, txtimpantenna, txtimpcavo,
+                                                       Label2, Label3, Label4})
+        w->show();
 }
 
 void frmadattatoritoroidali::clearResults() {

@@ -71,7 +71,7 @@ void ToroidCorePicker::choose(ChosenToroid &store, const std::function<void()> &
 
 // ---------------------------------------------------------------------------
 
-frmamidon::frmamidon(State &state) : st(state) {
+frmamidon::frmamidon(State &state) : ToroidWindow(state) {
     design(QStringLiteral("NUCLEI TOROIDALI IN POLVERE DI FERRO   SERIE T"), 8550, 6315, Border::Sizable);
     core.build(this, QStringLiteral("SELEZIONARE IL TOROIDE"),
                {.list = {240, 240, 2775, 375},
@@ -107,18 +107,12 @@ frmamidon::frmamidon(State &state) : st(state) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
-void frmamidon::Form_Load() {
-    core.fill();
-}
-
-void frmamidon::cmbnucleo_Click() {
-    core.choose(st.core, [this] {
-        lblspire->setText(QString());
-        cmdcalcola->show();
-        txtinduttanza->show();
-        lblhelp2->show();
-        lblpunto->show();
-    });
+void frmamidon::showChosenCore() {
+    lblspire->setText(QString());
+    cmdcalcola->show();
+    txtinduttanza->show();
+    lblhelp2->show();
+    lblpunto->show();
 }
 
 void frmamidon::cmdcalcola_Click() {

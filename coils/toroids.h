@@ -59,63 +59,68 @@ class ToroidCorePicker {
 // ---------------------------------------------------------------------------
 // Windows
 
-class frmamidon : public Form {
+// What the three windows share: the chosen core, kept for the whole run; the
+// list, filled at each opening; a choice that runs the window's own steps and
+// then shows the core's lines.
+class ToroidWindow : public Form {
   public:
     struct State {
         ChosenToroid core; // cmdcalcola_Click reads its AL
     };
-    explicit frmamidon(State &state);
 
-    void Form_Load() override;
-    void cmbnucleo_Click();
-    void cmdcalcola_Click();
+    void Form_Load() override { core.fill(); }
+    void cmbnucleo_Click() {
+        core.choose(st.core, [this] { showChosenCore(); });
+    }
+    virtual void cmdcalcola_Click() = 0;
 
-  private:
+  protected:
+    explicit ToroidWindow(State &state) : st(state) {}
+    // What the window clears and reveals once a core is chosen.
+    virtual void showChosenCore() = 0;
+
     State &st;
     ToroidCorePicker core;
+};
+
+class frmamidon : public ToroidWindow {
+  public:
+    explicit frmamidon(State &state);
+    void cmdcalcola_Click() override;
+
+  private:
+    void showChosenCore() override;
+
     QLineEdit *txtinduttanza;
     QPushButton *cmdcalcola;
     QLabel *lblspire, *lblhelp2, *lblpunto;
 };
 
-class frmadattatoritoroidali : public Form {
+class frmadattatoritoroidali : public ToroidWindow {
   public:
-    struct State {
-        ChosenToroid core; // cmdcalcola_Click reads its AL
-    };
     explicit frmadattatoritoroidali(State &state);
-
-    void Form_Load() override;
-    void cmbnucleo_Click();
-    void cmdcalcola_Click();
+    void cmdcalcola_Click() override;
 
   private:
+    void showChosenCore() override;
     void clearResults();
 
-    State &st;
-    ToroidCorePicker core;
     QLineEdit *txtfrequenza, *txtimpantenna, *txtimpcavo;
     QPushButton *cmdcalcola;
     QLabel *lblhelp, *Label2, *Label3, *Label4, *lblspireprimario, *lblspiresecondario, *lblpunto;
 };
 
-class frmsintoniatoro : public Form {
+class frmsintoniatoro : public ToroidWindow {
   public:
-    struct State {
-        ChosenToroid core; // cmdcalcola_Click reads its AL
-    };
     explicit frmsintoniatoro(State &state);
-
-    void Form_Load() override;
-    void cmbnucleo_Click();
     void Option1_Click(int index);
-    void cmdcalcola_Click();
+    void cmdcalcola_Click() override;
 
   private:
-    State &st;
+    void showChosenCore() override;
+
     // The option last chosen since the window opened; none at first.
     std::optional<TuningMode> mode;
-    ToroidCorePicker core;
     QGroupBox *Frame2;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput1, *txtinput2;

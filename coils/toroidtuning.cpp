@@ -28,7 +28,7 @@ QColor systemButtonText() {
 }
 } // namespace
 
-frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
+frmsintoniatoro::frmsintoniatoro(State &state) : ToroidWindow(state) {
     design(QStringLiteral("BOBINE DI SINTONIA CON NUCLEI TOROIDALI "), 9975, 9480, Border::Sizable);
     core.build(this, QStringLiteral("SELEZIONARE IL TOROIDE"),
                {.list = {240, 240, 2775, 375},
@@ -86,16 +86,10 @@ frmsintoniatoro::frmsintoniatoro(State &state) : st(state) {
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
-void frmsintoniatoro::Form_Load() {
-    core.fill();
-}
-
-void frmsintoniatoro::cmbnucleo_Click() {
-    core.choose(st.core, [this] {
-        lblinput[3]->setText(QString());
-        lblspire->setText(QString());
-        Frame2->show();
-    });
+void frmsintoniatoro::showChosenCore() {
+    lblinput[3]->setText(QString());
+    lblspire->setText(QString());
+    Frame2->show();
 }
 
 void frmsintoniatoro::Option1_Click(int index) {

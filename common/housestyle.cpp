@@ -20,6 +20,23 @@ QPushButton *makeExitButton(Form *form, const QString &name, TwipRect r, const Q
     return button;
 }
 
+namespace {
+template <class Control> Control *named(const std::vector<Control *> &made, const char *name) {
+    const QString wanted = QString::fromUtf8(name);
+    for (Control *c : made)
+        if (c->objectName() == wanted) return c;
+    qFatal("no input row named %s", name);
+}
+} // namespace
+
+QLineEdit *InputRows::field(const char *name) const {
+    return named(fields, name);
+}
+
+QLabel *InputRows::prompt(const char *name) const {
+    return named(prompts, name);
+}
+
 InputRows makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &l) {
     InputRows made;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -83,9 +83,14 @@ struct RowLayout {
     Look labelLook = Looks::prompt, fieldLook = Looks::field;
 };
 // What makeInputRows builds, in the rows' order: each row's field and prompt.
+// A window takes each member by its control's name, so reordering the table
+// cannot swap two members; a name the table does not have stops the program
+// at the window's first opening, which every window test and the sweep do.
 struct InputRows {
     std::vector<QLineEdit *> fields;
     std::vector<QLabel *> prompts;
+    QLineEdit *field(const char *name) const;
+    QLabel *prompt(const char *name) const;
 };
 // The rows laid out one below the other.
 InputRows makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &layout);

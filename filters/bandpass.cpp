@@ -88,19 +88,18 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     const InputRow rows[] = {{"txtimpedenza", "Label1", "IMPEDENZA INPUT = OUTPUT in OHM"},
                              {"txtf1", "Label2", "FREQUENZA DI TAGLIO INFERIORE in MHz"},
                              {"txtf2", "Label3", "FREQUENZA DI TAGLIO SUPERIORE in MHz"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4575,
-                                       .fieldLeft = 4920,
-                                       .fieldWidth = 1215,
-                                       .top = 4560,
-                                       .pitch = 600,
-                                       .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    txtimpedenza = fields[0];
-    txtf1 = fields[1];
-    txtf2 = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4575,
+                                          .fieldLeft = 4920,
+                                          .fieldWidth = 1215,
+                                          .top = 4560,
+                                          .pitch = 600,
+                                          .labelLook = Looks::title,
+                                          .fieldLook = Looks::plainField});
+    txtimpedenza = made.field("txtimpedenza");
+    txtf1 = made.field("txtf1");
+    txtf2 = made.field("txtf2");
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 4560, 2175, 495});

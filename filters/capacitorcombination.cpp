@@ -51,16 +51,15 @@ frmcondensatori::frmcondensatori(State &) {
 
     const InputRow rows[] = {{"txtc1", "lblc1", "PRIMO CONDENSATORE in pF :"},
                              {"txtc2", "lblR2", "SECONDO CONDENSATORE in pF :"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3495,
-                                       .fieldLeft = 3840,
-                                       .fieldWidth = 1695,
-                                       .top = 360,
-                                       .pitch = 600})
-                            .fields;
-    txtc1 = fields[0];
-    txtc2 = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3495,
+                                          .fieldLeft = 3840,
+                                          .fieldWidth = 1695,
+                                          .top = 360,
+                                          .pitch = 600});
+    txtc1 = made.field("txtc1");
+    txtc2 = made.field("txtc2");
     auto *cmdcalcola = computeButton(this, {6120, 360, 1815, 495});
     doorButton(this, {8280, 360, 735, 735});
 
@@ -108,16 +107,15 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
 
     const InputRow rows[] = {{"txtc1", "lblc1", "CAPACITA' in pF DEL  CONDENSATORE :"},
                              {"txtc2", "lblR2", "CAPACITA' in pF CHE SI VUOLE OTTENERE :"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4215,
-                                       .fieldLeft = 4560,
-                                       .fieldWidth = 1575,
-                                       .top = 360,
-                                       .pitch = 600})
-                            .fields;
-    txtc1 = fields[0];
-    txtc2 = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4215,
+                                          .fieldLeft = 4560,
+                                          .fieldWidth = 1575,
+                                          .top = 360,
+                                          .pitch = 600});
+    txtc1 = made.field("txtc1");
+    txtc2 = made.field("txtc2");
     auto *cmdcalcola = computeButton(this, {6480, 360, 1815, 495});
     doorButton(this, {7560, 1020, 735, 735});
 

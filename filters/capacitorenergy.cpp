@@ -22,18 +22,17 @@ frmenergiapotenziale::frmenergiapotenziale(State &) {
     // The accented names read as UTF-8, as the source is written.
     const InputRow rows[] = {{"txttensione", "lbltensione", "TENSIONE DI LAVORO in Volt"},
                              {"txtcapacità", "lblcapacità", "CAPACITA' IN microFARAD"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 360,
-                                       .labelWidth = 3615,
-                                       .fieldLeft = 4080,
-                                       .fieldWidth = 1815,
-                                       .top = 1320,
-                                       .pitch = 720,
-                                       .labelLook = Looks::title,
-                                       .fieldLook = input})
-                            .fields;
-    txttensione = fields[0];
-    txtcapacita = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 360,
+                                          .labelWidth = 3615,
+                                          .fieldLeft = 4080,
+                                          .fieldWidth = 1815,
+                                          .top = 1320,
+                                          .pitch = 720,
+                                          .labelLook = Looks::title,
+                                          .fieldLook = input});
+    txttensione = made.field("txttensione");
+    txtcapacita = made.field("txtcapacità");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {360, 2880, 1935, 495}, Looks::prompt);
@@ -53,7 +52,7 @@ frmenergiapotenziale::frmenergiapotenziale(State &) {
     lblavviso->hide();
     makeCallSign(this, QStringLiteral("Label4"), {7605, 6360, 1200, 255});
 
-    onChange(this, fields, [this] { clearResult(); });
+    onChange(this, made.fields, [this] { clearResult(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 

@@ -95,18 +95,17 @@ frmadattatoriLC::frmadattatoriLC(State &) {
         {"txtfrequenza", "lblf", "FREQUENZA in MHz"},
         {"txtinput", "Label2", "IMPEDENZA INPUT in Ohm", "minore dell'impedenza output"},
         {"txtoutput", "Label3", "IMPEDENZA OUTPUT in Ohm", "maggiore dell'impedenza input"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 720,
-                                       .labelWidth = 2895,
-                                       .fieldLeft = 3720,
-                                       .fieldWidth = 1335,
-                                       .top = 5640,
-                                       .pitch = 600,
-                                       .labelLook = Looks::title})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtinput = fields[1];
-    txtoutput = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 720,
+                                          .labelWidth = 2895,
+                                          .fieldLeft = 3720,
+                                          .fieldWidth = 1335,
+                                          .top = 5640,
+                                          .pitch = 600,
+                                          .labelLook = Looks::title});
+    txtfrequenza = made.field("txtfrequenza");
+    txtinput = made.field("txtinput");
+    txtoutput = made.field("txtoutput");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5400, 5610, 2535, 435}, Looks::title);
@@ -137,7 +136,7 @@ frmadattatoriLC::frmadattatoriLC(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {9720, 8520, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
-    onChange(this, fields, [this] { showExplanation(); });
+    onChange(this, made.fields, [this] { showExplanation(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }

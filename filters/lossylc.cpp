@@ -79,20 +79,19 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
         {"txtc", "lblc", "CAPACITA' in pF :"},
         {"txtr", "Label3", "RESISTENZA di PERDITA in Ohm", quality, quality},
         {"txtw", "Label2", "POTENZA  APPLICATA in WATT :", optional, optional}};
-    const auto fields = makeInputRows(this, parallel ? parallelRows : seriesRows,
-                                      {.labelLeft = 4080,
-                                       .labelWidth = 2880,
-                                       .fieldLeft = 7080,
-                                       .fieldWidth = 1215,
-                                       .top = 240,
-                                       .pitch = 480,
-                                       .labelLook = withAlign(Looks::prompt, Qt::AlignRight)})
-                            .fields;
-    txtf = fields[0];
-    txtl = fields[1];
-    txtc = fields[2];
-    txtr = fields[3];
-    txtw = fields[4];
+    const InputRows made = makeInputRows(this, parallel ? parallelRows : seriesRows,
+                                         {.labelLeft = 4080,
+                                          .labelWidth = 2880,
+                                          .fieldLeft = 7080,
+                                          .fieldWidth = 1215,
+                                          .top = 240,
+                                          .pitch = 480,
+                                          .labelLook = withAlign(Looks::prompt, Qt::AlignRight)});
+    txtf = made.field("txtf");
+    txtl = made.field("txtl");
+    txtc = made.field("txtc");
+    txtr = made.field("txtr");
+    txtw = made.field("txtw");
     txtr->setText(QStringLiteral("0.2"));
     makeDecimalHint(this, QStringLiteral("Label4"), {4080, 2700, 4215, 255},
                     {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter},

@@ -42,18 +42,17 @@ frmpassabasso2::frmpassabasso2(State &) {
 
     const InputRow rows[] = {{"txtimpedenza", "Label2", "IMPEDENZA INPUT = OUTPUT in OHM"},
                              {"txtf", "Label3", "FREQUENZA DI TAGLIO in MHz"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 600,
-                                       .labelWidth = 4335,
-                                       .fieldLeft = 5040,
-                                       .fieldWidth = 1215,
-                                       .top = 5640,
-                                       .pitch = 600,
-                                       .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    txtimpedenza = fields[0];
-    txtf = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 600,
+                                          .labelWidth = 4335,
+                                          .fieldLeft = 5040,
+                                          .fieldWidth = 1215,
+                                          .top = 5640,
+                                          .pitch = 600,
+                                          .labelLook = Looks::title,
+                                          .fieldLook = Looks::plainField});
+    txtimpedenza = made.field("txtimpedenza");
+    txtf = made.field("txtf");
     txtimpedenza->setText(QStringLiteral("50"));
 
     auto *cmdcalcola =

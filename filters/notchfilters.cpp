@@ -92,19 +92,18 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
         {"txtf1", "Label3", af ? "FREQUENZA MINORE in KiloHertz" : "FREQUENZA MINORE IN HERTZ"},
         {"txtf2", "Label4", af ? "FREQUENZA MAGGIORE in KiloHertz" : "FREQUENZA MAGGIORE IN HERTZ",
          af ? nullptr : "MAX 600 KHz"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3855,
-                                       .fieldLeft = 4200,
-                                       .fieldWidth = 1215,
-                                       .top = 5520,
-                                       .pitch = 600,
-                                       .labelLook = Looks::title,
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    txtr = fields[0];
-    txtf1 = fields[1];
-    txtf2 = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3855,
+                                          .fieldLeft = 4200,
+                                          .fieldWidth = 1215,
+                                          .top = 5520,
+                                          .pitch = 600,
+                                          .labelLook = Looks::title,
+                                          .fieldLook = Looks::plainField});
+    txtr = made.field("txtr");
+    txtf1 = made.field("txtf1");
+    txtf2 = made.field("txtf2");
     txtr->setText(QStringLiteral("50"));
     if (af) makeDecimalHint(this, QStringLiteral("Label6"), {240, 7680, 6615, 255});
 

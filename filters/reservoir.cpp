@@ -45,18 +45,17 @@ frmripple::frmripple(State &) {
         {"txtpercentuale", "Label6", "PERCENTUALE DI RIPPLE PREVISTA :", "inserisci percentuale "},
         {"txtvolt", "Label7", "TENSIONE CC ALL'USCITA DEL PONTE", "inserisci Volt"},
         {"txtcorrente", "lblcorrente", "CORRENTE IN AMPERE :", "massima corrente prevista"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 120,
-                                       .labelWidth = 3255,
-                                       .fieldLeft = 3480,
-                                       .fieldWidth = 975,
-                                       .top = 2280,
-                                       .pitch = 480,
-                                       .fieldLook = input})
-                            .fields;
-    txtpercentuale = fields[0];
-    txtvolt = fields[1];
-    txtcorrente = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 120,
+                                          .labelWidth = 3255,
+                                          .fieldLeft = 3480,
+                                          .fieldWidth = 975,
+                                          .top = 2280,
+                                          .pitch = 480,
+                                          .fieldLook = input});
+    txtpercentuale = made.field("txtpercentuale");
+    txtvolt = made.field("txtvolt");
+    txtcorrente = made.field("txtcorrente");
     txtpercentuale->setText(QStringLiteral("2"));
     txtvolt->setText(QStringLiteral("18"));
 

@@ -13,17 +13,16 @@ frmrisonanza::frmrisonanza(State &) {
     // The accented names read as UTF-8, as the source is written.
     const InputRow rows[] = {{"txtinduttanza", "lblinduttanza", "Induttanza in microHenry"},
                              {"txtcapacità", "lblcapacità", "capacit\u00e0 in picoFarad"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 2535,
-                                       .fieldLeft = 2880,
-                                       .fieldWidth = 1455,
-                                       .top = 240,
-                                       .pitch = 600,
-                                       .labelLook = Looks::title})
-                            .fields;
-    txtinduttanza = fields[0];
-    txtcapacità = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 2535,
+                                          .fieldLeft = 2880,
+                                          .fieldWidth = 1455,
+                                          .top = 240,
+                                          .pitch = 600,
+                                          .labelLook = Looks::title});
+    txtinduttanza = made.field("txtinduttanza");
+    txtcapacità = made.field("txtcapacità");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4560, 180, 2355, 435}, Looks::title);
@@ -48,7 +47,7 @@ frmrisonanza::frmrisonanza(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {5640, 3720, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
-    onChange(this, fields, [this] { clearResults(); });
+    onChange(this, made.fields, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }

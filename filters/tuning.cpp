@@ -38,11 +38,11 @@ frmvalinduttanza::frmvalinduttanza(State &) {
                          .labelLook = bold};
     const InputRow inputs[] = {{"txtinput1", "lblinput_0", ""}, {"txtinput2", "lblinput_1", ""}};
     const auto made = makeInputRows(this, inputs, rows);
-    txtinput1 = made.fields[0];
-    txtinput2 = made.fields[1];
+    txtinput1 = made.field("txtinput1");
+    txtinput2 = made.field("txtinput2");
     const int resultTop = rows.top + 2 * rows.pitch;
-    lblinput[0] = made.prompts[0];
-    lblinput[1] = made.prompts[1];
+    lblinput[0] = made.prompt("lblinput_0");
+    lblinput[1] = made.prompt("lblinput_1");
     lblinput[2] =
         makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3660, resultTop + 60, 1260, 255}, bold);
     lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, resultTop + 30, 1980, 315},

@@ -6,6 +6,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "lines/calc/electricallength.h"
+#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>

@@ -108,21 +108,20 @@ frmhairpin::frmhairpin(State &) {
         {"txtdiametro", "lbldiametro", "DIAMETRO CONDUTTORI DELL' HAIRPIN in mm"},
         {"txtdistanza", "lbldistanza", "DISTANZA FRA I CONDUTTORI HAIRPIN in mm  (distanza centro-centro)"},
     };
-    const auto fields = makeInputRows(this, inputs,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4560,
-                                       .fieldLeft = 4920,
-                                       .fieldWidth = 1200,
-                                       .top = 240,
-                                       .pitch = 480,
-                                       .labelHeight = 375,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtRA = fields[1];
-    txtRS = fields[2];
-    txtdiametro = fields[3];
-    txtdistanza = fields[4];
+    const InputRows made = makeInputRows(this, inputs,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4560,
+                                          .fieldLeft = 4920,
+                                          .fieldWidth = 1200,
+                                          .top = 240,
+                                          .pitch = 480,
+                                          .labelHeight = 375,
+                                          .fieldLook = Looks::blueField});
+    txtfrequenza = made.field("txtfrequenza");
+    txtRA = made.field("txtRA");
+    txtRS = made.field("txtRS");
+    txtdiametro = made.field("txtdiametro");
+    txtdistanza = made.field("txtdistanza");
     // Typical values to start from.
     txtRA->setText(QStringLiteral("30"));
     txtRA->setToolTip(QStringLiteral("SOLITAMENTE DA 25 A 35 OHM"));

@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/lineconstants.h"
+#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QLabel>
@@ -61,9 +62,9 @@ frmimpedenza::frmimpedenza(State &) {
         {"txtd1", "lbld1", "DIAMETRO INTERNO DEL CONDUTTORE ESTERNO in mm. :"},
         {"txtd2", "lbld2", "DIAMETRO  DEL CONDUTTORE CENTRALE in mm. :"},
     };
-    const auto fields = makeInputRows(this, diameters, twoLinePromptColumn()).fields;
-    txtd1 = fields[0];
-    txtd2 = fields[1];
+    const InputRows made = makeInputRows(this, diameters, twoLinePromptColumn());
+    txtd1 = made.field("txtd1");
+    txtd2 = made.field("txtd2");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3480, 1440, 2640, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {3480, 2040, 2640, 495}, QStringLiteral("E S C I"),
@@ -134,9 +135,9 @@ frmlineaunifilare::frmlineaunifilare(State &) {
 
     const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL FILO IN MILLIMETRI"},
                                {"txth", "Label2", "ALTEZZA DAL SUOLO IN METRI"}};
-    const auto fields = makeInputRows(this, inputs, wireRows(3600)).fields;
-    txtd = fields[0];
-    txth = fields[1];
+    const InputRows made = makeInputRows(this, inputs, wireRows(3600));
+    txtd = made.field("txtd");
+    txth = made.field("txth");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1320, 2280, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2880, 1320, 2280, 495}, QStringLiteral("E S C I"),
@@ -186,9 +187,9 @@ frmfiloverticale::frmfiloverticale(State &) {
 
     const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL CONDUTTORE IN MILLIMETRI"},
                                {"txtl", "Label4", "LUNGHEZZA DEL CONDUTTORE IN METRI"}};
-    const auto fields = makeInputRows(this, inputs, wireRows(3840)).fields;
-    txtd = fields[0];
-    txtl = fields[1];
+    const InputRows made = makeInputRows(this, inputs, wireRows(3840));
+    txtd = made.field("txtd");
+    txtl = made.field("txtl");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1320, 2400, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {3000, 1320, 2400, 495}, QStringLiteral("E S C I"),
@@ -230,10 +231,10 @@ frmlineabifilare::frmlineabifilare(State &) {
     const InputRow inputs[] = {{"txtd", "Label1", "DIAMETRO DEL FILO IN MILLIMETRI"},
                                {"txtdistanza", "Label2", "DISTANZA TRA I FILI IN MILLIMETRI"},
                                {"txth", "Label4", "DISTANZA DAL SUOLO  IN METRI"}};
-    const auto fields = makeInputRows(this, inputs, wireRows(3600)).fields;
-    txtd = fields[0];
-    txtdistanza = fields[1];
-    txth = fields[2];
+    const InputRows made = makeInputRows(this, inputs, wireRows(3600));
+    txtd = made.field("txtd");
+    txtdistanza = made.field("txtdistanza");
+    txth = made.field("txth");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 1800, 2280, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2880, 1800, 2280, 495}, QStringLiteral("E S C I"),

@@ -5,6 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "common/schematic.h"
+#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/quarterwave.h"
+#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>
@@ -79,17 +80,16 @@ frmadattatori::frmadattatori(State &) {
 
     const InputRow inputs[] = {{"txtf", "Label4", "FREQUENZA DI UTILIZZO IN  MHz  : "},
                                {"txtimpantenna", "Label5", "IMPEDENZA ANTENNA IN OHM : "}};
-    const auto fields = makeInputRows(this, inputs,
-                                      {.labelLeft = 5640,
-                                       .labelWidth = 3600,
-                                       .fieldLeft = 9360,
-                                       .fieldWidth = 1800,
-                                       .top = 3480,
-                                       .pitch = 480,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtf = fields[0];
-    txtimpantenna = fields[1];
+    const InputRows made = makeInputRows(this, inputs,
+                                         {.labelLeft = 5640,
+                                          .labelWidth = 3600,
+                                          .fieldLeft = 9360,
+                                          .fieldWidth = 1800,
+                                          .top = 3480,
+                                          .pitch = 480,
+                                          .fieldLook = Looks::blueField});
+    txtf = made.field("txtf");
+    txtimpantenna = made.field("txtimpantenna");
 
     // Created in the order the tab key follows.
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),

@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/tubetransformer.h"
+#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QLabel>

@@ -16,8 +16,7 @@ QString currentText(double amperes) {
 // Plain text of six decimals; a thick short wire's fraction of a microhm
 // keeps its first two digits.
 QString ohmsText(float ohms) {
-    return takesSmallForm(ohms, 6) ? formatSizePlain(ohms, 6)
-                                     : checked::shownPositive(plainTextSingle(ohms));
+    return takesSmallForm(ohms, 6) ? formatSizePlain(ohms, 6) : checked::shownPositive(plainTextSingle(ohms));
 }
 } // namespace
 
@@ -39,17 +38,16 @@ frmlunghezzafilo::frmlunghezzafilo(State &) {
         {"txtd", "lbld2", "DIAMETRO DEL CONDUTTORE  in mm. :"},
         {"txtgrammi", "Label5", "PESO IN GRAMMI"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3615,
-                                       .fieldLeft = 3960,
-                                       .fieldWidth = 1335,
-                                       .top = 1440,
-                                       .pitch = 540,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtd = fields[0];
-    txtgrammi = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3615,
+                                          .fieldLeft = 3960,
+                                          .fieldWidth = 1335,
+                                          .top = 1440,
+                                          .pitch = 540,
+                                          .fieldLook = Looks::blueField});
+    txtd = made.field("txtd");
+    txtgrammi = made.field("txtgrammi");
     makeDecimalHint(this, QStringLiteral("Label2"), {240, 2580, 5055, 255}, {},
                     QStringLiteral("separare i decimali con il punto del tastierino numerico"));
     auto *cmdcalcola =
@@ -69,7 +67,7 @@ frmlunghezzafilo::frmlunghezzafilo(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {6960, 6000, 1335, 255});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onChange(this, fields, [this] { Frame1->hide(); });
+    onChange(this, made.fields, [this] { Frame1->hide(); });
 }
 
 void frmlunghezzafilo::cmdcalcola_Click() {

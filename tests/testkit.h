@@ -180,6 +180,50 @@ inline void everyWindow() {
         QTest::newRow(qPrintable(name)) << name;
 }
 
+// The programs that go over every window several times run under CTest as
+// slices side by side (CMakeLists.txt says how many): with BT_SLICE=k/n a run
+// covers every n-th window from the k-th on; without it, every window.
+// Taking every n-th rather than a run of neighbours spreads the few windows
+// that take long (several of them neighbours by name) over the slices. What
+// is checked once, not per window, is the first slice's.
+struct Slice {
+    int index = 1, count = 1;
+};
+inline Slice slice() {
+    static const Slice s = [] {
+        Slice s;
+        const QString given = qEnvironmentVariable("BT_SLICE");
+        if (given.isEmpty()) return s;
+        static const QRegularExpression pattern(QStringLiteral("^(\\d+)/(\\d+)$"));
+        const QRegularExpressionMatch m = pattern.match(given);
+        if (m.hasMatch()) {
+            s.index = m.captured(1).toInt();
+            s.count = m.captured(2).toInt();
+        }
+        if (!m.hasMatch() || s.count < 1 || s.index < 1 || s.index > s.count)
+            qFatal("BT_SLICE is \"%s\", not k/n with 1 <= k <= n", qPrintable(given));
+        return s;
+    }();
+    return s;
+}
+inline bool firstSlice() {
+    return slice().index == 1;
+}
+inline QStringList windowsOfSlice() {
+    const QStringList all = FormRegistry::instance().names();
+    const Slice s = slice();
+    QStringList out;
+    for (qsizetype i = s.index - 1; i < all.size(); i += s.count)
+        out << all[i];
+    return out;
+}
+// The data column of the windows of this run's slice.
+inline void everyWindowOfSlice() {
+    QTest::addColumn<QString>("window");
+    for (const QString &name : windowsOfSlice())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 // Takes the steps a user would: "field=text" types, "list#n" chooses entry n
 // (counted from 1) with the cursor keys, "@name" puts the cursor on a
 // control, a bare name clicks; the screen is looked at after every step.

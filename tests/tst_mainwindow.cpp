@@ -9,6 +9,16 @@
 #include <QMenuBar>
 #include <QtTest>
 
+// The program's menu, counted once: a new menu row changes these counts and
+// nothing else here. They stand apart from the table so that a row lost or
+// doubled by an edit of app/menutable.cpp shows as a failing count.
+constexpr struct {
+    int items = 241;       // every row of the menu table
+    int leaves = 206;      // rows that open a window
+    int windows = 191;     // windows the menu opens
+    int modalWindows = 96; // of them, those it opens modally
+} menuCounts;
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -107,8 +117,8 @@ class TestMainWindow : public QObject {
             }
         };
         walk(w.menuBar(), 0);
-        QCOMPARE(seen.size(), 241);
-        QCOMPARE(menuEntryCount, 241);
+        QCOMPARE(seen.size(), menuCounts.items);
+        QCOMPARE(menuEntryCount, menuCounts.items);
         int leaves = 0, topLevel = 0;
         for (int i = 0; i < menuEntryCount; ++i) {
             const MenuEntry &e = menuEntries[i];
@@ -119,7 +129,7 @@ class TestMainWindow : public QObject {
             leaves += e.window != nullptr;
             topLevel += e.depth == 0;
         }
-        QCOMPARE(leaves, 206);
+        QCOMPARE(leaves, menuCounts.leaves);
         QCOMPARE(topLevel, 10);
     }
 
@@ -162,7 +172,7 @@ class TestMainWindow : public QObject {
             QVERIFY2(FormRegistry::instance().has(QString::fromUtf8(e.window)), e.window);
             ++leaves;
         }
-        QCOMPARE(leaves, 206);
+        QCOMPARE(leaves, menuCounts.leaves);
     }
 
     void oneWindowForEveryItemThatReachesIt() {
@@ -175,8 +185,8 @@ class TestMainWindow : public QObject {
             if (modeOf.contains(window)) QCOMPARE(modeOf[window], e.mode);
             modeOf[window] = e.mode;
         }
-        QCOMPARE(modeOf.size(), 191);
-        QCOMPARE(modeOf.values().count(Mode::Modal), 96);
+        QCOMPARE(modeOf.size(), menuCounts.windows);
+        QCOMPARE(modeOf.values().count(Mode::Modal), menuCounts.modalWindows);
     }
 
     void zenerOpensModallyFromItsItem() {

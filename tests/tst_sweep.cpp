@@ -1,5 +1,6 @@
 // The whole program swept: every menu leaf opens its window in its mode,
-// every window opens, closes and reopens, and seeded random typing and
+// every window opens, closes and reopens under its class's name, every button
+// answers Return and keypad Enter, and seeded random typing and
 // clicking never crashes, hangs, leaves a modal window open, shows a label
 // with "nan" or "inf", or shows a text that its box cuts or another control
 // covers.
@@ -13,6 +14,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
+#include <cxxabi.h>
+#include <typeinfo>
 
 namespace {
 
@@ -86,37 +89,18 @@ class WindowsInPlay : public QObject {
     QList<QPointer<QWidget>> m_windows;
 };
 
-// The windows that this run covers: all of them, or with BT_SWEEP_SLICE=k/n
-// every n-th window from the k-th on, so that CTest can run the slices side
-// by side. Taking every n-th rather than a run of neighbours spreads the few
-// windows that take long (several of them neighbours by name) over the
-// slices. The menu is checked by the first slice alone.
-struct Slice {
-    int index = 1, count = 1;
-};
-Slice slice() {
-    static const Slice s = [] {
-        Slice s;
-        const QString given = qEnvironmentVariable("BT_SWEEP_SLICE");
-        if (given.isEmpty()) return s;
-        static const QRegularExpression pattern(QStringLiteral("^(\\d+)/(\\d+)$"));
-        const QRegularExpressionMatch m = pattern.match(given);
-        if (m.hasMatch()) {
-            s.index = m.captured(1).toInt();
-            s.count = m.captured(2).toInt();
-        }
-        if (!m.hasMatch() || s.count < 1 || s.index < 1 || s.index > s.count)
-            qFatal("BT_SWEEP_SLICE is \"%s\", not k/n with 1 <= k <= n", qPrintable(given));
-        return s;
-    }();
-    return s;
+QString classNameOf(const Form *form) {
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(*form).name(), nullptr, nullptr, &status);
+    const QString out = status == 0 ? QString::fromUtf8(name) : QString();
+    std::free(name);
+    return out;
 }
-QStringList windowsOfSlice() {
-    const QStringList all = FormRegistry::instance().names();
-    const Slice s = slice();
-    QStringList out;
-    for (qsizetype i = s.index - 1; i < all.size(); i += s.count)
-        out << all[i];
+
+QString withoutAccents(const QString &name) {
+    QString out;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing) out += c;
     return out;
 }
 
@@ -151,7 +135,7 @@ class TestSweep : public QObject {
     }
 
     void menuLeavesOpenTheirWindowsInTheirMode() {
-        if (slice().index != 1) QSKIP("the first slice checks the menu");
+        if (!firstSlice()) QSKIP("the first slice checks the menu");
         FRMBANCOTECNICO mainWindow;
         mainWindow.show();
         for (int i = 0; i < menuEntryCount; ++i) {
@@ -188,6 +172,9 @@ class TestSweep : public QObject {
                 Form *f = FormRegistry::instance().openInstance(name);
                 QVERIFY2(f && f->isVisible(), qPrintable(name));
                 QCOMPARE(f->objectName(), name);
+                // The name a window is registered under is its class's (an
+                // accent in the name is the plain letter in the class's).
+                QCOMPARE(classNameOf(f), withoutAccents(name));
                 QVERIFY2(!f->windowTitle().isEmpty(), qPrintable(name));
                 // A screen large enough shows every window as designed, without scrolling.
                 QVERIFY2(!f->scrollArea(), qPrintable(name));

@@ -198,7 +198,7 @@ class TestUnusableInput : public QObject {
 
     // Every field filled with a plausible magnitude under every combination of
     // signs (a seeded sample where there are many fields), under each option.
-    void noImpossibleResultWhateverTheSigns_data() { everyWindow(); }
+    void noImpossibleResultWhateverTheSigns_data() { everyWindowOfSlice(); }
     void noImpossibleResultWhateverTheSigns() {
         QFETCH(QString, window);
         ModalCloser closer;
@@ -252,7 +252,7 @@ class TestUnusableInput : public QObject {
     // No size, count or component value shows as 0: a slip or an absurd
     // value in any one field, the others plausible, under each option, gives
     // the impossible-calculation message or empties the results instead.
-    void noSizeShownAsZero_data() { everyWindow(); }
+    void noSizeShownAsZero_data() { everyWindowOfSlice(); }
     void noSizeShownAsZero() {
         QFETCH(QString, window);
         ModalCloser closer;
@@ -313,7 +313,7 @@ class TestUnusableInput : public QObject {
     // A field whose typing changes results: typing a value the window cannot
     // use, key by key, opens no message box and leaves the results as an
     // empty field leaves them.
-    void liveWindowsAnswerUnusableValuesQuietly_data() { everyWindow(); }
+    void liveWindowsAnswerUnusableValuesQuietly_data() { everyWindowOfSlice(); }
     void liveWindowsAnswerUnusableValuesQuietly() {
         QFETCH(QString, window);
         ModalCloser closer;
@@ -443,6 +443,8 @@ class TestUnusableInput : public QObject {
             {"lblspessore=0,020 cm"});
     }
     void smallDesignsShowTheirValues() {
+        // One slice shows the designs; the others would only repeat them.
+        if (!firstSlice()) QSKIP("the first slice shows the designs");
         QFETCH(QString, window);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, shown);
