@@ -13,9 +13,18 @@
 namespace {
 const QString attention = QStringLiteral("  ATTENZIONE");
 
-// Socket, networks and the two cylinders, left to right, as both versions draw them.
+// The coaxial socket both versions are fed from. The signal leaves its pin
+// upwards for the networks; its shell goes down to ground.
+constexpr QPoint socket(600, 1560);
+constexpr int rail = 1200;
+
+// Socket and the two cylinders, as both versions draw them.
 void drawCylinders(Schematic &s) {
-    s.pen(Colours::black, 2).circle(600, 1560, 180).circle(600, 1560, 60);
+    s.pen(Colours::black, 2).coaxSocket(socket);
+    const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge), earth = socket + QPoint(0, 360);
+    s.line(shell.x(), shell.y(), earth.x(), earth.y()).ground(earth);
+    const QPoint pin = Schematic::coaxPin(socket, Qt::TopEdge);
+    s.line(pin.x(), pin.y(), pin.x(), rail);
     s.fill(QColor(200, 200, 210)).rect(4920, 1020, 2400, 420).rect(7920, 1020, 2400, 420).fill(QColor());
 }
 
@@ -68,19 +77,20 @@ frmEH::frmEH(State &) {
     auto *drawing = new Schematic(this);
     drawCylinders(*drawing);
     drawing->pen(Colours::black, 2)
-        .line(600, 1380, 600, 1200)
         .line(600, 1200, 900, 1200)
         .coil({900, 1200}, {2100, 1200}, 5)
         .line(2100, 1200, 2700, 1200)
         .capacitor({2400, 1200}, {2400, 1920})
         .ground({2400, 1920})
+        .dot({2400, 1200})
         .coil({2700, 1200}, {3900, 1200}, 5)
         .line(3900, 1200, 4920, 1200)
         .capacitor({4320, 1200}, {4320, 480})
+        .dot({4320, 1200})
         .line(4320, 480, 9120, 480)
         .line(9120, 480, 9120, 1020);
     dimensionCylinders(*drawing);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, Looks::plainRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {870, 1440, 600, 255}, Looks::plainRed);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("L 1"), {1320, 780, 600, 255},
               withTip(Looks::plainRed, QStringLiteral("bobina inferiore")));
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("C 1"), {2700, 1440, 600, 255}, Looks::plainRed);
@@ -214,7 +224,6 @@ frmEHstar::frmEHstar(State &) {
     auto *drawing = new Schematic(this);
     drawCylinders(*drawing);
     drawing->pen(Colours::copper, 2)
-        .line(600, 1380, 600, 1200)
         .coil({780, 1200}, {1380, 1200}, 3)
         .line(600, 1200, 780, 1200)
         .line(1380, 1200, 1380, 1920)
@@ -228,8 +237,9 @@ frmEHstar::frmEHstar(State &) {
         .line(3660, 1200, 3660, 480)
         .line(3660, 480, 9120, 480)
         .line(9120, 480, 9120, 1020);
+    drawing->pen(Colours::black).dot({3660, 1200});
     dimensionCylinders(*drawing);
-    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {360, 1800, 600, 255}, Looks::plainRed);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax"), {870, 1440, 480, 255}, Looks::plainRed);
     makeLabel(this, QStringLiteral("lblsurce"), QStringLiteral("source coil"), {660, 780, 1200, 255},
               Looks::plainRed);
     makeLabel(this, QStringLiteral("lbltuning"), QStringLiteral("tuning coil"), {2280, 780, 1200, 255},

@@ -37,23 +37,31 @@ frmdipoloripiegato::frmdipoloripiegato(State &) {
                                    {240, 2280, 6855, 300}, Looks::result);
 
     // Side view: the continuous upper tube, the lower tube split at the
-    // feed point, and the two end joins.
+    // feed point, and the two end joins. The spacing the formula takes is
+    // between the tubes' axes, so it is measured left of the dipole between
+    // their centre lines, drawn through the tubes and out beyond the end.
     auto *drawing = new Schematic(this);
-    constexpr int left = 1200, right = 9960, upper = 3240, lower = 3840, centre = (left + right) / 2;
+    constexpr int left = 1920, right = 9960, upper = 3240, lower = 3840, centre = (left + right) / 2;
+    constexpr int spacingX = 1320;
     drawing->pen(Colours::black, 2).fill(Colours::lightGrey);
     drawing->rect(left, upper - 60, right - left, 120);
     drawing->rect(left, lower - 60, centre - 120 - left, 120);
     drawing->rect(centre + 120, lower - 60, right - centre - 120, 120);
     drawing->rect(left - 60, upper - 60, 120, lower - upper + 120);
     drawing->rect(right - 60, upper - 60, 120, lower - upper + 120).fill(QColor());
+    drawing->pen(Colours::black, 1, Qt::DashDotLine)
+        .line(spacingX - 120, upper, right - 120, upper)
+        .line(spacingX - 120, lower, centre - 240, lower)
+        .line(centre + 240, lower, right - 120, lower);
     drawing->pen(Colours::black).dimension(left, upper - 420, right, upper - 420);
-    drawing->dimension(2400, upper + 60, 2400, lower - 60);
+    drawing->dimension(spacingX, upper, spacingX, lower);
     lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 1455, 255},
                       Looks::drawn);
     lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 1455, 255},
                       Looks::drawn);
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"),
-                     {2520, (upper + lower) / 2 - 128, 1455, 255}, Looks::drawn);
+                     {120, (upper + lower) / 2 - 128, spacingX - 240, 255},
+                     withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignTop));
     lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(),
                              {centre - 600, lower + 180, 1335, 255}, Looks::drawn);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255},

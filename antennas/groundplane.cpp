@@ -52,6 +52,9 @@ frmgpgamma::frmgpgamma(State &) {
     drawing->pen(Colours::black, 4).line(radiator, top, radiator, base);
     drawing->pen(Colours::darkBlue, 3).line(gammaX, bridge, gammaX, capTop);
     drawing->pen(Colours::black, 3).line(radiator, bridge, gammaX, bridge);
+    // The kit's dot is no wider than the radiator: its joints, with the
+    // bridge and with the radials, get one that shows on it.
+    drawing->pen(Colours::black).fill(Colours::black).circle(radiator, bridge, 75).fill(QColor());
     drawing->pen(Colours::black, 2).capacitor({gammaX, capTop}, {gammaX, base});
     // The arrow across the plates that makes it a variable one.
     drawing->pen(Colours::black, 1)
@@ -66,6 +69,7 @@ frmgpgamma::frmgpgamma(State &) {
         .line(radiator, base, 6840, 5520)
         .line(radiator, base, 8760, 5520);
     drawing->pen(Colours::black).line(radiator, base, radiator, earth).ground({radiator, earth});
+    drawing->fill(Colours::black).circle(radiator, base, 75).fill(QColor());
     const QString adjust = QStringLiteral("aggiustare la lunghezza in fase di taratura");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("radiatore"), {6600, 1200, 1095, 255},
               withTip(Looks::prompt, adjust));

@@ -175,8 +175,9 @@ frmhentenna::frmhentenna(State &) {
     design(QStringLiteral("LOOP GIAPPONESE     ANTENNA HEN"), 9600, 6000);
 
     // A tall rectangle with the horizontal feed bar across its lower part,
-    // parted at its middle where the feed line is connected; the line hops
-    // the bottom side on its way out, so it is not shorted there.
+    // joined to both sides and parted at its middle where the feed line is
+    // connected; the line hops the bottom side on its way out, so it is not
+    // shorted there.
     auto *drawing = new Schematic(this);
     constexpr int bar = 4080, bottom = 5280, feedLeft = 2340, feedRight = 2580;
     drawing->pen(Colours::darkBlue, 4)
@@ -186,6 +187,12 @@ frmhentenna::frmhentenna(State &) {
     drawing->pen(Colours::black, 2)
         .hoppingLeadDown(feedLeft, bar, 5640, {bottom})
         .hoppingLeadDown(feedRight, bar, 5640, {bottom});
+    // The kit's dot is no wider than the tubes: their joints get one that shows on them.
+    drawing->pen(Colours::black)
+        .fill(Colours::black)
+        .circle(1560, bar, 75)
+        .circle(3360, bar, 75)
+        .fill(QColor());
     drawing->pen(Colours::black)
         .dimension(1560, 480, 3360, 480)
         .dimension(3720, 720, 3720, 5280)

@@ -38,23 +38,34 @@ frmantenna58::frmantenna58(State &) {
     Option1.add(Frame1, 1, QStringLiteral("145 Mcs"), {240, 660, 1920, 300}, Looks::prompt);
     Option1.add(Frame1, 2, QStringLiteral("433 Mcs"), {240, 1020, 1920, 300}, Looks::prompt);
 
-    // Radiator on its base coil over four radials.
+    // Radiator on its base coil over four radials. The cable feeds across
+    // the gap between the coil's lower end and the radials' hub: its hot
+    // terminal on the coil, its return terminal, below, down to the hub.
     auto *drawing = new Schematic(this);
-    constexpr int x = 6600, base = 3720;
-    drawing->pen(Colours::darkBlue, 4).line(x, 360, x, base - 720);
-    drawing->pen(Colours::copper, 2).coil({x, base}, {x, base - 720}, 5);
+    constexpr int x = 6600, coilTop = 2280, coilBottom = 3000, feedReturn = coilBottom + 180, hub = 3720;
+    constexpr int terminals = x - 480;
+    drawing->pen(Colours::darkBlue, 4).line(x, 360, x, coilTop);
+    drawing->pen(Colours::copper, 2).coil({x, coilBottom}, {x, coilTop}, 5);
+    drawing->pen(Colours::black, 2)
+        .terminal({terminals, coilBottom})
+        .line(terminals + 45, coilBottom, x, coilBottom)
+        .terminal({terminals, feedReturn})
+        .line(terminals + 45, feedReturn, x, feedReturn)
+        .line(x, feedReturn, x, hub);
     drawing->pen(Colours::darkGreen, 3)
-        .line(x, base, 4560, base + 600)
-        .line(x, base, 8640, base + 600)
-        .line(x, base, 5400, base + 240)
-        .line(x, base, 7800, base + 240);
-    drawing->pen(Colours::black).dimension(7200, 360, 7200, base - 720);
+        .line(x, hub, 4560, hub + 600)
+        .line(x, hub, 8640, hub + 600)
+        .line(x, hub, 5400, hub + 240)
+        .line(x, hub, 7800, hub + 240);
+    // The kit's dot is no wider than the radials: the hub gets one that shows on them.
+    drawing->pen(Colours::black).fill(Colours::black).circle(x, hub, 75).fill(QColor());
+    drawing->dimension(7200, 360, 7200, coilTop);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
-                           {7320, 1440, 1560, 255}, Looks::drawnRed);
+                           {7320, 1200, 1560, 255}, Looks::drawnRed);
     lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QStringLiteral("bobina"),
-                          {5280, base - 480, 1200, 255}, Looks::drawnRed);
+                          {5280, (coilTop + coilBottom) / 2 - 128, 1200, 255}, Looks::drawnRed);
     lblradiale = makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"),
-                           {7680, base + 600, 1320, 255}, Looks::drawnRed);
+                           {7680, hub + 600, 1320, 255}, Looks::drawnRed);
 
     lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300},
                              Looks::smallResult);
@@ -86,6 +97,20 @@ void frmantenna58::Option1_Click(int index) {
 // ---------------------------------------------------------------------------
 // Collinear of coaxial sections
 
+namespace {
+// The two conductors swapping sides in an X centred on (x, y), `half` either
+// side of it: the lead from upper left to lower right runs straight, the
+// other leaves its line round the crossing in a half circle over it.
+void crossoverWithHop(Schematic &s, int x, int y, int half) {
+    constexpr int hop = 75, off = 53; // the hop's ends on the diagonal, 75 from the crossing
+    s.pen(Colours::black, 1)
+        .line(x - half, y - half, x + half, y + half)
+        .line(x + half, y - half, x + off, y - off)
+        .arc(x - hop, y - hop, 2 * hop, 2 * hop, 45, 180)
+        .line(x - off, y + off, x - half, y + half);
+}
+} // namespace
+
 frmantcollineare::frmantcollineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), 9120, 6720);
 
@@ -102,27 +127,28 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 2160, 1800, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
 
-    // Five sections stacked from the top, crossed at each joint, the balun
-    // and the feed line below.
+    // Five sections stacked from the top, the balun and the feed line below.
+    // At each joint the inner conductor of one section goes to the shield of
+    // the next and the other way round: the two crossing leads do not touch,
+    // so one hops the other.
     auto *drawing = new Schematic(this);
-    constexpr int x = 6000;
-    const int tops[] = {240, 1200, 1920, 3360, 4080, 5040};
+    constexpr int x = 6000, apart = 180, balunTop = 5100;
+    const int tops[] = {240, 1200, 1920, 3360, 4080, balunTop};
     for (int i = 0; i < 5; ++i) {
-        drawing->pen(Colours::darkBlue, 5).line(x - 60, tops[i] + 60, x - 60, tops[i + 1] - 60);
-        drawing->pen(Colours::black, 1).line(x + 60, tops[i] + 60, x + 60, tops[i + 1] - 60);
-        if (i > 0)
-            drawing->line(x - 60, tops[i] - 60, x + 60, tops[i] + 60)
-                .line(x + 60, tops[i] - 60, x - 60, tops[i] + 60);
+        const int from = i > 0 ? tops[i] + apart : tops[i] + 60, to = i < 4 ? tops[i + 1] - apart : balunTop;
+        drawing->pen(Colours::darkBlue, 5).line(x - apart, from, x - apart, to);
+        drawing->pen(Colours::black, 1).line(x + apart, from, x + apart, to);
+        if (i > 0) crossoverWithHop(*drawing, x, tops[i], apart);
     }
-    drawing->fill(QColor(90, 90, 90)).rect(x - 180, 5100, 360, 300).fill(QColor());
-    drawing->pen(Colours::black, 3).line(x, 5400, x, 6360);
+    drawing->fill(QColor(90, 90, 90)).rect(x - 270, balunTop, 540, 300).fill(QColor());
+    drawing->pen(Colours::black, 3).line(x, balunTop + 300, x, 6360);
     const char *names[] = {"lbla", "lblb", "lblc", "lbld", "lble"};
     for (int i = 0; i < 5; ++i) {
         lengths[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
-                               {x + 240, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, Looks::drawnRed);
+                               {x + 300, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, Looks::drawnRed);
         lengths[i]->hide();
     }
-    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 360, 5130, 960, 255},
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 420, 5130, 960, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255},
               Looks::prompt);
@@ -228,13 +254,24 @@ void EndFedWindow::adviceOnly(DiameterAdvice advice) {
 }
 
 namespace {
-// The coaxial tap across the two conductors and the height of the tap above
-// the base, marked on the right where nothing else stands.
-constexpr int tapWireEnd = 3120, feedDimension = 3300;
-void drawFeedHeight(Schematic &s, int tap, int base) {
+// The cable's socket stands between the two conductors at the height of the
+// tap: its pin to the radiator on the left, its shell to the line or stub on
+// the right, both leads level, so the one height marked is where both are
+// joined. The height above the base is marked on the right where nothing
+// else stands.
+constexpr int feedExtension = 2880, feedDimension = 3300;
+void drawFeed(Schematic &s, int radiator, int stub, int tap, int base) {
+    const QPoint socket((radiator + stub) / 2, tap);
+    s.pen(Colours::black).coaxSocket(socket);
+    s.pen(Colours::black, 2)
+        .line(radiator, tap, Schematic::coaxPin(socket, Qt::LeftEdge).x(), tap)
+        .line(Schematic::coaxShell(socket, Qt::RightEdge).x(), tap, stub, tap);
+    // The kit's dot is no wider than the conductors: their joints get one
+    // that shows on them.
+    s.fill(Colours::black).circle(radiator, tap, 75).circle(stub, tap, 75).fill(QColor());
     s.pen(Colours::black, 1, Qt::DotLine)
-        .line(tapWireEnd + 60, tap, feedDimension + 60, tap)
-        .line(2880, base, feedDimension + 60, base);
+        .line(feedExtension, tap, feedDimension + 60, tap)
+        .line(feedExtension, base, feedDimension + 60, base);
     s.pen(Colours::black).dimension(feedDimension, tap, feedDimension, base);
 }
 
@@ -249,15 +286,8 @@ void drawJ(QWidget *window, bool shortedBase) {
         drawing->line(radiator, base, line, base);
     else
         drawing->line(radiator, base, 2040, base).line(2280, base, line, base);
-    // The centre conductor's lead hops the line on its way to the radiator,
-    // so it cannot be read as touching both.
-    drawing->pen(Colours::black, 2)
-        .hoppingLead(radiator, tapWireEnd, tap, {line})
-        .line(line, tap + 120, tapWireEnd, tap + 120)
-        .dot({radiator, tap})
-        .dot({line, tap + 120});
+    drawFeed(*drawing, radiator, line, tap, base);
     drawing->pen(Colours::black).dimension(1320, top, 1320, base).dimension(2760, lineTop, 2760, base);
-    drawFeedHeight(*drawing, tap, base);
     if (shortedBase) {
         // The spacing of the two conductors, under the short that joins them.
         drawing->pen(Colours::black, 1, Qt::DotLine)
@@ -322,18 +352,14 @@ frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
     design(QStringLiteral("ANTENNA VERTICALE  TIPO GAP   CHIAMATA ANCHE \" SLIM JIM \""), 8400, 6480);
 
     // A folded element, open at a gap in one leg, shorted at the base; the
-    // cable taps across the two legs above the base. The spacing of the legs
-    // is marked over the top, the gap, the stub and the tap height on the right.
+    // cable's socket taps across the two legs above the base. The spacing of
+    // the legs is marked over the top, the gap, the stub and the tap height
+    // on the right.
     auto *drawing = new Schematic(this);
     constexpr int left = 1800, right = 2400, top = 480, gap = 3360, base = 5040, feed = 4560;
     drawing->pen(Colours::darkBlue, 4)
         .polyline(
             {{right, gap - 120}, {right, top}, {left, top}, {left, base}, {right, base}, {right, gap + 120}});
-    drawing->pen(Colours::black, 2)
-        .hoppingLead(left, tapWireEnd, feed, {right})
-        .line(right, feed + 120, tapWireEnd, feed + 120)
-        .dot({left, feed})
-        .dot({right, feed + 120});
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(left, top - 60, left, 180)
         .line(right, top - 60, right, 180)
@@ -344,7 +370,7 @@ frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
         .dimension(left, 240, right, 240)
         .dimension(2760, gap + 120, 2760, base)
         .dimension(3000, gap - 120, 3000, gap + 120);
-    drawFeedHeight(*drawing, feed, base);
+    drawFeed(*drawing, left, right, feed, base);
     lbldist->setGeometry(twips(2520, 120, 1440, 255));
     lblalim = makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255},
                         Looks::drawnRed);

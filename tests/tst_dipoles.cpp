@@ -316,6 +316,34 @@ class TestDipoles : public QObject {
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
     }
 
+    // "punto di alimentazione" names the feed point: just right of where
+    // the arm ends and the feeder leaves it, level with the arm, not along
+    // section A.
+    void feedPointNamedAtTheFeed_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("feed");
+        QTest::newRow("frmantmultigamma") << "frmantmultigamma" << 1500 << 8400;
+        QTest::newRow("frmmultigammaott") << "frmmultigammaott" << 1500 << 8400;
+        QTest::newRow("frmantcoaxmulti") << "frmantcoaxmulti" << 6360 << 8760;
+    }
+    void feedPointNamedAtTheFeed() {
+        QFETCH(QString, window);
+        QFETCH(int, y);
+        QFETCH(int, feed);
+        auto *w = openForm<Form>(window);
+        const QImage ink = screen::drawingsAlone(w);
+        const auto inked = [&ink](int x, int yTwips) {
+            const QPoint p(px(x), px(yTwips));
+            return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+        };
+        QVERIFY(inked(feed - 60, y) && !inked(feed + 90, y));
+        QVERIFY(inked(feed, y + 300));
+        const QRect label = child(w, "Label4")->geometry();
+        QVERIFY(label.left() > px(feed) && label.left() < px(feed + 300));
+        QVERIFY(label.top() < px(y) && label.bottom() > px(y));
+    }
+
     void trapWindowsOpenTheirCompanions() {
         for (const char *name : {"frmantmultigamma", "frmmultigammaott"}) {
             auto *w = openForm<Form>(name);
@@ -460,9 +488,13 @@ class TestDipoles : public QObject {
     }
 
     // Section A lies inside arm B: the lower band at nine tenths of the
-    // higher makes them equal, above it (or the bands swapped) A would be longer.
+    // higher makes them equal and leaves section B no length, above it (or
+    // the bands swapped) A would be longer.
     void coaxTrapBands() {
-        QCOMPARE(::coaxTrap(10, 9, 5, 6, Rg58).verdict, Verdict::Computed);
+        QCOMPARE(::coaxTrap(10, 8.99, 5, 6, Rg58).verdict, Verdict::Computed);
+        QCOMPARE(::coaxTrap(10, 9, 5, 6, Rg58).verdict, Verdict::Inverted);
+        QCOMPARE(::coaxTrap(7.1, 6.39, 5, 6, Rg58).verdict, Verdict::Inverted);
+        QCOMPARE(::coaxTrap(14.2, 12.78, 5, 6, Rg58).verdict, Verdict::Inverted);
         QCOMPARE(::coaxTrap(10, 9.01, 5, 6, Rg58).verdict, Verdict::Inverted);
         QCOMPARE(::coaxTrap(7.05, 14.2, 5, 6, Rg58).verdict, Verdict::Inverted);
         QCOMPARE(::coaxTrap(14.2, 14.2, 5, 6, Rg58).verdict, Verdict::Inverted);
@@ -648,6 +680,30 @@ class TestDipoles : public QObject {
         QCOMPARE(labelText(w, "lblrapporto"), QString("RAPPORTO DI TRASFORMAZIONE = 4,0"));
     }
 
+    // The spacing S the formula takes is between the tubes' axes: its
+    // arrows reach the tubes' centre lines, drawn out beyond the dipole's
+    // end, and stop there, not at the tubes' facing edges.
+    void foldedDipoleSpacingBetweenCentreLines() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmdipoloripiegato"));
+        const auto inked = [&ink](int x, int y) { return qAlpha(ink.pixel(px(x), px(y))) > 0; };
+        // A slanting stroke, within a pixel of where it is meant to run.
+        const auto slantNear = [&ink](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (qAlpha(ink.pixel(px(x) + dx, px(y) + dy)) > 0) return true;
+            return false;
+        };
+        constexpr int x = 1320, upper = 3240, lower = 3840;
+        for (const int y : {upper + 30, (upper + lower) / 2, lower - 30})
+            QVERIFY2(inked(x, y), qPrintable(QString::number(y)));
+        for (const int side : {-45, 45}) {
+            QVERIFY(slantNear(x + side, upper + 75)); // the arrowheads' arms
+            QVERIFY(slantNear(x + side, lower - 75));
+        }
+        QVERIFY(!inked(x, upper - 90));
+        QVERIFY(!inked(x, lower + 90));
+    }
+
     // --- resizing ---
 
     void resizing_data() {
@@ -658,36 +714,45 @@ class TestDipoles : public QObject {
         QTest::addColumn<Verdict>("verdict");
         QTest::addColumn<bool>("atLength");
         QTest::addColumn<QString>("newLength");
-        QTest::addColumn<float>("differenceCm");
+        QTest::addColumn<double>("differenceCm"); // as shown
         const int dipole = int(ResizedAntenna::HalfWaveDipole), loaded = int(ResizedAntenna::LoadedDipole),
                   vertical = int(ResizedAntenna::LoadedVertical);
         QTest::newRow("dipole 7 to 7.1")
-            << dipole << 0.0 << 7.0 << 7.1 << Verdict::Computed << false << "20," << -29.0f;
+            << dipole << 0.0 << 7.0 << 7.1 << Verdict::Computed << false << "20," << -28.6;
         QTest::newRow("dipole already right")
-            << dipole << 0.0 << 7.0 << 7.0 << Verdict::Computed << false << "20,29" << 0.0f;
+            << dipole << 0.0 << 7.0 << 7.0 << Verdict::Computed << false << "20,29" << 0.0;
+        // The lengths subtracted as computed, not each rounded to centimetres
+        // first: a few millimetres either way are a difference to make, and
+        // an antenna already right needs none.
+        QTest::newRow("dipole 430 to 435")
+            << dipole << 0.0 << 430.0 << 435.0 << Verdict::Computed << false << "0,33" << -0.38;
+        QTest::newRow("dipole 1296 to 1270")
+            << dipole << 0.0 << 1296.0 << 1270.0 << Verdict::Computed << false << "0,11" << 0.22;
+        QTest::newRow("dipole at 20000 already right")
+            << dipole << 0.0 << 20000.0 << 20000.0 << Verdict::Computed << false << "0,0071" << 0.0;
         QTest::newRow("loaded dipole")
-            << loaded << 5.0 << 7.0 << 7.1 << Verdict::Computed << false << "4,93" << -7.0f;
+            << loaded << 5.0 << 7.0 << 7.1 << Verdict::Computed << false << "4,93" << -7.0;
         QTest::newRow("loaded vertical")
-            << vertical << 2.5 << 14.4 << 14.2 << Verdict::Computed << false << "2,54" << 4.0f;
+            << vertical << 2.5 << 14.4 << 14.2 << Verdict::Computed << false << "2,54" << 3.5;
         QTest::newRow("vertical beyond a quarter wave")
-            << vertical << 6.0 << 14.0 << 14.2 << Verdict::TooLarge << true << "" << 0.0f;
+            << vertical << 6.0 << 14.0 << 14.2 << Verdict::TooLarge << true << "" << 0.0;
         QTest::newRow("dipole beyond a half wave")
-            << loaded << 21.0 << 7.0 << 7.1 << Verdict::TooLarge << true << "" << 0.0f;
+            << loaded << 21.0 << 7.0 << 7.1 << Verdict::TooLarge << true << "" << 0.0;
         QTest::newRow("loaded without a length")
-            << loaded << 0.0 << 7.0 << 7.1 << Verdict::MissingData << true << "" << 0.0f;
+            << loaded << 0.0 << 7.0 << 7.1 << Verdict::MissingData << true << "" << 0.0;
         QTest::newRow("negative length")
-            << vertical << -2.0 << 14.4 << 14.2 << Verdict::MissingData << true << "" << 0.0f;
+            << vertical << -2.0 << 14.4 << 14.2 << Verdict::MissingData << true << "" << 0.0;
         QTest::newRow("no frequency")
-            << dipole << 0.0 << 0.0 << 7.1 << Verdict::MissingData << false << "" << 0.0f;
+            << dipole << 0.0 << 0.0 << 7.1 << Verdict::MissingData << false << "" << 0.0;
         QTest::newRow("opposite signs")
-            << loaded << 5.0 << -7.0 << 7.1 << Verdict::Silent << false << "" << 0.0f;
+            << loaded << 5.0 << -7.0 << 7.1 << Verdict::Silent << false << "" << 0.0;
         // Two negative frequencies would say to lengthen what is to be shortened.
         QTest::newRow("two negative frequencies")
-            << dipole << 0.0 << -1.0 << -145.0 << Verdict::Silent << false << "" << 0.0f;
+            << dipole << 0.0 << -1.0 << -145.0 << Verdict::Silent << false << "" << 0.0;
         QTest::newRow("two negative frequencies, loaded")
-            << vertical << 2.5 << -14.4 << -14.2 << Verdict::Silent << false << "" << 0.0f;
+            << vertical << 2.5 << -14.4 << -14.2 << Verdict::Silent << false << "" << 0.0;
         QTest::newRow("everything negative")
-            << loaded << -5.0 << -7.0 << -7.1 << Verdict::Silent << false << "" << 0.0f;
+            << loaded << -5.0 << -7.0 << -7.1 << Verdict::Silent << false << "" << 0.0;
     }
     void resizing() {
         QFETCH(int, type);
@@ -698,7 +763,7 @@ class TestDipoles : public QObject {
         QTEST(r.verdict, "verdict");
         QFETCH(bool, atLength);
         if (r.verdict != Verdict::Computed) QCOMPARE(r.at == Resizing::Input::Length, atLength);
-        QTEST(r.verdict == Verdict::Computed ? formatMask(r.newLengthM, resizedLengthMask) : QString(),
+        QTEST(r.verdict == Verdict::Computed ? formatSizeMask(r.newLengthM, resizedLengthMask) : QString(),
               "newLength");
         QTEST(r.differenceCm, "differenceCm");
     }
@@ -714,7 +779,7 @@ class TestDipoles : public QObject {
             click(w, "cmdcalcola");
             QCOMPARE(labelText(w, "lblnewlunghezza"),
                      QString(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : 20,"));
-            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ACCORCIARE di cm. : 29"));
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ACCORCIARE di cm. : 28,6"));
 
             control<QRadioButton>(w, "Option1_2")->click();
             QCOMPARE(labelText(w, "lblnewlunghezza"), QString());
@@ -723,7 +788,7 @@ class TestDipoles : public QObject {
             type(w, "txtoldf", "14.4");
             type(w, "txtnewf", "14.2");
             click(w, "cmdcalcola");
-            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 4"));
+            QCOMPARE(labelText(w, "lblridimensiona"), QString(" OCCORRE ALLUNGARE di cm. : 3,5"));
             QVERIFY(alerts.alerts.empty());
         });
     }
@@ -733,9 +798,14 @@ class TestDipoles : public QObject {
         auto *w = openForm<Form>("frmridimensiona");
         const struct {
             const char *oldf, *newf, *advice;
-        } rows[] = {{"7", "7.1", " OCCORRE ACCORCIARE di cm. : 29"},
+        } rows[] = {{"7", "7.1", " OCCORRE ACCORCIARE di cm. : 28,6"},
                     {"7", "7", " LA DIMENSIONE E' GIA' CORRETTA "},
-                    {"7.1", "7", " OCCORRE ALLUNGARE di cm. : 29"}};
+                    {"7.1", "7", " OCCORRE ALLUNGARE di cm. : 28,6"},
+                    // Under a centimetre either way: the difference by the
+                    // rule for small values, never "already right".
+                    {"430", "435", " OCCORRE ACCORCIARE di cm. : 0,38"},
+                    {"1296", "1270", " OCCORRE ALLUNGARE di cm. : 0,22"},
+                    {"20000", "20000", " LA DIMENSIONE E' GIA' CORRETTA "}};
         for (const auto &row : rows) {
             type(w, "txtoldf", row.oldf);
             type(w, "txtnewf", row.newf);
@@ -755,7 +825,7 @@ class TestDipoles : public QObject {
         const char *harmonic = "lbllunghezza=L'ANTENNA E' LUNGA  20,60 METRI";
         const char *trapKept = "lblxl=LA REATTANZA INDUTTIVA E'  250 Ohm";
         const char *coaxKept = "lblcap=la capacità è pF: 99,99";
-        const char *lengthened = "lblridimensiona= OCCORRE ALLUNGARE di cm. : 4";
+        const char *lengthened = "lblridimensiona= OCCORRE ALLUNGARE di cm. : 3,5";
         const char *folded = "lbld1=20|lbld2=10|lbls=0|lblrapporto=RAPPORTO DI TRASFORMAZIONE = 4,0";
         refusalRows({
             {"frmlungharmonica", STEPS_HARMONIC "txtf=14.2;txtn=0;cmdcalcola", "MANCANO DATI", error, "txtf",
@@ -799,6 +869,8 @@ class TestDipoles : public QObject {
              "FREQUENZE TROPPO VICINE O ERRATE", error, "txtf1", coaxKept},
             {"frmantcoaxmulti", STEPS_COAX "txtf2=13;cmdcalcola", "FREQUENZE TROPPO VICINE O ERRATE", error,
              "txtf1", coaxKept},
+            {"frmantcoaxmulti", STEPS_COAX "txtf1=10;txtf2=9;cmdcalcola", "FREQUENZE TROPPO VICINE O ERRATE",
+             error, "txtf1", coaxKept},
             {"frmantcoaxmulti", STEPS_COAX "txtf2=13;cmdcalcola;txtn=;cmdcalcola", "MANCANO DATI", error,
              "txtf1", coaxKept},
             // Two or four negatives are refused as one is.
@@ -902,6 +974,14 @@ class TestDipoles : public QObject {
             {"trap in kHz, 0.1 fF known", "frmantmultigamma",
              "Option1_0;txtF1=150000;txtF2=7.05;txtdato=0.0001;cmdcalcola",
              "lblA=La lunghezza del tratto A è di mt. : 0,00048"},
+            // A 2 m trap with 100 pF: the coil of 0,0122 microhenry shows two
+            // digits, and the inductive reactance is worked out from them.
+            {"trap at 144 MHz, 100 pF known", "frmantmultigamma", "txtF1=144;txtF2=50;txtdato=100;cmdcalcola",
+             "lbloutput=L'induttanza della bobina è microH : 0,012"},
+            {"trap at 144 MHz, inductive reactance", "frmantmultigamma",
+             "txtF1=144;txtF2=50;txtdato=100;cmdcalcola", "lblxl=LA REATTANZA INDUTTIVA E'  10,9 Ohm"},
+            {"trap at 144 MHz, capacitive reactance", "frmantmultigamma",
+             "txtF1=144;txtF2=50;txtdato=100;cmdcalcola", "lblxc=LA REATTANZA CAPACITIVA E'  11,0 Ohm"},
             {"optimised trap in kHz", "frmmultigammaott", "txtF1=1000000;txtF2=7.05;cmdcalcola",
              "lblinduttanza=L' INDUTTANZA  E'  \u00b5H 0,000040"},
             {"dipole in kHz", "frmdipoli", "txtfrequenza=100000", "lbllunghezza=0,00071 mt."},

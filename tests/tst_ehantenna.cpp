@@ -9,6 +9,18 @@
 namespace {
 constexpr const char *missing = "MANCANO DATI", *attention = "  ATTENZIONE",
                      *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI", *error = "MESSAGGIO DI ERRORE";
+
+bool inked(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+}
+// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
+bool dotted(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (qAlpha(ink.pixel(at + off)) == 0) return false;
+    return true;
+}
 } // namespace
 
 // The STAR version computed, before a refusal that leaves the results as they are.
@@ -156,6 +168,30 @@ class TestEhAntenna : public QObject {
         QTest::newRow("turns of L 2") << double(r.turns2) << 12.9 << 1e-5;
     }
     void standardWorkedNumbers() { checkWorked(); }
+
+    // Both versions are fed from the socket's centre pin, its shell going
+    // down to ground: inside the ring, between it and the pin, the lead to
+    // the networks is there, and below the ring the shell's lead. Each joint
+    // of three leads has its dot: in the standard version L 1 / L 2 / C 1
+    // and L 2 / C 2 / lower cylinder, in the STAR version the tuning coil's
+    // end with the phasing coil and the lead up to the upper cylinder.
+    void socketAndJoints_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<QPoint>>("joints");
+        QTest::newRow("standard") << "frmEH" << QList<QPoint>{{2400, 1200}, {4320, 1200}};
+        QTest::newRow("STAR") << "frmEHstar" << QList<QPoint>{{3660, 1200}};
+    }
+    void socketAndJoints() {
+        QFETCH(QString, window);
+        QFETCH(QList<QPoint>, joints);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        constexpr int x = 600, centre = 1560;
+        QVERIFY2(inked(ink, x, centre - 110), "no lead from the pin");
+        QVERIFY2(inked(ink, x, centre + 260), "no lead from the shell");
+        QVERIFY2(!inked(ink, x, centre + 110), "the pin is joined to the shell below it");
+        for (const QPoint &joint : joints)
+            QVERIFY2(dotted(ink, joint), qPrintable(QStringLiteral("%1, %2").arg(joint.x()).arg(joint.y())));
+    }
 
     // --- STAR version ---
 

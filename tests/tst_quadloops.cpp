@@ -4,6 +4,16 @@
 #include "antennas/calc/quad.h"
 #include "extremerows.h"
 
+namespace {
+// A joint of conductors drawn thick has its dot, wider than they are: on the
+// diagonals round the joint, off the conductors, there is ink.
+bool dottedThick(const QImage &ink, QPoint joint) {
+    for (const QPoint off : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)})
+        if (qAlpha(ink.pixel(px(joint.x() + off.x()), px(joint.y() + off.y()))) == 0) return false;
+    return true;
+}
+} // namespace
+
 class TestQuadLoops : public QObject {
     Q_OBJECT
 
@@ -140,6 +150,24 @@ class TestQuadLoops : public QObject {
         Form *section = FormRegistry::instance().openInstance("frmadattatori");
         QVERIFY(section && section->isVisible() && !section->isModal());
         QCOMPARE(section->pos(), ownPlace);
+    }
+
+    // Where a feed strap or bar meets a side of the loop, three leads join:
+    // the quad's gamma strap and the cable's shield on the lower side, the
+    // HEN loop's feed bar at both sides.
+    void feedJointsDotted_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<QPoint>>("joints");
+        QTest::newRow("two-element quad") << "frmquad2elementi" << QList<QPoint>{{5160, 3960}, {3960, 3960}};
+        QTest::newRow("HEN") << "frmhentenna" << QList<QPoint>{{1560, 4080}, {3360, 4080}};
+    }
+    void feedJointsDotted() {
+        QFETCH(QString, window);
+        QFETCH(QList<QPoint>, joints);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        for (const QPoint &joint : joints)
+            QVERIFY2(dottedThick(ink, joint),
+                     qPrintable(QStringLiteral("%1, %2").arg(joint.x()).arg(joint.y())));
     }
 
     void twoElementQuadTooLowShowsNothing() {

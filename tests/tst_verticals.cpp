@@ -11,6 +11,18 @@ const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
 const QString mm25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
 const QString mm10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+
+bool inked(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+}
+// A joint of conductors drawn thick has its dot, wider than they are: on the
+// diagonals round the joint, off the conductors, there is ink.
+bool dottedThick(const QImage &ink, QPoint joint) {
+    for (const QPoint off : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)})
+        if (!inked(ink, joint.x() + off.x(), joint.y() + off.y())) return false;
+    return true;
+}
 } // namespace
 
 class TestVerticals : public QObject {
@@ -42,7 +54,45 @@ class TestVerticals : public QObject {
         QCOMPARE(labelText(w, "lblaltezza"), QString("340 cm."));
     }
 
+    // The cable feeds across the gap between the base coil's lower end and
+    // the radials' hub, not from the hub: on the mast's axis between the two
+    // feed leads there is no ink, each lead ends on its own open terminal,
+    // the return lead goes down to the hub, and the hub has its dot.
+    void fiveEighthsFedBetweenCoilAndRadials() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmantenna58"));
+        constexpr int x = 6600, coilEnd = 3000, feedReturn = 3180, terminals = 6120, hub = 3720;
+        for (int y = coilEnd + 45; y <= feedReturn - 45; y += 15)
+            QVERIFY2(!inked(ink, x, y), qPrintable(QString::number(y)));
+        for (const int y : {coilEnd, feedReturn}) {
+            QVERIFY(inked(ink, terminals - 45, y));
+            QVERIFY(!inked(ink, terminals, y));
+            QVERIFY(inked(ink, terminals + 240, y));
+        }
+        QVERIFY(inked(ink, x, (feedReturn + hub) / 2));
+        QVERIFY(dottedThick(ink, {x, hub}));
+    }
+
     // --- collinear ---
+
+    // At each joint the conductors swap sides without touching: the lead
+    // from upper left to lower right runs through the crossing, the other
+    // breaks off before it and arches over it. The lowest section runs into
+    // the balun's box.
+    void collinearJointsHopAndReachTheBalun() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmantcollineare"));
+        constexpr int x = 6000, apart = 180;
+        for (const int t : {1200, 1920, 3360, 4080}) {
+            const QByteArray at = QByteArray::number(t);
+            QVERIFY2(inked(ink, x, t), at);
+            QVERIFY2(!inked(ink, x + 30, t - 30) && !inked(ink, x - 30, t + 30), at);
+            QVERIFY2(inked(ink, x, t - 75), at);
+            QVERIFY2(inked(ink, x + 120, t - 120) && inked(ink, x - 120, t + 120), at);
+        }
+        for (const int y : {4920, 5040, 5085}) {
+            QVERIFY2(inked(ink, x - apart, y), QByteArray::number(y));
+            QVERIFY2(inked(ink, x + apart, y), QByteArray::number(y));
+        }
+    }
 
     void collinear_data() {
         QTest::addColumn<int>("cable");
@@ -160,6 +210,33 @@ class TestVerticals : public QObject {
             CHECK_LABELS(w, opening);
         }
         QVERIFY(alerts.alerts.empty());
+    }
+
+    // Both taps stand at the height the dimension marks: the cable's socket
+    // between the conductors, its pin's lead from the radiator and its
+    // shell's lead from the line or stub level with the dimension's upper
+    // end, each joint dotted, and no lead left at the old shield tap below.
+    void endFedTapsAtTheMarkedHeight_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("stub");
+        QTest::newRow("J") << "frmantennaJ" << 2520;
+        QTest::newRow("shorted J") << "frmantJincorto" << 2520;
+        QTest::newRow("slim jim") << "frmantennagap" << 2400;
+    }
+    void endFedTapsAtTheMarkedHeight() {
+        QFETCH(QString, window);
+        QFETCH(int, stub);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        constexpr int radiator = 1800, tap = 4560;
+        const int socket = (radiator + stub) / 2;
+        QVERIFY2(inked(ink, radiator + 75, tap), "no lead from the radiator");
+        QVERIFY2(inked(ink, socket - 105, tap), "the radiator's lead stops short of the pin");
+        QVERIFY2(!inked(ink, socket + 105, tap), "the stub's lead reaches the pin");
+        QVERIFY2(inked(ink, stub - 75, tap), "no lead from the stub");
+        QVERIFY(dottedThick(ink, {radiator, tap}));
+        QVERIFY(dottedThick(ink, {stub, tap}));
+        QVERIFY2(!inked(ink, stub + 150, tap + 120), "a lead at the old shield tap");
+        QVERIFY2(inked(ink, 3300, tap + 30) && !inked(ink, 3300, tap - 45), "the dimension's upper end");
     }
 
     // Lengths the window cannot show: beyond whole 16-bit centimetres far
