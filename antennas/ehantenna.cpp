@@ -103,18 +103,17 @@ frmEH::frmEH(State &) {
                              {"txtdiametro", "Label13", "DIAMETRO TUBO in cm", "diametro del tubo in cm."},
                              {"txtlbobina", "Label14", "LUNGHEZZA BOBINA in cm",
                               "assegna lunghezza alla bobina", "lunghezza presumibile singola bobina"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 2640,
-                                       .fieldLeft = 2940,
-                                       .fieldWidth = 1200,
-                                       .top = 2400,
-                                       .pitch = 480,
-                                       .fieldHeight = 360})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtdiametro = fields[1];
-    txtlbobina = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 2640,
+                                          .fieldLeft = 2940,
+                                          .fieldWidth = 1200,
+                                          .top = 2400,
+                                          .pitch = 480,
+                                          .fieldHeight = 360});
+    txtfrequenza = made.field("txtfrequenza");
+    txtdiametro = made.field("txtdiametro");
+    txtlbobina = made.field("txtlbobina");
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                             {4500, 2400, 1920, 495}, Looks::prompt);
     cmdstampa = makeButton(this, QStringLiteral("cmdstampa"), QStringLiteral("S T A M P A"),
@@ -124,22 +123,22 @@ frmEH::frmEH(State &) {
     const char *column[] = {"lbldiametro", "lbllunghezza", "lbldistanza", "lblc1",
                             "lblc2",       "lblhl1",       "lblhl2",      "lblimpedenza1",
                             "lblanticipo", "lblxc1",       "lblxl1",      "lbltensione1"};
-    QLabel *made[12];
+    QLabel *results[12];
     for (int i = 0; i < 12; ++i)
-        made[i] = makeLabel(this, QString::fromLatin1(column[i]), QString(), {240, 3900 + i * 330, 7320, 315},
-                            Looks::drawn);
-    lbldiametro = made[0];
-    lbllunghezza = made[1];
-    lbldistanza = made[2];
-    lblc1 = made[3];
-    lblc2 = made[4];
-    lblhl1 = made[5];
-    lblhl2 = made[6];
-    lblimpedenza1 = made[7];
-    lblanticipo = made[8];
-    lblxc1 = made[9];
-    lblxl1 = made[10];
-    lbltensione1 = made[11];
+        results[i] = makeLabel(this, QString::fromLatin1(column[i]), QString(),
+                               {240, 3900 + i * 330, 7320, 315}, Looks::drawn);
+    lbldiametro = results[0];
+    lbllunghezza = results[1];
+    lbldistanza = results[2];
+    lblc1 = results[3];
+    lblc2 = results[4];
+    lblhl1 = results[5];
+    lblhl2 = results[6];
+    lblimpedenza1 = results[7];
+    lblanticipo = results[8];
+    lblxc1 = results[9];
+    lblxl1 = results[10];
+    lbltensione1 = results[11];
     lbltensione1->setGeometry(twips(240, 3900 + 11 * 330, 7320, 480));
 
     const QString sameInductance =

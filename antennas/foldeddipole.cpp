@@ -15,20 +15,19 @@ frmdipoloripiegato::frmdipoloripiegato(State &) {
         {"txtd2", "Label9", "DIAMETRO BRACCIO SUPERIORE in mm"},
         {"txtd1", "Label10", "DIAMETRO BRACCIO INFERIORE in mm"},
         {"txts", "Label11", "DISTANZA TRA I BRACCI in mm  misurata dal centro dei tubi"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 5535,
-                                       .fieldLeft = 5880,
-                                       .fieldWidth = 1215,
-                                       .top = 240,
-                                       .pitch = 540,
-                                       .fieldHeight = 405,
-                                       .labelDrop = 75,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtd2 = fields[0];
-    txtd1 = fields[1];
-    txts = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 5535,
+                                          .fieldLeft = 5880,
+                                          .fieldWidth = 1215,
+                                          .top = 240,
+                                          .pitch = 540,
+                                          .fieldHeight = 405,
+                                          .labelDrop = 75,
+                                          .fieldLook = Looks::blueField});
+    txtd2 = made.field("txtd2");
+    txtd1 = made.field("txtd1");
+    txts = made.field("txts");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 240, 1935, 435}, Looks::button);
     lblrapporto =

@@ -52,9 +52,7 @@ frmgpgamma::frmgpgamma(State &) {
     drawing->pen(Colours::black, 4).line(radiator, top, radiator, base);
     drawing->pen(Colours::darkBlue, 3).line(gammaX, bridge, gammaX, capTop);
     drawing->pen(Colours::black, 3).line(radiator, bridge, gammaX, bridge);
-    // The kit's dot is no wider than the radiator: its joints, with the
-    // bridge and with the radials, get one that shows on it.
-    drawing->pen(Colours::black).fill(Colours::black).circle(radiator, bridge, 75).fill(QColor());
+    drawing->pen(Colours::black).dot({radiator, bridge}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black, 2).capacitor({gammaX, capTop}, {gammaX, base});
     // The arrow across the plates that makes it a variable one.
     drawing->pen(Colours::black, 1)
@@ -69,7 +67,7 @@ frmgpgamma::frmgpgamma(State &) {
         .line(radiator, base, 6840, 5520)
         .line(radiator, base, 8760, 5520);
     drawing->pen(Colours::black).line(radiator, base, radiator, earth).ground({radiator, earth});
-    drawing->fill(Colours::black).circle(radiator, base, 75).fill(QColor());
+    drawing->dot({radiator, base}, Schematic::TubeDotRadius);
     const QString adjust = QStringLiteral("aggiustare la lunghezza in fase di taratura");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("radiatore"), {6600, 1200, 1095, 255},
               withTip(Looks::prompt, adjust));
@@ -132,11 +130,11 @@ frmcapantvert::frmcapantvert(State &) {
                                      .fieldHeight = 405,
                                      .labelDrop = 90,
                                      .fieldLook = Looks::blueField});
-    txtlunghezza = made.fields[0];
-    txtdiametro = made.fields[1];
-    txtdistanza = made.fields[2];
+    txtlunghezza = made.field("txtlunghezza");
+    txtdiametro = made.field("txtdiametro");
+    txtdistanza = made.field("txtdistanza");
     // The height and its prompt show only for a raised antenna.
-    lbldistanza = made.prompts[2];
+    lbldistanza = made.prompt("lbldistanza");
     lbldistanza->hide();
     txtdistanza->hide();
 

@@ -187,12 +187,9 @@ frmhentenna::frmhentenna(State &) {
     drawing->pen(Colours::black, 2)
         .hoppingLeadDown(feedLeft, bar, 5640, {bottom})
         .hoppingLeadDown(feedRight, bar, 5640, {bottom});
-    // The kit's dot is no wider than the tubes: their joints get one that shows on them.
     drawing->pen(Colours::black)
-        .fill(Colours::black)
-        .circle(1560, bar, 75)
-        .circle(3360, bar, 75)
-        .fill(QColor());
+        .dot({1560, bar}, Schematic::TubeDotRadius)
+        .dot({3360, bar}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black)
         .dimension(1560, 480, 3360, 480)
         .dimension(3720, 720, 3720, 5280)

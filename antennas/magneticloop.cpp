@@ -40,19 +40,19 @@ frmloop::frmloop(State &) {
                                {"txtsezione", "lblsezione", "sezione in mm", tube, tube},
                                {"txtmhz", "lblmhz", "MHz", freq, freq},
                                {"txtwatt", "lblwatt", "potenza in Watt", power, power}};
-    const auto [fields, prompts] = makeInputRows(fraInserimento, inputs,
-                                                 {.labelLeft = 160,
-                                                  .labelWidth = 3000,
-                                                  .fieldLeft = 3360,
-                                                  .fieldWidth = 1560,
-                                                  .top = 330,
-                                                  .pitch = 450,
-                                                  .fieldHeight = 360});
-    txtdiametro = fields[0];
-    txtsezione = fields[1];
-    txtmhz = fields[2];
-    txtwatt = fields[3];
-    lbldiametro = prompts[0];
+    const InputRows made = makeInputRows(fraInserimento, inputs,
+                                         {.labelLeft = 160,
+                                          .labelWidth = 3000,
+                                          .fieldLeft = 3360,
+                                          .fieldWidth = 1560,
+                                          .top = 330,
+                                          .pitch = 450,
+                                          .fieldHeight = 360});
+    txtdiametro = made.field("txtdiametro");
+    txtsezione = made.field("txtsezione");
+    txtmhz = made.field("txtmhz");
+    txtwatt = made.field("txtwatt");
+    lbldiametro = made.prompt("lbldiametro");
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("&CALCOLA"),
                             {240, 5040, 1620, 495}, Looks::prompt);

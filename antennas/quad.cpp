@@ -115,9 +115,7 @@ frmquad2elementi::frmquad2elementi(State &) {
     // conductor hops the side up to the rod's near end.
     drawing->pen(Colours::red, 3).line(4200, 3840, 5160, 3840).line(5160, 3840, 5160, 3960);
     drawing->pen(Colours::black, 2).line(3960, 3960, 3960, 4560).hoppingLeadDown(4200, 3840, 4560, {3960});
-    // The kit's dot is no wider than the loop's wire: the shield's and the
-    // strap's joints on it get one that shows on it.
-    drawing->fill(Colours::black).circle(3960, 3960, 75).circle(5160, 3960, 75).fill(QColor());
+    drawing->dot({3960, 3960}, Schematic::TubeDotRadius).dot({5160, 3960}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black)
         .dimension(1920, 1080, 1920, 3960)
         .dimension(6960, 360, 6960, 3240)

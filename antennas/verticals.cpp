@@ -57,8 +57,7 @@ frmantenna58::frmantenna58(State &) {
         .line(x, hub, 8640, hub + 600)
         .line(x, hub, 5400, hub + 240)
         .line(x, hub, 7800, hub + 240);
-    // The kit's dot is no wider than the radials: the hub gets one that shows on them.
-    drawing->pen(Colours::black).fill(Colours::black).circle(x, hub, 75).fill(QColor());
+    drawing->pen(Colours::black).dot({x, hub}, Schematic::TubeDotRadius);
     drawing->dimension(7200, 360, 7200, coilTop);
     lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
                            {7320, 1200, 1560, 255}, Looks::drawnRed);
@@ -266,9 +265,7 @@ void drawFeed(Schematic &s, int radiator, int stub, int tap, int base) {
     s.pen(Colours::black, 2)
         .line(radiator, tap, Schematic::coaxPin(socket, Qt::LeftEdge).x(), tap)
         .line(Schematic::coaxShell(socket, Qt::RightEdge).x(), tap, stub, tap);
-    // The kit's dot is no wider than the conductors: their joints get one
-    // that shows on them.
-    s.fill(Colours::black).circle(radiator, tap, 75).circle(stub, tap, 75).fill(QColor());
+    s.dot({radiator, tap}, Schematic::TubeDotRadius).dot({stub, tap}, Schematic::TubeDotRadius);
     s.pen(Colours::black, 1, Qt::DotLine)
         .line(feedExtension, tap, feedDimension + 60, tap)
         .line(feedExtension, base, feedDimension + 60, base);

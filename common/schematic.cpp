@@ -228,8 +228,8 @@ Schematic &Schematic::terminal(QPoint at) {
     });
 }
 
-Schematic &Schematic::dot(QPoint at) {
-    return fill(Colours::black).circle(at.x(), at.y(), 35).fill(QColor());
+Schematic &Schematic::dot(QPoint at, int radius) {
+    return fill(Colours::black).circle(at.x(), at.y(), radius).fill(QColor());
 }
 
 Schematic &Schematic::coaxSocket(QPoint centre) {

@@ -64,7 +64,11 @@ class Schematic : public QWidget {
     // and emitter leads ending 300 right and 330 above and below it.
     Schematic &transistor(QPoint base);
     Schematic &terminal(QPoint at); // open circle of radius 45
-    Schematic &dot(QPoint at);      // a joint of wires, radius 35, filled black; leaves no fill behind
+    // A joint of wires, filled black; leaves no fill behind. Radius 35 for
+    // leads; a joint of tubes drawn several pixels wide takes TubeDotRadius,
+    // so that it shows beside them.
+    static constexpr int TubeDotRadius = 75;
+    Schematic &dot(QPoint at, int radius = 35);
     // A coaxial socket seen from the front, centred at `centre`: the shell, a
     // ring of CoaxShellRadius drawn 2 px wide, and the centre pin, a filled
     // circle of CoaxPinRadius. The signal's lead ends on the pin

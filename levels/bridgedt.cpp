@@ -25,9 +25,9 @@ frmretiaTponte::frmretiaTponte(State &) {
         {"txtR0", "lblZI", "IMPEDENZA D' INGRESSO E USCITA"},
         {"txtattenuazione", "lblattenuazione", "ATTENUAZIONE IN dB"},
     };
-    const auto fields = makeInputRows(this, rows, padRows(780, 480)).fields;
-    txtR0 = fields[0];
-    txtattenuazione = fields[1];
+    const InputRows made = makeInputRows(this, rows, padRows(780, 480));
+    txtR0 = made.field("txtR0");
+    txtattenuazione = made.field("txtattenuazione");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5040, 780, 1395, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 780, 1440, 495}, QStringLiteral("E S C I"),

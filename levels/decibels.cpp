@@ -56,10 +56,10 @@ frmdB::frmdB(State &state) : st(state) {
                                      .pitch = 480,
                                      .fieldHeight = 345,
                                      .fieldLook = field});
-    txtinput1 = made.fields[0];
-    txtinput2 = made.fields[1];
-    lblinput1 = made.prompts[0];
-    lblinput2 = made.prompts[1];
+    txtinput1 = made.field("txtinput1");
+    txtinput2 = made.field("txtinput2");
+    lblinput1 = made.prompt("lblinput1");
+    lblinput2 = made.prompt("lblinput2");
 
     lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"),
                            {4080, 2040, 2175, 255}, Looks::prompt);

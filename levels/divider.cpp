@@ -50,18 +50,17 @@ frmpartitori::frmpartitori(State &) {
         {"txtR1", "Label6", "VALORE di R 1 in OHM"},
         {"txtR2", "Label7", "VALORE di R 2 in OHM"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 3000,
-                                       .labelWidth = 2715,
-                                       .fieldLeft = 5760,
-                                       .fieldWidth = 1215,
-                                       .top = 960,
-                                       .pitch = 600,
-                                       .fieldLook = LevelLooks::field})
-                            .fields;
-    txtV = fields[0];
-    txtR1 = fields[1];
-    txtR2 = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 3000,
+                                          .labelWidth = 2715,
+                                          .fieldLeft = 5760,
+                                          .fieldWidth = 1215,
+                                          .top = 960,
+                                          .pitch = 600,
+                                          .fieldLook = LevelLooks::field});
+    txtV = made.field("txtV");
+    txtR1 = made.field("txtR1");
+    txtR2 = made.field("txtR2");
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});

@@ -36,21 +36,20 @@ frmresgeneratore::frmresgeneratore(State &) {
         {"txtv2", "lblv2", "SECONDA LETTURA VOLT CON CARICO"},
         {"txtrcarico", "lblrcarico", "RESISTENZA DI CARICO IN OHM"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 4095,
-                                       .fieldLeft = 4440,
-                                       .fieldWidth = 1575,
-                                       .top = 2880,
-                                       .pitch = 600,
-                                       .labelHeight = 285,
-                                       .fieldHeight = 405,
-                                       .labelLook = LevelLooks::rightCaption,
-                                       .fieldLook = Looks::blueField})
-                            .fields;
-    txtv1 = fields[0];
-    txtv2 = fields[1];
-    txtrcarico = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 4095,
+                                          .fieldLeft = 4440,
+                                          .fieldWidth = 1575,
+                                          .top = 2880,
+                                          .pitch = 600,
+                                          .labelHeight = 285,
+                                          .fieldHeight = 405,
+                                          .labelLook = LevelLooks::rightCaption,
+                                          .fieldLook = Looks::blueField});
+    txtv1 = made.field("txtv1");
+    txtv2 = made.field("txtv2");
+    txtrcarico = made.field("txtrcarico");
     for (QLineEdit *reading : {txtv1, txtv2})
         reading->setToolTip(QStringLiteral("il punto per separare i decimali"));
     txtrcarico->setText(QStringLiteral("50"));

@@ -47,17 +47,16 @@ frmattenuazionetratta::frmattenuazionetratta(State &) {
         {"txtfrequenza", "lblfrequenza", "FREQUENZA DI LAVORO IN MHz"},
         {"txtdistanza", "lbldistanza", "DISTANZA IN KM"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 120,
-                                       .labelWidth = 3135,
-                                       .fieldLeft = 3360,
-                                       .fieldWidth = 1335,
-                                       .top = 240,
-                                       .pitch = 480,
-                                       .fieldHeight = 345})
-                            .fields;
-    txtfrequenza = fields[0];
-    txtdistanza = fields[1];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 120,
+                                          .labelWidth = 3135,
+                                          .fieldLeft = 3360,
+                                          .fieldWidth = 1335,
+                                          .top = 240,
+                                          .pitch = 480,
+                                          .fieldHeight = 345});
+    txtfrequenza = made.field("txtfrequenza");
+    txtdistanza = made.field("txtdistanza");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5145, 240, 2055, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {5145, 840, 2055, 495}, QStringLiteral("C H I U D I"),

@@ -25,9 +25,9 @@ LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
         {"txtRH", "lblZI", "IMPEDENZA D' INGRESSO in OHM"},
         {"txtRL", "lblZo", "IMPEDENZA D' USCITA in OHM"},
     };
-    const auto fields = makeInputRows(this, rows, padRows(900, 480)).fields;
-    txtRH = fields[0];
-    txtRL = fields[1];
+    const InputRows made = makeInputRows(this, rows, padRows(900, 480));
+    txtRH = made.field("txtRH");
+    txtRL = made.field("txtRL");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {4920, 900, 1335, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {6360, 900, 1320, 495}, QStringLiteral("E S C I"),

@@ -96,22 +96,20 @@ frmresistenze::frmresistenze(State &) {
         {"txtR1", "lblR1", "Ohm prima resistenza :"},
         {"txtR2", "lblR2", "Ohm seconda resistenza :"},
     };
-    const auto fields =
-        makeInputRows(
-            this, rows,
-            {.labelLeft = 240,
-             .labelWidth = 2775,
-             .fieldLeft = 3120,
-             .fieldWidth = 1935,
-             .top = 2400,
-             .pitch = 600,
-             .labelHeight = 285,
-             .fieldHeight = 405,
-             .labelLook = LevelLooks::rightCaption,
-             .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))})
-            .fields;
-    txtR1 = fields[0];
-    txtR2 = fields[1];
+    const InputRows made = makeInputRows(
+        this, rows,
+        {.labelLeft = 240,
+         .labelWidth = 2775,
+         .fieldLeft = 3120,
+         .fieldWidth = 1935,
+         .top = 2400,
+         .pitch = 600,
+         .labelHeight = 285,
+         .fieldHeight = 405,
+         .labelLook = LevelLooks::rightCaption,
+         .fieldLook = withTip(Looks::blueField, QStringLiteral("il punto per separare i decimali"))});
+    txtR1 = made.field("txtR1");
+    txtR2 = made.field("txtR2");
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {3120, 3960, 1935, 495}, {.tip = QStringLiteral("abilita il calcolo")});

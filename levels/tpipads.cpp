@@ -31,10 +31,10 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
         {"txtZO", "lblZo", "IMPEDENZA D' USCITA in OHM"},
         {"txtLD", "lblLD", "ATTENUAZIONE DESIDERATA in DB"},
     };
-    const auto fields = makeInputRows(this, rows, padRows(960, 450)).fields;
-    txtZI = fields[0];
-    txtZO = fields[1];
-    txtLD = fields[2];
+    const InputRows made = makeInputRows(this, rows, padRows(960, 450));
+    txtZI = made.field("txtZI");
+    txtZO = made.field("txtZO");
+    txtLD = made.field("txtLD");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {6000, 960, 1455, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7620, 960, 1455, 495}, QStringLiteral("E S C I"),

@@ -63,19 +63,18 @@ frmduplicatori::frmduplicatori(State &) {
         {"txtassorbimento", "Label6", "ASSORBIMENTO IN mA"},
         {"txtfrequenza", "Label8", "FREQUENZA IN Hz"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3495,
-                                       .fieldLeft = 3840,
-                                       .fieldWidth = 1335,
-                                       .top = 3840,
-                                       .pitch = 540,
-                                       .labelHeight = 285,
-                                       .fieldLook = LevelLooks::field})
-                            .fields;
-    txtvolt = fields[0];
-    txtassorbimento = fields[1];
-    txtfrequenza = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3495,
+                                          .fieldLeft = 3840,
+                                          .fieldWidth = 1335,
+                                          .top = 3840,
+                                          .pitch = 540,
+                                          .labelHeight = 285,
+                                          .fieldLook = LevelLooks::field});
+    txtvolt = made.field("txtvolt");
+    txtassorbimento = made.field("txtassorbimento");
+    txtfrequenza = made.field("txtfrequenza");
     txtfrequenza->setText(QStringLiteral("50"));
 
     auto *cmdcalcola =

@@ -102,19 +102,18 @@ frmresistenzarf::frmresistenzarf(State &) {
         {"txtlunghezza", "Label1", "Lunghezza del conduttore in metri"},
         {"txtfrequenza", "lblinput_1", "Frequenza in MHz"},
     };
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 240,
-                                       .labelWidth = 3735,
-                                       .fieldLeft = 4080,
-                                       .fieldWidth = 1455,
-                                       .top = 1680,
-                                       .pitch = 600,
-                                       .labelHeight = 285,
-                                       .fieldLook = LevelLooks::field})
-                            .fields;
-    txtdiametro = fields[0];
-    txtlunghezza = fields[1];
-    txtfrequenza = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 240,
+                                          .labelWidth = 3735,
+                                          .fieldLeft = 4080,
+                                          .fieldWidth = 1455,
+                                          .top = 1680,
+                                          .pitch = 600,
+                                          .labelHeight = 285,
+                                          .fieldLook = LevelLooks::field});
+    txtdiametro = made.field("txtdiametro");
+    txtlunghezza = made.field("txtlunghezza");
+    txtfrequenza = made.field("txtfrequenza");
 
     lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
 

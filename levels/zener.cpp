@@ -26,19 +26,18 @@ frmreszener::frmreszener(State &state) : st(state) {
         {"txtvz", "Label4", "Tensione diodo zener", "Tens. stabilizzata"},
         {"txtma", "Label5", "Assorbimento in milliAmpere", "corrente assorbita dal circuito",
          "corrente assorbita dal circuito"}};
-    const auto fields = makeInputRows(this, rows,
-                                      {.labelLeft = 5160,
-                                       .labelWidth = 2295,
-                                       .fieldLeft = 3960,
-                                       .fieldWidth = 1095,
-                                       .top = 1320,
-                                       .pitch = 600,
-                                       .labelLook = {},
-                                       .fieldLook = Looks::plainField})
-                            .fields;
-    txtvcc = fields[0];
-    txtvz = fields[1];
-    txtma = fields[2];
+    const InputRows made = makeInputRows(this, rows,
+                                         {.labelLeft = 5160,
+                                          .labelWidth = 2295,
+                                          .fieldLeft = 3960,
+                                          .fieldWidth = 1095,
+                                          .top = 1320,
+                                          .pitch = 600,
+                                          .labelLook = {},
+                                          .fieldLook = Looks::plainField});
+    txtvcc = made.field("txtvcc");
+    txtvz = made.field("txtvz");
+    txtma = made.field("txtma");
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 3960, 1935, 495});
