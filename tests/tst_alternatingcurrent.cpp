@@ -4,17 +4,14 @@
 #include "levels/alternatingcurrent.h"
 #include "levels/calc/alternatingcurrent.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestAlternatingCurrent : public QObject {
+class TestAlternatingCurrent : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked out: 300000 / kHz metres, kHz x 6.2832 x 1000 radians per
     // second (back with 6283.2), 1 / kHz milliseconds; from the period the
     // whole number 6283.

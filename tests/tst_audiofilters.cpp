@@ -2,17 +2,14 @@
 // of the frequency written back into the field, and the clearing on edit.
 #include "filters/calc/audiofilters.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestAudioFilters : public QObject {
+class TestAudioFilters : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void designs_data() {
         QTest::addColumn<double>("typed");
         QTest::addColumn<double>("hertz");

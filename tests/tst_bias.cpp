@@ -3,17 +3,14 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestBias : public QObject {
+class TestBias : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // The opening values with beta 100. R1 is the divider's upper arm alone,
     // R2 x (Vcc - Vb) / Vb with the base 0.65 V above the emitter, so the
     // divider puts the base where the collector current shown needs it; the

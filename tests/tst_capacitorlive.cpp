@@ -7,17 +7,14 @@
 #include "filters/calc/capacitorlive.h"
 #include "filters/calc/variablecapacitor.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestCapacitorLive : public QObject {
+class TestCapacitorLive : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- tuning range ---
 
     void tuning_data() {

@@ -9,17 +9,14 @@
 #include "filters/capacitorcombination.h"
 #include "filters/platecapacitor.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestCapacitors : public QObject {
+class TestCapacitors : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- series and parallel ---
 
     void unitSteps_data() {

@@ -9,19 +9,16 @@
 #include "reference/calc/locator.h"
 #include "reference/calc/tables.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QtTest>
 
-class TestConversions : public QObject {
+class TestConversions : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- English length units ---
 
     void lengths_data() {

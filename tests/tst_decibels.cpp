@@ -4,17 +4,14 @@
 #include "levels/calc/decibels.h"
 #include "levels/decibels.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestDecibels : public QObject {
+class TestDecibels : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- decibels and ratios ---
 
     void ratios_data() {

@@ -15,6 +15,7 @@
 #include "common/doorbutton.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <array>
@@ -35,14 +36,10 @@
     STEPS_VERTICAL_NO_F "txtoldlunghezza=2.5;txtoldf=-14.4;txtnewf=-14.2;cmdcalcola;Option1_1;"
 #define STEPS_FOLDED "txtd1=10;txtd2=10;txts=50;cmdcalcola;txtd1=20;cmdcalcola;"
 
-class TestDipoles : public QObject {
+class TestDipoles : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- half-wave dipole ---
 
     void dipoleFollowsEachKeystroke() {

@@ -3,17 +3,14 @@
 #include "levels/calc/divider.h"
 #include "levels/divider.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestDivider : public QObject {
+class TestDivider : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void window_data() {
         QTest::addColumn<QString>("v");
         QTest::addColumn<QString>("r1");

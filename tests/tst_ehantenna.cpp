@@ -1,5 +1,6 @@
 // The EH antennas, standard and STAR versions.
 #include "antennachecks.h"
+#include "windowtestcase.h"
 #include "antennas/calc/ehantenna.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
@@ -28,7 +29,7 @@ bool dotted(const QImage &ink, QPoint joint) {
     "txtfrequenza=7.05;txtdiametro=50;txtratio=6;txtsezfilo=2;txtspaziatura=4;txtdiametrobobina=50;"         \
     "cmdcalcola;"
 
-class TestEhAntenna : public QObject {
+class TestEhAntenna : public WindowTestCase {
     Q_OBJECT
 
     Form *standard(const QString &f, const QString &d, const QString &coil) {
@@ -50,10 +51,6 @@ class TestEhAntenna : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- standard version ---
 
     void standardDesign_data() {

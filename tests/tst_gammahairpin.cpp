@@ -2,18 +2,15 @@
 #include "extremerows.h"
 #include "lines/calc/gammahairpin.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QGroupBox>
 #include <QtTest>
 
-class TestGammaHairpin : public QObject {
+class TestGammaHairpin : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void gamma_data() {
         QTest::addColumn<double>("f");
         QTest::addColumn<QString>("rod");

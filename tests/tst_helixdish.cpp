@@ -6,6 +6,7 @@
 #include "common/calc/verdict.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -13,14 +14,10 @@
 #define STEPS_DISH_LOW "txtfrequenza=1000;txtdiametro=2;cmdcalcola;txtdiametro=;txtfrequenza=999;cmdcalcola;"
 #define STEPS_FOCUS "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1e-300;cmdcalcola;"
 
-class TestHelixDish : public QObject {
+class TestHelixDish : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- helix ---
 
     void helix_data() {

@@ -5,6 +5,7 @@
 #include "filters/calc/impedance3.h"
 #include "filters/calc/rlcimpedance.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -31,14 +32,10 @@ Form *computed(const QString &window, const QStringList &fields, const QList<dou
 Q_DECLARE_METATYPE(Compute)
 Q_DECLARE_METATYPE(Compute4)
 
-class TestImpedance : public QObject {
+class TestImpedance : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- two elements ---
 
     void twoElements_data() {

@@ -2,17 +2,14 @@
 #include "levels/calc/internalresistance.h"
 #include "levels/internalresistance.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestInternalResistance : public QObject {
+class TestInternalResistance : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked out: Rg = (V1 / V2 - 1) x Rl, to 1 decimal.
     void arithmetic_data() {
         QTest::addColumn<double>("v1");

@@ -10,6 +10,7 @@
 #include "filters/calc/lowpass2.h"
 #include "filters/calc/notchfilters.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,14 +51,10 @@ void checkPrintsOnePageWithAnImage(Form *w, const char *printButton) {
 }
 } // namespace
 
-class TestLcFilters : public QObject {
+class TestLcFilters : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- constant-k cells ---
 
     void cells_data() {

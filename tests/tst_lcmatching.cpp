@@ -5,6 +5,7 @@
 #include "extremerows.h"
 #include "filters/calc/lcmatching.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -24,14 +25,10 @@ QStringList impedanceCaptions(QWidget *w) {
 }
 } // namespace
 
-class TestLcMatching : public QObject {
+class TestLcMatching : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void networks() {
         const LNetworks up = lNetworks(7, 50, 200);
         QCOMPARE(up.verdict, Verdict::Computed);

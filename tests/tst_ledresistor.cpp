@@ -4,17 +4,14 @@
 #include "levels/calc/ledresistor.h"
 #include "levels/ledresistor.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestLedResistor : public QObject {
+class TestLedResistor : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked out: R = (V - Vled) / 0.01 A, the supply capped at 100000 V.
     void arithmetic_data() {
         QTest::addColumn<double>("supply");

@@ -4,13 +4,14 @@
 #include "extremerows.h"
 #include "lines/calc/lineconstants.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <cmath>
 
 Q_DECLARE_METATYPE(Dielectric)
 
-class TestLineConstants : public QObject {
+class TestLineConstants : public WindowTestCase {
     Q_OBJECT
 
     // Types the inputs, computes, and gives the texts of the result labels.
@@ -27,10 +28,6 @@ class TestLineConstants : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void coaxial_data() {
         QTest::addColumn<QString>("outer");
         QTest::addColumn<QString>("inner");

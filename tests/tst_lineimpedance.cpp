@@ -3,6 +3,7 @@
 #include "extremerows.h"
 #include "lines/calc/lineimpedance.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -27,14 +28,10 @@ QList<QPair<int, int>> runs(QList<int> at) {
 }
 } // namespace
 
-class TestLineImpedance : public QObject {
+class TestLineImpedance : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Each window: its inputs typed in order, then the impedance line or the refusal.
     void windows_data() {
         QTest::addColumn<QString>("window");

@@ -5,6 +5,7 @@
 #include "extremerows.h"
 #include "filters/calc/lossylc.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <deque>
@@ -64,14 +65,10 @@ const char *afterExample(const char *steps) {
 
 } // namespace
 
-class TestLossyLc : public QObject {
+class TestLossyLc : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void arithmetic() {
         const LossyLcInputs in{7, 10, 100, 0.2, 100};
         const LossyLc p = parallelLossyLc(in);

@@ -1,5 +1,6 @@
 // The small transmitting magnetic loop and its two help pages.
 #include "antennachecks.h"
+#include "windowtestcase.h"
 #include "antennas/calc/magneticloop.h"
 #include "common/calc/faults.h"
 #include "common/calc/wireloss.h"
@@ -24,7 +25,7 @@ constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBI
 // The circle of 100 cm computed, before a refusal that leaves its results as they were.
 #define LOOP_COMPUTED "Option1_0;txtdiametro=100;txtsezione=22;txtmhz=7.05;txtwatt=100;cmdcalcola;"
 
-class TestMagneticLoop : public QObject {
+class TestMagneticLoop : public WindowTestCase {
     Q_OBJECT
 
     Form *computed(int shape, const QString &diameter, const QString &tube = "22",
@@ -40,10 +41,6 @@ class TestMagneticLoop : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void shapes_data() {
         QTest::addColumn<int>("shape");
         QTest::addColumn<QStringList>("expected");

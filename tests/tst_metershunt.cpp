@@ -4,17 +4,14 @@
 #include "extremerows.h"
 #include "levels/calc/metershunt.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestMeterShunt : public QObject {
+class TestMeterShunt : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void resistors_data() {
         QTest::addColumn<bool>("shunt");
         QTest::addColumn<double>("rm");

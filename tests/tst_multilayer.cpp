@@ -5,6 +5,7 @@
 #include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -26,14 +27,10 @@ QStringList labelsShown(QWidget *w) {
 
 } // namespace
 
-class TestMultilayer : public QObject {
+class TestMultilayer : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- circular bobbin, inductance or turns -------------------------------
 
     void circular_data() {

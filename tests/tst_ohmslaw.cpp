@@ -4,17 +4,14 @@
 #include "levels/calc/ohmslaw.h"
 #include "levels/ohmslaw.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestOhmsLaw : public QObject {
+class TestOhmsLaw : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void cases_data() {
         QTest::addColumn<int>("known");
         QTest::addColumn<double>("a");

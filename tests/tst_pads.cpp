@@ -8,10 +8,11 @@
 #include "levels/calc/lpads.h"
 #include "levels/calc/tpipads.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestPads : public QObject {
+class TestPads : public WindowTestCase {
     Q_OBJECT
 
     // Enters the impedances (and a loss where the window has one) and computes.
@@ -23,10 +24,6 @@ class TestPads : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- L pads ---
 
     void lPads_data() {

@@ -3,6 +3,7 @@
 #include "extremerows.h"
 #include "levels/calc/powerlevels.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QGroupBox>
 #include <QtTest>
@@ -31,14 +32,10 @@ const QHash<QString, VoltUnit> rmsUnits{{"VOLT rms", VoltUnit::Volt},
                                         {"MICROVOLT rms", VoltUnit::MicroVolt}};
 } // namespace
 
-class TestPowerLevels : public QObject {
+class TestPowerLevels : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- dBW, dBm and watts ---
 
     void levels_data() {

@@ -1,5 +1,6 @@
 // Quads and wire loops: single and two-element quad, delta, rectangular and HEN loops.
 #include "antennachecks.h"
+#include "windowtestcase.h"
 #include "antennas/calc/loops.h"
 #include "antennas/calc/quad.h"
 #include "extremerows.h"
@@ -14,14 +15,10 @@ bool dottedThick(const QImage &ink, QPoint joint) {
 }
 } // namespace
 
-class TestQuadLoops : public QObject {
+class TestQuadLoops : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Every single-field window: the results of a frequency, then hidden by
     // every entry that reads 0 or less or cannot be read, without a message.
     void live_data() {

@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "lines/calc/quarterwave.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QGroupBox>
 #include <QScreen>
@@ -38,14 +39,10 @@ bool dotted(const QImage &ink, QPoint joint) {
 }
 } // namespace
 
-class TestQuarterWave : public QObject {
+class TestQuarterWave : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void matchArithmetic_data() {
         QTest::addColumn<int>("z0");
         QTest::addColumn<double>("vf");

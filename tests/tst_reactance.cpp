@@ -4,6 +4,7 @@
 #include "common/calc/numbers.h"
 #include "filters/calc/reactance.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -21,14 +22,10 @@ void compute(QWidget *w, const QString &f, const QString &x) {
 }
 } // namespace
 
-class TestReactance : public QObject {
+class TestReactance : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void arithmetic() {
         QCOMPARE(reactance(ReactanceKind::Inductive, 7, 10).ohms, 439.6);
         QCOMPARE(reactance(ReactanceKind::Capacitive, 7, 100).ohms, 227.14285714285714);

@@ -4,6 +4,7 @@
 #include "active/regulators.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -36,14 +37,10 @@ bool plusAt(const QImage &ink, QPoint at) {
 }
 } // namespace
 
-class TestRegulators : public QObject {
+class TestRegulators : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void raised_data() {
         QTest::addColumn<float>("nominal");
         QTest::addColumn<double>("output");

@@ -3,17 +3,14 @@
 #include "levels/calc/resistorcombination.h"
 #include "levels/resistorcombination.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestResistorCombination : public QObject {
+class TestResistorCombination : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked out: S = R1 + R2, P = R1 R2 / (R1 + R2), in ohms.
     void arithmetic_data() {
         QTest::addColumn<double>("r1");

@@ -3,17 +3,14 @@
 #include "levels/calc/resistorcurrent.h"
 #include "levels/resistorcurrent.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestResistorCurrent : public QObject {
+class TestResistorCurrent : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked out: I = sqrt(W / R), to 3 decimals.
     void arithmetic_data() {
         QTest::addColumn<double>("ohms");

@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "filters/calc/resonance.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -20,14 +21,10 @@ bool explanationShown(QWidget *w) {
 }
 } // namespace
 
-class TestResonance : public QObject {
+class TestResonance : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void arithmetic() {
         LcResonance r = lcResonance(1, 1);
         QCOMPARE(r.kilohertz, 159154.97620314796);

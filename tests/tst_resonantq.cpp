@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "filters/calc/resonantq.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <deque>
@@ -26,14 +27,10 @@ const char *afterExample(const char *steps) {
 
 } // namespace
 
-class TestResonantQ : public QObject {
+class TestResonantQ : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void arithmetic() {
         const ResonantCircuit k = resonantCircuit(1, 10, 100);
         QCOMPARE(k.verdict, Verdict::Computed);

@@ -3,18 +3,15 @@
 #include "levels/calc/rmsvoltage.h"
 #include "levels/rmsvoltage.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <cmath>
 
-class TestRmsVoltage : public QObject {
+class TestRmsVoltage : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked by hand with the factors 1.414 / 0.707 / 2.828 / 0.637 (sine),
     // 1.732 / 0.577 / 3.464 / 0.5 (triangle) and 1 / 1 / 2 / 1 (square);
     // a peak worked from RMS and the values worked from peak-to-peak are

@@ -9,6 +9,7 @@
 #include "common/calc/verdict.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -20,14 +21,10 @@
 #define STEPS_MICRO_THICK STEPS_MICRO "txtfrequenza=144;txtd=20;cmccalcola;"
 #define STEPS_WHIP "txtlunghezza=2;txtfrequenza=14.2;cmdcalcola;"
 
-class TestShortAntennas : public QObject {
+class TestShortAntennas : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- ground plane with gamma match ---
 
     void groundPlane_data() {

@@ -1,5 +1,6 @@
 // Shortened radiators with loading coils: vertical, base-loaded vertical, dipole.
 #include "antennachecks.h"
+#include "windowtestcase.h"
 #include "antennas/calc/shortenedantennas.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
@@ -16,7 +17,7 @@ constexpr const char *tooLong = "RADIATORE PIU' LUNGO DI 1/2 LAMBDA", *tooFar = 
     "txtfrequenza=7.05;txtlunghezzarad=5;txtdiametrorad=3;txtdiametrobob=5;txtlunghezzabob=10;cmdcalcola;"
 #define DIPOLE_COMPUTED "txtfrequenza=7.05;txtdiametro=2;txtdistanza=2;txtlunghezza=14;cmdcalcola;"
 
-class TestShortenedAntennas : public QObject {
+class TestShortenedAntennas : public WindowTestCase {
     Q_OBJECT
 
     // Opens the window and fills its fields in the order given.
@@ -28,10 +29,6 @@ class TestShortenedAntennas : public QObject {
     }
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void loadingCoilFormula() {
         // 7.05 MHz, coil 1 m up a 3 m vertical (6 m with its image), 10 mm.
         QVERIFY(qAbs(loadingCoilMicrohenries(7.05, 1 / 0.3048, 6 / 0.3048, 10 / 25.4) - 20.71) < 0.005);

@@ -6,17 +6,14 @@
 #include "levels/calc/lineofsight.h"
 #include "levels/calc/radiatedpower.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestSignals : public QObject {
+class TestSignals : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void sMeterPagesShowTheirTextsWhateverTheLocale() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         struct Cell {

@@ -6,6 +6,7 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -62,14 +63,10 @@ class ShowSpy : public QObject {
 };
 } // namespace
 
-class TestSingleLayer : public QObject {
+class TestSingleLayer : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- HF designer arithmetic ---
 
     void wheeler() {

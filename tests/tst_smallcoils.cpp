@@ -5,6 +5,7 @@
 #include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -14,14 +15,10 @@ bool near(double actual, double expected, double tolerance) {
 }
 } // namespace
 
-class TestSmallCoils : public QObject {
+class TestSmallCoils : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- conductor over a ground plane ---
 
     void groundPlane_data() {

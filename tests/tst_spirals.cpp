@@ -9,19 +9,16 @@
 #include "common/calc/faults.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 #include <QtTest>
 
-class TestSpirals : public QObject {
+class TestSpirals : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- self-capacitance and self-resonance -------------------------------
 
     void selfResonanceWorked_data() {

@@ -4,6 +4,7 @@
 #include "extremerows.h"
 #include "filters/calc/timeconstants.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <deque>
@@ -16,14 +17,10 @@ const char *afterExample(const char *steps) {
 }
 } // namespace
 
-class TestTimeConstants : public QObject {
+class TestTimeConstants : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- the RC and RL solvers ---
 
     void solvers_data() {

@@ -7,6 +7,7 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,14 +54,10 @@ void reopen(Form *&w, const QString &window) {
 
 } // namespace
 
-class TestToroids : public QObject {
+class TestToroids : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- arithmetic --------------------------------------------------------
 
     void turns_data() {

@@ -5,6 +5,7 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -27,14 +28,10 @@ bool inked(const QImage &ink, int xTwips, int yTwips) {
 }
 } // namespace
 
-class TestTransistorStages : public QObject {
+class TestTransistorStages : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void powerClasses_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<double>("watts");

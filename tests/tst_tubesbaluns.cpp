@@ -3,6 +3,7 @@
 #include "lines/calc/tubetransformer.h"
 #include "lines/tubetransformer.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
@@ -20,14 +21,10 @@ bool dotted(const QImage &ink, QPoint joint) {
 }
 } // namespace
 
-class TestTubesBaluns : public QObject {
+class TestTubesBaluns : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void tubeArithmetic() {
         QVERIFY(std::abs(tubeRequiredOhms(100) - 70.7107) < 1e-4);
         QVERIFY(std::abs(tubeObtainedOhms(20, 6) - 72.157) < 1e-3);

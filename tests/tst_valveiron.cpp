@@ -7,19 +7,16 @@
 #include "common/calc/numbers.h"
 #include "extremerows.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QtTest>
 
-class TestValveIron : public QObject {
+class TestValveIron : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- lamination table ---
 
     void laminationTableIsPlacedByEachCaller() {

@@ -1,5 +1,6 @@
 // VHF and UHF verticals: 5/8 wave, coaxial collinear, J and slim jim.
 #include "antennachecks.h"
+#include "windowtestcase.h"
 #include "antennas/calc/verticals.h"
 #include "antennas/verticals.h"
 #include "extremerows.h"
@@ -25,14 +26,10 @@ bool dottedThick(const QImage &ink, QPoint joint) {
 }
 } // namespace
 
-class TestVerticals : public QObject {
+class TestVerticals : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- 5/8 wave ---
 
     void fiveEighthsBands() {

@@ -5,17 +5,14 @@
 #include "levels/calc/voltagedoubler.h"
 #include "levels/voltagedoubler.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestVoltageDoubler : public QObject {
+class TestVoltageDoubler : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked out: Vdc = Vac x 1.41 x 2 to 1 decimal; C = (40000 / f) / (Vdc / mA)
     // microfarads, from the rounded Vdc.
     void arithmetic_data() {

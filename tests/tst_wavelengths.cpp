@@ -3,20 +3,17 @@
 #include "lines/calc/electricallength.h"
 #include "lines/calc/swr.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QGroupBox>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Verdict)
 
-class TestWavelengths : public QObject {
+class TestWavelengths : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void cableLengths_data() {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("frequency");

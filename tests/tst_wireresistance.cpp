@@ -5,18 +5,15 @@
 #include "levels/calc/wireresistance.h"
 #include "levels/wireresistance.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 #include <cmath>
 
-class TestWireResistance : public QObject {
+class TestWireResistance : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // Worked by hand: the section is pi d^2 / 4 (pi as 3.14159), the
     // resistance rho x 1000 / section; at radio frequency 0.083 / d x sqrt(f)
     // per metre for copper and 1.26 times that for aluminium, plus a quarter

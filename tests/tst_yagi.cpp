@@ -1,17 +1,14 @@
 // Beams: three- and five-element Yagi, Moxon rectangle and HB9CV.
 #include "antennachecks.h"
+#include "windowtestcase.h"
 #include "antennas/calc/moxon.h"
 #include "antennas/calc/yagi.h"
 #include "extremerows.h"
 
-class TestBeams : public QObject {
+class TestBeams : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     // --- Yagi ---
 
     void yagi_data() {

@@ -3,17 +3,14 @@
 #include "levels/calc/zener.h"
 #include "levels/zener.h"
 #include "testkit.h"
+#include "windowtestcase.h"
 
 #include <QtTest>
 
-class TestZener : public QObject {
+class TestZener : public WindowTestCase {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { setUpProgram(); }
-    void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { closeAllForms(); }
-
     void resistor_data() {
         QTest::addColumn<double>("vcc");
         QTest::addColumn<double>("vz");
