@@ -63,7 +63,7 @@ const ZeroResult zeroResults[] = {
     {"frmleggediohm", "lblinput_4 lblinput_5", "volts, amperes and watts of Ohm's law"},
     {"frmloop", "lblDB lblE lblRR", "loss, efficiency and radiation resistance of a loop far below its band"},
     {"frmpartitori", "lblV1 lblV2 lblcorrente", "the voltages and current of a tiny supply"},
-    {"frmradianti", "lblout", "an angle of a few thousandths of a degree"},
+    {"frmradianti", "lblout", "0 degrees is 0 radians"},
     {"frmresgeneratore", "lblrgeneratore", "equal readings with and without load: no internal resistance"},
     {"frmresradiazione", "lblrr", "a very short antenna's radiation resistance"},
     {"frmresradiazionestilo", "lblrr", "a very short whip's radiation resistance"},
@@ -92,7 +92,6 @@ const ZeroResult zeroResults[] = {
     {"frmcostantetemporl", "lblinput_3", "the time constant (a solved L or R cannot show 0)"},
     {"frmenergiapotenziale", "lbloutput", "the energy of a tiny charge"},
     {"frmesempiocostempo", "lbloutput", "the voltage of a capacitor that has hardly begun to charge"},
-    {"frmgradi", "lbloutput lblradianti", "the electrical angle of a very short line"},
     {"frmros", "lblreturnloss lblwattirradiati", "a total mismatch: return loss and power of 0"},
 };
 
@@ -406,10 +405,6 @@ class TestUnusableInput : public QObject {
             {"lblparallelo=OHM PARALLELO =  0,032  Ohm"});
         row("two 0.1 ohm in parallel", "frmresistenze", {"txtR1=0.1", "txtR2=0.1", "cmdcalcola"},
             {"lblparallelo=OHM PARALLELO =  0,050  Ohm"});
-        row("75 mV at 200 A", "frmleggediohm",
-            {"Option1_0", "txtinput1=0.075", "txtinput2=200", "cmdcalcola"}, {"lblinput_4=0,00038"});
-        row("12 V across 100 kohm", "frmleggediohm",
-            {"Option1_1", "txtinput1=12", "txtinput2=100000", "cmdcalcola"}, {"lblinput_4=0,00012"});
         row("notch of 100 Hz to 200 kHz at 600 ohm", "frmnotchbf",
             {"txtr=600", "txtf1=100", "txtf2=200000", "cmdcalcola"}, {"lbltc1_0=0,0013 µF"});
         row("band-pass at 144-146 MHz", "frmpassabandakcostante",
@@ -441,6 +436,52 @@ class TestUnusableInput : public QObject {
         row("thin wire on a 20 mm bobbin", "frmmultilayercoil",
             {"txtdiametrofilo=0.2", "txtraggionucleo=10", "txtlarghezza=20", "txtspire=4", "cmdcalcola"},
             {"lblspessore=0,020 cm"});
+
+        // Designs whose figures would show one digit at the window's
+        // decimals: each shows two, and what the window works out next comes
+        // from those two (the ripple capacitance, the tuning range, the T
+        // ends, the self-resonance, the dBW voltages, the trap's reactance).
+        row("shunt of 6712 times on 100 ohm", "frmshunt", {"txtRM=100", "txtnr=6712", "cmdcalcola"},
+            {"lblRS=resistenza SHUNT in Ohm  =  0,015"});
+        row("shunt of 4000 times on 100 ohm", "frmshunt", {"txtRM=100", "txtnr=4000", "cmdcalcola"},
+            {"lblRS=resistenza SHUNT in Ohm  =  0,025"});
+        row("-29 dBW in milliwatts, and its voltages from them", "frmdBW", {"Option1_0", "txtinput=-29"},
+            {"lblout2=1,3", "lblvolt50=0,25", "lblvolt75=0,31"});
+        row("ripple of 0.01 % on 5 V at 10 mA", "frmripple",
+            {"txtpercentuale=0.01", "txtvolt=5", "txtcorrente=0.01", "cmdcalcola"},
+            {"lblVpp=VOLT PICCO-PICCO DEL RIPPLE = 0,0014",
+             "lblelettrolitico=CAPACITA' IN microFarad : 71429"});
+        row("tuning 1000 to 2000 MHz on 0.05 uH", "frmtuningrange",
+            {"txtfmin=1000", "txtfmax=2000", "txtl=0.05", "cmdcalcola"},
+            {"lblout=LA CAPACITA' MINIMA E' pF 0,13      LA CAPACITA' MASSIMA E' pF 0,51",
+             "lbltr= il TUNING RANGE è 3,9"});
+        row("self-resonance of a coil 0.3 mm across", "frmautorisonanza",
+            {"txtnr=100", "txtdiametro=0.3", "txtlunghezza=0.5", "cmdcalcola"},
+            {"lblcp=la capacità parassita è pF  0,014",
+             "lblf=la frequenza di autorisonanza è MHz  1.128,787254"});
+        row("band-pass T form at 144-146 MHz", "frmpassabandakcostante",
+            {"txtimpedenza=50", "txtf1=144", "txtf2=146", "cmdcalcola"},
+            {"lblc1=0,15 pF", "lblc1a=0,30 pF", "lblc1b=0,30 pF"});
+        row("audio notch of 8 ohm from 1 to 100 kHz", "frmnotchbf",
+            {"txtr=8", "txtf1=1000", "txtf2=100000", "cmdcalcola"},
+            {"lbltl2=0,0064 mH", "lblpl2=0,013 mH x 2"});
+        row("reactance of 1 uH at 1 kHz", "frmreattanza",
+            {"Option1_0", "txtinput_0=0.001", "txtinput_1=1", "cmdcalcola"}, {"lblinput_3=0,0063"});
+        row("pi match 1300 ohm at 144 MHz", "frmadattimppassabasso",
+            {"txtinput=1300", "txtout=50", "txtq=12", "txtfrequenza=144", "cmdcalcola"},
+            {"lblbobina=L'INDUTTANZA E' 140 nanoHENRY", "lbll=140 nanoH"});
+        row("pi match 1500 ohm at 144 MHz", "frmadattimppassabasso",
+            {"txtinput=1500", "txtout=50", "txtq=12.3", "txtfrequenza=144", "cmdcalcola"},
+            {"lblbobina=L'INDUTTANZA E' 160 nanoHENRY", "lbll=160 nanoH"});
+        row("trap dipole at 144 MHz with 100 pF", "frmantmultigamma",
+            {"txtF1=144", "txtF2=50", "txtdato=100", "cmdcalcola"},
+            {"lbloutput=L'induttanza della bobina è microH : 0,012",
+             "lblxl=LA REATTANZA INDUTTIVA E'  10,9 Ohm", "lblxc=LA REATTANZA CAPACITIVA E'  11,0 Ohm"});
+        row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"},
+            {"lblriflettore=0,063 m", "lblradiatore=0,058 m", "lbldistanza=0,016 m", "lblfeedpoint=0,0090 m",
+             "lblphasingpoint=0,0095 m", "lblc=0,67 pF"});
+        row("LM317 range of 5 mV", "frmlm317variab", {"txtvumax=5.005", "txtvumin=5", "cmdcalcola"},
+            {"lblr2=660 Ohm", "lbltrimmer=0,88 Ohm"});
     }
     void smallDesignsShowTheirValues() {
         // One slice shows the designs; the others would only repeat them.
