@@ -252,4 +252,19 @@ inline QStringList textFaults(QWidget *form) {
     return out;
 }
 
+// Whether the drawings painted alone (drawingsAlone, on a transparent
+// ground) have ink at a point given in twips.
+inline bool inked(const QImage &ink, int xTwips, int yTwips) {
+    const QPoint p(px(xTwips), px(yTwips));
+    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
+}
+// A joint of three leads has its dot: round the joint, off the leads' own
+// lines, there is ink.
+inline bool dotted(const QImage &ink, QPoint joint) {
+    const QPoint at(px(joint.x()), px(joint.y()));
+    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
+        if (!ink.rect().contains(at + off) || qAlpha(ink.pixel(at + off)) == 0) return false;
+    return true;
+}
+
 } // namespace screen

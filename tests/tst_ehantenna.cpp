@@ -1,27 +1,18 @@
 // The EH antennas, standard and STAR versions.
 #include "antennachecks.h"
-#include "windowtestcase.h"
 #include "antennas/calc/ehantenna.h"
 #include "common/calc/numbers.h"
 #include "extremerows.h"
+#include "windowtestcase.h"
 
 #include <QGroupBox>
 
 namespace {
+using screen::dotted;
+using screen::inked;
 constexpr const char *missing = "MANCANO DATI", *attention = "  ATTENZIONE",
                      *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI", *error = "MESSAGGIO DI ERRORE";
 
-bool inked(const QImage &ink, int xTwips, int yTwips) {
-    const QPoint p(px(xTwips), px(yTwips));
-    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
-}
-// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
-bool dotted(const QImage &ink, QPoint joint) {
-    const QPoint at(px(joint.x()), px(joint.y()));
-    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-        if (qAlpha(ink.pixel(at + off)) == 0) return false;
-    return true;
-}
 } // namespace
 
 // The STAR version computed, before a refusal that leaves the results as they are.

@@ -5,13 +5,10 @@
 #include "extremerows.h"
 
 namespace {
+using screen::inked;
 constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
                      *error = "MESSAGGIO DI ERRORE", *advice = "MESSAGGIO DI AVVISO";
 
-bool inked(const QImage &ink, int xTwips, int yTwips) {
-    const QPoint p(px(xTwips), px(yTwips));
-    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
-}
 bool inkedPx(const QImage &ink, QPoint joint, int dx, int dy) {
     const QPoint p = QPoint(px(joint.x()), px(joint.y())) + QPoint(dx, dy);
     return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;

@@ -1,22 +1,16 @@
 // The small transmitting magnetic loop and its two help pages.
 #include "antennachecks.h"
-#include "windowtestcase.h"
 #include "antennas/calc/magneticloop.h"
 #include "common/calc/faults.h"
 #include "common/calc/wireloss.h"
 #include "extremerows.h"
+#include "windowtestcase.h"
 
 #include <QDate>
 #include <QGroupBox>
 
 namespace {
-// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
-bool dotted(const QImage &ink, QPoint joint) {
-    const QPoint at(px(joint.x()), px(joint.y()));
-    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-        if (qAlpha(ink.pixel(at + off)) == 0) return false;
-    return true;
-}
+using screen::dotted;
 
 constexpr const char *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
                      *error = "MESSAGGIO DI ERRORE";

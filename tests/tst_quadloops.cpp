@@ -1,9 +1,9 @@
 // Quads and wire loops: single and two-element quad, delta, rectangular and HEN loops.
 #include "antennachecks.h"
-#include "windowtestcase.h"
 #include "antennas/calc/loops.h"
 #include "antennas/calc/quad.h"
 #include "extremerows.h"
+#include "windowtestcase.h"
 
 namespace {
 // A joint of conductors drawn thick has its dot, wider than they are: on the

@@ -1,9 +1,9 @@
 // Shortened radiators with loading coils: vertical, base-loaded vertical, dipole.
 #include "antennachecks.h"
-#include "windowtestcase.h"
 #include "antennas/calc/shortenedantennas.h"
 #include "common/calc/faults.h"
 #include "extremerows.h"
+#include "windowtestcase.h"
 
 namespace {
 constexpr const char *tooLong = "RADIATORE PIU' LUNGO DI 1/2 LAMBDA", *tooFar = "DISTANZA ECCESSIVA",

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 namespace {
+using screen::inked;
 bool near(double value, double expected, double tolerance) {
     return std::abs(value - expected) <= tolerance;
 }
@@ -22,9 +23,6 @@ QList<int> inkedRows(const QImage &ink, int xTwips, int fromTwips, int toTwips) 
     for (int y = px(fromTwips); y <= px(toTwips); ++y)
         if (qAlpha(ink.pixel(px(xTwips), y)) > 0) rows << y;
     return rows;
-}
-bool inked(const QImage &ink, int xTwips, int yTwips) {
-    return qAlpha(ink.pixel(px(xTwips), px(yTwips))) > 0;
 }
 } // namespace
 

@@ -8,17 +8,8 @@
 #include <QtTest>
 
 namespace {
-bool inked(const QImage &ink, int xTwips, int yTwips) {
-    const QPoint p(px(xTwips), px(yTwips));
-    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
-}
-// A joint of three leads has its dot: round the joint, off the leads' own lines, there is ink.
-bool dotted(const QImage &ink, QPoint joint) {
-    const QPoint at(px(joint.x()), px(joint.y()));
-    for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-        if (qAlpha(ink.pixel(at + off)) == 0) return false;
-    return true;
-}
+using screen::dotted;
+using screen::inked;
 } // namespace
 
 class TestTubesBaluns : public WindowTestCase {

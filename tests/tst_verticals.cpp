@@ -1,22 +1,19 @@
 // VHF and UHF verticals: 5/8 wave, coaxial collinear, J and slim jim.
 #include "antennachecks.h"
-#include "windowtestcase.h"
 #include "antennas/calc/verticals.h"
 #include "antennas/verticals.h"
 #include "extremerows.h"
+#include "windowtestcase.h"
 
 Q_DECLARE_METATYPE(DiameterAdvice)
 
 namespace {
+using screen::inked;
 const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
 const QString mm25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
 const QString mm10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
 
-bool inked(const QImage &ink, int xTwips, int yTwips) {
-    const QPoint p(px(xTwips), px(yTwips));
-    return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
-}
 // A joint of conductors drawn thick has its dot, wider than they are: on the
 // diagonals round the joint, off the conductors, there is ink.
 bool dottedThick(const QImage &ink, QPoint joint) {

@@ -1,9 +1,9 @@
 // Beams: three- and five-element Yagi, Moxon rectangle and HB9CV.
 #include "antennachecks.h"
-#include "windowtestcase.h"
 #include "antennas/calc/moxon.h"
 #include "antennas/calc/yagi.h"
 #include "extremerows.h"
+#include "windowtestcase.h"
 
 class TestBeams : public WindowTestCase {
     Q_OBJECT
