@@ -16,6 +16,16 @@ Schematic::Schematic(QWidget *parent, const QString &name) : QWidget(parent) {
     m_pen.setCosmetic(true);
 }
 
+// A window that scrolls moves its drawing onto the page it scrolls: the
+// drawing then follows the page.
+bool Schematic::event(QEvent *event) {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    return QWidget::event(event);
+}
+
 bool Schematic::eventFilter(QObject *watched, QEvent *event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return false;

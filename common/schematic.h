@@ -92,6 +92,7 @@ class Schematic : public QWidget {
   protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
     Schematic &add(std::function<void(QPainter &)> step);

@@ -5,6 +5,7 @@
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/printing.h"
+#include "common/schematic.h"
 #include "testkit.h"
 
 #include <QKeyEvent>
@@ -113,6 +114,34 @@ class TestForms : public QObject {
         QCOMPARE(prompts[0]->toolTip(), QString());
         QCOMPARE(fields[1]->toolTip(), QString());
         QCOMPARE(prompts[1]->toolTip(), QString("la frequenza"));
+    }
+
+    // A window takes its members by name: a row moved in the table still
+    // fills the same member.
+    void inputRowsByName() {
+        QWidget page;
+        const InputRow rows[] = {{"txtb", "lblb", "B"}, {"txta", "lbla", "A"}};
+        const InputRows made = makeInputRows(
+            &page, rows,
+            {.labelLeft = 0, .labelWidth = 600, .fieldLeft = 700, .fieldWidth = 600, .top = 0, .pitch = 480});
+        QCOMPARE(made.field("txta"), made.fields[1]);
+        QCOMPARE(made.prompt("lblb"), made.prompts[0]);
+    }
+
+    // A drawing covers its window however early it is made, and follows
+    // the page when the window scrolls.
+    void drawingFollowsItsWindow() {
+        Form f;
+        auto *drawing = new Schematic(&f);
+        f.design(QStringLiteral("prova"), 11400, 6000); // 760 x 400 pixels
+        f.show();
+        QCOMPARE(drawing->geometry(), f.rect());
+        QCOMPARE(drawing->width(), 760);
+        QWidget page;
+        drawing->setParent(&page);
+        page.resize(900, 500);
+        page.show();
+        QCOMPARE(drawing->geometry(), page.rect());
     }
 
     void initTestCase() {
