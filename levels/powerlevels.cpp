@@ -149,12 +149,14 @@ void frmdBW::txtinput_Change() {
     if (input == PowerInput::Dbw) {
         // The design's choice has no click to set its header.
         lbloutput1->setText(QStringLiteral("dBm"));
-        lblout1->setText(formatFixed(r.value1, 3));
+        lblout1->setText(formatReading(r.value1, 3));
         lblout2->setText(r.powerUnit == PowerUnit::MilliWatt ? plainText(r.value2)
-                                                             : formatFixed(r.value2, 3));
+                                                             : formatReading(r.value2, 3));
     } else {
-        lblout1->setText(formatFixed(r.value1, 2));
-        lblout2->setText(formatFixed(r.value2, 2));
+        // A level a hair from 1 W or 1 mW is a few ten-thousandths of a
+        // decibel: its two digits, not 0.
+        lblout1->setText(formatReading(r.value1, 2));
+        lblout2->setText(formatReading(r.value2, 2));
     }
     lblout50->setText(volts + QStringLiteral(" su 50 ohm"));
     // Microwatts in watts develop less than a hundredth of a volt: the first two digits.

@@ -175,6 +175,11 @@ class TestPowerLevels : public WindowTestCase {
             QCOMPARE(labelText(w, "lblout1"), QString());
         }
         QVERIFY(alerts.alerts.empty());
+        // A hair above 1 W is a few ten-thousandths of a dBW: its two digits,
+        // and the dBm from them.
+        type(w, "txtinput", "1.0001");
+        QCOMPARE(labelText(w, "lblout1"), QString("0,00043"));
+        QCOMPARE(labelText(w, "lblout2"), QString("30,00"));
 
         // Reopened, the design's choice is back: dBW.
         w = reopen("frmdBW");

@@ -80,7 +80,8 @@ PowerLevel convertPowerLevel(PowerInput input, double x) {
     if (x > 100000) return {Verdict::TooLarge};
     const double dbw = log10Of(x) * 10;
     r.value1 = dbw;
-    r.value2 = roundThroughText(dbw, 2) + 30;
+    // The dBm follow the dBW as shown, two digits near 1 W included.
+    r.value2 = roundThroughReading(dbw, 2) + 30;
     r.volts50 = std::sqrt(x * 50);
     r.volts75 = std::sqrt(x * 75);
     return r;
