@@ -180,9 +180,7 @@ class TestSmallScreen : public QObject {
                 return;
             }
             const QRect inView(focus->mapTo(scroll->viewport(), QPoint(0, 0)), focus->size());
-            QVERIFY2(scroll->viewport()->rect().contains(inView) ||
-                         scroll->viewport()->rect().intersects(inView),
-                     qPrintable(focus->objectName()));
+            QVERIFY2(scroll->viewport()->rect().contains(inView), qPrintable(focus->objectName()));
             const QRect onPage(focus->mapTo(scroll->widget(), QPoint(0, 0)), focus->size());
             QVERIFY2(scrolled.y() == 0 || onPage.bottom() == scrolled.y() + scroll->viewport()->height() - 1,
                      qPrintable(focus->objectName()));
