@@ -153,12 +153,7 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
 
     // The exciter's coaxial cable arriving at a socket: the network leaves
     // its centre pin, the shell goes to ground.
-    auto *d = l.drawing;
-    constexpr QPoint socket{1020, 3600};
-    const QPoint pin = Schematic::coaxPin(socket, Qt::RightEdge);
-    const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge);
-    d->coaxSocket(socket).line(pin.x(), pin.y(), 1200, 3600);
-    d->line(shell.x(), shell.y(), shell.x(), 4020).ground({shell.x(), 4020});
+    groundedSocket(*l.drawing, {1020, 3600}, Qt::RightEdge, 1200);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax 50 ohm"), {240, 3060, 1695, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor dell'ampl. lineare"),

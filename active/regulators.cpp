@@ -22,6 +22,16 @@ constexpr TwipRect outputCapValue{7320, 4380, 615, 255};
 constexpr TwipRect adjustCapValue{6240, 4860, 900, 255};
 constexpr TwipRect r1Value{8280, 3360, 900, 255};
 
+// The input's reservoir, an electrolytic with its + on the rail, and the
+// decoupling capacitor beside the regulator, each from the input rail down
+// to the ground rail, whose leads they join.
+void inputCapacitors(Schematic *d, int reservoirX, int decouplingX, int rail, int ground) {
+    for (int x : {reservoirX, decouplingX})
+        d->dot({x, rail}).line(x, rail, x, 3600).line(x, 4200, x, ground).dot({x, ground});
+    d->electrolytic({reservoirX, 3600}, {reservoirX, 4200});
+    d->capacitor({decouplingX, 3600}, {decouplingX, 4200});
+}
+
 // The regulator's body with its three pins, the input reservoir and
 // decoupling capacitors on the left and the output ones on the right,
 // between the input and output terminals and above the ground rail.
@@ -44,18 +54,7 @@ RegulatorDrawing drawRegulator(Form *w, const QString &inputCapacitor, const QSt
     d->terminal({2880, R::rail}).line(2925, R::rail, R::boxLeft, R::rail);
     d->line(R::boxLeft + R::boxWidth, R::rail, R::output - 45, R::rail).terminal({R::output, R::rail});
     d->line(3000, R::ground, R::reservoir, R::ground).ground({3000, R::ground});
-    // The reservoir, an electrolytic with its + on the rail, and the
-    // decoupling capacitor beside the regulator.
-    for (int x : {3480, 4200}) {
-        d->dot({x, R::rail});
-        d->line(x, R::rail, x, 3600);
-        if (x == 3480)
-            d->electrolytic({x, 3600}, {x, 4200});
-        else
-            d->capacitor({x, 3600}, {x, 4200});
-        d->line(x, 4200, x, R::ground);
-        d->dot({x, R::ground});
-    }
+    inputCapacitors(d, 3480, 4200, R::rail, R::ground);
     // The output decoupling capacitor stands a little higher than the
     // reservoir, so that the lead from R1 to the common pin hops over its
     // ground lead well clear of the lower plate.
@@ -382,17 +381,7 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     d->pen(Colours::black, 2).rect(boxLeft, boxTop, 1440, 900);
     d->pen(Colours::black).terminal({960, rail}).line(1005, rail, boxLeft, rail);
     d->line(1440, ground, 7440, ground).ground({1440, ground});
-    // The reservoir, an electrolytic with its + on the input, and the decoupling capacitor.
-    for (int x : {1680, 2640}) {
-        d->dot({x, rail});
-        d->line(x, rail, x, 3600);
-        if (x == 1680)
-            d->electrolytic({x, 3600}, {x, 4200});
-        else
-            d->capacitor({x, 3600}, {x, 4200});
-        d->line(x, 4200, x, ground);
-        d->dot({x, ground});
-    }
+    inputCapacitors(d, 1680, 2640, rail, ground);
     d->line(boxLeft + 1440, rail, 5400, rail)
         .resistor({5400, rail}, {6360, rail})
         .line(6360, rail, 6840, rail);

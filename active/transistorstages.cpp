@@ -19,19 +19,12 @@ void openCoilDesignerBeside() {
     Forms::place(QStringLiteral("frmbobine"), 4100, 2800);
 }
 
-// ---------------------------------------------------------------------------
-// Drawing pieces the coupling windows share
-
-namespace {
-// The output socket seen from the front: the network's lead, arriving from
-// the left at `fromX`, ends on the centre pin; the shell goes to ground.
-void outputSocket(Schematic &d, int fromX, QPoint centre) {
-    const QPoint pin = Schematic::coaxPin(centre, Qt::LeftEdge);
+void groundedSocket(Schematic &d, QPoint centre, Qt::Edge side, int leadX) {
+    const QPoint pin = Schematic::coaxPin(centre, side);
     const QPoint shell = Schematic::coaxShell(centre, Qt::BottomEdge);
-    d.line(fromX, pin.y(), pin.x(), pin.y()).coaxSocket(centre);
+    d.coaxSocket(centre).line(pin.x(), pin.y(), leadX, pin.y());
     d.line(shell.x(), shell.y(), shell.x(), shell.y() + 240).ground({shell.x(), shell.y() + 240});
 }
-} // namespace
 
 // ---------------------------------------------------------------------------
 // Final stage of more than 3 W
@@ -80,7 +73,7 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     d->variableCapacitor({4320, 4320}, {4320, 4920});
     d->line(4320, 4920, 4320, 5280).ground({4320, 5280});
     d->variableCapacitor({5160, 4080}, {6360, 4080});
-    outputSocket(*d, 6360, {7320, 4080});
+    groundedSocket(*d, {7320, 4080}, Qt::LeftEdge, 6360);
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {600, 2400, 975, 255}, Looks::prompt);
     lbljaf = makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255},
@@ -177,7 +170,7 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
     d->variableCapacitor({4560, 2640}, {4560, 3240});
     d->line(4560, 3240, 4560, 3600).ground({4560, 3600});
     d->variableCapacitor({5400, 2400}, {6600, 2400});
-    outputSocket(*d, 6600, {7560, 2400});
+    groundedSocket(*d, {7560, 2400}, Qt::LeftEdge, 6600);
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {1560, 1440, 975, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("stesso nr.spire bobina oscill."),

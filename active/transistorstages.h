@@ -3,10 +3,12 @@
 // than 3 W and the QRP stage.
 #include "common/forms.h"
 
+#include <QPoint>
 #include <QString>
 
 class QLabel;
 class QLineEdit;
+class Schematic;
 
 // The stage windows' answer to a power or a network they cannot use.
 inline const QString invalidStageValue = QStringLiteral("VALORE NON VALIDO");
@@ -40,3 +42,8 @@ class frmminifinale_antenna : public Form {
 
 // Opens the coil designer beside a stage window, which itself stays put.
 void openCoilDesignerBeside();
+
+// The coupling windows' coaxial socket seen from the front, its shell to
+// ground below it: the network's lead leaves the centre pin on the `side`
+// edge and runs level to `leadX`.
+void groundedSocket(Schematic &d, QPoint centre, Qt::Edge side, int leadX);

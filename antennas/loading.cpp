@@ -93,15 +93,21 @@ frmcappello::frmcappello(State &) {
 
     // The radiator with its hat of spokes and ring on top, fed at its base:
     // the cable's hot terminal on the radiator's foot, its return terminal,
-    // below, down to ground. The radiator does not touch the ground.
+    // below, down to ground. The radiator does not touch the ground. The
+    // spokes, seen from the side, join the radiator at the hub and end on
+    // the ring, each joint with its dot.
     auto *drawing = new Schematic(this);
     constexpr int x = 8160, foot = 4200, feedReturn = foot + 180, groundAt = 4560, terminals = x - 480;
-    drawing->pen(Colours::darkBlue, 4).line(x, 1200, x, foot);
+    constexpr int hub = 1200, ringX = 1200, ringY = 300, slantX = 688, slantY = 246;
+    drawing->pen(Colours::darkBlue, 4).line(x, hub, x, foot);
     drawing->pen(Colours::darkBlue, 2)
-        .line(6960, 1200, 9360, 1200)
-        .line(7320, 900, 9000, 1500)
-        .line(7320, 1500, 9000, 900)
-        .ellipse(6960, 900, 2400, 600);
+        .line(x - ringX, hub, x + ringX, hub)
+        .line(x - slantX, hub - slantY, x + slantX, hub + slantY)
+        .line(x - slantX, hub + slantY, x + slantX, hub - slantY)
+        .ellipse(x - ringX, hub - ringY, 2 * ringX, 2 * ringY);
+    drawing->dot({x, hub}, Schematic::TubeDotRadius);
+    for (const QPoint end : {QPoint(-ringX, 0), QPoint(-slantX, -slantY), QPoint(-slantX, slantY)})
+        drawing->dot(QPoint(x, hub) + end).dot(QPoint(x, hub) - end);
     drawing->pen(Colours::black, 2)
         .terminal({terminals, foot})
         .line(terminals + 45, foot, x, foot)

@@ -96,20 +96,6 @@ void frmantenna58::Option1_Click(int index) {
 // ---------------------------------------------------------------------------
 // Collinear of coaxial sections
 
-namespace {
-// The two conductors swapping sides in an X centred on (x, y), `half` either
-// side of it: the lead from upper left to lower right runs straight, the
-// other leaves its line round the crossing in a half circle over it.
-void crossoverWithHop(Schematic &s, int x, int y, int half) {
-    constexpr int hop = 75, off = 53; // the hop's ends on the diagonal, 75 from the crossing
-    s.pen(Colours::black, 1)
-        .line(x - half, y - half, x + half, y + half)
-        .line(x + half, y - half, x + off, y - off)
-        .arc(x - hop, y - hop, 2 * hop, 2 * hop, 45, 180)
-        .line(x - off, y + off, x - half, y + half);
-}
-} // namespace
-
 frmantcollineare::frmantcollineare(State &state) : st(state) {
     design(QStringLiteral("ANTENNA VERTICALE COLLINEARE IN CAVO COASSIALE"), 9120, 6720);
 
@@ -137,7 +123,7 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
         const int from = i > 0 ? tops[i] + apart : tops[i] + 60, to = i < 4 ? tops[i + 1] - apart : balunTop;
         drawing->pen(Colours::darkBlue, 5).line(x - apart, from, x - apart, to);
         drawing->pen(Colours::black, 1).line(x + apart, from, x + apart, to);
-        if (i > 0) crossoverWithHop(*drawing, x, tops[i], apart);
+        if (i > 0) drawing->pen(Colours::black, 1).hoppingCross({x, tops[i]}, apart);
     }
     drawing->fill(QColor(90, 90, 90)).rect(x - 270, balunTop, 540, 300).fill(QColor());
     drawing->pen(Colours::black, 3).line(x, balunTop + 300, x, 6360);

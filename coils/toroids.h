@@ -72,7 +72,6 @@ class ToroidWindow : public Form {
     void cmbnucleo_Click() {
         core.choose(st.core, [this] { showChosenCore(); });
     }
-    virtual void cmdcalcola_Click() = 0;
 
   protected:
     explicit ToroidWindow(State &state) : st(state) {}
@@ -86,7 +85,7 @@ class ToroidWindow : public Form {
 class frmamidon : public ToroidWindow {
   public:
     explicit frmamidon(State &state);
-    void cmdcalcola_Click() override;
+    void cmdcalcola_Click();
 
   private:
     void showChosenCore() override;
@@ -99,7 +98,7 @@ class frmamidon : public ToroidWindow {
 class frmadattatoritoroidali : public ToroidWindow {
   public:
     explicit frmadattatoritoroidali(State &state);
-    void cmdcalcola_Click() override;
+    void cmdcalcola_Click();
 
   private:
     void showChosenCore() override;
@@ -114,7 +113,7 @@ class frmsintoniatoro : public ToroidWindow {
   public:
     explicit frmsintoniatoro(State &state);
     void Option1_Click(int index);
-    void cmdcalcola_Click() override;
+    void cmdcalcola_Click();
 
   private:
     void showChosenCore() override;

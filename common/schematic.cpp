@@ -300,6 +300,15 @@ Schematic &Schematic::hoppingLeadDown(int x, int y1, int y2, std::initializer_li
     return line(x, from, x, y2);
 }
 
+Schematic &Schematic::hoppingCross(QPoint c, int half) {
+    // The hop's ends on the other diagonal, HopRadius from the crossing.
+    const int off = int(std::lround(HopRadius / std::sqrt(2.0)));
+    return line(c.x() - half, c.y() - half, c.x() + half, c.y() + half)
+        .line(c.x() + half, c.y() - half, c.x() + off, c.y() - off)
+        .arc(c.x() - HopRadius, c.y() - HopRadius, 2 * HopRadius, 2 * HopRadius, 45, 180)
+        .line(c.x() - off, c.y() + off, c.x() - half, c.y() + half);
+}
+
 Schematic &Schematic::variableCapacitor(QPoint a, QPoint b) {
     const QPoint m = (a + b) / 2;
     return capacitor(a, b)

@@ -86,6 +86,10 @@ class Schematic : public QWidget {
     // leads at the y of `over` (from top to bottom; the hop bulges to the right).
     Schematic &hoppingLead(int x1, int x2, int y, std::initializer_list<int> over);
     Schematic &hoppingLeadDown(int x, int y1, int y2, std::initializer_list<int> over);
+    // Two leads crossing in an X centred on `centre`, `half` either way,
+    // without joining: the one from upper left to lower right runs through,
+    // the other hops it with the same half circle, on its upper left.
+    Schematic &hoppingCross(QPoint centre, int half);
     // A capacitor with the arrow of a variable one across it, lower left to upper right.
     Schematic &variableCapacitor(QPoint a, QPoint b);
 

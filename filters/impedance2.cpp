@@ -166,15 +166,15 @@ void frmRC::writeResults(const PairImpedance &z) {
 void frmRL::writeResults(const PairImpedance &z) {
     lblimpserie->setText(seriesImpedance + formatReadingMask(z.series, oneDecimal) + ohm);
     lblimpparallelo->setText(parallelImpedance + formatReadingPlain(z.parallel, 1) + ohm);
-    lblfases->setText(seriesAngle + formatMask(z.seriesAngle, oneDecimal) + degrees);
-    lblfasep->setText(parallelAngle + formatMask(z.parallelAngle, oneDecimal) + degrees);
+    lblfases->setText(seriesAngle + formatReadingMask(z.seriesAngle, oneDecimal) + degrees);
+    lblfasep->setText(parallelAngle + formatReadingMask(z.parallelAngle, oneDecimal) + degrees);
 }
 
 void frmLC::writeResults(const PairImpedance &z) {
     lblimpserie->setText(seriesImpedance + formatReading(z.series, 1) + ohm);
     lblimpparallelo->setText(parallelImpedance + formatReading(z.parallel, 1) + ohm);
     lblfases->setText(seriesAngle + plainText(z.seriesAngle) + degrees);
-    lblfasep->setText(parallelAngle + formatFixed(z.parallelAngle, 1) + degrees);
+    lblfasep->setText(parallelAngle + formatReading(z.parallelAngle, 1) + degrees);
     lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A MHz: ") + formatReading(z.resonance, 3));
     lblreattanza->setText(QStringLiteral("Xc = ") + formatReading(z.capacitiveReactance, 1) +
                           QStringLiteral("   Xl = ") + formatReading(z.inductiveReactance, 1) + ohm);

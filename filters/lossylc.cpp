@@ -196,7 +196,7 @@ void frmimpcapserie::cmdcalcola_Click() {
                          QStringLiteral(" Volt SUL CONDENSATORE"));
     // The typed frequency in decimals, as the resonance above it: 0.00001 MHz
     // reads 0,00001, not 1E-05.
-    lblcorrente->setText(QStringLiteral("A ") + formatSizePlain(in.f, 5) +
+    lblcorrente->setText(QStringLiteral("A ") + plainDecimals(in.f) +
                          QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatReading(s.volts, 3) +
                          QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatReading(s.amps, 3) +
                          QStringLiteral(" Ampere"));

@@ -32,24 +32,23 @@ Inputs makeInputs(Form *w, int rightColumn, int fieldOffset, const QString &init
     const InputRow left[] = {{"txtC", "lblC", "CAPACITA'  IN picoFARAD"},
                              {"txtR", "lblR", "RESISTENZA IN OHM"}};
     const InputRow right[] = {{"txtL", "lblL", "INDUTTANZA IN microHENRY"}};
-    const auto column = makeInputRows(w, left,
-                                      {.labelLeft = 240,
-                                       .labelWidth = promptWidth,
-                                       .fieldLeft = 240 + fieldOffset,
-                                       .fieldWidth = 1215,
-                                       .top = 1080,
-                                       .pitch = 600})
-                            .fields;
-    const auto beside = makeInputRows(w, right,
-                                      {.labelLeft = rightColumn,
-                                       .labelWidth = promptWidth,
-                                       .fieldLeft = rightColumn + fieldOffset,
-                                       .fieldWidth = 1215,
-                                       .top = 1080,
-                                       .pitch = 600})
-                            .fields;
-    column[1]->setText(initialResistance);
-    return {column[0], column[1], beside[0]};
+    const InputRows column = makeInputRows(w, left,
+                                           {.labelLeft = 240,
+                                            .labelWidth = promptWidth,
+                                            .fieldLeft = 240 + fieldOffset,
+                                            .fieldWidth = 1215,
+                                            .top = 1080,
+                                            .pitch = 600});
+    const InputRows beside = makeInputRows(w, right,
+                                           {.labelLeft = rightColumn,
+                                            .labelWidth = promptWidth,
+                                            .fieldLeft = rightColumn + fieldOffset,
+                                            .fieldWidth = 1215,
+                                            .top = 1080,
+                                            .pitch = 600});
+    QLineEdit *resistance = column.field("txtR");
+    resistance->setText(initialResistance);
+    return {column.field("txtC"), resistance, beside.field("txtL")};
 }
 
 QLabel *letterAt(Form *w, const QString &name, const QString &text, int centreX, int lineY) {

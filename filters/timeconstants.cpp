@@ -180,7 +180,7 @@ void TimeConstantWindow::cmdcalcola_Click() {
                                                              : formatSize(r.value, r.decimals);
     // A typed value echoed on the drawing reads like the result beside it, in
     // decimals: 10 pF typed as 0.00001 microfarad is 0,00001, not 1E-05.
-    const auto typed = [&r](double value) { return formatSizePlain(value, r.decimals); };
+    const auto typed = [](double value) { return plainDecimals(value); };
     lblinput[3]->setText(shown);
     // The drawing shows the entered values, and the result on the element it belongs to.
     switch (sought) {
@@ -265,9 +265,9 @@ void frmesempiocostempo::cmdcalcola_Click() {
     lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") +
                        formatReading(v.volts, 4) + QStringLiteral("  VOLT"));
     // The typed values on the drawing read in decimals like the voltage above them.
-    lblr->setText(formatSizePlain(r, 4));
-    lblc->setText(formatSizePlain(c, 4));
-    lblalim->setText(formatSizePlain(e, 4));
+    lblr->setText(plainDecimals(r));
+    lblc->setText(plainDecimals(c));
+    lblalim->setText(plainDecimals(e));
 }
 
 void registerTimeConstantWindows(FormRegistry &registry) {

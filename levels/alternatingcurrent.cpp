@@ -1,6 +1,5 @@
 #include "levels/alternatingcurrent.h"
 #include "levels/calc/alternatingcurrent.h"
-#include "levels/calc/readings.h"
 
 #include "levels/levellooks.h"
 #include "levels/levels.h"

@@ -1,5 +1,4 @@
 #include "levels/calc/fieldstrength.h"
-#include "levels/calc/readings.h"
 #include "levels/fieldstrength.h"
 
 #include "common/calc/numbers.h"

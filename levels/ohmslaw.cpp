@@ -1,6 +1,5 @@
 #include "levels/ohmslaw.h"
 #include "levels/calc/ohmslaw.h"
-#include "levels/calc/readings.h"
 
 #include "levels/levellooks.h"
 #include "levels/levels.h"

@@ -50,7 +50,8 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     drawing->pen(Colours::black).line(left, 3120, left, junction).line(right, 3120, right, socketY);
     drawing->hoppingLead(left, right, junction, {centre});
     drawing->pen(Colours::black).coaxSocket({centre, socketY});
-    drawing->pen(Colours::black).line(centre + 180, socketY, right, socketY);
+    const QPoint balunShell = Schematic::coaxShell({centre, socketY}, Qt::RightEdge);
+    drawing->pen(Colours::black).line(balunShell.x(), balunShell.y(), right, socketY);
     drawing->line(right, socketY, right, earthY).ground({right, earthY});
     drawing->dot({right, junction}).dot({right, socketY}).dot({left, 1320});
     drawing->polyline({{left, 1320}, {centre, 1320}, Schematic::coaxPin({centre, socketY}, Qt::TopEdge)});
@@ -65,10 +66,12 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     drawing->pen(Colours::black).antenna({coilX, 1560});
     drawing->pen(Colours::copper, 2).line(coilX, 1320, coilX, 1560).coil({coilX, 1560}, {coilX, tap}, 4);
     drawing->coil({coilX, tap}, {coilX, 3240}, 4);
-    drawing->pen(Colours::black).polyline({{coilX, tap}, {pinX, tap}, {pinX, socketY - 45}});
+    drawing->pen(Colours::black)
+        .polyline({{coilX, tap}, {pinX, tap}, Schematic::coaxPin({pinX, socketY}, Qt::TopEdge)});
     drawing->line(coilX, 3240, coilX, earthY).ground({coilX, earthY});
     drawing->pen(Colours::black).coaxSocket({pinX, socketY});
-    drawing->pen(Colours::black).line(pinX + 180, socketY, coilX, socketY);
+    const QPoint ununShell = Schematic::coaxShell({pinX, socketY}, Qt::RightEdge);
+    drawing->pen(Colours::black).line(ununShell.x(), ununShell.y(), coilX, socketY);
     drawing->dot({coilX, tap}).dot({coilX, socketY});
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SBILANCIATA MASSA COMUNE"),
               {ux, 4860, 3600, 255}, sideName);
@@ -214,8 +217,16 @@ frmbaluninaria::frmbaluninaria(State &) {
     const int upper = top + 600, lower = bottom - 600;
     drawing->pen(Colours::black).coaxSocket({cx, cy});
     drawing->line(endA1.x(), endA1.y(), endA1.x(), overY);
-    drawing->polyline({{cx, cy - 45}, {cx, overY}, {outX, overY}, {outX, upper}, {10515, upper}});
-    drawing->polyline({endB1, {returnX, endB1.y()}, {returnX, underY}, {cx, underY}, {cx, cy + 180}});
+    drawing->polyline({Schematic::coaxPin({cx, cy}, Qt::TopEdge),
+                       {cx, overY},
+                       {outX, overY},
+                       {outX, upper},
+                       {10515, upper}});
+    drawing->polyline({endB1,
+                       {returnX, endB1.y()},
+                       {returnX, underY},
+                       {cx, underY},
+                       Schematic::coaxShell({cx, cy}, Qt::BottomEdge)});
     drawing->line(endA2.x(), endA2.y(), endA2.x(), underY);
     drawing->hoppingLead(endB2.x(), outX, endB2.y(), {returnX})
         .polyline({{outX, endB2.y()}, {outX, lower}, {10515, lower}});

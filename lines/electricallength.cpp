@@ -154,7 +154,8 @@ void frmgradi::cmdcalcola_Click() {
         if (a.degrees < x) txtinput->setText(QStringLiteral("360"));
         lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + formatSize(a.metres, 2));
     }
-    lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + plainTextSingle(a.radians));
+    // Plain text would turn a millimetre's radians into an exponent.
+    lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + formatSizePlain(a.radians, 2));
     Frame2->show();
 }
 

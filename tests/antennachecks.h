@@ -1,6 +1,6 @@
 #pragma once
-// Checks the antenna-window tests share: a print to a PDF file and a page that
-// opens modal from a button.
+// Checks the antenna-window tests share: a print to a PDF file, a page that
+// opens modal from a button, and the dot on a joint of thick conductors.
 #include "common/printing.h"
 #include "testkit.h"
 
@@ -71,4 +71,12 @@ inline QString modalOpenedBy(QWidget *form, const QString &button) {
     click(form, button);
     QApplication::processEvents();
     return opened;
+}
+
+// A joint of conductors drawn thick has its dot, wider than they are: on the
+// diagonals round the joint, off the conductors, there is ink.
+inline bool dottedThick(const QImage &ink, QPoint joint) {
+    for (const QPoint off : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)})
+        if (!screen::inked(ink, joint.x() + off.x(), joint.y() + off.y())) return false;
+    return true;
 }

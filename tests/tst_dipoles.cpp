@@ -330,12 +330,8 @@ class TestDipoles : public WindowTestCase {
         QFETCH(int, feed);
         auto *w = openForm<Form>(window);
         const QImage ink = screen::drawingsAlone(w);
-        const auto inked = [&ink](int x, int yTwips) {
-            const QPoint p(px(x), px(yTwips));
-            return ink.rect().contains(p) && qAlpha(ink.pixel(p)) > 0;
-        };
-        QVERIFY(inked(feed - 60, y) && !inked(feed + 90, y));
-        QVERIFY(inked(feed, y + 300));
+        QVERIFY(screen::inked(ink, feed - 60, y) && !screen::inked(ink, feed + 90, y));
+        QVERIFY(screen::inked(ink, feed, y + 300));
         const QRect label = child(w, "Label4")->geometry();
         QVERIFY(label.left() > px(feed) && label.left() < px(feed + 300));
         QVERIFY(label.top() < px(y) && label.bottom() > px(y));
@@ -682,7 +678,6 @@ class TestDipoles : public WindowTestCase {
     // end, and stop there, not at the tubes' facing edges.
     void foldedDipoleSpacingBetweenCentreLines() {
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmdipoloripiegato"));
-        const auto inked = [&ink](int x, int y) { return qAlpha(ink.pixel(px(x), px(y))) > 0; };
         // A slanting stroke, within a pixel of where it is meant to run.
         const auto slantNear = [&ink](int x, int y) {
             for (int dy = -1; dy <= 1; ++dy)
@@ -692,13 +687,13 @@ class TestDipoles : public WindowTestCase {
         };
         constexpr int x = 1320, upper = 3240, lower = 3840;
         for (const int y : {upper + 30, (upper + lower) / 2, lower - 30})
-            QVERIFY2(inked(x, y), qPrintable(QString::number(y)));
+            QVERIFY2(screen::inked(ink, x, y), qPrintable(QString::number(y)));
         for (const int side : {-45, 45}) {
             QVERIFY(slantNear(x + side, upper + 75)); // the arrowheads' arms
             QVERIFY(slantNear(x + side, lower - 75));
         }
-        QVERIFY(!inked(x, upper - 90));
-        QVERIFY(!inked(x, lower + 90));
+        QVERIFY(!screen::inked(ink, x, upper - 90));
+        QVERIFY(!screen::inked(ink, x, lower + 90));
     }
 
     // --- resizing ---

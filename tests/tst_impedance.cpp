@@ -119,6 +119,13 @@ class TestImpedance : public WindowTestCase {
             QCOMPARE(labelText(w, captions[i]), captions[i + 1]);
     }
 
+    // A resistor with a tiny series inductance: its phase is thousandths of
+    // a degree, a figure with two digits, not "0,0".
+    void tinyPhaseShowsItsDigits() {
+        Form *w = computed("frmRL", {"txtr", "txtl", "txtf"}, {1000, 0.1, 0.1});
+        QCOMPARE(labelText(w, "lblfases"), QString("ANGOLO DI FASE SERIE  0,0036  GRADI"));
+    }
+
     void twoElementRefusals() {
         for (Compute compute :
              {resistanceCapacitance, resistanceInductance, capacitanceInductance, twoInductances}) {

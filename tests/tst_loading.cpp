@@ -163,6 +163,18 @@ class TestLoading : public QObject {
         QVERIFY(inked(ink, x, feedReturn + 90));
     }
 
+    // The hat's spokes join the radiator at the hub, dotted, and end on the
+    // ring: nothing runs on past it.
+    void topHatSpokesEndOnTheRing() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmcappello"));
+        constexpr int x = 8160, hub = 1200;
+        QVERIFY(dottedThick(ink, {x, hub}));
+        for (const QPoint beyond :
+             {QPoint(7320, 900), QPoint(9000, 1500), QPoint(7320, 1500), QPoint(9000, 900)})
+            QVERIFY2(!inked(ink, beyond.x(), beyond.y()), qPrintable(QString::number(beyond.x())));
+        QVERIFY(inked(ink, x + 344, hub + 123)); // half way out along a slanting spoke
+    }
+
     void topHatWarns() {
         auto *w = openForm<Form>("frmcappello");
         QCOMPARE(modalOpenedBy(w, "cmdavviso"), QString("frmavvertenza"));

@@ -356,6 +356,12 @@ class TestNumbers : public QObject {
                                           << "-3,14";
         QTest::newRow("reading mask") << "reading mask" << 0.00012 << "0.###"
                                       << "0,00012";
+        QTest::newRow("reading below the floor, at any depth") << "reading deep" << 5e-11 << "2"
+                                                               << "0,000000000050";
+        QTest::newRow("reading at any depth, ordinary") << "reading deep" << -3.14159 << "2"
+                                                        << "-3,14";
+        QTest::newRow("masked reading at any depth") << "reading mask deep" << 1.5e-14 << "#,##0.#####"
+                                                     << "0,000000000000015";
         QTest::newRow("reading plain") << "reading plain" << 0.0001 << "2"
                                        << "0,0001";
     }
@@ -371,6 +377,8 @@ class TestNumbers : public QObject {
             if (kind == "size plain") return formatSizePlain(value, decimals);
             if (kind == "reading") return formatReading(value, decimals);
             if (kind == "reading mask") return formatReadingMask(value, format);
+            if (kind == "reading deep") return formatReadingAnyDepth(value, decimals);
+            if (kind == "reading mask deep") return formatReadingMaskAnyDepth(value, format);
             return formatReadingPlain(value, decimals);
         };
         if (shown.isEmpty())

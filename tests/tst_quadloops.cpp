@@ -5,16 +5,6 @@
 #include "extremerows.h"
 #include "windowtestcase.h"
 
-namespace {
-// A joint of conductors drawn thick has its dot, wider than they are: on the
-// diagonals round the joint, off the conductors, there is ink.
-bool dottedThick(const QImage &ink, QPoint joint) {
-    for (const QPoint off : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)})
-        if (qAlpha(ink.pixel(px(joint.x() + off.x()), px(joint.y() + off.y()))) == 0) return false;
-    return true;
-}
-} // namespace
-
 class TestQuadLoops : public WindowTestCase {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 // Ground plane with gamma match, vertical capacitance, the micro vertical,
 // radiation resistance and the L network for short antennas: their
 // arithmetic, refusals and windows.
+#include "antennachecks.h"
 #include "antennas/calc/groundplane.h"
 #include "antennas/calc/microvertical.h"
 #include "antennas/calc/radiationresistance.h"
@@ -103,9 +104,7 @@ class TestShortAntennas : public WindowTestCase {
     void groundPlaneJointsDotted() {
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmgpgamma"));
         for (const QPoint joint : {QPoint(7800, 2640), QPoint(7800, 4560)})
-            for (const QPoint off : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)})
-                QVERIFY2(qAlpha(ink.pixel(px(joint.x() + off.x()), px(joint.y() + off.y()))) > 0,
-                         qPrintable(QStringLiteral("%1, %2").arg(joint.y()).arg(off.x())));
+            QVERIFY2(dottedThick(ink, joint), qPrintable(QString::number(joint.y())));
     }
 
     // --- capacitance of a vertical antenna ---

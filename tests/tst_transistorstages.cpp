@@ -17,6 +17,18 @@ bool near(double value, double expected, double tolerance) {
 QPoint placed(int leftTwips, int topTwips) {
     return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
 }
+// A coupling window's stage by the name its rows give it: the final stage,
+// the linear amplifier or the preamplifier. Its limits hold its class table.
+StageLimits stageNamed(const QString &stage) {
+    return stage == "final"    ? finalStageLimits()
+           : stage == "linear" ? linearAmplifierLimits()
+                               : preamplifierLimits();
+}
+// The capacitance of a class that the stage's network works with: the
+// transistor's output for the final stage, its input for the others.
+double couplingPicofarads(const QString &stage, const PowerClass &c) {
+    return stage == "final" ? c.outputPf : c.inputPf;
+}
 // The rows of a column of pixels, between two heights in twips, that hold ink.
 QList<int> inkedRows(const QImage &ink, int xTwips, int fromTwips, int toTwips) {
     QList<int> rows;
@@ -35,14 +47,14 @@ class TestTransistorStages : public WindowTestCase {
         QTest::addColumn<double>("watts");
         QTest::addColumn<double>("ohms"); // -1: no class
         QTest::addColumn<double>("picofarads");
-        QTest::newRow("top bound") << "stage" << 100.0 << 0.0 << 900.0;
-        QTest::newRow("37.5 in the earlier class") << "stage" << 37.5 << 1.6 << 450.0;
-        QTest::newRow("between 90 and 91") << "stage" << 90.5 << 0.0 << 800.0;
-        QTest::newRow("between 12.5 and 12.6") << "stage" << 12.55 << 4.0 << 250.0;
-        QTest::newRow("between 85 and 85.1") << "stage" << 85.05 << 0.0 << 700.0;
-        QTest::newRow("bottom bound") << "stage" << 3.0 << 20.0 << 80.0;
-        QTest::newRow("below the table") << "stage" << 2.99 << -1.0 << 0.0;
-        QTest::newRow("above the table") << "stage" << 100.01 << -1.0 << 0.0;
+        QTest::newRow("top bound") << "final" << 100.0 << 0.0 << 900.0;
+        QTest::newRow("37.5 in the earlier class") << "final" << 37.5 << 1.6 << 450.0;
+        QTest::newRow("between 90 and 91") << "final" << 90.5 << 0.0 << 800.0;
+        QTest::newRow("between 12.5 and 12.6") << "final" << 12.55 << 4.0 << 250.0;
+        QTest::newRow("between 85 and 85.1") << "final" << 85.05 << 0.0 << 700.0;
+        QTest::newRow("bottom bound") << "final" << 3.0 << 20.0 << 80.0;
+        QTest::newRow("below the table") << "final" << 2.99 << -1.0 << 0.0;
+        QTest::newRow("above the table") << "final" << 100.01 << -1.0 << 0.0;
         QTest::newRow("linear reaches 2.5") << "linear" << 2.7 << 20.0 << 200.0;
         QTest::newRow("linear gap above 3.5") << "linear" << 3.55 << 20.0 << 200.0;
         QTest::newRow("linear stops at 65") << "linear" << 65.5 << -1.0 << 0.0;
@@ -56,17 +68,14 @@ class TestTransistorStages : public WindowTestCase {
         QFETCH(double, watts);
         QFETCH(double, ohms);
         QFETCH(double, picofarads);
-        const auto classes = table == "stage"    ? transistorStageTable()
-                             : table == "linear" ? linearAmplifierTable()
-                                                 : preamplifierTable();
-        const auto found = powerClassFor(classes, watts);
+        const auto found = powerClassFor(stageNamed(table).classes, watts);
         if (ohms < 0) {
             QVERIFY(!found);
             return;
         }
         QVERIFY(found);
         QCOMPARE(found->ohms, ohms);
-        QCOMPARE(table == "stage" ? found->outputPf : found->inputPf, picofarads);
+        QCOMPARE(couplingPicofarads(table, *found), picofarads);
     }
 
     // The three coupling windows hold their stage to limits of their own; the
@@ -133,17 +142,14 @@ class TestTransistorStages : public WindowTestCase {
         QFETCH(QString, clamped);
         QFETCH(double, usedMhz);
         QFETCH(double, picofarads);
-        const StageLimits limits = stage == "final"    ? finalStageLimits()
-                                   : stage == "linear" ? linearAmplifierLimits()
-                                                       : preamplifierLimits();
-        const ClampedStage s = clampStage(limits, watts, megahertz);
+        const ClampedStage s = clampStage(stageNamed(stage), watts, megahertz);
         QStringList past;
         if (s.frequency != Clamped::No)
             past << (s.frequency == Clamped::BelowLowest ? "MHz low" : "MHz high");
         if (s.power != Clamped::No) past << (s.power == Clamped::BelowLowest ? "W low" : "W high");
         QCOMPARE(past.join(", "), clamped);
         QCOMPARE(s.megahertz, usedMhz);
-        QCOMPARE(stage == "final" ? s.powerClass.outputPf : s.powerClass.inputPf, picofarads);
+        QCOMPARE(couplingPicofarads(stage, s.powerClass), picofarads);
     }
 
     void networks_data() {

@@ -537,11 +537,8 @@ class TestValveIron : public WindowTestCase {
     void piNetworkJointsDotted() {
         auto *w = openForm<Form>("frmadattimppassabasso");
         const QImage ink = screen::drawingsAlone(w);
-        for (const QPoint joint : {QPoint(6360, 1560), QPoint(9000, 1560)}) {
-            const QPoint at(px(joint.x()), px(joint.y()));
-            for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-                QVERIFY2(qAlpha(ink.pixel(at + off)) > 0, "no dot");
-        }
+        for (const QPoint joint : {QPoint(6360, 1560), QPoint(9000, 1560)})
+            QVERIFY2(screen::dotted(ink, joint), qPrintable(QString::number(joint.x())));
     }
 };
 

@@ -13,14 +13,6 @@ const QString tooHigh = QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'
 const QString tooLow = QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
 const QString mm25 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
 const QString mm10to15 = QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
-
-// A joint of conductors drawn thick has its dot, wider than they are: on the
-// diagonals round the joint, off the conductors, there is ink.
-bool dottedThick(const QImage &ink, QPoint joint) {
-    for (const QPoint off : {QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45), QPoint(45, 45)})
-        if (!inked(ink, joint.x() + off.x(), joint.y() + off.y())) return false;
-    return true;
-}
 } // namespace
 
 class TestVerticals : public WindowTestCase {

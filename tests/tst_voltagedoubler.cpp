@@ -116,10 +116,7 @@ class TestVoltageDoubler : public WindowTestCase {
         QFETCH(QPoint, joint);
         auto *w = openForm<frmduplicatori>("frmduplicatori");
         const QImage ink = screen::drawingsAlone(w);
-        // Off the diagonal of the joint no lead passes: only a dot inks there.
-        const QPoint at(px(joint.x()), px(joint.y()));
-        for (const QPoint off : {QPoint(1, 1), QPoint(-2, -2), QPoint(1, -2), QPoint(-2, 1)})
-            QVERIFY2(qAlpha(ink.pixel(at + off)) > 0, "no dot");
+        QVERIFY(screen::dotted(ink, joint));
     }
 
     // After 230 V at 100 mA: missing data puts the cursor in the voltage

@@ -103,6 +103,11 @@ class TestWavelengths : public WindowTestCase {
                                                 << "7"
                                                 << "CORRISPONDE A METRI  :  0,060"
                                                 << "0,0087";
+        // Below a ten-thousandth of a radian still in decimals, never 3,8E-05.
+        QTest::newRow("1 mm at 1.8 MHz") << 0 << "0.001"
+                                         << "1.8"
+                                         << "CORRISPONDE A GRADI  :  0,0022"
+                                         << "0,000038";
     }
     void degrees() {
         QFETCH(int, option);

@@ -5,14 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-// Rounded down to whole ohms; a resistor below one ohm (an output a hair
-// above 1.25 V) keeps its first two digits, and none at all stays 0.
-double wholeOhmsDown(double ohms) {
-    return roundThroughWhole(ohms, Whole::Down);
-}
-} // namespace
-
 RaisedRegulator raisedRegulator(float nominalVolts, double outputVolts, bool lowCurrent) {
     const double vreg = nominalVolts;
     if (outputVolts <= vreg || outputVolts > 35) return {Verdict::OutOfRange};
@@ -40,7 +32,7 @@ double adjustOhms(double outputVolts) {
 AdjustableRegulator lm317(double outputVolts) {
     if (!(outputVolts > 1.25 && outputVolts <= 100)) return {Verdict::OutOfRange};
     AdjustableRegulator r;
-    r.r2 = wholeOhmsDown(adjustOhms(outputVolts));
+    r.r2 = roundThroughWhole(adjustOhms(outputVolts), Whole::Down);
     r.optimalInput = outputVolts * 1.3;
     r.largestInput = outputVolts + 30;
     return r;
@@ -52,7 +44,7 @@ AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
     if (highestVolts < lowestVolts) return {Verdict::Inverted};
     AdjustableRegulator r;
     const double top = adjustOhms(highestVolts), bottom = adjustOhms(lowestVolts);
-    r.r2 = wholeOhmsDown(bottom);
+    r.r2 = roundThroughWhole(bottom, Whole::Down);
     // The whole ohms between the two ends; where they are none (a range of
     // a few millivolts), what the trimmer adds to R2 as shown, by its first
     // two digits. An R2 whose two digits already reach the top needs none.

@@ -42,29 +42,23 @@ TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiame
     using Input = TappedBaseCoil::Input;
     const double f = mhz, H = radiatorM, a = radiatorDiameterMm / 2000, D = coilDiameterMm, l1 = length1Mm,
                  l2 = length2Mm;
-    const auto refused = [](Verdict verdict, Input at) {
-        TappedBaseCoil c;
-        c.verdict = verdict;
-        c.at = at;
-        return c;
-    };
     // The radiator is checked against the quarter wave first, before anything
     // uses the coil: a radiator too long needs no coil at all. Negative sizes
     // describe no antenna.
     if (const auto at = firstMissing({std::pair{f, Input::Frequency}, {H, Input::Length}}))
-        return refused(Verdict::MissingData, *at);
-    if (H >= 72 / f) return refused(Verdict::OutOfRange, Input::Length);
+        return {Verdict::MissingData, *at};
+    if (H >= 72 / f) return {Verdict::OutOfRange, Input::Length};
     if (const auto at = firstMissing({std::pair{a, Input::RadiatorDiameter},
                                       {D, Input::CoilDiameter},
                                       {l1, Input::Length1},
                                       {l2, Input::Length2}}))
-        return refused(Verdict::MissingData, *at);
+        return {Verdict::MissingData, *at};
     TappedBaseCoil c;
     c.tapMicrohenries = 50 / (f * 6.28);
     c.degrees = checked::finite(f * (H * 1.2));
     // A radiator too thick for its length has no positive impedance: no coil tunes it.
     const double impedance = (checked::log(checked::div(H * 2, a)) - 1) * 60;
-    if (!(impedance > 0)) return refused(Verdict::NoSolution, Input::RadiatorDiameter);
+    if (!(impedance > 0)) return {Verdict::NoSolution, Input::RadiatorDiameter};
     c.impedance = impedance;
     c.angle = c.degrees * 3.14159 / 180;
     c.reactance = checked::div(c.impedance, std::tan(c.angle));
@@ -72,19 +66,16 @@ TappedBaseCoil tappedBaseCoil(double mhz, double radiatorM, double radiatorDiame
     // The tap section is the part of the coil whose reactance is 50 ohm: a
     // radiator so near the quarter wave that the whole coil needs no more
     // has the tap at or past the coil's end.
-    if (!(c.reactance > 50 && c.coilMicrohenries > c.tapMicrohenries))
-        return refused(Verdict::OutOfRange, Input::Length);
+    if (!(c.coilMicrohenries > c.tapMicrohenries)) return {Verdict::OutOfRange, Input::Length};
     const double turns1 = checked::sqrt(checked::finite(c.tapMicrohenries * 1010 * (l1 / D + 0.45) / D));
     const double turns2 = checked::sqrt(checked::finite(c.coilMicrohenries * 1010 * (l2 / D + 0.45) / D));
     // Less than a turn: the former is too wide for so small a coil.
-    if (fewerThanOneTurn(turns1) || fewerThanOneTurn(turns2))
-        return refused(Verdict::TooSmall, Input::CoilDiameter);
+    if (fewerThanOneTurn(turns1) || fewerThanOneTurn(turns2)) return {Verdict::TooSmall, Input::CoilDiameter};
     // The tap section is part of the whole coil: no longer than the coil,
     // and its tap, as shown, below the coil's last turn.
     const QString mask = QStringLiteral("#,##0.#");
     c.turns1 = roundThroughMask(turns1, mask);
-    if (!(l2 > l1 && roundThroughMask(turns2, mask) > c.turns1))
-        return refused(Verdict::Inverted, Input::Length2);
+    if (!(l2 > l1 && roundThroughMask(turns2, mask) > c.turns1)) return {Verdict::Inverted, Input::Length2};
     c.turns2 = turns2;
     return c;
 }

@@ -13,10 +13,9 @@ double wheelerSum(double meanRadius, double width, double thickness) {
     return checked::finite((9 * width + 10 * thickness) + 6 * meanRadius);
 }
 
-// A count of turns or layers that the winding must hold at least once: a
-// wire wider than the space it must fit in gives a fraction of a turn a
-// layer, or of a layer, and no coil. An exact fit worked out in floating
-// point may land a hair below one, and still fits.
+// The turns a layer that a given wire makes on the bobbin: a wire wider than
+// the bobbin gives a fraction of a turn a layer, and no coil. An exact fit
+// worked out in floating point may land a hair below one, and still fits.
 void requireAtLeastOne(double count) {
     if (count < 1 - 1e-9) throw ArithmeticFault();
 }
@@ -72,8 +71,6 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
         res.turnsPerLayer = checked::div(b, res.wireDiameterCm);
         res.layers = checked::div(turns, res.turnsPerLayer);
     }
-    // The wire must fit the winding's width.
-    requireAtLeastOne(res.turnsPerLayer);
     const double mm = res.wireDiameterCm * 10;
     // 0.0229 ohm for a metre of wire 1 mm thick.
     res.ohms = checked::div((res.wireCm / 100) * 0.0229, mm * mm);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -114,14 +115,14 @@ double valueOf(const Fixed &f) {
     return std::strtod(s.c_str(), nullptr);
 }
 
-QString plainFromDigits(const Digits &d, int significant) {
+QString plainFromDigits(const Digits &d, int significant, bool smallInExponent = true) {
     std::string digits = d.digits;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     if (digits == "0") return QStringLiteral("0");
     const QString point = QLocale().decimalPoint();
     QString out = d.negative ? negativeSign() : QString();
-    if (d.exp10 >= significant || d.exp10 < -4) {
+    if (d.exp10 >= significant || (smallInExponent && d.exp10 < -4)) {
         out += QChar(digits[0]);
         if (digits.size() > 1) out += point + QString::fromStdString(digits.substr(1));
         out += d.exp10 < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
@@ -199,7 +200,7 @@ struct Small {
     bool beyondReach = false;
 };
 
-Small roundSmall(double value, int decimals) {
+Small roundSmall(double value, int decimals, int reach = SmallValueReach) {
     const Digits d = significantDigits(value, 15);
     int first = -d.exp10; // the decimal place of the first significant digit
     if (d.digits == "0" || first < firstSmallPlace(decimals)) return {};
@@ -210,7 +211,7 @@ Small roundSmall(double value, int decimals) {
         if (--first < firstSmallPlace(decimals)) return {};
         f = roundFixed(value, first + 1);
     }
-    if (first > decimals + SmallValueReach) return {std::nullopt, true};
+    if (first - decimals > reach) return {std::nullopt, true};
     return {f};
 }
 
@@ -317,6 +318,20 @@ QString formatReadingMask(double value, const QString &mask) {
     return formatMask(value, mask);
 }
 
+QString formatReadingAnyDepth(double value, int decimals) {
+    if (const auto small = roundSmall(value, decimals, std::numeric_limits<int>::max()).fixed)
+        return smallText(*small, true);
+    return formatFixed(value, decimals);
+}
+
+QString formatReadingMaskAnyDepth(double value, const QString &mask) {
+    const Mask m = parseMask(mask);
+    const int decimals = m.requiredDecimals + m.optionalDecimals;
+    if (const auto small = roundSmall(value, decimals, std::numeric_limits<int>::max()).fixed)
+        return m.prefix + smallText(*small, m.optionalDecimals == 0) + m.suffix;
+    return formatMask(value, mask);
+}
+
 QString formatReadingPlain(double value, int decimals) {
     if (const auto small = roundSmall(value, decimals).fixed) return smallText(*small, false);
     return plainText(roundThroughText(value, decimals));
@@ -377,6 +392,10 @@ double roundThroughSize(double value, int decimals) {
 
 QString plainText(double value) {
     return plainFromDigits(significantDigits(value, 15), 15);
+}
+
+QString plainDecimals(double value) {
+    return plainFromDigits(significantDigits(value, 15), 15, false);
 }
 
 QString plainTextSingle(float value) {

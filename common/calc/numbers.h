@@ -66,6 +66,12 @@ double roundThroughWhole(double value, Whole rounding);
 QString formatReading(double value, int decimals);
 QString formatReadingMask(double value, const QString &mask);
 QString formatReadingPlain(double value, int decimals);
+// A reading at any depth: as formatReading and formatReadingMask, with no
+// reach below which it shows 0. A signal at a receiver is picowatts and a
+// period at microwave frequencies nanoseconds, true answers of inputs the
+// window takes; whether the text fits is its label's to say.
+QString formatReadingAnyDepth(double value, int decimals);
+QString formatReadingMaskAnyDepth(double value, const QString &mask);
 // The value a window goes on with after showing a reading by formatReading:
 // rounded to its decimals, or to two significant digits below the last one;
 // a reading beyond the reach of the rule shows, and counts, as 0.
@@ -75,6 +81,9 @@ double roundThroughReading(double value, int decimals);
 // exponent form for very large or small values.
 QString plainText(double value);
 QString plainTextSingle(float value);
+// As plainText, in decimals however small: a typed value echoed beside
+// results in decimals keeps every digit typed (0.000047 is "0,000047").
+QString plainDecimals(double value);
 QString plainText(int value);
 
 // A value rounded by writing it and reading it back: what is shown is what
