@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -168,6 +169,11 @@ FRMBANCOTECNICO::FRMBANCOTECNICO() {
     Form_Load();
     Timer1->start();
     cdmexit->setFocus();
+}
+
+// Return and keypad Enter press the door button as in every calculator.
+void FRMBANCOTECNICO::keyPressEvent(QKeyEvent *event) {
+    if (!pressFocusedButton(this, event)) QMainWindow::keyPressEvent(event);
 }
 
 void FRMBANCOTECNICO::Form_Load() {

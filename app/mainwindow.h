@@ -17,6 +17,9 @@ class FRMBANCOTECNICO : public QMainWindow {
     // Once shown, when its frame is known.
     void centreOnScreen();
 
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
   private:
     void buildMenu();
 

@@ -91,6 +91,31 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Loo
     return list;
 }
 
+namespace {
+void settleTabStops(const QWidget *group) {
+    if (!group) return;
+    QList<QRadioButton *> members;
+    bool anyChosen = false;
+    for (QObject *child : group->children())
+        if (auto *option = qobject_cast<QRadioButton *>(child); option && option->autoExclusive()) {
+            members << option;
+            anyChosen = anyChosen || option->isChecked();
+        }
+    for (QRadioButton *option : members) {
+        const bool stop = !anyChosen || option->isChecked();
+        const Qt::FocusPolicy policy = stop ? Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus)
+                                            : Qt::FocusPolicy(option->focusPolicy() & ~Qt::TabFocus);
+        if (policy != option->focusPolicy()) option->setFocusPolicy(policy);
+    }
+}
+} // namespace
+
+OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {
+    // A member added after the group's choice is made is no tab stop either.
+    settleTabStops(parent);
+    QObject::connect(this, &QAbstractButton::toggled, this, [this] { settleTabStops(parentWidget()); });
+}
+
 void OptionButton::focusInEvent(QFocusEvent *event) {
     QRadioButton::focusInEvent(event);
     const auto reason = event->reason();

@@ -82,10 +82,15 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Loo
                      bool editable = true);
 
 // An option button that, like the program's windows expect, becomes the
-// chosen one of its group when it takes the focus from the keyboard.
+// chosen one of its group when it takes the focus from the keyboard. A
+// group is the option buttons of one parent. Once one of them is chosen (at
+// design, by code, by the opening focus or by a click) it is the group's only
+// tab stop, so Tab and Shift+Tab pass the group without choosing another;
+// the arrow keys still move within it and choose. A group with nothing
+// chosen has every member a tab stop.
 class OptionButton : public QRadioButton {
   public:
-    using QRadioButton::QRadioButton;
+    explicit OptionButton(const QString &caption, QWidget *parent = nullptr);
 
   protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -219,16 +220,93 @@ bool takesTyping(const QWidget *w) {
 }
 } // namespace
 
-void Form::keyPressEvent(QKeyEvent *event) {
+bool pressFocusedButton(QWidget *window, QKeyEvent *event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto *button = qobject_cast<QAbstractButton *>(focusWidget());
-    if (!enter || !button || event->isAutoRepeat() || !isAncestorOf(button) || !button->isEnabled()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    auto *button = qobject_cast<QAbstractButton *>(window->focusWidget());
+    if (!enter || !button || event->isAutoRepeat() || !window->isAncestorOf(button) || !button->isEnabled())
+        return false;
     button->click();
     event->accept();
+    return true;
 }
+
+void Form::keyPressEvent(QKeyEvent *event) {
+    if (!pressFocusedButton(this, event)) QWidget::keyPressEvent(event);
+}
+
+namespace {
+// The control a focus stands for: an editable list for its text field.
+QWidget *controlOf(QWidget *w) {
+    for (QWidget *up = w; up; up = up->parentWidget())
+        if (qobject_cast<QComboBox *>(up)) return up;
+    return w;
+}
+
+// Scrolls just enough to show the whole control, its top left first where
+// it does not fit; Qt's own scrolling shows a field's text cursor only, which
+// leaves the start of a list or the top of a field cut.
+void bringIntoView(QScrollArea *scroll, QWidget *w) {
+    QWidget *page = scroll->widget();
+    w = controlOf(w);
+    if (!page || !page->isAncestorOf(w)) return;
+    const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+    const auto fit = [](QScrollBar *bar, int start, int length, int view) {
+        int value = bar->value();
+        if (start + length > value + view) value = start + length - view;
+        if (start < value) value = start;
+        bar->setValue(value);
+    };
+    fit(scroll->horizontalScrollBar(), r.x(), r.width(), scroll->viewport()->width());
+    fit(scroll->verticalScrollBar(), r.y(), r.height(), scroll->viewport()->height());
+}
+
+bool isTabStop(const QWidget *w, const QWidget *within) {
+    return within->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+           w->isVisibleTo(within);
+}
+
+// The scroll area of a page larger than the screen. Tab shows the whole
+// control it lands on, even when it lands where it was (a page whose only
+// control is its exit button); and where the page has no other stop to move
+// to, the arrow keys scroll it both ways instead of leaving the button where
+// it is. Page Up and Page Down reach the area from any button.
+class PageScroller : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+    void watchButtons() {
+        for (QAbstractButton *b : widget()->findChildren<QAbstractButton *>())
+            if (!b->isCheckable()) b->installEventFilter(this);
+    }
+
+  protected:
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QWidget::focusNextPrevChild(next);
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || !widget()->isAncestorOf(focus)) return moved;
+        bringIntoView(this, focus);
+        return true;
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return QScrollArea::eventFilter(watched, event);
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                           key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+        if (!arrow || key->modifiers() != Qt::NoModifier || hasOtherStop(static_cast<QWidget *>(watched)))
+            return QScrollArea::eventFilter(watched, event);
+        QScrollArea::keyPressEvent(key);
+        return true;
+    }
+
+  private:
+    bool hasOtherStop(const QWidget *button) const {
+        for (const QWidget *w : widget()->findChildren<QWidget *>())
+            if (w != button && isTabStop(w, widget())) return true;
+        return false;
+    }
+};
+} // namespace
 
 void Form::scrollIfLargerThanScreen() {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -256,12 +334,21 @@ void Form::scrollIfLargerThanScreen() {
         w->setParent(page);
         w->setHidden(hidden);
     }
-    m_scroll = new QScrollArea(this);
+    auto *scroller = new PageScroller(this);
+    m_scroll = scroller;
     m_scroll->setObjectName(QStringLiteral("ScrollArea"));
     m_scroll->setFrameShape(QFrame::NoFrame);
-    // The window's first control takes the opening focus, not the frame around it.
-    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(page);
+    scroller->watchButtons();
+    // The page is a stop of its own after the last control: from there the
+    // arrow keys and Page Up/Down scroll it, so the parts of it that hold no
+    // control (a drawing, a table) can be seen too. It takes the opening
+    // focus only where it holds no control at all.
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
+    QWidget *lastStop = nullptr;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (isTabStop(w, page)) lastStop = w;
+    if (lastStop) QWidget::setTabOrder(lastStop, m_scroll);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -272,7 +359,7 @@ void Form::scrollIfLargerThanScreen() {
         if (!now || !m_scroll->widget()->isAncestorOf(now)) return;
         if (now == m_openingFocus && !takesTyping(now)) return;
         m_openingFocus = nullptr;
-        m_scroll->ensureWidgetVisible(now, 0, 0);
+        bringIntoView(m_scroll, now);
     });
     // A bar in one direction takes room from the other: where there is room,
     // the window grows by the bar, so a page that only needs to scroll down
@@ -301,21 +388,25 @@ void Form::placeAtStart() {
 void Form::applyOpeningFocus() {
     if (m_openingFocusDone) return;
     m_openingFocusDone = true;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->isWindow() || !isAncestorOf(w)) continue;
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this)) continue;
-        m_openingFocus = w;
-        if (m_scroll) {
-            m_scroll->ensureVisible(0, 0, 0, 0);
-            if (takesTyping(w)) m_scroll->ensureWidgetVisible(w, 0, 0);
-        }
-        w->setFocus(Qt::TabFocusReason);
-        // Qt does not choose a radio button that takes the focus; the
-        // program's windows expect it to, so the first option is chosen here.
-        if (auto *option = qobject_cast<QRadioButton *>(w); option && !option->isChecked())
-            guarded([option] { option->setChecked(true); });
-        return;
+    QWidget *w = nullptr;
+    for (QWidget *c = nextInFocusChain(); c && c != this && !w; c = c->nextInFocusChain())
+        if (c != m_scroll && !c->isWindow() && isTabStop(c, this)) w = c;
+    if (!w) w = m_scroll;
+    if (!w) return;
+    m_openingFocus = w;
+    if (m_scroll) {
+        m_scroll->ensureVisible(0, 0, 0, 0);
+        if (takesTyping(w)) bringIntoView(m_scroll, w);
     }
+    w->setFocus(Qt::TabFocusReason);
+    // The window is not yet active, so the field does not select its text as
+    // a Tab into it does: typing would add to a preset value.
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) edit->selectAll();
+    if (auto *list = qobject_cast<QComboBox *>(w); list && list->lineEdit()) list->lineEdit()->selectAll();
+    // Qt does not choose a radio button that takes the focus; the program's
+    // windows expect it to, so the first option is chosen here.
+    if (auto *option = qobject_cast<QRadioButton *>(w); option && !option->isChecked())
+        guarded([option] { option->setChecked(true); });
 }
 
 void Form::closeEvent(QCloseEvent *event) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QEventLoop;
+class QKeyEvent;
 class QScrollArea;
 
 enum class Mode { Modal, Modeless };
@@ -71,13 +72,13 @@ class Form : public QWidget {
     void resizeClientTwips(int widthTwips, int heightTwips);
     void centreOnScreen(bool horizontally = true, bool vertically = true);
 
-    // A companion window opened beside this one, as companion buttons do: this
-    // window moves to its place, then the companion is placed before or after
-    // it is shown (placing first opens it right there). Nothing passes between them.
     // The scroll area that holds the client area when the window is larger
     // than the screen, otherwise nullptr.
     QScrollArea *scrollArea() const { return m_scroll; }
 
+    // A companion window opened beside this one, as companion buttons do: this
+    // window moves to its place, then the companion is placed before or after
+    // it is shown (placing first opens it right there). Nothing passes between them.
     enum class Placing { BeforeShowing, AfterShowing };
     void openCompanion(const QString &window, QPoint moveThisTo, QPoint placeCompanionAt,
                        Placing placing = Placing::BeforeShowing);
@@ -156,6 +157,10 @@ class FormRegistry {
 
     std::map<QString, Record> m_records;
 };
+
+// Return and keypad Enter press the focused button or clickable picture of
+// `window`, as Space does; whether the key was taken.
+bool pressFocusedButton(QWidget *window, QKeyEvent *event);
 
 // The calls that windows use to reach each other by class name.
 namespace Forms {

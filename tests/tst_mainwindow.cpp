@@ -92,11 +92,27 @@ class TestMainWindow : public QObject {
         QVERIFY(seenInside.isValid());
     }
 
+    // Pressed with the mouse, Space, Return or keypad Enter, as every
+    // calculator's buttons are.
+    void exitButtonClosesOnlyTheMainWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("click") << 0 << 0;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
     void exitButtonClosesOnlyTheMainWindow() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         FRMBANCOTECNICO w;
         w.show();
         Forms::open("frmreszener", Mode::Modeless);
-        w.findChild<QPushButton *>("cdmexit")->click();
+        auto *exit = w.findChild<QPushButton *>("cdmexit");
+        if (key)
+            QTest::keyClick(exit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else
+            exit->click();
         QVERIFY(!w.isVisible());
         QVERIFY(FormRegistry::instance().openInstance("frmreszener")->isVisible());
     }

@@ -6,6 +6,7 @@
 #include "app/menutable.h"
 #include "common/printing.h"
 #include "common/textfit.h"
+#include "keyboardchecks.h"
 #include "testkit.h"
 
 #include <QFile>
@@ -34,12 +35,16 @@ QJsonObject openingOf(Form *f) {
     QJsonArray chosen, tabOrder, labels;
     for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
         if (b->isCheckable() && b->isChecked()) chosen << b->objectName();
+    // A page with no control takes the focus itself, so the keys scroll it:
+    // that is the page, not a control the large screen lacks.
+    QWidget *page = f->scrollArea();
     for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
-        if (f->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(f))
+        if (w != page && f->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(f))
             tabOrder << w->objectName();
     for (QLabel *l : f->findChildren<QLabel *>())
         if (l->isVisibleTo(f) && !l->objectName().isEmpty()) labels << l->objectName() + "=" + l->text();
-    QWidget *focus = f->focusWidget();
+    QWidget *focus = f->focusWidget() == page ? nullptr : f->focusWidget();
     return {{"focus", focus ? focus->objectName() : QString()},
             {"chosen", chosen},
             {"tab", tabOrder},
@@ -187,6 +192,61 @@ class TestSmallScreen : public QObject {
             QVERIFY2(scrolled.x() == 0 || onPage.right() == scrolled.x() + scroll->viewport()->width() - 1,
                      qPrintable(focus->objectName()));
         });
+    }
+
+    // Tab and Shift+Tab round every window keep every choice and typed
+    // value, and show each control they land on whole.
+    void tabKeepsWhatTheUserChose_data() { everyWindow(); }
+    void tabKeepsWhatTheUserChose() {
+        QFETCH(QString, window);
+        const QStringList faults = keyboard::tabRoundFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        alerts.clear();
+    }
+
+    // Every part of a scrolled page can be brought into view from the keyboard.
+    void everyPartOfThePageReachable_data() { everyWindow(); }
+    void everyPartOfThePageReachable() {
+        QFETCH(QString, window);
+        const QString unseen = keyboard::unreachablePart(window);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen));
+        alerts.clear();
+    }
+
+    // A page whose only control is a button: Tab brings the button into
+    // view, and from it the arrow keys and Page Up/Down scroll the page both
+    // ways, where the button alone would keep them.
+    void aLoneButtonScrollsItsPage_data() { everyWindow(); }
+    void aLoneButtonScrollsItsPage() {
+        QFETCH(QString, window);
+        Form *f = keyboard::openActive(window);
+        QScrollArea *scroll = f->scrollArea();
+        if (!scroll) return;
+        QList<QWidget *> stops;
+        for (QWidget *w : scroll->widget()->findChildren<QWidget *>())
+            if (keyboard::isTabStop(w, f)) stops << w;
+        auto *button = stops.size() == 1 ? qobject_cast<QPushButton *>(stops.front()) : nullptr;
+        if (!button) return;
+        QScrollBar *across = scroll->horizontalScrollBar(), *down = scroll->verticalScrollBar();
+        // It has the cursor from the opening, the page at its top left; Tab
+        // goes round to it again.
+        QCOMPARE(f->focusWidget(), button);
+        for (int i = 0; i < 3 && (i == 0 || f->focusWidget() != button); ++i)
+            keyboard::press(f, Qt::Key_Tab);
+        QCOMPARE(f->focusWidget(), button);
+        QVERIFY2(keyboard::focusOutOfView(f).isEmpty(), qPrintable(keyboard::focusOutOfView(f)));
+        const auto pressUntil = [&](Qt::Key key, QScrollBar *bar, int end) {
+            for (int i = 0; i < 1000 && bar->value() != end; ++i)
+                keyboard::press(f, key);
+            return bar->value() == end;
+        };
+        QVERIFY(pressUntil(Qt::Key_Right, across, across->maximum()));
+        QVERIFY(pressUntil(Qt::Key_Left, across, 0));
+        QVERIFY(pressUntil(Qt::Key_Down, down, down->maximum()));
+        QVERIFY(pressUntil(Qt::Key_Up, down, 0));
+        QVERIFY(pressUntil(Qt::Key_PageDown, down, down->maximum()));
+        QVERIFY(pressUntil(Qt::Key_PageUp, down, 0));
+        QCOMPARE(f->focusWidget(), button);
     }
 
     // The netbook's first complaint: the multilayer coil opened with no mode

@@ -6,6 +6,7 @@
 // covers.
 #include "app/mainwindow.h"
 #include "app/menutable.h"
+#include "keyboardchecks.h"
 #include "testkit.h"
 
 #include <QComboBox>
@@ -215,6 +216,68 @@ class TestSweep : public QObject {
                 QVERIFY(!QApplication::activeModalWidget());
             }
         }
+    }
+
+    // A window opens with the cursor in a field holding a preset value
+    // selected, so typing replaces it as after a Tab; Tab and Shift+Tab round
+    // the window keep every choice and typed value.
+    void keyboardKeepsWhatTheUserChose_data() { everyWindowOfSlice(); }
+    void keyboardKeepsWhatTheUserChose() {
+        QFETCH(QString, window);
+        Form *f = keyboard::openActive(window);
+        if (auto *field = qobject_cast<QLineEdit *>(f->focusWidget()); field && !field->text().isEmpty()) {
+            QTest::keyClicks(field, QStringLiteral("75"));
+            QCOMPARE(field->text(), QStringLiteral("75"));
+        }
+        closeAllForms();
+        const QStringList faults = keyboard::tabRoundFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        alerts.clear();
+    }
+
+    // Keys as users pressed them: typing into the field that has the cursor,
+    // Tab and Shift+Tab passing option groups, Return on the focused button.
+    // The design's choice and the typed value stay.
+    void keyboardSequencesOfUsers_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QStringList>("labels");
+        const auto row = [](const char *window, const char *keys, const char *chosen, const char *labels) {
+            QTest::newRow((QByteArray(window) + ": " + keys).constData())
+                << QString::fromLatin1(window) << QString::fromLatin1(keys).split(QLatin1Char(' '))
+                << QString::fromLatin1(chosen).split(QLatin1Char(' '))
+                << QString::fromUtf8(labels).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        };
+        row("frmcorresistenza", "100 S-Tab S-Tab S-Tab Tab Tab Return", "Option1_0",
+            "txtohm=100|lblmaxcorr=LA CORRRENTE MASSIMA E' DI AMPERE 0,05");
+        row("frmvolt", "@txtinput 10 S-Tab S-Tab", "Option1_0", "txtinput=10");
+        row("frmmisureinglesi", "@txtinput 10 Tab Tab", "Option1_0 Option2_3", "txtinput=10");
+        row("frmantg5rv", "S-Tab", "Option1", "");
+        row("frmlooprettangolare", "@txtfrequenza 14 S-Tab", "Option1_0", "txtfrequenza=14");
+    }
+    void keyboardSequencesOfUsers() {
+        if (!firstSlice()) QSKIP("the first slice takes the users' keys");
+        QFETCH(QString, window);
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, chosen);
+        QFETCH(QStringList, labels);
+        Form *f = keyboard::openActive(window);
+        for (const QString &key : keys) {
+            if (key == QLatin1String("Tab"))
+                keyboard::press(f, Qt::Key_Tab);
+            else if (key == QLatin1String("S-Tab"))
+                keyboard::press(f, Qt::Key_Backtab);
+            else if (key == QLatin1String("Return"))
+                keyboard::press(f, Qt::Key_Return);
+            else if (key.startsWith(QLatin1Char('@')))
+                control(f, key.mid(1))->setFocus(Qt::MouseFocusReason);
+            else
+                QTest::keyClicks(f->focusWidget(), key);
+        }
+        for (const QString &name : chosen)
+            QVERIFY2(control<QAbstractButton>(f, name)->isChecked(), qPrintable(name));
+        CHECK_LABELS(f, labels);
     }
 
     void randomTypingAndClicking_data() {
