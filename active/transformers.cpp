@@ -274,8 +274,10 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
     // Between the plate and the grid, clear of the grid's dashes.
     lblvalvola =
         makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255}, Looks::hint);
-    lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {5280, 3600, 1335, 255},
-                       {.fore = Colours::blue});
+    // Left of the primary's upper turns, between the plate lead and the
+    // winding, clear of the valve below.
+    lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {4800, 1140, 1335, 255},
+                       withAlign(Look{.fore = Colours::blue}, Qt::AlignRight | Qt::AlignVCenter));
     lblsec = makeLabel(this, QStringLiteral("lblsec"), QString(), {7320, 2640, 1335, 255},
                        {.fore = Colours::blue});
 

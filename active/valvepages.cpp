@@ -237,7 +237,8 @@ frmautotraserieu::frmautotraserieu(State &) {
 
 namespace {
 // The sheet's transformer: mains winding, core and a 10+10 secondary whose
-// top, centre tap and bottom are returned.
+// top, centre tap and bottom are returned. The tap is dotted only where a
+// lead leaves it (groundAt): a circuit that leaves it free shows no joint.
 struct Secondary {
     QPoint top, centre, bottom;
 };
@@ -246,7 +247,6 @@ Secondary transformer(Schematic &d, int ox, int oy) {
     d.coil({ox + 300, oy + 600}, {ox + 300, oy + 2400}, 8);
     d.line(ox + 540, oy + 480, ox + 540, oy + 2520).line(ox + 600, oy + 480, ox + 600, oy + 2520);
     d.coil({ox + 840, oy + 600}, {ox + 840, oy + 2400}, 8);
-    d.dot({ox + 840, oy + 1500});
     d.text(ox + 960, oy + 240, QStringLiteral("10+10"), 8.25, true);
     return {{ox + 840, oy + 600}, {ox + 840, oy + 1500}, {ox + 840, oy + 2400}};
 }
@@ -256,13 +256,16 @@ void output(Schematic &d, QPoint at, const QString &sign, const QString &marking
     d.text(at.x() + 120, at.y() - 360, sign, 10, true);
     if (!marking.isEmpty()) d.text(at.x() - 240, at.y() + 120, marking, 9, true);
 }
+// The centre tap to ground, from its joint in the middle of the winding.
 void groundAt(Schematic &d, QPoint from) {
+    d.dot(from);
     d.line(from.x(), from.y(), from.x() + 420, from.y())
         .line(from.x() + 420, from.y(), from.x() + 420, from.y() + 300);
     d.ground({from.x() + 420, from.y() + 300});
 }
 // A bridge of four diodes: alternating current into `top` and `bottom`, the
-// positive side at the right vertex and the negative at the left.
+// positive side at the right vertex and the negative at the left. Each
+// vertex joins two diodes and the lead the caller draws to it: a dot each.
 struct Bridge {
     QPoint left, top, right, bottom;
 };
@@ -270,6 +273,8 @@ Bridge bridge(Schematic &d, QPoint centre) {
     const Bridge b{centre + QPoint(-600, 0), centre + QPoint(0, -600), centre + QPoint(600, 0),
                    centre + QPoint(0, 600)};
     d.diode(b.top, b.right).diode(b.bottom, b.right).diode(b.left, b.top).diode(b.left, b.bottom);
+    for (const QPoint vertex : {b.left, b.top, b.right, b.bottom})
+        d.dot(vertex);
     return b;
 }
 } // namespace

@@ -332,12 +332,17 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
     s->pen(CoilColours::darkGrey).fill(CoilColours::formerGrey).rect(7440, 960, 1680, 1680);
     s->rect(10080, 960, 1080, 1680);
     s->pen(CoilColours::brown).fill(CoilColours::orange).rect(10260, 600, 720, 2400);
+    // Dotted extension lines from the edges, solid dimension lines between
+    // them: a dotted arrowhead on the short thickness cannot be read.
     s->fill(QColor()).pen(Colours::black, 1, Qt::DotLine);
-    s->line(7440, 2640, 7440, 3480).line(9120, 2640, 9120, 3480).dimension(7440, 3360, 9120, 3360);
-    s->line(9120, 960, 9840, 960).line(9120, 2640, 9840, 2640).dimension(9720, 960, 9720, 2640);
+    s->line(7440, 2640, 7440, 3480).line(9120, 2640, 9120, 3480);
+    s->line(9120, 960, 9840, 960).line(9120, 2640, 9840, 2640);
     // The thickness is marked outside the winding, clear of its letter.
-    s->line(7080, 600, 6720, 600).line(7440, 960, 6720, 960).dimension(6840, 600, 6840, 960);
-    s->line(10260, 3000, 10260, 3480).line(10980, 3000, 10980, 3480).dimension(10260, 3360, 10980, 3360);
+    s->line(7080, 600, 6720, 600).line(7440, 960, 6720, 960);
+    s->line(10260, 3000, 10260, 3480).line(10980, 3000, 10980, 3480);
+    s->pen(Colours::black);
+    s->dimension(7440, 3360, 9120, 3360).dimension(9720, 960, 9720, 2640);
+    s->dimension(6840, 600, 6840, 960).dimension(10260, 3360, 10980, 3360);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("y"), {8160, 3420, 240, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("d"), {9780, 1680, 240, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {6600, 660, 180, 255}, Looks::title);

@@ -76,7 +76,10 @@ frmcondensatori::frmcondensatori(State &) {
         .line(5160, 3000, busLeft, 3000)
         .line(busRight, 3000, 9000, 3000)
         .terminal({5160, 3000})
-        .terminal({9000, 3000});
+        .terminal({9000, 3000})
+        // Each lead meets its bus between the two capacitors: a joint of three.
+        .dot({busLeft, 3000})
+        .dot({busRight, 3000});
 
     lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 4200, 4440, 495}, Looks::result);
     lblparallelo =

@@ -48,29 +48,17 @@ frmcoefftermicocondensatori::frmcoefftermicocondensatori(State &) {
 // Non-polarised electrolytic
 
 namespace {
-// Two electrolytics back to back on one wire at height y, from x1 to x2: the
-// red plates face each other in the middle, the bracket plates look outwards.
+// Two electrolytics back to back on one wire at height y, from x1 to x2: their
+// positive plates, in red, face each other and are joined in the middle.
 void drawBackToBack(Schematic *drawing, int x1, int x2, int y) {
-    constexpr int half = 300, lip = 150, gap = 150;
     const int middle = (x1 + x2) / 2;
-    const int redLeft = middle - 540, redRight = middle + 540;
-    const int bracketLeft = redLeft - gap - lip, bracketRight = redRight + gap + lip;
-    drawing->pen(Colours::black, 1)
-        .line(x1, y, bracketLeft, y)
-        .line(bracketRight, y, x2, y)
-        .line(redLeft, y, redRight, y)
-        .terminal({x1, y})
-        .terminal({x2, y});
-    drawing->pen(Colours::black, 3)
-        .line(bracketLeft, y - half, bracketLeft, y + half)
-        .line(bracketLeft, y - half, bracketLeft + lip, y - half)
-        .line(bracketLeft, y + half, bracketLeft + lip, y + half)
-        .line(bracketRight, y - half, bracketRight, y + half)
-        .line(bracketRight, y - half, bracketRight - lip, y - half)
-        .line(bracketRight, y + half, bracketRight - lip, y + half);
-    drawing->pen(Colours::red, 3)
-        .line(redLeft, y - half, redLeft, y + half)
-        .line(redRight, y - half, redRight, y + half);
+    const QPoint left(x1, y), centre(middle, y), right(x2, y);
+    drawing->pen(Colours::black, 2).electrolytic(centre, left).electrolytic(centre, right);
+    drawing->terminal(left).terminal(right);
+    // The kit's plates stand 120 apart about the symbol's middle, 400 across.
+    drawing->pen(Colours::red, 2);
+    for (const int plate : {(x1 + middle) / 2 + 60, (middle + x2) / 2 - 60})
+        drawing->line(plate, y - 200, plate, y + 200);
 }
 } // namespace
 
@@ -112,7 +100,7 @@ frmelettrononpolarizzati::frmelettrononpolarizzati(State &) {
     // down to the outer lead of its capacitor.
     constexpr int y = 4800, diodesY = 3720, middle = 2640;
     drawBackToBack(drawing, 600, 4680, y);
-    drawing->pen(Colours::black, 1)
+    drawing->pen(Colours::black, 2)
         .diode({1080, diodesY}, {2040, diodesY})
         .diode({4200, diodesY}, {3240, diodesY})
         .line(2040, diodesY, 3240, diodesY)

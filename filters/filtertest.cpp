@@ -28,7 +28,11 @@ frmtestcurvafiltro::frmtestcurvafiltro(State &) {
     d->capacitor({2160, wire}, {2160, ret}).resistor({3000, wire + 240}, {3000, ret - 240});
     d->line(3000, wire, 3000, wire + 240).line(3000, ret - 240, 3000, ret);
     d->rect(3960, 1920, 2160, 1200).line(6120, wire, 7560, wire);
-    d->line(5040, 3120, 5040, 3360).ground({5040, 3360});
+    // The filter's ground terminal is the return line's: both go to ground.
+    d->line(5040, 3120, 5040, ret)
+        .dot({5040, ret})
+        .line(5040, ret, 5040, ret + 240)
+        .ground({5040, ret + 240});
     d->resistor({6840, wire + 240}, {6840, ret - 240})
         .line(6840, wire, 6840, wire + 240)
         .line(6840, ret - 240, 6840, ret);

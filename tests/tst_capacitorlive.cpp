@@ -357,6 +357,22 @@ class TestCapacitorLive : public WindowTestCase {
         QVERIFY(FormRegistry::instance().openInstance("frmcoefftermicocondensatori"));
     }
 
+    // Both electrolytics of each pair carry their "+", beside the plates that
+    // face each other in the middle: a cross, inked along its arms and not
+    // between them.
+    void backToBackElectrolyticsMarkTheirPlus() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmelettrononpolarizzati"));
+        for (const int y : {1800, 4800})
+            for (const QPoint plus : {QPoint(1820, y + 260), QPoint(3460, y - 260)}) {
+                const QString where = QStringLiteral("%1, %2").arg(plus.x()).arg(plus.y());
+                for (const QPoint arm :
+                     {QPoint(0, 0), QPoint(45, 0), QPoint(-45, 0), QPoint(0, 45), QPoint(0, -45)})
+                    QVERIFY2(screen::inked(ink, plus.x() + arm.x(), plus.y() + arm.y()), qPrintable(where));
+                for (const QPoint gap : {QPoint(45, 45), QPoint(-45, -45), QPoint(45, -45), QPoint(-45, 45)})
+                    QVERIFY2(!screen::inked(ink, plus.x() + gap.x(), plus.y() + gap.y()), qPrintable(where));
+            }
+    }
+
     // Slips a user makes (kHz typed for MHz, a unit for another) and absurd
     // values, whose parts would show as 0: the impossible-calculation message,
     // or, in a live window, nothing shown.

@@ -90,6 +90,13 @@ class TestCapacitors : public WindowTestCase {
         QCOMPARE(labelText(w, "lblparallelo"), "TOTALE PARALLELO =  " + parallel);
     }
 
+    // Each bus takes its lead between the two capacitors: a joint of three, dotted.
+    void parallelPairJointsDotted() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmcondensatori"));
+        for (const QPoint joint : {QPoint(5760, 3000), QPoint(8400, 3000)})
+            QVERIFY2(screen::dotted(ink, joint), qPrintable(QString::number(joint.x())));
+    }
+
     void reductionWindow_data() {
         QTest::addColumn<QString>("c1");
         QTest::addColumn<QString>("c2");

@@ -3,6 +3,7 @@
 // low-pass section and the constant-k notches.
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
+#include "common/calc/resonance.h"
 #include "common/printing.h"
 #include "extremerows.h"
 #include "filters/calc/bandpass.h"
@@ -14,6 +15,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 const QString Micro = QString(MicroSign);
@@ -355,28 +357,48 @@ class TestLcFilters : public WindowTestCase {
 
     // --- bridged low-pass ---
 
+    // The shunt-derived pi section, m = 0.6: L = m Z / (pi f), C1 = (1 - m^2)
+    // / (4 m) / (pi f Z), C2 = m / (2 pi f Z). The bridging capacitor keeps
+    // grouping and its decimal, the shunt ones are shown plain.
+    void bridgedLowPassValues_data() {
+        QTest::addColumn<double>("ohms");
+        QTest::addColumn<double>("megahertz");
+        QTest::addColumn<double>("microhenries");
+        QTest::addColumn<double>("shunt");      // rounded to one decimal through text
+        QTest::addColumn<QStringList>("shown"); // lbll, lblc1, lblc2a, lblzin
+        const QString uH = " " + Micro + "H";
+        QTest::newRow("50 ohm at 7 MHz") << 50.0 << 7.0 << 1.36418637878090 << 273.0
+                                         << QStringList{"1,364" + uH, "245,7 pF", "273 pF", "50 OHM"};
+        QTest::newRow("75 ohm at 3.5 MHz") << 75.0 << 3.5 << 4.09255913634270 << 364.0
+                                           << QStringList{"4,093" + uH, "327,6 pF", "364 pF", "75 OHM"};
+        QTest::newRow("1 ohm at 10 kHz")
+            << 1.0 << 0.01 << 19.0986093029326 << 9554140.1
+            << QStringList{"19,099" + uH, "8.598.726,1 pF", "9554140,1 pF", "1 OHM"};
+    }
     void bridgedLowPassValues() {
-        const BridgedLowPass r = bridgedLowPass(50, 7);
+        QFETCH(double, ohms);
+        QFETCH(double, megahertz);
+        QFETCH(QStringList, shown);
+        const BridgedLowPass r = bridgedLowPass(ohms, megahertz);
         QCOMPARE(r.verdict, Verdict::Computed);
-        QCOMPARE(r.microhenries, 0.682438580527753);
-        QCOMPARE(r.bridge, 245.677888989991);
-        // 272.975 is rounded to 273,0 through text.
-        QCOMPARE(r.shunt, 273.0);
-        Form *w = afterSteps("frmpassabasso2", {"txtimpedenza=50", "txtf=7", "cmdcalcola"});
-        QCOMPARE(labelText(w, "lbll"), "0,682 " + Micro + "H");
-        QCOMPARE(labelText(w, "lblc1"), QString("245,7 pF"));
-        // Shown plain.
-        QCOMPARE(labelText(w, "lblc2a"), QString("273 pF"));
-        QCOMPARE(labelText(w, "lblc2b"), QString("273 pF"));
-        QCOMPARE(labelText(w, "lblzin"), QString("50 OHM"));
-        QCOMPARE(labelText(w, "lblzout"), QString("50 OHM"));
-        // The bridging capacitor keeps grouping and its decimal, the shunt ones do not.
-        const BridgedLowPass low = bridgedLowPass(1, 0.01);
-        QCOMPARE(low.bridge, 8598726.11464968);
-        QCOMPARE(low.shunt, 9554140.1);
-        w = afterSteps("frmpassabasso2", {"txtimpedenza=1", "txtf=0.01", "cmdcalcola"});
-        QCOMPARE(labelText(w, "lblc1"), QString("8.598.726,1 pF"));
-        QCOMPARE(labelText(w, "lblc2a"), QString("9554140,1 pF"));
+        QTEST(r.microhenries, "microhenries");
+        QTEST(r.shunt, "shunt");
+        // L and C1 resonate where a shunt-derived section puts its infinite
+        // attenuation, at the cut-off over sqrt(1 - m^2), 1.25 times it,
+        // within the rounding of the window's constants (0.27 for 0.2667).
+        const double trap = resonantMegahertz(r.microhenries, r.bridge);
+        QVERIFY2(std::abs(trap / (1.25 * megahertz) - 1) < 0.01, qPrintable(QString::number(trap)));
+        Form *w = afterSteps("frmpassabasso2", {"txtimpedenza=" + QString::number(ohms),
+                                                "txtf=" + QString::number(megahertz), "cmdcalcola"});
+        QCOMPARE(labelText(w, "lbll"), shown[0]);
+        QCOMPARE(labelText(w, "lblc1"), shown[1]);
+        QCOMPARE(labelText(w, "lblc2a"), shown[2]);
+        QCOMPARE(labelText(w, "lblc2b"), shown[2]);
+        QCOMPARE(labelText(w, "lblzin"), shown[3]);
+        QCOMPARE(labelText(w, "lblzout"), shown[3]);
+    }
+
+    void bridgedLowPassRefusals() {
         QCOMPARE(bridgedLowPass(0, 7).verdict, Verdict::MissingData);
         QCOMPARE(bridgedLowPass(50, -7).verdict, Verdict::Silent);
         // Two negatives stop as one does: no negative impedance at the ends.
@@ -404,6 +426,21 @@ class TestLcFilters : public WindowTestCase {
         w = reopen("frmpassabasso2");
         QCOMPARE(labelText(w, "lblzin"), QString("INPUT"));
         QCOMPARE(labelText(w, "lbll"), QString());
+    }
+
+    // --- filter test set-up ---
+
+    // The filter's ground terminal runs down to the return line, dotted where
+    // it joins it, and on to the ground symbol beneath: the return is grounded.
+    void filterTestGroundJoinsTheReturn() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmtestcurvafiltro"));
+        constexpr int x = 5040, ret = 4080;
+        for (int y = 3180; y < ret; y += 60)
+            QVERIFY2(screen::inked(ink, x, y), qPrintable(QString::number(y)));
+        QVERIFY(screen::dotted(ink, {x, ret}));
+        QVERIFY(screen::inked(ink, x, ret + 150));
+        // The ground's widest bar, either side of its lead.
+        QVERIFY(screen::inked(ink, x - 150, ret + 240) && screen::inked(ink, x + 150, ret + 240));
     }
 
     // --- constant-k notch filters ---
@@ -590,7 +627,7 @@ class TestLcFilters : public WindowTestCase {
              "txtimpedenza=100;txtf1=0.5;txtf2=0.5000166;cmdcalcola",
              "lblq=IL FATTORE DI MERITO TEORICO E' 30.120,982"},
             {"bridged low-pass, 170 Mohm at 10 kHz", "frmpassabasso2",
-             "txtimpedenza=1.7e8;txtf=0.01;cmdcalcola", "lbll=1.624.203.821,656 µH"},
+             "txtimpedenza=1.7e8;txtf=0.01;cmdcalcola", "lbll=3.246.763.581,499 µH"},
             {"bridged low-pass, 1 ohm at 10 kHz", "frmpassabasso2", "txtimpedenza=1;txtf=0.01;cmdcalcola",
              "lblc1=8.598.726,1 pF"},
             {"i.f. notch, 170 Mohm from 10 to 101 kHz", "frmnotchaf",
@@ -657,7 +694,7 @@ class TestLcFilters : public WindowTestCase {
             {"high-pass T at 1296 MHz", "frmpassaalto", "Image2;txtfrequenza=1296;txtimpedenza=50;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0031"},
             {"bridged low-pass at 5760 MHz", "frmpassabasso2", "txtimpedenza=50;txtf=5760;cmdcalcola",
-             "lbll=0,00083 µH"},
+             "lbll=0,0017 µH"},
         };
         extremeRows(rows);
     }

@@ -536,6 +536,37 @@ class TestMultilayer : public WindowTestCase {
         }
     }
 
+    // The four dimensions are drawn solid, arrowheads included, so the short
+    // thickness b reads as a dimension; only the extension lines are dotted.
+    void rectangularDimensionsSolid_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("y") << QPoint(7440, 3360) << QPoint(9120, 3360);
+        QTest::newRow("d") << QPoint(9720, 960) << QPoint(9720, 2640);
+        QTest::newRow("b") << QPoint(6840, 600) << QPoint(6840, 960);
+        QTest::newRow("L") << QPoint(10260, 3360) << QPoint(10980, 3360);
+    }
+    void rectangularDimensionsSolid() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmbobinarettangolare"));
+        const QPoint a(px(from.x()), px(from.y())), b(px(to.x()), px(to.y()));
+        const QPoint step = (b - a) / std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        for (QPoint p = a; p != b + step; p += step)
+            QVERIFY2(qAlpha(ink.pixel(p)) > 0,
+                     qPrintable(QStringLiteral("pixel %1, %2").arg(p.x()).arg(p.y())));
+        // Each arrowhead's two strokes, halfway along, on either side of the line.
+        const QPoint along = to - from;
+        const int length = std::abs(along.x()) + std::abs(along.y());
+        const QPoint u = along / length, n(-u.y(), u.x());
+        for (const auto &[tip, back] : {std::pair{from, u}, std::pair{to, -u}})
+            for (const int side : {1, -1}) {
+                const QPoint mid = tip + back * 45 + n * (22 * side);
+                QVERIFY2(screen::inked(ink, mid.x(), mid.y()),
+                         qPrintable(QStringLiteral("arrowhead at %1, %2").arg(tip.x()).arg(tip.y())));
+            }
+    }
+
     void rectangularWindowRefuses_data() {
         QTest::addColumn<QString>("turns");
         QTest::addColumn<QString>("height");

@@ -198,11 +198,14 @@ class TestRegulators : public WindowTestCase {
         QTest::newRow("equal ends") << 5.0 << 5.0 << computed << 660.0 << 0.0;
         QTest::newRow("from a hair above 1.25 V") << 1.251 << 15.0 << computed << 0.18 << 2420.0;
         QTest::newRow("from 1.5 V, a whole 44 ohm") << 1.5 << 15.0 << computed << 44.0 << 2376.0;
-        // A trimmer below one ohm keeps its first two digits: 660.88 ohm
-        // from the 660 shown.
+        // A trimmer below one ohm is the span of the range, 176 ohm a volt,
+        // by its first two digits; equal ends need none, whatever fraction
+        // of an ohm rounding R2 down left over.
         QTest::newRow("5 to 5.005 V") << 5.0 << 5.005 << computed << 660.0 << 0.88;
-        QTest::newRow("equal ends off a whole ohm") << 5.005 << 5.005 << computed << 660.0 << 0.88;
-        // 0.176 ohm shown as 0.18 already reaches the top.
+        QTest::newRow("1.251 to 1.252 V") << 1.251 << 1.252 << computed << 0.18 << 0.18;
+        QTest::newRow("equal ends off a whole ohm") << 5.005 << 5.005 << computed << 660.0 << 0.0;
+        QTest::newRow("equal ends at 8.8 V, 1328.8 ohm") << 8.8 << 8.8 << computed << 1328.0 << 0.0;
+        QTest::newRow("equal ends at 9 V, a whole 1364 ohm") << 9.0 << 9.0 << computed << 1364.0 << 0.0;
         QTest::newRow("equal ends below an ohm") << 1.251 << 1.251 << computed << 0.18 << 0.0;
         QTest::newRow("low above high") << 15.0 << 5.0 << int(Verdict::Inverted) << 0.0 << 0.0;
         QTest::newRow("low below 1.25") << 1.2 << 15.0 << int(Verdict::TooSmall) << 0.0 << 0.0;
@@ -257,6 +260,13 @@ class TestRegulators : public WindowTestCase {
         QCOMPARE(
             labelText(w, "lblvmax"),
             QString("LA TENSIONE OTTIMALE IN ENTRATA E' 18 VOLT   -  LA MASSIMA APPLICABILE E' 35 VOLT"));
+        // Equal ends need no trimmer, whether R2 is a whole number of ohms or not.
+        for (const char *volts : {"8.8", "9"}) {
+            type(w, "txtvumax", volts);
+            type(w, "txtvumin", volts);
+            click(w, "cmdcalcola");
+            QCOMPARE(labelText(w, "lbltrimmer"), QString("0 Ohm"));
+        }
     }
 
     void currentSourceResistor_data() {

@@ -212,6 +212,33 @@ class TestValveIron : public WindowTestCase {
         QVERIFY(!button(w, "cmdcalcola")->isVisible());
     }
 
+    // The primary's turns stand beside the primary: left of its upper turns,
+    // within the winding's height, clear of the drawing's ink and of the
+    // "+ AT" terminal's label below, whatever the valve.
+    void outputTransformerPrimaryTurnsBesideTheWinding() {
+        Form *w = reopen("frmtrasfuscita");
+        auto *list = control<QComboBox>(w, "cmbvalvole");
+        auto *turns = control<QLabel>(w, "lblpri");
+        const auto textOnForm = [w](QWidget *label) {
+            return textPlace(label)->needed.translated(label->mapTo(w, QPoint(0, 0)));
+        };
+        for (int i = 0; i < list->count(); ++i) {
+            list->setCurrentIndex(i);
+            emit list->activated(i);
+            click(w, "cmdcalcola");
+            const QString valve = list->itemText(i);
+            if (valve == " EL 90") QCOMPARE(turns->text(), QString("2849 SPIRE"));
+            const QRect text = textOnForm(turns);
+            // The winding's turns: circles of 110 twips about x 6360, y 1080 to 2760.
+            QVERIFY2(text.right() < px(6250) && text.right() > px(6250 - 300), qPrintable(valve));
+            QVERIFY2(text.top() > px(970) && text.bottom() < px(2870), qPrintable(valve));
+            QVERIFY2(!text.intersects(textOnForm(child(w, "Label2"))), qPrintable(valve));
+            QVERIFY2(!text.intersects(textOnForm(child(w, "lblvalvola"))), qPrintable(valve));
+            for (const QString &fault : screen::labelsOnDrawings(w))
+                QVERIFY2(!fault.contains("lblpri"), qPrintable(fault));
+        }
+    }
+
     // --- filter choke ---
 
     void filterChoke_data() {

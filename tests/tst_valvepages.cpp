@@ -104,6 +104,29 @@ class TestValvePages : public QObject {
                      qPrintable(QStringLiteral("%1, %2").arg(crossing.x()).arg(crossing.y())));
     }
 
+    // Every vertex of the three bridges joins two diodes and a lead: dotted.
+    // The centre tap is dotted where its lead to ground leaves the winding,
+    // and nowhere it is left free.
+    void rectifierJointsDotted() {
+        // The sheet's drawing alone, whole even where a small screen scrolls it.
+        QWidget *sheet = child(openForm<Form>("frmrettificatori"), "Picture1");
+        QImage ink(sheet->size(), QImage::Format_RGB32);
+        ink.fill(Qt::white);
+        for (Schematic *drawing : sheet->findChildren<Schematic *>())
+            drawing->render(&ink, drawing->mapTo(sheet, QPoint(0, 0)), QRegion(), QWidget::RenderFlags());
+        for (const QPoint centre : {QPoint(12960, 1740), QPoint(2640, 5220), QPoint(10200, 5220)})
+            for (const QPoint vertex : {QPoint(-600, 0), QPoint(0, -600), QPoint(600, 0), QPoint(0, 600)}) {
+                const QPoint joint = centre + vertex;
+                QVERIFY2(dotted(ink, joint),
+                         qPrintable(QStringLiteral("%1, %2").arg(joint.x()).arg(joint.y())));
+            }
+        for (const QPoint tap : {QPoint(6240, 1740), QPoint(1080, 5220), QPoint(8640, 5220)})
+            QVERIFY2(dotted(ink, tap), qPrintable(QStringLiteral("%1, %2").arg(tap.x()).arg(tap.y())));
+        for (const QPoint free :
+             {QPoint(1080, 1740), QPoint(11400, 1740), QPoint(1080, 8940), QPoint(8640, 8940)})
+            QVERIFY2(!dotted(ink, free), qPrintable(QStringLiteral("%1, %2").arg(free.x()).arg(free.y())));
+    }
+
     void colourCodeLabels() {
         auto *w = openForm<Form>("frmcodextrasfusa");
         QCOMPARE(labelText(w, "Label1"),

@@ -46,10 +46,11 @@ AdjustableRegulator lm317Range(double lowestVolts, double highestVolts) {
     const double top = adjustOhms(highestVolts), bottom = adjustOhms(lowestVolts);
     r.r2 = roundThroughWhole(bottom, Whole::Down);
     // The whole ohms between the two ends; where they are none (a range of
-    // a few millivolts), what the trimmer adds to R2 as shown, by its first
-    // two digits. An R2 whose two digits already reach the top needs none.
+    // a few millivolts), the span of the range itself by its first two
+    // digits, not the fraction of an ohm that rounding R2 down left over:
+    // equal ends need no trimmer at all.
     r.trimmer = floorInt(top) - floorInt(bottom);
-    if (r.trimmer < 1) r.trimmer = roundThroughReading(std::max(top - r.r2, 0.0), 0);
+    if (r.trimmer < 1) r.trimmer = roundThroughReading(std::max(top - bottom, 0.0), 0);
     r.optimalInput = highestVolts * 1.2;
     // The most the regulator may drop is reached at the lowest setting.
     r.largestInput = lowestVolts + 30;
