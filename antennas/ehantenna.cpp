@@ -176,8 +176,9 @@ void frmEH::cmdcalcola_Click() {
     const double coil = parseLeadingNumber(txtlbobina->text());
     const EhStandard r = ehStandard(f, D, coil);
     if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, Messages::missingData, attention);
-    lblanticipo->setText(QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") +
-                         formatFixed(r.phaseDegrees, 2));
+    lblanticipo->setText(QStringLiteral("LA CORRENTE E' ") +
+                         (r.currentLeads ? QStringLiteral("IN ANTICIPO") : QStringLiteral("IN RITARDO")) +
+                         QStringLiteral(" SULLA TENSIONE DI GRADI : ") + formatFixed(r.phaseDegrees, 2));
     lbltensione1->setText(QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") +
                           formatFixed(r.coilVolts, 1) + QStringLiteral(" Volt, IN OPPOSIZIONE AI ") +
                           formatFixed(r.capacitorVolts, 1) + QStringLiteral(" Volt SUI COND."));

@@ -57,7 +57,7 @@ class TestEhAntenna : public WindowTestCase {
                            "lblhl1=LA BOBINA  L 1  HA UN' INDUTTANZA DI 7,7 uH",
                            "lblhl2=LA BOBINA  L 2  HA UN' INDUTTANZA DI 7,9 uH",
                            "lblimpedenza1=IMPEDENZA TOTALE DELLA RETE  L1/C1:  7,35 Ohm ",
-                           "lblanticipo=LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : -88,44",
+                           "lblanticipo=LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : -88,44",
                            "lbltensione1=APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  1.256,1 Volt, IN "
                            "OPPOSIZIONE AI "
                            "1.283,2 Volt SUI COND.",

@@ -21,6 +21,7 @@ EhStandard ehStandard(double mhz, double tubeCm, double coilCm) {
     r.l2 = checked::div(r.xc, 6.283184 * f);
     r.c2 = checked::div(159154.97, r.xl * f);
     r.phaseDegrees = std::atan((r.xl - r.xc) / 0.2) * 180 / 3.1415;
+    r.currentLeads = r.phaseDegrees < 0;
     r.impedance = std::sqrt(std::pow(r.xl - r.xc, 2) + std::pow(0.2, 2));
     const double volts = std::sqrt(r.impedance * 100);
     r.current = volts / r.impedance;

@@ -11,6 +11,8 @@ struct EhStandard {
     double xl = 0, xc = 0;
     double l1 = 0, c1 = 0, l2 = 0, c2 = 0; // microhenries, picofarads
     double phaseDegrees = 0, impedance = 0, current = 0, coilVolts = 0, capacitorVolts = 0;
+    // XC above XL makes the network capacitive: the current leads the voltage.
+    bool currentLeads = false;
     double turns1 = 0;
     float turns2 = 0; // rounded through the mask "#0.#", single precision
 };
