@@ -27,29 +27,41 @@ frmantdiscone::frmantdiscone(State &) {
                    Looks::button);
 
     // Side view: the disc on top, the insulator, the cone below it and the
-    // coax running up inside the cone.
+    // coax running up inside the cone. The cone's top is a ring whose hole
+    // the insulator fills: the centre conductor rises through it to the
+    // disc without touching the ring, and the shield ends on the ring
+    // beside the hole.
     auto *drawing = new Schematic(this);
-    constexpr int centre = 7200, discY = 1320, apex = 1680, baseY = 4800, half = 1800;
+    constexpr int centre = 7200, discY = 1320, apex = 1680, baseY = 4800, half = 1800, ring = 480, hole = 150,
+                  shield = centre + 315, cableEnd = 5640;
     drawing->pen(Colours::black, 5).line(centre - 1200, discY, centre + 1200, discY);
-    drawing->pen(Colours::black, 1)
-        .fill(Colours::lightGrey)
-        .rect(centre - 90, discY + 30, 180, apex - discY - 30);
-    drawing->fill(QColor()).pen(Colours::black, 3);
-    drawing->line(centre, apex, centre - half, baseY).line(centre, apex, centre + half, baseY);
-    drawing->pen(Colours::darkGreen, 3).line(centre, apex, centre, 5640);
+    // Outlined in its own colour, a dark outline would read as a lead; down
+    // to the ring's lower edge, filling the hole.
+    drawing->pen(Colours::lightGrey, 1)
+        .fill(QColor(200, 200, 200))
+        .rect(centre - hole, discY + 30, 2 * hole, apex + 22 - (discY + 30))
+        .fill(QColor());
+    drawing->pen(Colours::black, 3)
+        .polyline({{centre - half, baseY}, {centre - ring, apex}, {centre - hole, apex}})
+        .polyline({{centre + half, baseY}, {centre + ring, apex}, {centre + hole, apex}});
+    drawing->pen(Colours::darkGreen, 3).line(shield, apex, shield, cableEnd);
+    drawing->pen(Colours::darkGreen, 2).line(centre, discY, centre, cableEnd);
+    drawing->pen(Colours::black).dot({shield, apex}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black).dimension(centre - half, baseY + 240, centre + half, baseY + 240);
     drawing->dimension(centre - 1200, discY - 240, centre + 1200, discY - 240);
     lbldisco = makeLabel(this, QStringLiteral("lbldisco"), QStringLiteral("DISCO"),
                          {centre - 600, discY - 600, 1335, 255}, Looks::drawn);
-    lblspaziatura = makeLabel(this, QStringLiteral("lblspaziatura"), QStringLiteral("isolante"),
-                              {centre + 240, discY + 60, 1335, 255}, Looks::drawn);
+    // The shield's joint stands right of the insulator: the gap is named on its left.
+    lblspaziatura =
+        makeLabel(this, QStringLiteral("lblspaziatura"), QStringLiteral("isolante"),
+                  {centre - hole - 1455, discY + 60, 1335, 255}, withAlign(Looks::drawn, Qt::AlignRight));
     lbllato = makeLabel(this, QStringLiteral("lbllato"), QStringLiteral("LATO CONO"),
-                        {centre + 960, (apex + baseY) / 2 - 128, 2055, 255}, Looks::drawn);
+                        {centre + 960, 2280, 2055, 255}, Looks::drawn);
     // The coax comes down through the middle of the base: its value stands
     // on the left of it.
     lblbase = makeLabel(this, QStringLiteral("lblbase"), QStringLiteral("BASE"),
                         {centre - 1920, baseY + 330, 1800, 255}, withAlign(Looks::drawn, Qt::AlignRight));
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {centre + 120, 5400, 735, 255},
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {shield + 120, 5400, 735, 255},
               Looks::prompt);
 
     onLiveChange(

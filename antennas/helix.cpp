@@ -39,17 +39,28 @@ frmantelicoidale::frmantelicoidale(State &) {
     makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1215, 255});
 
     // The reflector disc seen edge on, the support, and the turns along it.
+    // The helix is fed from a coaxial socket set in the reflector, level with
+    // the first turn's start: the reflector ends on the socket's shell, and
+    // the pin's lead runs out to the first turn.
     auto *drawing = new Schematic(this);
     constexpr int disc = 6600, axis = 3000, first = 6960, pitch = 480, turns = 7, radius = 600;
-    drawing->pen(Colours::black, 5).line(disc, axis - 1500, disc, axis + 1500);
+    constexpr QPoint socket(disc, axis + radius);
+    const QPoint upper = Schematic::coaxShell(socket, Qt::TopEdge),
+                 lower = Schematic::coaxShell(socket, Qt::BottomEdge),
+                 pin = Schematic::coaxPin(socket, Qt::RightEdge);
+    // The reflector's square ends stop on the shell's ring, not inside it.
+    drawing->pen(Colours::black, 5)
+        .line(disc, axis - 1500, upper.x(), upper.y() - 30)
+        .line(lower.x(), lower.y() + 30, disc, axis + 1500);
+    drawing->pen(Colours::black, 2).coaxSocket(socket);
     drawing->pen(Colours::lightGrey, 4).line(disc, axis, first + turns * pitch + 240, axis);
-    drawing->pen(Colours::darkBlue, 2);
+    drawing->pen(Colours::darkBlue, 2).line(pin.x(), pin.y(), first, axis + radius);
     for (int k = 0; k < turns; ++k) {
         const int x = first + k * pitch;
         drawing->line(x, axis + radius, x + pitch / 2, axis - radius)
             .line(x + pitch / 2, axis - radius, x + pitch, axis + radius);
     }
-    drawing->pen(Colours::black).dimension(disc - 240, axis - 1500, disc - 240, axis + 1500);
+    drawing->pen(Colours::black).dimension(disc - 360, axis - 1500, disc - 360, axis + 1500);
     drawing->dimension(first + 4 * pitch, axis - radius - 60, first + 4 * pitch, axis + radius + 60);
     drawing->dimension(first + pitch, axis + radius + 300, first + 2 * pitch, axis + radius + 300);
     lbldd1 = makeLabel(this, QStringLiteral("lbldd1"), QStringLiteral("diametro"),

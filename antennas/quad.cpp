@@ -112,10 +112,16 @@ frmquad2elementi::frmquad2elementi(State &) {
         .line(5880, 3960, 6600, 3240);
     // The gamma rod beside the lower side, strapped to it at its far end;
     // the cable's shield goes to the middle of the side, its centre
-    // conductor hops the side up to the rod's near end.
-    drawing->pen(Colours::red, 3).line(4200, 3840, 5160, 3840).line(5160, 3840, 5160, 3960);
-    drawing->pen(Colours::black, 2).line(3960, 3960, 3960, 4560).hoppingLeadDown(4200, 3840, 4560, {3960});
-    drawing->dot({3960, 3960}, Schematic::TubeDotRadius).dot({5160, 3960}, Schematic::TubeDotRadius);
+    // conductor comes up through the variable capacitor whose value and
+    // cable the window gives, and hops the side to the rod's near end.
+    constexpr int side = 3960, rodY = 3840, shield = 3960, centre = 4440, strap = 5280, capTop = 4080,
+                  cableEnd = 4800;
+    drawing->pen(Colours::red, 3).line(centre, rodY, strap, rodY).line(strap, rodY, strap, side);
+    drawing->pen(Colours::black, 2)
+        .line(shield, side, shield, cableEnd)
+        .hoppingLeadDown(centre, rodY, capTop, {side})
+        .variableCapacitor({centre, capTop}, {centre, cableEnd});
+    drawing->dot({shield, side}, Schematic::TubeDotRadius).dot({strap, side}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black)
         .dimension(1920, 1080, 1920, 3960)
         .dimension(6960, 360, 6960, 3240)

@@ -67,27 +67,37 @@ frmvertaccorciata::frmvertaccorciata(State &) {
     lblRR = makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, Looks::result);
 
     // Radiator over ground with its coil and radials; not to scale. The
-    // length is marked on the left, the coil's value beside it on the same
-    // side, and the coil's height from its centre down to the base on the right.
+    // radiator stops above the radials' hub: the cable feeds across that
+    // gap, its hot terminal on the radiator's foot and its return, below,
+    // down to the hub. The length is marked on the left down to the foot,
+    // the coil's value beside it on the same side, and the coil's height
+    // from its centre down to the foot on the right.
     auto *drawing = new Schematic(this);
-    constexpr int x = 8040, ground = 5280, top = 960, coilBottom = 3840, coilTop = 3120,
+    constexpr int x = 8040, ground = 5280, hub = ground - 120, foot = hub - 720, feedReturn = foot + 180,
+                  terminals = x - 480, top = 960, coilBottom = 3840, coilTop = 3120,
                   coilMiddle = (coilTop + coilBottom) / 2, lengthLine = 6480, heightLine = 8640;
-    drawing->pen(Colours::darkBlue, 4).line(x, top, x, coilTop).line(x, coilBottom, x, ground - 120);
+    drawing->pen(Colours::darkBlue, 4).line(x, top, x, coilTop).line(x, coilBottom, x, foot);
     drawing->pen(Colours::copper, 2).coil({x, coilBottom}, {x, coilTop}, 6);
-    drawing->pen(Colours::darkGreen, 2)
-        .line(x, ground - 120, 6480, ground + 360)
-        .line(x, ground - 120, 9600, ground + 360);
+    drawing->pen(Colours::black, 2)
+        .terminal({terminals, foot})
+        .line(terminals + 45, foot, x, foot)
+        .terminal({terminals, feedReturn})
+        .line(terminals + 45, feedReturn, x, feedReturn)
+        .line(x, feedReturn, x, hub);
+    drawing->pen(Colours::darkGreen, 2).line(x, hub, 6480, ground + 360).line(x, hub, 9600, ground + 360);
+    drawing->pen(Colours::black).dot({x, hub}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black, 2).line(6240, ground + 480, 9840, ground + 480);
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(lengthLine - 60, top, x - 60, top)
-        .line(x + 120, coilMiddle, heightLine + 60, coilMiddle);
+        .line(x + 120, coilMiddle, heightLine + 60, coilMiddle)
+        .line(x + 120, foot, heightLine + 60, foot);
     drawing->pen(Colours::black)
-        .dimension(lengthLine, top, lengthLine, ground - 120)
-        .dimension(heightLine, coilMiddle, heightLine, ground - 120);
+        .dimension(lengthLine, top, lengthLine, foot)
+        .dimension(heightLine, coilMiddle, heightLine, foot);
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {5280, 2160, 1140, 255},
                         Looks::drawnRedRight);
-    lbldist = makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."), {8760, 4200, 1380, 255},
-                        Looks::drawnRed);
+    lbldist = makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."),
+                        {8760, (coilMiddle + foot) / 2 - 128, 1380, 255}, Looks::drawnRed);
     lblind = makeLabel(this, QStringLiteral("lblind"), QString(),
                        {lengthLine + 60, coilMiddle - 128, x - 240 - lengthLine, 255}, Looks::drawnRedRight);
     lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255},

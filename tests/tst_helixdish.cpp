@@ -1,4 +1,5 @@
 // The helix, the discone and the three dish calculators.
+#include "antennachecks.h"
 #include "antennas/calc/discone.h"
 #include "antennas/calc/dish.h"
 #include "antennas/calc/helix.h"
@@ -13,6 +14,14 @@
 // The steps that refusal rows of a dish window go on from, each up to its last refusal.
 #define STEPS_DISH_LOW "txtfrequenza=1000;txtdiametro=2;cmdcalcola;txtdiametro=;txtfrequenza=999;cmdcalcola;"
 #define STEPS_FOCUS "txtdiametro=100;txtprofondita=15;cmdcalcola;txtdiametro=1e-300;cmdcalcola;"
+
+namespace {
+using screen::inked;
+// Ink of a lead or a tube, not the light fill of an insulator.
+bool darkInk(const QImage &ink, int xTwips, int yTwips) {
+    return inked(ink, xTwips, yTwips) && qGray(ink.pixel(px(xTwips), px(yTwips))) < 150;
+}
+} // namespace
 
 class TestHelixDish : public WindowTestCase {
     Q_OBJECT
@@ -125,6 +134,23 @@ class TestHelixDish : public WindowTestCase {
         });
     }
 
+    // The helix is fed from the coaxial socket set in the reflector: the
+    // reflector ends on the socket's shell, nothing of it reaches the pin,
+    // and the pin's lead runs out to the first turn.
+    void helixFedFromTheReflector() {
+        QImage ink;
+        whileModal("frmantelicoidale", [&ink](Form *w) { ink = screen::drawingsAlone(w); });
+        constexpr int disc = 6600, socket = 3600, firstTurn = 6960;
+        QVERIFY(inked(ink, disc, socket));
+        QVERIFY(inked(ink, disc - Schematic::CoaxShellRadius, socket));
+        for (const int off : {-110, 110})
+            QVERIFY2(!inked(ink, disc, socket + off), qPrintable(QString::number(off)));
+        QVERIFY(inked(ink, disc, socket - 600));
+        QVERIFY(inked(ink, disc, socket + 600));
+        for (int x = disc + Schematic::CoaxShellRadius + 30; x <= firstTurn; x += 30)
+            QVERIFY2(inked(ink, x, socket), qPrintable(QString::number(x)));
+    }
+
     // --- discone ---
 
     void discone_data() {
@@ -172,6 +198,22 @@ class TestHelixDish : public WindowTestCase {
             QVERIFY2(control<QLabel>(w, name)->isHidden(), name);
         type(w, "txtfrequenza", f);
         QVERIFY(!control<QLabel>(w, "lblbase")->isHidden());
+    }
+
+    // The disc is fed: the centre conductor rises through the insulator to
+    // it, with only the insulator between it and the cone's ring; the ring
+    // is on either side of the hole, and the shield ends on it with a dot.
+    void disconeFeedReachesTheDisc() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmantdiscone"));
+        constexpr int centre = 7200, disc = 1320, ring = 1680, shield = centre + 315;
+        for (int y = disc + 60; y <= 5400; y += 60)
+            QVERIFY2(darkInk(ink, centre, y), qPrintable(QString::number(y)));
+        for (const int off : {-75, 75}) {
+            QVERIFY2(!darkInk(ink, centre + off, ring), qPrintable(QString::number(off)));
+            QVERIFY(darkInk(ink, centre + 4 * off, ring));
+        }
+        QVERIFY(dottedThick(ink, {shield, ring}));
+        QVERIFY(darkInk(ink, shield, 3000));
     }
 
     // From 7500 / f: the base 0.84 of it, the side all of it and the disc 0.7,

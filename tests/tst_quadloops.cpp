@@ -145,7 +145,7 @@ class TestQuadLoops : public WindowTestCase {
     void feedJointsDotted_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QList<QPoint>>("joints");
-        QTest::newRow("two-element quad") << "frmquad2elementi" << QList<QPoint>{{5160, 3960}, {3960, 3960}};
+        QTest::newRow("two-element quad") << "frmquad2elementi" << QList<QPoint>{{5280, 3960}, {3960, 3960}};
         QTest::newRow("HEN") << "frmhentenna" << QList<QPoint>{{1560, 4080}, {3360, 4080}};
     }
     void feedJointsDotted() {
@@ -155,6 +155,24 @@ class TestQuadLoops : public WindowTestCase {
         for (const QPoint &joint : joints)
             QVERIFY2(dottedThick(ink, joint),
                      qPrintable(QStringLiteral("%1, %2").arg(joint.x()).arg(joint.y())));
+    }
+
+    // The cable's centre conductor reaches the gamma rod through the
+    // variable capacitor whose value the window gives: two plates across the
+    // lead with no ink between them beside the arrow, the lead above and
+    // below them, and the arrow across.
+    void twoElementQuadGammaCapacitorDrawn() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmquad2elementi"));
+        constexpr int x = 4440, middle = 4440;
+        for (const int across : {-150, 150}) {
+            QVERIFY(screen::inked(ink, x + across, middle - 60));
+            QVERIFY(screen::inked(ink, x + across, middle + 60));
+            QVERIFY(!screen::inked(ink, x + across, middle));
+        }
+        QVERIFY(screen::inked(ink, x, middle - 240));
+        QVERIFY(screen::inked(ink, x, middle + 240));
+        QVERIFY(screen::inked(ink, x + 120, middle - 120));
+        QVERIFY(screen::inked(ink, x + 240, middle - 180));
     }
 
     void twoElementQuadTooLowShowsNothing() {

@@ -6,6 +6,7 @@
 #include "windowtestcase.h"
 
 namespace {
+using screen::inked;
 constexpr const char *tooLong = "RADIATORE PIU' LUNGO DI 1/2 LAMBDA", *tooFar = "DISTANZA ECCESSIVA",
                      *missing = "MANCANO DATI", *impossible = "CALCOLO IMPOSSIBILE CON I DATI INSERITI",
                      *advice = "MESSAGGIO DI AVVISO", *error = "MESSAGGIO DI ERRORE";
@@ -94,6 +95,25 @@ class TestShortenedAntennas : public WindowTestCase {
         });
     }
     void verticalRefusals() { checkRefusal(); }
+
+    // The radiator stops above the radials' hub and the cable feeds across
+    // that gap: on the mast's axis between the two feed leads there is no
+    // ink, each lead ends on its own open terminal, the return lead goes
+    // down to the hub, and the hub, where it meets the two radials, has its dot.
+    void verticalFedAtItsFoot() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmvertaccorciata"));
+        constexpr int x = 8040, foot = 4440, feedReturn = 4620, terminals = 7560, hub = 5160;
+        QVERIFY(inked(ink, x, foot - 120));
+        for (int y = foot + 45; y <= feedReturn - 45; y += 15)
+            QVERIFY2(!inked(ink, x, y), qPrintable(QString::number(y)));
+        for (const int y : {foot, feedReturn}) {
+            QVERIFY(inked(ink, terminals - 45, y));
+            QVERIFY(!inked(ink, terminals, y));
+            QVERIFY(inked(ink, terminals + 240, y));
+        }
+        QVERIFY(inked(ink, x, (feedReturn + hub) / 2));
+        QVERIFY(dottedThick(ink, {x, hub}));
+    }
 
     void verticalOpensTheCoilDesigner() {
         auto *w = openForm<Form>("frmvertaccorciata");
