@@ -67,23 +67,31 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
         l->hide();
 
-    // The trap itself: turns of coax on a former, the braid at the inner end
-    // joined to the inner conductor at the outer end.
+    // The trap itself, turns of coax on a former, laid as in the arm below:
+    // the free end on the left, the feed on the right. The centre conductor
+    // leaves the outer end, the braid the inner end for arm A, and the braid
+    // at the outer end is joined to the centre conductor at the inner end.
     auto *Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twips(5880, 4320, 5415, 1335));
     Picture1->setAutoFillBackground(true);
     auto *trap = new Schematic(Picture1);
-    trap->pen(Colours::black).fill(Colours::lightGrey).rect(1200, 300, 3000, 600).fill(QColor());
-    trap->pen(Colours::darkGreen, 3);
+    constexpr int formerLeft = 960, formerRight = 3720, leadY = 600, armOuter = 600, armA = 4680;
+    trap->pen(Colours::black).fill(Colours::lightGrey).rect(formerLeft, 300, formerRight - formerLeft, 600);
+    trap->fill(QColor()).pen(Colours::darkGreen, 3);
     for (int k = 0; k < 6; ++k)
-        trap->line(1440 + k * 480, 240, 1680 + k * 480, 960);
-    trap->pen(Colours::black, 2).line(240, 600, 1200, 600).line(4200, 600, 5160, 600);
-    // The braid at one end joined to the inner conductor at the other, named
-    // below the line with room between them.
-    trap->pen(Colours::red, 1, Qt::DashLine).line(1200, 1020, 4200, 1020);
-    trap->text(120, 60, QStringLiteral("verso l'interno"), 7)
-        .text(3960, 60, QStringLiteral("verso l'esterno"), 7);
+        trap->line(1140 + k * 450, 240, 1380 + k * 450, 960);
+    trap->pen(Colours::black, 4).line(120, leadY, armOuter, leadY).line(armA, leadY, 5295, leadY);
+    trap->pen(Colours::black, 2)
+        .line(armOuter, leadY, formerLeft, leadY)
+        .line(formerRight, leadY, armA, leadY);
+    trap->pen(Colours::red).text(240, 60, QStringLiteral("verso l'esterno"), 7);
+    trap->text(3960, 60, QStringLiteral("verso l'interno"), 7);
+    trap->pen(Colours::black).text(180, 690, QStringLiteral("centrale"), 7);
+    trap->text(3840, 690, QStringLiteral("calza al braccio A"), 7);
+    // The braid at the outer end joined to the centre conductor at the inner
+    // end, named below the line with room between them.
+    trap->pen(Colours::red, 1, Qt::DashLine).line(formerLeft, 1020, formerRight, 1020);
     trap->text(1560, 1110, QStringLiteral("calza - centrale"), 7);
 
     // One arm from its free end to the feed point, the coax trap part way

@@ -16,29 +16,32 @@ frmhb9cv::frmhb9cv(State &) {
     // centre inside it, next to its element: a tap's value beside its own
     // short arrow cannot be read as a second value of a length.
     constexpr int centre = 4200, reflectorY = 1200, radiatorY = 2400, phasingTap = 3840, feedTap = 4560,
-                  phasingArrowY = 1440, feedArrowY = 2160;
+                  phasingArrowY = 1440, feedArrowY = 2160, feedEnd = 2985, radiatorArrowY = 3180;
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::darkBlue, 4)
         .line(1200, reflectorY, 7200, reflectorY)
         .line(1440, radiatorY, 6960, radiatorY);
     drawing->pen(Colours::red, 2)
         .polyline({{phasingTap, reflectorY}, {phasingTap, 1560}, {feedTap, 2040}, {feedTap, radiatorY}});
+    // Each tap joins its element's two halves and the phasing line.
     drawing->pen(Colours::black)
-        .dimension(1200, 900, 7200, 900)
-        .dimension(1440, 2700, 6960, 2700)
+        .dot({phasingTap, reflectorY}, Schematic::TubeDotRadius)
+        .dot({feedTap, radiatorY}, Schematic::TubeDotRadius);
+    // The feed arrives at the radiator's tap through the series capacitor
+    // whose value the window gives; the radiator's length is marked below it.
+    drawing->capacitor({feedTap, radiatorY}, {feedTap, feedEnd - 45}).terminal({feedTap, feedEnd});
+    drawing->dimension(1200, 900, 7200, 900)
+        .dimension(1440, radiatorArrowY, 6960, radiatorArrowY)
         .dimension(7560, reflectorY, 7560, radiatorY)
         .dimension(phasingTap, phasingArrowY, centre, phasingArrowY)
-        .dimension(centre, feedArrowY, feedTap, feedArrowY)
-        .line(5400, 3000, 4620, 2460)
-        .line(4620, 2460, 4740, 2500)
-        .line(4620, 2460, 4680, 2560);
+        .dimension(centre, feedArrowY, feedTap, feedArrowY);
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(centre, reflectorY + 60, centre, phasingArrowY + 120)
         .line(centre, feedArrowY - 120, centre, radiatorY - 60);
     lblriflettore = makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"),
                               {1560, 600, 1440, 255}, Looks::drawn);
     lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"),
-                             {1680, 2760, 1440, 255}, Looks::drawn);
+                             {1680, radiatorArrowY - 300, 1440, 255}, Looks::drawn);
     lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"),
                             {7680, 1680, 1440, 255}, Looks::drawn);
     // Left of the feed arrow, right of the phasing arrow: the long values of
@@ -48,7 +51,8 @@ frmhb9cv::frmhb9cv(State &) {
                              withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignTop));
     lblphasingpoint = makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"),
                                 {centre + 120, phasingArrowY - 128, 2640, 255}, Looks::drawn);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"), {5460, 2940, 720, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"),
+              {feedTap + 150, feedEnd - 150, 720, 255}, Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {240, 3420, 2040, 255},
               Looks::prompt);

@@ -13,12 +13,21 @@ frmantennamoxon::frmantennamoxon(State &) {
 
     // Seen from above: driven element on top, reflector below, tails bent in.
     constexpr int left = 1200, right = 6000, top = 1800, tailB = 2400, tailD = 2640, bottom = 3360;
+    constexpr int gapLeft = 3480, gapRight = 3720, socketX = 3240, socketY = 2400, pinTurn = 2040;
     auto *drawing = new Schematic(this);
     drawing->pen(Colours::darkBlue, 4)
-        .polyline({{left, tailB}, {left, top}, {3480, top}})
-        .polyline({{3720, top}, {right, top}, {right, tailB}})
+        .polyline({{left, tailB}, {left, top}, {gapLeft, top}})
+        .polyline({{gapRight, top}, {right, top}, {right, tailB}})
         .polyline({{left, tailD}, {left, bottom}, {right, bottom}, {right, tailD}});
-    drawing->pen(Colours::black, 2).circle(3600, top, 120).line(3600, top + 120, 3600, top + 420);
+    // The coaxial feed below the driven element's gap: the pin to the left
+    // half, the shell to the right one; nothing bridges the gap itself.
+    drawing->pen(Colours::black).coaxSocket({socketX, socketY});
+    drawing->polyline({{gapLeft, top},
+                       {gapLeft, pinTurn},
+                       {socketX, pinTurn},
+                       Schematic::coaxPin({socketX, socketY}, Qt::TopEdge)});
+    drawing->polyline(
+        {{gapRight, top}, {gapRight, socketY}, Schematic::coaxShell({socketX, socketY}, Qt::RightEdge)});
     drawing->pen(Colours::black)
         .dimension(left, 1320, right, 1320)
         .dimension(6600, top, 6600, tailB)
@@ -43,7 +52,7 @@ frmantennamoxon::frmantennamoxon(State &) {
     lbld->hide();
     lble->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ALIM. COASSIALE 50 Ohm"),
-              {2640, 2280, 2400, 255}, Looks::prompt);
+              {socketX - 1320, socketY + 300, 2640, 255}, withAlign(Looks::prompt, Qt::AlignHCenter));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RIFLETTORE"), {3000, 3480, 1440, 255},
               Looks::prompt);
 

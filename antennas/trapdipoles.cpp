@@ -44,6 +44,7 @@ bool accepted(Verdict verdict, QLineEdit *txtF1) {
 // it, on the right, where the arm ends and the coaxial feeder leaves it.
 void drawTrapArm(QWidget *form) {
     constexpr int y = 1500, end = 600, trapLeft = 3840, trapRight = 4920, feed = 8400;
+    constexpr int middle = (trapLeft + trapRight) / 2;
     auto *drawing = new Schematic(form);
     drawing->pen(Colours::black, 4).line(end, y, trapLeft, y).line(trapRight, y, feed, y);
     drawing->pen(Colours::darkBlue, 2).coil({trapLeft, y}, {trapRight, y}, 5);
@@ -51,6 +52,10 @@ void drawTrapArm(QWidget *form) {
         .line(trapLeft, y, trapLeft, y + 420)
         .line(trapRight, y, trapRight, y + 420)
         .capacitor({trapLeft, y + 420}, {trapRight, y + 420});
+    // Each end of the trap joins the arm, the coil and the capacitor.
+    drawing->pen(Colours::black)
+        .dot({trapLeft, y}, Schematic::TubeDotRadius)
+        .dot({trapRight, y}, Schematic::TubeDotRadius);
     drawing->pen(Colours::darkGreen, 3).line(feed, y, feed, 2400);
     drawing->pen(Colours::black)
         .dimension(trapRight, y - 480, feed, y - 480)
@@ -60,10 +65,10 @@ void drawTrapArm(QWidget *form) {
               {(trapRight + feed) / 2 - 360, y - 780, 615, 255}, withTip(Looks::prompt, farEnd));
     makeLabel(form, QStringLiteral("Label2"), QStringLiteral("  B"), {2400, 2010, 615, 255},
               withTip(Looks::prompt, QStringLiteral("lungh.del radiatore vert. o del semidipolo")));
-    makeLabel(form, QStringLiteral("Label5"), QStringLiteral("L"),
-              {(trapLeft + trapRight) / 2 - 120, y - 360, 255, 255},
+    makeLabel(form, QStringLiteral("Label5"), QStringLiteral("L"), {middle - 120, y - 360, 255, 255},
               withTip(Looks::prompt, QStringLiteral("trappola di blocco")));
-    makeLabel(form, QStringLiteral("Label7"), QStringLiteral("C"), {trapRight + 120, y + 300, 255, 255},
+    // Inside the trap's loop, just right of the capacitor's plates.
+    makeLabel(form, QStringLiteral("Label7"), QStringLiteral("C"), {middle + 150, y + 135, 255, 255},
               withTip(Looks::prompt, QStringLiteral("condensatore in parallelo alla bobina")));
     makeLabel(form, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
               {feed + 180, y - 255, 2400, 510}, Looks::prompt);

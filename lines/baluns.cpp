@@ -37,18 +37,31 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     makeCallSign(this, QStringLiteral("Label7"), {240, 6000, 1095, 255}, Looks::title);
 
     auto *drawing = new Schematic(this);
-    // Balun: two windings between the balanced terminals, their joined lower
-    // ends to the socket's shield and earth; the left terminal's lead runs
-    // down to the centre pin, hopping over the windings' junction.
+    // Balun: the bifilar pair in series, the end of one winding (A2) joined to
+    // the start of the other (B1), so the balanced terminals see twice the
+    // socket's voltage. A2-B1 goes to the socket's shield and earth; the left
+    // terminal's lead runs down to the centre pin, hopping over that junction.
+    // The right winding is drawn from its start at the bottom, and each start
+    // carries the winding dot.
     constexpr int bx = 3000, socketY = 4440, earthY = 4620;
     constexpr int left = bx + 1200, centre = bx + 1800, right = bx + 2400, junction = 3600;
+    constexpr int windingTop = 1560, windingBottom = 3120, startA = 1890, startB = 2790;
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("BAL - UN"), {bx, 240, 3600, 255}, heading);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("BILANCIATA"), {bx, 660, 3600, 255}, sideName);
     drawing->pen(Colours::black).terminal({left, 1020}).terminal({right, 1020});
-    drawing->pen(Colours::copper, 2).line(left, 1065, left, 1560).coil({left, 1560}, {left, 3120}, 5);
-    drawing->line(right, 1065, right, 1560).coil({right, 1560}, {right, 3120}, 5);
-    drawing->pen(Colours::black).line(left, 3120, left, junction).line(right, 3120, right, socketY);
+    drawing->pen(Colours::copper, 2)
+        .line(left, 1065, left, windingTop)
+        .coil({left, windingTop}, {left, windingBottom}, 5);
+    drawing->line(right, 1065, right, windingTop).coil({right, windingBottom}, {right, windingTop}, 5);
+    drawing->pen(Colours::black)
+        .line(left, windingBottom, left, junction)
+        .line(right, windingBottom, right, socketY);
     drawing->hoppingLead(left, right, junction, {centre});
+    drawing->dot({left - 150, startA + 60}, 45).dot({right + 150, startB - 60}, 45);
+    drawing->text(left - 600, startA - 90, QStringLiteral("A1"), 8.25, true)
+        .text(left - 600, startB - 150, QStringLiteral("A2"), 8.25, true)
+        .text(right + 300, startB - 150, QStringLiteral("B1"), 8.25, true)
+        .text(right + 300, startA - 90, QStringLiteral("B2"), 8.25, true);
     drawing->pen(Colours::black).coaxSocket({centre, socketY});
     const QPoint balunShell = Schematic::coaxShell({centre, socketY}, Qt::RightEdge);
     drawing->pen(Colours::black).line(balunShell.x(), balunShell.y(), right, socketY);

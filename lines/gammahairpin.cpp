@@ -144,7 +144,7 @@ frmhairpin::frmhairpin(State &) {
 
     // The dipole's two insulated halves and the hairpin across the feed point.
     auto *drawing = new Schematic(this);
-    constexpr int y = 720, left = 7680, right = 9120, bottom = 2880;
+    constexpr int y = 720, left = 7680, right = 9120, bottom = 2880, feedTop = 330;
     drawing->pen(Colours::black)
         .fill(aluminium)
         .rect(6360, y - 75, left - 6360 + 75, 150)
@@ -152,9 +152,12 @@ frmhairpin::frmhairpin(State &) {
     drawing->fill(QColor())
         .pen(Colours::black, 3)
         .polyline({{left, y + 75}, {left, bottom}, {right, bottom}, {right, y + 75}});
-    // Each feed lead joins its half of the dipole on the hairpin's leg.
-    drawing->pen(Colours::black).line(left, y + 360, 7320, y + 360).line(right, y + 360, 9480, y + 360);
-    drawing->dot({left, y + 360}).dot({right, y + 360});
+    // The hairpin is across the feed terminals, the inner ends of the halves,
+    // where its length starts: each feed lead comes down to its half's end on
+    // the element's axis, a joint of three with the leg.
+    drawing->pen(Colours::black).line(left, y - 75, left, feedTop).line(right, y - 75, right, feedTop);
+    drawing->terminal({left, feedTop - 45}).terminal({right, feedTop - 45});
+    drawing->dot({left, y}).dot({right, y});
     drawing->dimension(left, 1320, right, 1320);
     drawing->dimension(9720, y, 9720, bottom);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(right + 60, bottom, 9840, bottom);
@@ -166,7 +169,7 @@ frmhairpin::frmhairpin(State &) {
                      {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
     lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
                         Looks::drawn);
-    drawing->line(left - 180, 1920, left, 1920);
+    drawing->pen(Colours::black).line(left - 180, 1920, left, 1920);
     makeCallSign(this, QStringLiteral("Label2"), {240, 6480, 1095, 255}, Looks::title);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });

@@ -1,5 +1,6 @@
 // Half-wave and harmonic wire lengths, trapped and coax-trap dipoles, the
 // Windom and G5RV, the folded dipole and antenna resizing.
+#include "antennachecks.h"
 #include "antennas/calc/coaxtrapdipole.h"
 #include "antennas/calc/foldeddipole.h"
 #include "antennas/calc/halfwavedipole.h"
@@ -335,6 +336,45 @@ class TestDipoles : public WindowTestCase {
         const QRect label = child(w, "Label4")->geometry();
         QVERIFY(label.left() > px(feed) && label.left() < px(feed + 300));
         QVERIFY(label.top() < px(y) && label.bottom() > px(y));
+    }
+
+    // Both ends of the trap join the arm, the coil and the capacitor's lead:
+    // each has its dot. The "C" names the capacitor: it stands inside the
+    // trap's loop, between the right plate (4440) and the trap's right lead
+    // (4920), level with the plates (1720 to 2120), clear of the ink.
+    void trapArmJointsDottedAndCapacitorNamed_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("frmantmultigamma") << "frmantmultigamma";
+        QTest::newRow("frmmultigammaott") << "frmmultigammaott";
+    }
+    void trapArmJointsDottedAndCapacitorNamed() {
+        QFETCH(QString, window);
+        auto *w = openForm<Form>(window);
+        const QImage ink = screen::drawingsAlone(w);
+        QVERIFY(dottedThick(ink, {3840, 1500}));
+        QVERIFY(dottedThick(ink, {4920, 1500}));
+        const QRect c = child(w, "Label7")->geometry();
+        QVERIFY(c.left() >= px(4440) && c.right() <= px(4920));
+        QVERIFY(c.bottom() >= px(1720) && c.top() <= px(2120));
+        QVERIFY(screen::drawingFaults(w).isEmpty());
+    }
+
+    // The coax trap's detail lies as the arm below it: the outer end on the
+    // left, the inner end on the right, where the braid leaves for arm A, as
+    // the advice says. The detail's corner is at 5880, 4320; its lead at 600
+    // runs unbroken from the former (3720) into the piece of arm A (from
+    // 4680), and the braid's name is written under it.
+    void coaxTrapBraidToArmA() {
+        auto *w = openForm<Form>("frmantcoaxmulti");
+        const QImage ink = screen::drawingsAlone(w);
+        const QPoint corner(5880, 4320);
+        for (int x = 3720 + 15; x <= 5280; x += 15)
+            QVERIFY2(screen::inked(ink, corner.x() + x, corner.y() + 600), qPrintable(QString::number(x)));
+        int named = 0;
+        for (int x = 3840; x <= 5040; x += 15)
+            for (int y = 690; y <= 840; y += 15)
+                named += screen::inked(ink, corner.x() + x, corner.y() + y);
+        QVERIFY(named > 20);
     }
 
     void trapWindowsOpenTheirCompanions() {

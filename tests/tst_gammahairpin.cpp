@@ -130,18 +130,35 @@ class TestGammaHairpin : public WindowTestCase {
         QCOMPARE(hairpin(145, 100, 145, -300, -3.5).verdict, Verdict::MissingData);
     }
 
-    // Each feed lead joins its half of the dipole on the hairpin's leg (legs
-    // at 7680 and 9120, leads at 1080 going outwards): a joint of three, with
-    // its dot. The leg is drawn thick, so the dot shows as ink beside the leg
-    // on the side away from the lead, where the leg alone, lower down, has none.
-    void hairpinFeedJointsDotted() {
+    // The hairpin is across the feed terminals, where its length starts: each
+    // feed lead comes down to the inner end of its half (legs at 7680 and
+    // 9120) on the element's axis (720), the joint of three dotted black on
+    // the grey tube; no lead joins a leg lower down (the length's end is not a
+    // feed point).
+    void hairpinFeedAtTheElementsAxis_data() {
+        QTest::addColumn<int>("leg");
+        QTest::addColumn<int>("outwards");
+        QTest::newRow("left half") << 7680 << -1;
+        QTest::newRow("right half") << 9120 << 1;
+    }
+    void hairpinFeedAtTheElementsAxis() {
+        QFETCH(int, leg);
+        QFETCH(int, outwards);
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmhairpin"));
-        const auto inked = [&ink](int x, int y) { return qAlpha(ink.pixel(x, y)) > 0; };
-        const int y = px(1080);
-        for (const auto &[leg, away] : {std::pair{px(7680), 2}, std::pair{px(9120), -3}}) {
-            QVERIFY2(!inked(leg + away, y + 4), qPrintable(QString::number(leg)));
-            QVERIFY2(inked(leg + away, y) && inked(leg + away, y - 1), qPrintable(QString::number(leg)));
-        }
+        for (int y = 345; y <= 645; y += 15)
+            QVERIFY2(screen::inked(ink, leg, y), qPrintable(QString::number(y)));
+        for (const QPoint off : {QPoint(0, 0), QPoint(1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)})
+            QVERIFY(qGray(ink.pixel(QPoint(px(leg), px(720)) + off)) < 64);
+        for (int y = 720 + 150; y <= 2880 - 150; y += 15)
+            QVERIFY2(!screen::inked(ink, leg + outwards * 240, y), qPrintable(QString::number(y)));
+    }
+
+    // The leader from "d" to the conductor is a solid line, every pixel inked
+    // from its start (7500) to the leg (7680), 1920 down.
+    void hairpinDiameterLeaderSolid() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmhairpin"));
+        for (int x = px(7500); x < px(7680) - 1; ++x)
+            QVERIFY2(qAlpha(ink.pixel(x, px(1920))) > 0, qPrintable(QString::number(x)));
     }
 
     void hairpinWindow_data() {

@@ -116,6 +116,38 @@ class TestTubesBaluns : public WindowTestCase {
             QVERIFY2(inked(ink, 4800, y), qPrintable(QString::number(y)));
     }
 
+    // The balun's bifilar pair in series: A2, the end of the left winding, is
+    // joined to B1, the start of the right one, at the bottom. A winding bulges
+    // to the left of its way from start to end and has the winding dot beside
+    // its start (150 off the winding, on the side away from the bulge), none
+    // beside its end: the right one, drawn up from the junction, bulges and is
+    // marked the other way from the left one.
+    void toroidalBalunWindingsInSeries_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("bulge"); // +1 to the right, -1 to the left
+        QTest::newRow("A1-A2, down from the left terminal") << 4200 << 1890 << 2790 << 1;
+        QTest::newRow("B1-B2, up from the junction") << 5400 << 2790 << 1890 << -1;
+    }
+    void toroidalBalunWindingsInSeries() {
+        QFETCH(int, x);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, bulge);
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmBalunUnUn"));
+        const auto columnInked = [&](int atX) {
+            for (int y = std::min(start, end); y <= std::max(start, end); y += 15)
+                if (inked(ink, atX, y)) return true;
+            return false;
+        };
+        QVERIFY(columnInked(x + bulge * 60));
+        QVERIFY(!columnInked(x - bulge * 45));
+        const int inwards = end > start ? 60 : -60;
+        QVERIFY(inked(ink, x - bulge * 150, start + inwards));
+        QVERIFY(!inked(ink, x - bulge * 150, end - inwards));
+    }
+
     // The in-air balun's wiring diagram: A1 meets its terminal's lead and the
     // socket's (winding at 2880, A1 at 1200), A2-B1 the shield's (at 2580).
     void airBalunJointsDotted() {

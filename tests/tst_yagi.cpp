@@ -183,6 +183,29 @@ class TestBeams : public WindowTestCase {
         QCOMPARE(::moxon(299.7925, 10.01).verdict, Verdict::TooLarge);
     }
 
+    // The feed is a coaxial socket below the driven element's gap (the halves
+    // end at 3480 and 3720, 1800 down), its centre at 3240, 2400: the pin's
+    // lead comes from the left half, the shell's from the right one and ends
+    // on the ring (each leg read short of its corners); nothing spans the gap.
+    void moxonFeedOnTheSocket_data() {
+        QTest::addColumn<QLine>("lead");
+        QTest::newRow("pin, down from the left half") << QLine(3480, 1830, 3480, 2025);
+        QTest::newRow("pin, across to the socket") << QLine(3255, 2040, 3465, 2040);
+        QTest::newRow("pin, into the pin") << QLine(3240, 2055, 3240, 2400);
+        QTest::newRow("shell, down from the right half") << QLine(3720, 1830, 3720, 2385);
+        QTest::newRow("shell, to the ring") << QLine(3420, 2400, 3705, 2400);
+    }
+    void moxonFeedOnTheSocket() {
+        QFETCH(QLine, lead);
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmantennamoxon"));
+        for (int x = lead.x1(); x <= lead.x2(); x += 15)
+            for (int y = lead.y1(); y <= lead.y2(); y += 15)
+                QVERIFY2(screen::inked(ink, x, y), qPrintable(QStringLiteral("%1 %2").arg(x).arg(y)));
+        for (int y = 1800 - 150; y <= 1800 + 150; y += 15)
+            QVERIFY(!screen::inked(ink, 3600, y));
+        QVERIFY(!screen::inked(ink, 3240 + 110, 2400)); // the shell's lead stops on the ring
+    }
+
     // --- HB9CV ---
 
     void hb9cv_data() {
@@ -240,6 +263,27 @@ class TestBeams : public WindowTestCase {
             const int middle = label->geometry().center().y();
             QVERIFY2(middle > px(1200) && middle < px(2400), name);
         }
+    }
+
+    // The feed reaches the radiator's tap (4560, 2400) through the capacitor
+    // whose value the window gives: a lead down to the upper plate, the two
+    // plates (2610 and 2730, 400 across) with nothing between them, a lead on
+    // to the feed's terminal. Each tap, a joint of its element's halves and
+    // the phasing line, has its dot.
+    void hb9cvFeedCapacitorDrawn() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmhb9cv"));
+        constexpr int tap = 4560;
+        for (int y = 2430; y <= 2610; y += 15)
+            QVERIFY2(screen::inked(ink, tap, y), qPrintable(QString::number(y)));
+        for (int y = 2730; y <= 2940; y += 15)
+            QVERIFY2(screen::inked(ink, tap, y), qPrintable(QString::number(y)));
+        for (int x = tap - 180; x <= tap + 180; x += 15) {
+            QVERIFY2(screen::inked(ink, x, 2610) && screen::inked(ink, x, 2730),
+                     qPrintable(QString::number(x)));
+            if (std::abs(x - tap) > 30) QVERIFY(!screen::inked(ink, x, 2670));
+        }
+        QVERIFY(dottedThick(ink, {3840, 1200}));
+        QVERIFY(dottedThick(ink, {tap, 2400}));
     }
 
     // The beams' arithmetic called directly, on the worked examples above.
