@@ -48,22 +48,21 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
 
     // Results in the size of the drawing's values.
     auto resultLine = [this](const char *name, int left, int top, int width) {
-        return makeLabel(this, QString::fromLatin1(name), QString(), {left, top, width, 255}, Looks::drawn);
+        makeLabel(this, QString::fromLatin1(name), QString(), {left, top, width, 255}, Looks::drawn);
     };
-    lblR1 = resultLine("lblR1", 240, 3900, 5175);
-    lblR2 = resultLine("lblR2", 240, 4260, 5175);
-    lblR3 = resultLine("lblR3", 240, 4620, 5175);
-    lblR4 = resultLine("lblR4", 240, 4980, 5175);
-    lblstabilita =
-        makeLabel(this, QStringLiteral("lblstabilita"), QString(), {240, 5520, 5175, 255}, Looks::warning);
-    lblIc = resultLine("lblIc", 5640, 4560, 4935);
-    lblVc = resultLine("lblVc", 5640, 4890, 4935);
-    lblVe = resultLine("lblVe", 5640, 5220, 4935);
-    lblVb = resultLine("lblVb", 5640, 5550, 4935);
-    lblIb = resultLine("lblIb", 5640, 5880, 4935);
-    lblIp = resultLine("lblIp", 5640, 6210, 4935);
-    lblVbase = resultLine("lblVbase", 5640, 6540, 4935);
-    lblZi = resultLine("lblZi", 5640, 6870, 4935);
+    resultLine("lblR1", 240, 3900, 5175);
+    resultLine("lblR2", 240, 4260, 5175);
+    resultLine("lblR3", 240, 4620, 5175);
+    resultLine("lblR4", 240, 4980, 5175);
+    makeLabel(this, QStringLiteral("lblstabilita"), QString(), {240, 5520, 5175, 255}, Looks::warning);
+    resultLine("lblIc", 5640, 4560, 4935);
+    resultLine("lblVc", 5640, 4890, 4935);
+    resultLine("lblVe", 5640, 5220, 4935);
+    resultLine("lblVb", 5640, 5550, 4935);
+    resultLine("lblIb", 5640, 5880, 4935);
+    resultLine("lblIp", 5640, 6210, 4935);
+    resultLine("lblVbase", 5640, 6540, 4935);
+    resultLine("lblZi", 5640, 6870, 4935);
 
     // The stage: divider R1-R2 on the base, R3 to the collector, R4 in the
     // emitter, C1 in and C2 out.
@@ -88,13 +87,33 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("R2"), {6780, 3240, 375, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R3"), {8280, 1560, 375, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("R4"), {8280, 3240, 375, 255}, Looks::prompt);
-    Label6 = makeLabel(this, QStringLiteral("Label6"), QStringLiteral("C1"), {6240, 2100, 735, 255},
-                       Looks::prompt);
+    makeLabel(this, QStringLiteral("Label6"), QStringLiteral("C1"), {6240, 2100, 735, 255}, Looks::prompt);
     // Above C2's plates, clear of R3's name.
-    Label7 = makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C2"), {8700, 1500, 735, 255},
-                       Looks::prompt);
-    Label8 = makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Vcc"), {5640, 1200, 915, 255},
-                       Looks::prompt);
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("C2"), {8700, 1500, 735, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label8"), QStringLiteral("Vcc"), {5640, 1200, 915, 255}, Looks::prompt);
+
+    // Whole ohms with grouping: R2 and R3 go on as the window shows them.
+    static constexpr const char *ohms = "####,###";
+    static constexpr ResultRow resultRows[] = {
+        {"lblR1", "IL VALORE DI R1 E' %1 OHM", {figure::size("####,### ")}},
+        {"lblR2", "IL VALORE DI R2 E' %1 OHM", {figure::size(ohms)}},
+        {"lblR3", "IL VALORE DI R3 E' %1 OHM", {figure::size(ohms)}},
+        {"lblR4", "IL VALORE DI R4 E' %1 OHM", {figure::size(0).plain()}},
+        {"lblstabilita", "%1", {figure::word()}},
+        {"Label8", "%1 V", {figure::typed()}},
+        {"lblIc", "Corrente di collettore %1 mA", {figure::reading("#0.###")}},
+        // What a meter between collector and ground reads.
+        {"lblVc", "Tensione collettore %1 Volt", {figure::reading("#0.##")}},
+        {"lblVe", "Tensione emettitore %1 Volt", {figure::reading("#0.##")}},
+        {"lblVb", "Tensione di base %1 Volt", {figure::reading("#0.##")}},
+        {"lblIb", "Corrente di base %1 mA", {figure::reading("#0.####")}},
+        {"lblIp", "Corrente di polarizzazione %1 mA", {figure::reading("#0.##")}},
+        {"lblVbase", "max segnale applicabile %1 Volt", {figure::reading("#0.##")}},
+        {"lblZi", "Impedenza di ingresso %1 Ohm", {figure::size("###,###")}},
+        {"Label6", "1 uF"},
+        {"Label7", "1 uF"},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -108,35 +127,23 @@ void frmpolarizztransistor::cmdcalcola_Click() {
     if (b.verdict == Verdict::NoSolution) return refuse(txtZC, Messages::impossibleCalculation);
     if (b.verdict == Verdict::TooSmall) return refuse(txtVcc, Messages::impossibleCalculation);
     if (b.verdict != Verdict::Computed) return refuse(txtVcc, Messages::missingData);
-    lblstabilita->setText(b.excessiveGain ? QStringLiteral("GUADAGNO ECCESSIVO") : QString());
-    const QString ohm = QStringLiteral(" OHM");
-    lblR1->setText(QStringLiteral("IL VALORE DI R1 E' ") + formatSizeMask(b.r1, QStringLiteral("####,### ")) +
-                   ohm);
-    lblR2->setText(QStringLiteral("IL VALORE DI R2 E' ") + formatSizeMask(b.r2, biasOhmsMask) + ohm);
-    lblR3->setText(QStringLiteral("IL VALORE DI R3 E' ") + formatSizeMask(b.r3, biasOhmsMask) + ohm);
-    lblR4->setText(QStringLiteral("IL VALORE DI R4 E' ") + formatSizePlain(b.r4, 0) + ohm);
-    Label8->setText(plainText(vcc) + QStringLiteral(" V"));
-    const QString volt = QStringLiteral(" Volt");
-    const QString mA = QStringLiteral(" mA");
-    lblIc->setText(QStringLiteral("Corrente di collettore ") +
-                   formatReadingMask(b.collectorMilliamps, QStringLiteral("#0.###")) + mA);
-    // What a meter between collector and ground reads.
-    lblVc->setText(QStringLiteral("Tensione collettore ") +
-                   formatReadingMask(b.collectorVolts, QStringLiteral("#0.##")) + volt);
-    lblVe->setText(QStringLiteral("Tensione emettitore ") +
-                   formatReadingMask(b.emitterVolts, QStringLiteral("#0.##")) + volt);
-    lblVb->setText(QStringLiteral("Tensione di base ") +
-                   formatReadingMask(b.baseVolts, QStringLiteral("#0.##")) + volt);
-    lblIb->setText(QStringLiteral("Corrente di base ") +
-                   formatReadingMask(b.baseMilliamps, QStringLiteral("#0.####")) + mA);
-    lblIp->setText(QStringLiteral("Corrente di polarizzazione ") +
-                   formatReadingMask(b.dividerMilliamps, QStringLiteral("#0.##")) + mA);
-    lblVbase->setText(QStringLiteral("max segnale applicabile ") +
-                      formatReadingMask(b.largestInputVolts, QStringLiteral("#0.##")) + volt);
-    lblZi->setText(QStringLiteral("Impedenza di ingresso ") +
-                   formatSizeMask(b.inputOhms, QStringLiteral("###,###")) + QStringLiteral(" Ohm"));
-    Label6->setText(QStringLiteral("1 uF"));
-    Label7->setText(QStringLiteral("1 uF"));
+    ResultLines &r = results();
+    r.write("lblstabilita", b.excessiveGain ? "GUADAGNO ECCESSIVO" : "");
+    r.write("lblR1", b.r1);
+    r.write("lblR2", b.r2);
+    r.write("lblR3", b.r3);
+    r.write("lblR4", b.r4);
+    r.write("Label8", vcc);
+    r.write("lblIc", b.collectorMilliamps);
+    r.write("lblVc", b.collectorVolts);
+    r.write("lblVe", b.emitterVolts);
+    r.write("lblVb", b.baseVolts);
+    r.write("lblIb", b.baseMilliamps);
+    r.write("lblIp", b.dividerMilliamps);
+    r.write("lblVbase", b.largestInputVolts);
+    r.write("lblZi", b.inputOhms);
+    r.write("Label6");
+    r.write("Label7");
 }
 
 void registerBiasWindows(FormRegistry &registry) {

@@ -3,7 +3,6 @@
 // capacitor, with the operating point they give.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmpolarizztransistor : public Form {
@@ -14,6 +13,4 @@ class frmpolarizztransistor : public Form {
 
   private:
     QLineEdit *txtVcc, *txtZC, *txtguadagno, *txtbeta;
-    QLabel *lblR1, *lblR2, *lblR3, *lblR4, *lblIc, *lblVc, *lblVe, *lblVb, *lblIb, *lblIp, *lblVbase, *lblZi,
-        *lblstabilita, *Label6, *Label7, *Label8;
 };

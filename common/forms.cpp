@@ -54,6 +54,16 @@ void Form::design(const QString &caption, int clientWidthTwips, int clientHeight
     }
 }
 
+ResultLines &Form::declareResults(std::span<const ResultRow> rows, ResultOptions options) {
+    m_results = std::make_unique<ResultLines>(this, rows, options);
+    return *m_results;
+}
+
+ResultLines &Form::results() {
+    if (!m_results) qFatal("%s writes results but declares no result table", qPrintable(objectName()));
+    return *m_results;
+}
+
 void Form::designStartPosition(int leftTwips, int topTwips) {
     m_hasStartPosition = true;
     m_startTwips = QPoint(leftTwips, topTwips);

@@ -1,6 +1,7 @@
 #pragma once
 // Windows and their lifetime: one instance per window class, kept state,
 // modal and modeless showing, placing in twips.
+#include "common/results.h"
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -62,6 +63,13 @@ class Form : public QWidget {
     // results as the window shows them for an empty field.
     void live(const std::function<void()> &handler, const std::function<void()> &empty);
 
+    // The window's result lines, declared once as a table after the labels
+    // are made; the handlers write and clear them through results().
+    ResultLines &declareResults(std::span<const ResultRow> rows, ResultOptions options = {});
+    ResultLines &results();
+    // The table, or nullptr for a window without results.
+    const ResultLines *resultTable() const { return m_results.get(); }
+
     // The outer frame's place and size in twips.
     int leftTwips() const;
     int topTwips() const;
@@ -108,6 +116,7 @@ class Form : public QWidget {
     QPoint m_startPixels;
     QEventLoop *m_modalLoop = nullptr;
     QSize m_designClient;
+    std::unique_ptr<ResultLines> m_results;
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_faultCursor;
     // The place last asked for, put back once the real frame is known.

@@ -76,6 +76,34 @@ class frmsemplice : public Form {
     OptionArray Option1;
 };
 
+// Results from a table: a size, a line with a word chosen by a sign, a line
+// hidden until written, a caption put back on clearing, and two lines of one
+// label, in a frame that hides when they clear.
+class frmrisultati : public Form {
+  public:
+    explicit frmrisultati(State &) {
+        design("RISULTATI", 6000, 3000);
+        txtvalore = makeField(this, "txtvalore", {120, 120, 1500, 375});
+        makeField(this, "txtlibero", {1800, 120, 1500, 375});
+        auto *Frame1 = makeFrame(this, "Frame1", QString(), {120, 600, 5700, 1500});
+        makeLabel(Frame1, "lblresistenza", QString(), {120, 240, 5400, 255});
+        makeLabel(Frame1, "lblfase", QString(), {120, 540, 5400, 255});
+        makeLabel(Frame1, "lblnota", QString(), {120, 840, 5400, 255})->hide();
+        makeLabel(this, "lblspessore", "Spessore", {120, 2200, 2400, 255});
+        makeLabel(this, "lbltitolo", "fisso", {3000, 2200, 2400, 255});
+        static constexpr ResultRow rows[] = {
+            {"lblresistenza", "R = %1 Ohm", {figure::size(2)}},
+            {"lblfase", "LA CORRENTE E' %1 DI GRADI %2", {figure::word(), figure::angle("#0.##")}},
+            {"lblnota", "NOTA: %1", {figure::word()}, nullptr, Cleared::Hidden},
+            {"lblspessore", "%1 mm", {figure::size(1).plain()}, nullptr, Cleared::Restored},
+            {"lblfase", "NESSUNA FASE", {}, "nessuna"},
+            {"lbltitolo", "cambiato", {}, nullptr, Cleared::Kept},
+        };
+        declareResults(rows, {.frame = "Frame1"}).clearedBy({txtvalore});
+    }
+    QLineEdit *txtvalore;
+};
+
 Form *instance(const char *name) {
     return FormRegistry::instance().openInstance(name);
 }
@@ -90,6 +118,52 @@ class TestForms : public QObject {
     Q_OBJECT
 
   private slots:
+    // A result table writes each figure by its kind, gives back the value
+    // shown and clears each line as its row says.
+    void resultTableWritesAndClears() {
+        Form *w = openForm<Form>("frmrisultati");
+        ResultLines &r = w->results();
+        QCOMPARE(r.write("lblresistenza", 0.0795), 0.08);
+        r.write("lblfase", {"IN ANTICIPO", -0.0127});
+        r.write("lblnota", "ATTENZIONE");
+        QCOMPARE(r.write("lblspessore", 0.5039), 0.5);
+        r.write("lbltitolo");
+        QVERIFY(control(w, "Frame1")->isVisibleTo(w));
+        CHECK_LABELS(
+            w, QStringList({"lblresistenza=R = 0,080 Ohm",
+                            "lblfase=LA CORRENTE E' IN ANTICIPO DI GRADI -0,013", "lblnota=NOTA: ATTENZIONE",
+                            "lblnota:shown", "lblspessore=0,50 mm", "lbltitolo=cambiato"}));
+        QCOMPARE(r.shown("lblfase", 1), -0.013);
+        r.write("nessuna");
+        CHECK_LABELS(w, QStringList({"lblfase=NESSUNA FASE"}));
+
+        field(w, "txtlibero")->setText("1"); // not a field that clears
+        QVERIFY(control(w, "Frame1")->isVisibleTo(w));
+        field(w, "txtvalore")->setText("1");
+        QVERIFY(!control(w, "Frame1")->isVisibleTo(w));
+        CHECK_LABELS(w, QStringList({"lblresistenza=", "lblfase=", "lblnota:hidden", "lblspessore=Spessore",
+                                     "lbltitolo=cambiato"}));
+        r.clear({{"lblspessore", " Spessore"}});
+        CHECK_LABELS(w, QStringList({"lblspessore= Spessore"}));
+    }
+
+    // A figure that cannot be shown is a fault: every line the handler wrote
+    // goes back, and the user is told.
+    void resultTableFaultPutsBackEveryLine() {
+        AlertRecorder alerts;
+        Form *w = openForm<Form>("frmrisultati");
+        ResultLines &r = w->results();
+        r.write("lblresistenza", 50.0);
+        w->guarded([&] {
+            r.write("lblresistenza", 10.0);
+            r.write("lblfase", {"IN RITARDO", 3.0});
+            r.write("lblspessore", 0.0); // a thickness of none
+        });
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QCOMPARE(alerts.last().text, Messages::impossibleCalculation);
+        CHECK_LABELS(w, QStringList({"lblresistenza=R = 50,00 Ohm", "lblfase=", "lblspessore=Spessore"}));
+    }
+
     // Input rows from a table: each prompt at its row with its caption, each
     // field beside it, the tips where the row has them, named as written.
     void inputRowsFromATable() {
@@ -148,6 +222,7 @@ class TestForms : public QObject {
         setUpProgram();
         FormRegistry::instance().add<frmprova>("frmprova");
         FormRegistry::instance().add<frmsemplice>("frmsemplice");
+        FormRegistry::instance().add<frmrisultati>("frmrisultati");
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }

@@ -1,5 +1,7 @@
 // Reading and writing numbers under Italian and English regional settings.
 #include "common/calc/faults.h"
+#include "common/calc/figures.h"
+#include "common/calc/formatting.h"
 #include "common/calc/numbers.h"
 #include "common/calc/resonance.h"
 #include "common/calc/verdict.h"
@@ -7,6 +9,8 @@
 #include <QLocale>
 #include <QtTest>
 #include <limits>
+
+Q_DECLARE_METATYPE(Figure)
 
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -276,115 +280,100 @@ class TestNumbers : public QObject {
     // A value below the window's last decimal is shown true, with two
     // significant digits in the window's style, down to six decimals beyond;
     // smaller still, a size is a fault and a reading shows as before.
+    // The rule of two significant digits, figure by kind: what a result
+    // table writes for each value (empty: a fault).
     void smallValues_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Figure>("figure");
         QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("format"); // decimals, or a mask
-        QTest::addColumn<QString>("shown");  // empty: a fault
-        QTest::newRow("20 A shunt") << "size" << 0.0025 << "2"
-                                    << "0,0025";
-        QTest::newRow("not rounded up to the last decimal") << "size" << 0.005 << "2"
-                                                            << "0,0050";
-        QTest::newRow("below a whole number") << "size" << 0.42 << "0"
-                                              << "0,42";
-        QTest::newRow("10 us at four decimals") << "size" << 1e-5 << "4"
-                                                << "0,000010";
-        QTest::newRow("two digits after rounding up a place") << "size" << 0.000996 << "2"
-                                                              << "0,0010";
-        QTest::newRow("two digits rounding up to the last decimal") << "size" << 0.00996 << "2"
-                                                                    << "0,010";
-        QTest::newRow("two digits rounding up past it") << "size" << 0.0996 << "2"
-                                                        << "0,10";
-        QTest::newRow("rounding up to a whole number") << "size plain" << 0.9999 << "0"
-                                                       << "1";
-        QTest::newRow("six decimals beyond") << "size" << 1.2e-8 << "2"
-                                             << "0,000000012";
-        QTest::newRow("below the floor") << "size" << 1.2e-9 << "2"
-                                         << "";
-        QTest::newRow("zero") << "size" << 0.0 << "2"
-                              << "";
-        QTest::newRow("negative") << "size" << -0.0025 << "2"
-                                  << "";
-        QTest::newRow("ordinary") << "size" << 1234.567 << "2"
-                                  << "1.234,57";
+        QTest::addColumn<QString>("shown");
+        using namespace figure;
+        const auto row = [](const char *name, Figure f, double value, const char *shown) {
+            QTest::newRow(name) << f << value << QString::fromUtf8(shown);
+        };
+        row("20 A shunt", size(2), 0.0025, "0,0025");
+        row("not rounded up to the last decimal", size(2), 0.005, "0,0050");
+        row("below a whole number", size(0), 0.42, "0,42");
+        row("10 us at four decimals", size(4), 1e-5, "0,000010");
+        row("two digits after rounding up a place", size(2), 0.000996, "0,0010");
+        row("two digits rounding up to the last decimal", size(2), 0.00996, "0,010");
+        row("two digits rounding up past it", size(2), 0.0996, "0,10");
+        row("rounding up to a whole number", size(0).plain(), 0.9999, "1");
+        row("six decimals beyond", size(2), 1.2e-8, "0,000000012");
+        row("below the floor", size(2), 1.2e-9, "");
+        row("zero", size(2), 0.0, "");
+        row("negative", size(2), -0.0025, "");
+        row("ordinary", size(2), 1234.567, "1.234,57");
         // One digit on the last decimal is one decimal short of two.
-        QTest::newRow("at the last decimal") << "size" << 0.01 << "2"
-                                             << "0,010";
-        QTest::newRow("shunt of 6712 x on 100 ohm") << "size" << 0.0149 << "2"
-                                                    << "0,015";
-        QTest::newRow("shunt of 4000 x on 100 ohm") << "size" << 0.02501 << "2"
-                                                    << "0,025";
-        QTest::newRow("one decimal") << "size" << 0.147 << "1"
-                                     << "0,15";
-        QTest::newRow("three decimals") << "size" << 0.0063 << "3"
-                                        << "0,0063";
-        QTest::newRow("mask on its last decimal") << "size mask" << 0.0149 << "#,##0.##"
-                                                  << "0,015";
-        QTest::newRow("mask on its last decimal, trailing zero dropped") << "size mask" << 0.0101 << "#0.##"
-                                                                         << "0,01";
-        QTest::newRow("two digits stay") << "size" << 0.15 << "2"
-                                         << "0,15";
-        QTest::newRow("two digits stay at one decimal") << "size" << 1.47 << "1"
-                                                        << "1,5";
-        QTest::newRow("whole number stays whole") << "size" << 7.4 << "0"
-                                                  << "7";
-        QTest::newRow("whole number plain") << "size plain" << 3.6 << "0"
-                                            << "4";
-        QTest::newRow("reading on its last decimal") << "reading" << -0.0013 << "3"
-                                                     << "-0,0013";
-        QTest::newRow("mask drops trailing zeros") << "size mask" << 0.005 << "#,##0.##"
-                                                   << "0,005";
-        QTest::newRow("mask of fixed decimals") << "size mask" << 0.005 << "0.00"
-                                                << "0,0050";
-        QTest::newRow("mask ordinary") << "size mask" << 12.5 << "#,##0.##"
-                                       << "12,5";
-        QTest::newRow("mask whole, with its suffix") << "size mask" << 0.42 << "####,### "
-                                                     << "0,42 ";
-        QTest::newRow("plain rounded") << "size plain" << 0.042 << "1"
-                                       << "0,042";
-        QTest::newRow("plain ordinary") << "size plain" << 12.345 << "1"
-                                        << "12,3";
-        QTest::newRow("plain whole") << "size plain" << 0.67 << "0"
-                                     << "0,67";
-        QTest::newRow("signed reading") << "reading" << -0.0025 << "2"
-                                        << "-0,0025";
-        QTest::newRow("reading of 0") << "reading" << 0.0 << "2"
-                                      << "0,00";
-        QTest::newRow("reading below the floor") << "reading" << 1e-12 << "2"
-                                                 << "0,00";
-        QTest::newRow("reading ordinary") << "reading" << -3.14159 << "2"
-                                          << "-3,14";
-        QTest::newRow("reading mask") << "reading mask" << 0.00012 << "0.###"
-                                      << "0,00012";
-        QTest::newRow("reading below the floor, at any depth") << "reading deep" << 5e-11 << "2"
-                                                               << "0,000000000050";
-        QTest::newRow("reading at any depth, ordinary") << "reading deep" << -3.14159 << "2"
-                                                        << "-3,14";
-        QTest::newRow("masked reading at any depth") << "reading mask deep" << 1.5e-14 << "#,##0.#####"
-                                                     << "0,000000000000015";
-        QTest::newRow("reading plain") << "reading plain" << 0.0001 << "2"
-                                       << "0,0001";
+        row("at the last decimal", size(2), 0.01, "0,010");
+        row("shunt of 6712 x on 100 ohm", size(2), 0.0149, "0,015");
+        row("shunt of 4000 x on 100 ohm", size(2), 0.02501, "0,025");
+        row("one decimal", size(1), 0.147, "0,15");
+        row("three decimals", size(3), 0.0063, "0,0063");
+        row("mask on its last decimal", size("#,##0.##"), 0.0149, "0,015");
+        row("two digits stay", size(2), 0.15, "0,15");
+        row("two digits stay at one decimal", size(1), 1.47, "1,5");
+        row("whole number stays whole", size(0), 7.4, "7");
+        row("whole number plain", size(0).plain(), 3.6, "4");
+        row("mask of fixed decimals", size("0.00"), 0.005, "0,0050");
+        row("mask ordinary", size("#,##0.##"), 12.5, "12,5");
+        row("mask whole number keeps its point", size("#,##0.##"), 12.0, "12,");
+        row("mask whole, with its suffix", size("####,### "), 0.42, "0,42 ");
+        row("plain rounded", size(1).plain(), 0.042, "0,042");
+        row("plain ordinary", size(1).plain(), 12.345, "12,3");
+        row("plain whole", size(0).plain(), 0.67, "0,67");
+        // The second digit stays when it is 0, in every layout: 0,05 could be
+        // anything from 0,045 to 0,055.
+        row("second digit 0, fixed", size(2), 0.0795, "0,080");
+        row("second digit 0, mask", size("#0.##"), 0.0795, "0,080");
+        row("second digit 0 above the last decimal, mask", size("#0.###"), 0.050003, "0,050");
+        row("second digit 0, plain", size(2).plain(), 0.00503, "0,0050");
+        row("second digit 0 at one decimal, plain", size(1).plain(), 0.5039, "0,50");
+        row("second digit 0 at two decimals, plain", size(2).plain(), 0.5039, "0,50");
+        row("second digit 0 on the last decimal, mask", size("#0.##"), 0.0104, "0,010");
+        row("a half through a mask", reading("#0.##"), 0.5, "0,50");
+        row("mask drops trailing zeros from 1 up", reading("#0.##"), 1.5, "1,5");
+        // Seven digits of a value kept in single precision, never in exponent form.
+        row("single below 1", readingSingle(), 0.5, "0,50");
+        row("single far below 1", readingSingle(), 2.1e-5, "0,000021");
+        row("single of eight digits", readingSingle(), 12345678.0, "12345680");
+        row("single rounded first", size(2).single(), 3.14159, "3,14");
+        row("single below its last decimal", size(2).single(), 0.0149, "0,015");
+        // Readings: 0 is an answer, and a reading that exists shows however small.
+        row("reading on its last decimal", signedReading(3), -0.0013, "-0,0013");
+        row("signed reading", signedReading(2), -0.0025, "-0,0025");
+        row("reading of 0", reading(2), 0.0, "0,00");
+        row("reading however small", reading(2), 1e-12, "0,0000000000010");
+        row("reading far below", reading(2), 5e-11, "0,000000000050");
+        row("signed reading ordinary", signedReading(2), -3.14159, "-3,14");
+        row("reading mask", reading("0.###"), 0.00012, "0,00012");
+        row("masked reading however small", reading("#,##0.#####"), 1.5e-14, "0,000000000000015");
+        row("reading plain", reading(2).plain(), 0.0001, "0,00010");
+        row("a negative current is no answer", reading(2), -0.5, "");
+        // Angles and levels are signed, however small.
+        row("signed angle", angle(1), -0.00091, "-0,00091");
+        row("angle through a mask", angle("#0.##"), -0.0127, "-0,013");
+        row("angle ordinary", angle(2), -88.4412, "-88,44");
+        row("level at any depth", level(2), -0.0083, "-0,0083");
+        row("level far below", level("#,##0.##"), -8.1e-10, "-0,00000000081");
+        row("level of 0", level(2), 0.0, "0,00");
+        // Counts are whole from 1 up, two digits below 1.
+        row("count halves to even", count(Whole::Int16), 2.5, "2");
+        row("count rounded down", count(Whole::Down), 2.9, "2");
+        row("count below 1", count(Whole::Down), 0.673, "0,67");
+        row("count of none", count(), 0.0, "");
+        // A typed value keeps every digit, never in exponent form.
+        row("typed small", typed(), 0.000047, "0,000047");
+        row("typed as typed", typed(), 0.5, "0,5");
+        row("typed large", typed(), 1e20, "100000000000000000000");
     }
     void smallValues() {
-        QFETCH(QString, kind);
+        QFETCH(Figure, figure);
         QFETCH(double, value);
-        QFETCH(QString, format);
         QFETCH(QString, shown);
-        const int decimals = format.toInt();
-        const auto text = [&] {
-            if (kind == "size") return formatSize(value, decimals);
-            if (kind == "size mask") return formatSizeMask(value, format);
-            if (kind == "size plain") return formatSizePlain(value, decimals);
-            if (kind == "reading") return formatReading(value, decimals);
-            if (kind == "reading mask") return formatReadingMask(value, format);
-            if (kind == "reading deep") return formatReadingAnyDepth(value, decimals);
-            if (kind == "reading mask deep") return formatReadingMaskAnyDepth(value, format);
-            return formatReadingPlain(value, decimals);
-        };
         if (shown.isEmpty())
-            QVERIFY_THROWS_EXCEPTION(ArithmeticFault, text());
+            QVERIFY_THROWS_EXCEPTION(ArithmeticFault, writeFigure(figure, value));
         else
-            QCOMPARE(text(), shown);
+            QCOMPARE(writeFigure(figure, value).text, shown);
     }
 
     // What is shown is what the calculation goes on with.
@@ -396,9 +385,9 @@ class TestNumbers : public QObject {
         QCOMPARE(roundThroughReading(0.0013, 3), 0.0013);
         QCOMPARE(roundThroughSize(1234.567, 2), 1234.57);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughSize(1e-12, 2));
-        // A reading beyond the rule's reach counts as the 0 it shows; signs stay.
+        // A reading however small goes on with its two digits; signs stay.
         QCOMPARE(roundThroughReading(-0.00254, 2), -0.0025);
-        QCOMPARE(roundThroughReading(1e-12, 2), 0.0);
+        QCOMPARE(roundThroughReading(1.23e-12, 2), 1.2e-12);
         QCOMPARE(roundThroughReading(3.14159, 2), 3.14);
         // A whole number from 1 up, rounded as the window rounds it; below 1 two digits.
         QCOMPARE(roundThroughWhole(2.5, Whole::Int16), 2.0);

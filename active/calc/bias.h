@@ -5,10 +5,6 @@
 
 #include <QString>
 
-// Whole ohms with grouping; a value read back from it is the rounded one, so
-// R2 and R3 go on as the window shows them.
-inline const QString biasOhmsMask = QStringLiteral("####,###");
-
 // What the base stands above the emitter, in volts.
 inline constexpr double baseEmitterVolts = 0.65;
 

@@ -216,15 +216,43 @@ Small roundSmall(double value, int decimals, int reach = SmallValueReach) {
 }
 
 // Always with its 0 before the point, even where a mask shows none for larger
-// values: ",0025" is too easily read as 25.
-QString smallText(const Fixed &f, bool keepTrailingZeros) {
-    std::string fraction = f.fraction;
-    if (!keepTrailingZeros)
-        while (!fraction.empty() && fraction.back() == '0')
-            fraction.pop_back();
+// values: ",0025" is too easily read as 25. Both digits stay, a second 0
+// included: 0,050 is not 0,05, which could be anything from 0,045 to 0,055.
+QString smallText(const Fixed &f) {
     QString out = f.negative ? negativeSign() : QString();
     return out + QString::fromStdString(f.integer) + QLocale().decimalPoint() +
-           QString::fromStdString(fraction);
+           QString::fromStdString(f.fraction);
+}
+
+// How many of a rounded value's decimals stay where trailing zeros are
+// dropped: at least `required`, and below 1 as many as its first two
+// significant digits take, so 0,5 shows as 0,50 and 0,08 as 0,080.
+int decimalsShown(const Fixed &f, int required) {
+    int keep = static_cast<int>(f.fraction.size());
+    while (keep > required && f.fraction[keep - 1] == '0')
+        --keep;
+    if (f.integer == "0" && !f.isZero()) {
+        const int first = static_cast<int>(f.fraction.find_first_not_of('0'));
+        keep = std::max(keep, std::min(first + 2, static_cast<int>(f.fraction.size())));
+    }
+    return keep;
+}
+
+// Digits as they are, without grouping, trailing zeros dropped down to two
+// significant digits below 1, never in exponent form.
+QString plainFixed(const Fixed &f) {
+    QString out = f.negative ? negativeSign() : QString();
+    out += QString::fromStdString(f.integer);
+    const int keep = decimalsShown(f, 0);
+    if (keep > 0) out += QLocale().decimalPoint() + QString::fromStdString(f.fraction.substr(0, keep));
+    return out;
+}
+
+// The decimal places a value needs to show all its significant digits.
+int placesOf(const Digits &d) {
+    const auto last = d.digits.find_last_not_of('0');
+    const int significant = last == std::string::npos ? 1 : static_cast<int>(last) + 1;
+    return std::max(0, significant - 1 - d.exp10);
 }
 
 } // namespace
@@ -283,23 +311,49 @@ QString formatFixedDefault(double value) {
     return formatFixed(value, regionalDefaultDecimals());
 }
 
-QString formatMask(double value, const QString &mask) {
-    const Mask m = parseMask(mask);
-    const int places = m.requiredDecimals + m.optionalDecimals;
-    const Fixed f = roundFixed(value, places);
+namespace {
+// A rounded value through a mask, keeping `decimals` of its decimals.
+QString maskText(const Mask &m, const Fixed &f, int decimals) {
     std::string integer = f.integer == "0" ? std::string() : f.integer;
     if (static_cast<int>(integer.size()) < m.requiredInteger)
         integer.insert(0, m.requiredInteger - integer.size(), '0');
-    std::string fraction = f.fraction;
-    while (static_cast<int>(fraction.size()) > m.requiredDecimals && !fraction.empty() &&
-           fraction.back() == '0')
-        fraction.pop_back();
     QString out = m.prefix;
     if (f.negative) out += negativeSign();
     out += m.grouping ? grouped(integer) : QString::fromStdString(integer);
-    if (m.hasPoint) out += QLocale().decimalPoint() + QString::fromStdString(fraction);
+    if (m.hasPoint) out += QLocale().decimalPoint() + QString::fromStdString(f.fraction.substr(0, decimals));
     out += m.suffix;
     return out;
+}
+
+int maskDecimals(const Mask &m) {
+    return m.requiredDecimals + m.optionalDecimals;
+}
+
+// A reading has no floor: a signal at a receiver is picowatts and a period
+// at microwave frequencies nanoseconds, true answers of inputs the windows
+// take. Whether the text fits is its label's to say.
+constexpr int AnyDepth = std::numeric_limits<int>::max();
+
+// The value as seven significant digits, as a value kept in single
+// precision shows them, rounded to a decimal value of its own.
+double singleDecimal(float value) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(checked::finite(value)));
+    return std::strtod(buf, nullptr);
+}
+} // namespace
+
+int maskDecimalCount(const QString &mask) {
+    return maskDecimals(parseMask(mask));
+}
+
+QString formatMask(double value, const QString &mask) {
+    const Mask m = parseMask(mask);
+    const Fixed f = roundFixed(value, maskDecimals(m));
+    int keep = static_cast<int>(f.fraction.size());
+    while (keep > m.requiredDecimals && f.fraction[keep - 1] == '0')
+        --keep;
+    return maskText(m, f, keep);
 }
 
 bool takesSmallForm(double value, int decimals) {
@@ -307,34 +361,33 @@ bool takesSmallForm(double value, int decimals) {
 }
 
 QString formatReading(double value, int decimals) {
-    if (const auto small = roundSmall(value, decimals).fixed) return smallText(*small, true);
+    if (const auto small = roundSmall(value, decimals, AnyDepth).fixed) return smallText(*small);
     return formatFixed(value, decimals);
 }
 
 QString formatReadingMask(double value, const QString &mask) {
     const Mask m = parseMask(mask);
-    if (const auto small = roundSmall(value, m.requiredDecimals + m.optionalDecimals).fixed)
-        return m.prefix + smallText(*small, m.optionalDecimals == 0) + m.suffix;
-    return formatMask(value, mask);
-}
-
-QString formatReadingAnyDepth(double value, int decimals) {
-    if (const auto small = roundSmall(value, decimals, std::numeric_limits<int>::max()).fixed)
-        return smallText(*small, true);
-    return formatFixed(value, decimals);
-}
-
-QString formatReadingMaskAnyDepth(double value, const QString &mask) {
-    const Mask m = parseMask(mask);
-    const int decimals = m.requiredDecimals + m.optionalDecimals;
-    if (const auto small = roundSmall(value, decimals, std::numeric_limits<int>::max()).fixed)
-        return m.prefix + smallText(*small, m.optionalDecimals == 0) + m.suffix;
-    return formatMask(value, mask);
+    if (const auto small = roundSmall(value, maskDecimals(m), AnyDepth).fixed)
+        return m.prefix + smallText(*small) + m.suffix;
+    const Fixed f = roundFixed(value, maskDecimals(m));
+    return maskText(m, f, decimalsShown(f, m.requiredDecimals));
 }
 
 QString formatReadingPlain(double value, int decimals) {
-    if (const auto small = roundSmall(value, decimals).fixed) return smallText(*small, false);
-    return plainText(roundThroughText(value, decimals));
+    if (const auto small = roundSmall(value, decimals, AnyDepth).fixed) return smallText(*small);
+    return plainFixed(roundFixed(value, decimals));
+}
+
+QString formatReadingSingle(double value, int decimals) {
+    if (decimals >= 0) {
+        if (const auto small = roundSmall(value, decimals, AnyDepth).fixed) return smallText(*small);
+        value = roundThroughTextSingle(value, decimals);
+    }
+    const double shown = singleDecimal(static_cast<float>(checked::single(value)));
+    const Digits d = significantDigits(shown, 7);
+    // Below 1, its first two significant digits at least: 0,5 shows as 0,50.
+    const int places = shown != 0 && d.exp10 < 0 ? std::max(placesOf(d), 1 - d.exp10) : placesOf(d);
+    return plainFixed(roundFixed(shown, places));
 }
 
 namespace {
@@ -355,20 +408,34 @@ QString formatSizeDefault(double value) {
 }
 
 QString formatSizeMask(double value, const QString &mask) {
-    const Mask m = parseMask(mask);
     return checked::shownPositive(
-        formatReadingMask(sizeWithinReach(value, m.requiredDecimals + m.optionalDecimals), mask));
+        formatReadingMask(sizeWithinReach(value, maskDecimals(parseMask(mask))), mask));
 }
 
 QString formatSizePlain(double value, int decimals) {
     return checked::shownPositive(formatReadingPlain(sizeWithinReach(value, decimals), decimals));
 }
 
+QString formatSizeSingle(double value, int decimals) {
+    return checked::shownPositive(
+        formatReadingSingle(sizeWithinReach(value, std::max(decimals, 0)), decimals));
+}
+
 double roundThroughReading(double value, int decimals) {
-    const Small small = roundSmall(value, decimals);
-    if (small.beyondReach) return 0;
-    if (small.fixed) return valueOf(*small.fixed);
+    if (const auto small = roundSmall(value, decimals, AnyDepth).fixed) return valueOf(*small);
     return roundThroughText(value, decimals);
+}
+
+double roundThroughReadingMask(double value, const QString &mask) {
+    return roundThroughReading(value, maskDecimals(parseMask(mask)));
+}
+
+double roundThroughReadingSingle(double value, int decimals) {
+    if (decimals >= 0) {
+        if (const auto small = roundSmall(value, decimals, AnyDepth).fixed) return valueOf(*small);
+        value = roundThroughTextSingle(value, decimals);
+    }
+    return singleDecimal(static_cast<float>(checked::single(value)));
 }
 
 double roundThroughWhole(double value, Whole rounding) {
@@ -395,7 +462,8 @@ QString plainText(double value) {
 }
 
 QString plainDecimals(double value) {
-    return plainFromDigits(significantDigits(value, 15), 15, false);
+    const Digits d = significantDigits(value, 15);
+    return plainFixed(roundFixed(value, placesOf(d)));
 }
 
 QString plainTextSingle(float value) {
@@ -416,8 +484,7 @@ double roundThroughDefault(double value) {
 }
 
 double roundThroughMask(double value, const QString &mask) {
-    const Mask m = parseMask(mask);
-    return valueOf(roundFixed(value, m.requiredDecimals + m.optionalDecimals));
+    return valueOf(roundFixed(value, maskDecimals(parseMask(mask))));
 }
 
 float roundThroughTextSingle(double value, int decimals) {

@@ -1,7 +1,8 @@
 #pragma once
-// Reading numbers from input fields and writing them into labels.
-// Input always takes the point as decimal separator; output follows the
-// user's regional settings (QLocale()) at the moment a number is formatted.
+// Reading numbers from input fields, and the values a calculation goes on
+// with after a window has shown them. Input always takes the point as
+// decimal separator. How the figures are written is the window kit's
+// (common/calc/formatting.h), through each window's result table.
 #include <QChar>
 #include <QString>
 #include <cstdint>
@@ -18,38 +19,22 @@ double parseLeadingNumber(const QString &text);
 // this program is written for uses two).
 int regionalDefaultDecimals();
 
-// Fixed count of decimals, grouped, halves away from zero on the value's
-// 15-significant-digit decimal form.
-QString formatFixed(double value, int decimals);
-QString formatFixedDefault(double value);
-
-// Digit masks such as "#,##0.##", "#0.###" or "####,### ".
-QString formatMask(double value, const QString &mask);
-
 // The rule for small values: every figure shows at least two significant
 // digits. A value the window's decimals would show with one digit or none
 // (its first digit on the last decimal or below it; below 1 for a whole
 // number, which stays whole from 1 up) is still a true answer: a 20 A meter
 // shunt is 0.0025 ohm, a 6712 x shunt on 100 ohm 0.0149. It shows its first
-// two significant digits in the window's own style ("0,015" and "0,0025" with
-// fixed decimals, "0,005" where trailing zeros are dropped), never 0 and never
-// rounded to one digit. It reaches down SmallValueReach decimals beyond the
-// window's own; a value smaller still is below any real part.
+// two significant digits, the second kept when it is 0 ("0,015", "0,0025",
+// "0,050"), never 0 and never rounded to one digit. A size reaches down
+// SmallValueReach decimals beyond the window's own, a value smaller still is
+// below any real part; a reading that exists shows however small.
 inline constexpr int SmallValueReach = 6;
 // Whether the rule decides how the value shows at these decimals.
 bool takesSmallForm(double value, int decimals);
 
-// A size, count or component value: positive, shown at these decimals or,
-// below the last one, by the rule for small values. A value that is not
-// positive, or lies beyond the reach of the rule, cannot be built: a fault.
-QString formatSize(double value, int decimals);
-QString formatSizeMask(double value, const QString &mask);
-QString formatSizeDefault(double value);
-// The plain text of the value rounded to these decimals, as a window shows a
-// value it rounds first (plainText(roundThroughText(value, decimals))).
-QString formatSizePlain(double value, int decimals);
-// The value a window goes on with after showing it by formatSize: rounded to
-// its decimals, or to two significant digits below the last one.
+// The value a window goes on with after showing a size: rounded to its
+// decimals, or to two significant digits below the last one. A value that is
+// not positive, or lies beyond the reach of the rule, cannot be built: a fault.
 double roundThroughSize(double value, int decimals);
 
 // A value a window shows rounded to a whole number (halves to even in 16 or
@@ -59,35 +44,18 @@ double roundThroughSize(double value, int decimals);
 enum class Whole { Int16, Int32, Down };
 double roundThroughWhole(double value, Whole rounding);
 
-// A reading (a current, a voltage, a power, a time) that may be 0 or signed:
-// the same rule for a small non-zero magnitude, keeping its sign; 0, and a
-// magnitude beyond the reach of the rule, show as formatFixed and formatMask
-// show them.
-QString formatReading(double value, int decimals);
-QString formatReadingMask(double value, const QString &mask);
-QString formatReadingPlain(double value, int decimals);
-// A reading at any depth: as formatReading and formatReadingMask, with no
-// reach below which it shows 0. A signal at a receiver is picowatts and a
-// period at microwave frequencies nanoseconds, true answers of inputs the
-// window takes; whether the text fits is its label's to say.
-QString formatReadingAnyDepth(double value, int decimals);
-QString formatReadingMaskAnyDepth(double value, const QString &mask);
-// The value a window goes on with after showing a reading by formatReading:
-// rounded to its decimals, or to two significant digits below the last one;
-// a reading beyond the reach of the rule shows, and counts, as 0.
+// The value a window goes on with after showing a reading (a current, a
+// voltage, a level, an angle) that may be 0 or signed: rounded to its
+// decimals, or to two significant digits below the last one, however small.
 double roundThroughReading(double value, int decimals);
+double roundThroughReadingMask(double value, const QString &mask);
+// A reading kept in single precision: its seven significant digits, after
+// rounding to `decimals` where that is 0 or more.
+double roundThroughReadingSingle(double value, int decimals);
 
-// Up to 15 significant digits (7 for single precision), no grouping,
-// exponent form for very large or small values.
-QString plainText(double value);
-QString plainTextSingle(float value);
-// As plainText, in decimals however small: a typed value echoed beside
-// results in decimals keeps every digit typed (0.000047 is "0,000047").
-QString plainDecimals(double value);
-QString plainText(int value);
-
-// A value rounded by writing it and reading it back: what is shown is what
-// the calculation goes on with.
+// A value rounded by writing it with these decimals and reading it back, as
+// the window's own arithmetic does it: what is shown is what the
+// calculation goes on with.
 double roundThroughText(double value, int decimals);
 double roundThroughDefault(double value);
 double roundThroughMask(double value, const QString &mask);
@@ -98,3 +66,6 @@ int16_t toInt16(double value);
 int32_t toInt32(double value);
 // The whole part towards minus infinity.
 double floorInt(double value);
+
+// Until every window writes through its result table.
+#include "common/calc/formatting.h"

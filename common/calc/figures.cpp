@@ -1,0 +1,76 @@
+#include "common/calc/figures.h"
+
+#include "common/calc/faults.h"
+#include "common/calc/formatting.h"
+
+namespace {
+
+QString maskOf(const Figure &f) {
+    return QString::fromUtf8(f.mask);
+}
+
+// A size or a count: positive, within the rule's reach.
+WrittenFigure writeSize(const Figure &f, double v) {
+    switch (f.layout) {
+    case FigureLayout::Fixed:
+        return {formatSize(v, f.decimals), roundThroughSize(v, f.decimals)};
+    case FigureLayout::Mask:
+        return {formatSizeMask(v, maskOf(f)), roundThroughSize(v, maskDecimalCount(maskOf(f)))};
+    case FigureLayout::Plain:
+        return {formatSizePlain(v, f.decimals), roundThroughSize(v, f.decimals)};
+    case FigureLayout::Single:
+        checked::positive(v);
+        return {formatSizeSingle(v, f.decimals), roundThroughReadingSingle(v, f.decimals)};
+    }
+    throw ArithmeticFault();
+}
+
+// A reading, signed or not, however small.
+WrittenFigure writeReading(const Figure &f, double v) {
+    checked::finite(v);
+    switch (f.layout) {
+    case FigureLayout::Fixed:
+        return {formatReading(v, f.decimals), roundThroughReading(v, f.decimals)};
+    case FigureLayout::Mask:
+        return {formatReadingMask(v, maskOf(f)), roundThroughReadingMask(v, maskOf(f))};
+    case FigureLayout::Plain:
+        return {formatReadingPlain(v, f.decimals), roundThroughReading(v, f.decimals)};
+    case FigureLayout::Single:
+        return {formatReadingSingle(v, f.decimals), roundThroughReadingSingle(v, f.decimals)};
+    }
+    throw ArithmeticFault();
+}
+
+} // namespace
+
+WrittenFigure writeFigure(const Figure &f, const FigureValue &value) {
+    if (f.kind == FigureKind::Word) return {value.word, 0};
+    if (value.isWord) throw ArithmeticFault(); // a word where a number stands
+    const double v = checked::finite(value.number);
+    switch (f.kind) {
+    case FigureKind::Size:
+        return writeSize(f, v);
+    case FigureKind::Count: {
+        checked::positive(v);
+        const double whole = roundThroughWhole(v, f.whole);
+        return writeSize(
+            f.layout == FigureLayout::Fixed ? Figure{FigureKind::Size, FigureLayout::Fixed, 0} : f, whole);
+    }
+    case FigureKind::Reading: {
+        // A quantity that cannot be negative and comes out so is no answer.
+        const WrittenFigure w = writeReading(f, v);
+        if (w.value < 0) throw ArithmeticFault();
+        return w;
+    }
+    case FigureKind::Signed:
+    case FigureKind::Level:
+    case FigureKind::Angle:
+        return writeReading(f, v);
+    case FigureKind::Typed:
+        return {plainDecimals(v), v};
+    case FigureKind::None:
+    case FigureKind::Word:
+        break;
+    }
+    throw ArithmeticFault();
+}

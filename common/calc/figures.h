@@ -1,0 +1,148 @@
+#pragma once
+// The figures of a result line: what each is (a size, a reading, a level, an
+// angle, a count, a typed value, a word) and how its digits are laid out.
+// Writing a figure by its kind is the one place the rule of two significant
+// digits is applied; a window's result table (common/results.h) does it for
+// every figure the window shows.
+#include "common/calc/numbers.h"
+
+#include <QString>
+#include <array>
+
+// What a figure is, which decides how it is written and what it may be.
+enum class FigureKind : unsigned char {
+    None,
+    // Something to build or buy: positive, and 0 or a minus is a fault.
+    Size,
+    // A whole count (turns, whole ohms): positive, whole from 1 up.
+    Count,
+    // A reading (a current, a voltage, a power, a time, a loss, a Q): 0 is a
+    // real answer and it shows however small; a minus is a fault.
+    Reading,
+    // A reading signed by nature: a reactance, a temperature, a difference.
+    Signed,
+    // A level in decibels, signed, however small.
+    Level,
+    // An angle or a phase, signed, however small.
+    Angle,
+    // A value shown with every digit it has, never rounded: a typed value
+    // echoed beside a result, or a half or double of a value shown.
+    Typed,
+    // A word the window chooses: lead or lag, a verdict, a note.
+    Word,
+};
+
+// How a figure's digits are laid out.
+enum class FigureLayout : unsigned char {
+    // A fixed count of decimals, grouped.
+    Fixed,
+    // A digit mask such as "#,##0.##".
+    Mask,
+    // The plain digits of the value rounded to the decimals, trailing zeros dropped.
+    Plain,
+    // The seven significant digits of a value kept in single precision,
+    // rounded first to the decimals where they are 0 or more.
+    Single,
+};
+
+struct Figure {
+    FigureKind kind = FigureKind::None;
+    FigureLayout layout = FigureLayout::Fixed;
+    int decimals = 0;
+    const char *mask = nullptr;
+    Whole whole = Whole::Int16; // a count's rounding
+
+    constexpr Figure plain() const {
+        Figure f = *this;
+        f.layout = FigureLayout::Plain;
+        return f;
+    }
+    constexpr Figure single() const {
+        Figure f = *this;
+        f.layout = FigureLayout::Single;
+        return f;
+    }
+};
+
+// The figures of a table: figure::size(2), figure::reading("#0.##"),
+// figure::level(2).plain(), figure::count(Whole::Down), figure::word().
+namespace figure {
+constexpr Figure size(int decimals) {
+    return {FigureKind::Size, FigureLayout::Fixed, decimals};
+}
+constexpr Figure size(const char *mask) {
+    return {FigureKind::Size, FigureLayout::Mask, 0, mask};
+}
+// A size at the regional default count of decimals.
+constexpr Figure sizeDefault() {
+    return size(2);
+}
+// Seven digits of a single-precision value, not rounded first.
+constexpr Figure sizeSingle() {
+    return Figure{FigureKind::Size, FigureLayout::Single, -1};
+}
+constexpr Figure count(Whole whole = Whole::Int16) {
+    return {FigureKind::Count, FigureLayout::Fixed, 0, nullptr, whole};
+}
+constexpr Figure reading(int decimals) {
+    return {FigureKind::Reading, FigureLayout::Fixed, decimals};
+}
+constexpr Figure reading(const char *mask) {
+    return {FigureKind::Reading, FigureLayout::Mask, 0, mask};
+}
+constexpr Figure readingSingle() {
+    return Figure{FigureKind::Reading, FigureLayout::Single, -1};
+}
+constexpr Figure signedReading(int decimals) {
+    return {FigureKind::Signed, FigureLayout::Fixed, decimals};
+}
+constexpr Figure signedReading(const char *mask) {
+    return {FigureKind::Signed, FigureLayout::Mask, 0, mask};
+}
+constexpr Figure signedSingle() {
+    return Figure{FigureKind::Signed, FigureLayout::Single, -1};
+}
+constexpr Figure level(int decimals) {
+    return {FigureKind::Level, FigureLayout::Fixed, decimals};
+}
+constexpr Figure level(const char *mask) {
+    return {FigureKind::Level, FigureLayout::Mask, 0, mask};
+}
+constexpr Figure levelSingle() {
+    return Figure{FigureKind::Level, FigureLayout::Single, -1};
+}
+constexpr Figure angle(int decimals) {
+    return {FigureKind::Angle, FigureLayout::Fixed, decimals};
+}
+constexpr Figure angle(const char *mask) {
+    return {FigureKind::Angle, FigureLayout::Mask, 0, mask};
+}
+constexpr Figure angleSingle() {
+    return Figure{FigureKind::Angle, FigureLayout::Single, -1};
+}
+constexpr Figure typed() {
+    return {FigureKind::Typed};
+}
+constexpr Figure word() {
+    return {FigureKind::Word};
+}
+} // namespace figure
+
+// A figure's value as the window hands it over: a number, or a word.
+struct FigureValue {
+    FigureValue(double v) : number(v) {}
+    FigureValue(int v) : number(v) {}
+    FigureValue(float v) : number(v) {}
+    FigureValue(const QString &w) : word(w), isWord(true) {}
+    FigureValue(const char *w) : word(QString::fromUtf8(w)), isWord(true) {}
+    double number = 0;
+    QString word;
+    bool isWord = false;
+};
+
+// A figure written by its kind, and the value it shows.
+struct WrittenFigure {
+    QString text;
+    double value;
+};
+WrittenFigure writeFigure(const Figure &figure, const FigureValue &value);

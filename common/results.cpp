@@ -1,0 +1,122 @@
+#include "common/results.h"
+
+#include "common/calc/faults.h"
+#include "common/controls.h"
+#include "common/forms.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+ResultLines::ResultLines(Form *form, std::span<const ResultRow> rows, ResultOptions options) : m_form(form) {
+    for (const ResultRow &row : rows) {
+        Line line;
+        line.key = QString::fromUtf8(row.key ? row.key : row.control);
+        const QString name = QString::fromUtf8(row.control);
+        line.label = form->findChild<QLabel *>(name);
+        if (!line.label) qFatal("%s has no result line %s", qPrintable(form->objectName()), row.control);
+        line.text = QString::fromUtf8(row.text);
+        line.figures = row.figures;
+        line.cleared = row.cleared;
+        line.openingText = line.label->text();
+        for (const Line &other : m_lines)
+            if (other.key == line.key)
+                qFatal("%s declares the result line %s twice", qPrintable(form->objectName()),
+                       qPrintable(line.key));
+        m_lines.push_back(std::move(line));
+    }
+    if (options.frame) {
+        m_frame = form->findChild<QWidget *>(QString::fromUtf8(options.frame));
+        if (!m_frame) qFatal("%s has no result frame %s", qPrintable(form->objectName()), options.frame);
+    }
+}
+
+ResultLines::Line &ResultLines::line(const char *key) {
+    const QString wanted = QString::fromUtf8(key);
+    for (Line &l : m_lines)
+        if (l.key == wanted) return l;
+    qFatal("%s has no result line %s in its table", qPrintable(m_form->objectName()), key);
+}
+
+const ResultLines::Line &ResultLines::line(const char *key) const {
+    return const_cast<ResultLines *>(this)->line(key);
+}
+
+double ResultLines::write(const char *key, std::initializer_list<FigureValue> values) {
+    Line &l = line(key);
+    int count = 0;
+    while (count < MaxFigures && l.figures[count].kind != FigureKind::None)
+        ++count;
+    if (static_cast<int>(values.size()) != count)
+        qFatal("%s writes %d figures on %s, which has %d", qPrintable(m_form->objectName()),
+               static_cast<int>(values.size()), key, count);
+    // Every figure first: a fault leaves the line as it was.
+    std::array<WrittenFigure, MaxFigures> written{};
+    int i = 0;
+    for (const FigureValue &v : values) {
+        written[i] = writeFigure(l.figures[i], v);
+        ++i;
+    }
+    QString text;
+    text.reserve(l.text.size() + 16);
+    for (qsizetype at = 0; at < l.text.size(); ++at) {
+        const QChar c = l.text[at];
+        if (c == u'%' && at + 1 < l.text.size() && l.text[at + 1] >= u'1' &&
+            l.text[at + 1] <= QChar(u'0' + count)) {
+            text += written[l.text[at + 1].unicode() - u'1'].text;
+            ++at;
+        } else {
+            text += c;
+        }
+    }
+    for (int f = 0; f < count; ++f) {
+        l.values[f] = written[f].value;
+        l.figureTexts[f] = written[f].text;
+    }
+    l.written = text;
+    l.label->setText(text);
+    if (l.cleared == Cleared::Hidden) l.label->show();
+    if (m_frame) m_frame->show();
+    return count > 0 ? written[0].value : 0;
+}
+
+double ResultLines::shown(const char *key, int figure) const {
+    return line(key).values.at(figure);
+}
+
+void ResultLines::clear() {
+    clear({});
+}
+
+void ResultLines::clear(std::initializer_list<std::pair<const char *, QString>> texts) {
+    for (Line &l : m_lines) {
+        if (!l.label) continue;
+        switch (l.cleared) {
+        case Cleared::Emptied:
+            l.label->setText(QString());
+            break;
+        case Cleared::Restored:
+            l.label->setText(l.openingText);
+            break;
+        case Cleared::Hidden:
+            l.label->hide();
+            break;
+        case Cleared::Kept:
+            break;
+        }
+        l.written.clear();
+    }
+    for (const auto &[key, text] : texts)
+        line(key).label->setText(text);
+    if (m_frame) m_frame->hide();
+}
+
+void ResultLines::clearedBy(std::span<QLineEdit *const> fields) {
+    for (QLineEdit *field : fields) {
+        m_clearingFields << field;
+        onChange(m_form, field, [this] { clear(); });
+    }
+}
+
+void ResultLines::clearedBy(std::initializer_list<QLineEdit *> fields) {
+    clearedBy(std::span(fields.begin(), fields.size()));
+}
