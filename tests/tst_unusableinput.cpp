@@ -7,112 +7,65 @@
 #include <QComboBox>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QPointer>
+#include <QSet>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 namespace {
 
-// Results that are signed by nature: a minus there is a value, not a fault.
-struct SignedResult {
-    const char *window, *label, *why;
-};
-const SignedResult signedResults[] = {
-    {"frmRC", "lblfases", "series phase angle: an R-C pair always lags"},
-    {"frmRC", "lblfasep", "parallel phase angle: an R-C pair always lags"},
-    {"frmLC", "lblfases", "series phase angle, -90 below resonance"},
-    {"frmLC", "lblfasep", "parallel phase angle, -90 above resonance"},
-    {"frmRLCserie", "lblfi", "phase angle, negative below resonance"},
-    {"frmRLCparallelo", "lblfi", "phase angle, negative where the circuit is capacitive"},
-    {"frmRLC", "lblfi", "phase angle, negative where the circuit is capacitive"},
-    {"frmCircuitiRLC", "lblreattanzatotale", "net reactance XL - XC, negative where capacitive"},
-    {"frmCircuitiRLC", "lblsfasamento", "phase angle of the series circuit"},
-    {"frmimpcapparallelo", "lblanticipo", "phase angle between current and voltage"},
-    {"frmimpcapserie", "lblanticipo", "phase angle between current and voltage"},
-    {"frmEH", "lblanticipo", "phase angle between current and voltage"},
-    {"frmEHstar", "lblefficienza", "efficiency in decibels, below 0 dB under 100 %"},
-    {"frmloop", "lblDB", "efficiency in decibels, below 0 dB under 100 %"},
-    {"frmparaboliche", "lblguadagno", "gain in dB, negative for a dish small against the wavelength"},
-    {"frmdBW", "lblnota", "the note names the range of levels, down to -120 dBm"},
-    {"frmdBW", "lblout1", "a level in dBW or dBm"},
-    {"frmdBW", "lblout2", "the dBm level in the watts mode"},
-    {"frmdBW", "lbldbuv", "dBuV of a level below -107 dBm"},
-    {"frmvoltwatt", "lbldbm", "dBm of a power below 1 mW"},
-    {"frmdBmicrovolt", "lblout", "dBuV of less than 1 uV"},
-    {"frmpartitori", "lblV", "the supply voltage keeps its polarity"},
-    {"frmpartitori", "lblV1", "a partial voltage of a negative supply"},
-    {"frmpartitori", "lblV2", "a partial voltage of a negative supply"},
-    {"frmtemperatura", "lblfahr", "temperatures below 0 degrees Fahrenheit are real"},
-    {"frmtemperatura", "lblreau", "temperatures below 0 degrees Reaumur are real"},
-};
-
-// Results where 0 is a real answer: a measured or derived quantity (a
-// current, a voltage, a power, a field, a phase, a Q, a radiation resistance)
-// that is truly 0, or lies below even what the rule for small values shows,
-// never a size, count or component value to build. Labels are separated by
-// blanks.
-struct ZeroResult {
-    const char *window, *labels, *why;
-};
-const ZeroResult zeroResults[] = {
-    {"frmERP", "lblerp", "the power radiated after a huge line loss"},
-    {"frmcorralternata", "lbloutput1 lbloutput2 lbloutput3",
-     "frequency, pulsation and period of a typed signal"},
-    {"frmcorresistenza", "lblmaxcorr", "the current a huge resistance lets through"},
-    {"frmdB", "Label9 Label10", "the voltages of the worked example at a tiny level"},
-    {"frmleggediohm", "lblinput_4 lblinput_5", "volts, amperes and watts of Ohm's law"},
-    {"frmloop", "lblDB lblE lblRR", "loss, efficiency and radiation resistance of a loop far below its band"},
-    {"frmpartitori", "lblV1 lblV2 lblcorrente", "the voltages and current of a tiny supply"},
-    {"frmradianti", "lblout", "0 degrees is 0 radians"},
-    {"frmresgeneratore", "lblrgeneratore", "equal readings with and without load: no internal resistance"},
-    {"frmresradiazione", "lblrr", "a very short antenna's radiation resistance"},
-    {"frmresradiazionestilo", "lblrr", "a very short whip's radiation resistance"},
-    {"frmsegnalidipolo", "lblcampoe lblcampoh lblpa lblpr lbltensione",
-     "the field far from a small transmitter"},
-    {"frmsegnaligenerica", "lblcampoe lblcampoh lblpa lblpr lbltensione",
-     "the field far from a small transmitter"},
-    {"frmtemperatura", "lblreau lblfahr lblkelv", "a temperature of 0 on a scale is real"},
-    {"frmvolt", "lblout1 lblout2 lblout3", "the voltages of a tiny signal"},
-    {"frmvoltwatt", "lbldbm", "0 dBm is one milliwatt"},
-    {"frmCircuitiRLC", "lblimpedenzaparallelo lblreattanzacapacitiva",
-     "impedance and reactances of a circuit of extreme parts"},
-    {"frmLC", "lblimpparallelo lblreattanza lblrisonanza",
-     "impedance, reactances and resonance of a circuit"},
-    {"frmRC", "lblfasep lblfases lblimpparallelo", "phase angles and impedance of a circuit"},
-    {"frmRL", "lblfasep lblfases", "phase angles of a circuit"},
-    {"frmRLC", "lblimp lblq lblreattanza", "impedance, Q and reactances of a circuit"},
-    {"frmRLCparallelo", "lblfi lblimp lblreattanza", "phase angle, impedance and reactances of a circuit"},
-    {"frmRLR", "lblfi", "phase angle of a circuit"},
-    {"frmimpcapserie", "lblrisonanza lbltensione lblvc lblxc",
-     "resonance, voltages and reactance of a circuit"},
-    {"frmimprisonanza", "lblfrequenza lblqserie lblzparallelo", "resonance, Q and impedance of a circuit"},
-    {"frmfattoreQ", "lblqparallelo lblqserie", "the Q of a circuit"},
-    {"frmreattanza", "lblinput_3", "a reactance"},
-    {"frmvalinduttanza", "lblinput_3", "the resonance of a huge capacitance (a solved L or C cannot show 0)"},
-    {"frmcostantetemporl", "lblinput_3", "the time constant (a solved L or R cannot show 0)"},
-    {"frmenergiapotenziale", "lbloutput", "the energy of a tiny charge"},
-    {"frmesempiocostempo", "lbloutput", "the voltage of a capacitor that has hardly begun to charge"},
-    {"frmros", "lblreturnloss lblwattirradiati", "a total mismatch: return loss and power of 0"},
-};
-
-bool isZeroResult(const QString &window, const QString &label) {
-    for (const ZeroResult &z : zeroResults)
-        if (window == QLatin1String(z.window) &&
-            QString::fromLatin1(z.labels).split(QLatin1Char(' ')).contains(label))
-            return true;
-    return false;
+// A figure as the table wrote it, and what is wrong with it, or nothing.
+// Declared figures only: captions and notes are no quantities.
+QString figureFault(const Figure &figure, double value, const QString &text) {
+    static const QRegularExpression exponent(QStringLiteral("\\d[eE][+-]?\\d"));
+    static const QRegularExpression minus(QStringLiteral("^\\s*-"));
+    if (figure.kind == FigureKind::Word || figure.kind == FigureKind::Typed) return {};
+    if (exponent.match(text).hasMatch()) return QStringLiteral("in exponent form");
+    const bool signedKind =
+        figure.kind == FigureKind::Signed || figure.kind == FigureKind::Level || figure.kind == FigureKind::Angle;
+    if (!signedKind && minus.match(text).hasMatch()) return QStringLiteral("negative, and not signed by nature");
+    if (value != 0 && showsZeroNumber(text)) return QStringLiteral("0 for a value that exists");
+    // Two significant digits below 1, the second kept when it is 0.
+    if (value != 0 && std::fabs(value) < 1) {
+        QString digits;
+        for (const QChar c : text)
+            if (c.isDigit()) digits += c;
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        if (digits.size() < 2) return QStringLiteral("one significant digit");
+    }
+    return {};
 }
 
-bool isSignedResult(const QString &window, const QString &label) {
-    for (const SignedResult &s : signedResults)
-        if (window == QLatin1String(s.window) && label == QLatin1String(s.label)) return true;
-    return false;
+// What is wrong with the figures a window's table shows now, by line.
+QStringList declaredFigureFaults(Form *f) {
+    QStringList out;
+    const ResultLines *table = f->resultTable();
+    if (!table) return out;
+    for (const ResultLines::Line &line : table->lines()) {
+        if (!line.label || !line.label->isVisibleTo(f) || line.written.isEmpty() ||
+            line.label->text() != line.written)
+            continue;
+        for (int i = 0; i < MaxFigures && line.figures[i].kind != FigureKind::None; ++i)
+            if (const QString fault = figureFault(line.figures[i], line.values[i], line.figureTexts[i]);
+                !fault.isEmpty())
+                out << QStringLiteral("%1.%2 \"%3\": %4 (%5)")
+                           .arg(f->objectName(), line.key, line.written.simplified(), fault)
+                           .arg(line.values[i]);
+    }
+    return out;
 }
 
-// A minus directly before a digit, standing alone: "-48,6", "= -0,43", not "T-50" or "RG-58".
-bool showsNegativeNumber(const QString &text) {
-    static const QRegularExpression negative(QStringLiteral("(^|[\\s:=(])-\\d"));
-    return negative.match(text).hasMatch();
+// The labels a window's table declares, by name.
+QSet<QString> declaredLabels(Form *f) {
+    QSet<QString> out;
+    if (const ResultLines *table = f->resultTable())
+        for (const ResultLines::Line &line : table->lines())
+            if (line.label) out << line.label->objectName();
+    return out;
 }
 
 bool isComputeButton(const QAbstractButton *b) {
@@ -139,16 +92,6 @@ QList<QRadioButton *> options(Form *f) {
 void compute(Form *f) {
     for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
         if (b->isVisibleTo(f) && b->isEnabled() && isComputeButton(b)) b->click();
-}
-
-// Visible labels showing a negative number, by name, with their texts.
-std::vector<std::pair<QString, QString>> negativeLabels(Form *f) {
-    std::vector<std::pair<QString, QString>> out;
-    for (QLabel *l : f->findChildren<QLabel *>())
-        if (l->isVisibleTo(f) && showsNegativeNumber(l->text()) &&
-            !isSignedResult(f->objectName(), l->objectName()))
-            out.emplace_back(f->objectName() + "." + l->objectName(), l->text().simplified());
-    return out;
 }
 
 // Magnitudes a user may type into a field of any of the windows.
@@ -180,6 +123,25 @@ struct Snapshot {
     }
 };
 
+// The faults of the figures a window shows after a step, and the labels it
+// changed that its table does not declare, each line at its first sighting.
+void recordFaults(Form *f, const Snapshot &before, const QString &after, std::map<QString, QString> &faults) {
+    for (const QString &fault : declaredFigureFaults(f)) {
+        const QString line = fault.section(QLatin1Char(' '), 0, 0);
+        if (!faults.count(line)) faults[line] = fault + " after " + after;
+    }
+    const QSet<QString> declared = declaredLabels(f);
+    for (QLabel *l : f->findChildren<QLabel *>()) {
+        const auto was = before.labels.find(l->objectName());
+        if (was == before.labels.end() || was->second.first == l->text() || declared.contains(l->objectName()))
+            continue;
+        const QString line = f->objectName() + "." + l->objectName();
+        if (!faults.count(line))
+            faults[line] = QStringLiteral("%1 changed to \"%2\" but its window's table does not declare it, after %3")
+                               .arg(line, l->text().simplified(), after);
+    }
+}
+
 } // namespace
 
 class TestUnusableInput : public QObject {
@@ -196,15 +158,19 @@ class TestUnusableInput : public QObject {
     void cleanup() { closeAllForms(); }
 
     // Every field filled with a plausible magnitude under every combination of
-    // signs (a seeded sample where there are many fields), under each option.
-    void noImpossibleResultWhateverTheSigns_data() { everyWindowOfSlice(); }
-    void noImpossibleResultWhateverTheSigns() {
+    // signs (a seeded sample where there are many fields), under each option:
+    // every figure the window's table shows follows its kind (a minus only
+    // where it is signed by nature, never 0 for a value that exists, two
+    // significant digits, never in exponent form), and no label the table
+    // does not declare changes.
+    void declaredFiguresWhateverTheSigns_data() { everyWindowOfSlice(); }
+    void declaredFiguresWhateverTheSigns() {
         QFETCH(QString, window);
         ModalCloser closer;
         QRandomGenerator random(qHash(window) ^ 0x5167);
         Form *f = reopen(window);
         const int optionCount = options(f).size();
-        std::map<QString, QString> faults; // the first sighting of each label
+        std::map<QString, QString> faults; // the first sighting of each line
         for (int option = -1; option < optionCount; ++option) {
             for (int set = 0; set < 4; ++set) {
                 f = reopen(window);
@@ -223,42 +189,42 @@ class TestUnusableInput : public QObject {
                 for (int c = 0; c < combos; ++c) {
                     const quint32 signs = n <= 6 ? quint32(c) : random.generate();
                     QStringList typed;
+                    std::vector<QPointer<QLineEdit>> typedInto(fields.begin(), fields.end());
+                    const Snapshot before = Snapshot::of(f);
                     for (int i = 0; i < n; ++i) {
-                        if (!fields[i]) continue;
+                        if (!typedInto[i]) continue;
                         const QString t = (signs >> i & 1 ? QStringLiteral("-") : QString()) + texts[i];
-                        fields[i]->setText(t);
-                        typed << fields[i]->objectName() + "=" + t;
+                        typedInto[i]->setText(t);
+                        typed << typedInto[i]->objectName() + "=" + t;
                     }
                     compute(f);
-                    for (const auto &[label, text] : negativeLabels(f))
-                        if (!faults.count(label))
-                            faults[label] =
-                                QStringLiteral("%1 \"%2\" after %3%4")
-                                    .arg(label, text,
-                                         option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString(),
-                                         typed.join(' '));
                     f = FormRegistry::instance().openInstance(window);
                     if (!f) break;
+                    const QString after = (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
+                                          typed.join(' ');
+                    recordFaults(f, before, after, faults);
                 }
             }
         }
         QStringList report;
-        for (const auto &[label, sighting] : faults)
+        for (const auto &[line, sighting] : faults)
             report << sighting;
         QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
     }
 
-    // No size, count or component value shows as 0: a slip or an absurd
-    // value in any one field, the others plausible, under each option, gives
-    // the impossible-calculation message or empties the results instead.
-    void noSizeShownAsZero_data() { everyWindowOfSlice(); }
-    void noSizeShownAsZero() {
+    // A slip or an absurd value in any one field, the others plausible, under
+    // each option: a value far below or above what the window is for. Every
+    // figure the table shows follows its kind, and a size that cannot be
+    // built gives the impossible-calculation message or empties the results
+    // instead of showing 0.
+    void declaredFiguresAtSmallAndLargeValues_data() { everyWindowOfSlice(); }
+    void declaredFiguresAtSmallAndLargeValues() {
         QFETCH(QString, window);
         ModalCloser closer;
         QRandomGenerator random(qHash(window) ^ 0x2e70);
         Form *f = reopen(window);
         const int optionCount = options(f).size();
-        std::map<QString, QString> faults; // the first sighting of each label
+        std::map<QString, QString> faults; // the first sighting of each line
         for (int option = -1; option < optionCount; ++option) {
             for (int field = 0;; ++field) {
                 bool done = false;
@@ -269,44 +235,74 @@ class TestUnusableInput : public QObject {
                         if (option >= opts.size()) break;
                         opts[option]->click();
                     }
-                    std::map<QString, QString> before;
-                    for (QLabel *l : f->findChildren<QLabel *>())
-                        before[l->objectName()] = l->text();
                     const QList<QLineEdit *> fields = inputFields(f);
                     if (field >= fields.size()) {
                         done = true;
                         break;
                     }
+                    const Snapshot before = Snapshot::of(f);
                     QStringList typed;
+                    std::vector<QPointer<QLineEdit>> typedInto(fields.begin(), fields.end());
                     for (int i = 0; i < fields.size(); ++i) {
+                        if (!typedInto[i]) continue;
                         const QString plausible = magnitudeText(random);
                         const QString t = i == field ? slipped(plausible, slip) : plausible;
-                        fields[i]->setText(t);
-                        typed << fields[i]->objectName() + "=" + t;
+                        typedInto[i]->setText(t);
+                        typed << typedInto[i]->objectName() + "=" + t;
                     }
                     compute(f);
                     f = FormRegistry::instance().openInstance(window);
                     if (!f) break;
-                    for (QLabel *l : f->findChildren<QLabel *>()) {
-                        const QString label = window + "." + l->objectName();
-                        if (!l->isVisibleTo(f) || faults.count(label) ||
-                            before[l->objectName()] == l->text() || !showsZeroNumber(l->text()) ||
-                            isZeroResult(window, l->objectName()))
-                            continue;
-                        faults[label] =
-                            QStringLiteral("%1 \"%2\" after %3%4")
-                                .arg(label, l->text().simplified(),
-                                     option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString(),
-                                     typed.join(' '));
-                    }
+                    const QString after = (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
+                                          typed.join(' ');
+                    recordFaults(f, before, after, faults);
                 }
                 if (done || !f) break;
             }
         }
         QStringList report;
-        for (const auto &[label, sighting] : faults)
+        for (const auto &[line, sighting] : faults)
             report << sighting;
         QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
+    }
+
+    // An edit that the table says clears the results leaves none of them
+    // showing what the earlier values gave.
+    void declaredResultsClearOnTheirEdits_data() { everyWindowOfSlice(); }
+    void declaredResultsClearOnTheirEdits() {
+        QFETCH(QString, window);
+        ModalCloser closer;
+        QRandomGenerator random(qHash(window) ^ 0x6c3a);
+        Form *f = reopen(window);
+        if (!f->resultTable() || f->resultTable()->clearingFields().isEmpty()) return;
+        QStringList clearing;
+        for (const QPointer<QLineEdit> &e : f->resultTable()->clearingFields())
+            if (e) clearing << e->objectName();
+        QStringList faults;
+        for (const QString &name : clearing) {
+            // Values the window computes with, found by trying a few.
+            for (int attempt = 0; attempt < 8; ++attempt) {
+                f = reopen(window);
+                for (QLineEdit *e : inputFields(f))
+                    e->setText(magnitudeText(random));
+                compute(f);
+                f = FormRegistry::instance().openInstance(window);
+                if (!f) break;
+                const ResultLines *table = f->resultTable();
+                const auto showing = [&](const ResultLines::Line &l) {
+                    return l.label && !l.written.isEmpty() && l.label->text() == l.written && !l.label->isHidden();
+                };
+                if (std::none_of(table->lines().begin(), table->lines().end(), showing)) continue;
+                QLineEdit *edited = f->findChild<QLineEdit *>(name);
+                edited->setText(edited->text() + QStringLiteral("1"));
+                for (const ResultLines::Line &l : table->lines())
+                    if (l.cleared != Cleared::Kept && showing(l) && (!table->frame() || table->frame()->isVisibleTo(f)))
+                        faults << QStringLiteral("%1.%2 still shows \"%3\" after an edit of %4")
+                                      .arg(window, l.key, l.written.simplified(), name);
+                break;
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // A field whose typing changes results: typing a value the window cannot
