@@ -64,6 +64,12 @@ ResultLines &Form::results() {
     return *m_results;
 }
 
+void nameMissing(QWidget *inside, const QString &what) {
+    auto *form = dynamic_cast<Form *>(inside->window());
+    if (!form) qFatal("no control of that name: %s", qPrintable(what));
+    form->m_missingNames << what;
+}
+
 void Form::designStartPosition(int leftTwips, int topTwips) {
     m_hasStartPosition = true;
     m_startTwips = QPoint(leftTwips, topTwips);
@@ -453,10 +459,19 @@ Form *FormRegistry::openInstance(const QString &name) const {
 
 Form *FormRegistry::ensureOpen(const QString &name) {
     const auto it = m_records.find(name);
-    if (it == m_records.end()) return nullptr;
+    if (it == m_records.end()) {
+        if (m_unknown)
+            m_unknown(name);
+        else
+            qWarning("no window is registered as %s", qPrintable(name));
+        return nullptr;
+    }
     Record &record = it->second;
     if (!record.form) {
         Form *form = record.make();
+        if (!form->m_missingNames.isEmpty())
+            qFatal("%s has no control named in its tables: %s", qPrintable(name),
+                   qPrintable(form->m_missingNames.join(QStringLiteral(", "))));
         form->setObjectName(name);
         record.form = form;
         form->scrollIfLargerThanScreen();

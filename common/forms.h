@@ -117,12 +117,19 @@ class Form : public QWidget {
     QEventLoop *m_modalLoop = nullptr;
     QSize m_designClient;
     std::unique_ptr<ResultLines> m_results;
+    friend void nameMissing(QWidget *, const QString &);
+    QStringList m_missingNames;
     QScrollArea *m_scroll = nullptr;
     QPointer<QWidget> m_faultCursor;
     // The place last asked for, put back once the real frame is known.
     bool m_placed = false;
     QPoint m_placeTwips;
 };
+
+// A control that a window asks for by a name it does not have. The window
+// goes on being built, and its first opening stops the program naming every
+// such name at once.
+void nameMissing(QWidget *inside, const QString &what);
 
 class FormRegistry {
   public:
@@ -150,6 +157,10 @@ class FormRegistry {
     // The open window, creating it hidden (with its load step) if it is closed.
     Form *ensureOpen(const QString &name);
 
+    // What happens when a window is asked for by a name nobody registered:
+    // by default a warning and nothing opens; the tests stop there, naming it.
+    void onUnknownName(std::function<void(const QString &)> handler) { m_unknown = std::move(handler); }
+
     template <class W> typename W::State &state(const QString &name) {
         return *std::static_pointer_cast<typename W::State>(m_records.at(name).state);
     }
@@ -165,6 +176,7 @@ class FormRegistry {
     friend class Form;
 
     std::map<QString, Record> m_records;
+    std::function<void(const QString &)> m_unknown;
 };
 
 // Return and keypad Enter press the focused button or clickable picture of

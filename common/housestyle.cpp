@@ -21,24 +21,30 @@ QPushButton *makeExitButton(Form *form, const QString &name, TwipRect r, const Q
 }
 
 namespace {
-template <class Control> Control *named(const std::vector<Control *> &made, const char *name) {
+template <class Control>
+Control *named(const std::vector<Control *> &made, QWidget *parent, const char *name, const char *what) {
     const QString wanted = QString::fromUtf8(name);
     for (Control *c : made)
         if (c->objectName() == wanted) return c;
-    qFatal("no input row named %s", name);
+    // The window goes on being built, so every missing name is told at once.
+    nameMissing(parent, QStringLiteral("%1 %2").arg(QLatin1String(what), wanted));
+    auto *stand = new Control(parent);
+    stand->hide();
+    return stand;
 }
 } // namespace
 
 QLineEdit *InputRows::field(const char *name) const {
-    return named(fields, name);
+    return named(fields, parent, name, "input field");
 }
 
 QLabel *InputRows::prompt(const char *name) const {
-    return named(prompts, name);
+    return named(prompts, parent, name, "input prompt");
 }
 
 InputRows makeInputRows(QWidget *parent, std::span<const InputRow> rows, const RowLayout &l) {
     InputRows made;
+    made.parent = parent;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const InputRow &row = rows[i];
         const int top = l.top + int(i) * l.pitch;

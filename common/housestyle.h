@@ -84,11 +84,13 @@ struct RowLayout {
 };
 // What makeInputRows builds, in the rows' order: each row's field and prompt.
 // A window takes each member by its control's name, so reordering the table
-// cannot swap two members; a name the table does not have stops the program
-// at the window's first opening, which every window test and the sweep do.
+// cannot swap two members; the names the table does not have stop the
+// program at the window's first opening, all of them named at once, which
+// every window test and the sweep do.
 struct InputRows {
     std::vector<QLineEdit *> fields;
     std::vector<QLabel *> prompts;
+    QWidget *parent = nullptr;
     QLineEdit *field(const char *name) const;
     QLabel *prompt(const char *name) const;
 };

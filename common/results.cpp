@@ -13,20 +13,23 @@ ResultLines::ResultLines(Form *form, std::span<const ResultRow> rows, ResultOpti
         line.key = QString::fromUtf8(row.key ? row.key : row.control);
         const QString name = QString::fromUtf8(row.control);
         line.label = form->findChild<QLabel *>(name);
-        if (!line.label) qFatal("%s has no result line %s", qPrintable(form->objectName()), row.control);
+        if (!line.label) {
+            // The window goes on being built, so every missing name is told at once.
+            nameMissing(form, QStringLiteral("result line ") + name);
+            line.label = new QLabel(form);
+            line.label->hide();
+        }
         line.text = QString::fromUtf8(row.text);
         line.figures = row.figures;
         line.cleared = row.cleared;
         line.openingText = line.label->text();
         for (const Line &other : m_lines)
-            if (other.key == line.key)
-                qFatal("%s declares the result line %s twice", qPrintable(form->objectName()),
-                       qPrintable(line.key));
+            if (other.key == line.key) nameMissing(form, QStringLiteral("a second result line ") + line.key);
         m_lines.push_back(std::move(line));
     }
     if (options.frame) {
         m_frame = form->findChild<QWidget *>(QString::fromUtf8(options.frame));
-        if (!m_frame) qFatal("%s has no result frame %s", qPrintable(form->objectName()), options.frame);
+        if (!m_frame) nameMissing(form, QStringLiteral("result frame ") + QString::fromUtf8(options.frame));
     }
 }
 
@@ -74,7 +77,9 @@ double ResultLines::write(const char *key, std::initializer_list<FigureValue> va
     }
     l.written = text;
     l.label->setText(text);
-    if (l.cleared == Cleared::Hidden) l.label->show();
+    // A line written is a line shown: a note the design hides until the
+    // first result appears with it.
+    if (l.label->isHidden()) l.label->show();
     if (m_frame) m_frame->show();
     return count > 0 ? written[0].value : 0;
 }

@@ -26,7 +26,7 @@ class QWidget;
 enum class Cleared : unsigned char {
     Emptied,  // no text
     Restored, // the text it had when the window opened (a caption, a name on a drawing)
-    Hidden,   // hidden; writing it shows it again
+    Hidden,   // hidden (writing a line always shows it)
     Kept,     // it stays as it is
 };
 
@@ -56,7 +56,7 @@ class ResultLines {
     // window's first opening, which every window test and the sweep do.
     ResultLines(Form *form, std::span<const ResultRow> rows, ResultOptions options);
 
-    // Writes a line: its text with each figure written by its kind. Gives
+    // Writes a line and shows it: its text with each figure written by its kind. Gives
     // back the first figure's value as shown, for the window to go on with.
     // A value a figure cannot show (a size of 0, a negative current, a
     // number its label cannot hold) is an ArithmeticFault, which puts back

@@ -64,6 +64,11 @@ inline void setUpProgram() {
     else
         failOnUnexpectedAlerts();
     registerAllWindows();
+    // A window left out of its folder's registration stops the test that asks
+    // for it, by its name, not with a null window used unchecked.
+    FormRegistry::instance().onUnknownName([](const QString &name) {
+        qFatal("%s is not registered: its folder's registration function does not add it", qPrintable(name));
+    });
 }
 
 // Runs `action` as soon as the event loop turns, for use before a call that

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +105,20 @@ class frmrisultati : public Form {
     QLineEdit *txtvalore;
 };
 
+// A window whose tables name controls it never made.
+class frmrotta : public Form {
+  public:
+    explicit frmrotta(State &) {
+        design("ROTTA", 3000, 2000);
+        static constexpr InputRow rows[] = {{"txtuno", "lbluno", "UNO"}};
+        const InputRows made = makeInputRows(this, rows, {120, 1000, 1200, 900, 120, 480});
+        made.field("txtmancante");
+        made.prompt("lblsbagliato");
+        static constexpr ResultRow lines[] = {{"lblassente", "%1", {figure::size(2)}}};
+        declareResults(lines, {.frame = "Frame9"});
+    }
+};
+
 Form *instance(const char *name) {
     return FormRegistry::instance().openInstance(name);
 }
@@ -164,21 +179,56 @@ class TestForms : public QObject {
         CHECK_LABELS(w, QStringList({"lblresistenza=R = 50,00 Ohm", "lblfase=", "lblspessore=Spessore"}));
     }
 
+    // A window whose tables name controls it lacks, or a window nobody
+    // registered, stops the program at once, every missing name told, the
+    // window named: run in a child, which the stop ends.
+    void wrongNamesStopTheProgramNamingThemAll_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("names missing from the tables")
+            << "frmrotta"
+            << QStringList{"frmrotta", "input field txtmancante", "input prompt lblsbagliato",
+                           "result line lblassente", "result frame Frame9"};
+        QTest::newRow("a window left out of its registration")
+            << "frmdimenticata" << QStringList{"frmdimenticata is not registered"};
+    }
+    void wrongNamesStopTheProgramNamingThemAll() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, told);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BT_OPEN_WINDOW", window);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"openTheWindowNamed"});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+        const QString said = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
+        for (const QString &name : told)
+            QVERIFY2(said.contains(name), qPrintable(name + " in: " + said.left(2000)));
+    }
+    // The child's half of the test above.
+    void openTheWindowNamed() {
+        const QString window = qEnvironmentVariable("BT_OPEN_WINDOW");
+        if (window.isEmpty()) QSKIP("run by wrongNamesStopTheProgramNamingThemAll");
+        Forms::open(window, Mode::Modeless);
+    }
+
     // Input rows from a table: each prompt at its row with its caption, each
     // field beside it, the tips where the row has them, named as written.
     void inputRowsFromATable() {
         QWidget page;
         const InputRow rows[] = {{"txtcapacità", "lblcapacità", "capacità in pF", "un suggerimento"},
                                  {"txtf", "lblf", "FREQUENZA", nullptr, "la frequenza"}};
-        const auto [fields, prompts] = makeInputRows(&page, rows,
-                                                     {.labelLeft = 240,
-                                                      .labelWidth = 1500,
-                                                      .fieldLeft = 1800,
-                                                      .fieldWidth = 900,
-                                                      .top = 300,
-                                                      .pitch = 480});
+        const auto [fields, prompts, parent] = makeInputRows(&page, rows,
+                                                             {.labelLeft = 240,
+                                                              .labelWidth = 1500,
+                                                              .fieldLeft = 1800,
+                                                              .fieldWidth = 900,
+                                                              .top = 300,
+                                                              .pitch = 480});
         QCOMPARE(fields.size(), size_t(2));
         QCOMPARE(prompts.size(), size_t(2));
+        QCOMPARE(parent, &page);
         QCOMPARE(fields[0]->objectName(), QString("txtcapacità"));
         QCOMPARE(prompts[0]->objectName(), QString("lblcapacità"));
         QCOMPARE(prompts[0]->text(), QString("capacità in pF"));
@@ -223,6 +273,7 @@ class TestForms : public QObject {
         FormRegistry::instance().add<frmprova>("frmprova");
         FormRegistry::instance().add<frmsemplice>("frmsemplice");
         FormRegistry::instance().add<frmrisultati>("frmrisultati");
+        FormRegistry::instance().add<frmrotta>("frmrotta");
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 #include <algorithm>
 #include <cxxabi.h>
@@ -164,6 +165,49 @@ class TestSweep : public QObject {
             QVERIFY2(modal == (e.mode == Mode::Modal), qPrintable(window));
             QVERIFY(!QApplication::activeModalWidget());
         }
+    }
+
+    // Every registered window can be reached: from a menu row, or from a
+    // button of a window that can be. One registered but opened by nothing
+    // is named.
+    void everyWindowIsReachable() {
+        if (!firstSlice()) QSKIP("the first slice follows the openers");
+        ModalCloser closer;
+        QSet<QString> reached;
+        QStringList queue;
+        for (int i = 0; i < menuEntryCount; ++i)
+            if (const char *w = menuEntries[i].window; w && !reached.contains(QString::fromUtf8(w))) {
+                reached << QString::fromUtf8(w);
+                queue << QString::fromUtf8(w);
+            }
+        while (!queue.isEmpty()) {
+            const QString window = queue.takeFirst();
+            QStringList buttons;
+            for (QAbstractButton *b : reopen(window)->findChildren<QAbstractButton *>())
+                if (!b->objectName().isEmpty() && !b->isCheckable()) buttons << b->objectName();
+            closeAllForms();
+            for (const QString &name : buttons) {
+                Form *f = reopen(window);
+                // Values a calculator computes with, for the buttons that open a page with the results.
+                for (QLineEdit *e : f->findChildren<QLineEdit *>())
+                    if (e->isVisibleTo(f) && !e->isReadOnly()) e->setText(QStringLiteral("10"));
+                if (auto *b = f->findChild<QAbstractButton *>(name); b && b->isVisibleTo(f) && b->isEnabled())
+                    b->click();
+                QApplication::processEvents();
+                for (const QString &open : FormRegistry::instance().names())
+                    if (!reached.contains(open) && FormRegistry::instance().openInstance(open)) {
+                        reached << open;
+                        queue << open;
+                    }
+                closeAllForms();
+            }
+        }
+        QStringList unreached;
+        for (const QString &name : FormRegistry::instance().names())
+            if (!reached.contains(name)) unreached << name;
+        QVERIFY2(unreached.isEmpty(),
+                 qPrintable("registered, but no menu row or window opens: " + unreached.join(", ")));
+        alerts.clear();
     }
 
     void everyWindowOpensClosesAndReopens() {

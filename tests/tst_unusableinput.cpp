@@ -5,9 +5,9 @@
 #include "testkit.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QPointer>
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
@@ -24,9 +24,10 @@ QString figureFault(const Figure &figure, double value, const QString &text) {
     static const QRegularExpression minus(QStringLiteral("^\\s*-"));
     if (figure.kind == FigureKind::Word || figure.kind == FigureKind::Typed) return {};
     if (exponent.match(text).hasMatch()) return QStringLiteral("in exponent form");
-    const bool signedKind =
-        figure.kind == FigureKind::Signed || figure.kind == FigureKind::Level || figure.kind == FigureKind::Angle;
-    if (!signedKind && minus.match(text).hasMatch()) return QStringLiteral("negative, and not signed by nature");
+    const bool signedKind = figure.kind == FigureKind::Signed || figure.kind == FigureKind::Level ||
+                            figure.kind == FigureKind::Angle;
+    if (!signedKind && minus.match(text).hasMatch())
+        return QStringLiteral("negative, and not signed by nature");
     if (value != 0 && showsZeroNumber(text)) return QStringLiteral("0 for a value that exists");
     // Two significant digits below 1, the second kept when it is 0.
     if (value != 0 && std::fabs(value) < 1) {
@@ -133,12 +134,14 @@ void recordFaults(Form *f, const Snapshot &before, const QString &after, std::ma
     const QSet<QString> declared = declaredLabels(f);
     for (QLabel *l : f->findChildren<QLabel *>()) {
         const auto was = before.labels.find(l->objectName());
-        if (was == before.labels.end() || was->second.first == l->text() || declared.contains(l->objectName()))
+        if (was == before.labels.end() || was->second.first == l->text() ||
+            declared.contains(l->objectName()))
             continue;
         const QString line = f->objectName() + "." + l->objectName();
         if (!faults.count(line))
-            faults[line] = QStringLiteral("%1 changed to \"%2\" but its window's table does not declare it, after %3")
-                               .arg(line, l->text().simplified(), after);
+            faults[line] =
+                QStringLiteral("%1 changed to \"%2\" but its window's table does not declare it, after %3")
+                    .arg(line, l->text().simplified(), after);
     }
 }
 
@@ -200,8 +203,9 @@ class TestUnusableInput : public QObject {
                     compute(f);
                     f = FormRegistry::instance().openInstance(window);
                     if (!f) break;
-                    const QString after = (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
-                                          typed.join(' ');
+                    const QString after =
+                        (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
+                        typed.join(' ');
                     recordFaults(f, before, after, faults);
                 }
             }
@@ -253,8 +257,9 @@ class TestUnusableInput : public QObject {
                     compute(f);
                     f = FormRegistry::instance().openInstance(window);
                     if (!f) break;
-                    const QString after = (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
-                                          typed.join(' ');
+                    const QString after =
+                        (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
+                        typed.join(' ');
                     recordFaults(f, before, after, faults);
                 }
                 if (done || !f) break;
@@ -290,13 +295,15 @@ class TestUnusableInput : public QObject {
                 if (!f) break;
                 const ResultLines *table = f->resultTable();
                 const auto showing = [&](const ResultLines::Line &l) {
-                    return l.label && !l.written.isEmpty() && l.label->text() == l.written && !l.label->isHidden();
+                    return l.label && !l.written.isEmpty() && l.label->text() == l.written &&
+                           !l.label->isHidden();
                 };
                 if (std::none_of(table->lines().begin(), table->lines().end(), showing)) continue;
                 QLineEdit *edited = f->findChild<QLineEdit *>(name);
                 edited->setText(edited->text() + QStringLiteral("1"));
                 for (const ResultLines::Line &l : table->lines())
-                    if (l.cleared != Cleared::Kept && showing(l) && (!table->frame() || table->frame()->isVisibleTo(f)))
+                    if (l.cleared != Cleared::Kept && showing(l) &&
+                        (!table->frame() || table->frame()->isVisibleTo(f)))
                         faults << QStringLiteral("%1.%2 still shows \"%3\" after an edit of %4")
                                       .arg(window, l.key, l.written.simplified(), name);
                 break;

@@ -1,0 +1,320 @@
+// One record of every window, kept in tests/windows.record: its controls'
+// names and the texts its results show for a few input sets. The program is
+// compared with the record and every difference is told at once, so a
+// changed constant shows all it changes and a renamed control is named
+// wherever it stands. `cmake --build build --target record` writes the
+// record anew (this program with --write): an intended change then shows in
+// its commit as a readable diff.
+//
+// A set is a line of steps, as the window tests take them ("txtf=7.05;
+// Option1_1; cmdcalcola"). Writing keeps the sets the record has and works
+// out their texts again; a window new to the record gets three sets of its
+// own: values it computes with, a small design (each value a hundredth) and
+// a large one (each a hundred times). A worked example is added by writing
+// its steps as one more set line and writing the record.
+#include "testkit.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <map>
+
+namespace {
+
+const QString recordPath = QStringLiteral(BT_SOURCE_DIR "/tests/windows.record");
+
+struct Set {
+    QString name;
+    QStringList steps;
+    QStringList shown; // "label: text", "message: text (title)"
+};
+struct WindowRecord {
+    QStringList controls;
+    std::vector<Set> sets;
+};
+using Record = std::map<QString, WindowRecord>;
+
+const char *const header = "# What every window shows, written by `cmake --build build --target record`\n"
+                           "# and compared with the program by tst_record. A \"set\" line is an input set:\n"
+                           "# its name and the steps taken on the window afresh (field=text, list#entry,\n"
+                           "# a control clicked); the lines below it are what the window then shows.\n"
+                           "# Add a set line by hand (a worked example) and write the record anew.\n";
+
+Record readRecord(const QString &path) {
+    Record record;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return record;
+    QTextStream in(&file);
+    WindowRecord *window = nullptr;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty()) continue;
+        if (line.startsWith(QLatin1String("window "))) {
+            window = &record[line.mid(7).trimmed()];
+        } else if (window && line.startsWith(QLatin1String("controls "))) {
+            window->controls = line.mid(9).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        } else if (window && line.startsWith(QLatin1String("set "))) {
+            const QString rest = line.mid(4);
+            const qsizetype colon = rest.indexOf(QLatin1Char(':'));
+            Set set;
+            set.name = rest.left(colon).trimmed();
+            for (const QString &step : rest.mid(colon + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                set.steps << step.trimmed();
+            window->sets.push_back(set);
+        } else if (window && !window->sets.empty() && line.startsWith(QLatin1String("  "))) {
+            window->sets.back().shown << line.mid(2);
+        }
+    }
+    return record;
+}
+
+void writeRecord(const QString &path, const Record &record) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    QTextStream out(&file);
+    out << header;
+    for (const auto &[name, window] : record) {
+        out << "\nwindow " << name << "\n";
+        out << "controls " << window.controls.join(QLatin1Char(' ')) << "\n";
+        for (const Set &set : window.sets) {
+            out << "set " << set.name << ": " << set.steps.join(QStringLiteral("; ")) << "\n";
+            for (const QString &shown : set.shown)
+                out << "  " << shown << "\n";
+        }
+    }
+}
+
+// Every named control of the window, sorted: a rename shows here.
+QStringList controlsOf(Form *f) {
+    QStringList names;
+    for (QWidget *w : f->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name == QLatin1String("ScrollArea") ||
+            name == QLatin1String("ScrolledPage"))
+            continue;
+        names << name;
+    }
+    names.sort();
+    names.removeDuplicates();
+    return names;
+}
+
+QList<QLineEdit *> fieldsOf(Form *f) {
+    QList<QLineEdit *> out;
+    for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && f->isAncestorOf(e) && e->isVisibleTo(f) &&
+                                                    e->isEnabled() && !e->isReadOnly() &&
+                                                    !qobject_cast<QComboBox *>(e->parentWidget()))
+            out << e;
+    return out;
+}
+
+QString computeButtonOf(Form *f) {
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>()) {
+        QString caption = b->text();
+        caption.remove(QLatin1Char(' ')).remove(QLatin1Char('&'));
+        if (b->isVisibleTo(f) && (caption.startsWith(QLatin1String("CALCOLA"), Qt::CaseInsensitive) ||
+                                  caption.startsWith(QLatin1String("CALCOLO"), Qt::CaseInsensitive)))
+            return b->objectName();
+    }
+    return {};
+}
+
+// The steps of a set, as takeSteps takes them but without judging the
+// screen, which is the sweep's: the record only reads what is shown.
+void runSteps(QWidget *w, const QStringList &steps) {
+    for (const QString &step : steps) {
+        if (step.contains(QLatin1Char('#'))) {
+            auto *list = control<QComboBox>(w, step.section(QLatin1Char('#'), 0, 0));
+            list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
+            QTest::keyClick(list, Qt::Key_Down);
+        } else if (step.contains(QLatin1Char('='))) {
+            field(w, step.section(QLatin1Char('='), 0, 0))->setText(step.section(QLatin1Char('='), 1));
+        } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
+            b->click();
+        }
+    }
+}
+
+// What the window shows after the steps: its result lines, any field the
+// steps did not type into that now holds another text, the messages.
+QStringList shownAfter(const QString &window, const QStringList &steps, bool *computed = nullptr) {
+    AlertRecorder alerts;
+    ModalCloser closer;
+    Form *f = reopen(window);
+    QMap<QString, QString> fieldsBefore;
+    for (QLineEdit *e : f->findChildren<QLineEdit *>())
+        fieldsBefore[e->objectName()] = e->text();
+    runSteps(f, steps);
+    QStringList shown;
+    f = FormRegistry::instance().openInstance(window);
+    bool anyResult = false;
+    if (f) {
+        if (const ResultLines *table = f->resultTable()) {
+            QStringList seen;
+            for (const ResultLines::Line &line : table->lines()) {
+                if (!line.label || seen.contains(line.label->objectName())) continue;
+                seen << line.label->objectName();
+                if (!line.label->isVisibleTo(f) || line.label->text().isEmpty()) continue;
+                if (table->frame() && !table->frame()->isVisibleTo(f)) continue;
+                shown << line.label->objectName() + ": " + line.label->text().simplified();
+                anyResult = anyResult || !line.written.isEmpty();
+            }
+        }
+        QStringList typed;
+        for (const QString &step : steps)
+            if (step.contains(QLatin1Char('='))) typed << step.section(QLatin1Char('='), 0, 0);
+        for (QLineEdit *e : f->findChildren<QLineEdit *>())
+            if (!typed.contains(e->objectName()) && fieldsBefore.value(e->objectName()) != e->text())
+                shown << e->objectName() + ": " + e->text();
+    }
+    for (const Alert &a : alerts.alerts)
+        shown << QStringLiteral("message: %1 (%2)").arg(a.text.simplified(), a.title);
+    if (computed) *computed = anyResult && alerts.alerts.empty();
+    closeAllForms();
+    return shown;
+}
+
+// Values a user may type, from which a window's own set is drawn.
+const double magnitudes[] = {1, 2, 3.5, 5, 7.05, 10, 12, 14, 28, 50, 75, 100, 145, 300, 1000};
+
+QString number(double v) {
+    return QString::number(v, 'g', 12);
+}
+
+// Three sets for a window new to the record: plausible values it computes
+// with, then each a hundredth (or a tenth) and a hundred (or ten) times.
+std::vector<Set> setsFor(const QString &window) {
+    Form *f = reopen(window);
+    QStringList fields;
+    for (QLineEdit *e : fieldsOf(f))
+        fields << e->objectName();
+    const QString compute = computeButtonOf(f);
+    closeAllForms();
+    if (fields.isEmpty()) return {};
+    const auto stepsOf = [&](const std::vector<double> &values) {
+        QStringList steps;
+        for (int i = 0; i < fields.size(); ++i)
+            steps << fields[i] + "=" + number(values[i]);
+        if (!compute.isEmpty()) steps << compute;
+        return steps;
+    };
+    QRandomGenerator random(qHash(window) ^ 0x7ec0);
+    std::vector<double> ordinary;
+    for (int attempt = 0; attempt < 40 && ordinary.empty(); ++attempt) {
+        std::vector<double> values;
+        for (int i = 0; i < fields.size(); ++i)
+            values.push_back(magnitudes[random.bounded(int(std::size(magnitudes)))]);
+        bool computed = false;
+        shownAfter(window, stepsOf(values), &computed);
+        if (computed) ordinary = values;
+    }
+    if (ordinary.empty()) return {};
+    std::vector<Set> sets{{QStringLiteral("ordinary"), stepsOf(ordinary), {}}};
+    for (const auto &[name, factors] : {std::pair{"small", std::vector<double>{0.01, 0.1}},
+                                        std::pair{"large", std::vector<double>{100, 10}}})
+        for (double factor : factors) {
+            std::vector<double> values = ordinary;
+            for (double &v : values)
+                v *= factor;
+            bool computed = false;
+            shownAfter(window, stepsOf(values), &computed);
+            if (computed) {
+                sets.push_back({QString::fromLatin1(name), stepsOf(values), {}});
+                break;
+            }
+        }
+    return sets;
+}
+
+// The program as it is now, on the record's sets (new windows get theirs).
+Record recordNow(const Record &kept) {
+    Record now;
+    for (const QString &name : FormRegistry::instance().names()) {
+        WindowRecord window;
+        window.controls = controlsOf(reopen(name));
+        closeAllForms();
+        const auto it = kept.find(name);
+        window.sets = it != kept.end() ? it->second.sets : setsFor(name);
+        for (Set &set : window.sets)
+            set.shown = shownAfter(name, set.steps);
+        now[name] = window;
+    }
+    return now;
+}
+
+QStringList differences(const Record &record, const Record &now) {
+    QStringList out;
+    for (const auto &[name, window] : now) {
+        const auto it = record.find(name);
+        if (it == record.end()) {
+            out << name + ": a window the record lacks";
+            continue;
+        }
+        const WindowRecord &was = it->second;
+        for (const QString &c : was.controls)
+            if (!window.controls.contains(c))
+                out << QStringLiteral("%1: no control %2 any more").arg(name, c);
+        for (const QString &c : window.controls)
+            if (!was.controls.contains(c)) out << QStringLiteral("%1: a new control %2").arg(name, c);
+        for (size_t i = 0; i < was.sets.size() && i < window.sets.size(); ++i) {
+            const Set &a = was.sets[i], &b = window.sets[i];
+            for (const QString &line : a.shown)
+                if (!b.shown.contains(line))
+                    out << QStringLiteral("%1, set %2: the record shows  %3").arg(name, a.name, line);
+            for (const QString &line : b.shown)
+                if (!a.shown.contains(line))
+                    out << QStringLiteral("%1, set %2: the program shows %3").arg(name, b.name, line);
+        }
+    }
+    for (const auto &[name, window] : record)
+        if (!now.count(name)) out << name + ": in the record, but no window is registered so";
+    return out;
+}
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+
+    AlertRecorder alerts;
+
+  private slots:
+    void initTestCase() {
+        setUpProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    }
+
+    // The program shows what the record says, every difference told at once.
+    void programMatchesTheRecord() {
+        const Record record = readRecord(recordPath);
+        QVERIFY2(!record.empty(),
+                 qPrintable(recordPath + " is missing: cmake --build build --target record"));
+        const QStringList diff = differences(record, recordNow(record));
+        QVERIFY2(
+            diff.isEmpty(),
+            qPrintable(QStringLiteral("%1 differences from the record (an intended change: cmake --build "
+                                      "build --target record, and commit the record):\n%2")
+                           .arg(diff.size())
+                           .arg(diff.join('\n'))));
+    }
+};
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--write") {
+        AlertRecorder quiet;
+        setUpProgram();
+        QApplication::setQuitOnLastWindowClosed(false);
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        const QString path = QString::fromLocal8Bit(argv[2]);
+        writeRecord(path, recordNow(readRecord(path)));
+        return 0;
+    }
+    TestRecord test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_record.moc"
