@@ -2,7 +2,6 @@
 
 #include "coils/calc/ferrite.h"
 #include "common/calc/numbers.h"
-#include "common/calc/turns.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -46,13 +45,11 @@ frmtrasferroxcube::frmtrasferroxcube(State &) {
               {240, 3000, 3135, 255}, Looks::prompt);
     txtf = makeField(this, QStringLiteral("txtf"), {3480, 2940, 1335, 375},
                      withTip(field, QStringLiteral("MASSIMO 3 MEGA HERTZ")));
-    lblspire1 =
-        makeLabel(this, QStringLiteral("lblspire1"), QString(), {5040, 3000, 5295, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblspire1"), QString(), {5040, 3000, 5295, 375}, Looks::result);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("IMPEDENZA D' ENTRATA in OHM :"),
               {240, 3600, 3135, 255}, Looks::prompt);
     txtimpinput = makeField(this, QStringLiteral("txtimpinput"), {3480, 3540, 1335, 375}, field);
-    lblspire2 =
-        makeLabel(this, QStringLiteral("lblspire2"), QString(), {5040, 3600, 5295, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblspire2"), QString(), {5040, 3600, 5295, 375}, Looks::result);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("IMPEDENZA D' USCITA in OHM :"),
               {240, 4200, 3135, 255}, Looks::prompt);
     txtimpoutput = makeField(this, QStringLiteral("txtimpoutput"), {3480, 4140, 1335, 375}, field);
@@ -65,13 +62,15 @@ frmtrasferroxcube::frmtrasferroxcube(State &) {
               QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"), {240, 6600, 10095, 255},
               {.points = 9.75, .bold = true, .align = Qt::AlignHCenter | Qt::AlignTop});
 
-    onChange(this, {txtf, txtimpinput, txtimpoutput}, [this] { clearResults(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
+    // Whole turns, rounded down, the fewer (those of the factor 250) first.
+    static constexpr Figure turns = figure::count(Whole::Down).plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lblspire1", "L'ENTRATA E' FORMATA DA %1 - %2 SPIRE", {turns, turns}},
+        {"lblspire2", "L'USCITA E' FORMATA DA %1 - %2 SPIRE", {turns, turns}},
+    };
+    declareResults(resultRows).clearedBy({txtf, txtimpinput, txtimpoutput});
 
-void frmtrasferroxcube::clearResults() {
-    lblspire1->clear();
-    lblspire2->clear();
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmtrasferroxcube::cmdcalcola_Click() {
@@ -85,14 +84,11 @@ void frmtrasferroxcube::cmdcalcola_Click() {
     // rod's frequencies, the input winding falls short only for an input
     // impedance of a fraction of an ohm, the output one for an output
     // impedance far below the input's.
-    const auto turns = [](double count) { return plainText(atLeastOneTurn(count)); };
+    ResultLines &r = results();
     faultCursor(txtimpinput);
-    const QString input = QStringLiteral("L'ENTRATA E' FORMATA DA ") + turns(t.input250) +
-                          QStringLiteral(" - ") + turns(t.input100) + QStringLiteral(" SPIRE");
+    r.write("lblspire1", {t.input250, t.input100});
     faultCursor(txtimpoutput);
-    const QString output = QStringLiteral("L'USCITA E' FORMATA DA ") + turns(t.output250) +
-                           QStringLiteral(" - ") + turns(t.output100) + QStringLiteral(" SPIRE");
-    lblspire1->setText(input);
-    lblspire2->setText(output);
+    r.write("lblspire2", {t.output250, t.output100});
+    // The advice on the windings stays from the first result on.
     lblh->show();
 }

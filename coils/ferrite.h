@@ -16,9 +16,6 @@ class frmtrasferroxcube : public Form {
     static const QString frequencyMessage;
 
   private:
-    // The winding advice stays on screen once shown.
-    void clearResults();
-
     QLineEdit *txtf, *txtimpinput, *txtimpoutput;
-    QLabel *lblspire1, *lblspire2, *lblh;
+    QLabel *lblh;
 };

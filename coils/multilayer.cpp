@@ -21,7 +21,7 @@ namespace {
 
 // Section of the bobbin with two blocks of four layers of eight turns, and an
 // end view of the winding as a ring on its core; the labels carry the dimensions.
-BobbinLabels drawBobbin(Form *form) {
+void drawBobbin(Form *form) {
     auto *s = new Schematic(form);
     constexpr int axis = 2760;
     s->pen(CoilColours::darkGrey).fill(CoilColours::formerGrey).rect(7200, 2160, 2640, 1200);
@@ -45,32 +45,32 @@ BobbinLabels drawBobbin(Form *form) {
     s->pen(Colours::black).dimension(11640, 3960, 11940, 3960);
 
     const Look right{.bold = true, .align = Qt::AlignRight | Qt::AlignTop};
-    BobbinLabels labels;
-    labels.r2 = makeLabel(form, QStringLiteral("lblr2"), QStringLiteral("R"), {5760, 1860, 1260, 255}, right);
-    labels.r1 = makeLabel(form, QStringLiteral("lblr1"), QStringLiteral("r"), {5760, 2940, 1260, 255}, right);
-    labels.larg = makeLabel(form, QStringLiteral("lbllarg"), QStringLiteral("larghezza"),
-                            {7320, 4860, 2400, 255}, CoilLooks::centredDimension);
+    makeLabel(form, QStringLiteral("lblr2"), QStringLiteral("R"), {5760, 1860, 1260, 255}, right);
+    makeLabel(form, QStringLiteral("lblr1"), QStringLiteral("r"), {5760, 2940, 1260, 255}, right);
+    makeLabel(form, QStringLiteral("lbllarg"), QStringLiteral("larghezza"), {7320, 4860, 2400, 255},
+              CoilLooks::centredDimension);
     // A thickness from two close radii may carry every digit: the label
     // reaches to the window's edge.
-    labels.spessore = makeLabel(form, QStringLiteral("lblspessore"), QStringLiteral("Spessore"),
-                                {10320, 4140, 2040, 255}, CoilLooks::centredDimension);
-    return labels;
+    makeLabel(form, QStringLiteral("lblspessore"), QStringLiteral("Spessore"), {10320, 4140, 2040, 255},
+              CoilLooks::centredDimension);
 }
 
-// Up to a thousand microhenries; beyond, millihenries as plain text.
-QString microOrMilliHenry(double microhenry) {
-    if (microhenry <= 1000) return MicroSign + QStringLiteral("Henry :   ") + formatSize(microhenry, 2);
-    return QStringLiteral("milli Henry :   ") + plainText(microhenry / 1000);
+// The sketch without results: its captions come back, the outer radius's
+// with blanks round it, and the thickness's with a leading blank after an
+// edit of the number of turns.
+void clearBobbin(Form *form, bool turnsEdited) {
+    const QString outer = QStringLiteral(" R ");
+    if (turnsEdited)
+        form->results().clear({{"lblr2", outer}, {"lblspessore", QStringLiteral(" Spessore")}});
+    else
+        form->results().clear({{"lblr2", outer}});
+}
+
+const char *inductanceKey(InductanceUnit unit) {
+    return unit == InductanceUnit::Millihenry ? "millihenry" : "microhenry";
 }
 
 } // namespace
-
-void BobbinLabels::reset(const QString &thicknessCaption) const {
-    r1->setText(QStringLiteral("r"));
-    r2->setText(QStringLiteral(" R "));
-    larg->setText(QStringLiteral("larghezza"));
-    spessore->setText(thicknessCaption);
-}
 
 // ---------------------------------------------------------------------------
 // frmbobinamulticircolare
@@ -106,41 +106,57 @@ frmbobinamulticircolare::frmbobinamulticircolare(State &) {
     auto *cmdchiamaawg = makeButton(this, QStringLiteral("cmdchiamaawg"), QStringLiteral("CONVERSIONI AWG"),
                                     {2040, 3900, 2055, 495}, Looks::button);
 
-    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4620, 5400, 2460});
-    QLabel **lines[] = {&lbloutput,      &lbllunghezzafilo, &lbldiametrofilo,
-                        &lblspirestrato, &lblstratispire,   &lblresistenza};
+    auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4620, 5400, 2460});
     const char *names[] = {"lbloutput",      "lbllunghezzafilo", "lbldiametrofilo",
                            "lblspirestrato", "lblstratispire",   "lblresistenza"};
     for (int i = 0; i < 6; ++i)
-        *lines[i] = makeLabel(Frame2, QString::fromLatin1(names[i]), QString(),
-                              {180, 240 + 360 * i, 5100, 315}, Looks::result);
-    Frame2->hide();
+        makeLabel(Frame2, QString::fromLatin1(names[i]), QString(), {180, 240 + 360 * i, 5100, 315},
+                  Looks::result);
 
-    bobbin = drawBobbin(this);
+    drawBobbin(this);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("TRATTANDOSI DI FORMULE EMPIRICHE I RISULTATI SONO INDICATIVI E L'ERRORE E' "
                              "PROPORZIONALE AL NUMERO DELLE SPIRE"),
               {6000, 5520, 6165, 735}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label4"), {11280, 9060, 900, 300});
 
-    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    // An edit or an option hides the frame, its lines as they were; the sketch
+    // shows the dimensions typed, in centimetres, with every digit.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput", "il numero delle spire in aria è  %1", {figure::size(1)}, "spire", Cleared::Kept},
+        {"lbloutput", "µHenry :   %1", {figure::size(2)}, "microhenry", Cleared::Kept},
+        {"lbloutput", "milli Henry :   %1", {figure::size(5).plain()}, "millihenry", Cleared::Kept},
+        {"lbllunghezzafilo",
+         "la lunghezza del filo è %1 metri circa",
+         {figure::size(2).plain()},
+         nullptr,
+         Cleared::Kept},
+        {"lbldiametrofilo", "il diametro del filo è  %1 mm", {figure::size(2)}, nullptr, Cleared::Kept},
+        {"lblspirestrato", "le spire per strato sono %1", {figure::size(1)}, nullptr, Cleared::Kept},
+        {"lblstratispire", "gli strati sono %1", {figure::size(1)}, nullptr, Cleared::Kept},
+        // Thick, short wire has a resistance of milliohms: shown by its digits.
+        {"lblresistenza", "la resistenza alla DC è Ohm %1", {figure::size(2)}, nullptr, Cleared::Kept},
+        {"lblr1", "%1 cm ", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblr2", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lbllarg", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblspessore", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    ResultLines &r = declareResults(resultRows, {.frame = "Frame2"});
+    r.clear();
     // The number field and the dimensions put the thickness label back differently.
-    onChange(this, {txtinput}, [this] { clearResults(QStringLiteral(" Spessore")); });
-    onChange(this, {txtraggiobobina, txtraggionucleo, txtlarghezza},
-             [this] { clearResults(QStringLiteral("Spessore")); });
+    r.clearedBy({txtinput, txtraggiobobina, txtraggionucleo, txtlarghezza});
+    onChange(this, {txtinput}, [this] { clearBobbin(this, true); });
+    onChange(this, {txtraggiobobina, txtraggionucleo, txtlarghezza}, [this] { clearBobbin(this, false); });
+
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
-}
-
-void frmbobinamulticircolare::clearResults(const QString &thicknessCaption) {
-    Frame2->hide();
-    bobbin.reset(thicknessCaption);
 }
 
 void frmbobinamulticircolare::Option1_Click(int index) {
     // The thickness label goes back too, so the sketch never shows the
     // dimension of a result that is no longer on screen.
-    clearResults(QStringLiteral("Spessore"));
+    clearBobbin(this, false);
     lblinput->setText(designerInputPrompt(index == 0));
 }
 
@@ -157,29 +173,22 @@ void frmbobinamulticircolare::cmdcalcola_Click() {
     // Fewer than one turn, typed or found from the inductance typed there.
     if (res.verdict == Verdict::TooSmall) return refuse(txtinput, Messages::impossibleCalculation);
 
-    // Every text is made before any is shown, so a fault leaves the window as it was.
-    const QString texts[] = {
-        unknown == CircularCoilUnknown::Turns
-            ? QStringLiteral("il numero delle spire in aria è  ") + formatSize(res.turns, 1)
-            : microOrMilliHenry(res.microhenry),
-        QStringLiteral("la lunghezza del filo è ") + plainText(res.wireCm / 100) +
-            QStringLiteral(" metri circa"),
-        QStringLiteral("il diametro del filo è  ") + formatSize(res.wireDiameterCm * 10, 2) +
-            QStringLiteral(" mm"),
-        QStringLiteral("le spire per strato sono ") + formatSize(res.turnsPerLayer, 1),
-        QStringLiteral("gli strati sono ") + formatSize(res.layers, 1),
-        // Thick, short wire has a resistance of milliohms: shown by its digits.
-        QStringLiteral("la resistenza alla DC è Ohm ") + formatSize(res.ohms, 2),
-        plainText(res.innerCm) + QStringLiteral(" cm "),
-        plainText(res.outerCm) + QStringLiteral(" cm"),
-        plainText(res.widthCm) + QStringLiteral(" cm"),
-        plainText(res.thickness) + QStringLiteral(" cm"),
-    };
-    QLabel *targets[] = {lbloutput,     lbllunghezzafilo, lbldiametrofilo, lblspirestrato, lblstratispire,
-                         lblresistenza, bobbin.r1,        bobbin.r2,       bobbin.larg,    bobbin.spessore};
-    for (int i = 0; i < 10; ++i)
-        targets[i]->setText(texts[i]);
-    Frame2->show();
+    ResultLines &r = results();
+    if (unknown == CircularCoilUnknown::Turns) {
+        r.write("spire", res.turns);
+    } else {
+        const InductanceInUnit l = multilayerInductanceInUnit(res.microhenry);
+        r.write(inductanceKey(l.unit), l.value);
+    }
+    r.write("lbllunghezzafilo", res.wireCm / 100);
+    r.write("lbldiametrofilo", res.wireDiameterCm * 10);
+    r.write("lblspirestrato", res.turnsPerLayer);
+    r.write("lblstratispire", res.layers);
+    r.write("lblresistenza", res.ohms);
+    r.write("lblr1", res.innerCm);
+    r.write("lblr2", res.outerCm);
+    r.write("lbllarg", res.widthCm);
+    r.write("lblspessore", res.thickness);
 }
 
 void frmbobinamulticircolare::cmdchiamaawg_Click() {
@@ -218,15 +227,13 @@ frmmultilayercoil::frmmultilayercoil(State &) {
 
     // The frame reaches towards the sketch so that the resistance line reads on
     // one line at ordinary values; larger ones take a second line below.
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3720, 6600, 2460});
-    QLabel **lines[] = {&lblhenry, &lbllunghezzafilo, &lblnspirestrato, &lblnstrati, &lblrdc};
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3720, 6600, 2460});
     const char *names[] = {"lblhenry", "lbllunghezzafilo", "lblnspirestrato", "lblnstrati", "lblrdc"};
     for (int i = 0; i < 5; ++i)
-        *lines[i] = makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
-                              {180, 240 + 360 * i, 6300, i == 4 ? 615 : 315}, Looks::result);
-    Frame1->hide();
+        makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
+                  {180, 240 + 360 * i, 6300, i == 4 ? 615 : 315}, Looks::result);
 
-    bobbin = drawBobbin(this);
+    drawBobbin(this);
     lbltesto =
         makeLabel(this, QStringLiteral("lbltesto"),
                   QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
@@ -235,17 +242,43 @@ frmmultilayercoil::frmmultilayercoil(State &) {
     lbltesto->hide();
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7620, 900, 300});
 
+    // An edit hides the frame, its lines as they were. The sketch shows the
+    // outer radius and the thickness as the window worked them out, the rest
+    // as typed, in centimetres.
+    static constexpr ResultRow resultRows[] = {
+        {"lblhenry", "L'INDUTTANZA E' µHenry :   %1", {figure::size(2)}, "microhenry", Cleared::Kept},
+        {"lblhenry",
+         "L'INDUTTANZA E' milli Henry :   %1",
+         {figure::size(5).plain()},
+         "millihenry",
+         Cleared::Kept},
+        {"lbllunghezzafilo",
+         "L'AVVOLGIMENTO E' LUNGO CIRCA METRI %1",
+         {figure::sizeDefault().plain()},
+         nullptr,
+         Cleared::Kept},
+        {"lblnspirestrato", "LE SPIRE PER STRATO SONO %1", {figure::size(1)}, nullptr, Cleared::Kept},
+        {"lblnstrati", "GLI STRATI SONO  %1", {figure::size(1)}, nullptr, Cleared::Kept},
+        // Thick, short wire has a resistance of milliohms: shown by its digits.
+        {"lblrdc",
+         "LA RESISTENZA ALLA CORRENTE CONTINUA E' %1 OHMS",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Kept},
+        {"lblr1", "%1 cm ", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblr2", "%1 cm", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lbllarg", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblspessore", "%1 cm", {figure::size(2)}, nullptr, Cleared::Restored},
+    };
+    ResultLines &r = declareResults(resultRows, {.frame = "Frame1"});
+    r.clear();
     // The turns and the dimensions put the thickness label back differently.
-    onChange(this, {txtdiametrofilo, txtraggionucleo, txtlarghezza},
-             [this] { clearResults(QStringLiteral("Spessore")); });
-    onChange(this, {txtspire}, [this] { clearResults(QStringLiteral(" Spessore")); });
+    r.clearedBy({txtdiametrofilo, txtraggionucleo, txtlarghezza, txtspire});
+    onChange(this, {txtdiametrofilo, txtraggionucleo, txtlarghezza}, [this] { clearBobbin(this, false); });
+    onChange(this, {txtspire}, [this] { clearBobbin(this, true); });
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
-}
-
-void frmmultilayercoil::clearResults(const QString &thicknessCaption) {
-    Frame1->hide();
-    bobbin.reset(thicknessCaption);
 }
 
 void frmmultilayercoil::cmdcalcola_Click() {
@@ -257,25 +290,18 @@ void frmmultilayercoil::cmdcalcola_Click() {
     if (res.verdict == Verdict::MissingData) return refuse(txtdiametrofilo, Messages::missingData);
     if (res.verdict == Verdict::TooSmall) return refuse(txtspire, Messages::impossibleCalculation);
 
-    const QString texts[] = {
-        QStringLiteral("L'INDUTTANZA E' ") + microOrMilliHenry(res.microhenry),
-        QStringLiteral("L'AVVOLGIMENTO E' LUNGO CIRCA METRI ") +
-            formatSizePlain(res.wireMetres, regionalDefaultDecimals()),
-        QStringLiteral("LE SPIRE PER STRATO SONO ") + formatSize(res.turnsPerLayer, 1),
-        QStringLiteral("GLI STRATI SONO  ") + formatSize(res.layers, 1),
-        // Thick, short wire has a resistance of milliohms: shown by its digits.
-        QStringLiteral("LA RESISTENZA ALLA CORRENTE CONTINUA E' ") + formatSize(res.ohms, 2) +
-            QStringLiteral(" OHMS"),
-        plainText(res.innerCm) + QStringLiteral(" cm "),
-        formatSize(res.outerCm, 1) + QStringLiteral(" cm"),
-        plainText(res.widthCm) + QStringLiteral(" cm"),
-        formatSize(res.thickness, 2) + QStringLiteral(" cm"),
-    };
-    QLabel *targets[] = {lblhenry,  lbllunghezzafilo, lblnspirestrato, lblnstrati,     lblrdc,
-                         bobbin.r1, bobbin.r2,        bobbin.larg,     bobbin.spessore};
-    for (int i = 0; i < 9; ++i)
-        targets[i]->setText(texts[i]);
-    Frame1->show();
+    ResultLines &r = results();
+    const InductanceInUnit l = multilayerInductanceInUnit(res.microhenry);
+    r.write(inductanceKey(l.unit), l.value);
+    r.write("lbllunghezzafilo", res.wireMetres);
+    r.write("lblnspirestrato", res.turnsPerLayer);
+    r.write("lblnstrati", res.layers);
+    r.write("lblrdc", res.ohms);
+    r.write("lblr1", res.innerCm);
+    r.write("lblr2", res.outerCm);
+    r.write("lbllarg", res.widthCm);
+    r.write("lblspessore", res.thickness);
+    // The note on the formula stays from the first result on.
     lbltesto->show();
 }
 
@@ -316,15 +342,12 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {3000, 3600, 2175, 495}, QStringLiteral("E S C I"),
                    Looks::button);
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 6495, 2640});
-    QLabel **lines[] = {&lblinduttanza, &lblsezionefilo, &lbllunghezzafilo,
-                        &lblresistenza, &lblspirestrato, &lblnrstrati};
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 6495, 2640});
     const char *names[] = {"lblinduttanza", "lblsezionefilo", "lbllunghezzafilo",
                            "lblresistenza", "lblspirestrato", "lblnrstrati"};
     for (int i = 0; i < 6; ++i)
-        *lines[i] = makeLabel(Frame1, QString::fromLatin1(names[i]), QString(),
-                              {180, 240 + 390 * i, 6135, 315}, Looks::title);
-    Frame1->hide();
+        makeLabel(Frame1, QString::fromLatin1(names[i]), QString(), {180, 240 + 390 * i, 6135, 315},
+                  Looks::title);
 
     // Front view: the former inside the winding; side view: the winding's width.
     auto *s = new Schematic(this);
@@ -348,13 +371,28 @@ frmbobinarettangolare::frmbobinarettangolare(State &) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("b"), {6600, 660, 180, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("L"), {10500, 3420, 240, 255}, Looks::title);
 
-    // Every input hides the results that no longer match it.
-    onChange(this, made.fields, [this] { hideResults(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
+    // Every input hides the frame, its lines as they were.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinduttanza", "L'INDUTTANZA E' %1  milliHENRY", {figure::size(3)}, nullptr, Cleared::Kept},
+        {"lblsezionefilo", "IL DIAMETRO DEL FILO E' mm %1", {figure::size(2)}, nullptr, Cleared::Kept},
+        {"lbllunghezzafilo",
+         "LA LUNGHEZZA DEL FILO E' CIRCA METRI  %1",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Kept},
+        // Thick, short wire has a resistance of milliohms: shown by its digits.
+        {"lblresistenza",
+         "LA RESISTENZA DEL FILO E' CIRCA OHMS %1",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Kept},
+        {"lblspirestrato", "SPIRE PER STRATO nr %1", {figure::size(1)}, nullptr, Cleared::Kept},
+        {"lblnrstrati", "GLI STRATI SONO %1", {figure::size(1)}, nullptr, Cleared::Kept},
+    };
+    declareResults(resultRows, {.frame = "Frame1"}).clearedBy(made.fields);
+    results().clear();
 
-void frmbobinarettangolare::hideResults() {
-    Frame1->hide();
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmbobinarettangolare::cmdcalcola_Click() {
@@ -364,20 +402,13 @@ void frmbobinarettangolare::cmdcalcola_Click() {
         parseLeadingNumber(txtlunghezza->text()));
     if (res.verdict == Verdict::MissingData) return refuse(txtspire, Messages::missingData);
     if (res.verdict == Verdict::TooSmall) return refuse(txtspire, Messages::impossibleCalculation);
-    const QString texts[] = {
-        QStringLiteral("L'INDUTTANZA E' ") + formatSize(res.millihenry, 3) + QStringLiteral("  milliHENRY"),
-        QStringLiteral("IL DIAMETRO DEL FILO E' mm ") + formatSize(res.wireDiameterMm, 2),
-        QStringLiteral("LA LUNGHEZZA DEL FILO E' CIRCA METRI  ") + formatSize(res.wireMetres, 2),
-        // Thick, short wire has a resistance of milliohms: shown by its digits.
-        QStringLiteral("LA RESISTENZA DEL FILO E' CIRCA OHMS ") + formatSize(res.ohms, 2),
-        QStringLiteral("SPIRE PER STRATO nr ") + formatSize(res.turnsPerLayer, 1),
-        QStringLiteral("GLI STRATI SONO ") + formatSize(res.layers, 1),
-    };
-    Frame1->show();
-    QLabel *targets[] = {lblinduttanza, lblsezionefilo, lbllunghezzafilo,
-                         lblresistenza, lblspirestrato, lblnrstrati};
-    for (int i = 0; i < 6; ++i)
-        targets[i]->setText(texts[i]);
+    ResultLines &r = results();
+    r.write("lblinduttanza", res.millihenry);
+    r.write("lblsezionefilo", res.wireDiameterMm);
+    r.write("lbllunghezzafilo", res.wireMetres);
+    r.write("lblresistenza", res.ohms);
+    r.write("lblspirestrato", res.turnsPerLayer);
+    r.write("lblnrstrati", res.layers);
 }
 
 // ---------------------------------------------------------------------------

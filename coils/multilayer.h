@@ -6,17 +6,8 @@
 
 #include <QString>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-
-// The labels on the sketch of the two circular-bobbin windows: the inner and
-// outer radius, the width and the thickness of the winding.
-struct BobbinLabels {
-    QLabel *r1, *r2, *larg, *spessore;
-    // The captions of a sketch without results, the thickness's as given.
-    void reset(const QString &thicknessCaption) const;
-};
 
 // ---------------------------------------------------------------------------
 // Circular bobbin, from the inductance or from the turns
@@ -30,14 +21,9 @@ class frmbobinamulticircolare : public Form {
     void cmdchiamaawg_Click();
 
   private:
-    void clearResults(const QString &thicknessCaption);
-
     OptionArray Option1{QStringLiteral("Option1")};
     QLabel *lblinput;
     QLineEdit *txtinput, *txtraggiobobina, *txtraggionucleo, *txtlarghezza;
-    QGroupBox *Frame2;
-    QLabel *lbloutput, *lbllunghezzafilo, *lbldiametrofilo, *lblspirestrato, *lblstratispire, *lblresistenza;
-    BobbinLabels bobbin;
 };
 
 // ---------------------------------------------------------------------------
@@ -51,12 +37,8 @@ class frmmultilayercoil : public Form {
     void cmdchiamaawg_Click();
 
   private:
-    void clearResults(const QString &thicknessCaption);
-
     QLineEdit *txtdiametrofilo, *txtraggionucleo, *txtlarghezza, *txtspire;
-    QGroupBox *Frame1;
-    QLabel *lblhenry, *lbllunghezzafilo, *lblnspirestrato, *lblnstrati, *lblrdc, *lbltesto;
-    BobbinLabels bobbin;
+    QLabel *lbltesto;
 };
 
 // ---------------------------------------------------------------------------
@@ -69,9 +51,5 @@ class frmbobinarettangolare : public Form {
     void cmdcalcola_Click();
 
   private:
-    void hideResults();
-
     QLineEdit *txtspire, *txtaltezza, *txtlarghezza, *txtspessore, *txtlunghezza;
-    QGroupBox *Frame1;
-    QLabel *lblinduttanza, *lblsezionefilo, *lbllunghezzafilo, *lblresistenza, *lblspirestrato, *lblnrstrati;
 };

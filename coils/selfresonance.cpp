@@ -45,15 +45,12 @@ frmautorisonanza::frmautorisonanza(State &) {
                                     {2040, 3600, 2055, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {4200, 3600, 1575, 495}, QStringLiteral("E X I T"));
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 7080, 2880});
-    lblcp = makeLabel(Frame1, QStringLiteral("lblcp"), QString(), {120, 240, 6840, 480},
-                      {.family = Serif, .points = 14});
-    lblinduttanza =
-        makeLabel(Frame1, QStringLiteral("lblinduttanza"), QString(), {120, 960, 6840, 375}, Looks::title);
-    lblf = makeLabel(Frame1, QStringLiteral("lblf"), QString(), {120, 1560, 6840, 375}, Looks::title);
-    lbllunghezzafilo = makeLabel(Frame1, QStringLiteral("lbllunghezzafilo"), QString(),
-                                 {120, 2160, 6840, 375}, Looks::title);
-    Frame1->hide();
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4320, 7080, 2880});
+    makeLabel(Frame1, QStringLiteral("lblcp"), QString(), {120, 240, 6840, 480},
+              {.family = Serif, .points = 14});
+    makeLabel(Frame1, QStringLiteral("lblinduttanza"), QString(), {120, 960, 6840, 375}, Looks::title);
+    makeLabel(Frame1, QStringLiteral("lblf"), QString(), {120, 1560, 6840, 375}, Looks::title);
+    makeLabel(Frame1, QStringLiteral("lbllunghezzafilo"), QString(), {120, 2160, 6840, 375}, Looks::title);
 
     // Longitudinal section of the coil, axis upright: the turns down both
     // sides, the diameter measured below at the centre of the wire, the
@@ -75,21 +72,31 @@ frmautorisonanza::frmautorisonanza(State &) {
     drawing->pen(Colours::black).dimension(leftX, lastY + 780, rightX, lastY + 780);
     drawing->dimension(rightX + 680, firstY - wire, rightX + 680, lastY + wire);
 
-    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
-                     {(leftX + rightX) / 2 - 1000, lastY + 900, 2000, 255}, CoilLooks::centredDimension);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
-                     {rightX + 780, (firstY + lastY) / 2 - 120, 1800, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
+              {(leftX + rightX) / 2 - 1000, lastY + 900, 2000, 255}, CoilLooks::centredDimension);
+    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
+              {rightX + 780, (firstY + lastY) / 2 - 120, 1800, 255}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1000, 255}, Looks::drawn);
 
-    onChange(this, {txtnr, txtdiametro, txtlunghezza}, [this] { clearResults(); });
+    // Every edit hides the frame, its lines as they were, and puts the
+    // drawing's captions back.
+    static constexpr ResultRow resultRows[] = {
+        {"lblcp", "la capacità parassita è pF  %1", {figure::size(2).plain()}, nullptr, Cleared::Kept},
+        {"lblinduttanza", "l'induttanza è µHenry    %1", {figure::size(2)}, nullptr, Cleared::Kept},
+        {"lblf", "la frequenza di autorisonanza è MHz  %1", {figure::reading(6)}, nullptr, Cleared::Kept},
+        {"lbllunghezzafilo",
+         "il conduttore è lungo cm.  %1",
+         {figure::size(0).plain()},
+         nullptr,
+         Cleared::Kept},
+        {"lbll", "%1 mm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lbld", "%1 mm ", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows, {.frame = "Frame1"}).clearedBy({txtnr, txtdiametro, txtlunghezza});
+    results().clear();
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
-}
-
-void frmautorisonanza::clearResults() {
-    Frame1->hide();
-    lbll->setText(QStringLiteral("L"));
-    lbld->setText(QStringLiteral(" D "));
 }
 
 void frmautorisonanza::cmdcalcola_Click() {
@@ -101,14 +108,13 @@ void frmautorisonanza::cmdcalcola_Click() {
     if (r.verdict == Verdict::OutOfRange) return refuse(txtnr, badRatioMessage);
     if (r.verdict == Verdict::TooSmall) return refuse(txtnr, Messages::impossibleCalculation);
 
-    lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("Henry    ") +
-                           formatSize(r.inductance, 2));
-    lbllunghezzafilo->setText(QStringLiteral("il conduttore è lungo cm.  ") + formatSizePlain(r.wireCm, 0));
-    lblcp->setText(QStringLiteral("la capacità parassita è pF  ") + formatSizePlain(r.capacitance, 2));
-    lblf->setText(QStringLiteral("la frequenza di autorisonanza è MHz  ") + formatSize(r.frequency, 6));
-    lbll->setText(plainText(l) + QStringLiteral(" mm"));
-    lbld->setText(plainText(d) + QStringLiteral(" mm "));
-    Frame1->show();
+    ResultLines &lines = results();
+    lines.write("lblinduttanza", r.inductance);
+    lines.write("lbllunghezzafilo", r.wireCm);
+    lines.write("lblcp", r.capacitance);
+    lines.write("lblf", r.frequency);
+    lines.write("lbll", l);
+    lines.write("lbld", d);
 }
 
 void frmautorisonanza::cmdchiamaawg_Click() {

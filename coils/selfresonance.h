@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 
 class frmautorisonanza : public Form {
@@ -18,10 +16,5 @@ class frmautorisonanza : public Form {
     static const QString badRatioMessage;
 
   private:
-    // An edit hides the results and puts the drawing's design labels back.
-    void clearResults();
-
     QLineEdit *txtnr, *txtdiametro, *txtlunghezza;
-    QGroupBox *Frame1;
-    QLabel *lblcp, *lblinduttanza, *lblf, *lbllunghezzafilo, *lbld, *lbll;
 };

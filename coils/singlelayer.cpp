@@ -112,17 +112,13 @@ frmbobine::frmbobine(State &) {
     drawing->pen(Colours::black).dimension(left, last + 780, right, last + 780);
     drawing->dimension(right + 780, first - radius, right + 780, last + radius);
 
-    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
-                     {(left + right) / 2 - 720, last + 840, 1440, 255}, centredPrompt);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
-                     {right + 900, (first + last) / 2 - 128, 1500, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
+              {(left + right) / 2 - 720, last + 840, 1440, 255}, centredPrompt);
+    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("L"),
+              {right + 900, (first + last) / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420},
-                          CoilLooks::serifResult);
-    lbloutput->hide();
-    lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {240, 4920, 12375, 300},
-                                 Looks::prompt);
-    lbllunghezzafilo->hide();
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4440, 12375, 420}, CoilLooks::serifResult);
+    makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {240, 4920, 12375, 300}, Looks::prompt);
 
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -149,22 +145,41 @@ frmbobine::frmbobine(State &) {
               {6480, 6360, 6135, 540}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1335, 255}, callSignLook);
 
+    // One line of each pair for each mode; the drawing's captions come back
+    // when the results go.
+    static constexpr Figure turns = figure::size(1), conductorCm = figure::size(0).plain(),
+                            wireMm = figure::sizeDefault().plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput",
+         "%1 spire in aria, filo con diametro massimo di mm. %2",
+         {turns, wireMm},
+         "spire",
+         Cleared::Hidden},
+        {"lbloutput", "µHenry :   %1", {figure::size(2)}, "induttanza", Cleared::Hidden},
+        {"lbllunghezzafilo",
+         "lunghezza del conduttore : %1 cm.",
+         {conductorCm},
+         "filo delle spire",
+         Cleared::Hidden},
+        {"lbllunghezzafilo",
+         "lunghezza del conduttore %1 cm. con diametro max mm. %2",
+         {conductorCm, wireMm},
+         "filo dell'induttanza",
+         Cleared::Hidden},
+        {"lbll", "%1 mm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lbld", "%1 mm ", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows).clearedBy({txtinput, txtdiametro, txtlunghezza});
+    results().clear();
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, {txtinput, txtdiametro, txtlunghezza}, [this] { clearResults(); });
     onClick(this, buttons.cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, buttons.cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprevhf, [this] { cmdaprevhf_Click(); });
 }
 
-void frmbobine::clearResults() {
-    lbloutput->hide();
-    lbllunghezzafilo->hide();
-    lbll->setText(QStringLiteral("L"));
-    lbld->setText(QStringLiteral(" D "));
-}
-
 void frmbobine::Option1_Click(int index) {
-    clearResults();
+    results().clear();
     lblinput->setText(designerInputPrompt(index == 0));
 }
 
@@ -175,29 +190,19 @@ void frmbobine::cmdcalcola_Click() {
     if (checkPositive({d, input, l}) != Verdict::Computed) return refuse(txtinput, Messages::missingData);
     // Fewer than one turn, typed or found from the inductance, is the first field's.
     faultCursor(txtinput);
-    const int decimals = regionalDefaultDecimals();
+    ResultLines &r = results();
     if (Option1.chosen() == 0) {
-        // The wire goes on with the turn count as shown.
-        const double turns = roundThroughText(atLeastOneTurn(wheelerTurns(d, l, input)), 1);
-        const double wire = maxWireDiameterMm(l, turns);
-        lbloutput->setText(formatSize(turns, 1) +
-                           QStringLiteral(" spire in aria, filo con diametro massimo di mm. ") +
-                           formatSizePlain(wire, decimals));
-        lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") +
-                                  formatSizePlain(coilConductorCm(d, turns), 0) + QStringLiteral(" cm."));
+        // The wire and the conductor go on with the turn count as shown.
+        const double turns = roundThroughSize(atLeastOneTurn(wheelerTurns(d, l, input)), 1);
+        r.write("spire", {turns, maxWireDiameterMm(l, turns)});
+        r.write("filo delle spire", coilConductorCm(d, turns));
     } else {
         const double turns = input;
-        const double wire = maxWireDiameterMm(l, turns);
-        lbloutput->setText(MicroSign + QStringLiteral("Henry :   ") +
-                           formatSize(wheelerInductance(d, l, turns), 2));
-        lbllunghezzafilo->setText(
-            QStringLiteral("lunghezza del conduttore ") + formatSizePlain(coilConductorCm(d, turns), 0) +
-            QStringLiteral(" cm. con diametro max mm. ") + formatSizePlain(wire, decimals));
+        r.write("induttanza", wheelerInductance(d, l, turns));
+        r.write("filo dell'induttanza", {coilConductorCm(d, turns), maxWireDiameterMm(l, turns)});
     }
-    lbll->setText(plainText(l) + QStringLiteral(" mm"));
-    lbld->setText(plainText(d) + QStringLiteral(" mm "));
-    lbloutput->show();
-    lbllunghezzafilo->show();
+    r.write("lbll", l);
+    r.write("lbld", d);
 }
 
 void frmbobine::cmdchiamaawg_Click() {
@@ -218,7 +223,7 @@ frmawg::frmawg(State &) {
               {360, 570, 3900, 255}, Looks::prompt);
     txtawg = makeField(this, QStringLiteral("txtawg"), {4440, 480, 1455, 405},
                        withTip(CoilLooks::largeBlueField, QStringLiteral("VALORI AMMESSI DA 0 a  80")));
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495}, Looks::title);
+    auto *lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495}, Looks::title);
     setTextColour(lbld, QApplication::palette().color(QPalette::Highlight));
     lbl2 =
         makeLabel(this, QStringLiteral("lbl2"),
@@ -229,8 +234,13 @@ frmawg::frmawg(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {5160, 3720, 1770, 495}, QStringLiteral("CHIUDI"),
                    Looks::button);
 
+    static constexpr ResultRow resultRows[] = {
+        {"lbld", "IL DIAMETRO DEL FILO CORRISPONDE A %1 MILLIMETRI", {figure::size(3)}},
+    };
+    declareResults(resultRows);
+
     onLiveChange(
-        this, txtawg, [this] { txtawg_Change(); }, [this] { clearResult(); });
+        this, txtawg, [this] { txtawg_Change(); }, [this] { results().clear(); });
 }
 
 namespace {
@@ -243,29 +253,17 @@ bool holdsNumber(QString text) {
 }
 } // namespace
 
-void frmawg::clearResult() {
-    lbld->clear();
-}
-
 void frmawg::txtawg_Change() {
-    if (!holdsNumber(txtawg->text())) return clearResult();
+    if (!holdsNumber(txtawg->text())) return results().clear();
     const double gauge = parseLeadingNumber(txtawg->text());
-    if (gauge > MaxGauge) return clearResult();
-    lbld->setText(QStringLiteral("IL DIAMETRO DEL FILO CORRISPONDE A ") +
-                  formatSize(awgDiameterMm(gauge), 3) + QStringLiteral(" MILLIMETRI"));
+    if (gauge > MaxGauge) return results().clear();
+    results().write("lbld", awgDiameterMm(gauge));
+    // The note on the gauges beyond 0 stays from the first diameter on.
     lbl2->show();
 }
 
 // ---------------------------------------------------------------------------
 // VHF small spaced coil
-
-QString frmmicrobobine::inductanceCaption(double microhenries) {
-    const QString shown = formatFixed(microhenries, 6);
-    // The unit is chosen on the value as shown, so 0.9999996 reads 1 and goes to nanohenries.
-    const double stored = roundThroughSize(microhenries, 6);
-    if (stored > 1) return MicroSign + QStringLiteral("Henry :   ") + shown;
-    return QStringLiteral("nano Henry :   ") + plainText(stored * 1000);
-}
 
 frmmicrobobine::frmmicrobobine(State &) {
     design(QStringLiteral("CALCOLO BOBINE   V H F   DI PICCOLE DIMENSIONI IN ARIA"), 12405, 8040);
@@ -309,19 +307,14 @@ frmmicrobobine::frmmicrobobine(State &) {
     drawing->line(gapX, gapBottom + 300, gapX, gapBottom)
         .polyline({{gapX - 45, gapBottom + 90}, {gapX, gapBottom}, {gapX + 45, gapBottom + 90}});
 
-    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
-                     {(left + right) / 2 - 720, last + 840, 1440, 255}, centredPrompt);
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("Sp"),
-                     {right + 960, first + pitch / 2 - 128, 1500, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lbld"), QStringLiteral(" D "),
+              {(left + right) / 2 - 720, last + 840, 1440, 255}, centredPrompt);
+    makeLabel(this, QStringLiteral("lbls"), QStringLiteral("Sp"),
+              {right + 960, first + pitch / 2 - 128, 1500, 255}, Looks::prompt);
 
-    lbloutput = makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420},
-                          CoilLooks::serifResult);
-    lbloutput->hide();
-    lbllungbobina =
-        makeLabel(this, QStringLiteral("lbllungbobina"), QString(), {240, 5460, 5880, 300}, Looks::prompt);
-    lbllunghezzafilo = makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {6240, 5460, 5925, 300},
-                                 Looks::prompt);
-    lbllunghezzafilo->hide();
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4980, 11925, 420}, CoilLooks::serifResult);
+    makeLabel(this, QStringLiteral("lbllungbobina"), QString(), {240, 5460, 5880, 300}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lbllunghezzafilo"), QString(), {6240, 5460, 5925, 300}, Looks::prompt);
 
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -342,25 +335,37 @@ frmmicrobobine::frmmicrobobine(State &) {
         {240, 6900, 11925, 540}, Looks::drawn);
     makeCallSign(this, QStringLiteral("Label4"), {10830, 7620, 1335, 255}, callSignLook);
 
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput", "%1 spire in aria ", {figure::size(2)}, "spire", Cleared::Hidden},
+        {"lbloutput", "µHenry :   %1", {figure::size(6)}, "microhenry", Cleared::Hidden},
+        {"lbloutput", "nano Henry :   %1", {figure::size(3).plain()}, "nanohenry", Cleared::Hidden},
+        {"lbllungbobina",
+         "lunghezza della bobina : %1 mm",
+         {figure::size(1).plain()},
+         nullptr,
+         Cleared::Hidden},
+        {"lbllunghezzafilo",
+         "lunghezza del conduttore : %1 cm.",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Hidden},
+        {"lbls", "%1 mm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lbld", "%1 mm ", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    ResultLines &r = declareResults(resultRows);
+    r.clear();
+    // Every edit clears; the coil diameter's puts "S" on the gap instead of "Sp".
+    r.clearedBy({txtinput, txtdiametrobobina, txtdiametrofilo, txtspazio});
+    onChange(this, {txtdiametrobobina}, [this] { results().clear({{"lbls", QStringLiteral("S")}}); });
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    // The gap label goes back to "S" or "Sp", depending on the field edited.
-    onChange(this, {txtdiametrobobina}, [this] { clearResults(QStringLiteral("S")); });
-    onChange(this, {txtinput, txtdiametrofilo, txtspazio}, [this] { clearResults(QStringLiteral("Sp")); });
     onClick(this, buttons.cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, buttons.cmdchiamaawg, [this] { cmdchiamaawg_Click(); });
     onClick(this, cmdaprebobineHF, [this] { cmdaprebobineHF_Click(); });
 }
 
-void frmmicrobobine::clearResults(const QString &gapLabel) {
-    lbloutput->hide();
-    lbllunghezzafilo->hide();
-    lbllungbobina->hide();
-    lbls->setText(gapLabel);
-    lbld->setText(QStringLiteral(" D "));
-}
-
 void frmmicrobobine::Option1_Click(int index) {
-    clearResults(QStringLiteral("sp"));
+    results().clear({{"lbls", QStringLiteral("sp")}});
     lblinput->setText(designerInputPrompt(index == 0));
 }
 
@@ -373,25 +378,19 @@ void frmmicrobobine::cmdcalcola_Click() {
         return refuse(txtinput, Messages::missingData);
     // Fewer than one turn, typed or found from the inductance, is the first field's.
     faultCursor(txtinput);
+    ResultLines &r = results();
     double turns = input;
     if (Option1.chosen() == 0) {
         // The winding and the wire go on with the turn count as shown.
-        turns = roundThroughText(atLeastOneTurn(vhfTurns(coil, wire, gap, input)), 2);
-        lbloutput->setText(formatSize(turns, 2) + QStringLiteral(" spire in aria "));
+        turns = r.write("spire", atLeastOneTurn(vhfTurns(coil, wire, gap, input)));
     } else {
-        lbloutput->setText(inductanceCaption(vhfInductance(coil, wire, gap, atLeastOneTurn(turns))));
+        const InductanceInUnit l = vhfInductanceInUnit(vhfInductance(coil, wire, gap, atLeastOneTurn(turns)));
+        r.write(l.unit == InductanceUnit::Microhenry ? "microhenry" : "nanohenry", l.value);
     }
-    const double winding = vhfWindingMm(turns, wire, gap);
-    const double wireCm = vhfWireCm(coil, turns);
-    lbllungbobina->setText(QStringLiteral("lunghezza della bobina : ") + formatSizePlain(winding, 1) +
-                           QStringLiteral(" mm"));
-    lbllunghezzafilo->setText(QStringLiteral("lunghezza del conduttore : ") + formatSize(wireCm, 2) +
-                              QStringLiteral(" cm."));
-    lbls->setText(plainText(gap) + QStringLiteral(" mm"));
-    lbld->setText(plainText(coil) + QStringLiteral(" mm "));
-    lbloutput->show();
-    lbllunghezzafilo->show();
-    lbllungbobina->show();
+    r.write("lbllungbobina", vhfWindingMm(turns, wire, gap));
+    r.write("lbllunghezzafilo", vhfWireCm(coil, turns));
+    r.write("lbls", gap);
+    r.write("lbld", coil);
 }
 
 void frmmicrobobine::cmdaprebobineHF_Click() {

@@ -22,11 +22,9 @@ class frmbobine : public Form {
     void cmdaprevhf_Click();
 
   private:
-    void clearResults();
-
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput, *txtdiametro, *txtlunghezza;
-    QLabel *lblinput, *lbloutput, *lbllunghezzafilo, *lbld, *lbll;
+    QLabel *lblinput;
 };
 
 // --- Wire gauge ---
@@ -40,10 +38,8 @@ class frmawg : public Form {
     void txtawg_Change();
 
   private:
-    void clearResult();
-
     QLineEdit *txtawg;
-    QLabel *lbld, *lbl2;
+    QLabel *lbl2;
 };
 
 // --- VHF small spaced coil ---
@@ -54,16 +50,11 @@ class frmmicrobobine : public Form {
 
     void Option1_Click(int index);
     void cmdcalcola_Click();
-    // The inductance caption: microhenries above 1 as shown with six decimals,
-    // otherwise the six-decimal value in nanohenries.
-    static QString inductanceCaption(double microhenries);
     void cmdaprebobineHF_Click();
     void cmdchiamaawg_Click();
 
   private:
-    void clearResults(const QString &gapLabel);
-
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput, *txtdiametrobobina, *txtdiametrofilo, *txtspazio;
-    QLabel *lblinput, *lbloutput, *lbllungbobina, *lbllunghezzafilo, *lbld, *lbls;
+    QLabel *lblinput;
 };

@@ -10,10 +10,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 
-namespace {
-const QString mm = QStringLiteral(" mm");
-} // namespace
-
 // ---------------------------------------------------------------------------
 // Conductor over a ground plane
 
@@ -49,8 +45,7 @@ frmbobineuhf::frmbobineuhf(State &) {
     auto *ccmdcalcola =
         makeButton(this, QStringLiteral("ccmdcalcola"), QStringLiteral("CALCOLA"), {240, 3240, 2295, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {2760, 3240, 2295, 495}, QStringLiteral("E S C I"));
-    lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 9135, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 9135, 375}, Looks::result);
 
     // Ground plane, and the conductor above it bent down to the plane at its right end.
     auto *drawing = new Schematic(this);
@@ -60,30 +55,34 @@ frmbobineuhf::frmbobineuhf(State &) {
     drawing->pen(Colours::black, 1, Qt::DotLine).line(6000, 1860, 6000, 1260).line(8760, 1860, 8760, 1260);
     drawing->pen(Colours::black).dimension(6000, 1380, 8760, 1380);
     drawing->dimension(6600, 1980, 6600, 3270);
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lung"),
-                             {6840, 1080, 1575, 255}, {.fore = Colours::blue});
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("distanza"),
-                            {6720, 2520, 1575, 255}, {.fore = Colours::blue});
+    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("lung"), {6840, 1080, 1575, 255},
+              {.fore = Colours::blue});
+    makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("distanza"), {6720, 2520, 1575, 255},
+              {.fore = Colours::blue});
 
-    onChange(this, {txtdiametro, txtlunghezza, txtdistanza}, [this] { clearResult(); });
+    // An edit empties the result; the drawing keeps the last values.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinduttanza", "Induttanza in nanoHenry : = %1", {figure::size(3)}},
+        {"lbllunghezza", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lbldistanza", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
+    };
+    declareResults(resultRows).clearedBy({txtdiametro, txtlunghezza, txtdistanza});
+
     onClick(this, ccmdcalcola, [this] { ccmdcalcola_Click(); });
-}
-
-void frmbobineuhf::clearResult() {
-    lblinduttanza->setText(QString());
 }
 
 void frmbobineuhf::ccmdcalcola_Click() {
     const double d = parseLeadingNumber(txtdiametro->text());
     const double l = parseLeadingNumber(txtlunghezza->text());
-    const float h = checked::single(parseLeadingNumber(txtdistanza->text()));
-    const GroundPlaneInductor r = groundPlaneInductor(d, l, h);
-    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, Messages::missingData);
-    if (r.verdict == Verdict::Silent) return;
-    if (r.verdict == Verdict::TooSmall) return refuse(txtdistanza, Messages::impossibleCalculation);
-    lblinduttanza->setText(QStringLiteral("Induttanza in nanoHenry : = ") + formatSize(r.nanohenries, 3));
-    lbllunghezza->setText(plainText(l) + mm);
-    lbldistanza->setText(plainTextSingle(h) + mm);
+    const double h = parseLeadingNumber(txtdistanza->text());
+    const GroundPlaneInductor g = groundPlaneInductor(d, l, checked::single(h));
+    if (g.verdict == Verdict::MissingData) return refuse(txtdiametro, Messages::missingData);
+    if (g.verdict == Verdict::Silent) return;
+    if (g.verdict == Verdict::TooSmall) return refuse(txtdistanza, Messages::impossibleCalculation);
+    ResultLines &r = results();
+    r.write("lblinduttanza", g.nanohenries);
+    r.write("lbllunghezza", l);
+    r.write("lbldistanza", h);
 }
 
 // ---------------------------------------------------------------------------
@@ -118,8 +117,7 @@ frmbobinepiatte::frmbobinepiatte(State &) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3840, 1815, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {2280, 3840, 1815, 495}, QStringLiteral("E S C I"));
-    lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4680, 4575, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4680, 4575, 375}, Looks::result);
 
     // A square spiral of four turns; the band of tracks is a third of the outer side.
     constexpr int left = 6240, top = 1560, right = 10440, bottom = 5760, pitch = 350, turnsDrawn = 4;
@@ -158,22 +156,27 @@ frmbobinepiatte::frmbobinepiatte(State &) {
         .line(5760, middle + 780, left + halfTrack, middle + 780);
 
     const Look drawn{.fore = Colours::blue};
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("LATO ESTERNO"),
-                       {(left + right) / 2 - 720, top - 720, 1440, 255}, drawn);
-    Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LATO INTERNO"),
-                       {(left + right) / 2 - 720, middle - 300, 1440, 255}, drawn);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("LARG. PISTA"),
-                       {4560, middle + 360, 1215, 255}, drawn);
-    Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("DIST.PISTA"),
-                       {4560, middle + 660, 1215, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label1"), QStringLiteral("LATO ESTERNO"),
+              {(left + right) / 2 - 720, top - 720, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("LATO INTERNO"),
+              {(left + right) / 2 - 720, middle - 300, 1440, 255}, drawn);
+    makeLabel(this, QStringLiteral("Label3"), QStringLiteral("LARG. PISTA"), {4560, middle + 360, 1215, 255},
+              drawn);
+    makeLabel(this, QStringLiteral("Label4"), QStringLiteral("DIST.PISTA"), {4560, middle + 660, 1215, 255},
+              drawn);
     makeCallSign(this, QStringLiteral("Label9"), {240, 6120, 1095, 255}, Looks::title);
 
-    onChange(this, {txtlp, txtls, txtn}, [this] { clearResult(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
+    // An edit empties the inductance; the drawing keeps the last values until the window closes.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinduttanza", "L'INDUTTANZA E' µHENRY %1", {figure::sizeDefault().plain()}},
+        {"Label1", "%1 mm", {figure::size(1)}, nullptr, Cleared::Kept},
+        {"Label2", "%1 mm", {figure::size(1)}, nullptr, Cleared::Kept},
+        {"Label3", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
+        {"Label4", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
+    };
+    declareResults(resultRows).clearedBy({txtlp, txtls, txtn});
 
-void frmbobinepiatte::clearResult() {
-    lblinduttanza->setText(QString());
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmbobinepiatte::cmdcalcola_Click() {
@@ -182,23 +185,16 @@ void frmbobinepiatte::cmdcalcola_Click() {
     const PrintedSpiralCoil c = printedSpiralCoil(width, spacing, parseLeadingNumber(txtn->text()));
     if (c.verdict == Verdict::TooSmall) return refuse(txtn, Messages::impossibleCalculation);
     if (c.verdict != Verdict::Computed) return refuse(txtlp, QStringLiteral("MANCA DATO"));
-    Label1->setText(formatSize(c.outerSideMm, 1) + mm);
-    Label2->setText(formatSize(c.innerSideMm, 1) + mm);
-    Label3->setText(plainText(width) + mm);
-    Label4->setText(plainText(spacing) + mm);
-    // A spiral of a turn or two at UHF has a few nanohenries: shown by their digits.
-    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA E' ") + MicroSign + QStringLiteral("HENRY ") +
-                           formatSizePlain(c.microhenries, regionalDefaultDecimals()));
+    ResultLines &r = results();
+    r.write("Label1", c.outerSideMm);
+    r.write("Label2", c.innerSideMm);
+    r.write("Label3", width);
+    r.write("Label4", spacing);
+    r.write("lblinduttanza", c.microhenries);
 }
 
 // ---------------------------------------------------------------------------
 // Straight wire
-
-QString frminduttanzafilodiritto::inductanceCaption(double microhenries) {
-    if (microhenries >= 1)
-        return QStringLiteral("L'INDUTTANZA DEL FILO E' microHenry ") + formatSize(microhenries, 3);
-    return QStringLiteral("L'INDUTTANZA DEL FILO E' nanoHenry ") + formatSize(microhenries * 1000, 3);
-}
 
 const QString frminduttanzafilodiritto::hint = decimalPointHint;
 
@@ -224,15 +220,24 @@ frminduttanzafilodiritto::frminduttanzafilodiritto(State &) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {1200, 2160, 2535, 555});
     makeExitButton(this, QStringLiteral("cdmesci"), {4680, 2160, 2535, 555}, QStringLiteral("E S C I"));
-    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), hint, {360, 3240, 7695, 615},
-                              withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
+    // The decimal-point hint stands in the result line until a result replaces it.
+    makeLabel(this, QStringLiteral("lblinduttanza"), hint, {360, 3240, 7695, 615},
+              withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
+    static constexpr ResultRow resultRows[] = {
+        {"lblinduttanza",
+         "L'INDUTTANZA DEL FILO E' microHenry %1",
+         {figure::size(3)},
+         "microhenry",
+         Cleared::Restored},
+        {"lblinduttanza",
+         "L'INDUTTANZA DEL FILO E' nanoHenry %1",
+         {figure::size(3)},
+         "nanohenry",
+         Cleared::Restored},
+    };
+    declareResults(resultRows).clearedBy({txtlunghezza, txtdiametro});
 
-    onChange(this, {txtlunghezza, txtdiametro}, [this] { showHint(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void frminduttanzafilodiritto::showHint() {
-    lblinduttanza->setText(hint);
 }
 
 void frminduttanzafilodiritto::cmdcalcola_Click() {
@@ -240,7 +245,8 @@ void frminduttanzafilodiritto::cmdcalcola_Click() {
     const double l = parseLeadingNumber(txtlunghezza->text());
     const StraightWireInductance w = straightWireInductance(l, d);
     if (w.verdict != Verdict::Computed) return refuse(txtlunghezza, Messages::missingData);
-    lblinduttanza->setText(inductanceCaption(w.microhenries));
+    const InductanceInUnit shown = straightWireInductanceInUnit(w.microhenries);
+    results().write(shown.unit == InductanceUnit::Microhenry ? "microhenry" : "nanohenry", shown.value);
 }
 
 void registerSmallCoilWindows(FormRegistry &registry) {

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QLabel;
 class QLineEdit;
 
 // --- Conductor parallel to a ground plane, joined to it at one end ---
@@ -17,10 +16,7 @@ class frmbobineuhf : public Form {
     void ccmdcalcola_Click();
 
   private:
-    void clearResult();
-
     QLineEdit *txtdiametro, *txtlunghezza, *txtdistanza;
-    QLabel *lblinduttanza, *lbllunghezza, *lbldistanza;
 };
 
 // --- Square spiral coil on a printed circuit board ---
@@ -32,10 +28,7 @@ class frmbobinepiatte : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResult();
-
     QLineEdit *txtlp, *txtls, *txtn;
-    QLabel *lblinduttanza, *Label1, *Label2, *Label3, *Label4;
 };
 
 // --- Straight round conductor in free space ---
@@ -45,14 +38,9 @@ class frminduttanzafilodiritto : public Form {
     explicit frminduttanzafilodiritto(State &state);
 
     void cmdcalcola_Click();
-    // The result line: microhenries from 1 up, nanohenries below, unit before the number.
-    static QString inductanceCaption(double microhenries);
 
     static const QString hint;
 
   private:
-    void showHint();
-
     QLineEdit *txtlunghezza, *txtdiametro;
-    QLabel *lblinduttanza;
 };

@@ -44,8 +44,8 @@ frminduttanzaspirale::frminduttanzaspirale(State &) {
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 3000, 1695, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {2160, 3000, 1695, 495}, QStringLiteral("E X I T"));
 
-    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 3720, 6975, 375},
-                              {.points = 12, .bold = true, .fore = Colours::blue});
+    makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 3720, 6975, 375},
+              {.points = 12, .bold = true, .fore = Colours::blue});
 
     // Cross-section of the spiral: four turns each side of the axis, the
     // radii measured from the axis to the centre of the wire at each edge.
@@ -76,24 +76,29 @@ frminduttanzaspirale::frminduttanzaspirale(State &) {
     // A difference of two radii may carry many digits: the thickness stands
     // above the extension lines, centred on its dimension, the mean radius
     // centred below its own, both with room for the longest plain number.
-    lblspessore =
-        makeLabel(this, QStringLiteral("lblspessore"), QStringLiteral("SPESSORE"),
-                  {axis - (outerEdge + innerEdge) / 2 - 1500, 4200, 3000, 255}, CoilLooks::centredDimension);
-    lblmedio =
-        makeLabel(this, QStringLiteral("lblmedio"), QStringLiteral("RAGGIO MEDIO"),
-                  {axis - (innerEdge + outerEdge) / 2 + 300, 6420, 2040, 255}, CoilLooks::centredDimension);
-    lblraggioesterno = makeLabel(this, QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"),
-                                 {axis + 900, 6900, 2100, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblspessore"), QStringLiteral("SPESSORE"),
+              {axis - (outerEdge + innerEdge) / 2 - 1500, 4200, 3000, 255}, CoilLooks::centredDimension);
+    makeLabel(this, QStringLiteral("lblmedio"), QStringLiteral("RAGGIO MEDIO"),
+              {axis - (innerEdge + outerEdge) / 2 + 300, 6420, 2040, 255}, CoilLooks::centredDimension);
+    makeLabel(this, QStringLiteral("lblraggioesterno"), QStringLiteral("raggio esterno"),
+              {axis + 900, 6900, 2100, 255}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7800, 1000, 255}, Looks::drawn);
 
-    onChange(this, {txtnr, txtr1, txtr2}, [this] { clearResults(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
+    // The radii as typed, their half sum and difference with every digit; the
+    // outer radius stays on the drawing until the window closes.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinduttanza",
+         "l'induttanza è µhenry    %1",
+         {figure::sizeDefault().plain()},
+         nullptr,
+         Cleared::Hidden},
+        {"lblmedio", "%1 mm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblspessore", "%1 mm", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblraggioesterno", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
+    };
+    declareResults(resultRows).clearedBy({txtnr, txtr1, txtr2});
 
-void frminduttanzaspirale::clearResults() {
-    lblinduttanza->hide();
-    lblmedio->setText(QStringLiteral("RAGGIO MEDIO"));
-    lblspessore->setText(QStringLiteral("SPESSORE"));
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frminduttanzaspirale::cmdcalcola_Click() {
@@ -104,11 +109,10 @@ void frminduttanzaspirale::cmdcalcola_Click() {
     if (s.verdict == Verdict::MissingData) return refuse(txtnr, Messages::missingData);
     if (s.verdict == Verdict::TooSmall) return refuse(txtnr, Messages::impossibleCalculation);
     if (s.verdict == Verdict::Inverted) return refuse(txtr1, outerRadiusNotLarger);
-    lblinduttanza->setText(QStringLiteral("l'induttanza è ") + MicroSign + QStringLiteral("henry    ") +
-                           formatSizePlain(s.inductance, regionalDefaultDecimals()));
-    lblmedio->setText(plainText(s.meanRadius) + QStringLiteral(" mm"));
+    ResultLines &lines = results();
+    lines.write("lblinduttanza", s.inductance);
+    lines.write("lblmedio", s.meanRadius);
     // Equal radii are one ring of turns: its thickness between wire centres is 0.
-    lblspessore->setText(plainText(s.thickness) + QStringLiteral(" mm"));
-    lblraggioesterno->setText(plainText(R) + QStringLiteral(" mm"));
-    lblinduttanza->show();
+    lines.write("lblspessore", s.thickness);
+    lines.write("lblraggioesterno", R);
 }

@@ -2,7 +2,6 @@
 // Flat (pancake) spiral air coil.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frminduttanzaspirale : public Form {
@@ -12,9 +11,5 @@ class frminduttanzaspirale : public Form {
     void cmdcalcola_Click();
 
   private:
-    // The outer-radius label keeps the last value until the window closes.
-    void clearResults();
-
     QLineEdit *txtnr, *txtr1, *txtr2;
-    QLabel *lblinduttanza, *lblraggioesterno, *lblmedio, *lblspessore;
 };

@@ -54,10 +54,8 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : ToroidWindow(stat
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {6600, 2010, 1935, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {6840, 6060, 1695, 495}, QStringLiteral("E S C I"));
 
-    lblspireprimario =
-        makeLabel(this, QStringLiteral("lblspireprimario"), QString(), {240, 3960, 8295, 315}, Looks::result);
-    lblspiresecondario = makeLabel(this, QStringLiteral("lblspiresecondario"), QString(),
-                                   {240, 4380, 8295, 315}, Looks::result);
+    makeLabel(this, QStringLiteral("lblspireprimario"), QString(), {240, 3960, 8295, 315}, Looks::result);
+    makeLabel(this, QStringLiteral("lblspiresecondario"), QString(), {240, 4380, 8295, 315}, Looks::result);
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA"), {240, 4920, 8295, 255});
     lblpunto =
@@ -67,23 +65,23 @@ frmadattatoritoroidali::frmadattatoritoroidali(State &state) : ToroidWindow(stat
                                                        txtimpcavo, cmdcalcola, lblpunto})
         w->hide();
 
+    static constexpr ResultRow resultRows[] = {
+        {"lblspireprimario", "OCCORRONO %1 SPIRE VERSO L'ANTENNA", {figure::size(1)}},
+        {"lblspiresecondario", "INTERCALATE CON %1 SPIRE VERSO IL CAVO", {figure::size(1)}},
+    };
+    declareResults(resultRows).clearedBy({txtfrequenza, txtimpantenna, txtimpcavo});
+
     onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
-    onChange(this, {txtfrequenza, txtimpantenna, txtimpcavo}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmadattatoritoroidali::showChosenCore() {
     lblhelp->hide();
     lblpunto->show();
-    clearResults();
+    results().clear();
     for (QWidget *w : std::initializer_list<QWidget *>{cmdcalcola, txtfrequenza, txtimpantenna, txtimpcavo,
                                                        Label2, Label3, Label4})
         w->show();
-}
-
-void frmadattatoritoroidali::clearResults() {
-    lblspireprimario->setText(QString());
-    lblspiresecondario->setText(QString());
 }
 
 void frmadattatoritoroidali::cmdcalcola_Click() {
@@ -96,8 +94,6 @@ void frmadattatoritoroidali::cmdcalcola_Click() {
                                                     parseLeadingNumber(txtimpcavo->text()), st.core.al);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
-    lblspireprimario->setText(QStringLiteral("OCCORRONO ") + formatSize(r.antennaTurns, 1) +
-                              QStringLiteral(" SPIRE VERSO L'ANTENNA"));
-    lblspiresecondario->setText(QStringLiteral("INTERCALATE CON ") + formatSize(r.cableTurns, 1) +
-                                QStringLiteral(" SPIRE VERSO IL CAVO"));
+    results().write("lblspireprimario", r.antennaTurns);
+    results().write("lblspiresecondario", r.cableTurns);
 }

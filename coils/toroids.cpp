@@ -84,8 +84,7 @@ frmamidon::frmamidon(State &state) : ToroidWindow(state) {
     cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2280, 1800, 1455, 435});
     makeExitButton(this, QStringLiteral("cmdesci"), {6720, 5520, 1575, 495}, QStringLiteral("E S C I"));
-    lblspire =
-        makeLabel(this, QStringLiteral("lblspire"), QString(), {3960, 1830, 4350, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblspire"), QString(), {3960, 1830, 4350, 375}, Looks::largeResult);
     lblpunto =
         makeDecimalHint(this, QStringLiteral("lblpunto"), {240, 2400, 8070, 255}, {.fore = Colours::red},
                         QStringLiteral("GLI EVENTUALI DECIMALI DEVONO ESSERE SEPARATI CON IL PUNTO"));
@@ -102,13 +101,19 @@ frmamidon::frmamidon(State &state) : ToroidWindow(state) {
     lblpunto->hide();
     lblhelp2->hide();
 
+    // The turns, or the request for the inductance that the window makes in their place.
+    static constexpr ResultRow resultRows[] = {
+        {"lblspire", "OCCORRONO %1 SPIRE", {figure::size(1)}},
+        {"lblspire", "INSERIRE INDUTTANZA", {}, "inserire"},
+    };
+    declareResults(resultRows).clearedBy({txtinduttanza});
+
     onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
-    onChange(this, {txtinduttanza}, [this] { lblspire->setText(QString()); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmamidon::showChosenCore() {
-    lblspire->setText(QString());
+    results().clear();
     cmdcalcola->show();
     txtinduttanza->show();
     lblhelp2->show();
@@ -119,14 +124,13 @@ void frmamidon::cmdcalcola_Click() {
     const double inductance = parseLeadingNumber(txtinduttanza->text());
     // The window asks for the inductance in its result line, without a message box.
     if (checkPositive({inductance}) != Verdict::Computed) {
-        lblspire->setText(QStringLiteral("INSERIRE INDUTTANZA"));
+        results().write("inserire");
         txtinduttanza->setFocus();
         return;
     }
     // An inductance below that of one turn is the one value to mend.
     faultCursor(txtinduttanza);
-    lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(toroidTurns(inductance, st.core.al), 1) +
-                      QStringLiteral(" SPIRE"));
+    results().write("lblspire", toroidTurns(inductance, st.core.al));
 }
 
 // ---------------------------------------------------------------------------

@@ -92,7 +92,7 @@ class frmamidon : public ToroidWindow {
 
     QLineEdit *txtinduttanza;
     QPushButton *cmdcalcola;
-    QLabel *lblspire, *lblhelp2, *lblpunto;
+    QLabel *lblhelp2, *lblpunto;
 };
 
 class frmadattatoritoroidali : public ToroidWindow {
@@ -102,11 +102,10 @@ class frmadattatoritoroidali : public ToroidWindow {
 
   private:
     void showChosenCore() override;
-    void clearResults();
 
     QLineEdit *txtfrequenza, *txtimpantenna, *txtimpcavo;
     QPushButton *cmdcalcola;
-    QLabel *lblhelp, *Label2, *Label3, *Label4, *lblspireprimario, *lblspiresecondario, *lblpunto;
+    QLabel *lblhelp, *Label2, *Label3, *Label4, *lblpunto;
 };
 
 class frmsintoniatoro : public ToroidWindow {
@@ -124,7 +123,8 @@ class frmsintoniatoro : public ToroidWindow {
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput1, *txtinput2;
     QPushButton *cmdcalcola;
-    QLabel *lblinput[4];
+    // The prompts and units of the three rows, which an option re-captions.
+    QLabel *lblinput[3];
     QLabel *lblumisura[3];
-    QLabel *lblspire, *lblhelp2, *lblpunto;
+    QLabel *lblhelp2, *lblpunto;
 };

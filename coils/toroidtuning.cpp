@@ -56,12 +56,10 @@ frmsintoniatoro::frmsintoniatoro(State &state) : ToroidWindow(state) {
         makeLabel(this, QStringLiteral("lblumisura_1"), QString(), {8400, 2670, 1095, 255}, plain);
     lblinput[2] = makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3720, 3270, 1695, 255},
                             {.fore = Colours::blue});
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5520, 3180, 2775, 450},
-                            CoilLooks::serifResult);
+    makeLabel(this, QStringLiteral("lblinput_3"), QString(), {5520, 3180, 2775, 450}, CoilLooks::serifResult);
     lblumisura[2] =
         makeLabel(this, QStringLiteral("lblumisura_2"), QString(), {8400, 3270, 1095, 255}, plain);
-    lblspire =
-        makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblspire"), QString(), {3720, 3840, 6015, 375}, Looks::largeResult);
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QString(), {3720, 4380, 4335, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {8040, 8760, 1695, 495}, QStringLiteral("E S C I"));
     // Made after the exit button: they come last in the tab order.
@@ -81,20 +79,27 @@ frmsintoniatoro::frmsintoniatoro(State &state) : ToroidWindow(state) {
          std::initializer_list<QWidget *>{Frame2, txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto})
         w->hide();
 
+    // The quantity found, its unit beside it; the fields have no change
+    // handler, so the results stay until the next computation or choice.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinput_3", "%1", {figure::reading(3)}, "frequenza"},
+        {"lblinput_3", "%1", {figure::size(3)}, "componente"},
+        {"lblspire", "OCCORRONO %1 SPIRE", {figure::size(1)}},
+    };
+    declareResults(resultRows);
+
     onSelect(this, core.cmbnucleo, [this] { cmbnucleo_Click(); });
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmsintoniatoro::showChosenCore() {
-    lblinput[3]->setText(QString());
-    lblspire->setText(QString());
+    results().clear();
     Frame2->show();
 }
 
 void frmsintoniatoro::Option1_Click(int index) {
-    lblinput[3]->setText(QString());
-    lblspire->setText(QString());
+    results().clear();
     for (QWidget *w : std::initializer_list<QWidget *>{txtinput1, txtinput2, cmdcalcola, lblhelp2, lblpunto})
         w->show();
     Option1.highlightChosen(Colours::blue, systemButtonText());
@@ -121,6 +126,6 @@ void frmsintoniatoro::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtinput1, Messages::missingData);
     // A tuning of a few hundred hertz is still a frequency: shown by its
     // digits, like the capacitance and the inductance.
-    lblinput[3]->setText(formatSize(r.value, 3));
-    lblspire->setText(QStringLiteral("OCCORRONO ") + formatSize(r.turns, 1) + QStringLiteral(" SPIRE"));
+    results().write(*mode == TuningMode::Frequency ? "frequenza" : "componente", r.value);
+    results().write("lblspire", r.turns);
 }

@@ -125,6 +125,13 @@ class TestSingleLayer : public WindowTestCase {
                                   << "1" << Micro + "Henry :   0,0082"
                                   << "lunghezza del conduttore 6 cm. con diametro max mm. 40"
                                   << "20 mm ";
+        // A hundred turns on a winding a millimetre long: wire of 10 micrometres,
+        // both its digits.
+        QTest::newRow("wire of a hundredth") << 1 << "5"
+                                             << "1"
+                                             << "100" << Micro + "Henry :   76,92"
+                                             << "lunghezza del conduttore 157 cm. con diametro max mm. 0,010"
+                                             << "5 mm ";
         QTest::newRow("comma reads as whole number")
             << 1 << "12,5"
             << "40"
@@ -387,18 +394,23 @@ class TestSingleLayer : public WindowTestCase {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, vhfWindingMm(0, 1, 1));
     }
 
-    void vhfCaption_data() {
+    // The unit is chosen on the inductance as shown at six decimals.
+    void vhfUnit_data() {
         QTest::addColumn<double>("microhenries");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("nanohenries") << 0.196754 << "nano Henry :   196,754";
-        QTest::newRow("shows exactly 1") << 1.0000004 << "nano Henry :   1000";
-        QTest::newRow("just above 1") << 1.000001 << Micro + "Henry :   1,000001";
-        QTest::newRow("microhenries") << 2.5 << Micro + "Henry :   2,500000";
+        QTest::addColumn<bool>("nanohenries");
+        QTest::addColumn<double>("value");
+        QTest::newRow("nanohenries") << 0.196754 << true << 196.754;
+        QTest::newRow("shows exactly 1") << 1.0000004 << true << 1000.0;
+        QTest::newRow("just above 1") << 1.000001 << false << 1.000001;
+        QTest::newRow("microhenries") << 2.5 << false << 2.5;
     }
-    void vhfCaption() {
+    void vhfUnit() {
         QFETCH(double, microhenries);
-        QFETCH(QString, caption);
-        QCOMPARE(frmmicrobobine::inductanceCaption(microhenries), caption);
+        QFETCH(bool, nanohenries);
+        QFETCH(double, value);
+        const InductanceInUnit l = vhfInductanceInUnit(microhenries);
+        QCOMPARE(l.unit == InductanceUnit::Nanohenry, nanohenries);
+        QVERIFY2(qAbs(l.value - value) < 1e-9, qPrintable(QString::number(l.value, 'g', 17)));
     }
 
     // --- VHF designer window ---
@@ -417,6 +429,9 @@ class TestSingleLayer : public WindowTestCase {
                                                << "nano Henry :   196,754"
                                                << "lunghezza della bobina : 9 mm"
                                                << "lunghezza del conduttore : 15,70 cm.";
+        QTest::newRow("inductance of 20 turns") << 1 << "20" << Micro + "Henry :   1,192891"
+                                                << "lunghezza della bobina : 39 mm"
+                                                << "lunghezza del conduttore : 62,80 cm.";
     }
     void microResults() {
         QFETCH(int, mode);
@@ -646,7 +661,7 @@ class TestSingleLayer : public WindowTestCase {
             // 10000 turns on a winding 1 mm long: a wire of a tenth of a micrometre.
             {"10000 turns on 1 mm", "frmbobine",
              "Option1_1;txtinput=10000;txtdiametro=1000;txtlunghezza=1;cmdcalcola",
-             "lbllunghezzafilo=lunghezza del conduttore 3140000 cm. con diametro max mm. 0,0001"},
+             "lbllunghezzafilo=lunghezza del conduttore 3140000 cm. con diametro max mm. 0,00010"},
             // Metres typed for millimetres: wire of 36 nanometres.
             {"metres for millimetres", "frmbobine",
              "Option1_0;txtinput=10;txtdiametro=0.02;txtlunghezza=0.04;cmdcalcola",
@@ -657,7 +672,11 @@ class TestSingleLayer : public WindowTestCase {
             // Metres typed for millimetres: a winding of 9 micrometres.
             {"small coil, metres for millimetres", "frmmicrobobine",
              "Option1_1;txtinput=5;txtdiametrobobina=0.01;txtdiametrofilo=0.001;txtspazio=0.001;cmdcalcola",
-             "lbllungbobina=lunghezza della bobina : 0,009 mm"},
+             "lbllungbobina=lunghezza della bobina : 0,0090 mm"},
+            // A diameter typed in metres is echoed on the drawing by its digits,
+            // not in exponent form.
+            {"diameter typed in metres", "frmbobine",
+             "Option1_0;txtinput=10;txtdiametro=0.00005;txtlunghezza=40;cmdcalcola", "lbld=0,00005 mm "},
             // The thinnest gauge: 0,00077 mm, not rounded up to 0,001.
             {"gauge 80", "frmawg", "txtawg=80", "lbld=IL DIAMETRO DEL FILO CORRISPONDE A 0,00077 MILLIMETRI"},
         };

@@ -331,34 +331,42 @@ class TestSmallCoils : public WindowTestCase {
     // --- straight wire ---
 
     void straightWire_data() {
-        QTest::addColumn<double>("length");
-        QTest::addColumn<double>("diameter");
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameter");
         QTest::addColumn<double>("microhenries");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("1 m, 1 mm") << 1.0 << 1.0 << 1.5088099 << "L'INDUTTANZA DEL FILO E' microHenry 1,509";
-        QTest::newRow("0.1 m, 1 mm") << 0.1 << 1.0 << 0.1048293
-                                     << "L'INDUTTANZA DEL FILO E' nanoHenry 104,829";
+        QTest::newRow("1 m, 1 mm") << "1"
+                                   << "1" << 1.5088099 << "L'INDUTTANZA DEL FILO E' microHenry 1,509";
+        QTest::newRow("0.1 m, 1 mm") << "0.1"
+                                     << "1" << 0.1048293 << "L'INDUTTANZA DEL FILO E' nanoHenry 104,829";
         // 200 cm over a radius of 0.125 cm: 0.4 x (ln 3200 - 0.75).
-        QTest::newRow("2 m, 2.5 mm") << 2.0 << 2.5 << 2.9283624
-                                     << "L'INDUTTANZA DEL FILO E' microHenry 2,928";
+        QTest::newRow("2 m, 2.5 mm") << "2"
+                                     << "2.5" << 2.9283624 << "L'INDUTTANZA DEL FILO E' microHenry 2,928";
     }
     void straightWire() {
-        QFETCH(double, length);
-        QFETCH(double, diameter);
+        QFETCH(QString, length);
+        QFETCH(QString, diameter);
         QFETCH(double, microhenries);
         QFETCH(QString, caption);
-        const StraightWireInductance r = straightWireInductance(length, diameter);
+        const StraightWireInductance r = straightWireInductance(length.toDouble(), diameter.toDouble());
         QCOMPARE(r.verdict, Verdict::Computed);
         QVERIFY2(near(r.microhenries, microhenries, 1e-7),
                  qPrintable(QString::number(r.microhenries, 'g', 10)));
-        QCOMPARE(frminduttanzafilodiritto::inductanceCaption(r.microhenries), caption);
+        auto *w = openForm<frminduttanzafilodiritto>("frminduttanzafilodiritto");
+        type(w, "txtlunghezza", length);
+        type(w, "txtdiametro", diameter);
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblinduttanza"), caption);
     }
 
+    // Microhenries from 1 up, nanohenries below.
     void straightWireUnitThreshold() {
-        QCOMPARE(frminduttanzafilodiritto::inductanceCaption(1.0),
-                 QString("L'INDUTTANZA DEL FILO E' microHenry 1,000"));
-        QCOMPARE(frminduttanzafilodiritto::inductanceCaption(0.9999),
-                 QString("L'INDUTTANZA DEL FILO E' nanoHenry 999,900"));
+        const InductanceInUnit one = straightWireInductanceInUnit(1.0);
+        QCOMPARE(one.unit, InductanceUnit::Microhenry);
+        QCOMPARE(one.value, 1.0);
+        const InductanceInUnit below = straightWireInductanceInUnit(0.9999);
+        QCOMPARE(below.unit, InductanceUnit::Nanohenry);
+        QVERIFY(near(below.value, 999.9, 1e-9));
     }
 
     void straightWireRefusals() {

@@ -117,12 +117,13 @@ class TestSpirals : public WindowTestCase {
         QCOMPARE(labelText(w, "lbll"), QString("40 mm"));
         QCOMPARE(labelText(w, "lbld"), QString("20 mm "));
 
-        // Plain text drops the trailing zero of a capacitance rounded to 0,5.
+        // A capacitance rounded to 0,5 keeps its second digit, although its
+        // line drops the trailing zeros of larger values.
         type(w, "txtnr", "10");
         type(w, "txtdiametro", "10");
         type(w, "txtlunghezza", "20");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,5"));
+        QCOMPARE(labelText(w, "lblcp"), QString::fromUtf8("la capacità parassita è pF  0,50"));
         QCOMPARE(labelText(w, "lblf"), QString::fromUtf8("la frequenza di autorisonanza è MHz  351,514591"));
         QCOMPARE(labelText(w, "lbld"), QString("10 mm "));
     }
@@ -524,8 +525,10 @@ class TestSpirals : public WindowTestCase {
             {"spiral, thickness with rounding digits", "frminduttanzaspirale",
              "txtnr=10;txtr1=12.3;txtr2=12.5;cmdcalcola", ""},
             {"spiral, wide", "frminduttanzaspirale", "txtnr=1000;txtr1=1.234;txtr2=9999.99;cmdcalcola", ""},
+            // Whole turns by their plain digits, not grouped in thousands.
             {"ferrite, lowest band edge", "frmtrasferroxcube",
-             "txtf=0.1001;txtimpinput=10000;txtimpoutput=1;cmdcalcola", ""},
+             "txtf=0.1001;txtimpinput=10000;txtimpoutput=1;cmdcalcola",
+             "lblspire1=L'ENTRATA E' FORMATA DA 1783 - 2820 SPIRE"},
             {"ferrite, highest band edge", "frmtrasferroxcube",
              "txtf=2.9999;txtimpinput=1;txtimpoutput=10000;cmdcalcola", ""},
         };

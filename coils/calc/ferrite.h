@@ -10,7 +10,7 @@ struct FerriteTransformer {
     double ratio = 0;      // turns ratio, input over output
     // Whole turns for the two assumed inductance factors, 100 and 250
     // microhenry per 100 turns, rounded down. A count of 0 is a winding of
-    // less than a turn, which the window refuses (atLeastOneTurn).
+    // less than a turn, which cannot be shown: the window's fault.
     double input100 = 0, input250 = 0, output100 = 0, output250 = 0;
 };
 

@@ -77,6 +77,11 @@ CircularCoilResult multilayerCircularCoil(double x, double outerMm, double inner
     return res;
 }
 
+InductanceInUnit multilayerInductanceInUnit(double microhenry) {
+    if (microhenry <= 1000) return {InductanceUnit::Microhenry, microhenry};
+    return {InductanceUnit::Millihenry, microhenry / 1000};
+}
+
 WireCoilResult multilayerCoilFromWire(double wireMm, double innerMm, double widthMm, double turns) {
     WireCoilResult res;
     res.wireCm = wireMm / 10;

@@ -1,6 +1,7 @@
 #pragma once
 // Multilayer air coils: on a circular bobbin (from the inductance or from the
 // turns, and from the wire and the turns) and on a rectangular former.
+#include "coils/calc/inductanceunit.h"
 #include "common/calc/verdict.h"
 
 // ---------------------------------------------------------------------------
@@ -34,6 +35,10 @@ enum class CircularCoilUnknown {
 // more can be wound.
 CircularCoilResult multilayerCircularCoil(double x, double outerMm, double innerMm, double widthMm,
                                           CircularCoilUnknown unknown);
+
+// The two circular-bobbin windows show an inductance, as shown at two
+// decimals, in microhenries up to a thousand, beyond in millihenries.
+InductanceInUnit multilayerInductanceInUnit(double microhenry);
 
 // ---------------------------------------------------------------------------
 // Circular bobbin from the wire diameter and the turns (Wheeler's formula, the

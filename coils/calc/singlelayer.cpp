@@ -64,6 +64,12 @@ double vhfInductance(double coilMm, double wireMm, double gapMm, double turns) {
                         1000 * checked::pow(in.pitch, 0.7));
 }
 
+InductanceInUnit vhfInductanceInUnit(double microhenries) {
+    const double shown = roundThroughSize(microhenries, 6);
+    if (shown > 1) return {InductanceUnit::Microhenry, microhenries};
+    return {InductanceUnit::Nanohenry, shown * 1000};
+}
+
 double vhfWindingMm(double turns, double wireMm, double gapMm) {
     return roundThroughSize(checked::positive(turns * (wireMm + gapMm) - gapMm), 1);
 }

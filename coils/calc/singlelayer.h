@@ -1,6 +1,7 @@
 #pragma once
 // Single-layer air coils: the HF designer (Wheeler's formula), the VHF
 // designer for small spaced coils, and the wire-gauge table both consult.
+#include "coils/calc/inductanceunit.h"
 
 // --- HF single-layer coil, Wheeler's formula in millimetres and microhenries ---
 
@@ -10,7 +11,7 @@ double wheelerTurns(double diameterMm, double lengthMm, double microhenries);
 double wheelerInductance(double diameterMm, double lengthMm, double turns);
 // Conductor length of the turns alone, pi as 3.14: whole centimetres rounded
 // down, or, below one centimetre, the length itself, which the windows show
-// by its first two digits (formatSizePlain at no decimals).
+// by its first two digits.
 double coilConductorCm(double diameterMm, double turns);
 // The thickest wire that fits the winding length, as shown at the regional
 // default count of decimals (roundThroughSize). Below one turn there is no
@@ -30,6 +31,10 @@ double awgDiameterMm(double gauge);
 
 double vhfTurns(double coilMm, double wireMm, double gapMm, double microhenries);
 double vhfInductance(double coilMm, double wireMm, double gapMm, double turns);
+// The unit is chosen on the inductance as shown at six decimals: microhenries
+// above 1, otherwise nanohenries worked out from that value (0.9999996 shows
+// as 1 and goes to nanohenries as 1000).
+InductanceInUnit vhfInductanceInUnit(double microhenries);
 // Winding length in millimetres, as shown at one decimal (roundThroughSize);
 // less than a turn with a wide gap leaves no winding and raises ArithmeticFault.
 double vhfWindingMm(double turns, double wireMm, double gapMm);

@@ -54,3 +54,8 @@ StraightWireInductance straightWireInductance(double lengthM, double diameterMm)
                                        (checked::log(checked::div(w.lengthCm * 2, w.radiusCm)) - 0.75));
     return w;
 }
+
+InductanceInUnit straightWireInductanceInUnit(double microhenries) {
+    if (microhenries >= 1) return {InductanceUnit::Microhenry, microhenries};
+    return {InductanceUnit::Nanohenry, microhenries * 1000};
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Small inductors: the VHF-UHF conductor over a ground plane, the square
 // spiral etched on a circuit board and the straight wire in free space.
+#include "coils/calc/inductanceunit.h"
 #include "common/calc/verdict.h"
 
 // --- Conductor parallel to a ground plane, joined to it at one end ---
@@ -43,3 +44,5 @@ struct StraightWireInductance {
 // Length in metres, diameter in mm. Raises ArithmeticFault for a conductor
 // shorter than about its radius, where the formula goes negative.
 StraightWireInductance straightWireInductance(double lengthM, double diameterMm);
+// Microhenries from 1 up, nanohenries below.
+InductanceInUnit straightWireInductanceInUnit(double microhenries);
