@@ -16,7 +16,6 @@ namespace {
 struct CouplingLayout {
     QLineEdit *txtwatt, *txtfrequenza;
     QPushButton *cmdcalcola, *cmdesci, *cmdchiamabobine;
-    QLabel *lblc1, *lblc2, *lblbobina;
     Schematic *drawing;
 };
 
@@ -64,13 +63,32 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     d->terminal({7800, 2220});
     d->line(7800, 3930, 7800, 4200).ground({7800, 4200});
 
-    l.lblc1 = makeLabel(w, QStringLiteral("lblc1"), initialC1, {1920, 3060, 1575, 255}, Looks::drawn);
-    l.lblc2 = makeLabel(w, QStringLiteral("lblc2"), initialC2, {4320, 4020, 1575, 255}, Looks::drawn);
-    l.lblbobina =
-        makeLabel(w, QStringLiteral("lblbobina"), initialCoil, {5040, 3120, 1815, 255}, Looks::drawn);
+    makeLabel(w, QStringLiteral("lblc1"), initialC1, {1920, 3060, 1575, 255}, Looks::drawn);
+    makeLabel(w, QStringLiteral("lblc2"), initialC2, {4320, 4020, 1575, 255}, Looks::drawn);
+    makeLabel(w, QStringLiteral("lblbobina"), initialCoil, {5040, 3120, 1815, 255}, Looks::drawn);
     makeLabel(w, QStringLiteral("Label3"), QStringLiteral("JAF"), {8100, 2640, 615, 255}, Looks::prompt);
     makeLabel(w, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {8040, 2100, 855, 255}, Looks::prompt);
     return l;
+}
+
+// The capacitors on the drawing, in picofarads at the regional decimals.
+constexpr ResultRow capacitorRows[] = {
+    {"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
+    {"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
+};
+
+// The capacitors' rows and the coil's, whose unit and decimals are the window's own.
+std::vector<ResultRow> couplingRows(ResultRow coil) {
+    std::vector<ResultRow> rows(std::begin(capacitorRows), std::end(capacitorRows));
+    rows.push_back(coil);
+    return rows;
+}
+
+void writeNetwork(Form *w, const CouplingNetwork &n) {
+    ResultLines &r = w->results();
+    r.write("lblbobina", n.microhenries);
+    r.write("lblc1", n.c1Pf);
+    r.write("lblc2", n.c2Pf);
 }
 
 void hookUp(Form *w, const CouplingLayout &l, std::function<void()> calcola, std::function<void()> bobine) {
@@ -90,9 +108,6 @@ frmoscill_preampl::frmoscill_preampl(State &) {
         QStringLiteral("da 1.6 a 500 MHz"), QString(), QString(), QString());
     txtwatt = l.txtwatt;
     txtfrequenza = l.txtfrequenza;
-    lblc1 = l.lblc1;
-    lblc2 = l.lblc2;
-    lblbobina = l.lblbobina;
 
     // The oscillator coil, cold end to ground, hot end to the network.
     auto *d = l.drawing;
@@ -102,6 +117,7 @@ frmoscill_preampl::frmoscill_preampl(State &) {
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor preamplificatore"),
               {6720, 4440, 2775, 255}, Looks::prompt);
+    declareResults(couplingRows({"lblbobina", "%1 \u00b5H", {figure::size(4)}, nullptr, Cleared::Restored}));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -132,9 +148,7 @@ void frmoscill_preampl::cmdcalcola_Click() {
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, oscillatorConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
-    lblbobina->setText(formatSize(n.microhenries, 4) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
-    lblc1->setText(formatSizeDefault(n.c1Pf) + QStringLiteral(" pF"));
-    lblc2->setText(formatSizeDefault(n.c2Pf) + QStringLiteral(" pF"));
+    writeNetwork(this, n);
 }
 
 // ---------------------------------------------------------------------------
@@ -147,9 +161,6 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
         QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("bobina"));
     txtwatt = l.txtwatt;
     txtfrequenza = l.txtfrequenza;
-    lblc1 = l.lblc1;
-    lblc2 = l.lblc2;
-    lblbobina = l.lblbobina;
 
     // The exciter's coaxial cable arriving at a socket: the network leaves
     // its centre pin, the shell goes to ground.
@@ -166,6 +177,7 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
                              "CAPACITA' DEL 30 % SUPERIORE ALLE RISULTANZE, ANCHE LA BOBINA POTRA' ESSERE "
                              "INIZIALMENTE LEGGERMENTE MAGGIORATA QUINDI RIDOTTA IN FASE DI TARATURA"),
               {240, 5040, 9120, 1575}, Looks::hint);
+    declareResults(couplingRows({"lblbobina", "%1 uH", {figure::size(3)}, nullptr, Cleared::Restored}));
 
     hookUp(
         this, l, [this] { cmdcalcola_Click(); }, [this] { cmdchiamabobine_Click(); });
@@ -179,7 +191,8 @@ void frmtrasm_lineare::cmdcalcola_Click() {
     // the band's foot and shows so.
     const ClampedStage s = clampStage(linearAmplifierLimits(), p, f);
     if (s.frequency == Clamped::BelowLowest) {
-        txtfrequenza->setText(plainText(s.megahertz));
+        // The field shows the frequency computed at, with every digit.
+        txtfrequenza->setText(writeFigure(figure::typed(), s.megahertz).text);
     } else if (s.frequency == Clamped::AboveHighest) {
         refuse(txtfrequenza, QStringLiteral("massima frequenza 80 MHz"));
         txtfrequenza->setText(QStringLiteral("80"));
@@ -195,9 +208,7 @@ void frmtrasm_lineare::cmdcalcola_Click() {
     const CouplingNetwork n =
         couplingNetwork(s.powerClass.ohms, s.powerClass.inputPf, s.megahertz, exciterConstants);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
-    lblbobina->setText(formatSize(n.microhenries, 3) + QStringLiteral(" uH"));
-    lblc1->setText(formatSizeDefault(n.c1Pf) + QStringLiteral(" pF"));
-    lblc2->setText(formatSizeDefault(n.c2Pf) + QStringLiteral(" pF"));
+    writeNetwork(this, n);
 }
 
 void registerOscillatorCouplingWindows(FormRegistry &registry) {

@@ -13,7 +13,6 @@ class frmoscill_preampl : public Form {
 
   private:
     QLineEdit *txtwatt, *txtfrequenza;
-    QLabel *lblc1, *lblc2, *lblbobina;
 };
 
 class frmtrasm_lineare : public Form {
@@ -25,5 +24,4 @@ class frmtrasm_lineare : public Form {
 
   private:
     QLineEdit *txtwatt, *txtfrequenza;
-    QLabel *lblc1, *lblc2, *lblbobina;
 };

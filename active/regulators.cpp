@@ -12,7 +12,8 @@ namespace {
 // A value that stands left of its resistor ends against it.
 const Look drawnLeft = withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignVCenter);
 const QString notSuitable = QStringLiteral("DATO NON CONGRUO");
-const QString ohm = QStringLiteral(" Ohm");
+// A voltage worked from a typed one shows every significant digit it has.
+constexpr Figure everyDigit = figure::reading(15).plain();
 
 // Where the capacitor values stand: beside the plates of the input
 // decoupling capacitor, below those of the output one, and between the
@@ -107,7 +108,7 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("SIGLA "), {240, 960, 1935, 2415},
                              Looks::prompt);
     for (int i = 0; i < int(std::size(fixedRegulators)); ++i)
-        Option1.add(Frame1, i, plainText(fixedRegulators[i].type), {240, 300 + i * 340, 1455, 300},
+        Option1.add(Frame1, i, QString::number(fixedRegulators[i].type), {240, 300 + i * 340, 1455, 300},
                     Looks::prompt);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("TENSIONE DESIDERATA IN USCITA :"),
@@ -138,16 +139,14 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
                         withAlign(Looks::title, Qt::AlignCenter));
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
     makeLabel(this, QStringLiteral("Label11"), QStringLiteral("100 nF"), outputCapValue, Looks::note);
-    Label7 =
-        makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), adjustCapValue, Looks::note);
-    Label7->hide();
-    lblr1 = makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, Looks::drawn);
-    lblr2 =
-        makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4320, 1020, 255}, drawnLeft);
-    lblvin = makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255},
-                       Looks::drawn);
-    lblvout = makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2295, 255},
-                        Looks::drawn);
+    // Shown with the first values.
+    makeLabel(this, QStringLiteral("Label7"), QStringLiteral("10 microF"), adjustCapValue, Looks::note)
+        ->hide();
+    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4320, 1020, 255}, drawnLeft);
+    makeLabel(this, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2160, 2055, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7800, 2160, 2295, 255},
+              Looks::drawn);
 
     makeLabel(this, QStringLiteral("Label12"),
               QStringLiteral(
@@ -164,15 +163,28 @@ RaisedRegulatorWindow::RaisedRegulatorWindow(State &state, bool lowCurrent)
                   {240, 6300, 9600, 735}, Looks::warning);
     makeCallSign(this, QStringLiteral("Label6"), {240, lowCurrent ? 7200 : 6480, 1095, 255}, Looks::title);
 
+    // R1 whole and grouped; R2 goes on as the plain digits of its whole ohms.
+    // Choosing a regulator names the resistors again and keeps the voltages.
+    static constexpr ResultRow resultRows[] = {
+        {"lblr1", "%1 Ohm", {figure::size(0)}, nullptr, Cleared::Restored},
+        {"lblr2", "%1 Ohm", {figure::size(0).plain()}, nullptr, Cleared::Restored},
+        {"lblr1", "R1", {}, "nomeR1", Cleared::Restored},
+        {"lblr2", "R2", {}, "nomeR2", Cleared::Restored},
+        {"lblvout", "%1 Volt Out", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblvin", "%1 Volt Input", {everyDigit}, nullptr, Cleared::Restored},
+        {"Label7", "10 microF", {}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void RaisedRegulatorWindow::Option1_Click(int index) {
-    lblr1->setText(QStringLiteral("R1"));
-    lblr2->setText(QStringLiteral("R2"));
+    results().write("nomeR1");
+    results().write("nomeR2");
     txtvu->clear();
-    lbl78xx->setText(plainText(fixedRegulators[index].type));
+    lbl78xx->setText(QString::number(fixedRegulators[index].type));
     st.vreg = fixedRegulators[index].nominalVolts;
 }
 
@@ -180,11 +192,12 @@ void RaisedRegulatorWindow::cmdcalcola_Click() {
     const double vout = parseLeadingNumber(txtvu->text());
     const RaisedRegulator r = raisedRegulator(st.vreg, vout, m_lowCurrent);
     if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
-    lblr1->setText(formatSize(r.r1, 0) + ohm);
-    lblr2->setText(formatReadingPlain(r.r2, 0) + ohm);
-    lblvout->setText(plainText(vout) + QStringLiteral(" Volt Out"));
-    lblvin->setText(plainText(r.inputVolts) + QStringLiteral(" Volt Input"));
-    Label7->show();
+    ResultLines &lines = results();
+    lines.write("lblr1", r.r1);
+    lines.write("lblr2", r.r2);
+    lines.write("lblvout", vout);
+    lines.write("lblvin", r.inputVolts);
+    lines.write("Label7");
 }
 
 // ---------------------------------------------------------------------------
@@ -197,30 +210,30 @@ const QString lm317Limits = QStringLiteral("MASSIMA DIFFERENZA DI TENSIONE TRA E
                                            "           MASSIMA POTENZA DISSIPABILE CON "
                                            "RADIATORE : 15 Watt ");
 
-QString inputAdvice(double optimal, double largest) {
-    return QStringLiteral("LA TENSIONE OTTIMALE IN ENTRATA E' ") + plainText(optimal) +
-           QStringLiteral(" VOLT   -  LA MASSIMA APPLICABILE E' ") + plainText(largest) +
-           QStringLiteral(" VOLT");
-}
-
-struct Lm317Labels {
-    QLabel *lblr1, *lblr2, *lblvin, *lblvout, *lblvmax;
-    Schematic *d;
+// The lines of both LM317 windows; R2 and the trimmer are whole ohms rounded
+// down, and may be none at all.
+constexpr ResultRow lm317Rows[] = {
+    {"lblr1", "220 Ohm", {}, nullptr, Cleared::Restored},
+    {"lblr2", "%1 Ohm", {figure::reading(0).plain()}, nullptr, Cleared::Restored},
+    {"lblvin", "%1 Volt Input", {everyDigit}, nullptr, Cleared::Restored},
+    {"lblvmax",
+     "LA TENSIONE OTTIMALE IN ENTRATA E' %1 VOLT   -  LA MASSIMA APPLICABILE E' %2 VOLT",
+     {everyDigit, everyDigit},
+     nullptr,
+     Cleared::Hidden},
 };
 
 // The adjustable regulator between its capacitors, R1 from the output to
 // the adjust pin, and below it R2 to ground (in series with a trimmer when
 // the window has one); protection diodes across the regulator and R1.
-Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
+void layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     using R = RegulatorDrawing;
     makeLabel(w, QStringLiteral("Label2"), lm317Limits, {240, 120, 9600, 735}, Looks::prompt);
-    Lm317Labels l{};
     // Across the whole window: both voltages carry the decimals typed.
-    l.lblvmax = makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, Looks::warning);
-    l.lblvmax->hide();
-    auto *d = l.d = drawRegulator(w, QStringLiteral("2.200 microF"), QStringLiteral("220 microF"),
-                                  QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"))
-                        .d;
+    makeLabel(w, QStringLiteral("lblvmax"), QString(), {240, 1920, 9960, 255}, Looks::warning)->hide();
+    auto *d = drawRegulator(w, QStringLiteral("2.200 microF"), QStringLiteral("220 microF"),
+                            QStringLiteral("Label8"), QStringLiteral("Label11"), QStringLiteral("R"))
+                  .d;
     d->text(R::boxLeft + 360, R::boxTop + 300, QStringLiteral("LM 317"), 9.75, true);
     // Diode from output back to input, above the body.
     d->line(R::boxLeft - 240, R::rail, R::boxLeft - 240, 2280)
@@ -256,19 +269,16 @@ Lm317Labels layOutLm317(Form *w, int notesTop, bool withTrimmer) {
     makeLabel(w, QStringLiteral("Label7"), QStringLiteral("220 microF"), adjustCapValue, Looks::note);
     makeLabel(w, QStringLiteral("Label9"), QStringLiteral("100 nF"), capacitorValueRight, Looks::note);
     makeLabel(w, QStringLiteral("Label10"), QStringLiteral("100 nF"), outputCapValue, Looks::note);
-    l.lblr1 = makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, Looks::drawn);
-    l.lblr2 = makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4200, 1020, 255}, drawnLeft);
-    l.lblvin = makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255},
-                         Looks::drawn);
-    l.lblvout = makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255},
-                          Looks::drawn);
+    makeLabel(w, QStringLiteral("lblr1"), QStringLiteral("R1"), r1Value, Looks::drawn);
+    makeLabel(w, QStringLiteral("lblr2"), QStringLiteral("R2"), {4320, 4200, 1020, 255}, drawnLeft);
+    makeLabel(w, QStringLiteral("lblvin"), QStringLiteral("V. In"), {2640, 2460, 2055, 255}, Looks::drawn);
+    makeLabel(w, QStringLiteral("lblvout"), QStringLiteral("V. Out"), {7560, 2460, 2295, 255}, Looks::drawn);
 
     makeLabel(w, QStringLiteral("Label12"),
               QStringLiteral(
                   "UTILIZZANDO L' INTEGRATO LM 337,    -  PER  TENSIONI NEGATIVE -  SI DOVRA'  INVERTIRE "
                   "LA POLARITA'  DEI DIODI E DEGLI ELETTROLITICI"),
               {240, notesTop, 9600, 495}, Looks::prompt);
-    return l;
 }
 } // namespace
 
@@ -281,13 +291,12 @@ frmlm317::frmlm317(State &) {
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
                    Looks::button);
-    const Lm317Labels l = layOutLm317(this, 5520, false);
-    lblr1 = l.lblr1;
-    lblr2 = l.lblr2;
-    lblvin = l.lblvin;
-    lblvout = l.lblvout;
-    lblvmax = l.lblvmax;
+    layOutLm317(this, 5520, false);
     makeCallSign(this, QStringLiteral("Label6"), {240, 6180, 1095, 255}, Looks::title);
+
+    std::vector<ResultRow> resultRows(std::begin(lm317Rows), std::end(lm317Rows));
+    resultRows.push_back({"lblvout", "%1 Volt Out", {figure::typed()}, nullptr, Cleared::Restored});
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -296,12 +305,12 @@ void frmlm317::cmdcalcola_Click() {
     const double v = parseLeadingNumber(txtvu->text());
     const AdjustableRegulator r = lm317(v);
     if (r.verdict != Verdict::Computed) return refuse(txtvu, notSuitable);
-    lblr1->setText(QStringLiteral("220") + ohm);
-    lblr2->setText(formatReadingPlain(r.r2, 0) + ohm);
-    lblvout->setText(plainText(v) + QStringLiteral(" Volt Out"));
-    lblvin->setText(plainText(r.optimalInput) + QStringLiteral(" Volt Input"));
-    lblvmax->setText(inputAdvice(r.optimalInput, r.largestInput));
-    lblvmax->show();
+    ResultLines &lines = results();
+    lines.write("lblr1");
+    lines.write("lblr2", r.r2);
+    lines.write("lblvout", v);
+    lines.write("lblvin", r.optimalInput);
+    lines.write("lblvmax", {r.optimalInput, r.largestInput});
 }
 
 frmlm317variab::frmlm317variab(State &) {
@@ -324,18 +333,19 @@ frmlm317variab::frmlm317variab(State &) {
                                   {5040, 960, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {7560, 960, 2295, 495}, QStringLiteral("E S C I"),
                    Looks::button);
-    const Lm317Labels l = layOutLm317(this, 5520, true);
-    lblr1 = l.lblr1;
-    lblr2 = l.lblr2;
-    lblvin = l.lblvin;
-    lblvout = l.lblvout;
-    lblvmax = l.lblvmax;
-    lbltrimmer = makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"),
-                           {4260, 4680, 990, 255}, drawnLeft);
+    layOutLm317(this, 5520, true);
+    makeLabel(this, QStringLiteral("lbltrimmer"), QStringLiteral("TRIMMER"), {4260, 4680, 990, 255},
+              drawnLeft);
     makeLabel(this, QStringLiteral("Label14"),
               QStringLiteral("E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI"),
               {240, 6060, 9600, 255}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label6"), {240, 6540, 1095, 255}, Looks::title);
+
+    std::vector<ResultRow> resultRows(std::begin(lm317Rows), std::end(lm317Rows));
+    resultRows.push_back(
+        {"lblvout", "%1/%2 Volt Out", {figure::typed(), figure::typed()}, nullptr, Cleared::Restored});
+    resultRows.push_back({"lbltrimmer", "%1 Ohm", {figure::reading(0).plain()}, nullptr, Cleared::Restored});
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -348,13 +358,13 @@ void frmlm317variab::cmdcalcola_Click() {
     if (r.verdict == Verdict::TooSmall || r.verdict == Verdict::Inverted)
         return refuse(txtvumin, notSuitable);
     if (r.verdict != Verdict::Computed) return refuse(txtvumax, notSuitable);
-    lblr1->setText(QStringLiteral("220") + ohm);
-    lblr2->setText(formatReadingPlain(r.r2, 0) + ohm);
-    lbltrimmer->setText(formatReadingPlain(r.trimmer, 0) + ohm);
-    lblvout->setText(plainText(vmin) + QStringLiteral("/") + plainText(vmax) + QStringLiteral(" Volt Out"));
-    lblvin->setText(plainText(r.optimalInput) + QStringLiteral(" Volt Input"));
-    lblvmax->setText(inputAdvice(r.optimalInput, r.largestInput));
-    lblvmax->show();
+    ResultLines &lines = results();
+    lines.write("lblr1");
+    lines.write("lblr2", r.r2);
+    lines.write("lbltrimmer", r.trimmer);
+    lines.write("lblvout", {vmin, vmax});
+    lines.write("lblvin", r.optimalInput);
+    lines.write("lblvmax", {r.optimalInput, r.largestInput});
 }
 
 // ---------------------------------------------------------------------------
@@ -371,8 +381,7 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     // The door alone, drawn at the size it has beside a caption.
     giveDoorPicture(
         makeExitButton(this, QStringLiteral("cmdesci"), {7800, 840, 1335, 495}, {}, Looks::button));
-    lblrisultato =
-        makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, Looks::warning);
+    makeLabel(this, QStringLiteral("lblrisultato"), QString(), {240, 1560, 8655, 495}, Looks::warning);
 
     // Input with its capacitors, the regulator, R1 from its output to the
     // adjust pin, and the load from there to ground.
@@ -406,9 +415,17 @@ frmlm317correntecost::frmlm317correntecost(State &) {
     makeLabel(this, QStringLiteral("Label10"), QStringLiteral("carico"), {7800, 3720, 855, 255},
               Looks::prompt);
     // Wide enough for the megohms of a source of a few microamperes.
-    lblr1 =
-        makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1695, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblr1"), QStringLiteral("R1"), {5280, 2400, 1695, 255}, Looks::drawn);
     makeCallSign(this, QStringLiteral("Label6"), {240, 5160, 1095, 255}, Looks::title);
+
+    // The resistor to one decimal, on the drawing and in the sentence.
+    static constexpr ResultRow resultRows[] = {
+        {"lblr1", "%1 Ohm", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lblrisultato",
+         "PER OTTENERE %1 mA LA RESISTENZA DEVE ESSERE  %2 OHM",
+         {figure::typed(), figure::size(1)}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -417,10 +434,8 @@ void frmlm317correntecost::cmdcalcola_Click() {
     const double ma = parseLeadingNumber(txtcorrente->text());
     const CurrentSource r = lm317CurrentSource(ma);
     if (r.verdict != Verdict::Computed) return refuse(txtcorrente, notSuitable);
-    const QString ohms = formatSize(r.ohms, 1);
-    lblr1->setText(ohms + ohm);
-    lblrisultato->setText(QStringLiteral("PER OTTENERE ") + plainText(ma) +
-                          QStringLiteral(" mA LA RESISTENZA DEVE ESSERE  ") + ohms + QStringLiteral(" OHM"));
+    results().write("lblr1", r.ohms);
+    results().write("lblrisultato", {ma, r.ohms});
 }
 
 void registerRegulatorWindows(FormRegistry &registry) {

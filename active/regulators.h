@@ -25,7 +25,7 @@ class RaisedRegulatorWindow : public Form {
     const bool m_lowCurrent;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtvu;
-    QLabel *lbl78xx, *lblr1, *lblr2, *lblvin, *lblvout, *Label7;
+    QLabel *lbl78xx;
 };
 
 class frm78xx : public RaisedRegulatorWindow {
@@ -48,7 +48,6 @@ class frmlm317 : public Form {
 
   private:
     QLineEdit *txtvu;
-    QLabel *lblr1, *lblr2, *lblvin, *lblvout, *lblvmax;
 };
 
 class frmlm317variab : public Form {
@@ -59,7 +58,6 @@ class frmlm317variab : public Form {
 
   private:
     QLineEdit *txtvumax, *txtvumin;
-    QLabel *lblr1, *lblr2, *lbltrimmer, *lblvin, *lblvout, *lblvmax;
 };
 
 class frmlm317correntecost : public Form {
@@ -70,5 +68,4 @@ class frmlm317correntecost : public Form {
 
   private:
     QLineEdit *txtcorrente;
-    QLabel *lblr1, *lblrisultato;
 };

@@ -2,7 +2,6 @@
 
 #include "active/active.h"
 #include "active/calc/transformers.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -138,26 +137,68 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
                                           QStringLiteral("PESO/LUNGHEZZA"), {240, 6120, 4455, 495});
 
     const struct {
-        QLabel **label;
         const char *name, *caption;
-    } results[] = {
-        {&lblSL, "lblSL", "SEZIONE LORDA  mmq"},
-        {&lblSN, "lblSN", "SEZIONE NETTA  mmq"},
-        {&lblSP, "lblSP", "SPIRE PER VOLT PRIMARIO"},
-        {&lblSS, "lblSS", "SPIRE PER VOLT SECONDARIO"},
-        {&lbltotSP, "lbltotSP", "TOTALE SPIRE PRIMARIO"},
-        {&lbltotSS, "lbltotSS", "TOTALE SPIRE SECONDARIO"},
-        {&lbldiamP, "lbldiamP", "DIAMETRO DEL FILO PRIM.  mm"},
-        {&lbldiamS, "lbldiamS", "DIAMETRO DEL FILO SEC.   mm"},
-        {&lblampprim, "lblampprim", "AMPER PRIMARIO"},
-        {&lblampsec, "lblampsec", "AMPER  SECONDARIO"},
-        {&lblWATT, "lblWATT", "POTENZA IN WATT"},
+    } headings[] = {
+        {"lblSL", "SEZIONE LORDA  mmq"},
+        {"lblSN", "SEZIONE NETTA  mmq"},
+        {"lblSP", "SPIRE PER VOLT PRIMARIO"},
+        {"lblSS", "SPIRE PER VOLT SECONDARIO"},
+        {"lbltotSP", "TOTALE SPIRE PRIMARIO"},
+        {"lbltotSS", "TOTALE SPIRE SECONDARIO"},
+        {"lbldiamP", "DIAMETRO DEL FILO PRIM.  mm"},
+        {"lbldiamS", "DIAMETRO DEL FILO SEC.   mm"},
+        {"lblampprim", "AMPER PRIMARIO"},
+        {"lblampsec", "AMPER  SECONDARIO"},
+        {"lblWATT", "POTENZA IN WATT"},
     };
-    for (int i = 0; i < int(std::size(results)); ++i)
-        *results[i].label =
-            makeLabel(this, QString::fromLatin1(results[i].name), QString::fromLatin1(results[i].caption),
-                      {5040, 960 + i * 480, 5295, 315}, Looks::result);
+    for (int i = 0; i < int(std::size(headings)); ++i)
+        makeLabel(this, QString::fromLatin1(headings[i].name), QString::fromLatin1(headings[i].caption),
+                  {5040, 960 + i * 480, 5295, 315}, Looks::result);
     makeCallSign(this, QStringLiteral("Label2"), {9000, 6960, 1335, 255});
+
+    // The sections carry every digit of the typed sizes; turns per volt,
+    // currents and wires the mask's two decimals at most, which the next
+    // steps go on with; the totals are whole turns.
+    static constexpr Figure everyDigit = figure::size(15).plain();
+    static constexpr Figure turns = figure::count(Whole::Int16).plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lblSL", "SEZIONE LORDA mmq: %1", {everyDigit}, nullptr, Cleared::Restored},
+        {"lblSN", "SEZIONE NETTA mmq: %1", {everyDigit}, nullptr, Cleared::Restored},
+        {"lblSP",
+         "SPIRE PER VOLT PRIMARIO N. %1",
+         {figure::size(mainsTransformerMask)},
+         nullptr,
+         Cleared::Restored},
+        {"lblSS",
+         "SPIRE PER VOLT SECONDARIO N. %1",
+         {figure::size(mainsTransformerMask)},
+         nullptr,
+         Cleared::Restored},
+        {"lbltotSP", "TOTALE SPIRE PRIMARIO N. %1", {turns}, nullptr, Cleared::Restored},
+        {"lbltotSS", "TOTALE SPIRE SECONDARIO N. %1", {turns}, nullptr, Cleared::Restored},
+        {"lbldiamP",
+         "DIAMETRO FILO PRIM. mm. %1",
+         {figure::size(mainsTransformerMask)},
+         nullptr,
+         Cleared::Restored},
+        {"lbldiamS",
+         "DIAMETRO FILO SEC.  mm. %1",
+         {figure::size(mainsTransformerMask)},
+         nullptr,
+         Cleared::Restored},
+        {"lblampprim",
+         "AMPER PRIMARIO : %1",
+         {figure::reading(mainsTransformerMask)},
+         nullptr,
+         Cleared::Restored},
+        {"lblampsec",
+         "AMPER SECONDARIO : %1",
+         {figure::reading(mainsTransformerMask)},
+         nullptr,
+         Cleared::Restored},
+        {"lblWATT", "POTENZA IN WATT : %1", {figure::reading(0).plain()}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows);
 
     // The order the Tab key follows; the first quality option comes first.
     QWidget *order[] = {Option1[0], txtlunghezza,     txtaltezza,        txtvp,
@@ -195,24 +236,18 @@ void frmtrasformatori::cmdcalcola_Click() {
     default:
         return refuse(txtlunghezza, Messages::missingData);
     }
-    const auto size = [](double value) { return checked::shownPositive(plainText(value)); };
-    lblSL->setText(QStringLiteral("SEZIONE LORDA mmq: ") + size(t.grossSection));
-    lblSN->setText(QStringLiteral("SEZIONE NETTA mmq: ") + size(t.netSection));
-    lblSP->setText(QStringLiteral("SPIRE PER VOLT PRIMARIO N. ") +
-                   formatSizeMask(t.turnsPerVoltPrimary, mainsTransformerMask));
-    lblSS->setText(QStringLiteral("SPIRE PER VOLT SECONDARIO N. ") +
-                   formatSizeMask(t.turnsPerVoltSecondary, mainsTransformerMask));
-    lbltotSP->setText(QStringLiteral("TOTALE SPIRE PRIMARIO N. ") + size(t.turnsPrimary));
-    lbltotSS->setText(QStringLiteral("TOTALE SPIRE SECONDARIO N. ") + size(t.turnsSecondary));
-    lbldiamP->setText(QStringLiteral("DIAMETRO FILO PRIM. mm. ") +
-                      formatSizeMask(t.wirePrimary, mainsTransformerMask));
-    lbldiamS->setText(QStringLiteral("DIAMETRO FILO SEC.  mm. ") +
-                      formatSizeMask(t.wireSecondary, mainsTransformerMask));
-    lblampprim->setText(QStringLiteral("AMPER PRIMARIO : ") +
-                        formatSizeMask(t.ampsPrimary, mainsTransformerMask));
-    lblampsec->setText(QStringLiteral("AMPER SECONDARIO : ") +
-                       formatSizeMask(t.ampsSecondary, mainsTransformerMask));
-    lblWATT->setText(QStringLiteral("POTENZA IN WATT : ") + plainText(t.watts));
+    ResultLines &r = results();
+    r.write("lblSL", t.grossSection);
+    r.write("lblSN", t.netSection);
+    r.write("lblSP", t.turnsPerVoltPrimary);
+    r.write("lblSS", t.turnsPerVoltSecondary);
+    r.write("lbltotSP", t.turnsPrimary);
+    r.write("lbltotSS", t.turnsSecondary);
+    r.write("lbldiamP", t.wirePrimary);
+    r.write("lbldiamS", t.wireSecondary);
+    r.write("lblampprim", t.ampsPrimary);
+    r.write("lblampsec", t.ampsSecondary);
+    r.write("lblWATT", t.watts);
 }
 
 // ---------------------------------------------------------------------------
@@ -238,12 +273,9 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
                    {240, 3000, 3255, 495});
 
     Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 4680, 9615, 1695});
-    lblnucleo =
-        makeLabel(Frame2, QStringLiteral("lblnucleo"), QString(), {240, 180, 9135, 375}, Looks::result);
-    lblspireprim =
-        makeLabel(Frame2, QStringLiteral("lblspireprim"), QString(), {240, 660, 9135, 375}, Looks::result);
-    lblspiresec =
-        makeLabel(Frame2, QStringLiteral("lblspiresec"), QString(), {240, 1140, 9135, 375}, Looks::result);
+    makeLabel(Frame2, QStringLiteral("lblnucleo"), QString(), {240, 180, 9135, 375}, Looks::result);
+    makeLabel(Frame2, QStringLiteral("lblspireprim"), QString(), {240, 660, 9135, 375}, Looks::result);
+    makeLabel(Frame2, QStringLiteral("lblspiresec"), QString(), {240, 1140, 9135, 375}, Looks::result);
     Frame2->hide();
 
     // Valve, output transformer and loudspeaker.
@@ -276,10 +308,23 @@ frmtrasfuscita::frmtrasfuscita(State &state) : st(state) {
         makeLabel(this, QStringLiteral("lblvalvola"), QString(), {4200, 1920, 975, 255}, Looks::hint);
     // Left of the primary's upper turns, between the plate lead and the
     // winding, clear of the valve below.
-    lblpri = makeLabel(this, QStringLiteral("lblpri"), QString(), {4800, 1140, 1335, 255},
-                       withAlign(Look{.fore = Colours::blue}, Qt::AlignRight | Qt::AlignVCenter));
-    lblsec = makeLabel(this, QStringLiteral("lblsec"), QString(), {7320, 2640, 1335, 255},
-                       {.fore = Colours::blue});
+    makeLabel(this, QStringLiteral("lblpri"), QString(), {4800, 1140, 1335, 255},
+              withAlign(Look{.fore = Colours::blue}, Qt::AlignRight | Qt::AlignVCenter));
+    makeLabel(this, QStringLiteral("lblsec"), QString(), {7320, 2640, 1335, 255}, {.fore = Colours::blue});
+
+    // Whole turns, rounded down; the primary's wire at two decimals, the
+    // secondary's at two at most.
+    static constexpr Figure turns = figure::count(Whole::Down).plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lblnucleo", "IL NUCLEO MISURA %1 cm. QUADRATI", {figure::size(0).plain()}},
+        {"lblspireprim", "IL PRIMARIO E' FORMATO DA %1 SPIRE CON DIAMETRO %2 mm", {turns, figure::size(2)}},
+        {"lblspiresec",
+         "IL SECONDARIO E' FORMATO DA %1 SPIRE CON DIAMETRO %2 mm",
+         {turns, figure::size(2).plain()}},
+        {"lblpri", "%1 SPIRE", {turns}},
+        {"lblsec", "%1 SPIRE", {turns}},
+    };
+    declareResults(resultRows, {.frame = "Frame2"});
 
     QWidget *order[] = {Option1[0], cmbvalvole, Option1[1], cmdcalcola, cmdesci, cmdchiamatabella};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -299,9 +344,7 @@ void frmtrasfuscita::Form_Load() {
 }
 
 void frmtrasfuscita::cmbvalvole_Click() {
-    Frame2->hide();
-    lblpri->clear();
-    lblsec->clear();
+    results().clear();
     cmdcalcola->show();
     // The list holds the valves in the table's order.
     const auto &valves = outputValves();
@@ -313,27 +356,18 @@ void frmtrasfuscita::cmbvalvole_Click() {
 }
 
 void frmtrasfuscita::Option1_Click(int index) {
-    Frame2->hide();
-    lblpri->clear();
-    lblsec->clear();
+    results().clear();
     st.z = index == 0 ? 8 : 4;
 }
 
 void frmtrasfuscita::cmdcalcola_Click() {
     const OutputTransformer t = outputTransformer(st.ra, st.p, st.z);
-    const auto size = [](double value) { return checked::shownPositive(plainText(value)); };
-    const QString primaryTurns = size(t.turnsPrimary), secondaryTurns = size(t.turnsSecondary);
-    lblnucleo->setText(QStringLiteral("IL NUCLEO MISURA ") + size(t.sectionCm2) +
-                       QStringLiteral(" cm. QUADRATI"));
-    lblspireprim->setText(QStringLiteral("IL PRIMARIO E' FORMATO DA ") + primaryTurns +
-                          QStringLiteral(" SPIRE CON DIAMETRO ") + formatSize(t.wirePrimary, 2) +
-                          QStringLiteral(" mm"));
-    lblspiresec->setText(QStringLiteral("IL SECONDARIO E' FORMATO DA ") + secondaryTurns +
-                         QStringLiteral(" SPIRE CON DIAMETRO ") + size(t.wireSecondary) +
-                         QStringLiteral(" mm"));
-    lblpri->setText(primaryTurns + QStringLiteral(" SPIRE"));
-    lblsec->setText(secondaryTurns + QStringLiteral(" SPIRE"));
-    Frame2->show();
+    ResultLines &r = results();
+    r.write("lblnucleo", t.sectionCm2);
+    r.write("lblspireprim", {t.turnsPrimary, t.wirePrimary});
+    r.write("lblspiresec", {t.turnsSecondary, t.wireSecondary});
+    r.write("lblpri", t.turnsPrimary);
+    r.write("lblsec", t.turnsSecondary);
 }
 
 // ---------------------------------------------------------------------------
@@ -365,11 +399,19 @@ frmimpedenzefiltro::frmimpedenzefiltro(State &) {
     auto *cmdchiamatabella =
         makeButton(this, QStringLiteral("cmdchiamatabella"), QStringLiteral("TABELLA DIMENSIONE LAMIERINI"),
                    {240, 2640, 4695, 495});
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {240, 3360, 9015, 375}, Looks::result);
-    lbln = makeLabel(this, QStringLiteral("lbln"), QString(), {240, 3840, 9015, 375}, Looks::result);
-    lblsezione =
-        makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 4320, 9015, 375}, Looks::result);
-    lblsa = makeLabel(this, QStringLiteral("lblsa"), QString(), {240, 4800, 9015, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbld"), QString(), {240, 3360, 9015, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbln"), QString(), {240, 3840, 9015, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 4320, 9015, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblsa"), QString(), {240, 4800, 9015, 375}, Looks::result);
+    // The turns are grouped whole numbers; the winding area the plain digits
+    // of its rounded value.
+    static constexpr ResultRow resultRows[] = {
+        {"lbld", "DIAMETRO DEL FILO %1 mm", {figure::size(2)}},
+        {"lblsezione", "SEZIONE DEL NUCLEO %1 cmq", {figure::size(2)}},
+        {"lbln", "IL NUMERO DELLE SPIRE E'   %1", {figure::size(0)}},
+        {"lblsa", "AREA OCCUPATA DALL'AVVOLGIMENTO %1 cmq", {figure::size(2).plain()}},
+    };
+    declareResults(resultRows);
 
     // An I piece resting above an E piece, seen in perspective.
     auto *drawing = new Schematic(this);
@@ -409,12 +451,11 @@ void frmimpedenzefiltro::cmdcalcola_Click() {
     if (c.verdict != Verdict::Computed) return refuse(txthenry, Messages::missingData);
     // Nobody can wind a fraction of a turn: the gap is too small for the current.
     if (c.turns < 1) return refuse(txttraferro, Messages::impossibleCalculation);
-    lbld->setText(QStringLiteral("DIAMETRO DEL FILO ") + formatSize(c.wireMm, 2) + QStringLiteral(" mm"));
-    lblsezione->setText(QStringLiteral("SEZIONE DEL NUCLEO ") + formatSize(c.sectionCm2, 2) +
-                        QStringLiteral(" cmq"));
-    lbln->setText(QStringLiteral("IL NUMERO DELLE SPIRE E'   ") + formatSize(c.turns, 0));
-    lblsa->setText(QStringLiteral("AREA OCCUPATA DALL'AVVOLGIMENTO ") + formatSizePlain(c.windingAreaCm2, 2) +
-                   QStringLiteral(" cmq"));
+    ResultLines &r = results();
+    r.write("lbld", c.wireMm);
+    r.write("lblsezione", c.sectionCm2);
+    r.write("lbln", c.turns);
+    r.write("lblsa", c.windingAreaCm2);
 }
 
 void registerTransformerWindows(FormRegistry &registry) {

@@ -43,8 +43,6 @@ class frmtrasformatori : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtlunghezza, *txtaltezza, *txtvp, *txtvs;
-    QLabel *lblSL, *lblSN, *lblSP, *lblSS, *lbltotSP, *lbltotSS, *lbldiamP, *lbldiamS, *lblampprim,
-        *lblampsec, *lblWATT;
 };
 
 // --- Output transformer ---
@@ -71,7 +69,7 @@ class frmtrasfuscita : public Form {
     QComboBox *cmbvalvole;
     QPushButton *cmdcalcola;
     QGroupBox *Frame2;
-    QLabel *lblnucleo, *lblspireprim, *lblspiresec, *lblvalvola, *lblpri, *lblsec;
+    QLabel *lblvalvola;
 };
 
 // --- Filter choke ---
@@ -85,5 +83,4 @@ class frmimpedenzefiltro : public Form {
 
   private:
     QLineEdit *txthenry, *txtcorrente, *txttraferro;
-    QLabel *lbld, *lbln, *lblsezione, *lblsa;
 };

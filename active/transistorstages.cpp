@@ -10,8 +10,13 @@
 #include "common/schematic.h"
 
 namespace {
-const QString uH = QStringLiteral(" uH");
-const QString pF = QStringLiteral(" pF");
+// The network's parts on the drawing: the coil and both capacitors, which
+// show their names again when there is nothing to show.
+constexpr ResultRow networkRows[] = {
+    {"lblbobina", "%1 uH", {figure::size(3)}, nullptr, Cleared::Restored},
+    {"lblc1", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
+    {"lblc2", "%1 pF", {figure::sizeDefault()}, nullptr, Cleared::Restored},
+};
 } // namespace
 
 void openCoilDesignerBeside() {
@@ -76,20 +81,22 @@ frmfinale_antenna::frmfinale_antenna(State &) {
     groundedSocket(*d, {7320, 4080}, Qt::LeftEdge, 6360);
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {600, 2400, 975, 255}, Looks::prompt);
-    lbljaf = makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255},
-                       Looks::drawn);
-    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
-                          {1920, 3600, 1815, 255}, Looks::drawn);
-    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4680, 4500, 1575, 255},
-                      Looks::drawn);
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5040, 3540, 1575, 255},
-                      Looks::drawn);
+    makeLabel(this, QStringLiteral("lbljaf"), QStringLiteral("JAF"), {1440, 3300, 1215, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"), {1920, 3600, 1815, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4680, 4500, 1575, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5040, 3540, 1575, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7680, 3960, 1575, 255},
               Looks::prompt);
     makeLabel(
         this, QStringLiteral("Label3"),
         QStringLiteral("L'IMPEDENZA DEL COLLETTORE DEL TRANSISTOR FINALE DEVE ESSERE INFERIORE A 50 OHM"),
         {240, 6000, 9840, 495}, Looks::hint);
+
+    // The choke's name gives way to the part to buy once the network is known.
+    std::vector<ResultRow> resultRows(std::begin(networkRows), std::end(networkRows));
+    resultRows.push_back({"lbljaf", "VK 200", {}, nullptr, Cleared::Restored});
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -117,10 +124,11 @@ void frmfinale_antenna::cmdcalcola_Click() {
     if (checkPositive({v}) != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
     const CouplingNetwork n = finalStageNetwork(v, ic, s.powerClass.outputPf, s.megahertz);
     if (n.verdict != Verdict::Computed) return refuse(txtwatt, invalidStageValue);
-    lblbobina->setText(formatSize(n.microhenries, 3) + uH);
-    lblc1->setText(formatSizeDefault(n.c1Pf) + pF);
-    lblc2->setText(formatSizeDefault(n.c2Pf) + pF);
-    lbljaf->setText(QStringLiteral("VK 200"));
+    ResultLines &r = results();
+    r.write("lblbobina", n.microhenries);
+    r.write("lblc1", n.c1Pf);
+    r.write("lblc2", n.c2Pf);
+    r.write("lbljaf");
 }
 
 void frmfinale_antenna::cmdchiamabobine_Click() {
@@ -177,12 +185,10 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
               {1620, 3000, 2775, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("presa 1/3 spire lato freddo"),
               {1620, 3300, 2775, 255}, Looks::drawn);
-    lblbobina = makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"),
-                          {2280, 1920, 1815, 255}, Looks::drawn);
-    lblc2 = makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4920, 2820, 1575, 255},
-                      Looks::drawn);
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5280, 1860, 1575, 255},
-                      Looks::drawn);
+    makeLabel(this, QStringLiteral("lblbobina"), QStringLiteral("bobina"), {2280, 1920, 1815, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C 2"), {4920, 2820, 1575, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C 1"), {5280, 1860, 1575, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("coax 50 ohm"), {7920, 2280, 1575, 255},
               Looks::prompt);
     makeLabel(
@@ -192,6 +198,8 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
                        "CON CAPACITA' MAX SUPERIORE DI ALMENO IL 40 %"),
         {240, 6120, 9840, 735}, Looks::prompt);
 
+    declareResults(networkRows);
+
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { noResult(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -200,15 +208,14 @@ frmminifinale_antenna::frmminifinale_antenna(State &) {
 void frmminifinale_antenna::txtfrequenza_Change() {
     const QrpNetwork n = qrpNetwork(parseLeadingNumber(txtfrequenza->text()));
     if (n.verdict != Verdict::Computed) return noResult();
-    lblbobina->setText(formatSize(n.microhenries, 3) + uH);
-    lblc1->setText(formatSizeDefault(n.c1Pf) + pF);
-    lblc2->setText(formatSizeDefault(n.c2Pf) + pF);
+    ResultLines &r = results();
+    r.write("lblbobina", n.microhenries);
+    r.write("lblc1", n.c1Pf);
+    r.write("lblc2", n.c2Pf);
 }
 
 void frmminifinale_antenna::noResult() {
-    lblbobina->setText(QStringLiteral("bobina"));
-    lblc1->setText(QStringLiteral("C 1"));
-    lblc2->setText(QStringLiteral("C 2"));
+    results().clear();
 }
 
 void frmminifinale_antenna::cmdchiamabobine_Click() {

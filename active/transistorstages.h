@@ -22,7 +22,6 @@ class frmfinale_antenna : public Form {
 
   private:
     QLineEdit *txtwatt, *txtfrequenza, *txtvceo, *txtcorrente;
-    QLabel *lblbobina, *lblc1, *lblc2, *lbljaf;
 };
 
 class frmminifinale_antenna : public Form {
@@ -37,7 +36,6 @@ class frmminifinale_antenna : public Form {
     void noResult();
 
     QLineEdit *txtfrequenza;
-    QLabel *lblbobina, *lblc1, *lblc2;
 };
 
 // Opens the coil designer beside a stage window, which itself stays put.

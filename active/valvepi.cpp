@@ -37,20 +37,25 @@ frmimpanodica::frmimpanodica(State &state) : st(state) {
     auto *cmdchiamapigreco =
         makeButton(this, QStringLiteral("cmdchiamapigreco"),
                    QStringLiteral("CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA"), {240, 3600, 5295, 495});
-    lblza = makeLabel(this, QStringLiteral("lblza"), QString(), {240, 2760, 8175, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblza"), QString(), {240, 2760, 8175, 375}, Looks::result);
     makeDecimalHint(
         this, QStringLiteral("Label1"), {3360, 1560, 5055, 375}, Looks::hint,
         QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI    LE FORMULE  USATE SONO SEMI EMPIRICHE"));
     makeCallSign(this, QStringLiteral("Label4"), {7200, 3720, 1215, 255});
 
+    // Whole ohms, rounded down; below one ohm its first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lblza", "L'IMPEDENZA ANODICA DELLA VALVOLA E' %1 OHM", {figure::size(0).plain()}},
+    };
+    declareResults(resultRows).clearedBy({txtvolt, txtamp});
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamapigreco, [this] { cmdchiamapigreco_Click(); });
-    onChange(this, {txtvolt, txtamp}, [this] { lblza->clear(); });
 }
 
 void frmimpanodica::Option1_Click(int index) {
-    lblza->clear();
+    results().clear();
     st.k = anodeClassFactors[index];
 }
 
@@ -58,8 +63,7 @@ void frmimpanodica::cmdcalcola_Click() {
     const auto za =
         anodeImpedance(parseLeadingNumber(txtvolt->text()), parseLeadingNumber(txtamp->text()), st.k);
     if (!za) return refuse(txtvolt, Messages::missingData);
-    lblza->setText(QStringLiteral("L'IMPEDENZA ANODICA DELLA VALVOLA E' ") + formatSizePlain(*za, 0) +
-                   QStringLiteral(" OHM"));
+    results().write("lblza", *za);
 }
 
 void frmimpanodica::cmdchiamapigreco_Click() {
@@ -109,12 +113,9 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
                                        QStringLiteral("COSTRUZIONE BOBINA"), {240, 4080, 4935, 495});
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 4800, 9975, 1575});
-    lblprimoc =
-        makeLabel(Frame1, QStringLiteral("lblprimoc"), QString(), {240, 180, 9495, 375}, Looks::result);
-    lblsecondoc =
-        makeLabel(Frame1, QStringLiteral("lblsecondoc"), QString(), {240, 600, 9495, 375}, Looks::result);
-    lblbobina =
-        makeLabel(Frame1, QStringLiteral("lblbobina"), QString(), {240, 1020, 9495, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblprimoc"), QString(), {240, 180, 9495, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblsecondoc"), QString(), {240, 600, 9495, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblbobina"), QString(), {240, 1020, 9495, 375}, Looks::result);
     Frame1->hide();
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -134,21 +135,34 @@ frmadattimppassabasso::frmadattimppassabasso(State &) {
     drawing->line(xc2, y, xc2, 2160).capacitor({xc2, 2160}, {xc2, 2880}).line(xc2, 2880, xc2, ground);
     drawing->ground({xc1, ground}).ground({xc2, ground});
     drawing->dot({xc1, y}).dot({xc2, y});
-    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255},
-                       Looks::drawn);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255},
-                     Looks::drawn);
+    makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {5400, 1080, 1215, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("INDUTTANZA"), {7080, 1080, 1455, 255},
+              Looks::drawn);
     Look drawnLeft = Looks::drawn;
     drawnLeft.align = Qt::AlignRight | Qt::AlignVCenter;
-    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8760, 1080, 1575, 255},
-                        drawnLeft);
+    makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8760, 1080, 1575, 255}, drawnLeft);
     // The capacitors' values share the room between them: C1's beside its
     // upper plate, reading away from it, C2's beside its lower plate, ending
     // against it.
-    lblc1 =
-        makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6600, 2280, 2160, 255}, Looks::drawn);
-    lblc2 =
-        makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C2"), {6600, 2580, 2160, 255}, drawnLeft);
+    makeLabel(this, QStringLiteral("lblc1"), QStringLiteral("C1"), {6600, 2280, 2160, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc2"), QStringLiteral("C2"), {6600, 2580, 2160, 255}, drawnLeft);
+
+    // The coil in nanohenry below one microhenry as shown, in microhenry from
+    // there up; C1 at two decimals and grouped, C2 the plain digits of its
+    // rounded value; the impedances as typed, the input after its limit.
+    static constexpr ResultRow resultRows[] = {
+        {"lblbobina", "L'INDUTTANZA E' %1 nanoHENRY", {figure::size(3).plain()}, "nanohenry"},
+        {"lblbobina", "L'INDUTTANZA E' %1  \u00b5HENRY", {figure::size(1)}, "microhenry"},
+        {"lbll", "%1 nanoH", {figure::size(3).plain()}, "nanoL", Cleared::Restored},
+        {"lbll", "%1\u00b5H", {figure::size(1)}, "microL", Cleared::Restored},
+        {"lblprimoc", "IL PRIMO CONDENSATORE E' pF %1", {figure::size(2)}},
+        {"lblsecondoc", "IL SECONDO CONDENSATORE E' pF %1", {figure::size(2).plain()}},
+        {"lblc1", "%1 pF", {figure::size(2)}, nullptr, Cleared::Restored},
+        {"lblc2", "%1 pF", {figure::size(2).plain()}, nullptr, Cleared::Restored},
+        {"lblzin", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblzout", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows, {.frame = "Frame1"});
 
     QWidget *order[] = {txtinput,   txtout,    txtfrequenza,        txtq,
                         cmdcalcola, cmdchiudi, cmdchiamaimpanodica, cmdchiamabobine};
@@ -176,25 +190,21 @@ void frmadattimppassabasso::cmdcalcola_Click() {
     default:
         return refuse(txtinput, Messages::missingData);
     }
+    ResultLines &r = results();
     if (p.roundedMicrohenries < 1) {
-        const double nano = 1000 * p.roundedMicrohenries;
-        const QString nanohenries = formatSizePlain(nano, 3);
-        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + nanohenries + QStringLiteral(" nanoHENRY"));
-        lbll->setText(nanohenries + QStringLiteral(" nanoH"));
+        const double nanohenries = 1000 * p.roundedMicrohenries;
+        r.write("nanohenry", nanohenries);
+        r.write("nanoL", nanohenries);
     } else {
-        const QString microhenries = formatSize(p.microhenries, 1);
-        lblbobina->setText(QStringLiteral("L'INDUTTANZA E' ") + microhenries + QStringLiteral("  ") +
-                           MicroSign + QStringLiteral("HENRY"));
-        lbll->setText(microhenries + MicroSign + QStringLiteral("H"));
+        r.write("microhenry", p.microhenries);
+        r.write("microL", p.microhenries);
     }
-    Frame1->show();
-    const QString c1 = formatSize(p.c1, 2), c2 = formatSizePlain(p.c2, 2);
-    lblprimoc->setText(QStringLiteral("IL PRIMO CONDENSATORE E' pF ") + c1);
-    lblsecondoc->setText(QStringLiteral("IL SECONDO CONDENSATORE E' pF ") + c2);
-    lblc1->setText(c1 + QStringLiteral(" pF"));
-    lblc2->setText(c2 + QStringLiteral(" pF"));
-    lblzin->setText(plainText(p.zin) + QStringLiteral(" OHM"));
-    lblzout->setText(plainText(zout) + QStringLiteral(" OHM"));
+    r.write("lblprimoc", p.c1);
+    r.write("lblsecondoc", p.c2);
+    r.write("lblc1", p.c1);
+    r.write("lblc2", p.c2);
+    r.write("lblzin", p.zin);
+    r.write("lblzout", zout);
 }
 
 void frmadattimppassabasso::cmdchiamaimpanodica_Click() {

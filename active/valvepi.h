@@ -23,7 +23,6 @@ class frmimpanodica : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtvolt, *txtamp;
-    QLabel *lblza;
 };
 
 class frmadattimppassabasso : public Form {
@@ -37,5 +36,4 @@ class frmadattimppassabasso : public Form {
   private:
     QLineEdit *txtinput, *txtout, *txtfrequenza, *txtq;
     QGroupBox *Frame1;
-    QLabel *lblprimoc, *lblsecondoc, *lblbobina, *lblzin, *lblzout, *lblc1, *lblc2, *lbll;
 };

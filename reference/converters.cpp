@@ -1,6 +1,5 @@
 #include "reference/converters.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "reference/calc/converters.h"
@@ -8,6 +7,9 @@
 
 namespace {
 const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI");
+// A length converted shows every significant digit it has, as many as a
+// double holds, never in exponent form.
+constexpr Figure everyDigit = figure::size(15).plain();
 } // namespace
 
 TwoWayConverter::TwoWayConverter(const QString &caption, int clientHeight, const QString &first,
@@ -23,8 +25,7 @@ TwoWayConverter::TwoWayConverter(const QString &caption, int clientHeight, const
                          withTip(Looks::result, pointHint));
     // Room for a second line down to the button: a long way in mils, shown
     // in millimetres and micrometres, takes more than one.
-    lblout =
-        makeLabel(this, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 480}, Looks::result);
+    makeLabel(this, QStringLiteral("lblout"), QString(), {240, top + 1320, 7095, 480}, Looks::result);
     makeDecimalHint(this, QStringLiteral("Label3"), {240, top + 1920, 4815, 255}, Looks::prompt,
                     QStringLiteral("PER SEPARARE I DECIMALI USARE IL PUNTO"));
     makeExitButton(this, QStringLiteral("cmdesci"), {5400, top + 1800, 1935, 495}, QStringLiteral("E S C I"));
@@ -32,7 +33,7 @@ TwoWayConverter::TwoWayConverter(const QString &caption, int clientHeight, const
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
-        this, txtinput, [this] { txtinput_Change(); }, [this] { lblout->hide(); });
+        this, txtinput, [this] { txtinput_Change(); }, [this] { results().clear(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -47,10 +48,20 @@ frmradianti::frmradianti(State &)
               {240, 120, 7095, 495}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("DA 0 A 180 GRADI   E  DA 0 A 3,14159 RADIANTI"),
               {240, 720, 7095, 255}, Looks::prompt);
+
+    static constexpr ResultRow resultRows[] = {
+        {"lblout",
+         " CORRISPONDENTI A RADIANTI : %1",
+         {figure::angle(4).plain()},
+         "radianti",
+         Cleared::Hidden},
+        {"lblout", " CORRISPONDENTI A GRADI : %1", {figure::angle(3).plain()}, "gradi", Cleared::Hidden},
+    };
+    declareResults(resultRows);
 }
 
 void frmradianti::Option1_Click(int index) {
-    lblout->hide();
+    results().clear();
     txtinput->clear();
     lblinput->setText(index == 0 ? QStringLiteral("GRADI : ") : QStringLiteral("RADIANTI : "));
 }
@@ -61,14 +72,13 @@ void frmradianti::txtinput_Change() {
     // no message in the middle of typing.
     if (Option1.chosen() == 0) {
         const auto radians = radiansFromDegrees(x);
-        if (!radians) return lblout->hide();
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A RADIANTI : ") + formatReadingPlain(*radians, 4));
+        if (!radians) return results().clear();
+        results().write("radianti", *radians);
     } else if (Option1.chosen() == 1) {
         const auto degrees = degreesFromRadians(x);
-        if (!degrees) return lblout->hide();
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A GRADI : ") + formatReadingPlain(*degrees, 3));
+        if (!degrees) return results().clear();
+        results().write("gradi", *degrees);
     }
-    lblout->show();
 }
 
 // ---------------------------------------------------------------------------
@@ -84,32 +94,34 @@ frmtemperatura::frmtemperatura(State &) {
         makeField(this, QStringLiteral("txtcentigradi"), {3240, 840, 1455, 375}, Looks::blueField);
     makeLabel(this, QStringLiteral("lblfarenheit"), QStringLiteral("GRADI FAHRENHEIT"),
               {240, 1560, 2775, 255}, Looks::prompt);
-    lblfahr = makeLabel(this, QStringLiteral("lblfahr"), QString(), {3240, 1500, 1455, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblfahr"), QString(), {3240, 1500, 1455, 375}, Looks::result);
     makeLabel(this, QStringLiteral("lblreaumur"), QStringLiteral("GRADI REAUMUR"), {240, 2100, 2775, 255},
               Looks::prompt);
-    lblreau = makeLabel(this, QStringLiteral("lblreau"), QString(), {3240, 2040, 1455, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblreau"), QString(), {3240, 2040, 1455, 375}, Looks::result);
     makeLabel(this, QStringLiteral("lblkelvin"), QStringLiteral("GRADI KELVIN"), {240, 2640, 2775, 255},
               Looks::prompt);
-    lblkelv = makeLabel(this, QStringLiteral("lblkelv"), QString(), {3240, 2580, 1455, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblkelv"), QString(), {3240, 2580, 1455, 375}, Looks::result);
     makeExitButton(this, QStringLiteral("cmdesci"), {4920, 3240, 1455, 495}, QStringLiteral("CHIUDI"));
     makeCallSign(this, QStringLiteral("Label2"), {240, 3360, 1335, 255});
 
+    // Kelvin is kept in single precision, rounded as the other scales are.
+    static constexpr ResultRow resultRows[] = {
+        {"lblfahr", "%1", {figure::signedReading("#0.##")}},
+        {"lblreau", "%1", {figure::signedReading("#0.##")}},
+        {"lblkelv", "%1", {figure::signedReading(2).single()}},
+    };
+    declareResults(resultRows);
+
     onLiveChange(
-        this, txtcentigradi, [this] { txtcentigradi_Change(); },
-        [this] {
-            lblfahr->clear();
-            lblreau->clear();
-            lblkelv->clear();
-        });
+        this, txtcentigradi, [this] { txtcentigradi_Change(); }, [this] { results().clear(); });
 }
 
 void frmtemperatura::txtcentigradi_Change() {
     const Temperatures t = temperaturesFromCelsius(parseLeadingNumber(txtcentigradi->text()));
-    const QString f = formatMask(t.fahrenheit, QStringLiteral("#0.##"));
-    const QString r = formatMask(t.reaumur, QStringLiteral("#0.##"));
-    lblfahr->setText(f);
-    lblreau->setText(r);
-    lblkelv->setText(plainTextSingle(t.kelvin));
+    ResultLines &r = results();
+    r.write("lblfahr", t.fahrenheit);
+    r.write("lblreau", t.reaumur);
+    r.write("lblkelv", t.kelvin);
 }
 
 // ---------------------------------------------------------------------------
@@ -119,10 +131,20 @@ frmmils::frmmils(State &)
                       QStringLiteral("DA MILLIMETRI A MILS"), QStringLiteral("DA MILS A MILLIMETRI"), 840) {
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("UN MIL CORRISPONDE A UN MILLESIMO DI POLLICE"),
               {240, 240, 7095, 255}, Looks::prompt);
+
+    static constexpr ResultRow resultRows[] = {
+        {"lblout", "CORRISPONDENTE A MILS : %1", {everyDigit}, "mils", Cleared::Hidden},
+        {"lblout",
+         "CORRISPONDENTI A mm : %1   PARI A %2 microMETRI",
+         {everyDigit, everyDigit},
+         "millimetri",
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
 }
 
 void frmmils::Option1_Click(int index) {
-    lblout->hide();
+    results().clear();
     txtinput->clear();
     lblinput->setText(index == 0 ? QStringLiteral("INSERIRE MILLIMETRI") : QStringLiteral("INSERIRE MILS"));
     Option1.highlightChosen(Colours::red, Colours::black);
@@ -132,30 +154,30 @@ void frmmils::txtinput_Change() {
     const double x = parseLeadingNumber(txtinput->text());
     if (x <= 0) {
         txtinput->setFocus();
-        lblout->hide();
-        return;
+        return results().clear();
     }
     if (Option1.chosen() == 0) {
-        lblout->setText(QStringLiteral("CORRISPONDENTE A MILS : ") +
-                        checked::shownPositive(plainText(milsFromMillimetres(x))));
+        results().write("mils", milsFromMillimetres(x));
     } else if (Option1.chosen() == 1) {
         const double millimetres = millimetresFromMils(x);
-        lblout->setText(QStringLiteral("CORRISPONDENTI A mm : ") +
-                        checked::shownPositive(plainText(millimetres)) + QStringLiteral("   PARI A ") +
-                        checked::shownPositive(plainText(millimetres * 1000)) +
-                        QStringLiteral(" microMETRI"));
+        results().write("millimetri", {millimetres, millimetres * 1000});
     }
-    lblout->show();
 }
 
 // ---------------------------------------------------------------------------
 
 frmfrequenzametri::frmfrequenzametri(State &)
     : TwoWayConverter(QStringLiteral("RELAZIONI TRA  FREQUENZA E LUNGHEZZA D'ONDA"), 3480,
-                      QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("DA METRI A FREQUENZA"), 240) {}
+                      QStringLiteral("DA FREQUENZA A METRI"), QStringLiteral("DA METRI A FREQUENZA"), 240) {
+    static constexpr ResultRow resultRows[] = {
+        {"lblout", " CORRISPONDENTE A METRI : %1", {figure::size(3).plain()}, "metri", Cleared::Hidden},
+        {"lblout", " CORRISPONDENTI A MHz : %1", {figure::size(3).plain()}, "megahertz", Cleared::Hidden},
+    };
+    declareResults(resultRows);
+}
 
 void frmfrequenzametri::Option1_Click(int index) {
-    lblout->hide();
+    results().clear();
     txtinput->clear();
     lblinput->setText(index == 0 ? QStringLiteral("FREQUENZA in MHz:") : QStringLiteral("METRI : "));
     Option1.highlightChosen(Colours::red, Colours::black);
@@ -165,15 +187,13 @@ void frmfrequenzametri::txtinput_Change() {
     const double x = parseLeadingNumber(txtinput->text());
     if (x <= 0) {
         txtinput->setFocus();
-        lblout->hide();
-        return;
+        return results().clear();
     }
     const double answer = wavelengthOrFrequency(x);
     if (Option1.chosen() == 0)
-        lblout->setText(QStringLiteral(" CORRISPONDENTE A METRI : ") + formatSizePlain(answer, 3));
+        results().write("metri", answer);
     else if (Option1.chosen() == 1)
-        lblout->setText(QStringLiteral(" CORRISPONDENTI A MHz : ") + formatSizePlain(answer, 3));
-    lblout->show();
+        results().write("megahertz", answer);
 }
 
 // ---------------------------------------------------------------------------
@@ -188,22 +208,25 @@ frmpenetrazione::frmpenetrazione(State &) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FREQUENZA DI LAVORO in MHz"),
               {240, 960, 3255, 255}, Looks::prompt);
     txtfr = makeField(this, QStringLiteral("txtfr"), {3600, 900, 1455, 375}, Looks::result);
-    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 1620, 7095, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblout"), QString(), {240, 1620, 7095, 375}, Looks::result);
     makeExitButton(this, QStringLiteral("cmdesci"), {5400, 2280, 1935, 495}, QStringLiteral("E S C I"));
 
+    static constexpr ResultRow resultRows[] = {
+        {"lblout", " LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  %1 decimi", {figure::size(3).plain()}},
+    };
+    declareResults(resultRows);
+
     onLiveChange(
-        this, txtfr, [this] { txtfr_Change(); }, [this] { lblout->clear(); });
+        this, txtfr, [this] { txtfr_Change(); }, [this] { results().clear(); });
 }
 
 void frmpenetrazione::txtfr_Change() {
     const double megahertz = parseLeadingNumber(txtfr->text());
     if (megahertz <= 0) {
         txtfr->setFocus();
-        lblout->clear();
-        return;
+        return results().clear();
     }
-    lblout->setText(QStringLiteral(" LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  ") +
-                    formatSizePlain(skinDepthTenths(megahertz), 3) + QStringLiteral(" decimi"));
+    results().write("lblout", skinDepthTenths(megahertz));
 }
 
 void registerConverterWindows(FormRegistry &registry) {

@@ -23,7 +23,7 @@ class TwoWayConverter : public Form {
 
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
-    QLabel *lblinput, *lblout;
+    QLabel *lblinput;
 };
 
 class frmradianti : public TwoWayConverter {
@@ -41,7 +41,6 @@ class frmtemperatura : public Form {
 
   private:
     QLineEdit *txtcentigradi;
-    QLabel *lblfahr, *lblreau, *lblkelv;
 };
 
 class frmmils : public TwoWayConverter {
@@ -66,5 +65,4 @@ class frmpenetrazione : public Form {
 
   private:
     QLineEdit *txtfr;
-    QLabel *lblout;
 };

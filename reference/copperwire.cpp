@@ -1,24 +1,11 @@
 #include "reference/copperwire.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "reference/calc/copperwire.h"
 #include "reference/reference.h"
-
-namespace {
-QString currentText(double amperes) {
-    return formatReading(amperes, amperes >= 1 ? 2 : 4);
-}
-
-// Plain text of six decimals; a thick short wire's fraction of a microhm
-// keeps its first two digits.
-QString ohmsText(float ohms) {
-    return takesSmallForm(ohms, 6) ? formatSizePlain(ohms, 6) : checked::shownPositive(plainTextSingle(ohms));
-}
-} // namespace
 
 frmlunghezzafilo::frmlunghezzafilo(State &) {
     design(QStringLiteral("RELAZIONE TRA LUNGHEZZA SEZIONE PESO E RESISTENZA DI UN CONDUTTORE"), 8520, 6600);
@@ -55,19 +42,27 @@ frmlunghezzafilo::frmlunghezzafilo(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {5760, 2040, 2415, 495}, QStringLiteral("E S C I"));
 
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3000, 8040, 2775});
-    lblsezione =
-        makeLabel(Frame1, QStringLiteral("lblsezione"), QString(), {240, 300, 7575, 375}, Looks::result);
-    lbllunghezza =
-        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 900, 7575, 375}, Looks::result);
-    lblimax = makeLabel(Frame1, QStringLiteral("lblimax"), QStringLiteral("imax"), {240, 1500, 7575, 375},
-                        Looks::result);
-    lblrtot = makeLabel(Frame1, QStringLiteral("lblrtot"), QStringLiteral("rtot"), {240, 2100, 7575, 375},
-                        Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblsezione"), QString(), {240, 300, 7575, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 900, 7575, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblimax"), QStringLiteral("imax"), {240, 1500, 7575, 375},
+              Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblrtot"), QStringLiteral("rtot"), {240, 2100, 7575, 375},
+              Looks::result);
     Frame1->hide();
     makeCallSign(this, QStringLiteral("Label4"), {6960, 6000, 1335, 255});
 
+    // The current keeps two decimals from 1 A up, four below; the resistance
+    // is held in single precision.
+    static constexpr ResultRow resultRows[] = {
+        {"lblsezione", "LA SEZIONE DEL FILO E'  %1 mmq", {figure::size(3)}},
+        {"lbllunghezza", "LA LUNGHEZZA DEL CONDUTTORE E'  %1 metri", {figure::size(2)}},
+        {"lblimax", "LA CORRENTE MASSIMA AMMESSA E'  %1 Amp", {figure::reading(2)}},
+        {"lblimax", "LA CORRENTE MASSIMA AMMESSA E'  %1 Amp", {figure::reading(4)}, "imaxsotto1"},
+        {"lblrtot", " LA RESISTENZA TOTALE DEL CONDUTTORE E'  %1 OHM", {figure::size(6).single()}},
+    };
+    declareResults(resultRows, {.frame = "Frame1"}).clearedBy(made.fields);
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-    onChange(this, made.fields, [this] { Frame1->hide(); });
 }
 
 void frmlunghezzafilo::cmdcalcola_Click() {
@@ -75,15 +70,11 @@ void frmlunghezzafilo::cmdcalcola_Click() {
     const double g = parseLeadingNumber(txtgrammi->text());
     const CopperWire w = copperWireFromWeight(d, g);
     if (w.verdict != Verdict::Computed) return refuse(txtd, Messages::missingData);
-    lblsezione->setText(QStringLiteral("LA SEZIONE DEL FILO E'  ") + formatSize(w.sectionMm2, 3) +
-                        QStringLiteral(" mmq"));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL CONDUTTORE E'  ") + formatSize(w.metres, 2) +
-                          QStringLiteral(" metri"));
-    lblimax->setText(QStringLiteral("LA CORRENTE MASSIMA AMMESSA E'  ") + currentText(w.amperes) +
-                     QStringLiteral(" Amp"));
-    lblrtot->setText(QStringLiteral(" LA RESISTENZA TOTALE DEL CONDUTTORE E'  ") + ohmsText(w.ohms) +
-                     QStringLiteral(" OHM"));
-    Frame1->show();
+    ResultLines &r = results();
+    r.write("lblsezione", w.sectionMm2);
+    r.write("lbllunghezza", w.metres);
+    r.write(w.amperes >= 1 ? "lblimax" : "imaxsotto1", w.amperes);
+    r.write("lblrtot", w.ohms);
 }
 
 // ---------------------------------------------------------------------------
@@ -99,32 +90,34 @@ frmsezione::frmsezione(State &) {
               {240, 900, 3615, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3960, 840, 1335, 375}, Looks::blueField);
     Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 1440, 6735, 1815});
-    lbloutputmin =
-        makeLabel(Frame1, QStringLiteral("lbloutputmin"), QString(), {240, 300, 3135, 375}, Looks::result);
-    lblmqmin =
-        makeLabel(Frame1, QStringLiteral("lblmqmin"), QString(), {3480, 300, 3135, 375}, Looks::result);
-    lbloutputnorm =
-        makeLabel(Frame1, QStringLiteral("lbloutputnorm"), QString(), {240, 1080, 3135, 375}, Looks::result);
-    lblmqnorm =
-        makeLabel(Frame1, QStringLiteral("lblmqnorm"), QString(), {3480, 1080, 3135, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lbloutputmin"), QString(), {240, 300, 3135, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblmqmin"), QString(), {3480, 300, 3135, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lbloutputnorm"), QString(), {240, 1080, 3135, 375}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblmqnorm"), QString(), {3480, 1080, 3135, 375}, Looks::result);
     makeExitButton(this, QStringLiteral("cmdesci"), {5040, 3480, 1935, 495}, QStringLiteral("CHIUDI"));
 
+    // The normal section is shown as the plain digits of its rounded value.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutputmin", "DIAMETRO MINIMO =  %1", {figure::size(3)}},
+        {"lbloutputnorm", "DIAMETRO NORMALE =  %1", {figure::size(3)}},
+        {"lblmqmin", "pari a sezione mmq : %1", {figure::size(3)}},
+        {"lblmqnorm", "pari a sezione mmq : %1", {figure::size(3).plain()}},
+    };
+    declareResults(resultRows, {.frame = "Frame1"});
+
     onLiveChange(
-        this, txtinput, [this] { txtinput_Change(); }, [this] { Frame1->hide(); });
+        this, txtinput, [this] { txtinput_Change(); }, [this] { results().clear(); });
 }
 
 void frmsezione::txtinput_Change() {
     const double amperes = parseLeadingNumber(txtinput->text());
-    if (amperes <= 0) {
-        Frame1->hide();
-        return;
-    }
+    if (amperes <= 0) return results().clear();
     const WireForCurrent w = wireForCurrent(amperes);
-    Frame1->show();
-    lbloutputmin->setText(QStringLiteral("DIAMETRO MINIMO =  ") + formatSize(w.minimumDiameter, 3));
-    lbloutputnorm->setText(QStringLiteral("DIAMETRO NORMALE =  ") + formatSize(w.normalDiameter, 3));
-    lblmqmin->setText(QStringLiteral("pari a sezione mmq : ") + formatSize(w.minimumSection, 3));
-    lblmqnorm->setText(QStringLiteral("pari a sezione mmq : ") + formatSizePlain(w.normalSection, 3));
+    ResultLines &r = results();
+    r.write("lbloutputmin", w.minimumDiameter);
+    r.write("lbloutputnorm", w.normalDiameter);
+    r.write("lblmqmin", w.minimumSection);
+    r.write("lblmqnorm", w.normalSection);
 }
 
 void registerCopperWireWindows(FormRegistry &registry) {

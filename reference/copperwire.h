@@ -16,7 +16,6 @@ class frmlunghezzafilo : public Form {
   private:
     QLineEdit *txtd, *txtgrammi;
     QGroupBox *Frame1;
-    QLabel *lblsezione, *lbllunghezza, *lblimax, *lblrtot;
 };
 
 class frmsezione : public Form {
@@ -28,5 +27,4 @@ class frmsezione : public Form {
   private:
     QLineEdit *txtinput;
     QGroupBox *Frame1;
-    QLabel *lbloutputmin, *lblmqmin, *lbloutputnorm, *lblmqnorm;
 };

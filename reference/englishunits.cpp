@@ -1,6 +1,5 @@
 #include "reference/englishunits.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "reference/calc/englishunits.h"
@@ -16,11 +15,20 @@ const QString prompts[] = {QStringLiteral("INSERISCI cm "),   QStringLiteral("IN
                            QStringLiteral("INSERISCI Km "),   QStringLiteral("INSERISCI POLLICI"),
                            QStringLiteral("INSERISCI PIEDI"), QStringLiteral("INSERISCI IARDE"),
                            QStringLiteral("INSERISCI MIGLIA")};
-const QString resultPhrases[] = {
-    QStringLiteral("CORRISPONDE A cm "),    QStringLiteral("CORRISPONDE A mt "),
-    QStringLiteral("CORRISPONDE A Km "),    QStringLiteral("CORRISPONDE A POLLICI "),
-    QStringLiteral("CORRISPONDE A PIEDI "), QStringLiteral("CORRISPONDE A IARDE "),
-    QStringLiteral("CORRISPONDE A MIGLIA ")};
+// A length converted shows every significant digit it has, as many as a
+// double holds, never in exponent form.
+constexpr Figure everyDigit = figure::size(15).plain();
+// One line for each target unit, keyed by the unit's index.
+constexpr const char *targetKeys[] = {"0", "1", "2", "3", "4", "5", "6"};
+constexpr ResultRow lengthRows[] = {
+    {"lbloutput", "CORRISPONDE A cm %1", {everyDigit}, targetKeys[0], Cleared::Hidden},
+    {"lbloutput", "CORRISPONDE A mt %1", {everyDigit}, targetKeys[1], Cleared::Hidden},
+    {"lbloutput", "CORRISPONDE A Km %1", {everyDigit}, targetKeys[2], Cleared::Hidden},
+    {"lbloutput", "CORRISPONDE A POLLICI %1", {everyDigit}, targetKeys[3], Cleared::Hidden},
+    {"lbloutput", "CORRISPONDE A PIEDI %1", {everyDigit}, targetKeys[4], Cleared::Hidden},
+    {"lbloutput", "CORRISPONDE A IARDE %1", {everyDigit}, targetKeys[5], Cleared::Hidden},
+    {"lbloutput", "CORRISPONDE A MIGLIA %1", {everyDigit}, targetKeys[6], Cleared::Hidden},
+};
 } // namespace
 
 frmmisureinglesi::frmmisureinglesi(State &) {
@@ -44,8 +52,7 @@ frmmisureinglesi::frmmisureinglesi(State &) {
     Option2[3]->setChecked(true);
 
     // As wide as the window allows: a length in miles carries many digits.
-    lbloutput =
-        makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4080, 8640, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 4080, 8640, 375}, Looks::result);
     auto *cmdaltreconversioni = makeButton(this, QStringLiteral("cmdaltreconversioni"),
                                            QStringLiteral("Altre conversioni"), {240, 4680, 2175, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {2640, 4680, 2175, 495}, QStringLiteral("CHIUDI"));
@@ -75,6 +82,8 @@ frmmisureinglesi::frmmisureinglesi(State &) {
               {240, 5700, 4575, 255}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label5"), {7800, 5700, 1335, 255});
 
+    declareResults(lengthRows);
+
     onLiveChange(
         this, txtinput, [this] { txtinput_Change(); }, [this] { noResult(); });
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
@@ -89,23 +98,21 @@ void frmmisureinglesi::txtinput_Change() {
     // A length has no sign: a negative one converts to nothing, and neither
     // does an empty field, whose 0 is no length.
     if (x < 0) return noResult();
-    lbloutput->setText(resultPhrases[to] +
-                       checked::shownPositive(plainText(convertLength(x, LengthUnit(from), LengthUnit(to)))));
-    lbloutput->show();
+    results().write(targetKeys[to], convertLength(x, LengthUnit(from), LengthUnit(to)));
 }
 
 void frmmisureinglesi::noResult() {
-    lbloutput->hide();
+    results().clear();
 }
 
 void frmmisureinglesi::Option1_Click(int index) {
-    lbloutput->hide();
+    results().clear();
     txtinput->clear(); // a change of its own when the field held text: it converts 0
     lblinput->setText(prompts[index]);
 }
 
 void frmmisureinglesi::Option2_Click(int) {
-    lbloutput->hide();
+    results().clear();
     txtinput->clear();
 }
 
@@ -116,16 +123,23 @@ void frmmisureinglesi::cmdaltreconversioni_Click() {
 // ---------------------------------------------------------------------------
 
 namespace {
-struct FurtherCaptions {
-    QString caption, phrase;
-};
 // In the order of FurtherConversion, which is the order of the options.
-const FurtherCaptions furtherConversions[] = {
-    {QStringLiteral("Pollici quadrati "), QStringLiteral("CORRISPONDE A cm quadri ")},
-    {QStringLiteral("Spire per pollice "), QStringLiteral("CORRISPONDE A SPIRE PER cm ")},
-    {QStringLiteral("Spire per pollice quadrato "), QStringLiteral("CORRISPONDE A SPIRE PER cm quadro ")},
-    {QStringLiteral("Piedi per libbra "), QStringLiteral("CORRISPONDE A METRI PER Kg ")},
-    {QStringLiteral("Ohm per 1000 piedi "), QStringLiteral("CORRISPONDE A OHM PER Km ")},
+const QString furtherCaptions[] = {
+    QStringLiteral("Pollici quadrati "),           QStringLiteral("Spire per pollice "),
+    QStringLiteral("Spire per pollice quadrato "), QStringLiteral("Piedi per libbra "),
+    QStringLiteral("Ohm per 1000 piedi "),
+};
+// The phrase of each conversion, keyed by its option's index, and the
+// converted number beside it: three decimals, or below them the first two
+// digits.
+constexpr const char *phraseKeys[] = {"0", "1", "2", "3", "4"};
+constexpr ResultRow furtherRows[] = {
+    {"lbloutput", "CORRISPONDE A cm quadri ", {}, phraseKeys[0]},
+    {"lbloutput", "CORRISPONDE A SPIRE PER cm ", {}, phraseKeys[1]},
+    {"lbloutput", "CORRISPONDE A SPIRE PER cm quadro ", {}, phraseKeys[2]},
+    {"lbloutput", "CORRISPONDE A METRI PER Kg ", {}, phraseKeys[3]},
+    {"lbloutput", "CORRISPONDE A OHM PER Km ", {}, phraseKeys[4]},
+    {"lblrisultato", "%1", {figure::size(3).plain()}},
 };
 } // namespace
 
@@ -135,16 +149,15 @@ frmaltreconversioni::frmaltreconversioni(State &) {
     auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Da trasformare"),
                              {240, 120, 3495, 2295}, Looks::prompt);
     for (int i = 0; i < 5; ++i)
-        Option1.add(Frame1, i, furtherConversions[i].caption, {120, 300 + i * 375, 3255, 315});
+        Option1.add(Frame1, i, furtherCaptions[i], {120, 300 + i * 375, 3255, 315});
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {240, 2640, 3015, 255}, Looks::prompt);
     txtinput = makeField(this, QStringLiteral("txtinput"), {3360, 2580, 1455, 375},
                          withTip(Looks::blueField, QStringLiteral("inserire il dato da trasformare")));
-    lbloutput =
-        makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 3240, 3735, 255}, Looks::prompt);
-    lblrisultato =
-        makeLabel(this, QStringLiteral("lblrisultato"), QString(), {4080, 3180, 2535, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 3240, 3735, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblrisultato"), QString(), {4080, 3180, 2535, 375}, Looks::result);
     makeExitButton(this, QStringLiteral("cmdesci"), {4080, 240, 2535, 495}, QStringLiteral("E S C I"));
     makeCallSign(this, QStringLiteral("Label4"), {5280, 3840, 1335, 255});
+    declareResults(furtherRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
@@ -153,14 +166,12 @@ frmaltreconversioni::frmaltreconversioni(State &) {
 
 void frmaltreconversioni::Option1_Click(int index) {
     txtinput->clear();
-    lbloutput->clear();
-    lblrisultato->clear();
-    lblinput->setText(furtherConversions[index].caption);
+    results().clear();
+    lblinput->setText(furtherCaptions[index]);
 }
 
 void frmaltreconversioni::noResult() {
-    lbloutput->clear();
-    lblrisultato->clear();
+    results().clear();
 }
 
 void frmaltreconversioni::txtinput_Change() {
@@ -168,10 +179,9 @@ void frmaltreconversioni::txtinput_Change() {
     // Areas, turns, lengths per weight and resistances have no sign.
     const int chosen = Option1.chosen();
     if (x < 0 || chosen < 0) return noResult();
-    lbloutput->setText(furtherConversions[chosen].phrase);
-    // Three decimals, or below them the first two digits; 0 is no
-    // conversion: nothing is shown, as for an empty field.
-    lblrisultato->setText(formatSizePlain(x * furtherConversionFactor(FurtherConversion(chosen)), 3));
+    // 0 is no conversion: nothing is shown, as for an empty field.
+    results().write(phraseKeys[chosen]);
+    results().write("lblrisultato", x * furtherConversionFactor(FurtherConversion(chosen)));
 }
 
 void registerEnglishUnitWindows(FormRegistry &registry) {

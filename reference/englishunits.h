@@ -24,7 +24,7 @@ class frmmisureinglesi : public Form {
 
     OptionArray Option1{QStringLiteral("Option1")}, Option2{QStringLiteral("Option2")};
     QLineEdit *txtinput;
-    QLabel *lblinput, *lbloutput;
+    QLabel *lblinput;
 };
 
 class frmaltreconversioni : public Form {
@@ -40,7 +40,7 @@ class frmaltreconversioni : public Form {
 
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
-    QLabel *lblinput, *lbloutput, *lblrisultato;
+    QLabel *lblinput;
 };
 
 void registerEnglishUnitWindows(FormRegistry &registry);

@@ -29,8 +29,16 @@ frmcoordinate::frmcoordinate(State &) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1200, 2535, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {3120, 1200, 2535, 495}, QStringLiteral("E S C I"));
-    lbllong = makeLabel(this, QStringLiteral("lbllong"), QString(), {240, 1980, 5415, 375}, Looks::result);
-    lbllat = makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbllong"), QString(), {240, 1980, 5415, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, Looks::result);
+
+    // Whole degrees, minutes and seconds; the degrees signed.
+    static constexpr Figure whole = figure::angle(0).plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lbllong", "LONGITUDINE = %1\u00b0  %2'  %3\"", {whole, whole, whole}},
+        {"lbllat", "LATITUDINE    = %1\u00b0  %2'  %3\"", {whole, whole, whole}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -52,15 +60,10 @@ void frmcoordinate::cmdcalcola_Click() {
         alertBox(QStringLiteral("WWL NON VALIDO"), QStringLiteral("DATI MANCANTI"), AlertIcon::Critical);
         return;
     }
-    const QString degree = QStringLiteral("\u00b0  "), minute = QStringLiteral("'  "),
-                  second = QStringLiteral("\"");
     const LocatorCentre centre = locatorCentre(*codes);
     const Sexagesimal &lo = centre.longitude, &la = centre.latitude;
-    lbllong->setText(QStringLiteral("LONGITUDINE = ") + plainText(lo.degrees) + degree +
-                     plainText(lo.minutes) + minute + plainText(lo.seconds) + second);
-    lbllat->setText(QStringLiteral("LATITUDINE    = ") + plainTextSingle(float(la.degrees)) + degree +
-                    plainTextSingle(float(la.minutes)) + minute + plainTextSingle(float(la.seconds)) +
-                    second);
+    results().write("lbllong", {lo.degrees, lo.minutes, lo.seconds});
+    results().write("lbllat", {la.degrees, la.minutes, la.seconds});
 }
 
 // ---------------------------------------------------------------------------
@@ -89,7 +92,11 @@ frmwwl::frmwwl(State &) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {240, 1920, 2535, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {3120, 1920, 2535, 495}, QStringLiteral("E S C I"));
-    lblwwl = makeLabel(this, QStringLiteral("lblwwl"), QString(), {240, 2640, 5415, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblwwl"), QString(), {240, 2640, 5415, 375}, Looks::result);
+    static constexpr ResultRow resultRows[] = {
+        {"lblwwl", "il WORLD WIDE LOCATOR \u00e8 :  %1", {figure::word()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -116,7 +123,7 @@ void frmwwl::cmdcalcola_Click() {
         return refuse(longitudeOnGlobe ? txtlatgr : txtlongr,
                       QStringLiteral("COORDINATE FUORI DAL GLOBO: NESSUN LOCATOR"));
     }
-    lblwwl->setText(QStringLiteral("il WORLD WIDE LOCATOR \u00e8 :  ") + locatorText(*locator));
+    results().write("lblwwl", locatorText(*locator));
 }
 
 void registerLocatorWindows(FormRegistry &registry) {

@@ -14,7 +14,6 @@ class frmcoordinate : public Form {
 
   private:
     QLineEdit *txtwwl;
-    QLabel *lbllong, *lbllat;
 };
 
 class frmwwl : public Form {
@@ -26,5 +25,4 @@ class frmwwl : public Form {
 
   private:
     QLineEdit *txtlongr, *txtlonpr, *txtlonse, *txtlatgr, *txtlatpr, *txtlatse;
-    QLabel *lblwwl;
 };

@@ -197,6 +197,20 @@ class TestConversions : public WindowTestCase {
                                           << "32,"
                                           << "0,"
                                           << "273";
+        // A few thousandths of a degree keep their first two digits and
+        // their sign, not "0,".
+        QTest::newRow("-17.78") << "-17.78"
+                                << "-0,0040"
+                                << "-14,22"
+                                << "255,22";
+        QTest::newRow("0.01") << "0.01"
+                              << "32,02"
+                              << "0,0080"
+                              << "273,01";
+        QTest::newRow("a hair above absolute zero") << "-272.996"
+                                                    << "-459,39"
+                                                    << "-218,4"
+                                                    << "0,0040";
     }
     void temperatures() {
         QFETCH(QString, celsius);
@@ -648,8 +662,8 @@ class TestConversions : public WindowTestCase {
         const CopperWire w = copperWireFromWeight(2, 0.1);
         QCOMPARE(w.verdict, Verdict::Computed);
         QCOMPARE(formatSize(w.metres, 2), QString("0,0036"));
-        // 0.0036 m x 0.0176 / 3.1416 mm2, to six decimals as plain text writes it.
-        QCOMPARE(plainTextSingle(w.ohms), QString("2E-05"));
+        // 0.0036 m x 0.0176 / 3.1416 mm2, to six decimals.
+        QCOMPARE(w.ohms, 0.00002f);
         // Too short for any wire.
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, copperWireFromWeight(2, 1e-9));
     }
@@ -900,16 +914,21 @@ class TestConversions : public WindowTestCase {
             {"a short thick wire", "frmlunghezzafilo", "txtd=2;txtgrammi=0.1;cmdcalcola",
              "lbllunghezza=LA LUNGHEZZA DEL CONDUTTORE E'  0,0036 metri"},
             {"a short thick wire's resistance", "frmlunghezzafilo", "txtd=2;txtgrammi=0.1;cmdcalcola",
-             "lblrtot= LA RESISTENZA TOTALE DEL CONDUTTORE E'  2E-05 OHM"},
+             "lblrtot= LA RESISTENZA TOTALE DEL CONDUTTORE E'  0,000020 OHM"},
             {"a bar's resistance", "frmlunghezzafilo", "txtd=1000;txtgrammi=100000000;cmdcalcola",
              "lblrtot= LA RESISTENZA TOTALE DEL CONDUTTORE E'  0,00000032 OHM"},
             {"wire for 1 mA", "frmsezione", "txtinput=0.001", "lblmqnorm=pari a sezione mmq : 0,00049"},
             {"a millimetre wave", "frmfrequenzametri", "txtinput=1000000",
-             "lblout= CORRISPONDENTE A METRI : 0,0003"},
+             "lblout= CORRISPONDENTE A METRI : 0,00030"},
             {"skin depth at 1 THz", "frmpenetrazione", "txtfr=1000000000",
              "lblout= LO SPESSORE ATTRAVERSATO DALLA RF \u00e8  0,000022 decimi"},
             {"a small area in square inches", "frmaltreconversioni", "txtinput=0.00001",
              "lblrisultato=0,000065"},
+            // Every digit a double holds, in decimals and never in exponent form.
+            {"a thousandth of a mil", "frmmils", "Option1_1;txtinput=0.001",
+             "lblout=CORRISPONDENTI A mm : 0,0000254   PARI A 0,0254 microMETRI"},
+            {"a centimetre in miles", "frmmisureinglesi", "Option2_6;txtinput=1",
+             "lbloutput=CORRISPONDE A MIGLIA 0,0000062137"},
         };
         extremeRows(rows);
     }

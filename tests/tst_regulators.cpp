@@ -400,7 +400,7 @@ class TestRegulators : public WindowTestCase {
 
     void smallResistorsShown_data() {
         const char *rows[][4] = {
-            {"7805 raised by 10 mV", "frm78xx", "Option1_0;txtvu=5.01;cmdcalcola", "lblr2=0,4 Ohm"},
+            {"7805 raised by 10 mV", "frm78xx", "Option1_0;txtvu=5.01;cmdcalcola", "lblr2=0,40 Ohm"},
             {"LM317 at 1.255 V", "frmlm317", "txtvu=1.255;cmdcalcola", "lblr2=0,88 Ohm"},
             {"LM317 range from 1.251 V", "frmlm317variab", "txtvumax=15;txtvumin=1.251;cmdcalcola",
              "lblr2=0,18 Ohm"},

@@ -94,7 +94,7 @@ class TestValveIron : public WindowTestCase {
         // digits, and the wire goes on from it.
         const MainsTransformer small = mainsTransformer(10, 16, 1000, 12, 0.8f, 4100);
         QCOMPARE(small.verdict, Verdict::Computed);
-        QCOMPARE(formatSizeMask(small.ampsPrimary, mainsTransformerMask), QString("0,002"));
+        QCOMPARE(formatReadingMask(small.ampsPrimary, mainsTransformerMask), QString("0,0020"));
         QVERIFY(std::abs(small.wirePrimary - std::sqrt(0.002) * 0.72) < 1e-12);
         QCOMPARE(mainsTransformer(30, 30, -230, -12, 0.8f, 4100).verdict, Verdict::MissingData);
     }
@@ -111,12 +111,17 @@ class TestValveIron : public WindowTestCase {
         type(w, "txtvs", "12");
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, "lblSL"), QString("SEZIONE LORDA mmq: 900"));
-        QCOMPARE(labelText(w, "lblSS"), QString("SPIRE PER VOLT SECONDARIO N. 5,09"));
-        QCOMPARE(labelText(w, "lbltotSP"), QString("TOTALE SPIRE PRIMARIO N. 1104"));
-        QCOMPARE(labelText(w, "lbldiamS"), QString("DIAMETRO FILO SEC.  mm. 1,44"));
-        QCOMPARE(labelText(w, "lblampsec"), QString("AMPER SECONDARIO : 4,"));
-        QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 48"));
+        // Every line of the worked example, the whole turns ungrouped.
+        const std::pair<const char *, QString> lines[] = {
+            {"lblSL", "SEZIONE LORDA mmq: 900"},           {"lblSN", "SEZIONE NETTA mmq: 855"},
+            {"lblSP", "SPIRE PER VOLT PRIMARIO N. 4,8"},   {"lblSS", "SPIRE PER VOLT SECONDARIO N. 5,09"},
+            {"lbltotSP", "TOTALE SPIRE PRIMARIO N. 1104"}, {"lbltotSS", "TOTALE SPIRE SECONDARIO N. 61"},
+            {"lbldiamP", "DIAMETRO FILO PRIM. mm. 0,33"},  {"lbldiamS", "DIAMETRO FILO SEC.  mm. 1,44"},
+            {"lblampprim", "AMPER PRIMARIO : 0,21"},       {"lblampsec", "AMPER SECONDARIO : 4,"},
+            {"lblWATT", "POTENZA IN WATT : 48"},
+        };
+        for (const auto &[name, text] : lines)
+            QCOMPARE(labelText(w, name), text);
         // Another quality changes nothing until the next computation.
         click(w, "Option1_2");
         QCOMPARE(labelText(w, "lblWATT"), QString("POTENZA IN WATT : 48"));
@@ -553,7 +558,7 @@ class TestValveIron : public WindowTestCase {
              "txtinput=1800;txtq=12;txtfrequenza=28;cmdcalcola", "lblbobina=L'INDUTTANZA E' 970 nanoHENRY"},
             {"2 mA of a 1000 V winding on the smallest core", "frmtrasformatori",
              "txtlunghezza=10;txtaltezza=16;txtvp=230;txtvs=1000;cmdcalcola",
-             "lblampsec=AMPER SECONDARIO : 0,002"},
+             "lblampsec=AMPER SECONDARIO : 0,0020"},
         };
         extremeRows(rows);
     }

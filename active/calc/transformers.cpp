@@ -20,9 +20,9 @@ MainsTransformer mainsTransformer(double widthMm, double heightMm, double primar
 
     t.watts = toInt16(((t.grossSection * t.grossSection) / 13500) * k);
     t.turnsPerVoltPrimary = c / t.netSection;
-    const double tp = roundThroughMask(t.turnsPerVoltPrimary, mainsTransformerMask);
+    const double tp = roundThroughMask(t.turnsPerVoltPrimary, QString::fromLatin1(mainsTransformerMask));
     t.turnsPerVoltSecondary = tp * 1.06;
-    const double ts = roundThroughMask(t.turnsPerVoltSecondary, mainsTransformerMask);
+    const double ts = roundThroughMask(t.turnsPerVoltSecondary, QString::fromLatin1(mainsTransformerMask));
     t.turnsPrimary = toInt16(tp * primaryVolts);
     t.turnsSecondary = toInt16(ts * secondaryVolts);
     t.ampsPrimary = t.watts / primaryVolts;

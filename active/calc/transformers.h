@@ -17,7 +17,7 @@ struct LaminationQuality {
 };
 inline constexpr LaminationQuality laminationQualities[] = {{0.8f, 4100}, {0.83f, 3750}, {0.86f, 3600}};
 
-inline const QString mainsTransformerMask = QStringLiteral("##0.##");
+inline constexpr const char *mainsTransformerMask = "##0.##";
 
 struct MainsTransformer {
     // MissingData: a dimension or voltage 0 or negative; TooSmall, TooLarge:

@@ -3,8 +3,6 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
-#include <QString>
-
 std::optional<double> radiansFromDegrees(double degrees) {
     if (degrees < 0 || degrees > 180) return std::nullopt;
     // A thousandth of a degree is 0,000017 rad: two digits, not 0.
@@ -22,8 +20,7 @@ Temperatures temperaturesFromCelsius(double celsius) {
     t.fahrenheit = ((celsius * 9) / 5) + 32;
     t.reaumur = celsius * 0.8;
     // Nothing is colder than absolute zero.
-    const float kelvin = checked::single(checked::nonNegative(celsius + 273));
-    t.kelvin = static_cast<float>(roundThroughMask(kelvin, QStringLiteral("#0.##")));
+    t.kelvin = static_cast<float>(checked::single(checked::nonNegative(celsius + 273)));
     return t;
 }
 

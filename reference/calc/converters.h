@@ -12,7 +12,7 @@ std::optional<double> degreesFromRadians(double radians);
 
 struct Temperatures {
     double fahrenheit = 0, reaumur = 0; // before their mask
-    float kelvin = 0;                   // as shown: 273 added, through the mask
+    float kelvin = 0;                   // 273 added, held in single precision
 };
 // Below absolute zero (-273 degrees here) a fault.
 Temperatures temperaturesFromCelsius(double celsius);
