@@ -38,19 +38,19 @@ frmhb9cv::frmhb9cv(State &) {
     drawing->pen(Colours::black, 1, Qt::DotLine)
         .line(centre, reflectorY + 60, centre, phasingArrowY + 120)
         .line(centre, feedArrowY - 120, centre, radiatorY - 60);
-    lblriflettore = makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"),
-                              {1560, 600, 1440, 255}, Looks::drawn);
-    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"),
-                             {1680, radiatorArrowY - 300, 1440, 255}, Looks::drawn);
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"),
-                            {7680, 1680, 1440, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblriflettore"), QStringLiteral("RIFLETTORE"), {1560, 600, 1440, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lblradiatore"), QStringLiteral("RADIATORE"),
+              {1680, radiatorArrowY - 300, 1440, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbldistanza"), QStringLiteral("DISTANZA"), {7680, 1680, 1440, 255},
+              Looks::drawn);
     // Left of the feed arrow, right of the phasing arrow: the long values of
     // the lowest frequencies grow away from the phasing line.
-    lblfeedpoint = makeLabel(this, QStringLiteral("lblfeedpoint"), QStringLiteral("FeedPoint"),
-                             {centre - 120 - 2520, feedArrowY - 128, 2520, 255},
-                             withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignTop));
-    lblphasingpoint = makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"),
-                                {centre + 120, phasingArrowY - 128, 2640, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblfeedpoint"), QStringLiteral("FeedPoint"),
+              {centre - 120 - 2520, feedArrowY - 128, 2520, 255},
+              withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignTop));
+    makeLabel(this, QStringLiteral("lblphasingpoint"), QStringLiteral("PhasingPoint"),
+              {centre + 120, phasingArrowY - 128, 2640, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("FEED"),
               {feedTap + 150, feedEnd - 150, 720, 255}, Looks::prompt);
 
@@ -68,7 +68,7 @@ frmhb9cv::frmhb9cv(State &) {
                   "FATTORI PROVARE INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE "
                   "TEORICO E' DI CIRCA:"),
               {4680, 3300, 4680, 1020}, Looks::note);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblc"), QString(), {4680, 4380, 2400, 300}, Looks::result);
     makeLabel(
         this, QStringLiteral("lblnota"),
         QStringLiteral(
@@ -77,33 +77,39 @@ frmhb9cv::frmhb9cv(State &) {
             "REALIZZATO IN CAVO COASSIALE."),
         {240, 4920, 9120, 780}, Looks::darkNote);
 
+    // No dimension of an earlier frequency stays beside one the window cannot
+    // use: the drawing's names come back.
+    static constexpr ResultRow resultRows[] = {
+        {"lblriflettore", "%1 m", {figure::size(2)}, nullptr, Cleared::Restored},
+        {"lblradiatore", "%1 m", {figure::size(2)}, nullptr, Cleared::Restored},
+        {"lbldistanza", "%1 m", {figure::size(2)}, nullptr, Cleared::Restored},
+        {"lblfeedpoint", "%1 m", {figure::size(2)}, nullptr, Cleared::Restored},
+        // Rounded to two decimals, trailing zeros dropped.
+        {"lblphasingpoint", "%1 m", {figure::size(2).plain()}, nullptr, Cleared::Restored},
+        // Whole picofarads rounded down; above 1600 MHz a fraction of one, shown as such.
+        {"lblc", "%1 pF", {figure::count(Whole::Down).plain()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
 }
 
 void frmhb9cv::emptyResults() {
-    // No dimension of an earlier frequency stays beside one the window cannot use.
-    lblriflettore->setText(QStringLiteral("RIFLETTORE"));
-    lblradiatore->setText(QStringLiteral("RADIATORE"));
-    lbldistanza->setText(QStringLiteral("DISTANZA"));
-    lblfeedpoint->setText(QStringLiteral("FeedPoint"));
-    lblphasingpoint->setText(QStringLiteral("PhasingPoint"));
-    lblc->hide();
+    results().clear();
 }
 
 void frmhb9cv::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const Hb9cv h = hb9cv(f);
-    const QString m = QStringLiteral(" m");
-    lblriflettore->setText(formatSize(h.reflector, 2) + m);
-    lblradiatore->setText(formatSize(h.radiator, 2) + m);
-    lbldistanza->setText(formatSize(h.spacing, 2) + m);
-    lblfeedpoint->setText(formatSize(h.feedPoint, 2) + m);
-    lblphasingpoint->setText(formatSizePlain(h.phasingPoint, 2) + m);
-    // Above 1600 MHz the capacitor is a fraction of a picofarad, shown as such.
-    lblc->setText(formatSizePlain(h.capacitorPf, 0) + QStringLiteral(" pF"));
-    lblc->show();
+    ResultLines &r = results();
+    r.write("lblriflettore", h.reflector);
+    r.write("lblradiatore", h.radiator);
+    r.write("lbldistanza", h.spacing);
+    r.write("lblfeedpoint", h.feedPoint);
+    r.write("lblphasingpoint", h.phasingPoint);
+    r.write("lblc", h.capacitorPf);
 }
 
 void registerHb9cvWindows(FormRegistry &registry) {

@@ -2,7 +2,6 @@
 // The HB9CV two-element phased beam, recomputed at every keystroke.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmhb9cv : public Form {
@@ -16,5 +15,4 @@ class frmhb9cv : public Form {
 
   private:
     QLineEdit *txtfrequenza;
-    QLabel *lblriflettore, *lblradiatore, *lbldistanza, *lblfeedpoint, *lblphasingpoint, *lblc;
 };

@@ -8,7 +8,6 @@
 
 namespace {
 const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
-const QString metres = QStringLiteral(" mt.");
 
 // The matching section and the cable to the transceiver, from a feed point.
 void drawFeed(Schematic &s, QPoint feed, int sectionLength) {
@@ -47,14 +46,12 @@ frmdeltaloop::frmdeltaloop(State &) {
               Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {5700, 3000, 2400, 255},
               Looks::drawnRed);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {120, 2160, 1200, 255}, Looks::drawnRedRight);
-    lblalim =
-        makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, Looks::drawnRedRight);
-    lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("adattamento"),
-                         {4800, 3600, 1560, 255}, Looks::drawnRed);
-    lbll->hide();
-    lblalim->hide();
-    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lbll"), QString(), {120, 2160, 1200, 255}, Looks::drawnRedRight)->hide();
+    makeLabel(this, QStringLiteral("lblalim"), QString(), {1800, 1900, 1400, 255}, Looks::drawnRedRight)
+        ->hide();
+    makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("adattamento"), {4800, 3600, 1560, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblper"), QString(), {600, 4500, 4320, 300}, Looks::result);
 
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("FREQUENZA DI LAVORO IN MHz:"),
               {5760, 600, 3600, 255}, Looks::prompt);
@@ -67,25 +64,31 @@ frmdeltaloop::frmdeltaloop(State &) {
               {600, 5040, 6000, 255}, note);
     makeCallSign(this, QStringLiteral("Label3"), {8160, 5760, 1200, 255}, Looks::title);
 
+    static constexpr ResultRow resultRows[] = {
+        {"lblper", "IL PERIMETRO MISURA %1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbll", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lblalim", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbladatt", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
 }
 
 void frmdeltaloop::emptyResults() {
-    for (QLabel *l : {lblper, lbll, lblalim, lbladatt})
-        l->hide();
+    results().clear();
 }
 
 void frmdeltaloop::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const DeltaLoop d = deltaLoop(f);
-    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatSize(d.perimeterM, 2) + metres);
-    lbll->setText(formatSize(d.sideM, 2) + metres);
-    lblalim->setText(formatSize(d.feedFromApexM, 2) + metres);
-    lbladatt->setText(formatSize(d.sectionM, 2) + metres);
-    for (QLabel *l : {lblper, lbll, lblalim, lbladatt})
-        l->show();
+    ResultLines &r = results();
+    r.write("lblper", d.perimeterM);
+    r.write("lbll", d.sideM);
+    r.write("lblalim", d.feedFromApexM);
+    r.write("lbladatt", d.sectionM);
 }
 
 // ---------------------------------------------------------------------------
@@ -111,10 +114,10 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
         .polyline({{2700, 4200}, {1920, 4200}, {1920, 600}, {3600, 600}, {3600, 4200}, {2820, 4200}});
     drawFeed(*drawing, {2760, 4200}, 840);
     drawing->pen(Colours::black).dimension(1920, 360, 3600, 360).dimension(1560, 600, 1560, 4200);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {2040, 60, 1560, 255}, Looks::drawnRed);
-    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {60, 2280, 1440, 255}, Looks::drawnRedRight);
-    lbladatt = makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("ADATTAMENTO"),
-                         {3000, 4500, 1560, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbll"), QString(), {2040, 60, 1560, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblh"), QString(), {60, 2280, 1440, 255}, Looks::drawnRedRight);
+    makeLabel(this, QStringLiteral("lbladatt"), QStringLiteral("ADATTAMENTO"), {3000, 4500, 1560, 255},
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO 75 OHM"), {3000, 4260, 1440, 255},
               Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CAVO 50 OHM AL RxTx"), {3000, 5460, 2160, 255},
@@ -126,17 +129,27 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
                              withTip(Looks::field, QStringLiteral("USARE IL PUNTO PER EVENTUALI DECIMALI")));
     makeExitButton(this, QStringLiteral("cmdesci"), {7620, 2160, 1560, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
-    lblper = makeLabel(this, QStringLiteral("lblper"), QString(), {4800, 2760, 4560, 300}, Looks::result);
-    lblimp = makeLabel(
-        this, QStringLiteral("lblimp"),
-        QStringLiteral("L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI USATI E DALL'ALTEZZA "
-                       "DAL SUOLO. IN SEDE DI TARATURA OCCORRERA' MODIFICALE LE DIMENSIONI DEL "
-                       "RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. UTILE E' ANCHE  L' INSERIMENTO "
-                       "DI UN BALUN 1 : 1 NEL PUNTO DI ALIMENTAZIONE."),
-        {4800, 3240, 4560, 1560}, Looks::darkNote);
+    makeLabel(this, QStringLiteral("lblper"), QString(), {4800, 2760, 4560, 300}, Looks::result);
+    static constexpr const char *impedanceNote =
+        "L'IMPEDENZA REALE DIPENDE DALLE DIMENSIONI, DAI MATERIALI USATI E DALL'ALTEZZA DAL SUOLO. IN SEDE "
+        "DI "
+        "TARATURA OCCORRERA' MODIFICALE LE DIMENSIONI DEL RETTANGOLO,  IN PARTICOLARE QUELLE DEI LATI CORTI. "
+        "UTILE E' ANCHE  L' INSERIMENTO DI UN BALUN 1 : 1 NEL PUNTO DI ALIMENTAZIONE.";
+    makeLabel(this, QStringLiteral("lblimp"), QString::fromLatin1(impedanceNote), {4800, 3240, 4560, 1560},
+              Looks::darkNote);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("LA POLARIZZAZIONE E'  ORIZZONTALE"),
               {4800, 5040, 4560, 255}, note);
     makeCallSign(this, QStringLiteral("Label2"), {8160, 6240, 1200, 255}, Looks::title);
+
+    // The note on the impedance shows with the dimensions.
+    static constexpr ResultRow resultRows[] = {
+        {"lblper", "IL PERIMETRO MISURA %1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbll", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lblh", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbladatt", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lblimp", impedanceNote, {}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
@@ -144,28 +157,26 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
 }
 
 void frmlooprettangolare::Option1_Click(int index) {
-    for (QLabel *l : {lblper, lbll, lblimp, lblh, lbladatt})
-        l->hide();
+    results().clear();
     txtfrequenza->setText(QString());
     st.fattore = index == 0 ? 0.66 : 0.8;
     txtfrequenza->setFocus();
 }
 
 void frmlooprettangolare::emptyResults() {
-    for (QLabel *l : {lblper, lbll, lblh, lbladatt, lblimp})
-        l->hide();
+    results().clear();
 }
 
 void frmlooprettangolare::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const RectangularLoop r = rectangularLoop(f, st.fattore);
-    lblper->setText(QStringLiteral("IL PERIMETRO MISURA ") + formatSize(r.perimeterM, 2) + metres);
-    lbll->setText(formatSize(r.shortSideM, 2) + metres);
-    lblh->setText(formatSize(r.longSideM, 2) + metres);
-    lbladatt->setText(formatSize(r.sectionM, 2) + metres);
-    for (QLabel *l : {lblper, lbll, lblh, lbladatt, lblimp})
-        l->show();
+    ResultLines &lines = results();
+    lines.write("lblper", r.perimeterM);
+    lines.write("lbll", r.shortSideM);
+    lines.write("lblh", r.longSideM);
+    lines.write("lbladatt", r.sectionM);
+    lines.write("lblimp");
 }
 
 // ---------------------------------------------------------------------------
@@ -194,12 +205,12 @@ frmhentenna::frmhentenna(State &) {
         .dimension(1560, 480, 3360, 480)
         .dimension(3720, 720, 3720, 5280)
         .dimension(1200, 4080, 1200, 5280);
-    lbllarghezza = makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza"),
-                             {1800, 180, 1440, 255}, Looks::drawnRed);
-    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("altezza"),
-                           {3840, 2880, 1440, 255}, Looks::drawnRed);
-    lblaccordo = makeLabel(this, QStringLiteral("lblaccordo"), QStringLiteral("accordo"),
-                           {120, 4560, 1020, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbllarghezza"), QStringLiteral("larghezza"), {1800, 180, 1440, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("altezza"), {3840, 2880, 1440, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblaccordo"), QStringLiteral("accordo"), {120, 4560, 1020, 255},
+              Looks::drawnRed);
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FREQUENZA IN MHz"), {5520, 720, 2160, 255},
               Looks::prompt);
@@ -220,25 +231,30 @@ frmhentenna::frmhentenna(State &) {
         {5520, 2760, 3840, 1800}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {8160, 5520, 1200, 255}, Looks::title);
 
+    static constexpr ResultRow resultRows[] = {
+        {"lbllarghezza", "%1 cm", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lblaltezza", "%1 cm", {figure::size(1)}, nullptr, Cleared::Hidden},
+        // Rounded to one decimal, a trailing zero dropped and no thousands separator.
+        {"lblaccordo", "%1 cm", {figure::size(1).plain()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
 }
 
 void frmhentenna::emptyResults() {
-    for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
-        l->hide();
+    results().clear();
 }
 
 void frmhentenna::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const HenLoop h = henLoop(f);
-    const QString cm = QStringLiteral(" cm");
-    lbllarghezza->setText(formatSize(h.widthCm, 1) + cm);
-    lblaltezza->setText(formatSize(h.heightCm, 1) + cm);
-    lblaccordo->setText(formatSizePlain(h.feedBarCm, 1) + cm);
-    for (QLabel *l : {lbllarghezza, lblaltezza, lblaccordo})
-        l->show();
+    ResultLines &r = results();
+    r.write("lbllarghezza", h.widthCm);
+    r.write("lblaltezza", h.heightCm);
+    r.write("lblaccordo", h.feedBarCm);
 }
 
 void registerLoopWindows(FormRegistry &registry) {

@@ -4,7 +4,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmdeltaloop : public Form {
@@ -16,7 +15,6 @@ class frmdeltaloop : public Form {
 
   private:
     QLineEdit *txtfrequenza;
-    QLabel *lbll, *lblalim, *lbladatt, *lblper;
 };
 
 class frmlooprettangolare : public Form {
@@ -35,7 +33,6 @@ class frmlooprettangolare : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;
-    QLabel *lbll, *lblh, *lbladatt, *lblper, *lblimp;
 };
 
 class frmhentenna : public Form {
@@ -47,5 +44,4 @@ class frmhentenna : public Form {
 
   private:
     QLineEdit *txtfrequenza;
-    QLabel *lbllarghezza, *lblaltezza, *lblaccordo;
 };

@@ -41,16 +41,13 @@ frmantennamoxon::frmantennamoxon(State &) {
         .line(right + 60, tailB, 6720, tailB)
         .line(right + 60, tailD, 6720, tailD)
         .line(right + 60, bottom, 8280, bottom);
-    lbla = makeLabel(this, QStringLiteral("lbla"), QStringLiteral("radiatore"), {2880, 1020, 1440, 255},
-                     Looks::drawn);
-    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {6720, 1920, 1320, 255}, Looks::drawn);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("separazione"), {6720, 2400, 1320, 255},
-                     Looks::drawn);
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {6720, 2880, 1320, 255}, Looks::drawn);
-    lble = makeLabel(this, QStringLiteral("lble"), QString(), {8280, 2460, 1200, 255}, Looks::drawn);
-    lblb->hide();
-    lbld->hide();
-    lble->hide();
+    makeLabel(this, QStringLiteral("lbla"), QStringLiteral("radiatore"), {2880, 1020, 1440, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lblb"), QString(), {6720, 1920, 1320, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc"), QStringLiteral("separazione"), {6720, 2400, 1320, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lbld"), QString(), {6720, 2880, 1320, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lble"), QString(), {8280, 2460, 1200, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("ALIM. COASSIALE 50 Ohm"),
               {socketX - 1320, socketY + 300, 2640, 255}, withAlign(Looks::prompt, Qt::AlignHCenter));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("RIFLETTORE"), {3000, 3480, 1440, 255},
@@ -86,16 +83,18 @@ frmantennamoxon::frmantennamoxon(State &) {
         {120, 180, 4200, 2040}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label4"), {240, 6000, 1200, 255}, Looks::title);
 
-    onChange(this, made.fields, [this] { clearResults(); });
+    // A and C name their arrows until a computation and after an edit; B, D
+    // and E are empty then, which shows as nothing on the drawing.
+    static constexpr ResultRow resultRows[] = {
+        {"lbla", "%1 mt", {figure::size(4)}, nullptr, Cleared::Restored},
+        {"lblb", "%1 mt", {figure::size(4)}},
+        {"lblc", "%1 mt", {figure::size(4)}, nullptr, Cleared::Restored},
+        {"lbld", "%1 mt", {figure::size(4)}},
+        // Rounded to four decimals, trailing zeros dropped.
+        {"lble", "%1mt", {figure::size(4).plain()}},
+    };
+    declareResults(resultRows).clearedBy(made.fields);
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void frmantennamoxon::clearResults() {
-    lbla->setText(QStringLiteral("radiatore"));
-    lblc->setText(QStringLiteral("separazione"));
-    lblb->setText(QString());
-    lbld->setText(QString());
-    lble->setText(QString());
 }
 
 void frmantennamoxon::cmdcalcola_Click() {
@@ -114,15 +113,12 @@ void frmantennamoxon::cmdcalcola_Click() {
     default:
         return;
     }
-    const QString mt = QStringLiteral(" mt");
-    lbla->setText(formatSize(m.a, 4) + mt);
-    lblb->setText(formatSize(m.b, 4) + mt);
-    lblc->setText(formatSize(m.c, 4) + mt);
-    lbld->setText(formatSize(m.d, 4) + mt);
-    lble->setText(formatSizePlain(m.e, 4) + QStringLiteral("mt"));
-    lblb->show();
-    lbld->show();
-    lble->show();
+    ResultLines &r = results();
+    r.write("lbla", m.a);
+    r.write("lblb", m.b);
+    r.write("lblc", m.c);
+    r.write("lbld", m.d);
+    r.write("lble", m.e);
 }
 
 void registerMoxonWindows(FormRegistry &registry) {

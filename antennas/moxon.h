@@ -3,7 +3,6 @@
 // towards each other, from fitted formulas in the conductor's diameter.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmantennamoxon : public Form {
@@ -13,8 +12,5 @@ class frmantennamoxon : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     QLineEdit *txtfrequenza, *txtdiametro;
-    QLabel *lbla, *lblb, *lblc, *lbld, *lble;
 };

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/quad.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -29,8 +28,7 @@ frmloopquadrato::frmloopquadrato(State &) {
         .line(feed + 60, bottom, feed + 60, 4080);
     drawing->fill(QColor(60, 60, 60)).rect(feed - 120, 4080, 240, 480).fill(QColor());
     drawing->pen(Colours::black).dimension(4440, top, 4440, bottom);
-    lbllato = makeLabel(this, QStringLiteral("lbllato"), QString(), {4560, 1920, 1320, 255}, Looks::drawnRed);
-    lbllato->hide();
+    makeLabel(this, QStringLiteral("lbllato"), QString(), {4560, 1920, 1320, 255}, Looks::drawnRed)->hide();
     makeLabel(this, QStringLiteral("lbladattatore"), QStringLiteral("adattatore coax"),
               {feed + 240, 4080, 1800, 255}, Looks::drawnRed);
 
@@ -41,28 +39,40 @@ frmloopquadrato::frmloopquadrato(State &) {
                                      {6000, 1080, 1560, 420}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {7740, 1080, 1560, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
-    lblperimetro = makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300},
-                             Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblperimetro"), QString(), {6000, 1800, 3360, 300}, Looks::smallResult);
 
-    Label2 = makeLabel(
-        this, QStringLiteral("Label2"),
-        QStringLiteral("OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI "
-                       "ALIMENTAZIONE CHE E'  CIRCA 110 - 140 OHM, UTILIZZANDO UNO SPEZZONE DI CAVO A UN "
-                       "QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI VELOCITA' E' 0.66 LA SUA LUNGHEZZA E' "
-                       "PARI A METRI:"),
-        {240, 4980, 7920, 780}, Looks::darkNote);
-    lblout066 =
-        makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, Looks::smallResult);
-    Label4 = makeLabel(this, QStringLiteral("Label4"),
-                       QStringLiteral("SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :"),
-                       {240, 5820, 7920, 255}, Looks::darkNote);
-    lblout08 =
-        makeLabel(this, QStringLiteral("lblout08"), QString(), {8220, 5820, 1140, 255}, Looks::smallResult);
-    Label3 = makeLabel(this, QStringLiteral("Label3"),
-                       QStringLiteral("PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH"),
-                       {240, 6120, 7920, 255}, Looks::darkNote);
-    for (QLabel *l : {Label2, Label3, Label4})
-        l->hide();
+    // The notes on the matching section, hidden until its lengths show.
+    static constexpr const char *sectionNote =
+        "OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI ALIMENTAZIONE CHE E'  CIRCA "
+        "110 - 140 OHM, UTILIZZANDO UNO SPEZZONE DI CAVO A UN QUARTO D'ONDA A 75 OHM, SE IL FATTORE DI "
+        "VELOCITA' E' 0.66 LA SUA LUNGHEZZA E' PARI A METRI:";
+    static constexpr const char *factorNote =
+        "SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :";
+    static constexpr const char *gammaNote = "PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH";
+    makeLabel(this, QStringLiteral("Label2"), QString::fromLatin1(sectionNote), {240, 4980, 7920, 780},
+              Looks::darkNote)
+        ->hide();
+    makeLabel(this, QStringLiteral("lblout066"), QString(), {8220, 5520, 1140, 255}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("Label4"), QString::fromLatin1(factorNote), {240, 5820, 7920, 255},
+              Looks::darkNote)
+        ->hide();
+    makeLabel(this, QStringLiteral("lblout08"), QString(), {8220, 5820, 1140, 255}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("Label3"), QString::fromLatin1(gammaNote), {240, 6120, 7920, 255},
+              Looks::darkNote)
+        ->hide();
+
+    // Every line hides with no frequency, the notes with the lengths they introduce.
+    static constexpr ResultRow resultRows[] = {
+        {"lbllato", "%1 mt", {figure::size(3)}, nullptr, Cleared::Hidden},
+        // Four sides of three decimals: plain, and never in exponent form when small.
+        {"lblperimetro", "IL PERIMETRO E' DI %1 mt", {figure::size(3).plain()}, nullptr, Cleared::Hidden},
+        {"lblout066", "%1", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lblout08", "%1", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"Label2", sectionNote, {}, nullptr, Cleared::Hidden},
+        {"Label4", factorNote, {}, nullptr, Cleared::Hidden},
+        {"Label3", gammaNote, {}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
@@ -70,22 +80,21 @@ frmloopquadrato::frmloopquadrato(State &) {
 }
 
 void frmloopquadrato::emptyResults() {
-    for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
-        l->hide();
+    results().clear();
 }
 
 void frmloopquadrato::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const QuadLoop q = quadLoop(f);
-    lbllato->setText(formatSize(q.sideM, 3) + QStringLiteral(" mt"));
-    // Four sides of three decimals: plain, and never in exponent form when small.
-    lblperimetro->setText(QStringLiteral("IL PERIMETRO E' DI ") + formatSizePlain(q.perimeterM, 3) +
-                          QStringLiteral(" mt"));
-    lblout066->setText(formatSize(q.section066, 2));
-    lblout08->setText(formatSize(q.section08, 2));
-    for (QLabel *l : {lbllato, Label2, Label3, Label4, lblperimetro, lblout066, lblout08})
-        l->show();
+    ResultLines &r = results();
+    r.write("lbllato", q.sideM);
+    r.write("lblperimetro", q.perimeterM);
+    r.write("lblout066", q.section066);
+    r.write("lblout08", q.section08);
+    r.write("Label2");
+    r.write("Label4");
+    r.write("Label3");
 }
 
 void frmloopquadrato::cmdadattatori_Click() {
@@ -126,12 +135,12 @@ frmquad2elementi::frmquad2elementi(State &) {
         .dimension(1920, 1080, 1920, 3960)
         .dimension(6960, 360, 6960, 3240)
         .dimension(5880, 4320, 6600, 3600);
-    lbllradiatore = makeLabel(this, QStringLiteral("lbllradiatore"), QStringLiteral("LATO"),
-                              {600, 2400, 1260, 255}, Looks::drawnRed);
-    lbllriflettore = makeLabel(this, QStringLiteral("lbllriflettore"), QStringLiteral("LATO"),
-                               {7080, 1680, 1260, 255}, Looks::drawnRed);
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255},
-                     Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbllradiatore"), QStringLiteral("LATO"), {600, 2400, 1260, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbllriflettore"), QStringLiteral("LATO"), {7080, 1680, 1260, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbls"), QStringLiteral("SPAZIATURA"), {6480, 4020, 1440, 255},
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("RIFLETTORE"), {4320, 120, 1440, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("RADIATORE"), {3360, 1200, 1440, 255},
@@ -147,8 +156,8 @@ frmquad2elementi::frmquad2elementi(State &) {
 
     // Rows of two lines each, a little apart, so that the long notes read
     // whole and one row does not run into the next.
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" COSTRUZIONE GAMMA  MATCH "),
-                       {240, 5160, 10080, 1740}, Looks::prompt);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QStringLiteral(" COSTRUZIONE GAMMA  MATCH "),
+                             {240, 5160, 10080, 1740}, Looks::prompt);
     const char *left[] = {"lbllunghezza", "lbldistanza", "lblstub"};
     const char *right[] = {"lblpf", "lbldiametri", "lblcavo"};
     QLabel *l[3], *r[3];
@@ -158,13 +167,7 @@ frmquad2elementi::frmquad2elementi(State &) {
         r[i] = makeLabel(Frame1, QString::fromLatin1(right[i]), QString(), {5160, 300 + i * 480, 4800, 420},
                          Looks::smallResult);
     }
-    lbllunghezza = l[0];
-    lbldistanza = l[1];
-    lblstub = l[2];
-    lblpf = r[0];
-    lbldiametri = r[1];
-    lblcavo = r[2];
-    for (QLabel *label : {lblstub, lblcavo})
+    for (QLabel *label : {l[2], r[2]})
         label->setFont([] {
             QFont f = QFont(SansSerif);
             f.setPointSizeF(7.5);
@@ -173,14 +176,30 @@ frmquad2elementi::frmquad2elementi(State &) {
         }());
     Frame1->hide();
 
+    // The gamma match's whole numbers are kept in 16 bits, halves to even.
+    static constexpr ResultRow resultRows[] = {
+        {"lbllradiatore", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbllriflettore", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbls", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbllunghezza", "LA LUNGHEZZA DEL GAMMA E' cm. %1", {figure::size(1)}},
+        {"lbldistanza", "LA DISTANZA DEL GAMMA E' cm %1", {figure::size(1)}},
+        {"lblpf", "OCCORRE UNA CAPACITA' DI CIRCA pF  %1", {figure::count().plain()}},
+        {"lblcavo",
+         "USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. %1",
+         {figure::count().plain()}},
+        {"lbldiametri", "IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"},
+        {"lblstub",
+         "OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA %1 cm PER OTTIMIZZARE IL RAPPORTO A/R",
+         {figure::count().plain()}},
+    };
+    declareResults(resultRows, {.frame = "Frame1"});
+
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
 }
 
 void frmquad2elementi::emptyResults() {
-    Frame1->hide();
-    for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
-        l->hide();
+    results().clear();
 }
 
 void frmquad2elementi::txtfrequenza_Change() {
@@ -190,22 +209,16 @@ void frmquad2elementi::txtfrequenza_Change() {
     // Too low a frequency to build, perhaps one still being typed: nothing
     // shown and no message, as for no frequency at all.
     if (q.verdict != Verdict::Computed) return emptyResults();
-    const QString mt = QStringLiteral(" mt");
-    lbllradiatore->setText(formatSize(q.radiatorSide, 2) + mt);
-    lbllriflettore->setText(formatSize(q.reflectorSide, 2) + mt);
-    lbls->setText(formatSize(q.spacing, 2) + mt);
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DEL GAMMA E' cm. ") + formatSize(q.gammaCm, 1));
-    lbldistanza->setText(QStringLiteral("LA DISTANZA DEL GAMMA E' cm ") + formatSize(q.gammaSpacingCm, 1));
-    lblpf->setText(QStringLiteral("OCCORRE UNA CAPACITA' DI CIRCA pF  ") + formatSizePlain(q.capacitorPf, 0));
-    lblcavo->setText(
-        QStringLiteral("USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. ") +
-        checked::shownPositive(plainText(q.cableCm)));
-    lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL GAMMA E' 1/2 - 1/4 IL DIAMETRO DEL RADIATORE"));
-    lblstub->setText(QStringLiteral("OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA ") +
-                     formatSizePlain(q.stubCm, 0) + QStringLiteral(" cm PER OTTIMIZZARE IL RAPPORTO A/R"));
-    Frame1->show();
-    for (QLabel *l : {lbllradiatore, lbllriflettore, lbls})
-        l->show();
+    ResultLines &r = results();
+    r.write("lbllradiatore", q.radiatorSide);
+    r.write("lbllriflettore", q.reflectorSide);
+    r.write("lbls", q.spacing);
+    r.write("lbllunghezza", q.gammaCm);
+    r.write("lbldistanza", q.gammaSpacingCm);
+    r.write("lblpf", q.capacitorPf);
+    r.write("lblcavo", q.cableCm);
+    r.write("lbldiametri");
+    r.write("lblstub", q.stubCm);
 }
 
 void registerQuadWindows(FormRegistry &registry) {

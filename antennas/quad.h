@@ -4,8 +4,6 @@
 // recomputed at every keystroke.
 #include "common/forms.h"
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 
 class frmloopquadrato : public Form {
@@ -20,7 +18,6 @@ class frmloopquadrato : public Form {
 
   private:
     QLineEdit *txtfrequenza;
-    QLabel *lbllato, *lblperimetro, *Label2, *Label3, *Label4, *lblout066, *lblout08;
 };
 
 class frmquad2elementi : public Form {
@@ -33,7 +30,4 @@ class frmquad2elementi : public Form {
 
   private:
     QLineEdit *txtfrequenza;
-    QGroupBox *Frame1;
-    QLabel *lbllradiatore, *lbllriflettore, *lbls, *lbllunghezza, *lbldistanza, *lblstub, *lblpf,
-        *lbldiametri, *lblcavo;
 };

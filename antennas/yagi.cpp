@@ -31,16 +31,14 @@ YagiWindow::YagiWindow(State &, const Layout &layout) : table(*layout.table), mo
         drawing->dimension(xs[i], 2640, xs[i + 1], 2640);
     for (int i = 0; i < n; ++i) {
         const Element &e = layout.elements[i];
-        makeLabel(this, e.drawingName, e.drawingCaption, {xs[i] - 720, 840, 1440, 255},
-                  withAlign(Looks::prompt, Qt::AlignHCenter));
+        makeLabel(this, QString::fromLatin1(e.drawingName), QString::fromLatin1(e.drawingCaption),
+                  {xs[i] - 720, 840, 1440, 255}, withAlign(Looks::prompt, Qt::AlignHCenter));
     }
-    for (int i = 0; i + 1 < n; ++i) {
-        auto *label = makeLabel(this, layout.spacingNames[i], QString(),
-                                {(xs[i] + xs[i + 1]) / 2 - 600, 2700, 1200, 255},
-                                withAlign(Looks::drawnRed, Qt::AlignHCenter));
-        label->hide();
-        spacings.push_back(label);
-    }
+    for (int i = 0; i + 1 < n; ++i)
+        makeLabel(this, QString::fromLatin1(layout.spacingNames[i]), QString(),
+                  {(xs[i] + xs[i + 1]) / 2 - 600, 2700, 1200, 255},
+                  withAlign(Looks::drawnRed, Qt::AlignHCenter))
+            ->hide();
 
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("FREQUENZA in MHz"), {240, 3240, 2160, 255},
               Looks::prompt);
@@ -51,17 +49,35 @@ YagiWindow::YagiWindow(State &, const Layout &layout) : table(*layout.table), mo
     makeExitButton(this, QStringLiteral("cmdesci"), {1980, 3720, 1620, 420}, QStringLiteral("C H I U D I"),
                    Looks::prompt);
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {3840, 3120, 6240, 300 * n + 240});
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {3840, 3120, 6240, 300 * n + 240});
     for (int i = 0; i < n; ++i) {
-        const Element &e = layout.elements[i];
-        lengths.push_back(
-            makeLabel(Frame1, e.labelName, e.labelName, {120, 180 + 300 * i, 6000, 270}, Looks::result));
-        captions.push_back(e.caption);
+        const QString name = QString::fromLatin1(layout.elements[i].labelName);
+        makeLabel(Frame1, name, name, {120, 180 + 300 * i, 6000, 270}, Looks::result);
     }
     Frame1->hide();
 
     makeLabel(this, QStringLiteral("Label5"), layout.note, {240, 4920, 9840, 1140},
               {.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue});
+
+    // Whole centimetres; the last spacing, and in some beams the last element,
+    // go through text and so show without a thousands separator.
+    std::vector<ResultRow> resultRows;
+    for (int i = 0; i < n; ++i) {
+        const Element &e = layout.elements[i];
+        const bool plain = i + 1 == n && table.lastElementThroughText;
+        resultRows.push_back({e.labelName, e.text, {plain ? figure::size(0).plain() : figure::size(0)}});
+        lengths.push_back(e.labelName);
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        const bool plain = i + 2 == n;
+        resultRows.push_back({layout.spacingNames[i],
+                              "%1 cm.",
+                              {plain ? figure::size(0).plain() : figure::size(0)},
+                              nullptr,
+                              Cleared::Hidden});
+        spacings.push_back(layout.spacingNames[i]);
+    }
+    declareResults(resultRows, {.frame = "Frame1"});
 
     onLiveChange(
         this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
@@ -69,28 +85,18 @@ YagiWindow::YagiWindow(State &, const Layout &layout) : table(*layout.table), mo
 }
 
 void YagiWindow::emptyResults() {
-    Frame1->hide();
-    for (QLabel *s : spacings)
-        s->hide();
+    results().clear();
 }
 
 void YagiWindow::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const YagiDesign d = yagiDesign(table, f);
-    const QString cm = QStringLiteral(" cm.");
-    const int n = int(d.elementsCm.size());
-    for (int i = 0; i < n; ++i)
-        lengths[i]->setText(captions[i] +
-                            (i + 1 == n && table.lastElementThroughText ? formatSizePlain(d.elementsCm[i], 0)
-                                                                        : formatSize(d.elementsCm[i], 0)) +
-                            cm);
-    for (int i = 0; i + 1 < n; ++i)
-        spacings[i]->setText(
-            (i + 2 == n ? formatSizePlain(d.spacingsCm[i], 0) : formatSize(d.spacingsCm[i], 0)) + cm);
-    Frame1->show();
-    for (QLabel *s : spacings)
-        s->show();
+    ResultLines &r = results();
+    for (size_t i = 0; i < lengths.size(); ++i)
+        r.write(lengths[i], d.elementsCm[i]);
+    for (size_t i = 0; i < spacings.size(); ++i)
+        r.write(spacings[i], d.spacingsCm[i]);
 }
 
 void YagiWindow::cmdgamma_Click() {
@@ -102,13 +108,10 @@ frmyagi3::frmyagi3(State &state)
           state,
           {QStringLiteral("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo"),
            &yagi3Table(),
-           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "),
-             QStringLiteral("Label1"), QStringLiteral("RIFLETTORE")},
-            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "),
-             QStringLiteral("Label2"), QStringLiteral("RADIATORE")},
-            {QStringLiteral("lbldirettore"), QStringLiteral("IL DIRETTORE E' LUNGO  "),
-             QStringLiteral("Label3"), QStringLiteral("DIRETTORE")}},
-           {QStringLiteral("lblspazriflettore"), QStringLiteral("lblspazdirettore")},
+           {{"lblriflettore", "IL RIFLETTORE E' LUNGO  %1 cm.", "Label1", "RIFLETTORE"},
+            {"lblradiatore", "IL RADIATORE E' LUNGO  %1 cm.", "Label2", "RADIATORE"},
+            {"lbldirettore", "IL DIRETTORE E' LUNGO  %1 cm.", "Label3", "DIRETTORE"}},
+           {"lblspazriflettore", "lblspazdirettore"},
            QStringLiteral(
                "TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO CENTRALE . E'  STATA ADOTTATA UNA SPAZIATURA DI "
                "RISPETTIVAMENTE  0.2  E  0.1  LAMBDA   L'IMPEDENZA E'  CIRCA  15 OHM  QUINDI OCCORRE UN "
@@ -123,18 +126,12 @@ frmyagi5::frmyagi5(State &state)
           {QStringLiteral(
                "YAGI  5 ELEMENTI    DA  30  A  145  MHz         guadagno 9  dB rispetto al dipolo"),
            &yagi5Table(),
-           {{QStringLiteral("lblriflettore"), QStringLiteral("IL RIFLETTORE E' LUNGO  "),
-             QStringLiteral("Label1"), QStringLiteral("RIFLETTORE")},
-            {QStringLiteral("lblradiatore"), QStringLiteral("IL RADIATORE E' LUNGO  "),
-             QStringLiteral("Label2"), QStringLiteral("RADIATORE")},
-            {QStringLiteral("lbl1direttore"), QStringLiteral("IL 1 DIRETTORE E' LUNGO  "),
-             QStringLiteral("Label3"), QStringLiteral("1 DIRETTORE")},
-            {QStringLiteral("lbl2direttore"), QStringLiteral("IL 2 DIRETTORE E' LUNGO  "),
-             QStringLiteral("Label6"), QStringLiteral("2 DIRETTORE")},
-            {QStringLiteral("lbl3direttore"), QStringLiteral("IL 3 DIRETTORE E' LUNGO  "),
-             QStringLiteral("Label7"), QStringLiteral("3 DIRETTORE")}},
-           {QStringLiteral("lblspazriflettore"), QStringLiteral("lblspaz1direttore"),
-            QStringLiteral("lblspaz2direttore"), QStringLiteral("lblspaz3direttore")},
+           {{"lblriflettore", "IL RIFLETTORE E' LUNGO  %1 cm.", "Label1", "RIFLETTORE"},
+            {"lblradiatore", "IL RADIATORE E' LUNGO  %1 cm.", "Label2", "RADIATORE"},
+            {"lbl1direttore", "IL 1 DIRETTORE E' LUNGO  %1 cm.", "Label3", "1 DIRETTORE"},
+            {"lbl2direttore", "IL 2 DIRETTORE E' LUNGO  %1 cm.", "Label6", "2 DIRETTORE"},
+            {"lbl3direttore", "IL 3 DIRETTORE E' LUNGO  %1 cm.", "Label7", "3 DIRETTORE"}},
+           {"lblspazriflettore", "lblspaz1direttore", "lblspaz2direttore", "lblspaz3direttore"},
            QStringLiteral(
                "OCCORRE UN ADATTATORE DEL TIPO A GAMMA MATCH.   TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO "
                "CENTRALE .   ADOTTANDO UN RADIATORE COSTITUITO DA DUE SEMIDIPOLI ISOLATI DAL BOOM L'ANTENNA "

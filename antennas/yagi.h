@@ -7,8 +7,6 @@
 #include <QString>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 struct YagiTable;
 
@@ -21,14 +19,15 @@ class YagiWindow : public Form {
     void emptyResults();
 
   protected:
+    // An element's result line, its text around the length, and its name on the drawing.
     struct Element {
-        QString labelName, caption, drawingName, drawingCaption;
+        const char *labelName, *text, *drawingName, *drawingCaption;
     };
     struct Layout {
         QString caption;
         const YagiTable *table;
         std::vector<Element> elements;
-        std::vector<QString> spacingNames;
+        std::vector<const char *> spacingNames;
         QString note;
         QPoint moveTo;
     };
@@ -37,10 +36,9 @@ class YagiWindow : public Form {
   private:
     const YagiTable &table;
     QPoint moveTo;
-    std::vector<QString> captions;
     QLineEdit *txtfrequenza;
-    QGroupBox *Frame1;
-    std::vector<QLabel *> lengths, spacings;
+    // The result lines' names, in the order of the design's lengths and spacings.
+    std::vector<const char *> lengths, spacings;
 };
 
 class frmyagi3 : public YagiWindow {

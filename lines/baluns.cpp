@@ -89,18 +89,23 @@ frmBalunUnUn::frmBalunUnUn(State &) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("SBILANCIATA MASSA COMUNE"),
               {ux, 4860, 3600, 255}, sideName);
 
-    lblspire = makeLabel(this, QStringLiteral("lblspire"), QString(), {2520, 5400, 8520, 375},
-                         withAlign(Looks::largeResult, Qt::AlignHCenter));
+    makeLabel(this, QStringLiteral("lblspire"), QString(), {2520, 5400, 8520, 375},
+              withAlign(Looks::largeResult, Qt::AlignHCenter));
+    // The published turns and power of the chosen core, without grouping.
+    static constexpr ResultRow resultRows[] = {
+        {"lblspire",
+         "%1 SPIRE BIFILARI   POTENZA %2 WATTS",
+         {figure::count().plain(), figure::reading(0).plain()}},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
 }
 
 void frmBalunUnUn::Option1_Click(int index) {
     const auto toroids = toroidalBaluns();
-    if (index < 0 || index >= int(toroids.size())) return lblspire->clear();
-    lblspire->setText(QStringLiteral("%1 SPIRE BIFILARI   POTENZA %2 WATTS")
-                          .arg(toroids[index].bifilarTurns)
-                          .arg(toroids[index].watts));
+    if (index < 0 || index >= int(toroids.size())) return results().clear();
+    results().write("lblspire", {toroids[index].bifilarTurns, toroids[index].watts});
 }
 
 // ---------------------------------------------------------------------------

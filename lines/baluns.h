@@ -4,8 +4,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
-
 class frmBalunUnUn : public Form {
   public:
     explicit frmBalunUnUn(State &);
@@ -14,7 +12,6 @@ class frmBalunUnUn : public Form {
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
-    QLabel *lblspire;
 };
 
 class frmbalunchoke : public Form {

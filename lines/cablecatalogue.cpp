@@ -9,6 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+// The value labels under the headings, in the catalogue's column order.
+constexpr const char *valueNames[] = {"lbl1", "lbl2", "lbl3", "lbl4", "lbl5", "lbl6", "lbl7", "lbl8"};
+} // namespace
+
 // The table row ends at the last column, with the same margin as the list's
 // on the left: 1004 pixels, which a 1024-pixel screen holds with the window's
 // borders.
@@ -47,9 +52,14 @@ frmcaviRG::frmcaviRG(State &) {
     for (int i = 0; i < 8; ++i) {
         const int left = first + i * column;
         makeLabel(this, headingNames[i], headings[i], {left, 240, width, 495}, heading);
-        lbl[i] =
-            makeLabel(this, QStringLiteral("lbl%1").arg(i + 1), QString(), {left, 1080, width, 495}, value);
+        makeLabel(this, QString::fromLatin1(valueNames[i]), QString(), {left, 1080, width, 495}, value);
     }
+    // The catalogue's own texts, as published; a pick replaces all eight, and
+    // they stay until the next one.
+    std::vector<ResultRow> resultRows;
+    for (const char *name : valueNames)
+        resultRows.push_back({name, "%1", {figure::word()}, nullptr, Cleared::Kept});
+    declareResults(resultRows);
 
     // Its right edge under the last column's.
     makeExitButton(this, QStringLiteral("cmdesci"), {first + 7 * column + width - 1935, 1920, 1935, 495},
@@ -73,8 +83,9 @@ void frmcaviRG::Combo1_Click() {
         Combo1->clear();
         return;
     }
+    ResultLines &r = results();
     for (int i = 0; i < 8; ++i)
-        lbl[i]->setText(QString::fromLatin1(cable->values[i]));
+        r.write(valueNames[i], QString::fromLatin1(cable->values[i]));
 }
 
 void registerCableCatalogueWindows(FormRegistry &registry) {

@@ -3,10 +3,7 @@
 // published values.
 #include "common/forms.h"
 
-#include <array>
-
 class QComboBox;
-class QLabel;
 
 class frmcaviRG : public Form {
   public:
@@ -17,5 +14,4 @@ class frmcaviRG : public Form {
 
   private:
     QComboBox *Combo1;
-    std::array<QLabel *, 8> lbl{};
 };

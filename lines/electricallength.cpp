@@ -6,7 +6,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "lines/calc/electricallength.h"
-#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>
@@ -31,11 +30,9 @@ frmlungelettrica::frmlungelettrica(State &) {
     txtinput = makeField(this, QStringLiteral("txtinput"), {7680, 480, 1560, 375},
                          withTip(Looks::blueField, QStringLiteral("INSERIRE FREQUENZA DI LAVORO")));
 
-    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 1320, 9000, 4335});
-    lbllungmetri =
-        makeLabel(Frame2, QStringLiteral("lbllungmetri"), QString(), {240, 240, 8520, 300}, Looks::result);
-    lbllungelettrici = makeLabel(Frame2, QStringLiteral("lbllungelettrici"), QString(), {240, 660, 8520, 300},
-                                 Looks::result);
+    auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 1320, 9000, 4335});
+    makeLabel(Frame2, QStringLiteral("lbllungmetri"), QString(), {240, 240, 8520, 300}, Looks::result);
+    makeLabel(Frame2, QStringLiteral("lbllungelettrici"), QString(), {240, 660, 8520, 300}, Looks::result);
     makeLabel(
         Frame2, QStringLiteral("lbltesto"),
         QStringLiteral("PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO "
@@ -49,13 +46,21 @@ frmlungelettrica::frmlungelettrica(State &) {
                        .fore = Colours::red,
                        .align = Qt::AlignHCenter,
                        .border = true};
-    lbltrattidilinea =
-        makeLabel(Frame2, QStringLiteral("lbltrattidilinea"), QString(), {480, 3120, 2400, 420}, rowLook);
-    lbltrattidilinea1 =
-        makeLabel(Frame2, QStringLiteral("lbltrattidilinea1"), QString(), {3300, 3120, 2400, 420}, rowLook);
-    lbltrattidilinea2 =
-        makeLabel(Frame2, QStringLiteral("lbltrattidilinea2"), QString(), {6120, 3120, 2400, 420}, rowLook);
+    makeLabel(Frame2, QStringLiteral("lbltrattidilinea"), QString(), {480, 3120, 2400, 420}, rowLook);
+    makeLabel(Frame2, QStringLiteral("lbltrattidilinea1"), QString(), {3300, 3120, 2400, 420}, rowLook);
+    makeLabel(Frame2, QStringLiteral("lbltrattidilinea2"), QString(), {6120, 3120, 2400, 420}, rowLook);
     Frame2->hide();
+
+    // The electrical wavelength goes on as shown, three decimals; its half
+    // and one and a half times show every digit they have.
+    static constexpr ResultRow resultRows[] = {
+        {"lbllungmetri", "CORRISPONDENTI A mt. : %1", {figure::size(3)}},
+        {"lbllungelettrici", "PARI A ONDA ELETTRICA  : %1", {figure::size(3).plain()}},
+        {"lbltrattidilinea", "%1", {figure::typed()}},
+        {"lbltrattidilinea1", "%1", {figure::size(3).plain()}},
+        {"lbltrattidilinea2", "%1", {figure::typed()}},
+    };
+    declareResults(resultRows, {.frame = "Frame2"});
 
     makeExitButton(this, QStringLiteral("cmdesci"), {7200, 5880, 2040, 495}, QStringLiteral("E S C I"),
                    Looks::button);
@@ -63,28 +68,24 @@ frmlungelettrica::frmlungelettrica(State &) {
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
-        this, txtinput, [this] { txtinput_Change(); }, [this] { hideResults(); });
-}
-
-void frmlungelettrica::hideResults() {
-    Frame2->hide();
+        this, txtinput, [this] { txtinput_Change(); }, [this] { results().clear(); });
 }
 
 void frmlungelettrica::Option1_Click(int) {
     txtinput->clear();
-    hideResults();
+    results().clear();
 }
 
 void frmlungelettrica::txtinput_Change() {
     const double f = parseLeadingNumber(txtinput->text());
-    if (checkPositive({f}) != Verdict::Computed) return hideResults();
+    if (checkPositive({f}) != Verdict::Computed) return results().clear();
     const CableWavelength w = cableWavelength(f, Option1[1]->isChecked() ? 0.8 : 0.66);
-    lbllungmetri->setText(QStringLiteral("CORRISPONDENTI A mt. : ") + formatSize(w.freeSpaceM, 3));
-    lbllungelettrici->setText(QStringLiteral("PARI A ONDA ELETTRICA  : ") + plainSize(w.electricalM));
-    lbltrattidilinea->setText(plainSize(w.sectionsM[0]));
-    lbltrattidilinea1->setText(plainSize(w.sectionsM[1]));
-    lbltrattidilinea2->setText(plainSize(w.sectionsM[2]));
-    Frame2->show();
+    ResultLines &r = results();
+    r.write("lbllungmetri", w.freeSpaceM);
+    r.write("lbllungelettrici", w.electricalM);
+    r.write("lbltrattidilinea", w.sectionsM[0]);
+    r.write("lbltrattidilinea1", w.sectionsM[1]);
+    r.write("lbltrattidilinea2", w.sectionsM[2]);
 }
 
 // ---------------------------------------------------------------------------
@@ -108,11 +109,9 @@ frmgradi::frmgradi(State &) {
     makeExitButton(this, QStringLiteral("cmdchiudi"), {6480, 1320, 2280, 495}, QStringLiteral("C H I U D I"),
                    Looks::button);
 
-    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 2040, 8520, 1095});
-    lbloutput =
-        makeLabel(Frame2, QStringLiteral("lbloutput"), QString(), {240, 240, 8040, 300}, Looks::result);
-    lblradianti =
-        makeLabel(Frame2, QStringLiteral("lblradianti"), QString(), {240, 600, 8040, 300}, Looks::result);
+    auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 2040, 8520, 1095});
+    makeLabel(Frame2, QStringLiteral("lbloutput"), QString(), {240, 240, 8040, 300}, Looks::result);
+    makeLabel(Frame2, QStringLiteral("lblradianti"), QString(), {240, 600, 8040, 300}, Looks::result);
     Frame2->hide();
 
     makeLabel(
@@ -122,12 +121,21 @@ frmgradi::frmgradi(State &) {
         {240, 3360, 8520, 735}, Looks::warning);
     makeCallSign(this, QStringLiteral("Label4"), {240, 4920, 1095, 255}, Looks::title);
 
+    // Degrees and radians of a length of line are angles; the radians go on
+    // rounded to two decimals, trailing zeros dropped.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput", "CORRISPONDE A GRADI  :  %1", {figure::angle(1)}},
+        {"lbloutput", "CORRISPONDE A METRI  :  %1", {figure::size(2)}, "metri"},
+        {"lblradianti", "CORRISPONDE A RADIANTI : %1", {figure::angle(2).plain()}},
+    };
+    declareResults(resultRows, {.frame = "Frame2"});
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmgradi::Option1_Click(int index) {
-    Frame2->hide();
+    results().clear();
     txtinput->clear();
     lblinput->setText(index == 0 ? QStringLiteral("LUNGHEZZA IN METRI") : QStringLiteral("GRADI"));
 }
@@ -148,15 +156,14 @@ void frmgradi::cmdcalcola_Click() {
     const ElectricalAngle a = fromMetres ? angleOfLength(x, f) : lengthOfAngle(x, f);
     if (a.verdict == Verdict::TooLarge)
         return refuse(txtinput, QStringLiteral("I METRI ECCEDONO LA LUNGHEZZA D'ONDA"));
+    ResultLines &r = results();
     if (fromMetres) {
-        lbloutput->setText(QStringLiteral("CORRISPONDE A GRADI  :  ") + formatSize(a.degrees, 1));
+        r.write("lbloutput", a.degrees);
     } else {
         if (a.degrees < x) txtinput->setText(QStringLiteral("360"));
-        lbloutput->setText(QStringLiteral("CORRISPONDE A METRI  :  ") + formatSize(a.metres, 2));
+        r.write("metri", a.metres);
     }
-    // Plain text would turn a millimetre's radians into an exponent.
-    lblradianti->setText(QStringLiteral("CORRISPONDE A RADIANTI : ") + formatSizePlain(a.radians, 2));
-    Frame2->show();
+    r.write("lblradianti", a.radians);
 }
 
 void registerElectricalLengthWindows(FormRegistry &registry) {

@@ -4,7 +4,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -18,12 +17,8 @@ class frmlungelettrica : public Form {
     void txtinput_Change();
 
   private:
-    void hideResults();
-
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
-    QGroupBox *Frame2;
-    QLabel *lbllungmetri, *lbllungelettrici, *lbltrattidilinea, *lbltrattidilinea1, *lbltrattidilinea2;
 };
 
 // --- Electrical degrees ---
@@ -38,6 +33,5 @@ class frmgradi : public Form {
   private:
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput, *txtfrequenza;
-    QLabel *lblinput, *lbloutput, *lblradianti;
-    QGroupBox *Frame2;
+    QLabel *lblinput; // re-captioned by the option chosen
 };

@@ -60,20 +60,32 @@ frmgammamatch::frmgammamatch(State &) {
               {centre + 1560, radiatorY + 300, 1200, 255});
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("ponticello regolabile"),
               {shortX - 600, rodY + 480, 2040, 255});
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("STUB"),
-                             {(centre + 720 + rodEnd) / 2 - 1080, rodY + 120, 1440, 255}, Looks::hint);
-    lbldistanza = makeLabel(this, QStringLiteral("lbldistanza"), QString(),
-                            {rodEnd + 360, radiatorY + 300, 2040, 255}, Looks::hint);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {centre + 120, rodY - 540, 1020, 255},
-                     Looks::hint);
+    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("STUB"),
+              {(centre + 720 + rodEnd) / 2 - 1080, rodY + 120, 1440, 255}, Looks::hint);
+    makeLabel(this, QStringLiteral("lbldistanza"), QString(), {rodEnd + 360, radiatorY + 300, 2040, 255},
+              Looks::hint);
+    makeLabel(this, QStringLiteral("lblc"), QString(), {centre + 120, rodY - 540, 1020, 255}, Looks::hint);
 
-    lbllambda =
-        makeLabel(this, QStringLiteral("lbllambda"), QString(), {4080, 3600, 5280, 300}, Looks::result);
-    lblpf = makeLabel(this, QStringLiteral("lblpf"), QString(), {4080, 4020, 5280, 300}, Looks::result);
-    lblcavo = makeLabel(this, QStringLiteral("lblcavo"), QString(), {240, 4680, 9120, 300}, Looks::result);
-    lbldiametri =
-        makeLabel(this, QStringLiteral("lbldiametri"), QString(), {240, 5100, 9120, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lbllambda"), QString(), {4080, 3600, 5280, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblpf"), QString(), {4080, 4020, 5280, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblcavo"), QString(), {240, 4680, 9120, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lbldiametri"), QString(), {240, 5100, 9120, 300}, Looks::result);
     makeCallSign(this, QStringLiteral("Label3"), {240, 5760, 1095, 255}, Looks::title);
+
+    // The number follows the text, unit included; nothing clears, each
+    // computation writes every line. The capacitor and its cable are whole
+    // numbers in 16 bits, halves to even.
+    static constexpr const char *mask = "##0.#";
+    static constexpr ResultRow resultRows[] = {
+        {"lbllunghezza", "cm. %1", {figure::size(mask)}},
+        {"lbldistanza", "spaziatura cm %1", {figure::size(mask)}},
+        {"lbllambda", "VALORE DI LAMBDA = mt. %1", {figure::size(mask)}},
+        {"lblpf", "CONDENSATORE = pF  %1", {figure::count().plain()}},
+        {"lblcavo", "USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1", {figure::count().plain()}},
+        {"lbldiametri", "IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"},
+        {"lblc", "%1 pF", {figure::count().plain()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -82,16 +94,14 @@ void frmgammamatch::cmdcalcola_Click() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({f}) != Verdict::Computed) return refuse(txtfrequenza, QStringLiteral("MANCA INPUT"));
     const GammaMatch g = gammaMatch(f);
-    const QString mask = QStringLiteral("##0.#");
-    const QString capacitor = formatSizePlain(g.capacitorPf, 0);
-    lbllunghezza->setText(QStringLiteral("cm. ") + formatSizeMask(g.rodCm, mask));
-    lbldistanza->setText(QStringLiteral("spaziatura cm ") + formatSizeMask(g.spacingCm, mask));
-    lbllambda->setText(QStringLiteral("VALORE DI LAMBDA = mt. ") + formatSizeMask(g.lambdaM, mask));
-    lblpf->setText(QStringLiteral("CONDENSATORE = pF  ") + capacitor);
-    lblcavo->setText(QStringLiteral("USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. ") +
-                     checked::shownPositive(plainText(g.cableCm)));
-    lbldiametri->setText(QStringLiteral("IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"));
-    lblc->setText(capacitor + QStringLiteral(" pF"));
+    ResultLines &r = results();
+    r.write("lbllunghezza", g.rodCm);
+    r.write("lbldistanza", g.spacingCm);
+    r.write("lbllambda", g.lambdaM);
+    r.write("lblpf", g.capacitorPf);
+    r.write("lblcavo", g.cableCm);
+    r.write("lbldiametri");
+    r.write("lblc", g.capacitorPf);
 }
 
 // ---------------------------------------------------------------------------
@@ -133,11 +143,10 @@ frmhairpin::frmhairpin(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {2520, 3120, 2040, 495}, QStringLiteral("E S C I"),
                    Looks::button);
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3840, 11040, 1815});
-    lblxl = makeLabel(Frame1, QStringLiteral("lblxl"), QString(), {240, 240, 10560, 300}, Looks::result);
-    lblz = makeLabel(Frame1, QStringLiteral("lblz"), QString(), {240, 600, 10560, 300}, Looks::result);
-    lbllunghezza =
-        makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 960, 10560, 300}, Looks::result);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3840, 11040, 1815});
+    makeLabel(Frame1, QStringLiteral("lblxl"), QString(), {240, 240, 10560, 300}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblz"), QString(), {240, 600, 10560, 300}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lbllunghezza"), QString(), {240, 960, 10560, 300}, Looks::result);
     makeLabel(Frame1, QStringLiteral("Label1"), QStringLiteral("OCCORRE UN BALUN SIMMETRIZZATORE"),
               {240, 1380, 10560, 300}, Looks::warning);
     Frame1->hide();
@@ -161,16 +170,29 @@ frmhairpin::frmhairpin(State &) {
     drawing->dimension(left, 1320, right, 1320);
     drawing->dimension(9720, y, 9720, bottom);
     drawing->pen(Colours::black, 1, Qt::DotLine).line(right + 60, bottom, 9840, bottom);
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("dist"),
-                     {left + 120, 1020, right - left - 240, 255},
-                     {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
+    makeLabel(this, QStringLiteral("lbls"), QStringLiteral("dist"),
+              {left + 120, 1020, right - left - 240, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter});
     // Right-aligned up to a short leader that points at the conductor.
-    lbld = makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {6180, 1800, left - 240 - 6180, 255},
-                     {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
-    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
-                        Looks::drawn);
+    makeLabel(this, QStringLiteral("lbld"), QStringLiteral("d"), {6180, 1800, left - 240 - 6180, 255},
+              {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+    makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"), {9840, 1680, 1560, 255},
+              Looks::drawn);
     drawing->pen(Colours::black).line(left - 180, 1920, left, 1920);
     makeCallSign(this, QStringLiteral("Label2"), {240, 6480, 1095, 255}, Looks::title);
+
+    // The diameter and spacing echoed as typed beside the drawing; the number
+    // follows the unit word in the sentences. Nothing clears: the frame stays
+    // once shown.
+    static constexpr ResultRow resultRows[] = {
+        {"lbld", "%1 mm", {figure::typed()}},
+        {"lbls", "%1", {figure::typed()}},
+        {"lbllung", "%1 mm", {figure::size(1)}},
+        {"lblxl", "L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM %1", {figure::signedReading(1)}},
+        {"lblz", "L'HAIRPIN HA UNA IMPEDENZA DI OHM %1", {figure::size(1)}},
+        {"lbllunghezza", "L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm %1", {figure::size(2)}},
+    };
+    declareResults(resultRows, {.frame = "Frame1"});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -192,15 +214,13 @@ void frmhairpin::cmdcalcola_Click() {
     default:
         return refuse(txtfrequenza, Messages::missingData);
     }
-    lbld->setText(checked::shownPositive(plainText(d)) + QStringLiteral(" mm"));
-    lbls->setText(checked::shownPositive(plainText(s)));
-    lbllung->setText(formatSize(1000 * h.lengthM, 1) + QStringLiteral(" mm"));
-    Frame1->show();
-    lblxl->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA REATTANZA DI OHM ") +
-                   formatSize(h.reactanceOhms, 1));
-    lblz->setText(QStringLiteral("L'HAIRPIN HA UNA IMPEDENZA DI OHM ") + formatSize(h.impedanceOhms, 1));
-    lbllunghezza->setText(QStringLiteral("L'HAIRPIN DOVRA' AVERE UNA LUNGHEZZA DI cm ") +
-                          formatSize(100 * h.lengthM, 2));
+    ResultLines &r = results();
+    r.write("lbld", d);
+    r.write("lbls", s);
+    r.write("lbllung", 1000 * h.lengthM);
+    r.write("lblxl", h.reactanceOhms);
+    r.write("lblz", h.impedanceOhms);
+    r.write("lbllunghezza", 100 * h.lengthM);
 }
 
 void registerGammaHairpinWindows(FormRegistry &registry) {

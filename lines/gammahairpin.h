@@ -3,8 +3,6 @@
 // series capacitor, and the hairpin stub for elements insulated from the boom.
 #include "common/forms.h"
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 
 class frmgammamatch : public Form {
@@ -15,7 +13,6 @@ class frmgammamatch : public Form {
 
   private:
     QLineEdit *txtfrequenza;
-    QLabel *lbllambda, *lbllunghezza, *lbldistanza, *lblc, *lblpf, *lblcavo, *lbldiametri;
 };
 
 class frmhairpin : public Form {
@@ -26,6 +23,4 @@ class frmhairpin : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtRA, *txtRS, *txtdiametro, *txtdistanza;
-    QGroupBox *Frame1;
-    QLabel *lblxl, *lblz, *lbllunghezza, *lbld, *lbls, *lbllung;
 };

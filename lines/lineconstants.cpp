@@ -71,9 +71,8 @@ frmimpedenza::frmimpedenza(State &) {
                    Looks::button);
     makeDecimalHint(this, QStringLiteral("Label2"), {3480, 2700, 2880, 495}, {.fore = Colours::red},
                     QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3840, 9120, 300}, Looks::result);
-    lblimpedenza =
-        makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 4320, 9120, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3840, 9120, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 4320, 9120, 300}, Looks::result);
 
     // Cross-section: the outer conductor's bore D and the centre conductor d,
     // each measured outside the section between dotted extension lines, so
@@ -95,14 +94,19 @@ frmimpedenza::frmimpedenza(State &) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("d"), {cx + inner + 60, innerY - 128, 240, 255},
               Looks::prompt);
 
+    // The capacitance is kept in single precision, rounded to one decimal.
+    static constexpr ResultRow resultRows[] = {
+        {"lblc", "LA CAPACITA' E' DI  %1 pF METRO", {figure::size(1).single()}},
+        {"lblimpedenza", "L'IMPEDENZA E' DI    %1  OHM", {figure::size(2)}},
+    };
+    declareResults(resultRows).clearedBy({txtd1, txtd2});
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, {txtd1, txtd2}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
-void frmimpedenza::clearResults() {
-    lblc->clear();
-    lblimpedenza->clear();
+void frmimpedenza::Option1_Click(int) {
+    results().clear();
 }
 
 void frmimpedenza::cmdcalcola_Click() {
@@ -120,11 +124,9 @@ void frmimpedenza::cmdcalcola_Click() {
     const int chosen = Option1.chosen();
     const double er = coaxialPermittivity(chosen >= 0 ? Dielectric(chosen) : Dielectric::Air);
     const CoaxialLine c = coaxialLine(outer, inner, er);
-    lblc->setText(QStringLiteral("LA CAPACITA' E' DI  ") +
-                  checked::shownPositive(plainTextSingle(c.picofaradsPerMetre)) +
-                  QStringLiteral(" pF METRO"));
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI    ") + formatSize(c.ohms, 2) +
-                          QStringLiteral("  OHM"));
+    ResultLines &r = results();
+    r.write("lblc", c.picofaradsPerMetre);
+    r.write("lblimpedenza", c.ohms);
 }
 
 // ---------------------------------------------------------------------------
@@ -145,8 +147,8 @@ frmlineaunifilare::frmlineaunifilare(State &) {
     makeLabel(this, QStringLiteral("Label3"),
               QStringLiteral("NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA"),
               {240, 2160, 4920, 495}, Looks::hint);
-    lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 3360, 8640, 300}, Looks::result);
-    lblind = makeLabel(this, QStringLiteral("lblind"), QString(), {240, 3840, 8640, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 3360, 8640, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblind"), QString(), {240, 3840, 8640, 300}, Looks::result);
 
     // The wire on its poles above the earth, with its height.
     auto *drawing = new Schematic(this);
@@ -156,13 +158,13 @@ frmlineaunifilare::frmlineaunifilare(State &) {
     drawing->pen(Colours::black).dimension(7260, 900, 7260, 2700);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("h"), {7380, 1680, 240, 255}, Looks::prompt);
 
-    onChange(this, {txtd, txth}, [this] { clearResults(); });
+    // The inductance goes on rounded to one decimal, trailing zero dropped.
+    static constexpr ResultRow resultRows[] = {
+        {"lblcap", "LA CAPACITA' DELLA LINEA E'  %1 pF PER METRO", {figure::size(1)}},
+        {"lblind", "L'INDUTTANZA DELLA LINEA E'  %1 \u00b5H PER METRO", {figure::size(1).plain()}},
+    };
+    declareResults(resultRows).clearedBy({txtd, txth});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void frmlineaunifilare::clearResults() {
-    lblcap->clear();
-    lblind->clear();
 }
 
 void frmlineaunifilare::cmdcalcola_Click() {
@@ -172,11 +174,9 @@ void frmlineaunifilare::cmdcalcola_Click() {
         return refuse(txtd, QStringLiteral("DATI MANCANTI O NEGATIVI"));
     if (liesInTheGround(d, h)) return refuse(txth, Messages::impossibleCalculation);
     const SingleWire w = singleWire(d, h);
-    lblcap->setText(QStringLiteral("LA CAPACITA' DELLA LINEA E'  ") + formatSize(w.picofaradsPerMetre, 1) +
-                    QStringLiteral(" pF PER METRO"));
-    lblind->setText(QStringLiteral("L'INDUTTANZA DELLA LINEA E'  ") +
-                    checked::shownPositive(plainText(w.microhenriesPerMetre)) + QStringLiteral(" ") +
-                    MicroSign + QStringLiteral("H PER METRO"));
+    ResultLines &r = results();
+    r.write("lblcap", w.picofaradsPerMetre);
+    r.write("lblind", w.microhenriesPerMetre);
 }
 
 // ---------------------------------------------------------------------------
@@ -199,7 +199,7 @@ frmfiloverticale::frmfiloverticale(State &) {
                   "QUANDO LA DISTANZA DALLA TERRA DELL'ESTREMO INFERIORE E'  PICCOLA IN PROPORZIONE ALLA "
                   "LUNGHEZZA DEL CONDUTTORE  "),
               {240, 2160, 5160, 735}, Looks::hint);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3420, 7920, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblc"), QString(), {240, 3420, 7920, 300}, Looks::result);
     makeCallSign(this, QStringLiteral("Label2"), {240, 4320, 1095, 255}, Looks::title);
 
     auto *drawing = new Schematic(this);
@@ -208,7 +208,11 @@ frmfiloverticale::frmfiloverticale(State &) {
     drawing->pen(Colours::black).dimension(7320, 360, 7320, 2880);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("l"), {7440, 1500, 240, 255}, Looks::prompt);
 
-    onChange(this, {txtd, txtl}, [this] { lblc->clear(); });
+    // Rounded to two decimals, trailing zeros dropped.
+    static constexpr ResultRow resultRows[] = {
+        {"lblc", "LA CAPACITA' DEL CONDUTTORE E'  %1 pF", {figure::size(2).plain()}},
+    };
+    declareResults(resultRows).clearedBy({txtd, txtl});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -218,8 +222,7 @@ void frmfiloverticale::cmdcalcola_Click() {
     if (checkPositive({l, d}) != Verdict::Computed) return refuse(txtd, Messages::missingData);
     // A conductor too short for its thickness is mended by its length.
     faultCursor(txtl);
-    const double pf = verticalConductorPicofarads(d, l / 1000);
-    lblc->setText(QStringLiteral("LA CAPACITA' DEL CONDUTTORE E'  ") + plainSize(pf) + QStringLiteral(" pF"));
+    results().write("lblc", verticalConductorPicofarads(d, l / 1000));
 }
 
 // ---------------------------------------------------------------------------
@@ -245,13 +248,12 @@ frmlineabifilare::frmlineabifilare(State &) {
                        "NON INFLUENZARE L'INDUTTANZA DELLA LINEA"),
         {240, 2520, 4920, 735}, Looks::hint);
     const auto resultLine = [this](const char *name, int row) {
-        return makeLabel(this, QLatin1String(name), QString(), {240, 3480 + row * 420, 8640, 300},
-                         Looks::result);
+        makeLabel(this, QLatin1String(name), QString(), {240, 3480 + row * 420, 8640, 300}, Looks::result);
     };
-    lblcd = resultLine("lblcd", 0);
-    lblct = resultLine("lblct", 1);
-    lblc = resultLine("lblc", 2);
-    lblind = resultLine("lblind", 3);
+    resultLine("lblcd", 0);
+    resultLine("lblct", 1);
+    resultLine("lblc", 2);
+    resultLine("lblind", 3);
 
     // The two wires end-on above the earth, their spacing and height.
     auto *drawing = new Schematic(this);
@@ -266,15 +268,17 @@ frmlineabifilare::frmlineabifilare(State &) {
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("D"), {7140, 180, 240, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("h"), {7320, 1800, 240, 255}, Looks::prompt);
 
-    onChange(this, {txtd, txtdistanza, txth}, [this] { clearResults(); });
+    // The resulting capacitance adds the two as shown and shows every digit
+    // of the sum; the inductance goes on rounded to two decimals.
+    static constexpr const char *capacitance = "#,##0.#";
+    static constexpr ResultRow resultRows[] = {
+        {"lblcd", "LA CAPACITA' TRA I DUE FILI E'  %1 pF PER METRO", {figure::size(capacitance)}},
+        {"lblct", "LA CAPACITA' VERSO TERRA E'  %1 pF PER METRO", {figure::size(capacitance)}},
+        {"lblc", "LA CAPACITA' RISULTANTE E'  %1 pF PER METRO", {figure::size(4).plain()}},
+        {"lblind", "L'INDUTTANZA TRA I FILI E'  %1 \u00b5H PER METRO", {figure::size(2).plain()}},
+    };
+    declareResults(resultRows).clearedBy({txtd, txtdistanza, txth});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void frmlineabifilare::clearResults() {
-    lblcd->clear();
-    lblct->clear();
-    lblc->clear();
-    lblind->clear();
 }
 
 void frmlineabifilare::cmdcalcola_Click() {
@@ -294,15 +298,11 @@ void frmlineabifilare::cmdcalcola_Click() {
     if (spacing <= d) return refuse(txtdistanza, Messages::impossibleCalculation);
     if (liesInTheGround(d, h / 1000)) return refuse(txth, Messages::impossibleCalculation);
     const TwoWireLine t = twoWireLine(d, spacing, h / 1000);
-    const QString perMetre = QStringLiteral(" pF PER METRO");
-    lblcd->setText(QStringLiteral("LA CAPACITA' TRA I DUE FILI E'  ") +
-                   formatSizeMask(t.betweenWiresPf, twoWireCapacitanceMask) + perMetre);
-    lblct->setText(QStringLiteral("LA CAPACITA' VERSO TERRA E'  ") +
-                   formatSizeMask(t.toGroundPf, twoWireCapacitanceMask) + perMetre);
-    lblc->setText(QStringLiteral("LA CAPACITA' RISULTANTE E'  ") + plainSize(t.resulting) + perMetre);
-    lblind->setText(QStringLiteral("L'INDUTTANZA TRA I FILI E'  ") +
-                    checked::shownPositive(plainText(t.microhenries)) + QStringLiteral(" ") + MicroSign +
-                    QStringLiteral("H PER METRO"));
+    ResultLines &r = results();
+    r.write("lblcd", t.betweenWiresPf);
+    r.write("lblct", t.toGroundPf);
+    r.write("lblc", t.resulting);
+    r.write("lblind", t.microhenries);
 }
 
 void registerLineConstantWindows(FormRegistry &registry) {

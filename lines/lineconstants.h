@@ -4,7 +4,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 // --- Coaxial line ---
@@ -13,15 +12,12 @@ class frmimpedenza : public Form {
   public:
     explicit frmimpedenza(State &);
 
-    void Option1_Click(int) { clearResults(); }
+    void Option1_Click(int);
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtd1, *txtd2;
-    QLabel *lblc, *lblimpedenza;
 };
 
 // --- Single aerial wire over the earth ---
@@ -33,10 +29,7 @@ class frmlineaunifilare : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     QLineEdit *txtd, *txth;
-    QLabel *lblcap, *lblind;
 };
 
 // --- Vertical conductor near the ground ---
@@ -49,7 +42,6 @@ class frmfiloverticale : public Form {
 
   private:
     QLineEdit *txtd, *txtl;
-    QLabel *lblc;
 };
 
 // --- Two-wire aerial line ---
@@ -61,8 +53,5 @@ class frmlineabifilare : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     QLineEdit *txtd, *txtdistanza, *txth;
-    QLabel *lblcd, *lblct, *lblc, *lblind;
 };

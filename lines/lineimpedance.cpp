@@ -16,14 +16,13 @@
 namespace {
 const QColor plane(150, 150, 150);
 const QString decimalHint = QStringLiteral("separare i decimali con il punto del tastierino numerico");
-const QString twoDecimals = QStringLiteral("#,##0.##");
+constexpr const char *twoDecimals = "#,##0.##";
 } // namespace
 
 // ---------------------------------------------------------------------------
 // The shared window
 
-LineImpedanceWindow::LineImpedanceWindow(const Design &d)
-    : m_mask(d.mask), m_compute(d.compute), m_refusals(d.refusals) {
+LineImpedanceWindow::LineImpedanceWindow(const Design &d) : m_compute(d.compute), m_refusals(d.refusals) {
     design(d.caption, 9000, 4920);
 
     // Prompts of up to two lines, centred on their fields.
@@ -35,12 +34,15 @@ LineImpedanceWindow::LineImpedanceWindow(const Design &d)
                    Looks::button);
     makeDecimalHint(this, QStringLiteral("Label2"), {240, below + 720, 5880, 255}, {.fore = Colours::red},
                     d.hint);
-    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 3720, 8520, 375},
-                             Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {240, 3720, 8520, 375}, Looks::largeResult);
     if (d.callSign) makeCallSign(this, QStringLiteral("Label4"), {240, 4440, 1095, 255}, Looks::title);
     drawSection(d.section);
 
-    onChange(this, m_fields, [this] { lblimpedenza->clear(); });
+    // A line to build: its impedance through the window's mask.
+    const ResultRow resultRows[] = {
+        {"lblimpedenza", "L'IMPEDENZA E' DI  :  %1  OHM", {figure::size(d.mask)}},
+    };
+    declareResults(resultRows).clearedBy(m_fields);
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -54,8 +56,7 @@ void LineImpedanceWindow::cmdcalcola_Click() {
             if (r.verdict == z.verdict) return refuse(m_fields[std::size_t(r.field)], r.message);
         return refuse(m_fields.front(), Messages::missingData);
     }
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA E' DI  :  ") + formatSizeMask(z.ohms, m_mask) +
-                          QStringLiteral("  OHM"));
+    results().write("lblimpedenza", z.ohms);
 }
 
 void LineImpedanceWindow::drawSection(Section section) {
@@ -161,7 +162,7 @@ frmbifilareaperta::frmbifilareaperta(State &)
     : LineImpedanceWindow({QStringLiteral(" IMPEDENZA DI UNA LINEA BIFILARE APERTA"),
                            {{"txtd", "lbld2", "DIAMETRO  CONDUTTORI  in mm. (d) :"},
                             {"txtdistanza", "Label5", "DISTANZA  in mm (h)  :"}},
-                           QStringLiteral("#,##0.#"),
+                           "#,##0.#",
                            [](std::span<const double> x) { return openTwoWireImpedance(x[0], x[1]); },
                            Section::OpenPair,
                            true,

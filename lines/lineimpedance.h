@@ -11,7 +11,6 @@
 #include <span>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 
 // The shape the seven windows share: two or three fields, "CALCOLA", the
@@ -36,7 +35,7 @@ class LineImpedanceWindow : public Form {
     struct Design {
         QString caption;
         std::vector<InputRow> inputs;
-        QString mask;
+        const char *mask; // the impedance's digits
         LineImpedance (*compute)(std::span<const double>);
         Section section;
         bool callSign;
@@ -50,11 +49,9 @@ class LineImpedanceWindow : public Form {
   private:
     void drawSection(Section section);
 
-    QString m_mask;
     LineImpedance (*m_compute)(std::span<const double>);
     std::vector<Refusal> m_refusals;
     std::vector<QLineEdit *> m_fields;
-    QLabel *lblimpedenza;
 };
 
 class frmbifilareaperta : public LineImpedanceWindow {

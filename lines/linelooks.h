@@ -1,7 +1,5 @@
 #pragma once
-// Layouts and number texts several line windows share beyond the house style.
-#include "common/calc/faults.h"
-#include "common/calc/numbers.h"
+// Layouts several line windows share beyond the house style.
 #include "common/housestyle.h"
 
 // The input column of the line windows whose prompts may take two lines: a
@@ -17,11 +15,4 @@ inline RowLayout twoLinePromptColumn() {
             .labelDrop = -30,
             .labelLook = {.bold = true, .align = Qt::AlignLeft | Qt::AlignVCenter},
             .fieldLook = Looks::blueField};
-}
-
-// A size the window writes as plain text, all its digits; below a
-// ten-thousandth, where plain text would turn to an exponent, its first two
-// digits by the rule for small values.
-inline QString plainSize(double value) {
-    return takesSmallForm(value, 4) ? formatSizePlain(value, 4) : checked::shownPositive(plainText(value));
 }

@@ -6,7 +6,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/quarterwave.h"
-#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QGroupBox>
@@ -43,6 +42,19 @@ struct CableChoice {
 };
 CableChoice chosenCable(const OptionArray &options) {
     return options[1]->isChecked() ? CableChoice{75, 0.8} : CableChoice{52, 0.66};
+}
+
+// The worked examples' lines, left to right: the antenna each matches, and
+// the length of its sections on the drawing.
+constexpr const char *impedanceNames[] = {"lblzant1", "lblzant2", "lblzant3"};
+constexpr const char *lengthNames[] = {"lbllunghezza1", "lbllunghezza2", "lbllunghezza3"};
+
+// What a result line shows now: an edit that clears the results leaves some
+// lines as they are, which the clearing puts back.
+std::pair<const char *, QString> unchanged(const ResultLines &r, const char *key) {
+    for (const ResultLines::Line &line : r.lines())
+        if (line.key == QLatin1String(key)) return {key, line.label->text()};
+    qFatal("no result line %s", key);
 }
 } // namespace
 
@@ -101,10 +113,8 @@ frmadattatori::frmadattatori(State &) {
     auto *cmdchiamaesempi = makeButton(this, QStringLiteral("cmdchiamaesempi"),
                                        QStringLiteral("ESEMPI IN  PRATICA"), {8520, 5160, 2640, 495});
 
-    lblimpadattatore = makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 5880, 5520, 375},
-                                 Looks::result);
-    lbllunghezza =
-        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblimpadattatore"), QString(), {5640, 5880, 5520, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 6300, 5520, 375}, Looks::result);
 
     // The dipole across the top fed at its centre through the section; the
     // feed cable leaves the section's lower end.
@@ -129,15 +139,25 @@ frmadattatori::frmadattatori(State &) {
 
     // Left of the section's top, clear of the length arrow on its right; as
     // wide as the space there, for a value in the megohms.
-    lblimpantenna =
-        makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {240, top + 60, centre - 480, 255},
-                  {.bold = true, .fore = Colours::red, .align = Qt::AlignRight});
-    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("1/4 LAMBDA"),
-                        {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, Looks::hint);
-    lblimplinea = makeLabel(this, QStringLiteral("lblimplinea"), QString(),
-                            {centre + 240, bottom + 120, 1440, 255}, Looks::hint);
+    makeLabel(this, QStringLiteral("lblimpantenna"), QString(), {240, top + 60, centre - 480, 255},
+              {.bold = true, .fore = Colours::red, .align = Qt::AlignRight});
+    makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("1/4 LAMBDA"),
+              {centre + 840, (top + bottom) / 2 - 128, 1560, 255}, Looks::hint);
+    makeLabel(this, QStringLiteral("lblimplinea"), QString(), {centre + 240, bottom + 120, 1440, 255},
+              Looks::hint);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("CAVO DISCESA"), {centre - 720, 5520, 1440, 255},
               drawnName);
+
+    // The length goes on rounded to two decimals, trailing zeros dropped; the
+    // drawing echoes the antenna's impedance as typed and the cable's.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimpadattatore", "IMPEDENZA DELL'ADATTATORE : OHM  %1", {figure::size(1)}},
+        {"lbllunghezza", "LUNGHEZZA DELLO SPEZZONE : mt.  %1", {figure::size(2).plain()}},
+        {"lbllung", "%1 mt.", {figure::size(2).plain()}},
+        {"lblimpantenna", "%1 Ohm", {figure::typed()}},
+        {"lblimplinea", "%1  Ohm", {figure::typed()}},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onChange(this, txtf, [this] { txtf_Change(); });
@@ -147,23 +167,21 @@ frmadattatori::frmadattatori(State &) {
     onClick(this, cmdchiamaesempi, [this] { cmdchiamaesempi_Click(); });
 }
 
+// Each edit empties the results and the drawing's values it changes; the
+// others stay as they are.
 void frmadattatori::Option1_Click(int) {
-    lbllunghezza->clear();
-    lblimpadattatore->clear();
-    lblimpantenna->clear();
-    lblimplinea->clear();
+    ResultLines &r = results();
+    r.clear({unchanged(r, "lbllung")});
 }
 
 void frmadattatori::txtf_Change() {
-    lblimpadattatore->clear();
-    lbllunghezza->clear();
-    lbllung->clear();
+    ResultLines &r = results();
+    r.clear({unchanged(r, "lblimpantenna"), unchanged(r, "lblimplinea")});
 }
 
 void frmadattatori::txtimpantenna_Change() {
-    lblimpadattatore->clear();
-    lbllunghezza->clear();
-    lblimpantenna->clear();
+    ResultLines &r = results();
+    r.clear({unchanged(r, "lbllung"), unchanged(r, "lblimplinea")});
 }
 
 void frmadattatori::cmdcalcola_Click() {
@@ -181,13 +199,12 @@ void frmadattatori::cmdcalcola_Click() {
     default:
         return;
     }
-    const QString length = plainSize(m.lengthM);
-    lblimpadattatore->setText(QStringLiteral("IMPEDENZA DELL'ADATTATORE : OHM  ") +
-                              formatSize(m.sectionOhms, 1));
-    lbllunghezza->setText(QStringLiteral("LUNGHEZZA DELLO SPEZZONE : mt.  ") + length);
-    lbllung->setText(length + QStringLiteral(" mt."));
-    lblimpantenna->setText(plainText(za) + QStringLiteral(" Ohm"));
-    lblimplinea->setText(plainText(cable.ohms) + QStringLiteral("  Ohm"));
+    ResultLines &r = results();
+    r.write("lblimpadattatore", m.sectionOhms);
+    r.write("lbllunghezza", m.lengthM);
+    r.write("lbllung", m.lengthM);
+    r.write("lblimpantenna", za);
+    r.write("lblimplinea", cable.ohms);
 }
 
 void frmadattatori::cmdchiamacavi_Click() {
@@ -219,16 +236,16 @@ frmesempiadattatori::frmesempiadattatori(State &) {
     makeExitButton(this, QStringLiteral("cdmesci"), {9480, 5940, 2040, 495}, QStringLiteral("C H I U D I"),
                    Looks::button);
 
-    Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 60, 11280, 495});
+    auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QString(), {240, 60, 11280, 495});
     // Three examples side by side, each 3760 twips wide.
     constexpr int width = 3760, antennaY = 1080, top = 1560, bottom = 3960, feedY = 4800;
     auto *drawing = new Schematic(this);
     for (int k = 0; k < 3; ++k) {
         const int base = 240 + k * width, mid = base + width / 2;
         const int a = mid - 420, b = mid + 180; // the two sections
-        lblzant[k] = makeLabel(Frame2, QStringLiteral("lblzant%1").arg(k + 1), QString(),
-                               {k * width + 120, 150, width - 240, 255},
-                               {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
+        makeLabel(Frame2, QLatin1String(impedanceNames[k]), QString(),
+                  {k * width + 120, 150, width - 240, 255},
+                  {.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter});
         makeLabel(this, QStringLiteral("lblantenna%1").arg(k + 1),
                   k == 0 ? QStringLiteral("SBILANCIATO") : QStringLiteral("BILANCIATO"),
                   {mid - 900, 660, 1800, 255}, drawnName);
@@ -318,41 +335,44 @@ frmesempiadattatori::frmesempiadattatori(State &) {
                 drawing->dot(at);
         }
         lengthArrow(drawing, base + 360, top, bottom, a - 150);
-        lbllunghezza[k] =
-            makeLabel(this, QStringLiteral("lbllunghezza%1").arg(k + 1), QStringLiteral("1/4 LAMBDA"),
-                      {base + 60, bottom + 360, 1500, 255}, Looks::hint);
+        makeLabel(this, QLatin1String(lengthNames[k]), QStringLiteral("1/4 LAMBDA"),
+                  {base + 60, bottom + 360, 1500, 255}, Looks::hint);
     }
+
+    // The lengths show with the impedances and hide with them; until the
+    // first frequency they name the sections.
+    std::vector<ResultRow> resultRows;
+    for (int k = 0; k < 3; ++k) {
+        resultRows.push_back({impedanceNames[k], "%1 OHM", {figure::count(Whole::Down).plain()}});
+        resultRows.push_back({lengthNames[k], "%1 mt.", {figure::size(2).plain()}, nullptr, Cleared::Hidden});
+    }
+    Frame2->hide();
+    declareResults(resultRows, {.frame = "Frame2"});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
     onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
 }
 
-void frmesempiadattatori::hideResults() {
-    Frame2->hide();
-    for (QLabel *label : lbllunghezza)
-        label->hide();
-}
-
+// A frequency typed empties, which clears the results; with none typed the
+// results are hidden already and the lengths still name the sections.
 void frmesempiadattatori::Option1_Click(int) {
     txtfrequenza->clear();
-    Frame2->hide();
 }
 
 void frmesempiadattatori::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (checkPositive({f}) != Verdict::Computed) return hideResults();
+    if (checkPositive({f}) != Verdict::Computed) return results().clear();
     const CableChoice cable = chosenCable(Option1);
-    const QString length = plainSize(quarterWaveLengthM(f, cable.vf)) + QStringLiteral(" mt.");
+    const double length = quarterWaveLengthM(f, cable.vf);
     const ExampleImpedances z = quarterWaveExampleImpedances(float(cable.ohms));
     const double ohms[] = {z.parallel, z.series, z.crossed};
+    ResultLines &r = results();
     for (int k = 0; k < 3; ++k) {
-        lbllunghezza[k]->setText(length);
-        lbllunghezza[k]->show();
-        lblzant[k]->setText(plainText(ohms[k]) + QStringLiteral(" OHM"));
+        r.write(lengthNames[k], length);
+        r.write(impedanceNames[k], ohms[k]);
     }
-    Frame2->show();
 }
 
 void frmesempiadattatori::cmdchiamacavi_Click() {
@@ -362,7 +382,7 @@ void frmesempiadattatori::cmdchiamacavi_Click() {
 // ---------------------------------------------------------------------------
 // Coaxial baluns
 
-CoaxBalun::CoaxBalun(bool threeQuarter) {
+CoaxBalun::CoaxBalun(bool threeQuarter) : threeQuarter(threeQuarter) {
     if (threeQuarter)
         design(QStringLiteral("BALUN FORMATO DA SPEZZONI DI CAVO COASSIALE DA 1/4 E DA 3/4 LAMBDA"), 9360,
                7200);
@@ -452,26 +472,29 @@ CoaxBalun::CoaxBalun(bool threeQuarter) {
         drawing->pen(Colours::black).dot({mid, feedY - 240});
     }
     lengthArrow(drawing, b + 720, top, bottom, b + 150);
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("1/4 LAMBDA"),
-                             {b + 840, (top + bottom) / 2 - 128, 1500, 255}, Looks::hint);
+    makeLabel(this, QStringLiteral("lbllunghezza"), QStringLiteral("1/4 LAMBDA"),
+              {b + 840, (top + bottom) / 2 - 128, 1500, 255}, Looks::hint);
     if (threeQuarter) {
         // The long section's box and its own length.
         drawing->pen(Colours::red, 1, Qt::DashLine).rect(a - 360, top - 120, 600, longBottom - top + 240);
         // Its extension lines stop short of the shield's lead beside the section.
         lengthArrow(drawing, a - 720, top, longBottom, a - 330);
-        lbllunghezza1 = makeLabel(this, QStringLiteral("lbllunghezza1"), QStringLiteral("3/4 LAMBDA"),
-                                  {120, (top + longBottom) / 2 + 200, 1500, 255}, Looks::hint);
+        makeLabel(this, QStringLiteral("lbllunghezza1"), QStringLiteral("3/4 LAMBDA"),
+                  {120, (top + longBottom) / 2 + 200, 1500, 255}, Looks::hint);
     }
+
+    // Until the first frequency the lengths name the sections. The three
+    // quarters are three times the quarter as shown, every digit.
+    static constexpr ResultRow quarterRows[] = {
+        {"lbllunghezza", "%1 mt.", {figure::size(2).plain()}, nullptr, Cleared::Hidden},
+        {"lbllunghezza1", "%1 mt.", {figure::typed()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(std::span(quarterRows).first(threeQuarter ? 2 : 1));
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideLengths(); });
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
     onClick(this, cmdchiamacavi, [this] { cmdchiamacavi_Click(); });
-}
-
-void CoaxBalun::hideLengths() {
-    lbllunghezza->hide();
-    if (lbllunghezza1) lbllunghezza1->hide();
 }
 
 void CoaxBalun::Option1_Click(int) {
@@ -480,16 +503,11 @@ void CoaxBalun::Option1_Click(int) {
 
 void CoaxBalun::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (checkPositive({f}) != Verdict::Computed) return hideLengths();
+    if (checkPositive({f}) != Verdict::Computed) return results().clear();
     const double vf = chosenCable(Option1).vf;
-    const double length = quarterWaveLengthM(f, vf);
-    const QString threeQuarters = lbllunghezza1 ? plainSize(threeQuarterWaveLengthM(f, vf)) : QString();
-    lbllunghezza->setText(plainSize(length) + QStringLiteral(" mt."));
-    lbllunghezza->show();
-    if (lbllunghezza1) {
-        lbllunghezza1->setText(threeQuarters + QStringLiteral(" mt."));
-        lbllunghezza1->show();
-    }
+    ResultLines &r = results();
+    r.write("lbllunghezza", quarterWaveLengthM(f, vf));
+    if (threeQuarter) r.write("lbllunghezza1", threeQuarterWaveLengthM(f, vf));
 }
 
 void CoaxBalun::cmdchiamacavi_Click() {

@@ -5,9 +5,7 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
-class QGroupBox;
 
 // --- Matching section ---
 
@@ -25,7 +23,6 @@ class frmadattatori : public Form {
   private:
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtf, *txtimpantenna;
-    QLabel *lblimpadattatore, *lbllunghezza, *lblimpantenna, *lbllung, *lblimplinea;
 };
 
 // --- Worked examples: two equal sections in parallel, in series, crossed ---
@@ -39,12 +36,8 @@ class frmesempiadattatori : public Form {
     void cmdchiamacavi_Click();
 
   private:
-    void hideResults();
-
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;
-    QGroupBox *Frame2;
-    QLabel *lblzant[3], *lbllunghezza[3];
 };
 
 // --- Coaxial baluns, 1:1 ---
@@ -58,11 +51,9 @@ class CoaxBalun : public Form {
     void cmdchiamacavi_Click();
 
   private:
-    void hideLengths();
-
+    bool threeQuarter; // the second section three quarters long, with its own length
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;
-    QLabel *lbllunghezza, *lbllunghezza1 = nullptr;
 };
 
 class frmbaluncoax1quarto : public CoaxBalun {

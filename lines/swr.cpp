@@ -28,43 +28,52 @@ frmros::frmros(State &) {
     makeDecimalHint(this, QStringLiteral("lblpuntovirgola"), {240, 1560, 9000, 255}, Looks::hint,
                     QStringLiteral("USARE IL PUNTO DEL TASTIERINO NUMERICO PER SEPARARE I DECIMALI"));
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 1920, 9000, 2775});
-    const auto resultLine = [this](const char *name, int row) {
-        return makeLabel(Frame1, QLatin1String(name), QString(), {240, 240 + row * 480, 8520, 300},
-                         Looks::result);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 1920, 9000, 2775});
+    const auto resultLine = [Frame1](const char *name, int row) {
+        makeLabel(Frame1, QLatin1String(name), QString(), {240, 240 + row * 480, 8520, 300}, Looks::result);
     };
-    lblimpedenza = resultLine("lblimpedenza", 0);
-    lblwattriflessi = resultLine("lblwattriflessi", 1);
-    lblwattirradiati = resultLine("lblwattirradiati", 2);
-    lblcoeffriflessione = resultLine("lblcoeffriflessione", 3);
-    lblreturnloss = resultLine("lblreturnloss", 4);
+    resultLine("lblimpedenza", 0);
+    resultLine("lblwattriflessi", 1);
+    resultLine("lblwattirradiati", 2);
+    resultLine("lblcoeffriflessione", 3);
+    resultLine("lblreturnloss", 4);
     Frame1->hide();
 
     makeExitButton(this, QStringLiteral("cmdesci"), {7200, 5040, 2040, 495}, QStringLiteral("E S C I"),
                    Looks::button);
     makeCallSign(this, QStringLiteral("Label4"), {240, 5880, 1095, 255}, Looks::title);
 
+    // What the antenna presents and what a meter reads: the small figures
+    // near a match, and far from it, keep their first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimpedenza", "IMPEDENZA DELL'ANTENNA =  %1 o %2 ohm", {figure::reading(1), figure::reading(1)}},
+        {"lblwattriflessi", "PERCENTUALE DELL'ENERGIA RIFLESSA =  %1 %", {figure::reading(1)}},
+        {"lblwattirradiati", "PERCENTUALE DELL'ENERGIA IRRADIATA =  %1 %", {figure::reading(2)}},
+        {"lblcoeffriflessione", "COEFFICIENTE DI RIFLESSIONE = %1", {figure::reading(2)}},
+        {"lblreturnloss", "RETURN LOSS = %1", {figure::level(2)}},
+        {"lblreturnloss", "RETURN LOSS TENDENTE A INFINITO", {}, "infinito"},
+    };
+    declareResults(resultRows, {.frame = "Frame1"});
+
     onLiveChange(
-        this, txtros, [this] { txtros_Change(); }, [this] { Frame1->hide(); });
+        this, txtros, [this] { txtros_Change(); }, [this] { results().clear(); });
 }
 
 void frmros::txtros_Change() {
     const double s = parseLeadingNumber(txtros->text());
     // Below 1 there is no standing-wave ratio, and nothing to show.
-    if (s < 1) return Frame1->hide();
+    if (s < 1) return results().clear();
     const StandingWave w = standingWave(s);
-    // Near a match, and far from it, the small figures keep their first two
-    // digits; the radiated power follows the reflected one as shown.
-    lblimpedenza->setText(QStringLiteral("IMPEDENZA DELL'ANTENNA =  ") + formatFixed(w.higherOhms, 1) +
-                          QStringLiteral(" o ") + formatReading(w.lowerOhms, 1) + QStringLiteral(" ohm"));
-    lblwattriflessi->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA RIFLESSA =  ") +
-                             formatReading(w.reflectedExact, 1) + QStringLiteral(" %"));
-    lblwattirradiati->setText(QStringLiteral("PERCENTUALE DELL'ENERGIA IRRADIATA =  ") +
-                              formatFixed(w.radiatedPercent, 2) + QStringLiteral(" %"));
-    lblcoeffriflessione->setText(QStringLiteral("COEFFICIENTE DI RIFLESSIONE = ") + formatReading(w.rho, 2));
-    lblreturnloss->setText(w.matched ? QStringLiteral("RETURN LOSS TENDENTE A INFINITO")
-                                     : QStringLiteral("RETURN LOSS = ") + formatReading(w.returnLossDb, 2));
-    Frame1->show();
+    ResultLines &r = results();
+    r.write("lblimpedenza", {w.higherOhms, w.lowerOhms});
+    r.write("lblwattriflessi", w.reflectedExact);
+    // The radiated power follows the reflected one as shown.
+    r.write("lblwattirradiati", w.radiatedPercent);
+    r.write("lblcoeffriflessione", w.rho);
+    if (w.matched)
+        r.write("infinito");
+    else
+        r.write("lblreturnloss", w.returnLossDb);
 }
 
 void registerSwrWindows(FormRegistry &registry) {

@@ -3,8 +3,6 @@
 // allows, the reflected and radiated power and the return loss.
 #include "common/forms.h"
 
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 
 class frmros : public Form {
@@ -15,6 +13,4 @@ class frmros : public Form {
 
   private:
     QLineEdit *txtros;
-    QGroupBox *Frame1;
-    QLabel *lblimpedenza, *lblwattriflessi, *lblwattirradiati, *lblcoeffriflessione, *lblreturnloss;
 };

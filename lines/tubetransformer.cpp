@@ -8,7 +8,6 @@
 #include "common/messages.h"
 #include "common/schematic.h"
 #include "lines/calc/tubetransformer.h"
-#include "lines/linelooks.h"
 #include "lines/lines.h"
 
 #include <QLabel>
@@ -47,8 +46,7 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA IMPEDENZA RICHIESTA"),
                    {3360, 2280, 3600, 495}, Looks::button);
-    lblimprichiesta =
-        makeLabel(this, QStringLiteral("lblimprichiesta"), QString(), {3360, 2880, 7920, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblimprichiesta"), QString(), {3360, 2880, 7920, 300}, Looks::result);
 
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE "
@@ -63,10 +61,8 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
     auto *cmdcalcola1 =
         makeButton(this, QStringLiteral("cmdcalcola1"), QStringLiteral("CALCOLA IMPEDENZA OTTENUTA"),
                    {3360, 4980, 3600, 495}, Looks::button);
-    lblimpottenuta =
-        makeLabel(this, QStringLiteral("lblimpottenuta"), QString(), {3360, 5580, 7920, 300}, Looks::result);
-    lbllunghezza =
-        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {3360, 5940, 7920, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblimpottenuta"), QString(), {3360, 5580, 7920, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {3360, 5940, 7920, 300}, Looks::result);
     makeDecimalHint(this, QStringLiteral("Label7"), {3360, 6480, 5280, 255});
     makeExitButton(this, QStringLiteral("cmdesci"), {9240, 6780, 2040, 495}, QStringLiteral("C H I U D I"),
                    Looks::button);
@@ -106,15 +102,27 @@ frmtrasformatubi::frmtrasformatubi(State &state) : st(state) {
         .line(cx - 240, bottom, cx - 240, 6600)
         .line(cx + 240, bottom, cx + 240, 6600);
     // The diameters as typed, room up to the text column for a few metres to the micron.
-    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"),
-                      {cx + 240, top - 600, 3300 - cx - 240, 255}, Looks::drawn);
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"),
-                      {cx + 480, bottom + 60, 3300 - cx - 480, 255}, Looks::drawn);
-    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
-                        {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"),
+              {cx + 240, top - 600, 3300 - cx - 240, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"),
+              {cx + 480, bottom + 60, 3300 - cx - 480, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lunghezza"),
+              {cx + 960, (top + bottom) / 2 - 128, 1140, 255}, Looks::drawn);
     // A blank that does not break keeps the impedance with its unit.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("AL COASSIALE 50\u00a0OHM"),
               {cx + 360, 6300, 1800, 495}, Looks::prompt);
+
+    // Nothing clears: each step's lines stay until its button is pressed again.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimprichiesta", " L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' %1 OHM", {figure::size(1)}},
+        {"lblimpottenuta", "L'IMPEDENZA OTTENUTA E' %1 OHM", {figure::size(1)}},
+        // The length rounded to one decimal, a trailing zero dropped.
+        {"lbllunghezza", "IL TRASFORMATORE E' LUNGO cm. %1", {figure::size(1).plain()}},
+        {"lbllung", "%1 cm", {figure::size(1).plain()}},
+        {"lbld1", "%1 mm", {figure::typed()}},
+        {"lbld2", "%1 mm", {figure::typed()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdcalcola1, [this] { cmdcalcola1_Click(); });
@@ -124,8 +132,7 @@ void frmtrasformatubi::cmdcalcola_Click() {
     st.za = parseLeadingNumber(txtzant->text());
     st.f = parseLeadingNumber(txtfrequenza->text());
     if (checkPositive({st.f, st.za}) != Verdict::Computed) return refuse(txtzant, Messages::missingData);
-    lblimprichiesta->setText(QStringLiteral(" L'IMPEDENZA RICHIESTA DAL TRASFORMATORE E' ") +
-                             formatSize(tubeRequiredOhms(st.za), 1) + QStringLiteral(" OHM"));
+    results().write("lblimprichiesta", tubeRequiredOhms(st.za));
 }
 
 void frmtrasformatubi::cmdcalcola1_Click() {
@@ -135,13 +142,13 @@ void frmtrasformatubi::cmdcalcola1_Click() {
     if (checkPositive({d2, d1, st.f, st.za}) != Verdict::Computed)
         return refuse(txtzant, Messages::missingData);
     if (d1 <= d2) return refuse(txtd1, QStringLiteral("DIAMETRI NON CORRETTI"));
-    const QString length = plainSize(tubeLengthCm(st.f));
-    lblimpottenuta->setText(QStringLiteral("L'IMPEDENZA OTTENUTA E' ") +
-                            formatSize(tubeObtainedOhms(d1, d2), 1) + QStringLiteral(" OHM"));
-    lbllunghezza->setText(QStringLiteral("IL TRASFORMATORE E' LUNGO cm. ") + length);
-    lbld1->setText(checked::shownPositive(plainText(d1)) + QStringLiteral(" mm"));
-    lbld2->setText(checked::shownPositive(plainText(d2)) + QStringLiteral(" mm"));
-    lbllung->setText(length + QStringLiteral(" cm"));
+    const double length = tubeLengthCm(st.f);
+    ResultLines &r = results();
+    r.write("lblimpottenuta", tubeObtainedOhms(d1, d2));
+    r.write("lbllunghezza", length);
+    r.write("lbld1", d1);
+    r.write("lbld2", d2);
+    r.write("lbllung", length);
 }
 
 void registerTubeTransformerWindows(FormRegistry &registry) {

@@ -3,7 +3,6 @@
 // between an antenna and a 50-ohm line.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmtrasformatubi : public Form {
@@ -21,5 +20,4 @@ class frmtrasformatubi : public Form {
   private:
     State &st;
     QLineEdit *txtzant, *txtfrequenza, *txtd1, *txtd2;
-    QLabel *lblimprichiesta, *lblimpottenuta, *lbllunghezza, *lbld1, *lbld2, *lbllung;
 };

@@ -289,8 +289,8 @@ class TestGammaHairpin : public WindowTestCase {
             {"spacing at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
              "lbldistanza=spaziatura cm 0,042"},
             {"wavelength at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
-             "lbllambda=VALORE DI LAMBDA = mt. 0,06"},
-            {"capacitor at 10 GHz", "frmgammamatch", "txtfrequenza=10368;cmdcalcola", "lblc=0,2 pF"},
+             "lbllambda=VALORE DI LAMBDA = mt. 0,060"},
+            {"capacitor at 10 GHz", "frmgammamatch", "txtfrequenza=10368;cmdcalcola", "lblc=0,20 pF"},
         };
         extremeRows(rows);
     }

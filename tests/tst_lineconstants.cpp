@@ -164,6 +164,16 @@ class TestLineConstants : public WindowTestCase {
                                        << "0.5"
                                        << "8,6"
                                        << "1,4";
+        // Below one microhenry the inductance keeps its second digit: 0,87,
+        // not 0,9, and the window goes on with that.
+        QTest::newRow("2 mm at 0.03 m") << "2"
+                                        << "0.03"
+                                        << "13,6"
+                                        << "0,87";
+        QTest::newRow("6 mm at 0.1 m") << "6"
+                                       << "0.1"
+                                       << "13,3"
+                                       << "0,89";
     }
     void singleWire() {
         QFETCH(QString, d);
@@ -427,7 +437,7 @@ class TestLineConstants : public WindowTestCase {
             // The thinnest wires far apart still have some capacitance between them.
             {"two-wire, absurd sizes", "frmlineabifilare",
              "txtd=1e-150;txtdistanza=1e150;txth=1e150;cmdcalcola",
-             "lblcd=LA CAPACITA' TRA I DUE FILI E'  0,04 pF PER METRO"},
+             "lblcd=LA CAPACITA' TRA I DUE FILI E'  0,040 pF PER METRO"},
         };
         extremeRows(rows);
     }

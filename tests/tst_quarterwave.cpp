@@ -291,7 +291,7 @@ class TestQuarterWave : public WindowTestCase {
             {"matching at 10 GHz", "frmadattatori", "txtf=10368;txtimpantenna=100;cmdcalcola",
              "lbllunghezza=LUNGHEZZA DELLO SPEZZONE : mt.  0,0048"},
             {"quarter balun at 100 GHz", "frmbaluncoax1quarto", "txtfrequenza=100000",
-             "lbllunghezza=0,0005 mt."},
+             "lbllunghezza=0,00050 mt."},
             {"three-quarter balun at 10 GHz", "frmbaluncoax3quarti", "txtfrequenza=10368",
              "lbllunghezza1=0,0144 mt."},
             {"examples at 10 GHz", "frmesempiadattatori", "txtfrequenza=10368", "lbllunghezza1=0,0048 mt."},

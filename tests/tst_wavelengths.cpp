@@ -422,7 +422,7 @@ class TestWavelengths : public WindowTestCase {
             {"wavelength at 1 THz", "frmlungelettrica", "txtinput=1000000",
              "lbllungmetri=CORRISPONDENTI A mt. : 0,00030"},
             {"electrical wavelength at 1 THz", "frmlungelettrica", "txtinput=1000000",
-             "lbllungelettrici=PARI A ONDA ELETTRICA  : 0,0002"},
+             "lbllungelettrici=PARI A ONDA ELETTRICA  : 0,00020"},
             {"SWR a hair above 1", "frmros", "txtros=1.01",
              "lblwattriflessi=PERCENTUALE DELL'ENERGIA RIFLESSA =  0,0025 %"},
             {"coefficient a hair above 1", "frmros", "txtros=1.01",

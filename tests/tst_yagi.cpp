@@ -113,7 +113,7 @@ class TestBeams : public WindowTestCase {
         QFETCH(QStringList, expected);
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmantennamoxon");
-        QVERIFY(child(w, "lblb")->isHidden());
+        CHECK_LABELS(w, (QStringList{"lbla=radiatore", "lblc=separazione", "lblb=", "lbld=", "lble="}));
         type(w, "txtfrequenza", mhz);
         type(w, "txtdiametro", diameter);
         click(w, "cmdcalcola");
@@ -214,9 +214,9 @@ class TestBeams : public WindowTestCase {
         QTest::newRow("144 MHz") << "144" << QStringList{"lblriflettore=1,04 m",   "lblradiatore=0,97 m",
                                                          "lbldistanza=0,26 m",     "lblfeedpoint=0,15 m",
                                                          "lblphasingpoint=0,16 m", "lblc=11 pF"};
-        QTest::newRow("28.5 MHz") << "28.5" << QStringList{"lblriflettore=5,26 m",  "lblradiatore=4,88 m",
-                                                           "lbldistanza=1,32 m",    "lblfeedpoint=0,76 m",
-                                                           "lblphasingpoint=0,8 m", "lblc=56 pF"};
+        QTest::newRow("28.5 MHz") << "28.5" << QStringList{"lblriflettore=5,26 m",   "lblradiatore=4,88 m",
+                                                           "lbldistanza=1,32 m",     "lblfeedpoint=0,76 m",
+                                                           "lblphasingpoint=0,80 m", "lblc=56 pF"};
     }
     void hb9cv() {
         QFETCH(QString, mhz);
@@ -352,7 +352,7 @@ class TestBeams : public WindowTestCase {
             {"hb9cv 2400 MHz, phasing point", "frmhb9cv", "txtfrequenza=2400", "lblphasingpoint=0,0095 m"},
             {"hb9cv 10368 MHz", "frmhb9cv", "txtfrequenza=10368", "lblc=0,15 pF"},
             {"five elements in kHz", "frmyagi5", "txtfrequenza=144000",
-             "lbl3direttore=IL 3 DIRETTORE E' LUNGO  0,09 cm."},
+             "lbl3direttore=IL 3 DIRETTORE E' LUNGO  0,090 cm."},
             {"five elements in kHz, last spacing", "frmyagi5", "txtfrequenza=144000",
              "lblspaz3direttore=0,042 cm."},
         };

@@ -31,14 +31,14 @@ double degreesToMetres(double degrees, double f) {
 float degreesToRadians(double degrees) {
     const double radians = checked::finite((3.14159 * degrees) / 180);
     // Half a degree is 0,0087 rad: two digits, not 0,01.
-    return static_cast<float>(roundThroughSize(static_cast<float>(radians), 2));
+    return static_cast<float>(roundThroughReading(static_cast<float>(radians), 2));
 }
 
 ElectricalAngle angleOfLength(double metres, double f) {
     if (metres > checked::div(300, f)) return {Verdict::TooLarge};
     // The radians follow the degrees as shown: one decimal, or two digits
     // for a short wire at a low frequency (2 cm at 1.8 MHz is 0,043).
-    const double degrees = roundThroughSize(metresToDegrees(metres, f), 1);
+    const double degrees = roundThroughReading(metresToDegrees(metres, f), 1);
     return {Verdict::Computed, metres, degrees, degreesToRadians(degrees)};
 }
 

@@ -21,7 +21,7 @@ CableWavelength cableWavelength(double frequencyMHz, double velocityFactor);
 double metresToDegrees(double metres, double frequencyMHz);
 double degreesToMetres(double degrees, double frequencyMHz);
 // Radians with pi as 3.14159, held in single precision and rounded through two
-// decimals, or to two digits below them (roundThroughSize).
+// decimals, or to two digits below them (roundThroughReading).
 float degreesToRadians(double degrees);
 
 // One conversion as the window shows it: the length, the degrees and the radians.
@@ -31,7 +31,7 @@ struct ElectricalAngle {
     float radians = 0;
 };
 // From metres: TooLarge beyond one wavelength; the degrees are as shown (one
-// decimal, roundThroughSize) and the radians follow them.
+// decimal, roundThroughReading) and the radians follow them.
 ElectricalAngle angleOfLength(double metres, double frequencyMHz);
 // From degrees: more than 360 are taken as 360.
 ElectricalAngle lengthOfAngle(double degrees, double frequencyMHz);

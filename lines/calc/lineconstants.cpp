@@ -56,8 +56,9 @@ SingleWire singleWire(double d, double heightM) {
     const double x = log10Of(checked::div(4 * checked::finite(heightM * 1000), d));
     SingleWire w;
     w.picofaradsPerMetre = 1000 * checked::div(0.0242, x);
-    // The single wire's own inductance, half the two-wire loop's 9.21 X + 1.
-    w.microhenriesPerMetre = roundThroughText(checked::finite((x * 4.605 + 0.5) / 10.0), 1);
+    // The single wire's own inductance, half the two-wire loop's 9.21 X + 1,
+    // as shown: one decimal, or two digits where the first falls on it.
+    w.microhenriesPerMetre = roundThroughSize(checked::finite((x * 4.605 + 0.5) / 10.0), 1);
     return w;
 }
 
@@ -95,6 +96,6 @@ TwoWireLine twoWireLine(double d, double spacing, double heightM) {
     t.toGroundPf = 1000 * toGround;
     // The two as shown: one decimal, or two digits below it.
     t.resulting = roundThroughSize(t.betweenWiresPf, 1) + roundThroughSize(t.toGroundPf, 1) / 2;
-    t.microhenries = roundThroughMask(checked::finite((x * 9.21 + 1.0) / 10.0), QStringLiteral("#,##0.##"));
+    t.microhenries = roundThroughSize(checked::finite((x * 9.21 + 1.0) / 10.0), 2);
     return t;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Capacitance, inductance and impedance per metre of coaxial lines, single
 // aerial wires over the earth, vertical conductors and two-wire lines.
-#include <QString>
 
 // --- Coaxial line ---
 
@@ -24,7 +23,7 @@ bool liesInTheGround(double diameterMm, double heightM);
 
 struct SingleWire {
     double picofaradsPerMetre = 0;   // 24.2 / log10(4h / d)
-    double microhenriesPerMetre = 0; // rounded through one decimal
+    double microhenriesPerMetre = 0; // as shown: one decimal, or two digits below one
 };
 // Wire diameter in mm, height in metres.
 SingleWire singleWire(double diameterMm, double heightM);
@@ -40,12 +39,11 @@ double verticalConductorPicofarads(double diameterMm, double lengthM);
 
 // --- Two-wire aerial line ---
 
-// The mask the two capacitances are shown through; the resulting one adds them as shown.
-inline const QString twoWireCapacitanceMask = QStringLiteral("#,##0.#");
+// The two capacitances are shown to one decimal; the resulting one adds them as shown.
 struct TwoWireLine {
     double betweenWiresPf = 0, toGroundPf = 0; // per metre
     double resulting = 0;                      // between + ground / 2, each rounded through the mask
-    double microhenries = 0;                   // rounded through "#,##0.##"
+    double microhenries = 0;                   // as shown, two decimals
 };
 // Wire diameter and spacing in mm, height in metres.
 TwoWireLine twoWireLine(double diameterMm, double spacingMm, double heightM);
