@@ -37,10 +37,10 @@ QWidget *picture(QWidget *parent, const QString &name, int left, bool seriesIsCa
     return box;
 }
 
-const QString stepUpLine = QStringLiteral("  PASSA ALTO IN SALITA") + QString(29, QLatin1Char(' ')) +
-                           QStringLiteral("PASSA BASSO IN SALITA");
-const QString stepDownLine = QStringLiteral("  PASSA ALTO IN DISCESA") + QString(27, QLatin1Char(' ')) +
-                             QStringLiteral("PASSA BASSO IN DISCESA");
+// Each name over its column: 29 blanks between the two going up, 27 going down.
+constexpr const char *stepUpLine = "  PASSA ALTO IN SALITA                             PASSA BASSO IN SALITA";
+constexpr const char *stepDownLine =
+    "  PASSA ALTO IN DISCESA                           PASSA BASSO IN DISCESA";
 } // namespace
 
 frmadattatoriLC::frmadattatoriLC(State &) {
@@ -56,16 +56,14 @@ frmadattatoriLC::frmadattatoriLC(State &) {
     const Look impedance{.bold = true, .fore = Colours::blue};
     Look impedanceRight = impedance;
     impedanceRight.align = Qt::AlignRight;
-    lblzin =
-        makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("Zin"), {720, 600, 1455, 255}, impedance);
+    makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("Zin"), {720, 600, 1455, 255}, impedance);
     // The output captions are right-aligned over the output end, and grow
     // leftwards to hold an impedance of a gigaohm.
-    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("Zout"), {2280, 600, 1935, 255},
-                        impedanceRight);
-    lblzin1 =
-        makeLabel(this, QStringLiteral("lblzin1"), QStringLiteral("Zin"), {4440, 600, 1455, 255}, impedance);
-    lblzout1 = makeLabel(this, QStringLiteral("lblzout1"), QStringLiteral("Zout"), {6000, 600, 1935, 255},
-                         impedanceRight);
+    makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("Zout"), {2280, 600, 1935, 255},
+              impedanceRight);
+    makeLabel(this, QStringLiteral("lblzin1"), QStringLiteral("Zin"), {4440, 600, 1455, 255}, impedance);
+    makeLabel(this, QStringLiteral("lblzout1"), QStringLiteral("Zout"), {6000, 600, 1935, 255},
+              impedanceRight);
 
     Label1 = makeLabel(
         this, QStringLiteral("Label1"),
@@ -74,22 +72,20 @@ frmadattatoriLC::frmadattatoriLC(State &) {
                        "OPPOSTO. PUO' ESSERE IN SALITA (Zin < Zout) O IN DISCESA (Zin > Zout), PASSA "
                        "ALTO O BASSO"),
         {720, 3800, 7215, 1095}, Looks::title);
-    Frame1 = new QWidget(this);
+    auto *Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(720, 3600, 7215, 1815));
     Frame1->hide();
-    lbldescrizione = makeLabel(Frame1, QStringLiteral("lbldescrizione"), QStringLiteral("lbldescrizione"),
-                               {0, 120, 7215, 315}, Looks::warning);
+    makeLabel(Frame1, QStringLiteral("lbldescrizione"), QStringLiteral("lbldescrizione"), {0, 120, 7215, 315},
+              Looks::warning);
     // Two lines each: close impedances at a low frequency give many millions
     // of picofarad, and the value then goes under its phrase.
-    lblc1 = makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 465},
-                      Looks::result);
-    lbll1 = makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 465},
-                      Looks::result);
-    lblc2 = makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 465},
-                      Looks::result);
-    lbll2 = makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 465},
-                      Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblc1"), QStringLiteral("lblc1"), {0, 720, 3495, 465}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lbll1"), QStringLiteral("lbll1"), {0, 1200, 3495, 465}, Looks::result);
+    makeLabel(Frame1, QStringLiteral("lblc2"), QStringLiteral("lblc2"), {3720, 720, 3495, 465},
+              Looks::result);
+    makeLabel(Frame1, QStringLiteral("lbll2"), QStringLiteral("lbll2"), {3720, 1200, 3495, 465},
+              Looks::result);
 
     static constexpr InputRow rows[] = {
         {"txtfrequenza", "lblf", "FREQUENZA in MHz"},
@@ -136,22 +132,36 @@ frmadattatoriLC::frmadattatoriLC(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {9720, 8520, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
+    // The networks stand in a frame that hides when they go, the lines
+    // staying as they are behind it. The impedances typed stand over the
+    // pictures' ends, also when no network is needed; an edit puts
+    // lower-case names there.
+    constexpr Cleared inFrame = Cleared::Kept;
+    static constexpr ResultRow resultRows[] = {
+        {"lbldescrizione", stepUpLine, {}, "step up", inFrame},
+        {"lbldescrizione", stepDownLine, {}, "step down", inFrame},
+        {"lblc1", "LA CAPACITA' E' %1 pF", {figure::size(1)}, nullptr, inFrame},
+        {"lbll1", "L'INDUTTANZA E' %1\u00b5H", {figure::size(2)}, nullptr, inFrame},
+        {"lblc2", "LA CAPACITA' E' %1 pF", {figure::size(1)}, nullptr, inFrame},
+        {"lbll2", "L'INDUTTANZA E' %1\u00b5H", {figure::size(2)}, nullptr, inFrame},
+        {"lblzin", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lblzout", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lblzin1", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lblzout1", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+    };
+    declareResults(resultRows, {.frame = "Frame1"});
+
     onChange(this, made.fields, [this] { showExplanation(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
 
-void frmadattatoriLC::setImpedanceCaptions(const QString &in, const QString &out) {
-    lblzin->setText(in);
-    lblzin1->setText(in);
-    lblzout->setText(out);
-    lblzout1->setText(out);
-}
-
 void frmadattatoriLC::showExplanation() {
     Label1->show();
-    Frame1->hide();
-    setImpedanceCaptions(QStringLiteral("zin"), QStringLiteral("zout"));
+    results().clear({{"lblzin", QStringLiteral("zin")},
+                     {"lblzin1", QStringLiteral("zin")},
+                     {"lblzout", QStringLiteral("zout")},
+                     {"lblzout1", QStringLiteral("zout")}});
 }
 
 void frmadattatoriLC::cmdcalcola_Click() {
@@ -165,25 +175,26 @@ void frmadattatoriLC::cmdcalcola_Click() {
         return;
     }
     if (n.verdict == Verdict::Silent) return;
-    setImpedanceCaptions(plainText(zin), plainText(zout));
+    ResultLines &r = results();
+    for (const char *in : {"lblzin", "lblzin1"})
+        r.write(in, zin);
+    for (const char *out : {"lblzout", "lblzout1"})
+        r.write(out, zout);
     if (n.verdict == Verdict::NothingToDo) {
+        // The networks go before the message; the impedances stay over the pictures.
+        r.clear();
         refuse(txtinput, QStringLiteral("NON OCCORRE ADATTAMENTO"), QStringLiteral("AVVISO"));
-        Frame1->hide();
         return;
     }
-    lbldescrizione->setText(n.stepUp ? stepUpLine : stepDownLine);
+    r.write(n.stepUp ? "step up" : "step down");
     Image1->setVisible(n.stepUp);
     Image2->setVisible(n.stepUp);
     Image3->setVisible(!n.stepUp);
     Image4->setVisible(!n.stepUp);
-    const QString capacitance = QStringLiteral("LA CAPACITA' E' ");
-    const QString inductance = QStringLiteral("L'INDUTTANZA E' ");
-    const QString microhenry = MicroSign + QStringLiteral("H");
-    lblc1->setText(capacitance + formatSize(n.c1, 1) + QStringLiteral(" pF"));
-    lblc2->setText(capacitance + formatSize(n.c2, 1) + QStringLiteral(" pF"));
-    lbll1->setText(inductance + formatSize(n.l1, 2) + microhenry);
-    lbll2->setText(inductance + formatSize(n.l2, 2) + microhenry);
-    Frame1->show();
+    r.write("lblc1", n.c1);
+    r.write("lblc2", n.c2);
+    r.write("lbll1", n.l1);
+    r.write("lbll2", n.l2);
 }
 
 void frmadattatoriLC::cmdchiamabobine_Click() {

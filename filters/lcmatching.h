@@ -16,10 +16,8 @@ class frmadattatoriLC : public Form {
 
   private:
     void showExplanation();
-    void setImpedanceCaptions(const QString &in, const QString &out);
 
     QLineEdit *txtfrequenza, *txtinput, *txtoutput;
-    QWidget *Image1, *Image2, *Image3, *Image4, *Frame1;
-    QLabel *lblzin, *lblzout, *lblzin1, *lblzout1, *Label1;
-    QLabel *lbldescrizione, *lblc1, *lbll1, *lblc2, *lbll2;
+    QWidget *Image1, *Image2, *Image3, *Image4;
+    QLabel *Label1;
 };

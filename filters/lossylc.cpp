@@ -9,16 +9,24 @@
 #include "filters/filters.h"
 
 namespace {
-QString leadLagLine(CurrentPhase phase, const QString &angle) {
-    switch (phase) {
+// The lines of both windows; where their texts or masks differ, the parallel
+// window's stand first.
+constexpr const char *leadsOrLags = "LA CORRENTE E' %1 SULLA TENSIONE DI GRADI : %2";
+constexpr const char *opposed = "LE REATTANZE SONO UGUALI E CONTRAPPOSTE";
+
+// The reactances' verb, chosen by the sign of the angle beside it.
+void writePhase(ResultLines &r, const LossyLc &k) {
+    switch (currentPhase(k.xl, k.xc, k.degrees)) {
     case CurrentPhase::Leads:
-        return QStringLiteral("LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : ") + angle;
+        r.write("lblanticipo", {"IN ANTICIPO", k.degrees});
+        return;
     case CurrentPhase::Lags:
-        return QStringLiteral("LA CORRENTE E' IN RITARDO SULLA TENSIONE DI GRADI : ") + angle;
+        r.write("lblanticipo", {"IN RITARDO", k.degrees});
+        return;
     case CurrentPhase::Opposed:
         break;
     }
-    return QStringLiteral("LE REATTANZE SONO UGUALI E CONTRAPPOSTE");
+    r.write("opposed");
 }
 } // namespace
 
@@ -49,16 +57,16 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
         d->line(gen, top, right, top);
         d->coil({coilX, top}, {coilX, bottom}, 5).dot({coilX, top}).dot({coilX, bottom});
         d->capacitor({right, top}, {right, bottom});
-        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"),
-                          {coilX + 180, valueTop, 1140, valueHeight}, drawn);
+        makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"),
+                  {coilX + 180, valueTop, 1140, valueHeight}, drawn);
     } else {
         d->line(gen, top, 1080, top).coil({1080, top}, {2400, top}, 4).line(2400, top, right, top);
         d->capacitor({right, top}, {right, bottom});
-        lblvl = makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {600, 60, 2280, 390},
-                          {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter | Qt::AlignBottom});
+        makeLabel(this, QStringLiteral("lblvl"), QStringLiteral("induttanza"), {600, 60, 2280, 390},
+                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter | Qt::AlignBottom});
     }
-    lblvc = makeLabel(this, QStringLiteral("lblvc"), QStringLiteral("condensatore"),
-                      {right + 300, valueTop, 1140, valueHeight}, drawn);
+    makeLabel(this, QStringLiteral("lblvc"), QStringLiteral("condensatore"),
+              {right + 300, valueTop, 1140, valueHeight}, drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("generatore"),
               {gen - 540, bottom + 120, 1080, 255}, {.bold = true, .align = Qt::AlignHCenter});
 
@@ -107,19 +115,69 @@ LossyLcWindow::LossyLcWindow(bool parallel) {
     makeExitButton(this, QStringLiteral("cmdesci"), {7320, 3060, 975, 435}, QStringLiteral("E S C I"), bold);
 
     auto line = [&](const char *name, TwipRect r, const Look &look) {
-        return makeLabel(this, QString::fromUtf8(name), QString(), r, look);
+        makeLabel(this, QString::fromUtf8(name), QString(), r, look);
     };
-    lblxc = line("lblxc", {240, 3660, 3735, 255}, Looks::prompt);
-    lblxl = line("lblxl", {4080, 3660, 4215, 255}, Looks::prompt);
-    lblimpedenza = line("lblimpedenza", {240, 4020, 8055, 255}, Looks::prompt);
-    lblanticipo = line("lblanticipo", {240, 4380, 8055, 255}, Looks::prompt);
+    line("lblxc", {240, 3660, 3735, 255}, Looks::prompt);
+    line("lblxl", {4080, 3660, 4215, 255}, Looks::prompt);
+    line("lblimpedenza", {240, 4020, 8055, 255}, Looks::prompt);
+    line("lblanticipo", {240, 4380, 8055, 255}, Looks::prompt);
     Look resonance = Looks::prompt;
     resonance.fore = parallel ? Colours::blue : Colours::darkGreen;
-    lblrisonanza = line("lblrisonanza", {240, 4740, 8055, 495}, resonance);
-    lbltensione = line("lbltensione", {240, 5400, 8055, 495}, Looks::prompt);
-    lblcorrente = line("lblcorrente", {240, 6000, 8055, 495}, Looks::prompt);
+    line("lblrisonanza", {240, 4740, 8055, 495}, resonance);
+    line("lbltensione", {240, 5400, 8055, 495}, Looks::prompt);
+    line("lblcorrente", {240, 6000, 8055, 495}, Looks::prompt);
     makeCallSign(this, QStringLiteral("lblzorva"), {7080, 7080, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
+
+    // The parallel window gives the currents an applied power drives, the
+    // series one the voltages; no edit clears them. The drawing's labels
+    // name their parts until the first computation.
+    static constexpr const char *resonanceMask = "##,##0.#####";
+    static constexpr ResultRow parallelResults[] = {
+        {"lblxc", "REATTANZA CAP.VA : %1", {figure::signedReading("##0.##")}},
+        {"lblxl", "REATTANZA IND.VA : %1", {figure::signedReading("##0.##")}},
+        {"lblimpedenza", "L'IMPEDENZA TOTALE E' DI %1 Ohm ", {figure::size("##,##0.##")}},
+        {"lblanticipo", leadsOrLags, {figure::word(), figure::angle("##0.##")}},
+        {"lblanticipo", opposed, {}, "opposed"},
+        {"lblrisonanza",
+         "LA RISONANZA E' A MHz : %1 -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
+         "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA",
+         {figure::reading(resonanceMask)}},
+        {"lbltensione",
+         "CORRENTE SULLA BOBINA : %1 Amp, IN OPPOSIZIONE AI %2 Amp SUL CONDENSATORE",
+         {figure::reading(3).plain(), figure::reading("#0.###")}},
+        {"lbltensione", "NON E '  STATA APPLICATA NESSUNA POTENZA", {}, "no power"},
+        {"lblcorrente",
+         "LA TENSIONE E' %1 Volt,   LA CORRENTE REATTIVA E' DI %2 Ampere",
+         {figure::reading("##,##0.###"), figure::reading("##,##0.###")}},
+        {"lblcorrente", "", {}, "no current"},
+        {"lblvc", "%1 A.", {figure::reading("#0.###")}, nullptr, Cleared::Restored},
+        {"lblvl", "%1 A.", {figure::reading(3).plain()}, nullptr, Cleared::Restored},
+    };
+    static constexpr ResultRow seriesResults[] = {
+        {"lblxc", "REATTANZA CAP.VA.: %1", {figure::signedReading(2)}},
+        {"lblxl", "REATTANZA IND.VA.: %1", {figure::signedReading(2)}},
+        {"lblimpedenza", "L'IMPEDENZA TOTALE E' DI %1 Ohm ", {figure::size("##,##0.##")}},
+        {"lblanticipo", leadsOrLags, {figure::word(), figure::angle("#0.##")}},
+        {"lblanticipo", opposed, {}, "opposed"},
+        {"lblrisonanza",
+         "LA RISONANZA E' A Mhz %1  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
+         "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA",
+         {figure::reading(resonanceMask)}},
+        {"lbltensione",
+         "TENSIONE SULLA BOBINA : %1 Volt, IN OPPOSIZIONE AI %2 Volt SUL CONDENSATORE",
+         {figure::reading(1), figure::reading(1).plain()}},
+        // The frequency as typed, in decimals: 0.00001 MHz reads 0,00001.
+        {"lblcorrente",
+         "A %1 Mhz LA TENSIONE TOT. E' %2 Volt,    LA CORRENTE E'  %3 Ampere",
+         {figure::typed(), figure::reading(3), figure::reading(3)}},
+        {"lblvc", "%1 V.", {figure::reading(1).plain()}, nullptr, Cleared::Restored},
+        {"lblvl", "%1 V.", {figure::reading(1)}, nullptr, Cleared::Restored},
+    };
+    if (parallel)
+        declareResults(parallelResults);
+    else
+        declareResults(seriesResults);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -145,65 +203,37 @@ void frmimpcapparallelo::cmdcalcola_Click() {
     const LossyLcInputs in = typed();
     const LossyLc p = parallelLossyLc(in);
     if (!accepted(p.verdict)) return;
-    const QString reactanceMask = QStringLiteral("##0.##");
-    const QString amperes = QStringLiteral("#0.###");
-    const QString large = QStringLiteral("##,##0.###");
-    lblanticipo->setText(
-        leadLagLine(currentPhase(p.xl, p.xc, p.degrees), formatReadingMask(p.degrees, reactanceMask)));
-    lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A MHz : ") +
-                          formatReadingMask(p.resonance, QStringLiteral("##,##0.#####")) +
-                          QStringLiteral(" -  PER VERIFICARE IL COMPORTAMENTO DEL CIRCUITO IN CONDIZIONI DI "
-                                         "RISONANZA INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA"));
-    const QString capacitorAmps = formatReadingMask(p.capacitor, amperes);
-    const QString coilAmps = formatReadingPlain(p.coil, 3);
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
-                          formatReadingMask(p.impedance, QStringLiteral("##,##0.##")) +
-                          QStringLiteral(" Ohm "));
+    ResultLines &r = results();
+    writePhase(r, p);
+    r.write("lblrisonanza", p.resonance);
+    r.write("lblimpedenza", p.impedance);
     if (in.w <= 0) {
-        lbltensione->setText(QStringLiteral("NON E '  STATA APPLICATA NESSUNA POTENZA"));
-        lblcorrente->setText(QString());
+        r.write("no power");
+        r.write("no current");
     } else {
-        lbltensione->setText(QStringLiteral("CORRENTE SULLA BOBINA : ") + coilAmps +
-                             QStringLiteral(" Amp, IN OPPOSIZIONE AI ") + capacitorAmps +
-                             QStringLiteral(" Amp SUL CONDENSATORE"));
-        lblcorrente->setText(QStringLiteral("LA TENSIONE E' ") + formatReadingMask(p.volts, large) +
-                             QStringLiteral(" Volt,   LA CORRENTE REATTIVA E' DI ") +
-                             formatReadingMask(p.amps, large) + QStringLiteral(" Ampere"));
+        r.write("lbltensione", {p.coil, p.capacitor});
+        r.write("lblcorrente", {p.volts, p.amps});
     }
-    lblxc->setText(QStringLiteral("REATTANZA CAP.VA : ") + formatReadingMask(p.xc, reactanceMask));
-    lblxl->setText(QStringLiteral("REATTANZA IND.VA : ") + formatReadingMask(p.xl, reactanceMask));
-    lblvc->setText(capacitorAmps + QStringLiteral(" A."));
-    lblvl->setText(coilAmps + QStringLiteral(" A."));
+    r.write("lblxc", p.xc);
+    r.write("lblxl", p.xl);
+    r.write("lblvc", p.capacitor);
+    r.write("lblvl", p.coil);
 }
 
 void frmimpcapserie::cmdcalcola_Click() {
     const LossyLcInputs in = typed();
     const LossyLc s = seriesLossyLc(in);
     if (!accepted(s.verdict)) return;
-    lblimpedenza->setText(QStringLiteral("L'IMPEDENZA TOTALE E' DI ") +
-                          formatReadingMask(s.impedance, QStringLiteral("##,##0.##")) +
-                          QStringLiteral(" Ohm "));
-    lblanticipo->setText(leadLagLine(currentPhase(s.xl, s.xc, s.degrees),
-                                     formatReadingMask(s.degrees, QStringLiteral("#0.##"))));
-    lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A Mhz ") +
-                          formatReadingMask(s.resonance, QStringLiteral("##,##0.#####")) +
-                          QStringLiteral("  - INTRODURRE QUESTO DATO NEL CAMPO FREQUENZA PER VERIFICARE IL "
-                                         "COMPORTAMENTO DEL CIRCUITO  IN CONDIZIONE DI RISONANZA"));
-    const QString coilVolts = formatReading(s.coil, 1);
-    const QString capacitorVolts = formatReadingPlain(s.capacitor, 1);
-    lbltensione->setText(QStringLiteral("TENSIONE SULLA BOBINA : ") + coilVolts +
-                         QStringLiteral(" Volt, IN OPPOSIZIONE AI ") + capacitorVolts +
-                         QStringLiteral(" Volt SUL CONDENSATORE"));
-    // The typed frequency in decimals, as the resonance above it: 0.00001 MHz
-    // reads 0,00001, not 1E-05.
-    lblcorrente->setText(QStringLiteral("A ") + plainDecimals(in.f) +
-                         QStringLiteral(" Mhz LA TENSIONE TOT. E' ") + formatReading(s.volts, 3) +
-                         QStringLiteral(" Volt,    LA CORRENTE E'  ") + formatReading(s.amps, 3) +
-                         QStringLiteral(" Ampere"));
-    lblxc->setText(QStringLiteral("REATTANZA CAP.VA.: ") + formatReading(s.xc, 2));
-    lblxl->setText(QStringLiteral("REATTANZA IND.VA.: ") + formatReading(s.xl, 2));
-    lblvc->setText(capacitorVolts + QStringLiteral(" V."));
-    lblvl->setText(coilVolts + QStringLiteral(" V."));
+    ResultLines &r = results();
+    r.write("lblimpedenza", s.impedance);
+    writePhase(r, s);
+    r.write("lblrisonanza", s.resonance);
+    r.write("lbltensione", {s.coil, s.capacitor});
+    r.write("lblcorrente", {in.f, s.volts, s.amps});
+    r.write("lblxc", s.xc);
+    r.write("lblxl", s.xl);
+    r.write("lblvc", s.capacitor);
+    r.write("lblvl", s.coil);
 }
 
 void registerLossyLcWindows(FormRegistry &registry) {

@@ -6,7 +6,6 @@
 #include "common/forms.h"
 #include "filters/calc/lossylc.h"
 
-class QLabel;
 class QLineEdit;
 
 // What both windows share: layout, inputs, drawing labels and result lines.
@@ -24,8 +23,6 @@ class LossyLcWindow : public Form {
     bool accepted(Verdict verdict);
 
     QLineEdit *txtf, *txtl, *txtc, *txtr, *txtw;
-    QLabel *lblvl, *lblvc, *lblxc, *lblxl, *lblimpedenza, *lblanticipo, *lblrisonanza, *lbltensione,
-        *lblcorrente;
 };
 
 class frmimpcapparallelo : public LossyLcWindow {

@@ -26,8 +26,8 @@ frmreattanza::frmreattanza(State &) {
             makeField(this, QStringLiteral("txtinput_%1").arg(i), {2520, rowTop[i], 2055, 375}, Looks::field);
     // The unit stands in the prompt, so the result may run on towards the
     // buttons: 3000 MHz on 100 H is nearly two million megohm with its decimals.
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2520, rowTop[2] + 30, 2820, 315},
-                            Looks::result);
+    makeLabel(this, QStringLiteral("lblinput_3"), QString(), {2520, rowTop[2] + 30, 2820, 315},
+              Looks::result);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5400, 2100, 2895, 495}, Looks::title);
@@ -41,14 +41,19 @@ frmreattanza::frmreattanza(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {7080, 6960, 1455, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
+    // The unit stands in the prompt beside it: a bare number.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinput_3", "%1", {figure::signedReading(3)}},
+    };
+    declareResults(resultRows).clearedBy({txtinput[0], txtinput[1]});
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, {txtinput[0], txtinput[1]}, [this] { lblinput[3]->setText(QString()); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
 
 void frmreattanza::Option1_Click(int index) {
-    lblinput[3]->setText(QString());
+    results().clear();
     Option1.highlightChosen(Colours::red, Colours::black);
     // The formulas keep their Italian notation whatever the regional settings.
     if (index == 0) {
@@ -74,7 +79,7 @@ void frmreattanza::cmdcalcola_Click() {
         return;
     }
     if (chosen < 0) return;
-    lblinput[3]->setText(formatReading(r.ohms, 3));
+    results().write("lblinput_3", r.ohms);
 }
 
 void frmreattanza::cmdchiamabobine_Click() {

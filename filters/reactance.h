@@ -17,5 +17,5 @@ class frmreattanza : public Form {
   private:
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput[2];
-    QLabel *lblinput[4], *lblfantasma;
+    QLabel *lblinput[3], *lblfantasma;
 };

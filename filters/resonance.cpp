@@ -31,12 +31,9 @@ frmrisonanza::frmrisonanza(State &) {
     makeExitButton(this, QStringLiteral("cdmesci"), {4560, 1260, 2355, 435}, QStringLiteral("ESCI"),
                    Looks::title);
 
-    lbloutputfrequenza = makeLabel(this, QStringLiteral("lbloutputfrequenza"), QString(),
-                                   {360, 1800, 6495, 375}, Looks::result);
-    lbloutputmetri =
-        makeLabel(this, QStringLiteral("lbloutputmetri"), QString(), {360, 2280, 6495, 375}, Looks::result);
-    lbloutputreattanza = makeLabel(this, QStringLiteral("lbloutputreattanza"), QString(),
-                                   {360, 2760, 6495, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbloutputfrequenza"), QString(), {360, 1800, 6495, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbloutputmetri"), QString(), {360, 2280, 6495, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbloutputreattanza"), QString(), {360, 2760, 6495, 375}, Looks::result);
     // Laid out below the results; the load step brings it over them.
     lblfantasma =
         makeLabel(this, QStringLiteral("lblfantasma"),
@@ -47,7 +44,16 @@ frmrisonanza::frmrisonanza(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {5640, 3720, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
-    onChange(this, made.fields, [this] { clearResults(); });
+    // The reactance is the one both parts share at resonance, kept in single
+    // precision. An edit empties the lines; the explanation stays hidden, as
+    // it comes back only with a new opening.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutputfrequenza", "Frequenza in Khz  :  %1", {figure::reading(3)}},
+        {"lbloutputmetri", "Lunghezza d'onda in mt. : %1", {figure::size(3)}},
+        {"lbloutputreattanza", "Reattanza XL=XC = %1 Ohm ", {figure::signedReading(2)}},
+    };
+    declareResults(resultRows).clearedBy(made.fields);
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
@@ -55,13 +61,6 @@ frmrisonanza::frmrisonanza(State &) {
 void frmrisonanza::Form_Load() {
     lblfantasma->move(px(360), px(2000));
     lblfantasma->show();
-}
-
-void frmrisonanza::clearResults() {
-    // The explanation stays hidden: it comes back only with a new opening.
-    lbloutputfrequenza->setText(QString());
-    lbloutputmetri->setText(QString());
-    lbloutputreattanza->setText(QString());
 }
 
 void frmrisonanza::cmdcalcola_Click() {
@@ -72,11 +71,10 @@ void frmrisonanza::cmdcalcola_Click() {
         return;
     }
     if (r.verdict != Verdict::Computed) return;
-    const QString wavelength = formatSize(r.metres, 3);
-    lbloutputfrequenza->setText(QStringLiteral("Frequenza in Khz  :  ") + formatReading(r.kilohertz, 3));
-    lbloutputmetri->setText(QStringLiteral("Lunghezza d'onda in mt. : ") + wavelength);
-    lbloutputreattanza->setText(QStringLiteral("Reattanza XL=XC = ") + formatReading(r.ohms, 2) +
-                                QStringLiteral(" Ohm "));
+    ResultLines &lines = results();
+    lines.write("lbloutputfrequenza", r.kilohertz);
+    lines.write("lbloutputmetri", r.metres);
+    lines.write("lbloutputreattanza", r.ohms);
     lblfantasma->hide();
 }
 

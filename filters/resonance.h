@@ -14,8 +14,6 @@ class frmrisonanza : public Form {
     void cmdchiamabobine_Click();
 
   private:
-    void clearResults();
-
     QLineEdit *txtinduttanza, *txtcapacità;
-    QLabel *lbloutputfrequenza, *lbloutputmetri, *lbloutputreattanza, *lblfantasma;
+    QLabel *lblfantasma;
 };

@@ -13,13 +13,12 @@ const Look letter{.bold = true, .fore = Colours::red, .align = Qt::AlignHCenter}
 const Look frequencyLook{
     .family = SansSerif, .points = 9.75, .bold = true, .fore = Colours::blue, .align = Qt::AlignHCenter};
 
-const QString frequencyPhrase = QStringLiteral("FREQUENZA DI RISONANZA : ");
-const QString seriesImpedancePhrase = QStringLiteral("IMPEDENZA SERIE : ");
-const QString parallelImpedancePhrase = QStringLiteral("IMPEDENZA PARALLELO : ");
-const QString seriesQPhrase = QStringLiteral("IL Q DEL CIRCUITO SERIE E' =  ");
-const QString seriesBandPhrase = QStringLiteral("LARGHEZZA DI BANDA SERIE = ");
-const QString ohm = QStringLiteral(" Ohm");
-const QString kilohertz = QStringLiteral(" KHz");
+// The lines both windows share, each with its own decimals.
+constexpr const char *frequencyLine = "FREQUENZA DI RISONANZA : %1 MHz";
+constexpr const char *seriesImpedanceLine = "IMPEDENZA SERIE : %1 Ohm";
+constexpr const char *parallelImpedanceLine = "IMPEDENZA PARALLELO : %1 Ohm";
+constexpr const char *seriesQLine = "IL Q DEL CIRCUITO SERIE E' =  %1";
+constexpr const char *seriesBandLine = "LARGHEZZA DI BANDA SERIE = %1 KHz";
 
 struct Inputs {
     QLineEdit *c, *r, *l;
@@ -142,19 +141,24 @@ frmimprisonanza::frmimprisonanza(State &) {
     drawSeries(this, drawing, 240, 2280, 3855);
     drawParallel(this, drawing, 4320, 2280, 3885, false);
 
-    lblfrequenza =
-        makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 255}, frequencyLook);
+    makeLabel(this, QStringLiteral("lblfrequenza"), QString(), {240, 4140, 7965, 255}, frequencyLook);
     // The two impedances side by side, each with room for a second line: the
-    // parallel one runs to fifteen digits with a large coil on a small
+    // parallel one runs to sixteen digits with a large coil on a small
     // capacitor, and takes the larger share of the row.
-    lblzserie =
-        makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4440, 3600, 480}, Looks::result);
-    lblzparallelo =
-        makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {3960, 4440, 4245, 480}, Looks::result);
-    lblqserie =
-        makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4950, 7965, 255}, Looks::result);
-    lbllbserie =
-        makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5250, 7965, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblzserie"), QString(), {240, 4440, 3600, 480}, Looks::result);
+    makeLabel(this, QStringLiteral("lblzparallelo"), QString(), {3960, 4440, 4245, 480}, Looks::result);
+    makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4950, 7965, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5250, 7965, 255}, Looks::result);
+
+    // The series impedance is the resistance as typed; no edit clears the lines.
+    static constexpr ResultRow resultRows[] = {
+        {"lblfrequenza", frequencyLine, {figure::reading(3)}},
+        {"lblzserie", seriesImpedanceLine, {figure::typed()}},
+        {"lblzparallelo", parallelImpedanceLine, {figure::size(1).plain()}},
+        {"lblqserie", seriesQLine, {figure::reading(1)}},
+        {"lbllbserie", seriesBandLine, {figure::reading(3).plain()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -163,11 +167,12 @@ void frmimprisonanza::cmdcalcola_Click() {
     const ResonantCircuit k = resonantCircuit(
         parseLeadingNumber(txtR->text()), parseLeadingNumber(txtL->text()), parseLeadingNumber(txtC->text()));
     if (!accepted(k, txtC, txtR)) return;
-    lblfrequenza->setText(frequencyPhrase + formatReading(k.megahertz, 3) + QStringLiteral(" MHz"));
-    lblzserie->setText(seriesImpedancePhrase + plainText(k.seriesImpedance) + ohm);
-    lblzparallelo->setText(parallelImpedancePhrase + formatReadingPlain(k.parallelImpedance, 1) + ohm);
-    lblqserie->setText(seriesQPhrase + formatSize(k.seriesQ, 1));
-    lbllbserie->setText(seriesBandPhrase + formatReadingPlain(k.seriesBandwidth, 3) + kilohertz);
+    ResultLines &r = results();
+    r.write("lblfrequenza", k.megahertz);
+    r.write("lblzserie", k.seriesImpedance);
+    r.write("lblzparallelo", k.parallelImpedance);
+    r.write("lblqserie", k.seriesQ);
+    r.write("lbllbserie", k.seriesBandwidth);
 }
 
 // ---------------------------------------------------------------------------
@@ -195,25 +200,36 @@ frmfattoreQ::frmfattoreQ(State &) {
     drawSeries(this, drawing, 240, 2400, 4935);
     drawParallel(this, drawing, 5520, 2400, 4890, true);
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {360, 5520, 9855, 2895});
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {360, 5520, 9855, 2895});
     Frame1->hide();
     // Each result carries its design caption until the first computation.
     const QString placeholder = QStringLiteral("Label10");
     auto resultLabel = [&](const char *name, TwipRect r) {
-        return makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, Looks::drawn);
+        makeLabel(Frame1, QString::fromUtf8(name), placeholder, r, Looks::drawn);
     };
-    lblfrequenza =
-        makeLabel(Frame1, QStringLiteral("lblfrequenza"), placeholder, {240, 360, 9375, 315}, frequencyLook);
+    makeLabel(Frame1, QStringLiteral("lblfrequenza"), placeholder, {240, 360, 9375, 315}, frequencyLook);
     // Two lines each: a bandwidth of a large resistance on a small coil runs
     // to fifteen digits.
-    lblzserie = resultLabel("lblzserie", {240, 1080, 4215, 435});
-    lblqserie = resultLabel("lblqserie", {240, 1680, 4215, 435});
-    lbllbserie = resultLabel("lbllbserie", {240, 2280, 4215, 435});
-    lblzparallelo = resultLabel("lblzparallelo", {4560, 1080, 5175, 435});
-    lblqparallelo = resultLabel("lblqparallelo", {4560, 1680, 5175, 435});
-    lbllbparallelo = resultLabel("lbllbparallelo", {4560, 2280, 5175, 435});
+    resultLabel("lblzserie", {240, 1080, 4215, 435});
+    resultLabel("lblqserie", {240, 1680, 4215, 435});
+    resultLabel("lbllbserie", {240, 2280, 4215, 435});
+    resultLabel("lblzparallelo", {4560, 1080, 5175, 435});
+    resultLabel("lblqparallelo", {4560, 1680, 5175, 435});
+    resultLabel("lbllbparallelo", {4560, 2280, 5175, 435});
 
-    onChange(this, {txtC, txtL, txtR}, [this] { Frame1->hide(); });
+    // At the regional default of two decimals, in a frame that any edit
+    // hides: the lines themselves stay as they are behind it.
+    constexpr Cleared inFrame = Cleared::Kept;
+    static constexpr ResultRow resultRows[] = {
+        {"lblfrequenza", frequencyLine, {figure::reading(3)}, nullptr, inFrame},
+        {"lblzserie", seriesImpedanceLine, {figure::size(2)}, nullptr, inFrame},
+        {"lblzparallelo", parallelImpedanceLine, {figure::size(2).plain()}, nullptr, inFrame},
+        {"lblqserie", seriesQLine, {figure::reading(2)}, nullptr, inFrame},
+        {"lbllbserie", seriesBandLine, {figure::reading(2)}, nullptr, inFrame},
+        {"lblqparallelo", "IL Q DEL CIRCUITO PARALLELO E' =  %1", {figure::reading(2)}, nullptr, inFrame},
+        {"lbllbparallelo", "LARGHEZZA DI BANDA PARALLELO = %1 KHz", {figure::reading(2)}, nullptr, inFrame},
+    };
+    declareResults(resultRows, {.frame = "Frame1"}).clearedBy({txtC, txtL, txtR});
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -225,15 +241,14 @@ void frmfattoreQ::cmdcalcola_Click() {
     // The parallel column belongs to the drawing beside it: R across L and C,
     // while the series column takes the same R as the series loss.
     const ParallelResistorTank p = parallelResistorTank(r, k);
-    lblfrequenza->setText(frequencyPhrase + formatReading(k.megahertz, 3) + QStringLiteral(" MHz"));
-    lblzserie->setText(seriesImpedancePhrase + formatReading(k.seriesImpedance, 2) + ohm);
-    lblzparallelo->setText(parallelImpedancePhrase + formatReadingPlain(p.impedance, 2) + ohm);
-    lblqserie->setText(seriesQPhrase + formatSizeDefault(k.seriesQ));
-    lbllbserie->setText(seriesBandPhrase + formatReading(k.seriesBandwidth, 2) + kilohertz);
-    lblqparallelo->setText(QStringLiteral("IL Q DEL CIRCUITO PARALLELO E' =  ") + formatSizeDefault(p.q));
-    lbllbparallelo->setText(QStringLiteral("LARGHEZZA DI BANDA PARALLELO = ") +
-                            formatReading(p.bandwidth, 2) + kilohertz);
-    Frame1->show();
+    ResultLines &lines = results();
+    lines.write("lblfrequenza", k.megahertz);
+    lines.write("lblzserie", k.seriesImpedance);
+    lines.write("lblzparallelo", p.impedance);
+    lines.write("lblqserie", k.seriesQ);
+    lines.write("lbllbserie", k.seriesBandwidth);
+    lines.write("lblqparallelo", p.q);
+    lines.write("lbllbparallelo", p.bandwidth);
 }
 
 void registerResonantQWindows(FormRegistry &registry) {

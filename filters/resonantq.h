@@ -4,9 +4,7 @@
 // impedances, the other also the Q and bandwidth of the parallel circuit.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
-class QWidget;
 
 class frmimprisonanza : public Form {
   public:
@@ -16,7 +14,6 @@ class frmimprisonanza : public Form {
 
   private:
     QLineEdit *txtC, *txtR, *txtL;
-    QLabel *lblfrequenza, *lblzserie, *lblqserie, *lbllbserie, *lblzparallelo;
 };
 
 class frmfattoreQ : public Form {
@@ -27,7 +24,4 @@ class frmfattoreQ : public Form {
 
   private:
     QLineEdit *txtC, *txtR, *txtL;
-    QWidget *Frame1;
-    QLabel *lblfrequenza, *lblzserie, *lblqserie, *lbllbserie, *lblzparallelo, *lblqparallelo,
-        *lbllbparallelo;
 };

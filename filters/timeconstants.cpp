@@ -57,9 +57,10 @@ struct TimeConstantTexts {
     QString options[3];
     struct Row {
         QString caption, unit;
-    } rows[3][3];         // by option, then row
-    QString elementLabel; // lblc or lbll
-    QString elementMark;  // "C" or "L"
+    } rows[3][3];             // by option, then row
+    const char *elementLabel; // lblc or lbll
+    QString elementMark;      // "C" or "L"
+    int elementDecimals;      // of the capacitance or inductance found
     QString explanation;
     bool coil;
     TimeConstantResult (*solve)(TimeConstantSought, double, double);
@@ -82,8 +83,9 @@ const TimeConstantTexts rcTexts{
     .rows = {{resistanceRC, capacitanceRC, timeRC},
              {timeRC, resistanceRC, capacitanceRC},
              {timeRC, capacitanceRC, resistanceRC}},
-    .elementLabel = QStringLiteral("lblc"),
+    .elementLabel = "lblc",
     .elementMark = QStringLiteral("C"),
+    .elementDecimals = 4,
     .explanation = QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DA UN CONDENSATORE A "
                                   "CARICARSI AL 63 %  ATTRAVERSO UNA RESISTENZA"),
     .coil = false,
@@ -98,8 +100,9 @@ const TimeConstantTexts rlTexts{
     .rows = {{resistanceRL, inductanceRL, timeRL},
              {timeRL, resistanceRL, inductanceRL},
              {timeRL, inductanceRL, resistanceRL}},
-    .elementLabel = QStringLiteral("lbll"),
+    .elementLabel = "lbll",
     .elementMark = QStringLiteral("L"),
+    .elementDecimals = 6,
     .explanation = QStringLiteral("LA COSTANTE DI TEMPO RAPPRESENTA IL TEMPO IMPIEGATO DALLA CORRENTE A "
                                   "RAGGIUNGERE IL 63 %  DEL VALORE MASSIMO"),
     .coil = true,
@@ -126,8 +129,8 @@ TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts &texts) : tx(text
     }
     txtinput1 = makeField(this, QStringLiteral("txtinput1"), {1680, 2040, 2160, 375}, Looks::field);
     txtinput2 = makeField(this, QStringLiteral("txtinput2"), {1680, 2640, 2160, 375}, Looks::field);
-    lblinput[3] =
-        makeLabel(this, QStringLiteral("lblinput_3"), QString(), {1680, 3300, 2160, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblinput_3"), QStringLiteral("?"), {1680, 3300, 2160, 255},
+              Looks::result);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {240, 3960, 1815, 495}, Looks::prompt);
@@ -139,22 +142,38 @@ TimeConstantWindow::TimeConstantWindow(const TimeConstantTexts &texts) : tx(text
     const QPoint plus(4440, 720);
     auto *drawing = new Schematic(this);
     drawSeriesCircuit(drawing, plus, tx.coil);
-    lblr = makeLabel(this, QStringLiteral("lblr"), QString(), resistorLabelAt(plus),
-                     withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
-    lblElement = makeLabel(this, tx.elementLabel, QString(), elementLabelAt(plus, tx.width), Looks::result);
+    makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus),
+              withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
+    makeLabel(this, QString::fromUtf8(tx.elementLabel), tx.elementMark, elementLabelAt(plus, tx.width),
+              Looks::result);
 
     makeLabel(this, QStringLiteral("Label1"), tx.explanation, {240, 4800, tx.width - 480, 615}, Looks::title);
     makeCallSign(this, QStringLiteral("Label4"), {tx.width - 1440, tx.height - 420, 1200, 255},
                  Looks::rightResult);
+
+    // The value found shows in the result row and on its part of the drawing;
+    // the other parts show the values typed. A time is a reading, a part's
+    // value a size. Choosing another pair puts back the question mark and
+    // the parts' names.
+    const Figure time = figure::reading(4), resistance = figure::size(4),
+                 element = figure::size(tx.elementDecimals), typed = figure::typed();
+    const ResultRow resultRows[] = {
+        {"lblinput_3", "%1", {time}, "time", Cleared::Restored},
+        {"lblinput_3", "%1", {element}, "element", Cleared::Restored},
+        {"lblinput_3", "%1", {resistance}, "resistance", Cleared::Restored},
+        {"lblr", "%1", {typed}, "typed resistance", Cleared::Restored},
+        {"lblr", "%1", {resistance}, "found resistance", Cleared::Restored},
+        {tx.elementLabel, "%1", {typed}, "typed element", Cleared::Restored},
+        {tx.elementLabel, "%1", {element}, "found element", Cleared::Restored},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void TimeConstantWindow::Option1_Click(int index) {
-    lblinput[3]->setText(QStringLiteral("?"));
-    lblr->setText(QStringLiteral("R"));
-    lblElement->setText(tx.elementMark);
+    results().clear();
     for (int row = 0; row < 3; ++row) {
         lblinput[row]->setText(tx.rows[index][row].caption);
         lblumisura[row]->setText(tx.rows[index][row].unit);
@@ -174,27 +193,23 @@ void TimeConstantWindow::cmdcalcola_Click() {
     }
     if (r.verdict != Verdict::Computed) return;
 
-    // A time is a reading, a component a part to fit; both show a small
-    // value by its first digits (10 ohm is 0,000010 megohm).
-    const QString shown = sought == TimeConstantSought::Time ? formatReading(r.value, r.decimals)
-                                                             : formatSize(r.value, r.decimals);
-    // A typed value echoed on the drawing reads like the result beside it, in
-    // decimals: 10 pF typed as 0.00001 microfarad is 0,00001, not 1E-05.
-    const auto typed = [](double value) { return plainDecimals(value); };
-    lblinput[3]->setText(shown);
-    // The drawing shows the entered values, and the result on the element it belongs to.
+    // The drawing shows the values typed, and the one found on its own part.
+    ResultLines &lines = results();
     switch (sought) {
     case TimeConstantSought::Time:
-        lblr->setText(typed(a));
-        lblElement->setText(typed(b));
+        lines.write("time", r.value);
+        lines.write("typed resistance", a);
+        lines.write("typed element", b);
         break;
     case TimeConstantSought::Element:
-        lblr->setText(typed(b));
-        lblElement->setText(shown);
+        lines.write("element", r.value);
+        lines.write("typed resistance", b);
+        lines.write("found element", r.value);
         break;
     case TimeConstantSought::Resistance:
-        lblr->setText(shown);
-        lblElement->setText(typed(b));
+        lines.write("resistance", r.value);
+        lines.write("found resistance", r.value);
+        lines.write("typed element", b);
         break;
     }
 }
@@ -233,20 +248,28 @@ frmesempiocostempo::frmesempiocostempo(State &) {
                                   {240, 2160, 1815, 495}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {2280, 2160, 1815, 495}, QStringLiteral("ESCI"),
                    Looks::prompt);
-    lbloutput =
-        makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 2880, 8250, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {240, 2880, 8250, 375}, Looks::result);
 
     const QPoint plus(3240, 3480);
     auto *drawing = new Schematic(this);
     drawSeriesCircuit(drawing, plus, false);
-    lblalim = makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("tens. alim."),
-                        {plus.x() - 1800, plus.y() + 180, 1680, 255}, Looks::rightResult);
-    lblr = makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus),
-                     withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
-    lblc = makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus, 8730),
-                     Looks::result);
+    makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("tens. alim."),
+              {plus.x() - 1800, plus.y() + 180, 1680, 255}, Looks::rightResult);
+    makeLabel(this, QStringLiteral("lblr"), QStringLiteral("R"), resistorLabelAt(plus),
+              withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
+    makeLabel(this, QStringLiteral("lblc"), QStringLiteral("C"), elementLabelAt(plus, 8730), Looks::result);
 
     makeCallSign(this, QStringLiteral("Label4"), {7290, 5820, 1200, 255}, Looks::rightResult);
+
+    // The drawing shows the values typed, in decimals like the voltage above
+    // it; nothing clears the lines but the next computation.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput", "LA TENSIONE AI CAPI DEL CONDENSATORE E'  %1  VOLT", {figure::reading(4)}},
+        {"lblr", "%1", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblc", "%1", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblalim", "%1", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -262,12 +285,11 @@ void frmesempiocostempo::cmdcalcola_Click() {
         return;
     }
     if (v.verdict != Verdict::Computed) return;
-    lbloutput->setText(QStringLiteral("LA TENSIONE AI CAPI DEL CONDENSATORE E'  ") +
-                       formatReading(v.volts, 4) + QStringLiteral("  VOLT"));
-    // The typed values on the drawing read in decimals like the voltage above them.
-    lblr->setText(plainDecimals(r));
-    lblc->setText(plainDecimals(c));
-    lblalim->setText(plainDecimals(e));
+    ResultLines &lines = results();
+    lines.write("lbloutput", v.volts);
+    lines.write("lblr", r);
+    lines.write("lblc", c);
+    lines.write("lblalim", e);
 }
 
 void registerTimeConstantWindows(FormRegistry &registry) {

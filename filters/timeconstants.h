@@ -22,10 +22,9 @@ class TimeConstantWindow : public Form {
   private:
     const TimeConstantTexts &tx;
     OptionArray Option1{QStringLiteral("Option1")};
-    QLabel *lblinput[4];
+    QLabel *lblinput[3];
     QLabel *lblumisura[3];
     QLineEdit *txtinput1, *txtinput2;
-    QLabel *lblr, *lblElement; // lblc or lbll
 };
 
 class frmcostantetemporc : public TimeConstantWindow {
@@ -48,5 +47,4 @@ class frmesempiocostempo : public Form {
 
   private:
     QLineEdit *txtcapacita, *txtohm, *txtsecondi, *txttensalim;
-    QLabel *lbloutput, *lblr, *lblc, *lblalim;
 };

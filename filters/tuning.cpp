@@ -13,6 +13,20 @@
 namespace {
 // The options stand in the order of the modes; the case each one solves.
 const TuningCase caseOfOption[3] = {TuningCase::Frequency, TuningCase::Capacitance, TuningCase::Inductance};
+
+// The result line of each case.
+const char *resultOf(TuningCase found) {
+    switch (found) {
+    case TuningCase::Capacitance:
+        return "capacitance";
+    case TuningCase::Inductance:
+        return "inductance";
+    case TuningCase::Frequency:
+    case TuningCase::None:
+        break;
+    }
+    return "frequency";
+}
 } // namespace
 
 frmvalinduttanza::frmvalinduttanza(State &) {
@@ -45,8 +59,8 @@ frmvalinduttanza::frmvalinduttanza(State &) {
     lblinput[1] = made.prompt("lblinput_1");
     lblinput[2] =
         makeLabel(this, QStringLiteral("lblinput_2"), QString(), {3660, resultTop + 60, 1260, 255}, bold);
-    lblinput[3] = makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, resultTop + 30, 1980, 315},
-                            Looks::result);
+    makeLabel(this, QStringLiteral("lblinput_3"), QString(), {4980, resultTop + 30, 1980, 315},
+              Looks::result);
     for (int i = 0; i < 3; ++i) {
         lblumisura[i] = makeLabel(this, QStringLiteral("lblumisura_%1").arg(i), QString(),
                                   {7020, rows.top + i * rows.pitch + 60, 915, 255}, bold);
@@ -66,6 +80,16 @@ frmvalinduttanza::frmvalinduttanza(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {6600, 4800, 1215, 255},
                  {.bold = true, .fore = Colours::blue, .align = Qt::AlignRight});
 
+    // The prompt and unit of the third row name what is found: a frequency
+    // is a reading, a capacitance or an inductance a part to fit.
+    static constexpr const char *mask = "#,##0.###";
+    static constexpr ResultRow resultRows[] = {
+        {"lblinput_3", "%1", {figure::reading(mask)}, "frequency"},
+        {"lblinput_3", "%1", {figure::size(mask)}, "capacitance"},
+        {"lblinput_3", "%1", {figure::size(mask)}, "inductance"},
+    };
+    declareResults(resultRows);
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -73,7 +97,7 @@ frmvalinduttanza::frmvalinduttanza(State &) {
 }
 
 void frmvalinduttanza::Option1_Click(int index) {
-    lblinput[3]->setText(QString());
+    results().clear();
     shown = caseOfOption[index];
     const auto rows = tuningRowTexts(TuningMode(index));
     for (int i = 0; i < 3; ++i) {
@@ -94,10 +118,7 @@ void frmvalinduttanza::cmdcalcola_Click() {
         return;
     }
     if (r.verdict != Verdict::Computed || shown == TuningCase::None) return;
-    // A frequency is a reading, a capacitance or inductance a part to fit.
-    const QString mask = QStringLiteral("#,##0.###");
-    lblinput[3]->setText(shown == TuningCase::Frequency ? formatReadingMask(r.value, mask)
-                                                        : formatSizeMask(r.value, mask));
+    results().write(resultOf(shown), r.value);
 }
 
 void frmvalinduttanza::cmdchiamabobine_Click() {

@@ -22,5 +22,5 @@ class frmvalinduttanza : public Form {
     TuningCase shown = TuningCase::None;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput1, *txtinput2;
-    QLabel *lblinput[4], *lblumisura[3];
+    QLabel *lblinput[3], *lblumisura[3];
 };

@@ -241,10 +241,14 @@ class TestLossyLc : public WindowTestCase {
         QTest::newRow("parallel, a tiny coil at 10 kHz")
             << "frmimpcapparallelo" << QStringList{"0.01", "0.001", "0.1", "1000", "10000"}
             << "50329212,963 A."
-            << "0,00002 A.";
-        QTest::newRow("parallel, a farad at 3000 MHz")
-            << "frmimpcapparallelo" << QStringList{"3000", "100", "1000000000000", "0.2", "10000"} << "0 A."
-            << "13729367,065 A.";
+            << "0,000020 A.";
+        // The largest capacitor whose impedance at 3000 MHz the window still
+        // shows, some hundredths of a microohm: the coil beside it carries a
+        // dozen nanoamperes.
+        QTest::newRow("parallel, 1000 uF at 3000 MHz")
+            << "frmimpcapparallelo" << QStringList{"3000", "100", "1000000000", "0.2", "10000"}
+            << "0,000000012 A."
+            << "434160,708 A.";
         QTest::newRow("series, 100 H on 0.1 pF at resonance")
             << "frmimpcapserie" << QStringList{"0.0503292", "100000000", "0.1", "0.2", "10000"}
             << "144.195.703,6 V."
@@ -287,13 +291,27 @@ class TestLossyLc : public WindowTestCase {
              "lblanticipo=LA CORRENTE E' IN ANTICIPO SULLA TENSIONE DI GRADI : -64,38"},
             {"series at resonance, 4 milliohm", "frmimpcapserie",
              "txtf=5.0328817267;txtl=10;txtc=100;txtr=0.004;txtw=1;cmdcalcola",
-             "lblimpedenza=L'IMPEDENZA TOTALE E' DI 0,004 Ohm "},
+             "lblimpedenza=L'IMPEDENZA TOTALE E' DI 0,0040 Ohm "},
+            {"series, 10 mW at 100 MHz", "frmimpcapserie",
+             "txtf=100;txtl=0.1;txtc=1000;txtr=1000;txtw=0.01;cmdcalcola", "lblvc=0,0050 V."},
             {"parallel at 100 microwatt", "frmimpcapparallelo",
              "txtf=7;txtl=10;txtc=100;txtr=0.2;txtw=0.0001;cmdcalcola", "lblvl=0,00049 A."},
         };
         extremeRows(rows);
     }
     void smallValuesShowTheirDigits() { checkExtremeRow(); }
+
+    // A farad at 3000 MHz: an impedance of some hundredths of a nanohm, below
+    // any a circuit can be built to. The impossible-calculation message,
+    // never an impedance of 0.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmimpcapparallelo", "txtf=3000;txtl=100;txtc=1000000000000;txtr=0.2;txtw=10000;cmdcalcola",
+             ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestLossyLc)

@@ -176,12 +176,12 @@ class TestResonantQ : public WindowTestCase {
         QTest::addColumn<QString>("text");
         const QStringList bigCoil{"0.07", "100000000", "0.3"};
         const QStringList wideBand{"1000000000", "0.001", "0.1"};
-        // A Q reaches from a hundred millionth to a hundred million: beyond,
-        // the other column's Q lies below any the window can show.
+        // The two columns' Q are each other's inverse, XL / R and R / XL: a Q
+        // of a hundred million stands beside one of a hundred millionth.
         const QStringList lowestParallelQ{"0.05", "2000000", "0.1"};
         const QStringList highestParallelQ{"1000000000", "0.011", "100"};
         QTest::newRow("parallel impedance") << "frmimprisonanza" << bigCoil << "lblzparallelo"
-                                            << "IMPEDENZA PARALLELO : 4,76190476190476E+15 Ohm";
+                                            << "IMPEDENZA PARALLELO : 4761904761904760 Ohm";
         QTest::newRow("series Q") << "frmimprisonanza" << bigCoil << "lblqserie"
                                   << "IL Q DEL CIRCUITO SERIE E' =  260.688.133,9";
         QTest::newRow("series bandwidth") << "frmimprisonanza" << wideBand << "lbllbserie"
@@ -216,7 +216,7 @@ class TestResonantQ : public WindowTestCase {
             {"10 kohm, series Q", "frmfattoreQ", "txtR=10000;txtL=10;txtC=100;cmdcalcola",
              "lblqserie=IL Q DEL CIRCUITO SERIE E' =  0,032"},
             {"opening 0.2 ohm across the tank", "frmfattoreQ", "txtL=10;txtC=100;cmdcalcola",
-             "lblzparallelo=IMPEDENZA PARALLELO : 0,2 Ohm"},
+             "lblzparallelo=IMPEDENZA PARALLELO : 0,20 Ohm"},
             {"opening 0.2 ohm, parallel Q", "frmfattoreQ", "txtL=10;txtC=100;cmdcalcola",
              "lblqparallelo=IL Q DEL CIRCUITO PARALLELO E' =  0,00063"},
             {"series Q of 100 kohm", "frmfattoreQ", "txtR=100000;txtL=0.1;txtC=10;cmdcalcola",
@@ -230,12 +230,34 @@ class TestResonantQ : public WindowTestCase {
     }
     void columnsAgreeWithTheirDrawings() { checkExtremeRow(); }
 
-    // A Q below any the window can show, a hundred-millionth and less: 0.07
-    // ohm across 100 H. The impossible-calculation message, never a Q of 0.
+    // Values far below the window's decimals: a Q of some thousandths of a
+    // millionth (0.07 ohm across 100 H), a bandwidth of a few hundred-
+    // thousandths of a kHz. Each shows its first two digits, the second kept
+    // when it is 0.
+    void smallValuesShowTheirDigits_data() {
+        const char *rows[][4] = {
+            {"parallel Q of 0.07 ohm across 100 H", "frmfattoreQ",
+             "txtR=0.07;txtL=100000000;txtC=0.3;cmdcalcola",
+             "lblqparallelo=IL Q DEL CIRCUITO PARALLELO E' =  0,0000000038"},
+            {"series Q of a gigaohm on a nanohenry", "frmfattoreQ",
+             "txtR=1000000000;txtL=0.001;txtC=1000000000000;cmdcalcola",
+             "lblqserie=IL Q DEL CIRCUITO SERIE E' =  0,000000000000032"},
+            {"series bandwidth of 0.05 ohm on 100 mH", "frmimprisonanza",
+             "txtR=0.05;txtL=100000;txtC=1;cmdcalcola", "lbllbserie=LARGHEZZA DI BANDA SERIE = 0,000080 KHz"},
+            // The same resistance shows alike in both columns.
+            {"series impedance of 0.05 ohm", "frmfattoreQ", "txtR=0.05;txtL=10;txtC=100;cmdcalcola",
+             "lblzserie=IMPEDENZA SERIE : 0,050 Ohm"},
+            {"parallel impedance of 0.05 ohm", "frmfattoreQ", "txtR=0.05;txtL=10;txtC=100;cmdcalcola",
+             "lblzparallelo=IMPEDENZA PARALLELO : 0,050 Ohm"},
+        };
+        extremeRows(rows);
+    }
+    void smallValuesShowTheirDigits() { checkExtremeRow(); }
+
+    // A parallel impedance below any a tank can have, a billionth of a
+    // billionth of an ohm: the impossible-calculation message, never 0.
     void slipsShowNoZero_data() {
         static const char *rows[][3] = {
-            {"frmfattoreQ", "txtR=0.07;txtL=100000000;txtC=0.3;cmdcalcola", ""},
-            {"frmfattoreQ", "txtR=1000000000;txtL=0.001;txtC=1000000000000;cmdcalcola", ""},
             {"frmimprisonanza", "txtR=1000000000;txtL=0.001;txtC=1000000000000;cmdcalcola", ""},
         };
         extremeRows(rows);

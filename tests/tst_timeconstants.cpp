@@ -166,6 +166,12 @@ class TestTimeConstants : public WindowTestCase {
                                             << " secondi"
                                             << "0,000047"
                                             << "0,00001";
+        QTest::newRow("RC 50 ohm on 1 pF") << false << 0 << "0.00005"
+                                           << "0.000001"
+                                           << "0,000000000050"
+                                           << " secondi"
+                                           << "0,00005"
+                                           << "0,000001";
         QTest::newRow("RL 10 microohm on 47 pH") << true << 0 << "0.00001"
                                                  << "0.000047"
                                                  << "4,7000"

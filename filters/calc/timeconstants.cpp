@@ -5,15 +5,15 @@
 TimeConstantResult rcTimeConstant(TimeConstantSought sought, double a, double b) {
     const Verdict check = checkPositive({a, b}, Verdict::Silent);
     if (check != Verdict::Computed) return {check};
-    if (sought == TimeConstantSought::Time) return {Verdict::Computed, checked::finite(a * b), 4};
-    return {Verdict::Computed, checked::div(a, b), 4};
+    if (sought == TimeConstantSought::Time) return {Verdict::Computed, checked::finite(a * b)};
+    return {Verdict::Computed, checked::div(a, b)};
 }
 
 TimeConstantResult rlTimeConstant(TimeConstantSought sought, double a, double b) {
     const Verdict check = checkPositive({a, b}, Verdict::Silent);
     if (check != Verdict::Computed) return {check};
-    if (sought == TimeConstantSought::Element) return {Verdict::Computed, checked::finite(a * b), 6};
-    return {Verdict::Computed, checked::div(b, a), 4};
+    if (sought == TimeConstantSought::Element) return {Verdict::Computed, checked::finite(a * b)};
+    return {Verdict::Computed, checked::div(b, a)};
 }
 
 ChargingVoltage chargingVoltage(double c, double r, double t, double e) {

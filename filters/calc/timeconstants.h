@@ -7,7 +7,6 @@
 struct TimeConstantResult {
     Verdict verdict = Verdict::Computed;
     double value = 0;
-    int decimals = 4; // shown with this count of fixed decimals
 };
 
 // The quantity sought, from the two others, in the order the windows offer them.
@@ -19,8 +18,8 @@ enum class TimeConstantSought { Time, Element, Resistance };
 // negative one ends silently, however many are negative.
 TimeConstantResult rcTimeConstant(TimeConstantSought sought, double first, double second);
 // Time: resistance (ohm) and inductance (microhenry) give the time in
-// microseconds; Element: time and resistance give the inductance (six
-// decimals); Resistance: time and inductance give the resistance.
+// microseconds; Element: time and resistance give the inductance;
+// Resistance: time and inductance give the resistance.
 TimeConstantResult rlTimeConstant(TimeConstantSought sought, double first, double second);
 
 struct ChargingVoltage {
