@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/discone.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
@@ -49,39 +48,42 @@ frmantdiscone::frmantdiscone(State &) {
     drawing->pen(Colours::black).dot({shield, apex}, Schematic::TubeDotRadius);
     drawing->pen(Colours::black).dimension(centre - half, baseY + 240, centre + half, baseY + 240);
     drawing->dimension(centre - 1200, discY - 240, centre + 1200, discY - 240);
-    lbldisco = makeLabel(this, QStringLiteral("lbldisco"), QStringLiteral("DISCO"),
-                         {centre - 600, discY - 600, 1335, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbldisco"), QStringLiteral("DISCO"),
+              {centre - 600, discY - 600, 1335, 255}, Looks::drawn);
     // The shield's joint stands right of the insulator: the gap is named on its left.
-    lblspaziatura =
-        makeLabel(this, QStringLiteral("lblspaziatura"), QStringLiteral("isolante"),
-                  {centre - hole - 1455, discY + 60, 1335, 255}, withAlign(Looks::drawn, Qt::AlignRight));
-    lbllato = makeLabel(this, QStringLiteral("lbllato"), QStringLiteral("LATO CONO"),
-                        {centre + 960, 2280, 2055, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblspaziatura"), QStringLiteral("isolante"),
+              {centre - hole - 1455, discY + 60, 1335, 255}, withAlign(Looks::drawn, Qt::AlignRight));
+    makeLabel(this, QStringLiteral("lbllato"), QStringLiteral("LATO CONO"), {centre + 960, 2280, 2055, 255},
+              Looks::drawn);
     // The coax comes down through the middle of the base: its value stands
     // on the left of it.
-    lblbase = makeLabel(this, QStringLiteral("lblbase"), QStringLiteral("BASE"),
-                        {centre - 1920, baseY + 330, 1800, 255}, withAlign(Looks::drawn, Qt::AlignRight));
+    makeLabel(this, QStringLiteral("lblbase"), QStringLiteral("BASE"),
+              {centre - 1920, baseY + 330, 1800, 255}, withAlign(Looks::drawn, Qt::AlignRight));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("coax"), {shield + 120, 5400, 735, 255},
               Looks::prompt);
 
-    onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideSizes(); });
-}
+    // Whole centimetres as worked out, the gap to a millimetre; a frequency
+    // the window cannot use hides the four.
+    static constexpr ResultRow resultRows[] = {
+        {"lblbase", "%1 cm", {figure::size(0).plain()}, nullptr, Cleared::Hidden},
+        {"lbllato", "%1 cm di lato", {figure::size(0).plain()}, nullptr, Cleared::Hidden},
+        {"lbldisco", "%1 cm", {figure::size(0).plain()}, nullptr, Cleared::Hidden},
+        {"lblspaziatura", "%1 cm", {figure::size(1).plain()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
-void frmantdiscone::hideSizes() {
-    for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
-        l->hide();
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
 }
 
 void frmantdiscone::txtfrequenza_Change() {
     const Discone d = discone(parseLeadingNumber(txtfrequenza->text()));
-    if (!d.shown) return hideSizes();
-    lblbase->setText(checked::shownPositive(plainText(d.baseCm)) + QStringLiteral(" cm"));
-    lbllato->setText(checked::shownPositive(plainText(d.sideCm)) + QStringLiteral(" cm di lato"));
-    lbldisco->setText(checked::shownPositive(plainText(d.discCm)) + QStringLiteral(" cm"));
-    lblspaziatura->setText(formatSizePlain(d.gapCm, 1) + QStringLiteral(" cm"));
-    for (QLabel *l : {lblbase, lbllato, lbldisco, lblspaziatura})
-        l->show();
+    ResultLines &r = results();
+    if (!d.shown) return r.clear();
+    r.write("lblbase", d.baseCm);
+    r.write("lbllato", d.sideCm);
+    r.write("lbldisco", d.discCm);
+    r.write("lblspaziatura", d.gapCm);
 }
 
 void registerDisconeWindows(FormRegistry &registry) {

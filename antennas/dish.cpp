@@ -27,9 +27,8 @@ frmparaboliche::frmparaboliche(State &) {
                                   {4680, 240, 2055, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {4680, 780, 2055, 435}, QStringLiteral("C H I U D I"),
                    Looks::button);
-    lblguadagno =
-        makeLabel(this, QStringLiteral("lblguadagno"), QString(), {240, 1560, 7695, 375}, Looks::result);
-    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 2040, 7695, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblguadagno"), QString(), {240, 1560, 7695, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 2040, 7695, 375}, Looks::result);
     makeLabel(this, QStringLiteral("Label1"),
               QStringLiteral(
                   "IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE DIMENSIONI E "
@@ -37,13 +36,13 @@ frmparaboliche::frmparaboliche(State &) {
               {240, 2760, 7695, 495}, Looks::note);
     makeCallSign(this, QStringLiteral("Label2"), {6720, 4320, 1215, 255});
 
-    onChange(this, made.fields, [this] { clearResults(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
+    static constexpr ResultRow resultRows[] = {
+        {"lblguadagno", "IL GUADAGNO DELLA PARABOLA E'  %1 dB", {figure::level(2)}},
+        {"lblgradi", "L'ANGOLO D'IRRADIAZIONE E'  %1 GRADI", {figure::angle(1)}},
+    };
+    declareResults(resultRows).clearedBy(made.fields);
 
-void frmparaboliche::clearResults() {
-    lblguadagno->clear();
-    lblgradi->clear();
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmparaboliche::cmdcalcola_Click() {
@@ -51,11 +50,9 @@ void frmparaboliche::cmdcalcola_Click() {
         dishGain(parseLeadingNumber(txtfrequenza->text()), parseLeadingNumber(txtdiametro->text()));
     if (g.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (g.verdict == Verdict::TooSmall) return refuse(txtfrequenza, tooLow, QStringLiteral("AVVERTIMENTO"));
-    // A beam of no width is no beam: the gain, in decibels, keeps its sign.
-    const QString beam = formatSize(g.beamDegrees, 1);
-    lblguadagno->setText(QStringLiteral("IL GUADAGNO DELLA PARABOLA E'  ") + formatFixed(g.gainDb, 2) +
-                         QStringLiteral(" dB"));
-    lblgradi->setText(QStringLiteral("L'ANGOLO D'IRRADIAZIONE E'  ") + beam + QStringLiteral(" GRADI"));
+    ResultLines &r = results();
+    r.write("lblguadagno", g.gainDb);
+    r.write("lblgradi", g.beamDegrees);
 }
 
 // ---------------------------------------------------------------------------
@@ -73,8 +70,7 @@ frmfuoco::frmfuoco(State &) {
                                   {240, 1440, 1695, 435}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2040, 1440, 1695, 435}, QStringLiteral("E S C I"),
                    Looks::button);
-    lblfuoco = makeLabel(this, QStringLiteral("lblfuoco"), QString(), {240, 4080, 8175, 375}, Looks::result);
-    lblfuoco->hide();
+    makeLabel(this, QStringLiteral("lblfuoco"), QString(), {240, 4080, 8175, 375}, Looks::result)->hide();
     makeCallSign(this, QStringLiteral("Label4"), {240, 2160, 1215, 255});
 
     // The dish in cross-section opening to the right, drawn as the parabola
@@ -92,11 +88,21 @@ frmfuoco::frmfuoco(State &) {
     drawing->pen(Colours::black)
         .line(focusX, axisY + 90, focusX, marks + 60)
         .dimension(dishX(marks - axisY), marks, focusX, marks);
-    lblf = makeLabel(this, QStringLiteral("lblf"), QString(), {vertexX + 240, marks + 150, 3135, 255},
-                     Looks::drawn);
-    lblf->hide();
+    makeLabel(this, QStringLiteral("lblf"), QString(), {vertexX + 240, marks + 150, 3135, 255}, Looks::drawn)
+        ->hide();
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FUOCO"), {focusX - 300, axisY - 480, 855, 255},
               Looks::prompt);
+
+    // Rounded to a millimetre, trailing zeros dropped.
+    static constexpr ResultRow resultRows[] = {
+        {"lblfuoco",
+         "IL PUNTO FOCALE E' A CIRCA %1 cm.",
+         {figure::size(1).plain()},
+         nullptr,
+         Cleared::Hidden},
+        {"lblf", "%1 cm.", {figure::size(1).plain()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -105,11 +111,9 @@ void frmfuoco::cmdcalcola_Click() {
     const DishFocus f =
         dishFocus(parseLeadingNumber(txtdiametro->text()), parseLeadingNumber(txtprofondita->text()));
     if (f.verdict != Verdict::Computed) return refuse(txtdiametro, Messages::missingData);
-    const QString focus = formatSizePlain(f.focusCm, 1);
-    lblf->setText(focus + QStringLiteral(" cm."));
-    lblfuoco->setText(QStringLiteral("IL PUNTO FOCALE E' A CIRCA ") + focus + QStringLiteral(" cm."));
-    lblf->show();
-    lblfuoco->show();
+    ResultLines &r = results();
+    r.write("lblf", f.focusCm);
+    r.write("lblfuoco", f.focusCm);
 }
 
 // ---------------------------------------------------------------------------
@@ -159,16 +163,23 @@ frmbarattolo::frmbarattolo(State &) {
     drawing->dimension(right + 300, top, right + 300, bottom);
     drawing->dimension(left, 3000, probeX, 3000);
     drawing->dimension(probeX + 240, probeTop, probeX + 240, bottom);
-    lblprofondita = makeLabel(this, QStringLiteral("lblprofondita"), QString(), {3720, top - 600, 1935, 255},
-                              Looks::drawn);
-    lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {right + 420, 2880, 1935, 255},
-                            Looks::drawn);
-    lblprofondita->hide();
-    lbldiametro->hide();
-    lbls = makeLabel(this, QStringLiteral("lbls"), QString(), {left + 60, 2640, 1095, 255}, Looks::drawn);
-    lblh = makeLabel(this, QStringLiteral("lblh"), QString(), {probeX + 360, 3480, 1095, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblprofondita"), QString(), {3720, top - 600, 1935, 255}, Looks::drawn)
+        ->hide();
+    makeLabel(this, QStringLiteral("lbldiametro"), QString(), {right + 420, 2880, 1935, 255}, Looks::drawn)
+        ->hide();
+    makeLabel(this, QStringLiteral("lbls"), QString(), {left + 60, 2640, 1095, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblh"), QString(), {probeX + 360, 3480, 1095, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax"),
               {probeX - 480, bottom + 300, 1095, 255}, Looks::prompt);
+
+    // The can is as deep as it is wide.
+    static constexpr ResultRow resultRows[] = {
+        {"lblprofondita", "%1 cm.circa ", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lbldiametro", "%1 cm.circa ", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lbls", "%1 cm.", {figure::size(2)}},
+        {"lblh", "%1 cm.", {figure::size(2).plain()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -178,15 +189,11 @@ void frmbarattolo::cmdcalcola_Click() {
     faultCursor(txtfrequenza);
     const CanFeed c = canFeed(parseLeadingNumber(txtfrequenza->text()));
     if (c.verdict != Verdict::Computed) return refuse(txtfrequenza, tooLow, Titles::advice);
-    const QString diameter = formatSize(c.diameterCm, 1) + QStringLiteral(" cm.circa ");
-    const QString distance = formatSize(c.probeDistanceCm, 2) + QStringLiteral(" cm.");
-    const QString probe = formatSizePlain(c.probeLengthCm, 2) + QStringLiteral(" cm.");
-    lblprofondita->setText(diameter);
-    lbldiametro->setText(diameter);
-    lblprofondita->show();
-    lbldiametro->show();
-    lbls->setText(distance);
-    lblh->setText(probe);
+    ResultLines &r = results();
+    r.write("lblprofondita", c.diameterCm);
+    r.write("lbldiametro", c.diameterCm);
+    r.write("lbls", c.probeDistanceCm);
+    r.write("lblh", c.probeLengthCm);
 }
 
 void registerDishWindows(FormRegistry &registry) {

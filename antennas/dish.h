@@ -2,7 +2,6 @@
 // Microwave dishes: gain and beam width, focal distance, and the can feed.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmparaboliche : public Form {
@@ -12,9 +11,7 @@ class frmparaboliche : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
     QLineEdit *txtfrequenza, *txtdiametro;
-    QLabel *lblguadagno, *lblgradi;
 };
 
 class frmfuoco : public Form {
@@ -25,7 +22,6 @@ class frmfuoco : public Form {
 
   private:
     QLineEdit *txtdiametro, *txtprofondita;
-    QLabel *lblfuoco, *lblf;
 };
 
 class frmbarattolo : public Form {
@@ -36,7 +32,6 @@ class frmbarattolo : public Form {
 
   private:
     QLineEdit *txtfrequenza;
-    QLabel *lbldiametro, *lblprofondita, *lbls, *lblh;
 };
 
 void registerDishWindows(FormRegistry &registry);

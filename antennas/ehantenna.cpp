@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/ehantenna.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -42,19 +41,12 @@ void EhWindow::makeCylinderLabels(TwipRect spacing) {
     // Over the upper cylinder, right of the wire that comes down to it.
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("cilindro superiore"), {9300, 660, 1920, 255},
               Looks::plainRed);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
-                     withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
-    lbldd = makeLabel(this, QStringLiteral("lbldd"), QString(), spacing, Looks::drawn);
-    lbll2 = makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
-                      withTip(Looks::drawn, QStringLiteral("cilindro superiore")));
-    lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, Looks::drawn);
-}
-
-void EhWindow::showCylinders(const QString &length, const QString &diameter, const QString &spacing) {
-    lbll->setText(length);
-    lbll2->setText(length);
-    lbld->setText(diameter);
-    lbldd->setText(spacing);
+    makeLabel(this, QStringLiteral("lbll"), QString(), {5520, 1740, 1200, 255},
+              withTip(Looks::drawn, QStringLiteral("cilindro inferiore")));
+    makeLabel(this, QStringLiteral("lbldd"), QString(), spacing, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbll2"), QString(), {8520, 1740, 1200, 255},
+              withTip(Looks::drawn, QStringLiteral("cilindro superiore")));
+    makeLabel(this, QStringLiteral("lbld"), QString(), {10620, 1140, 840, 255}, Looks::drawn);
 }
 
 // The page as the user sees it, without the buttons.
@@ -123,48 +115,67 @@ frmEH::frmEH(State &) {
     const char *column[] = {"lbldiametro", "lbllunghezza", "lbldistanza", "lblc1",
                             "lblc2",       "lblhl1",       "lblhl2",      "lblimpedenza1",
                             "lblanticipo", "lblxc1",       "lblxl1",      "lbltensione1"};
-    QLabel *results[12];
     for (int i = 0; i < 12; ++i)
-        results[i] = makeLabel(this, QString::fromLatin1(column[i]), QString(),
-                               {240, 3900 + i * 330, 7320, 315}, Looks::drawn);
-    lbldiametro = results[0];
-    lbllunghezza = results[1];
-    lbldistanza = results[2];
-    lblc1 = results[3];
-    lblc2 = results[4];
-    lblhl1 = results[5];
-    lblhl2 = results[6];
-    lblimpedenza1 = results[7];
-    lblanticipo = results[8];
-    lblxc1 = results[9];
-    lblxl1 = results[10];
-    lbltensione1 = results[11];
-    lbltensione1->setGeometry(twips(240, 3900 + 11 * 330, 7320, 480));
+        makeLabel(this, QString::fromLatin1(column[i]), QString(),
+                  {240, 3900 + i * 330, 7320, i == 11 ? 480 : 315}, Looks::drawn);
 
     const QString sameInductance =
         QStringLiteral("a parità d'induttanza le bobine possono essere diversamente realizzate");
-    lblcorrente =
-        makeLabel(this, QStringLiteral("lblcorrente"), QString(), {7800, 3960, 3480, 480}, Looks::drawn);
-    lblspireL1 = makeLabel(this, QStringLiteral("lblspireL1"), QString(), {7800, 4560, 3480, 720},
-                           withTip(Looks::drawn, sameInductance));
-    lblspireL2 = makeLabel(this, QStringLiteral("lblspireL2"), QString(), {7800, 5400, 3480, 720},
-                           withTip(Looks::drawn, sameInductance));
-    Label8 = makeLabel(
-        this, QStringLiteral("Label8"),
-        QStringLiteral("LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE "
-                       "UGUALI SI ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO "),
-        {7800, 6240, 3480, 960}, Looks::hint);
-    Label10 = makeLabel(this, QStringLiteral("Label10"),
-                        QStringLiteral("SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM"),
-                        {7800, 7260, 3480, 480}, Looks::hint);
-    Label8->hide();
-    Label10->hide();
+    makeLabel(this, QStringLiteral("lblcorrente"), QString(), {7800, 3960, 3480, 480}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblspireL1"), QString(), {7800, 4560, 3480, 720},
+              withTip(Looks::drawn, sameInductance));
+    makeLabel(this, QStringLiteral("lblspireL2"), QString(), {7800, 5400, 3480, 720},
+              withTip(Looks::drawn, sameInductance));
+    // The two notes come with the first design and stay.
+    makeLabel(this, QStringLiteral("Label8"), QString(), {7800, 6240, 3480, 960}, Looks::hint)->hide();
+    makeLabel(this, QStringLiteral("Label10"), QString(), {7800, 7260, 3480, 480}, Looks::hint)->hide();
     makeLabel(
         this, QStringLiteral("Label11"),
         QStringLiteral("LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN FASE DI "
                        "REALIZZAZIONE PRATICA"),
         {240, 8100, 7320, 420}, Looks::prompt);
     makeCallSign(this, QStringLiteral("Label6"), {10200, 8340, 1080, 255}, Looks::callSignRight);
+
+    // The diameter and the coil's sizes are echoed as typed; the cylinders'
+    // length is the diameter times 3.14, shown with the digits a typed
+    // diameter in tenths of a millimetre gives it.
+    static constexpr Figure cylinder = figure::size(4).plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lbldiametro", "IL DIAMETRO DEL TUBO E' %1 cm.", {figure::typed()}},
+        {"lbllunghezza", "LA LUNGHEZZA DI OGNI CILINDRO E' %1 cm.", {cylinder}},
+        {"lbldistanza", "LA DISTANZA DEI DUE CILINDRI E' %1 cm.", {figure::typed()}},
+        {"lblc1", "IL CONDENSATORE  C 1 HA UNA CAPACITA' DI %1 pF", {figure::size(1)}},
+        {"lblc2", "IL CONDENSATORE  C 2 HA UNA CAPACITA' DI %1 pF", {figure::size(1)}},
+        {"lblhl1", "LA BOBINA  L 1  HA UN' INDUTTANZA DI %1 uH", {figure::size(1)}},
+        {"lblhl2", "LA BOBINA  L 2  HA UN' INDUTTANZA DI %1 uH", {figure::size(1)}},
+        {"lblimpedenza1", "IMPEDENZA TOTALE DELLA RETE  L1/C1:  %1 Ohm ", {figure::reading(2)}},
+        {"lblanticipo", "LA CORRENTE E' %1 SULLA TENSIONE DI GRADI : %2", {figure::word(), figure::angle(2)}},
+        {"lblxc1", "REATTANZA CAPACITIVA. di C1: %1", {figure::signedReading(2)}},
+        {"lblxl1", "REATTANZA INDUTTIVA. di L1: %1", {figure::signedReading(2)}},
+        {"lbltensione1",
+         "APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  %1 Volt, IN OPPOSIZIONE AI %2 Volt SUI COND.",
+         {figure::reading(1), figure::reading(1)}},
+        {"lblcorrente", "APPLICANDO 100 WATT LA CORRENTE E' = %1 Amp.", {figure::reading(2)}},
+        {"lblspireL1",
+         "LA BOBINA L 1 E' COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3",
+         {figure::size("#0.#"), figure::typed(), figure::typed()}},
+        // Rounded through the same mask, then held in single precision.
+        {"lblspireL2",
+         "LA BOBINA L 2 E' COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3",
+         {figure::size(1).single(), figure::typed(), figure::typed()}},
+        {"lbll", "%1", {cylinder}},
+        {"lbll2", "%1", {cylinder}},
+        {"lbld", "%1", {figure::typed()}},
+        {"lbldd", "%1", {figure::typed()}},
+        {"Label8",
+         "LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE UGUALI SI "
+         "ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO ",
+         {},
+         nullptr,
+         Cleared::Hidden},
+        {"Label10", "SI SUPPONE UNA RESISTENZA DI PERDITA DI 0.2 OHM", {}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
@@ -176,43 +187,25 @@ void frmEH::cmdcalcola_Click() {
     const double coil = parseLeadingNumber(txtlbobina->text());
     const EhStandard r = ehStandard(f, D, coil);
     if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, Messages::missingData, attention);
-    lblanticipo->setText(QStringLiteral("LA CORRENTE E' ") +
-                         (r.currentLeads ? QStringLiteral("IN ANTICIPO") : QStringLiteral("IN RITARDO")) +
-                         QStringLiteral(" SULLA TENSIONE DI GRADI : ") + formatFixed(r.phaseDegrees, 2));
-    lbltensione1->setText(QStringLiteral("APPLICANDO 100 WATT LA TENSIONE SULLE BOBINE E'  ") +
-                          formatFixed(r.coilVolts, 1) + QStringLiteral(" Volt, IN OPPOSIZIONE AI ") +
-                          formatFixed(r.capacitorVolts, 1) + QStringLiteral(" Volt SUI COND."));
-    lblimpedenza1->setText(QStringLiteral("IMPEDENZA TOTALE DELLA RETE  L1/C1:  ") +
-                           formatFixed(r.impedance, 2) + QStringLiteral(" Ohm "));
-    lblc1->setText(QStringLiteral("IL CONDENSATORE  C 1 HA UNA CAPACITA' DI ") + formatSize(r.c1, 1) +
-                   QStringLiteral(" pF"));
-    lblc2->setText(QStringLiteral("IL CONDENSATORE  C 2 HA UNA CAPACITA' DI ") + formatSize(r.c2, 1) +
-                   QStringLiteral(" pF"));
-    lblhl1->setText(QStringLiteral("LA BOBINA  L 1  HA UN' INDUTTANZA DI ") + formatSize(r.l1, 1) +
-                    QStringLiteral(" uH"));
-    lblhl2->setText(QStringLiteral("LA BOBINA  L 2  HA UN' INDUTTANZA DI ") + formatSize(r.l2, 1) +
-                    QStringLiteral(" uH"));
-    const QString diameter = checked::shownPositive(plainText(D));
-    const QString cylinder = checked::shownPositive(plainText(r.cylinderCm));
-    lbldiametro->setText(QStringLiteral("IL DIAMETRO DEL TUBO E' ") + diameter + QStringLiteral(" cm."));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + cylinder +
-                          QStringLiteral(" cm."));
-    lbldistanza->setText(QStringLiteral("LA DISTANZA DEI DUE CILINDRI E' ") + diameter +
-                         QStringLiteral(" cm."));
-    showCylinders(cylinder, diameter, diameter);
-    lblxc1->setText(QStringLiteral("REATTANZA CAPACITIVA. di C1: ") + formatFixed(r.xc, 2));
-    lblxl1->setText(QStringLiteral("REATTANZA INDUTTIVA. di L1: ") + formatFixed(r.xl, 2));
-    lblcorrente->setText(QStringLiteral("APPLICANDO 100 WATT LA CORRENTE E' = ") + formatFixed(r.current, 2) +
-                         QStringLiteral(" Amp."));
-    const QString tail =
-        QStringLiteral(" SPIRE SU UNA LUNGHEZZA DI mm. ") + checked::shownPositive(plainText(r.coilMm)) +
-        QStringLiteral(" E UN DIAMETRO DI mm ") + checked::shownPositive(plainText(r.coilDiameterMm));
-    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' COMPOSTA DA ") +
-                        formatSizeMask(r.turns1, QStringLiteral("#0.#")) + tail);
-    lblspireL2->setText(QStringLiteral("LA BOBINA L 2 E' COMPOSTA DA ") +
-                        checked::shownPositive(plainTextSingle(r.turns2)) + tail);
-    Label8->show();
-    Label10->show();
+    ResultLines &w = results();
+    w.write("lblanticipo", {r.currentLeads ? "IN ANTICIPO" : "IN RITARDO", r.phaseDegrees});
+    w.write("lbltensione1", {r.coilVolts, r.capacitorVolts});
+    w.write("lblimpedenza1", r.impedance);
+    w.write("lblc1", r.c1);
+    w.write("lblc2", r.c2);
+    w.write("lblhl1", r.l1);
+    w.write("lblhl2", r.l2);
+    for (const char *line : {"lbldiametro", "lbldistanza", "lbld", "lbldd"})
+        w.write(line, D);
+    for (const char *line : {"lbllunghezza", "lbll", "lbll2"})
+        w.write(line, r.cylinderCm);
+    w.write("lblxc1", r.xc);
+    w.write("lblxl1", r.xl);
+    w.write("lblcorrente", r.current);
+    w.write("lblspireL1", {r.turns1, r.coilMm, r.coilDiameterMm});
+    w.write("lblspireL2", {r.turns2, r.coilMm, r.coilDiameterMm});
+    w.write("Label8");
+    w.write("Label10");
 }
 
 // ---------------------------------------------------------------------------
@@ -304,39 +297,18 @@ frmEHstar::frmEHstar(State &) {
         frames[i]->hide();
     }
     auto column = [&](QWidget *frame, std::initializer_list<const char *> names, int width) {
-        std::vector<QLabel *> made;
         int top = 300;
         for (const char *name : names) {
-            made.push_back(
-                makeLabel(frame, QString::fromLatin1(name), QString(), {120, top, width, 255}, Looks::drawn));
+            makeLabel(frame, QString::fromLatin1(name), QString(), {120, top, width, 255}, Looks::drawn);
             top += 300;
         }
-        return made;
     };
-    auto c1 = column(frames[0], {"lbllunghezza", "lbldistanza", "lblxc", "lblc", "lblctot"}, 5520);
-    lbllunghezza = c1[0];
-    lbldistanza = c1[1];
-    lblxc = c1[2];
-    lblc = c1[3];
-    lblctot = c1[4];
-    auto c2 = column(
-        frames[1], {"lbluHtuning", "lblspiretuning", "lbllungbobina", "lbllungfilo", "lblresperdita"}, 5400);
-    lbluHtuning = c2[0];
-    lblspiretuning = c2[1];
-    lbllungbobina = c2[2];
-    lbllungfilo = c2[3];
-    lblresperdita = c2[4];
-    lblphasingcoil = column(frames[2], {"lblphasingcoil"}, 5520)[0];
-    auto c4 = column(frames[3], {"lbllarghbanda", "lblefficienza"}, 5400);
-    lbllarghbanda = c4[0];
-    lblefficienza = c4[1];
-    Label5 = makeLabel(
-        frames[4], QStringLiteral("Label5"),
-        QStringLiteral("L'induttanza della bobina dipende in gran parte  dalle  capacità parassite della "
-                       "rete, partendo da ca. 5 spire poste a 1/2 diametro di distanza dalla t.coil "
-                       "individuare sperimentalmente l'esatto numero"),
-        {120, 240, 5520, 840}, Looks::note);
-    Label5->hide();
+    column(frames[0], {"lbllunghezza", "lbldistanza", "lblxc", "lblc", "lblctot"}, 5520);
+    column(frames[1], {"lbluHtuning", "lblspiretuning", "lbllungbobina", "lbllungfilo", "lblresperdita"},
+           5400);
+    column(frames[2], {"lblphasingcoil"}, 5520);
+    column(frames[3], {"lbllarghbanda", "lblefficienza"}, 5400);
+    makeLabel(frames[4], QStringLiteral("Label5"), QString(), {120, 240, 5520, 840}, Looks::note)->hide();
 
     makeLabel(
         this, QStringLiteral("Label8"),
@@ -350,15 +322,54 @@ frmEHstar::frmEHstar(State &) {
         .circle(11280, 7200, 150)
         .fill(QColor());
     drawing->pen(Colours::black).dimension(10800, 7500, 11280, 7500);
-    Label11 = makeLabel(
-        this, QStringLiteral("Label11"),
-        QStringLiteral("A COSTRUZIONE AVVENUTA VERIFICARE CHE LA LUNGHEZZA DELLA TUNING COIL "
-                       "CORRISPONDA .     IN OGNI CASO LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E "
-                       "SOGGETTE A VARIAZIONI IN SEDE DI TARATURA"),
-        {240, 7920, 10080, 540}, Looks::hint);
-    Label11->hide();
+    makeLabel(this, QStringLiteral("Label11"), QString(), {240, 7920, 10080, 540}, Looks::hint)->hide();
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" ZORVA"), {10560, 8400, 1200, 255},
               Looks::callSignRight);
+
+    // The cylinders' diameter on the drawing is the one held to a tenth of a
+    // millimetre, in centimetres. Reactance, bandwidth, Q, loss and
+    // efficiency tell how the antenna works, not a part to build.
+    static constexpr Figure length = figure::size(1), diameter = figure::size(2).plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lbllunghezza", "LA LUNGHEZZA DI OGNI CILINDRO E' %1 cm.", {length}},
+        {"lbldistanza", "LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"},
+        {"lblxc", "LA REATTANZA CAPACITIVA DEI CILINDRI E'  %1 Ohms", {figure::signedReading(1)}},
+        {"lblc", "LA CAPACITA' TRA I CILINDRI E'  %1 pF", {figure::size(1)}},
+        {"lblctot", "LA CAPACITA' TOTALE E'  %1 pF", {figure::size(1)}},
+        {"lbllarghbanda",
+         "BANDWIDTH  +/- 3 dB %1 KHz con un Q = %2",
+         {figure::reading(1), figure::reading(1)}},
+        {"lbluHtuning", "L'INDUTTANZA DELLA TUNING COIL E'  %1 µH", {figure::size(1)}},
+        {"lblspiretuning", "LA TUNING COIL E' FORMATA DA  %1 SPIRE", {figure::size(1)}},
+        {"lbllungbobina", "LA TUNING COIL E' LUNGA %1 mm", {figure::size(1)}},
+        {"lbllungfilo", "OCCORRONO %1 mt DI FILO", {figure::sizeDefault()}},
+        {"lblresperdita", "LA RESISTENZA DI PERDITA E' %1  Ohms", {figure::reading(2)}},
+        {"lblphasingcoil",
+         "OCCORRONO %1 cm DI FILO PER %2 SPIRE SERRATE",
+         {figure::size(1), figure::size(1).plain()}},
+        {"lblefficienza",
+         "IL RENDIMENTO E' CIRCA DEL %1  % PARI A %2 dB",
+         {figure::reading(2), figure::level(3)}},
+        {"lbll", "%1", {length}},
+        {"lbll2", "%1", {length}},
+        {"lbld", "%1", {diameter}},
+        {"lbldd", "%1 cm", {diameter}},
+        {"Label5",
+         "L'induttanza della bobina dipende in gran parte  dalle  capacità parassite della rete, "
+         "partendo da ca. 5 spire poste a 1/2 diametro di distanza dalla t.coil individuare "
+         "sperimentalmente l'esatto numero",
+         {},
+         nullptr,
+         Cleared::Hidden},
+        {"Label11",
+         "A COSTRUZIONE AVVENUTA VERIFICARE CHE LA LUNGHEZZA DELLA TUNING COIL CORRISPONDA .     "
+         "IN OGNI CASO LE RISULTANZE SONO  DA CONSIDERARSI TEORICHE E SOGGETTE A VARIAZIONI IN SEDE DI "
+         "TARATURA",
+         {},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdstampa, [this] { cmdstampa_Click(); });
@@ -385,42 +396,25 @@ void frmEHstar::cmdcalcola_Click() {
     // The window's own note says so: the pitch cannot be smaller than the wire.
     if (r.verdict == Verdict::Inverted) return refuse(txtspaziatura, Messages::impossibleCalculation);
     if (r.verdict != Verdict::Computed) return refuse(txtfrequenza, Messages::missingData, attention);
-    const QString length = formatSize(r.cylinderCm, 1);
-    // The diameter as the window holds it, in millimetres to one decimal, then in centimetres.
-    const QString diameterCm = checked::shownPositive(plainText(roundThroughSize(D, 1) / 10));
-    showCylinders(length, diameterCm, diameterCm + QStringLiteral(" cm"));
-    lbllunghezza->setText(QStringLiteral("LA LUNGHEZZA DI OGNI CILINDRO E' ") + length +
-                          QStringLiteral(" cm."));
-    lbldistanza->setText(QStringLiteral("LA DISTANZA TRA I CILINDRI E' UGUALE AL DIAMETRO"));
-    // Reactance, bandwidth, Q, loss resistance and efficiency tell how the
-    // antenna works, not a part to build; small, they still keep their digits.
-    lblxc->setText(QStringLiteral("LA REATTANZA CAPACITIVA DEI CILINDRI E'  ") +
-                   formatReading(r.reactance, 1) + QStringLiteral(" Ohms"));
-    lblc->setText(QStringLiteral("LA CAPACITA' TRA I CILINDRI E'  ") + formatSize(r.cylinderPf, 1) +
-                  QStringLiteral(" pF"));
-    lblctot->setText(QStringLiteral("LA CAPACITA' TOTALE E'  ") + formatSize(r.totalPf, 1) +
-                     QStringLiteral(" pF"));
-    lbllarghbanda->setText(QStringLiteral("BANDWIDTH  +/- 3 dB ") + formatReading(r.bandwidthKhz, 1) +
-                           QStringLiteral(" KHz") + QStringLiteral(" con un Q = ") + formatReading(r.q, 1));
-    lbluHtuning->setText(QStringLiteral("L'INDUTTANZA DELLA TUNING COIL E'  ") +
-                         formatSize(r.microhenries, 1) + QStringLiteral(" ") + MicroSign +
-                         QStringLiteral("H"));
-    lblspiretuning->setText(QStringLiteral("LA TUNING COIL E' FORMATA DA  ") + formatSize(r.turns, 1) +
-                            QStringLiteral(" SPIRE"));
-    lbllungbobina->setText(QStringLiteral("LA TUNING COIL E' LUNGA ") + formatSize(r.coilLengthMm, 1) +
-                           QStringLiteral(" mm"));
-    lbllungfilo->setText(QStringLiteral("OCCORRONO ") + formatSizeDefault(r.wireM) +
-                         QStringLiteral(" mt DI FILO"));
-    lblresperdita->setText(QStringLiteral("LA RESISTENZA DI PERDITA E' ") + formatReading(r.lossOhm, 2) +
-                           QStringLiteral("  Ohms"));
-    lblphasingcoil->setText(QStringLiteral("OCCORRONO ") + formatSize(r.phasingWireCm, 1) +
-                            QStringLiteral(" cm DI FILO PER ") + formatSizePlain(r.phasingTurns, 1) +
-                            QStringLiteral(" SPIRE SERRATE"));
-    lblefficienza->setText(QStringLiteral("IL RENDIMENTO E' CIRCA DEL ") + formatReading(r.efficiency, 2) +
-                           QStringLiteral("  % PARI A ") + formatFixed(r.decibels, 3) +
-                           QStringLiteral(" dB"));
-    Label5->show();
-    Label11->show();
+    ResultLines &out = results();
+    for (const char *line : {"lbllunghezza", "lbll", "lbll2"})
+        out.write(line, r.cylinderCm);
+    out.write("lbld", r.diameterCm);
+    out.write("lbldd", r.diameterCm);
+    out.write("lbldistanza");
+    out.write("lblxc", r.reactance);
+    out.write("lblc", r.cylinderPf);
+    out.write("lblctot", r.totalPf);
+    out.write("lbllarghbanda", {r.bandwidthKhz, r.q});
+    out.write("lbluHtuning", r.microhenries);
+    out.write("lblspiretuning", r.turns);
+    out.write("lbllungbobina", r.coilLengthMm);
+    out.write("lbllungfilo", r.wireM);
+    out.write("lblresperdita", r.lossOhm);
+    out.write("lblphasingcoil", {r.phasingWireCm, r.phasingTurns});
+    out.write("lblefficienza", {r.efficiency, r.decibels});
+    out.write("Label5");
+    out.write("Label11");
 }
 
 void frmEHstar::cmdawg_Click() {

@@ -16,12 +16,11 @@ class EhWindow : public Form {
     void cmdstampa_Click();
 
   protected:
-    // The labels on and beside the cylinders; `spacing` places the one
-    // between them, which each version sizes to its own text.
+    // The labels on and beside the cylinders (`lbll`, `lbll2`, `lbldd`,
+    // `lbld`), which each version declares among its results; `spacing`
+    // places the one between them, which each version sizes to its own text.
     void makeCylinderLabels(TwipRect spacing);
-    void showCylinders(const QString &length, const QString &diameter, const QString &spacing);
 
-    QLabel *lbll = nullptr, *lbll2 = nullptr, *lbldd = nullptr, *lbld = nullptr;
     QPushButton *cmdcalcola = nullptr, *cmdstampa = nullptr, *cmdesci = nullptr;
 };
 
@@ -33,9 +32,6 @@ class frmEH : public EhWindow {
 
   private:
     QLineEdit *txtfrequenza, *txtdiametro, *txtlbobina;
-    QLabel *lbldiametro, *lbllunghezza, *lbldistanza, *lblc1, *lblc2, *lblhl1, *lblhl2, *lblimpedenza1,
-        *lblanticipo, *lblxc1, *lblxl1, *lbltensione1, *lblcorrente, *lblspireL1, *lblspireL2, *Label8,
-        *Label10;
 };
 
 class frmEHstar : public EhWindow {
@@ -48,8 +44,6 @@ class frmEHstar : public EhWindow {
 
   private:
     QLineEdit *txtfrequenza, *txtdiametro, *txtratio, *txtsezfilo, *txtspaziatura, *txtdiametrobobina;
-    QLabel *lblfantasma, *Label5, *Label11;
+    QLabel *lblfantasma;
     QGroupBox *frames[5];
-    QLabel *lbllunghezza, *lbldistanza, *lblxc, *lblc, *lblctot, *lbluHtuning, *lblspiretuning,
-        *lbllungbobina, *lbllungfilo, *lblresperdita, *lblphasingcoil, *lbllarghbanda, *lblefficienza;
 };

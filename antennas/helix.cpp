@@ -21,21 +21,11 @@ frmantelicoidale::frmantelicoidale(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {3960, 780, 1815, 435}, QStringLiteral("E S C I"),
                    Looks::button);
 
-    const QString names[] = {QStringLiteral("lbllambda"), QStringLiteral("lbldd"),
-                             QStringLiteral("lblds"),     QStringLiteral("lblsp"),
-                             QStringLiteral("lbllobo"),   QStringLiteral("lblguadagno")};
-    QLabel *lines[6];
+    const char *names[] = {"lbllambda", "lbldd", "lblds", "lblsp", "lbllobo", "lblguadagno"};
     for (int i = 0; i < 6; ++i)
-        lines[i] = makeLabel(this, names[i], QString(), {240, 1560 + i * 420, 5535, 300}, Looks::result);
-    lbllambda = lines[0];
-    lbldd = lines[1];
-    lblds = lines[2];
-    lblsp = lines[3];
-    lbllobo = lines[4];
-    lblguadagno = lines[5];
-    lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("DIAMETRO FILO 3 - 4 mm"),
-                     {240, 4200, 5535, 255}, Looks::warning);
-    lbl1->hide();
+        makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 1560 + i * 420, 5535, 300},
+                  Looks::result);
+    makeLabel(this, QStringLiteral("lbl1"), QString(), {240, 4200, 5535, 255}, Looks::warning)->hide();
     makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1215, 255});
 
     // The reflector disc seen edge on, the support, and the turns along it.
@@ -63,12 +53,28 @@ frmantelicoidale::frmantelicoidale(State &) {
     drawing->pen(Colours::black).dimension(disc - 360, axis - 1500, disc - 360, axis + 1500);
     drawing->dimension(first + 4 * pitch, axis - radius - 60, first + 4 * pitch, axis + radius + 60);
     drawing->dimension(first + pitch, axis + radius + 300, first + 2 * pitch, axis + radius + 300);
-    lbldd1 = makeLabel(this, QStringLiteral("lbldd1"), QStringLiteral("diametro"),
-                       {5400, axis - 128, 1095, 255}, Looks::drawn);
-    lblds1 = makeLabel(this, QStringLiteral("lblds1"), QStringLiteral("diam.interno spira"),
-                       {first + 4 * pitch + 120, axis - radius - 480, 2055, 255}, Looks::drawn);
-    lblsp1 = makeLabel(this, QStringLiteral("lblsp1"), QStringLiteral("spaz."),
-                       {first + 900, axis + radius + 420, 1095, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbldd1"), QStringLiteral("diametro"), {5400, axis - 128, 1095, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lblds1"), QStringLiteral("diam.interno spira"),
+              {first + 4 * pitch + 120, axis - radius - 480, 2055, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblsp1"), QStringLiteral("spaz."),
+              {first + 900, axis + radius + 420, 1095, 255}, Looks::drawn);
+
+    // The gain is half the turns and 2 dB more: the digits of a typed count
+    // of turns to the hundredth.
+    static constexpr ResultRow resultRows[] = {
+        {"lbllambda", "LAMBDA = %1 cm.", {figure::size(1)}},
+        {"lbldd", "DIAMETRO DISCO %1 cm.", {figure::size(0)}},
+        {"lbldd1", "%1 cm.", {figure::size(0)}, nullptr, Cleared::Restored},
+        {"lblds", "DIAMETRO INTERNO SPIRA = %1 cm.", {figure::size(1)}},
+        {"lblds1", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lblsp", "SPAZIATURA SPIRE = %1 cm.", {figure::size(1)}},
+        {"lblsp1", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lbllobo", "LOBO D'IRRADIAZIONE %1 GRADI", {figure::angle(1)}},
+        {"lblguadagno", "IL GUADAGNO E' CIRCA %1 dB", {figure::level(3).plain()}},
+        {"lbl1", "DIAMETRO FILO 3 - 4 mm", {}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -83,21 +89,17 @@ void frmantelicoidale::cmdcalcola_Click() {
             return refuse(txtspire, QStringLiteral("NUMERO SPIRE NON VALIDO"), Titles::advice);
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA NON VALIDA"), Titles::advice);
     }
-    const QString cm = QStringLiteral(" cm.");
-    const QString disc = formatSize(h.discCm, 0), turn = formatSize(h.turnDiameterCm, 1),
-                  spacing = formatSize(h.spacingCm, 1);
-    lbllambda->setText(QStringLiteral("LAMBDA = ") + formatSize(h.wavelengthCm, 1) + cm);
-    lbldd->setText(QStringLiteral("DIAMETRO DISCO ") + disc + cm);
-    lbldd1->setText(disc + cm);
-    lblds->setText(QStringLiteral("DIAMETRO INTERNO SPIRA = ") + turn + cm);
-    lblds1->setText(turn + cm);
-    lblsp->setText(QStringLiteral("SPAZIATURA SPIRE = ") + spacing + cm);
-    lblsp1->setText(spacing + cm);
-    lbllobo->setText(QStringLiteral("LOBO D'IRRADIAZIONE ") + formatFixed(h.beamDegrees, 1) +
-                     QStringLiteral(" GRADI"));
-    lblguadagno->setText(QStringLiteral("IL GUADAGNO E' CIRCA ") + plainText(h.gainDb) +
-                         QStringLiteral(" dB"));
-    lbl1->show();
+    ResultLines &r = results();
+    r.write("lbllambda", h.wavelengthCm);
+    for (const char *line : {"lbldd", "lbldd1"})
+        r.write(line, h.discCm);
+    for (const char *line : {"lblds", "lblds1"})
+        r.write(line, h.turnDiameterCm);
+    for (const char *line : {"lblsp", "lblsp1"})
+        r.write(line, h.spacingCm);
+    r.write("lbllobo", h.beamDegrees);
+    r.write("lblguadagno", h.gainDb);
+    r.write("lbl1");
 }
 
 void registerHelixWindows(FormRegistry &registry) {

@@ -2,7 +2,6 @@
 // Axial-mode helix over a reflector disc, for UHF and microwaves.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmantelicoidale : public Form {
@@ -13,5 +12,4 @@ class frmantelicoidale : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtspire;
-    QLabel *lbllambda, *lbldd, *lblds, *lblsp, *lbllobo, *lblguadagno, *lbldd1, *lblds1, *lblsp1, *lbl1;
 };

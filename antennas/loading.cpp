@@ -73,16 +73,9 @@ frmcappello::frmcappello(State &) {
     // Top to bottom in the order they are worked out.
     const char *names[] = {"lblgradi",     "lblresradiazione", "lblimpedenza",
                            "lblreattanza", "lblcapacita",      "lbldiamcappello"};
-    QLabel *results[6];
     for (int i = 0; i < 6; ++i)
-        results[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
-                               {240, 3000 + i * 360, 6000, 300}, Looks::smallResult);
-    lblgradi = results[0];
-    lblresradiazione = results[1];
-    lblimpedenza = results[2];
-    lblreattanza = results[3];
-    lblcapacita = results[4];
-    lbldiamcappello = results[5];
+        makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3000 + i * 360, 6000, 300},
+                  Looks::smallResult);
     makeLabel(this, QStringLiteral("Label1"),
               QString::fromUtf8(
                   "le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a "
@@ -115,7 +108,21 @@ frmcappello::frmcappello(State &) {
         .line(terminals + 45, feedReturn, x, feedReturn)
         .line(x, feedReturn, x, groundAt)
         .ground({x, groundAt});
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {8400, 1680, 1320, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblc"), QString(), {8400, 1680, 1320, 255}, Looks::drawnRed);
+
+    // Whole numbers, as the arithmetic rounds them; below one (the radiation
+    // resistance of a radiator under about 18 electrical degrees) a result
+    // keeps its first two digits instead of reading 0.
+    static constexpr ResultRow resultRows[] = {
+        {"lblgradi", "CORRISPONDE A GRADI ELETTRICI : %1", {figure::angle(0).plain()}},
+        {"lblresradiazione", "RESISTENZA DI RADIAZIONE Ohm : %1", {figure::reading(0).plain()}},
+        {"lblimpedenza", "IMPEDENZA DEL RADIATORE Ohm : %1", {figure::reading(0).plain()}},
+        {"lblreattanza", "REATTANZA CAPACITIVA Ohm : %1", {figure::signedReading(0).plain()}},
+        {"lblcapacita", "CAPACITA' RICHIESTA in pF : %1", {figure::size(0).plain()}},
+        {"lbldiamcappello", "DIAMETRO DEL CAPPELLO in cm. : %1", {figure::size(0).plain()}},
+        {"lblc", "%1 pF", {figure::size(0).plain()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
@@ -133,20 +140,14 @@ void frmcappello::cmdcalcola_Click() {
     if (t.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (t.verdict != Verdict::Computed)
         return refuse(txtlunghezza, QStringLiteral("L'ANTENNA NON RICHIEDE CARICO"), Titles::advice);
-    // Every result is a whole number of 16 bits, except the hat diameter: a
-    // low band with a short radiator needs a hat wider than 327 m. Below one
-    // (the radiation resistance of a radiator under about 18 electrical
-    // degrees) a result keeps its digits instead of reading 0.
-    const auto whole = [](double v) { return formatSizePlain(roundThroughWhole(v, Whole::Int16), 0); };
-    lblgradi->setText(QStringLiteral("CORRISPONDE A GRADI ELETTRICI : ") + whole(t.degrees));
-    lblresradiazione->setText(QStringLiteral("RESISTENZA DI RADIAZIONE Ohm : ") + whole(t.radiation));
-    lblimpedenza->setText(QStringLiteral("IMPEDENZA DEL RADIATORE Ohm : ") + whole(t.impedance));
-    lblreattanza->setText(QStringLiteral("REATTANZA CAPACITIVA Ohm : ") + whole(t.reactance));
-    const QString capacitance = whole(t.picofarads);
-    lblcapacita->setText(QStringLiteral("CAPACITA' RICHIESTA in pF : ") + capacitance);
-    lbldiamcappello->setText(QStringLiteral("DIAMETRO DEL CAPPELLO in cm. : ") +
-                             formatSizePlain(roundThroughWhole(t.hatCm, Whole::Int32), 0));
-    lblc->setText(capacitance + QStringLiteral(" pF"));
+    ResultLines &r = results();
+    r.write("lblgradi", t.shown.degrees);
+    r.write("lblresradiazione", t.shown.radiation);
+    r.write("lblimpedenza", t.shown.impedance);
+    r.write("lblreattanza", t.shown.reactance);
+    r.write("lblcapacita", t.shown.picofarads);
+    r.write("lbldiamcappello", t.shown.hatCm);
+    r.write("lblc", t.shown.picofarads);
 }
 
 void frmcappello::cmdavviso_Click() {
@@ -190,16 +191,10 @@ frmcaricoauto::frmcaricoauto(State &) {
                                      {2160, 3240, 1800, 495}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {4080, 3180, 1140, 615});
 
-    lblspireL1 =
-        makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, Looks::smallResult);
-    lblspire2 =
-        makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, Looks::smallResult);
-    lblnotaspire = makeLabel(
-        this, QStringLiteral("lblnotaspire"),
-        QStringLiteral("IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL "
-                       "SUPPORTO DELLA BOBINA ED ALLA COSTRUZIONE DELLA STESSA"),
-        {240, 4740, 6600, 600}, Looks::plainRed);
-    lblnotaspire->hide();
+    makeLabel(this, QStringLiteral("lblspireL1"), QString(), {240, 4020, 6000, 300}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblspire2"), QString(), {240, 4380, 6000, 300}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblnotaspire"), QString(), {240, 4740, 6600, 600}, Looks::plainRed)
+        ->hide();
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral(
                   "NELLA PRATICA  L1 E L2 COSTITUISCONO UN'UNICA BOBINA AVENTE  LA FUNZIONE DI PORTARE TUTTO "
@@ -238,6 +233,19 @@ frmcaricoauto::frmcaricoauto(State &) {
     makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {section + 90, 2990, 480, 255},
               Looks::drawnRed);
 
+    // L 1 is the number read back from the mask's text, L 2 the mask's text.
+    static constexpr ResultRow resultRows[] = {
+        {"lblspireL1", "LA BOBINA L 1 E' FORMATA DA :   %1 SPIRE IN ARIA", {figure::size(1).plain()}},
+        {"lblspire2", "LA BOBINA L2  E' FORMATA DA : %1 SPIRE IN ARIA", {figure::size("#,##0.#")}},
+        {"lblnotaspire",
+         "IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL SUPPORTO DELLA "
+         "BOBINA ED ALLA COSTRUZIONE DELLA STESSA",
+         {},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavvertenza, [this] { cmdavvertenza_Click(); });
 }
@@ -266,12 +274,10 @@ void frmcaricoauto::cmdcalcola_Click() {
         // the coil's end: the calculation cannot be made with these sizes.
         return refuse(at, Messages::impossibleCalculation);
     }
-    lblspireL1->setText(QStringLiteral("LA BOBINA L 1 E' FORMATA DA :   ") + plainText(c.turns1) +
-                        QStringLiteral(" SPIRE IN ARIA"));
-    lblspire2->setText(QStringLiteral("LA BOBINA L2  E' FORMATA DA : ") +
-                       formatSizeMask(c.turns2, QStringLiteral("#,##0.#")) +
-                       QStringLiteral(" SPIRE IN ARIA"));
-    lblnotaspire->show();
+    ResultLines &r = results();
+    r.write("lblspireL1", c.turns1);
+    r.write("lblspire2", c.turns2);
+    r.write("lblnotaspire");
 }
 
 void frmcaricoauto::cmdavvertenza_Click() {
@@ -311,21 +317,18 @@ frmcaricolineare::frmcaricolineare(State &) {
         .dimension(feed, y - 360, end, y - 360)
         .dimension(back, spacing + 360, end, spacing + 360)
         .dimension(end + 360, y, end + 360, spacing);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"),
-                     {(feed + end) / 2 - 720, y - 660, 1440, 255},
-                     withAlign(Looks::drawnRed, Qt::AlignHCenter | Qt::AlignTop));
-    lbllc = makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"),
-                      {(back + end) / 2 - 720, spacing + 420, 1440, 255},
-                      withAlign(Looks::drawnRed, Qt::AlignHCenter | Qt::AlignTop));
-    lbld =
-        makeLabel(this, QStringLiteral("lbld"), QString(), {end + 480, y + 60, 1200, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbll"), QStringLiteral("braccio"),
+              {(feed + end) / 2 - 720, y - 660, 1440, 255},
+              withAlign(Looks::drawnRed, Qt::AlignHCenter | Qt::AlignTop));
+    makeLabel(this, QStringLiteral("lbllc"), QStringLiteral("carico"),
+              {(back + end) / 2 - 720, spacing + 420, 1440, 255},
+              withAlign(Looks::drawnRed, Qt::AlignHCenter | Qt::AlignTop));
+    makeLabel(this, QStringLiteral("lbld"), QString(), {end + 480, y + 60, 1200, 255}, Looks::drawnRed);
 
-    lblplung =
-        makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, Looks::smallResult);
-    lblaccorciamento = makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300},
-                                 Looks::smallResult);
-    lblcarico =
-        makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblplung"), QString(), {240, 3600, 10080, 480}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblaccorciamento"), QString(), {240, 4140, 10080, 300},
+              Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblcarico"), QString(), {240, 4500, 10080, 300}, Looks::smallResult);
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 4980, 6000, 255},
               Looks::hint);
@@ -336,14 +339,32 @@ frmcaricolineare::frmcaricolineare(State &) {
               {240, 5400, 8760, 540}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6240, 1200, 255}, Looks::callSignRight);
 
-    onChange(this, made.fields, [this] { hideResults(); });
+    // The arm is echoed as typed, the degrees as rounded; a shortening of a
+    // few millimetres on a long arm is a small share of it, still shown.
+    static constexpr ResultRow resultRows[] = {
+        {"lblplung",
+         "IL BRACCO RISULTA RIDOTTO DA %1 mt A %2 mt PARI AL %3 % - CORRISPONDE A %4 GRADI",
+         {figure::size(2), figure::typed(), figure::reading(1), figure::angle(1).plain()},
+         nullptr,
+         Cleared::Hidden},
+        {"lblaccorciamento",
+         "L'ACCORCIAMENTO E'  DI %1 mt. PARI AL %2 %",
+         {figure::size(2), figure::reading(1)},
+         nullptr,
+         Cleared::Hidden},
+        {"lblcarico",
+         "IL CARICO LINEARE E' LUNGO mt. %1 CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Hidden},
+        {"lbll", "%1 mt", {figure::typed()}, nullptr, Cleared::Hidden},
+        {"lbllc", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbld", "%1 cm.", {figure::count(Whole::Down).plain()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows).clearedBy(made.fields);
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
-}
-
-void frmcaricolineare::hideResults() {
-    for (QLabel *l : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
-        l->hide();
 }
 
 void frmcaricolineare::cmdcalcola_Click() {
@@ -354,25 +375,13 @@ void frmcaricolineare::cmdcalcola_Click() {
         return refuse(txtlunghezzabraccio, l.verdict == Verdict::MissingData
                                                ? Messages::missingData
                                                : QStringLiteral("BRACCIO TROPPO LUNGO O TROPPO CORTO"));
-    // A shortening of a few millimetres on a long arm is a small share of
-    // it, still shown with its digits.
-    const QString quarter = formatSize(l.quarter, 2), shortening = formatSize(l.shortening, 2),
-                  shorteningPercent = formatReading(l.shorteningPercent, 1),
-                  armPercent = formatReading(l.armPercent, 1), wire = formatSize(l.wireM, 2),
-                  arm = checked::shownPositive(plainText(A));
-    lblplung->setText(QStringLiteral("IL BRACCO RISULTA RIDOTTO DA ") + quarter + QStringLiteral(" mt A ") +
-                      arm + QStringLiteral(" mt PARI AL ") + armPercent +
-                      QStringLiteral(" % - CORRISPONDE A ") + plainText(l.degrees) +
-                      QStringLiteral(" GRADI"));
-    lblaccorciamento->setText(QStringLiteral("L'ACCORCIAMENTO E'  DI ") + shortening +
-                              QStringLiteral(" mt. PARI AL ") + shorteningPercent + QStringLiteral(" %"));
-    lblcarico->setText(QStringLiteral("IL CARICO LINEARE E' LUNGO mt. ") + wire +
-                       QStringLiteral(" CIRCA - LA DISTANZA DAL RADIATORE NON E' CRITICA"));
-    lbll->setText(arm + QStringLiteral(" mt"));
-    lbllc->setText(wire + QStringLiteral(" mt"));
-    lbld->setText(checked::shownPositive(plainText(l.spacingCm)) + QStringLiteral(" cm."));
-    for (QLabel *label : {lbll, lbllc, lbld, lblplung, lblaccorciamento, lblcarico})
-        label->show();
+    ResultLines &r = results();
+    r.write("lblplung", {l.quarter, A, l.armPercent, l.degrees});
+    r.write("lblaccorciamento", {l.shortening, l.shorteningPercent});
+    r.write("lblcarico", l.wireM);
+    r.write("lbll", A);
+    r.write("lbllc", l.wireM);
+    r.write("lbld", l.spacingCm);
 }
 
 void frmcaricolineare::cmdavviso_Click() {
@@ -415,26 +424,25 @@ frmtrappolalineare::frmtrappolalineare(State &) {
         .dimension(6720, y - 300, 6720, y);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("punto di alimentazione radiatore"),
               {240, y - 540, 3600, 255}, Looks::drawnRed);
-    lbla = makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, Looks::drawnRed);
-    lblll = makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, Looks::drawnRed);
-    lblb = makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, Looks::drawnRed)->hide();
+    makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, Looks::drawnRed)->hide();
+    makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, Looks::drawnRed)->hide();
     lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("5 cm."), {6840, y - 300, 840, 255},
                      Looks::drawnRed);
 
-    lbllambda1 =
-        makeLabel(this, QStringLiteral("lbllambda1"), QString(), {240, 3480, 10080, 300}, Looks::smallResult);
-    lbllambda2 =
-        makeLabel(this, QStringLiteral("lbllambda2"), QString(), {240, 3840, 10080, 300}, Looks::smallResult);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {240, 4200, 10080, 300}, Looks::smallResult);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {240, 4560, 10080, 300}, Looks::smallResult);
+    const char *lines[] = {"lbllambda1", "lbllambda2", "lbll", "lblc"};
+    for (int i = 0; i < 4; ++i)
+        makeLabel(this, QString::fromLatin1(lines[i]), QString(), {240, 3480 + i * 360, 10080, 300},
+                  Looks::smallResult);
     lbldistanza = makeLabel(
         this, QStringLiteral("lbldistanza"),
         QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' "
                        "2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE DOVE DEVE POTER SCORRERE PER LA "
                        "TARATURA"),
         {240, 5040, 10080, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen});
-    for (QLabel *l : {lbla, lblb, lblll, lbls, lbldistanza})
-        l->hide();
+    // The spacing and the construction note come with the first design and stay.
+    lbls->hide();
+    lbldistanza->hide();
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 5640, 6000, 255},
               Looks::hint);
@@ -446,14 +454,28 @@ frmtrappolalineare::frmtrappolalineare(State &) {
         {240, 6000, 8760, 540}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 6720, 1200, 255}, Looks::callSignRight);
 
-    onChange(this, made.fields, [this] { hideResults(); });
+    // Each section and the trap as rounded, the capacitance in whole picofarads.
+    static constexpr ResultRow resultRows[] = {
+        {"lbllambda1", "IL PRIMO TRATTO E' LUNGO CIRCA mt.  %1", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbllambda2",
+         "IL SECONDO TRATTO E' LUNGO CIRCA mt.  %1",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Hidden},
+        {"lbll", "LA TRAPPOLA E'  LUNGA CIRCA cm.  %1", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lblll", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lblc",
+         "LA CAPACITA'  COASSIALE E' CIRCA pF %1",
+         {figure::size(0).plain()},
+         nullptr,
+         Cleared::Hidden},
+        {"lbla", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lblb", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows).clearedBy(made.fields);
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
-}
-
-void frmtrappolalineare::hideResults() {
-    for (QLabel *l : {lbllambda1, lbllambda2, lblc, lbla, lbll, lblll, lblb})
-        l->hide();
 }
 
 void frmtrappolalineare::cmdcalcola_Click() {
@@ -464,17 +486,16 @@ void frmtrappolalineare::cmdcalcola_Click() {
         return refuse(txtf1, t.verdict == Verdict::MissingData
                                  ? Messages::missingData
                                  : QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
-    const QString s1 = formatSize(t.section1, 2), s2 = formatSize(t.section2, 2),
-                  trap = formatSize(t.trapCm, 1);
-    lbllambda1->setText(QStringLiteral("IL PRIMO TRATTO E' LUNGO CIRCA mt.  ") + s1);
-    lbllambda2->setText(QStringLiteral("IL SECONDO TRATTO E' LUNGO CIRCA mt.  ") + s2);
-    lbll->setText(QStringLiteral("LA TRAPPOLA E'  LUNGA CIRCA cm.  ") + trap);
-    lblll->setText(trap + QStringLiteral(" cm."));
-    lblc->setText(QStringLiteral("LA CAPACITA'  COASSIALE E' CIRCA pF ") + formatSizePlain(t.picofarads, 0));
-    lbla->setText(s1 + QStringLiteral(" mt."));
-    lblb->setText(s2 + QStringLiteral(" mt."));
-    for (QLabel *l : {lbla, lblb, lbllambda1, lbllambda2, lbll, lblll, lblc, lbls, lbldistanza})
-        l->show();
+    ResultLines &r = results();
+    for (const char *line : {"lbllambda1", "lbla"})
+        r.write(line, t.section1);
+    for (const char *line : {"lbllambda2", "lblb"})
+        r.write(line, t.section2);
+    for (const char *line : {"lbll", "lblll"})
+        r.write(line, t.trapCm);
+    r.write("lblc", t.picofarads);
+    lbls->show();
+    lbldistanza->show();
 }
 
 void frmtrappolalineare::cmdavviso_Click() {

@@ -17,7 +17,6 @@ class frmcappello : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtdiametro, *txtlunghezza;
-    QLabel *lblgradi, *lblresradiazione, *lblimpedenza, *lblreattanza, *lblcapacita, *lbldiamcappello, *lblc;
 };
 
 // --- Base coil wound as an autotransformer ---
@@ -31,7 +30,6 @@ class frmcaricoauto : public Form {
 
   private:
     QLineEdit *txtf, *txtlungantenna, *txtdiamant, *txtdiambobina, *txtlungL1, *txtlungL2;
-    QLabel *lblspireL1, *lblspire2, *lblnotaspire;
 };
 
 // --- Linear loading ---
@@ -44,10 +42,7 @@ class frmcaricolineare : public Form {
     void cmdavviso_Click();
 
   private:
-    void hideResults();
-
     QLineEdit *txtfrequenza, *txtlunghezzabraccio;
-    QLabel *lblplung, *lblaccorciamento, *lblcarico, *lbll, *lbllc, *lbld;
 };
 
 // --- Trap of linear elements ---
@@ -60,8 +55,7 @@ class frmtrappolalineare : public Form {
     void cmdavviso_Click();
 
   private:
-    void hideResults();
-
     QLineEdit *txtf1, *txtf2;
-    QLabel *lbllambda1, *lbllambda2, *lbll, *lblc, *lbla, *lblb, *lblll, *lbls, *lbldistanza;
+    // Shown with the first design and kept: not results, which an edit hides.
+    QLabel *lbls, *lbldistanza;
 };

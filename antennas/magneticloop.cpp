@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/magneticloop.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -52,7 +51,6 @@ frmloop::frmloop(State &) {
     txtsezione = made.field("txtsezione");
     txtmhz = made.field("txtmhz");
     txtwatt = made.field("txtwatt");
-    lbldiametro = made.prompt("lbldiametro");
 
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("&CALCOLA"),
                             {240, 5040, 1620, 495}, Looks::prompt);
@@ -77,12 +75,10 @@ frmloop::frmloop(State &) {
     lblfantasma->setWordWrap(false);
     lblarea = makeLabel(this, QStringLiteral("lblarea"), QString(), {4500, 1500, 1200, 255}, Looks::drawn);
 
-    lblpiedi = makeLabel(this, QStringLiteral("lblpiedi"), QStringLiteral("lung. in piedi : "),
-                         {240, 4260, 2160, 255}, Looks::prompt);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QString(), {2400, 4260, 2400, 255}, Looks::drawn);
-    lblpollici = makeLabel(this, QStringLiteral("lblpollici"), QStringLiteral("Sez.in pollici :"),
-                           {240, 4620, 2160, 255}, Looks::prompt);
-    Label5 = makeLabel(this, QStringLiteral("Label5"), QString(), {2400, 4620, 2400, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblpiedi"), QString(), {240, 4260, 2160, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label3"), QString(), {2400, 4260, 2400, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblpollici"), QString(), {240, 4620, 2160, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("Label5"), QString(), {2400, 4620, 2400, 255}, Looks::drawn);
 
     struct Row {
         const char *caption, *captionName, *valueName, *captionTip, *valueTip;
@@ -103,35 +99,52 @@ frmloop::frmloop(State &) {
         {"Percentuale di efficienza", "Label8", "lblE", nullptr, nullptr},
         {"Efficienza in dB", "Label7", "lblDB", nullptr, nullptr},
     };
-    QLabel *values[13];
     for (int i = 0; i < 13; ++i) {
         const int top = 1020 + i * 420;
         const Row &row = rows[i];
         makeLabel(this, QString::fromLatin1(row.captionName), QString::fromUtf8(row.caption),
                   {5760, top, 3600, 255},
                   row.captionTip ? withTip(Looks::prompt, QString::fromUtf8(row.captionTip)) : Looks::prompt);
-        values[i] =
-            makeLabel(this, QString::fromLatin1(row.valueName), QString(), {9480, top - 45, 1560, 330},
-                      row.valueTip ? withTip(Looks::drawn, QString::fromUtf8(row.valueTip)) : Looks::drawn);
-        values[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        makeLabel(this, QString::fromLatin1(row.valueName), QString(), {9480, top - 45, 1560, 330},
+                  row.valueTip ? withTip(Looks::drawn, QString::fromUtf8(row.valueTip)) : Looks::drawn)
+            ->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
-    lbllunghezza = values[0];
-    lblRR = values[1];
-    lblRL = values[2];
-    lblL = values[3];
-    lblXL = values[4];
-    lblCT = values[5];
-    lblCD = values[6];
-    lblCC = values[7];
-    lblQ = values[8];
-    lblDF = values[9];
-    lblVC = values[10];
-    lblE = values[11];
-    lblDB = values[12];
 
     lbldata = makeLabel(this, QStringLiteral("lbldata"), QString(), {240, 6480, 5160, 300}, Looks::title);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("ZORVA  2/2002"), {9000, 7200, 2040, 255},
               Looks::callSignRight);
+
+    // The length and the tube in feet and inches are the shown length and
+    // the typed tube converted, with every digit. Resistances, efficiency,
+    // reactance, Q, bandwidth and voltage tell how the loop works, not a
+    // part to build: a small loop shows them small, however small.
+    static constexpr ResultRow resultRows[] = {
+        {"lblfantasma", "ANTENNA LOOP DI FORMA %1 di area mq.: ", {figure::word()}, nullptr, Cleared::Hidden},
+        {"lblpiedi", "lung. in piedi : ", {}, nullptr, Cleared::Hidden},
+        {"lblpollici", "Sez.in pollici :", {}, nullptr, Cleared::Hidden},
+        // The prompt of the size names what was typed once the shape is known.
+        {"lbldiametro", "diametro in cm.", {}, "diametro", Cleared::Kept},
+        {"lbldiametro", "lato in cm.", {}, "lato", Cleared::Kept},
+        {"lblarea", "%1", {figure::size(3)}},
+        // The circle's length is in whole centimetres, the polygons' as worked out.
+        {"lbllunghezza", "%1", {figure::size(0).plain()}, "cerchio"},
+        {"lbllunghezza", "%1", {figure::size(2).plain()}, "poligono"},
+        {"Label3", "%1", {figure::typed()}},
+        {"Label5", "%1", {figure::typed()}},
+        {"lblRR", "%1", {figure::reading("#0.###")}},
+        {"lblRL", "%1", {figure::reading("#0.###")}},
+        {"lblE", "%1  %", {figure::reading("#,##0.##")}},
+        {"lblL", "%1", {figure::size("##0.###")}},
+        {"lblXL", "%1", {figure::signedReading("#,##0.##")}},
+        {"lblCT", "%1", {figure::size("#,##0.##")}},
+        {"lblCC", "%1", {figure::size("#,##0.##")}},
+        {"lblQ", "%1", {figure::reading("##,##0.##")}},
+        {"lblDF", "%1", {figure::reading("##,##0.###")}},
+        {"lblVC", "%1", {figure::reading("##,##0.##")}},
+        {"lblDB", "%1  dB", {figure::level("#,##0.##")}},
+        {"lblCD", "%1", {figure::size("#,##0.##")}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdinfo, [this] { cmdinfo_Click(); });
@@ -141,24 +154,22 @@ frmloop::frmloop(State &) {
 
 void frmloop::Form_Load() {
     fraforma->show();
-    lblfantasma->hide();
-    lblpiedi->hide();
-    lblpollici->hide();
+    // The title line and the feet and inch captions come with a computation.
+    results().clear();
     lbldata->hide();
 }
 
 void frmloop::cmdcalcola_Click() {
     fraforma->hide();
-    lblfantasma->show();
     // From the left margin, so that an area of thousands of square metres
     // still ends before the column of results.
     lblfantasma->move(twips(240, 1500, 0, 0).topLeft());
     const int chosen = std::max(Option1.chosen(), 0); // none chosen yet counts as the circle
-    const QString shape = Option1[chosen]->text().toUpper();
-    lblfantasma->setText(QStringLiteral("ANTENNA LOOP DI FORMA ") + shape + QStringLiteral(" di area mq.: "));
+    ResultLines &r = results();
+    r.write("lblfantasma", Option1[chosen]->text().toUpper());
     lblfantasma->adjustSize();
-    lblpiedi->show();
-    lblpollici->show();
+    r.write("lblpiedi");
+    r.write("lblpollici");
 
     const double D = parseLeadingNumber(txtdiametro->text());
     const double s = parseLeadingNumber(txtsezione->text());
@@ -167,37 +178,32 @@ void frmloop::cmdcalcola_Click() {
     const LoopShape kind = chosen == 0   ? LoopShape::Circle
                            : chosen == 1 ? LoopShape::Octagon
                                          : LoopShape::Square;
-    const MagneticLoop r = magneticLoop(kind, D, s, f, P);
-    if (r.verdict == Verdict::MissingData) return refuse(txtdiametro, Messages::missingData);
-    if (r.verdict != Verdict::Computed) return;
+    const MagneticLoop m = magneticLoop(kind, D, s, f, P);
+    if (m.verdict == Verdict::MissingData) return refuse(txtdiametro, Messages::missingData);
+    if (m.verdict != Verdict::Computed) return;
 
-    lbldiametro->setText(kind == LoopShape::Circle ? QStringLiteral("diametro in cm.")
-                                                   : QStringLiteral("lato in cm."));
+    const bool circle = kind == LoopShape::Circle;
+    r.write(circle ? "diametro" : "lato");
     const QRect title = lblfantasma->geometry();
     constexpr int resultColumn = px(5760);
     const int areaLeft = title.x() + title.width() + px(200);
     lblarea->setGeometry(areaLeft, title.y(), resultColumn - px(60) - areaLeft, lblarea->height());
-    lblarea->setText(formatSize(r.areaM2, 3));
-    // The circle's length is in whole centimetres, the polygons' as worked out.
-    lbllunghezza->setText(kind == LoopShape::Circle ? formatSizePlain(r.lengthCm, 0)
-                                                    : checked::shownPositive(plainText(r.lengthCm)));
-    Label3->setText(checked::shownPositive(plainText(r.feet)));
-    Label5->setText(checked::shownPositive(plainText(r.inches)));
-    // Resistances, efficiency, reactance, Q, bandwidth and voltage describe
-    // how the loop works, not a part to build: a small loop shows them small,
-    // with their digits. The decibels of an efficiency near 100 % are 0.
-    lblRR->setText(formatReadingMask(r.radiation, QStringLiteral("#0.###")));
-    lblRL->setText(formatReadingMask(r.loss, QStringLiteral("#0.###")));
-    lblE->setText(formatReadingMask(r.efficiency, QStringLiteral("#,##0.##")) + QStringLiteral("  %"));
-    lblL->setText(formatSizeMask(r.microhenries, QStringLiteral("##0.###")));
-    lblXL->setText(formatReadingMask(r.reactance, QStringLiteral("#,##0.##")));
-    lblCT->setText(formatSizeMask(r.tuningPf, QStringLiteral("#,##0.##")));
-    lblCC->setText(formatSizeMask(r.couplingPf, QStringLiteral("#,##0.##")));
-    lblQ->setText(formatReadingMask(r.q, QStringLiteral("##,##0.##")));
-    lblDF->setText(formatReadingMask(r.bandwidthKhz, QStringLiteral("##,##0.###")));
-    lblVC->setText(formatReadingMask(r.capacitorVolts, QStringLiteral("##,##0.##")));
-    lblDB->setText(formatMask(r.decibels, QStringLiteral("#,##0.##")) + QStringLiteral("  dB"));
-    lblCD->setText(formatSizeMask(r.distributedPf, QStringLiteral("#,##0.##")));
+    r.write("lblarea", m.areaM2);
+    r.write(circle ? "cerchio" : "poligono", m.lengthCm);
+    r.write("Label3", m.feet);
+    r.write("Label5", m.inches);
+    r.write("lblRR", m.radiation);
+    r.write("lblRL", m.loss);
+    r.write("lblE", m.efficiency);
+    r.write("lblL", m.microhenries);
+    r.write("lblXL", m.reactance);
+    r.write("lblCT", m.tuningPf);
+    r.write("lblCC", m.couplingPf);
+    r.write("lblQ", m.q);
+    r.write("lblDF", m.bandwidthKhz);
+    r.write("lblVC", m.capacitorVolts);
+    r.write("lblDB", m.decibels);
+    r.write("lblCD", m.distributedPf);
 }
 
 void frmloop::cmdinfo_Click() {

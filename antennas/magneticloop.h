@@ -25,9 +25,7 @@ class frmloop : public Form {
     OptionArray Option1{QStringLiteral("Option1")};
     QGroupBox *fraforma;
     QLineEdit *txtdiametro, *txtsezione, *txtmhz, *txtwatt;
-    QLabel *lbldiametro, *lblfantasma, *lblarea, *lblpiedi, *lblpollici, *Label3, *Label5, *lbldata;
-    QLabel *lbllunghezza, *lblRR, *lblRL, *lblL, *lblXL, *lblCT, *lblCD, *lblCC, *lblQ, *lblDF, *lblVC, *lblE,
-        *lblDB;
+    QLabel *lblfantasma, *lblarea, *lbldata;
     QPushButton *cmdcalcola, *cmdinfo, *cmdcondensatore, *cmdstampa, *cmdExit;
 };
 

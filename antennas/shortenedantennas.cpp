@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/shortenedantennas.h"
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
@@ -61,10 +60,9 @@ frmvertaccorciata::frmvertaccorciata(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {4080, 3120, 1140, 495}, QStringLiteral("E S C I"),
                    Looks::prompt);
 
-    lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 6600, 300}, Looks::result);
-    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 4500, 6600, 300}, Looks::result);
-    lblRR = makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 4080, 6600, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 4500, 6600, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblRR"), QString(), {240, 4920, 6600, 300}, Looks::result);
 
     // Radiator over ground with its coil and radials; not to scale. The
     // radiator stops above the radials' hub: the cable feeds across that
@@ -94,17 +92,30 @@ frmvertaccorciata::frmvertaccorciata(State &) {
     drawing->pen(Colours::black)
         .dimension(lengthLine, top, lengthLine, foot)
         .dimension(heightLine, coilMiddle, heightLine, foot);
-    lbllung = makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {5280, 2160, 1140, 255},
-                        Looks::drawnRedRight);
-    lbldist = makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."),
-                        {8760, (coilMiddle + foot) / 2 - 128, 1380, 255}, Looks::drawnRed);
-    lblind = makeLabel(this, QStringLiteral("lblind"), QString(),
-                       {lengthLine + 60, coilMiddle - 128, x - 240 - lengthLine, 255}, Looks::drawnRedRight);
-    lblradiali = makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255},
-                           Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbllung"), QStringLiteral("lung."), {5280, 2160, 1140, 255},
+              Looks::drawnRedRight);
+    makeLabel(this, QStringLiteral("lbldist"), QStringLiteral("dist."),
+              {8760, (coilMiddle + foot) / 2 - 128, 1380, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblind"), QString(),
+              {lengthLine + 60, coilMiddle - 128, x - 240 - lengthLine, 255}, Looks::drawnRedRight);
+    makeLabel(this, QStringLiteral("lblradiali"), QString(), {6840, ground + 600, 2400, 255},
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("non in scala"), {8640, 720, 1320, 255},
               {.family = SansSerif, .points = 8.25, .italic = true});
     makeCallSign(this, QStringLiteral("Label1"), {240, 6240, 1200, 255}, Looks::title);
+
+    // The length and the coil's height on the drawing are echoed as typed.
+    // A very short radiator radiates next to nothing, shown however little.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinduttanza", "INDUTTANZA in micro HENRY : %1", {figure::size(2)}},
+        {"lblgradi", "LUNGHEZZA ANTENNA IN GRADI  :  %1", {figure::angle(2)}},
+        {"lblRR", "RESISTENZA DI RADIAZIONE CIRCA ohm = %1", {figure::reading(2)}},
+        {"lblind", "%1", {figure::size(2)}},
+        {"lbldist", "%1 mt", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lbllung", "%1 mt", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblradiali", "radiali mt %1", {figure::size(1)}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -115,21 +126,20 @@ void frmvertaccorciata::cmdcalcola_Click() {
     // distance is the measure to mend.
     faultCursor(txtdistanza);
     const double L = parseLeadingNumber(txtlunghezza->text());
-    const float h = checked::single(parseLeadingNumber(txtdistanza->text()));
+    const double height = parseLeadingNumber(txtdistanza->text());
     const double d = parseLeadingNumber(txtdiametro->text());
     const double f = parseLeadingNumber(txtfrequenza->text());
-    const ShortVertical v = shortVertical(L, h, d, f);
+    const ShortVertical v = shortVertical(L, checked::single(height), d, f);
     if (v.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (v.verdict == Verdict::TooLarge) return refuseSize(v.tooLarge, txtlunghezza, txtdistanza);
-    const QString inductance = formatSize(v.microhenries, 2);
-    lblinduttanza->setText(QStringLiteral("INDUTTANZA in micro HENRY : ") + inductance);
-    lblgradi->setText(QStringLiteral("LUNGHEZZA ANTENNA IN GRADI  :  ") + formatSize(v.degrees, 2));
-    // A very short radiator radiates next to nothing, shown with its digits.
-    lblRR->setText(QStringLiteral("RESISTENZA DI RADIAZIONE CIRCA ohm = ") + formatReading(v.radiation, 2));
-    lblind->setText(inductance);
-    lbldist->setText(checked::shownPositive(plainTextSingle(h)) + QStringLiteral(" mt"));
-    lbllung->setText(checked::shownPositive(plainText(L)) + QStringLiteral(" mt"));
-    lblradiali->setText(QStringLiteral("radiali mt ") + formatSize(v.radialsM, 1));
+    ResultLines &r = results();
+    r.write("lblinduttanza", v.microhenries);
+    r.write("lblgradi", v.degrees);
+    r.write("lblRR", v.radiation);
+    r.write("lblind", v.microhenries);
+    r.write("lbldist", height);
+    r.write("lbllung", L);
+    r.write("lblradiali", v.radialsM);
 }
 
 void frmvertaccorciata::cmdchiamabobine_Click() {
@@ -191,19 +201,24 @@ frmAntAcc::frmAntAcc(State &) {
 
     const char *names[] = {"lblgradi",      "lblRR",    "lblimpedenza", "lblreattanza",
                            "lblinduttanza", "lblspire", "lblfilo",      "lblradiali"};
-    QLabel *results[8];
     for (int i = 0; i < 8; ++i)
-        results[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
-                               {240, 3360 + i * 360, 7200, 300}, Looks::result);
-    lblgradi = results[0];
-    lblRR = results[1];
-    lblimpedenza = results[2];
-    lblreattanza = results[3];
-    lblinduttanza = results[4];
-    lblspire = results[5];
-    lblfilo = results[6];
-    lblradiali = results[7];
+        makeLabel(this, QString::fromLatin1(names[i]), QString(), {240, 3360 + i * 360, 7200, 300},
+                  Looks::result);
     makeCallSign(this, QStringLiteral("Label4"), {8640, 6240, 1200, 255}, Looks::callSignRight);
+
+    // Radiation resistance, impedance and reactance describe the radiator
+    // rather than a part to build; the wire is held in single precision.
+    static constexpr ResultRow resultRows[] = {
+        {"lblgradi", "Gradi elettrici : %1", {figure::angle(1)}},
+        {"lblRR", "Resistenza di radiazione Ohm : %1", {figure::reading(2)}},
+        {"lblimpedenza", "Impedenza del radiatore Ohm : %1", {figure::reading(1)}},
+        {"lblreattanza", "Reattanza induttiva bobina Ohm : %1", {figure::signedReading(1)}},
+        {"lblinduttanza", "Induttanza bobina microH : %1", {figure::size(1)}},
+        {"lblspire", "numero spire occorrenti : %1", {figure::size(1)}},
+        {"lblfilo", "occorrono %1 mt di filo per la bobina", {figure::size(2).single()}},
+        {"lblradiali", "lunghezza radiali mt %1", {figure::size(1)}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
@@ -230,18 +245,15 @@ void frmAntAcc::cmdcalcola_Click() {
     default:
         return;
     }
-    lblgradi->setText(QStringLiteral("Gradi elettrici : ") + formatSize(b.degrees, 1));
-    // Radiation resistance, impedance and reactance describe the radiator
-    // rather than a part to build; near 0 they keep their digits.
-    lblRR->setText(QStringLiteral("Resistenza di radiazione Ohm : ") + formatReading(b.radiation, 2));
-    lblimpedenza->setText(QStringLiteral("Impedenza del radiatore Ohm : ") + formatReading(b.impedance, 1));
-    lblreattanza->setText(QStringLiteral("Reattanza induttiva bobina Ohm : ") +
-                          formatReading(b.reactance, 1));
-    lblinduttanza->setText(QStringLiteral("Induttanza bobina microH : ") + formatSize(b.microhenries, 1));
-    lblspire->setText(QStringLiteral("numero spire occorrenti : ") + formatSize(b.turns, 1));
-    lblfilo->setText(QStringLiteral("occorrono ") + formatSizePlainSingle(b.wireM, 2) +
-                     QStringLiteral(" mt di filo per la bobina"));
-    lblradiali->setText(QStringLiteral("lunghezza radiali mt ") + formatSize(b.radialsM, 1));
+    ResultLines &r = results();
+    r.write("lblgradi", b.degrees);
+    r.write("lblRR", b.radiation);
+    r.write("lblimpedenza", b.impedance);
+    r.write("lblreattanza", b.reactance);
+    r.write("lblinduttanza", b.microhenries);
+    r.write("lblspire", b.turns);
+    r.write("lblfilo", b.wireM);
+    r.write("lblradiali", b.radialsM);
 }
 
 void frmAntAcc::cmdavviso_Click() {
@@ -318,16 +330,25 @@ frmtrappolata::frmtrappolata(State &) {
                    withTip(Looks::prompt, QStringLiteral("esce dall'applicazione")));
     makeDecimalHint(this, QStringLiteral("lblpuntodecimale"), {240, 4860, 6000, 255}, Looks::plainRed,
                     QStringLiteral("separare i decimali con il punto del tastierino numerico"));
-    lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, Looks::result);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {240, 5340, 9720, 360}, Looks::result);
     makeCallSign(this, QStringLiteral("Label11"), {8760, 5940, 1200, 255}, Looks::callSignRight);
+
+    // Held in single precision, rounded to its two decimals.
+    static constexpr ResultRow resultRows[] = {
+        {"lblinduttanza",
+         "L'INDUTTANZA DELLA BOBINA E' micro HENRY : %1",
+         {figure::size(2).single()},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
 }
 
 void frmtrappolata::Form_Load() {
-    lblinduttanza->hide();
+    results().clear();
 }
 
 void frmtrappolata::cmdcalcola_Click() {
@@ -341,9 +362,7 @@ void frmtrappolata::cmdcalcola_Click() {
     const ShortDipole s = shortDipole(A, B, d, f);
     if (s.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (s.verdict == Verdict::TooLarge) return refuseSize(s.tooLarge, txtlunghezza, txtdistanza);
-    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA DELLA BOBINA E' micro HENRY : ") +
-                           formatSizePlainSingle(s.microhenries, 2));
-    lblinduttanza->show();
+    results().write("lblinduttanza", s.microhenries);
 }
 
 void frmtrappolata::cmdchiamabobine_Click() {

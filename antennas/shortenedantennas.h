@@ -4,7 +4,6 @@
 // point, and the dipole with a loading coil in each arm.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 // --- Vertical with a loading coil part way up ---
@@ -18,7 +17,6 @@ class frmvertaccorciata : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtdiametro, *txtdistanza, *txtlunghezza;
-    QLabel *lblinduttanza, *lblgradi, *lblRR, *lblradiali, *lblind, *lbllung, *lbldist;
 };
 
 // --- Vertical loaded at its feed point ---
@@ -33,7 +31,6 @@ class frmAntAcc : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtlunghezzarad, *txtdiametrorad, *txtdiametrobob, *txtlunghezzabob;
-    QLabel *lblgradi, *lblRR, *lblimpedenza, *lblreattanza, *lblinduttanza, *lblspire, *lblfilo, *lblradiali;
 };
 
 // --- Dipole with a loading coil in each arm ---
@@ -48,5 +45,4 @@ class frmtrappolata : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtdiametro, *txtdistanza, *txtlunghezza;
-    QLabel *lblinduttanza;
 };

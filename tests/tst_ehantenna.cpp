@@ -237,6 +237,11 @@ class TestEhAntenna : public WindowTestCase {
                            "lbllungbobina=LA TUNING COIL E' LUNGA 47,0 mm",
                            "lblresperdita=LA RESISTENZA DI PERDITA E' 0,31  Ohms",
                            "lblphasingcoil=OCCORRONO 35,2 cm DI FILO PER 2,8 SPIRE SERRATE"};
+        // An efficiency near 100 % is a fraction of a decibel below 0, shown
+        // with its first two digits.
+        QTest::newRow("50 MHz, efficiency near 100 %")
+            << QStringList{"50", "20", "5", "3", "3", "10"}
+            << QStringList{"lblefficienza=IL RENDIMENTO E' CIRCA DEL 99,81  % PARI A -0,0083 dB"};
     }
     void starDesign() {
         QFETCH(QStringList, inputs);
@@ -353,7 +358,7 @@ class TestEhAntenna : public WindowTestCase {
             {"phasing coil of a 6 m antenna", "frmEHstar",
              "txtfrequenza=50;txtdiametro=40;txtratio=6;txtsezfilo=2;txtspaziatura=4;txtdiametrobobina=40;"
              "cmdcalcola",
-             "lblphasingcoil=OCCORRONO 10,0 cm DI FILO PER 0,8 SPIRE SERRATE"},
+             "lblphasingcoil=OCCORRONO 10,0 cm DI FILO PER 0,80 SPIRE SERRATE"},
         };
         extremeRows(rows);
     }

@@ -256,7 +256,9 @@ class TestHelixDish : public WindowTestCase {
                 const char *f, *d, *gain, *beam;
             } rows[] = {{"10000", "1.2", "39,39", "1,8"},
                         {"2400", "1", "25,41", "8,8"},
-                        {"1000", "2", "23,82", "10,6"}};
+                        {"1000", "2", "23,82", "10,6"},
+                        // A dish of a wavelength or so gains a fraction of a decibel.
+                        {"1000", "0.13", "0,083", "163,2"}};
             for (const auto &row : rows) {
                 type(w, "txtfrequenza", row.f);
                 type(w, "txtdiametro", row.d);

@@ -104,7 +104,7 @@ class TestLoading : public QObject {
         // The radiation resistance of so short a radiator is a fraction of an
         // ohm: shown with its first two digits, not as 0.
         QTest::newRow("1.8 MHz") << QStringList{"1.8", "3", "2"}
-                                 << QStringList{"4", "0,06", "275", "21", "4256", "12011"};
+                                 << QStringList{"4", "0,060", "275", "21", "4256", "12011"};
         // A hat wider than 327 m is held in 32 bits.
         QTest::newRow("1.8 MHz, half a metre")
             << QStringList{"1.8", "3", "0.5"} << QStringList{"1", "0,0037", "192", "4", "24441", "68979"};
@@ -502,7 +502,7 @@ class TestLoading : public QObject {
              "lblaccorciamento=L'ACCORCIAMENTO E'  DI 0,0040 mt. PARI AL 0,040 %"},
             {"top hat of 2 m at 1.8 MHz", "frmcappello",
              "txtfrequenza=1.8;txtdiametro=3;txtlunghezza=2;cmdcalcola",
-             "lblresradiazione=RESISTENZA DI RADIAZIONE Ohm : 0,06"},
+             "lblresradiazione=RESISTENZA DI RADIAZIONE Ohm : 0,060"},
         };
         extremeRows(rows);
     }

@@ -63,7 +63,7 @@ class TestMagneticLoop : public WindowTestCase {
                                                "lbllunghezza=400",
                                                "lblarea=1,000",
                                                "lblRR=0,0095",
-                                               "lblRL=0,04",
+                                               "lblRL=0,040",
                                                "lblE=19,17  %",
                                                "lblL=3,295",
                                                "lblXL=145,88",
@@ -245,9 +245,19 @@ class TestMagneticLoop : public WindowTestCase {
              "Option1_0;txtdiametro=50;txtsezione=10;txtmhz=7.05;txtwatt=10;cmdcalcola", "lblRR=0,00037"},
             {"20 cm loop on 80 m", "frmloop",
              "Option1_0;txtdiametro=20;txtsezione=10;txtmhz=3.6;txtwatt=10;cmdcalcola", "lblE=0,0064  %"},
-            {"a circle of 2 mm", "frmloop",
-             "Option1_0;txtdiametro=0.2;txtsezione=0.01;txtmhz=7.05;txtwatt=10;cmdcalcola",
+            {"a circle of 2 mm at 3 GHz", "frmloop",
+             "Option1_0;txtdiametro=0.2;txtsezione=0.1;txtmhz=3000;txtwatt=10;cmdcalcola",
              "lbllunghezza=0,63"},
+            // Near 100 % the efficiency is a fraction of a decibel below 0;
+            // far below the band, a radiation resistance of a billionth of an ohm.
+            {"3 m circle of 50 mm tube on 10 m", "frmloop",
+             "Option1_0;txtdiametro=300;txtsezione=50;txtmhz=29;txtwatt=100;cmdcalcola", "lblDB=-0,0027  dB"},
+            {"1 m circle at 135.7 kHz", "frmloop",
+             "Option1_0;txtdiametro=100;txtsezione=22;txtmhz=0.1357;txtwatt=100;cmdcalcola",
+             "lblRR=0,00000000081"},
+            {"1 m circle at 135.7 kHz", "frmloop",
+             "Option1_0;txtdiametro=100;txtsezione=22;txtmhz=0.1357;txtwatt=100;cmdcalcola",
+             "lblE=0,000018  %"},
         };
         extremeRows(rows);
     }

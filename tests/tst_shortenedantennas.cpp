@@ -295,7 +295,7 @@ class TestShortenedAntennas : public WindowTestCase {
              "lblRR=Resistenza di radiazione Ohm : 0,00021"},
             {"dipole in kHz and millimetres", "frmtrappolata",
              "txtfrequenza=7050;txtdiametro=2;txtdistanza=0.002;txtlunghezza=0.014;cmdcalcola",
-             "lblinduttanza=L'INDUTTANZA DELLA BOBINA E' micro HENRY : 0,0004"},
+             "lblinduttanza=L'INDUTTANZA DELLA BOBINA E' micro HENRY : 0,00040"},
         };
         extremeRows(rows);
     }

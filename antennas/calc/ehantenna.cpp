@@ -50,6 +50,7 @@ EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double
     r.radiation = checked::div(r.bandwidthKhz * r.reactance, f * 1000);
     const double lengthIn = checked::finite(k * Dn);
     r.cylinderCm = lengthIn * 2.54;
+    r.diameterCm = roundThroughSize(diameterMm, 1) / 10;
     // A wire as thick as the cylinders leaves no stray capacitance to speak
     // of, and a thicker one a negative one: neither exists.
     r.strayPf = checked::positive(checked::div(0.614, checked::log10(checked::div(Dn, wn))) * lengthIn);
@@ -61,7 +62,7 @@ EhStar ehStar(double mhz, double diameterMm, double ratio, double wireMm, double
     r.coilLengthMm = r.turns * p;
     r.wireM = checked::finite(3.14159 * dc * r.turns / 1000);
     r.lossOhm = checked::finite(9.96e-5 * checked::sqrt(f * 1e6) / wn * r.wireM / 30.48);
-    r.efficiency = roundThroughSize(checked::div(100 * r.radiation, r.radiation + r.lossOhm), 2);
+    r.efficiency = roundThroughReading(checked::div(100 * r.radiation, r.radiation + r.lossOhm), 2);
     r.decibels = 10 * checked::log10(r.efficiency / 100);
     const double wp = checked::div(500.38, f);
     // The phasing coil is a length of wire wrapped close round the cylinders,

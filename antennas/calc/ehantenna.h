@@ -27,6 +27,7 @@ struct EhStar {
     Verdict verdict = Verdict::Computed;
     double cylinderPf = 0, reactance = 0, bandwidthKhz = 0, q = 0, radiation = 0;
     double cylinderCm = 0, strayPf = 0, totalPf = 0;
+    double diameterCm = 0; // as the window holds it, to a tenth of a millimetre, in centimetres
     double microhenries = 0, turns = 0, wireM = 0, lossOhm = 0;
     double coilLengthMm = 0;
     double efficiency = 0; // rounded to two decimals as shown, or to two digits below them

@@ -9,11 +9,19 @@ struct TopHat {
     Verdict verdict = Verdict::Computed;
     double degrees = 0, impedance = 0, reactance = 0, picofarads = 0, hatCm = 0;
     float radiation = 0;
+    // The same as the window shows them: whole numbers of 16 bits, halves to
+    // even, the hat's diameter of 32 (a low band with a short radiator needs
+    // a hat wider than 327 m); below one, the first two digits.
+    struct Shown {
+        double degrees = 0, radiation = 0, impedance = 0, reactance = 0, picofarads = 0, hatCm = 0;
+    };
+    Shown shown{};
 };
 
 // MHz, mean radiator diameter in cm, radiator length in m. Any input of 0 or
 // below is missing data. A radiator so short for its thickness that its
-// impedance is not positive raises ArithmeticFault.
+// impedance is not positive, or a result beyond its whole numbers, raises
+// ArithmeticFault.
 TopHat topHat(double mhz, double diameterCm, double lengthM);
 
 // --- Base coil wound as an autotransformer ---
