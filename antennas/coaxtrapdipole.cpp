@@ -1,7 +1,6 @@
 #include "antennas/coaxtrapdipole.h"
 
 #include "antennas/antennas.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -46,26 +45,15 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
               QStringLiteral("LA QUALITA'  DEL SUPPORTO INFLUENZA IL NUMERO DELLE SPIRE"),
               {240, 4560, 3375, 495}, Looks::note);
 
-    const QString names[] = {QStringLiteral("lblcap"),          QStringLiteral("lblimpedenza"),
-                             QStringLiteral("lblfrequenza"),    QStringLiteral("lblrapporto"),
-                             QStringLiteral("lbllunghezzaa"),   QStringLiteral("lbllunghezzab"),
-                             QStringLiteral("lbllunghezzacavo")};
-    QLabel *lines[7];
-    for (int i = 0; i < 7; ++i)
-        lines[i] = makeLabel(this, names[i], QString(), {5880, 1080 + i * 360, 5415, 300}, Looks::result);
-    lblcap = lines[0];
-    lblimpedenza = lines[1];
-    lblfrequenza = lines[2];
-    lblrapporto = lines[3];
-    lbllunghezzaa = lines[4];
-    lbllunghezzab = lines[5];
-    lbllunghezzacavo = lines[6];
-    lblcalza =
-        makeLabel(this, QStringLiteral("lblcalza"),
-                  QStringLiteral("LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO"),
-                  {5880, 3720, 5415, 495}, Looks::hint);
-    for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
-        l->hide();
+    const char *lines[] = {"lblcap",        "lblimpedenza",  "lblfrequenza",    "lblrapporto",
+                           "lbllunghezzaa", "lbllunghezzab", "lbllunghezzacavo"};
+    for (int i = 0; i < 7; ++i) {
+        QLabel *line = makeLabel(this, QString::fromLatin1(lines[i]), QString(),
+                                 {5880, 1080 + i * 360, 5415, 300}, Looks::result);
+        // All but the trap's two components wait for the first computation.
+        if (i >= 2) line->hide();
+    }
+    makeLabel(this, QStringLiteral("lblcalza"), QString(), {5880, 3720, 5415, 495}, Looks::hint)->hide();
 
     // The trap itself, turns of coax on a former, laid as in the arm below:
     // the free end on the left, the feed on the right. The centre conductor
@@ -117,6 +105,39 @@ frmantcoaxmulti::frmantcoaxmulti(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("discesa"), {feed + 120, 7320, 975, 255},
               Looks::prompt);
 
+    // Nothing clears them: they stay until the next computation.
+    static constexpr ResultRow resultRows[] = {
+        {"lblcap", "la capacità è pF: %1", {figure::size(2)}},
+        {"lblimpedenza", "L'impedenza è uH : %1", {figure::size(2)}},
+        {"lblfrequenza", " LA BOBINA RISUONA A MHz: %1", {figure::reading(3)}, nullptr, Cleared::Hidden},
+        {"lblrapporto",
+         " IL RAPPORTO DIAMETRO/LUNGHEZZA E' = %1",
+         {figure::reading("#0.##")},
+         nullptr,
+         Cleared::Hidden},
+        {"lbllunghezzaa",
+         " LA LUNGHEZZA DEL BRACCIO 'A' E' MT: %1",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Hidden},
+        {"lbllunghezzab",
+         " LA LUNGHEZZA DEL BRACCIO 'B' E' MT: %1",
+         {figure::size(2)},
+         nullptr,
+         Cleared::Hidden},
+        {"lbllunghezzacavo",
+         " OCCORRONO cm. %1 DI CAVO COASSIALE",
+         {figure::size(0).plain()},
+         nullptr,
+         Cleared::Hidden},
+        {"lblcalza",
+         "LA CALZA DEL CAVO COAX DEVE ESSERE COLLEGATA AL BRACCIO \"A\" DEL DIPOLO",
+         {},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
@@ -145,18 +166,15 @@ void frmantcoaxmulti::cmdcalcola_Click() {
     if (t.verdict == Verdict::Inverted)
         return refuse(txtf1, QStringLiteral("FREQUENZE TROPPO VICINE O ERRATE"));
     if (t.verdict != Verdict::Computed) return refuse(txtf1, Messages::missingData);
-    lblcap->setText(QStringLiteral("la capacità è pF: ") + formatSize(t.picofarads, 2));
-    lblimpedenza->setText(QStringLiteral("L'impedenza è uH : ") + formatSize(t.microhenries, 2));
-    lblfrequenza->setText(QStringLiteral(" LA BOBINA RISUONA A MHz: ") + formatReading(t.resonanceMhz, 3));
-    lblrapporto->setText(QStringLiteral(" IL RAPPORTO DIAMETRO/LUNGHEZZA E' = ") +
-                         formatReadingMask(t.ratio, QStringLiteral("#0.##")));
-    lbllunghezzaa->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'A' E' MT: ") + formatSize(t.armA, 2));
-    lbllunghezzab->setText(QStringLiteral(" LA LUNGHEZZA DEL BRACCIO 'B' E' MT: ") + formatSize(t.armB, 2));
-    lbllunghezzacavo->setText(QStringLiteral(" OCCORRONO cm. ") +
-                              checked::shownPositive(plainText(int(t.cableWholeCm))) +
-                              QStringLiteral(" DI CAVO COASSIALE"));
-    for (QLabel *l : {lblfrequenza, lblrapporto, lbllunghezzaa, lbllunghezzab, lbllunghezzacavo, lblcalza})
-        l->show();
+    ResultLines &r = results();
+    r.write("lblcap", t.picofarads);
+    r.write("lblimpedenza", t.microhenries);
+    r.write("lblfrequenza", t.resonanceMhz);
+    r.write("lblrapporto", t.ratio);
+    r.write("lbllunghezzaa", t.armA);
+    r.write("lbllunghezzab", t.armB);
+    r.write("lbllunghezzacavo", t.cableWholeCm);
+    r.write("lblcalza");
 }
 
 void frmantcoaxmulti::cmdavviso_Click() {

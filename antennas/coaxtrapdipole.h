@@ -24,8 +24,7 @@ class frmantcoaxmulti : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtf1, *txtf2, *txtdiametro, *txtn;
-    QLabel *Label1, *lblcap, *lblimpedenza, *lblfrequenza, *lblrapporto, *lbllunghezzaa, *lbllunghezzab,
-        *lbllunghezzacavo, *lblcalza;
+    QLabel *Label1;
 };
 
 void registerCoaxTrapDipoleWindows(FormRegistry &registry);

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/foldeddipole.h"
-#include "antennas/calc/shownvalues.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -30,10 +29,8 @@ frmdipoloripiegato::frmdipoloripiegato(State &) {
     txts = made.field("txts");
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 240, 1935, 435}, Looks::button);
-    lblrapporto =
-        makeLabel(this, QStringLiteral("lblrapporto"), QString(), {240, 1920, 6855, 300}, Looks::result);
-    lbloutputimpedenza = makeLabel(this, QStringLiteral("lbloutputimpedenza"), QString(),
-                                   {240, 2280, 6855, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblrapporto"), QString(), {240, 1920, 6855, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lbloutputimpedenza"), QString(), {240, 2280, 6855, 300}, Looks::result);
 
     // Side view: the continuous upper tube, the lower tube split at the
     // feed point, and the two end joins. The spacing the formula takes is
@@ -54,17 +51,17 @@ frmdipoloripiegato::frmdipoloripiegato(State &) {
         .line(centre + 240, lower, right - 120, lower);
     drawing->pen(Colours::black).dimension(left, upper - 420, right, upper - 420);
     drawing->dimension(spacingX, upper, spacingX, lower);
-    lbld2 = makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 1455, 255},
-                      Looks::drawn);
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 1455, 255},
-                      Looks::drawn);
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"),
-                     {120, (upper + lower) / 2 - 128, spacingX - 240, 255},
-                     withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignTop));
-    lblimpedenza = makeLabel(this, QStringLiteral("lblimpedenza"), QString(),
-                             {centre - 600, lower + 180, 1335, 255}, Looks::drawn);
-    lbllung = makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255},
-                        Looks::drawn);
+    makeLabel(this, QStringLiteral("lbld2"), QStringLiteral("d2"), {2880, upper - 330, 1455, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lbld1"), QStringLiteral("d1"), {2880, lower + 90, 1455, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lbls"), QStringLiteral("S"),
+              {120, (upper + lower) / 2 - 128, spacingX - 240, 255},
+              withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignTop));
+    makeLabel(this, QStringLiteral("lblimpedenza"), QString(), {centre - 600, lower + 180, 1335, 255},
+              Looks::drawn);
+    makeLabel(this, QStringLiteral("lbllung"), QString(), {centre - 600, upper - 720, 1335, 255},
+              Looks::drawn);
 
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("CALCOLO LUNGHEZZA DIPOLO"),
               {240, 4440, 4455, 255}, {.family = SansSerif, .points = 9.75, .bold = true, .underline = true});
@@ -72,8 +69,7 @@ frmdipoloripiegato::frmdipoloripiegato(State &) {
               {240, 4860, 3855, 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 4770, 1215, 405},
                              withTip(Looks::field, QStringLiteral("frequenza di risonanza dipolo")));
-    lbllunghezza =
-        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 4860, 5295, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {5640, 4860, 5295, 300}, Looks::result);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
               {240, 5340, 5175, 255}, Looks::prompt);
     makeDecimalHint(this, QStringLiteral("Label4"), {240, 5640, 5175, 255}, Looks::hint,
@@ -94,45 +90,62 @@ frmdipoloripiegato::frmdipoloripiegato(State &) {
                    Looks::button);
     makeCallSign(this, QStringLiteral("lblzorva"), {240, 7620, 1215, 255});
 
+    // Two calculations apart: a frequency the window cannot use hides the
+    // length alone, and nothing clears the ratio or the measures drawn. The
+    // impedance is 75 ohm times the ratio as shown.
+    static constexpr ResultRow resultRows[] = {
+        {"lbld1", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lbld2", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lbls", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lblrapporto", "RAPPORTO DI TRASFORMAZIONE = %1", {figure::reading(1)}, nullptr, Cleared::Kept},
+        {"lbloutputimpedenza",
+         "IMPEDENZA RISULTANTE OHM : %1",
+         {figure::reading(1).plain()},
+         nullptr,
+         Cleared::Kept},
+        {"lblimpedenza", "Ohm %1", {figure::reading(1).plain()}, nullptr, Cleared::Kept},
+        {"lbllung", "%1 mt.", {figure::size(2).single()}, nullptr, Cleared::Hidden},
+        {"lbllunghezza",
+         "LUNGHEZZA DEL DIPOLO mt : %1",
+         {figure::size(2).single()},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideLength(); });
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
 }
 
 void frmdipoloripiegato::cmdcalcola_Click() {
     const double d1 = parseLeadingNumber(txtd1->text());
     const double d2 = parseLeadingNumber(txtd2->text());
     const double s = parseLeadingNumber(txts->text());
+    ResultLines &lines = results();
     // The drawing takes the measures before any check, but no measure below
     // zero, which the window does not take either.
     if (!(d1 < 0 || d2 < 0 || s < 0)) {
-        lbld1->setText(plainText(d1));
-        lbld2->setText(plainText(d2));
-        lbls->setText(plainText(s));
+        lines.write("lbld1", d1);
+        lines.write("lbld2", d2);
+        lines.write("lbls", s);
     }
     const FoldedDipoleRatio r = foldedDipoleRatio(d1, d2, s);
     if (r.verdict == Verdict::MissingData)
         return refuse(txtd2, QStringLiteral("mancano dati"), Titles::lowerCaseError);
     if (r.verdict == Verdict::Inverted) return refuse(txtd2, QStringLiteral("MISURE NON COMPATIBILI"));
     if (r.verdict != Verdict::Computed) return;
-    lblrapporto->setText(QStringLiteral("RAPPORTO DI TRASFORMAZIONE = ") + formatFixed(r.ratio, 1));
-    lbloutputimpedenza->setText(QStringLiteral("IMPEDENZA RISULTANTE OHM : ") + plainText(r.ohms));
-    lblimpedenza->setText(QStringLiteral("Ohm ") + plainText(r.ohms));
-}
-
-void frmdipoloripiegato::hideLength() {
-    lbllung->hide();
-    lbllunghezza->hide();
+    lines.write("lblrapporto", r.ratio);
+    lines.write("lbloutputimpedenza", r.ohms);
+    lines.write("lblimpedenza", r.ohms);
 }
 
 void frmdipoloripiegato::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (!(f > 0)) return hideLength();
-    const QString length = formatSizePlainSingle(foldedDipoleLength(f), 2);
-    lbllung->setText(length + QStringLiteral(" mt."));
-    lbllunghezza->setText(QStringLiteral("LUNGHEZZA DEL DIPOLO mt : ") + length);
-    lbllung->show();
-    lbllunghezza->show();
+    if (!(f > 0)) return results().clear();
+    const double length = foldedDipoleLength(f);
+    results().write("lbllung", length);
+    results().write("lbllunghezza", length);
 }
 
 void registerFoldedDipoleWindows(FormRegistry &registry) {

@@ -3,7 +3,6 @@
 // tube diameters and their spacing, and the dipole's length.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmdipoloripiegato : public Form {
@@ -14,10 +13,7 @@ class frmdipoloripiegato : public Form {
     void txtfrequenza_Change();
 
   private:
-    // What the window shows for an empty or unusable frequency.
-    void hideLength();
     QLineEdit *txtd2, *txtd1, *txts, *txtfrequenza;
-    QLabel *lblrapporto, *lbloutputimpedenza, *lbld2, *lbld1, *lbls, *lblimpedenza, *lbllunghezza, *lbllung;
 };
 
 void registerFoldedDipoleWindows(FormRegistry &registry);

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/groundplane.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -20,23 +19,14 @@ frmgpgamma::frmgpgamma(State &) {
         this, QStringLiteral("txtf"), {2640, 240, 1335, 405},
         withTip(Looks::blueField, QStringLiteral("separare i decimali con il punto del tastierino")));
 
-    const QString names[] = {QStringLiteral("lblstilo"), QStringLiteral("lblradiali"),
-                             QStringLiteral("lblgamma"), QStringLiteral("lbldistanza"),
-                             QStringLiteral("lblvariabile")};
-    QLabel *lines[5];
+    const char *lines[] = {"lblstilo", "lblradiali", "lblgamma", "lbldistanza", "lblvariabile"};
     for (int i = 0; i < 5; ++i)
-        lines[i] = makeLabel(this, names[i], QString(), {240, 1080 + i * 480, 5775, 300}, Looks::result);
-    lblstilo = lines[0];
-    lblradiali = lines[1];
-    lblgamma = lines[2];
-    lbldistanza = lines[3];
-    lblvariabile = lines[4];
+        makeLabel(this, QString::fromLatin1(lines[i]), QString(), {240, 1080 + i * 480, 5775, 300},
+                  Looks::result);
 
-    lbletichetta = makeLabel(
-        this, QStringLiteral("lbletichetta"),
-        QStringLiteral("IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO "
-                       "CON CAVO COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA"),
-        {240, 3600, 5775, 780}, Looks::hint);
+    // Hidden at every opening, shown with the first dimensions.
+    lbletichetta =
+        makeLabel(this, QStringLiteral("lbletichetta"), QString(), {240, 3600, 5775, 780}, Looks::hint);
     lbletichetta->hide();
 
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 5520, 2055, 495}, QStringLiteral("E S C I"),
@@ -83,26 +73,44 @@ frmgpgamma::frmgpgamma(State &) {
               {radiator - 300, earth + 180, 735, 255},
               withTip(Looks::prompt, QStringLiteral("radiatore e radiali sono a massa con la calza")));
 
+    // Whole centimetres, rounded down; the spacing and the capacitor are the band's.
+    static constexpr ResultRow resultRows[] = {
+        {"lblstilo", "LO STILO VERTICALE E' LUNGO cm. : %1", {figure::size(0).plain()}},
+        {"lblradiali", "OGNI RADIALE E' LUNGO cm. : %1", {figure::size(0).plain()}},
+        {"lblgamma", "IL GAMMA-MATCH E' LUNGO cm. : %1", {figure::size(0).plain()}},
+        {"lbldistanza", "IL GAMMA - MATCH E'  DISTANTE cm. : %1", {figure::size(0).plain()}},
+        {"lblvariabile", "IL CONDENSATORE VARIABILE E ' pF : %1", {figure::size(0).plain()}},
+        {"lbletichetta",
+         "IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO CON CAVO "
+         "COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA",
+         {},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     onLiveChange(
         this, txtf, [this] { txtf_Change(); }, [this] { emptyResults(); });
 }
 
 void frmgpgamma::emptyResults() {
     txtf->setFocus();
-    for (QLabel *l : {lblstilo, lblradiali, lblgamma, lbldistanza, lblvariabile})
-        l->clear();
+    // The note, once shown, stays until the window closes.
+    const bool noted = lbletichetta->isVisibleTo(this);
+    results().clear();
+    if (noted) results().write("lbletichetta");
 }
 
 void frmgpgamma::txtf_Change() {
     const GroundPlaneGamma g = groundPlaneGamma(parseLeadingNumber(txtf->text()));
     if (!g.inRange) return emptyResults();
-    const auto size = [](double v) { return checked::shownPositive(plainText(v)); };
-    lblstilo->setText(QStringLiteral("LO STILO VERTICALE E' LUNGO cm. : ") + size(g.radiatorCm));
-    lblradiali->setText(QStringLiteral("OGNI RADIALE E' LUNGO cm. : ") + size(g.radialCm));
-    lblgamma->setText(QStringLiteral("IL GAMMA-MATCH E' LUNGO cm. : ") + size(g.gammaCm));
-    lbldistanza->setText(QStringLiteral("IL GAMMA - MATCH E'  DISTANTE cm. : ") + size(g.spacingCm));
-    lblvariabile->setText(QStringLiteral("IL CONDENSATORE VARIABILE E ' pF : ") + size(g.capacitorPf));
-    lbletichetta->show();
+    ResultLines &r = results();
+    r.write("lblstilo", g.radiatorCm);
+    r.write("lblradiali", g.radialCm);
+    r.write("lblgamma", g.gammaCm);
+    r.write("lbldistanza", g.spacingCm);
+    r.write("lblvariabile", g.capacitorPf);
+    r.write("lbletichetta");
 }
 
 // ---------------------------------------------------------------------------
@@ -142,16 +150,18 @@ frmcapantvert::frmcapantvert(State &) {
                                   {240, 3360, 2055, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2520, 3360, 2055, 495}, QStringLiteral("E S C I"),
                    Looks::button);
-    lblcapacita =
-        makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4200, 7920, 375}, Looks::result);
+    static constexpr ResultRow resultRows[] = {
+        {"lblcapacita", "LA CAPACITA'  DELL'ANTENNA E'  %1 pF", {figure::size(1).plain()}},
+    };
+    declareResults(resultRows).clearedBy(made.fields);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, made.fields, [this] { lblcapacita->clear(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmcapantvert::Option1_Click(int index) {
-    lblcapacita->clear();
+    results().clear();
     raised = index == 1;
     txtdistanza->setVisible(raised);
     lbldistanza->setVisible(raised);
@@ -169,8 +179,7 @@ void frmcapantvert::cmdcalcola_Click() {
         return refuse(c.at == VerticalCapacitance::Input::Height ? txtdistanza : txtlunghezza,
                       Messages::missingData);
     if (c.verdict == Verdict::Silent) return;
-    lblcapacita->setText(QStringLiteral("LA CAPACITA'  DELL'ANTENNA E'  ") +
-                         formatSizePlain(c.picofarads, 1) + QStringLiteral(" pF"));
+    results().write("lblcapacita", c.picofarads);
 }
 
 void registerGroundPlaneWindows(FormRegistry &registry) {

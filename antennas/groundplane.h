@@ -17,7 +17,7 @@ class frmgpgamma : public Form {
     // What the window shows for an empty or unusable frequency; the note stays.
     void emptyResults();
     QLineEdit *txtf;
-    QLabel *lblstilo, *lblradiali, *lblgamma, *lbldistanza, *lblvariabile, *lbletichetta;
+    QLabel *lbletichetta; // read back: a note once shown stays
 };
 
 class frmcapantvert : public Form {
@@ -31,7 +31,7 @@ class frmcapantvert : public Form {
     bool raised = false; // the chosen position
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtlunghezza, *txtdiametro, *txtdistanza;
-    QLabel *lbldistanza, *lblcapacita;
+    QLabel *lbldistanza;
 };
 
 void registerGroundPlaneWindows(FormRegistry &registry);

@@ -19,8 +19,7 @@ frmdipoli::frmdipoli(State &) {
               {240, 330, 3855, 255}, Looks::prompt);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {4200, 240, 1335, 405},
                              withTip(Looks::blueField, QStringLiteral("frequenza di risonanza dipolo")));
-    lblbraccio =
-        makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4320, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblbraccio"), QString(), {5760, 300, 4320, 300}, Looks::result);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz"),
               {240, 840, 5295, 255}, Looks::prompt);
     makeDecimalHint(this, QStringLiteral("Label4"), {240, 1140, 5295, 255}, Looks::hint,
@@ -35,9 +34,9 @@ frmdipoli::frmdipoli(State &) {
     drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 3240);
     drawing->pen(Colours::black).dimension(centre + 240, y - 300, 9360, y - 300);
     const QString half = QStringLiteral("semidipolo 1/4 lambda");
-    lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1935, 255},
-                             withTip(Looks::drawn, half));
-    lbllunghezza->hide();
+    makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {6720, y - 660, 1935, 255},
+              withTip(Looks::drawn, half))
+        ->hide();
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("1/4 lambda"), {6720, y + 120, 1215, 255},
               withTip(Looks::prompt, half));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {centre + 120, 3000, 1455, 255},
@@ -49,36 +48,31 @@ frmdipoli::frmdipoli(State &) {
             "QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A \"  V INVERTITA \" LA LUNGHEZZA DEL "
             "BRACCIO A UN QUARTO D' ONDA SARA' DI METRI :"),
         {240, 3600, 7935, 495}, Looks::prompt);
-    lbllunghezzavert = makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300},
-                                 Looks::result);
+    makeLabel(this, QStringLiteral("lbllunghezzavert"), QString(), {8280, 3720, 1455, 300}, Looks::result);
 
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 4560, 2055, 495}, QStringLiteral("E S C I"),
                    Looks::button);
     makeCallSign(this, QStringLiteral("lblzorva"), {8760, 4920, 1215, 255});
 
-    onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
-}
+    static constexpr ResultRow resultRows[] = {
+        {"lblbraccio", "LUNGHEZZA DEL BRACCIO in mt.: %1", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbllunghezza", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lbllunghezzavert", "%1", {figure::size(2)}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
-void frmdipoli::hideResults() {
-    lbllunghezza->hide();
-    lbllunghezzavert->hide();
-    lblbraccio->hide();
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
 }
 
 void frmdipoli::txtfrequenza_Change() {
     // The window holds the frequency in single precision.
     const DipoleArm a = dipoleArm(checked::single(parseLeadingNumber(txtfrequenza->text())));
-    if (!a.shown) return hideResults();
-    const QString arm = formatSize(a.armM, 2);
-    // Rounded as a single-precision value: from its seven significant digits.
-    const QString vee = formatSize(QString::number(double(a.invertedVeeM), 'g', 7).toDouble(), 2);
-    lbllunghezza->setText(arm + QStringLiteral(" mt."));
-    lblbraccio->setText(QStringLiteral("LUNGHEZZA DEL BRACCIO in mt.: ") + arm);
-    lbllunghezzavert->setText(vee);
-    lbllunghezza->show();
-    lbllunghezzavert->show();
-    lblbraccio->show();
+    if (!a.shown) return results().clear();
+    ResultLines &r = results();
+    r.write("lbllunghezza", a.armM);
+    r.write("lblbraccio", a.armM);
+    r.write("lbllunghezzavert", a.invertedVeeM);
 }
 
 // ---------------------------------------------------------------------------
@@ -97,14 +91,18 @@ frmlungharmonica::frmlungharmonica(State &) {
                    withTip(Looks::button, QStringLiteral("abilita il calcolo")));
     makeExitButton(this, QStringLiteral("cmdesci"), {5160, 840, 2295, 615}, {},
                    withTip({}, QStringLiteral("chiude l'applicazione")));
-    lbllunghezza =
-        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {240, 1560, 7215, 375}, Looks::warning);
+    makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {240, 1560, 7215, 375}, Looks::warning);
     makeLabel(this, QStringLiteral("Label2"),
               QStringLiteral(
                   "UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE "
                   "ONDE CHE LA COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA"),
               {240, 2280, 7215, 735}, Looks::note);
     makeCallSign(this, QStringLiteral("Label1"), {6240, 4200, 1215, 255});
+
+    static constexpr ResultRow resultRows[] = {
+        {"lbllunghezza", "L'ANTENNA E' LUNGA  %1 METRI", {figure::size(2)}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -117,8 +115,7 @@ void frmlungharmonica::cmdcalcola_Click() {
     faultCursor(n <= 0.05 ? txtn : txtf);
     const HarmonicLength h = harmonicLength(parseLeadingNumber(txtf->text()), n);
     if (h.verdict != Verdict::Computed) return refuse(txtf, Messages::missingData);
-    lbllunghezza->setText(QStringLiteral("L'ANTENNA E' LUNGA  ") + formatSize(h.metres, 2) +
-                          QStringLiteral(" METRI"));
+    results().write("lbllunghezza", h.metres);
 }
 
 void registerHalfWaveDipoleWindows(FormRegistry &registry) {

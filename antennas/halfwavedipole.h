@@ -3,7 +3,6 @@
 // and the length of a wire that is a number of half waves long.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmdipoli : public Form {
@@ -13,10 +12,7 @@ class frmdipoli : public Form {
     void txtfrequenza_Change();
 
   private:
-    // What the window shows for an empty or unusable frequency.
-    void hideResults();
     QLineEdit *txtfrequenza;
-    QLabel *lblbraccio, *lbllunghezza, *lbllunghezzavert;
 };
 
 class frmlungharmonica : public Form {
@@ -27,7 +23,6 @@ class frmlungharmonica : public Form {
 
   private:
     QLineEdit *txtf, *txtn;
-    QLabel *lbllunghezza;
 };
 
 void registerHalfWaveDipoleWindows(FormRegistry &registry);

@@ -2,7 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/microvertical.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -35,24 +34,13 @@ frmantDL7PE::frmantDL7PE(State &) {
                    Looks::button);
     makeDecimalHint(this, QStringLiteral("Label1"), {240, 3180, 5055, 255});
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3600, 10920, 3375});
-    const QString results[] = {QStringLiteral("lbllung"),
-                               QStringLiteral("lblc"),
-                               QStringLiteral("lbll"),
-                               QStringLiteral("lblspire"),
-                               QStringLiteral("lbllunghezzafilo"),
-                               QStringLiteral("lbllungcontrapp")};
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {240, 3600, 10920, 3375});
+    const char *lines[] = {"lbllung", "lblc", "lbll", "lblspire", "lbllunghezzafilo", "lbllungcontrapp"};
     // Two lines each: the counterpoise line always takes two, and the coil
     // lines take a second one for long coils of thin wire.
-    QLabel *lines[6];
     for (int i = 0; i < 6; ++i)
-        lines[i] = makeLabel(Frame1, results[i], QString(), {120, 210 + i * 510, 10680, 495}, Looks::result);
-    lbllung = lines[0];
-    lblc = lines[1];
-    lbll = lines[2];
-    lblspire = lines[3];
-    lbllunghezzafilo = lines[4];
-    lbllungcontrapp = lines[5];
+        makeLabel(Frame1, QString::fromLatin1(lines[i]), QString(), {120, 210 + i * 510, 10680, 495},
+                  Looks::result);
     Frame1->hide();
 
     // Radiator on top, the series coil, the feed point, the coaxial
@@ -71,10 +59,10 @@ frmantDL7PE::frmantDL7PE(State &) {
     drawing->line(x + 60, top, marks + 120, top);
     drawing->dimension(marks, top, marks, coilTop - 30).dimension(marks, coilTop + 30, marks, coilBottom);
 
-    lbllung1 = makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"),
-                         {marks + 180, (top + coilTop) / 2 - 128, 1935, 255}, Looks::drawn);
-    lbldd = makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"),
-                      {marks + 180, (coilTop + coilBottom) / 2 - 128, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbllung1"), QStringLiteral("radiatore"),
+              {marks + 180, (top + coilTop) / 2 - 128, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbldd"), QStringLiteral("bobina"),
+              {marks + 180, (coilTop + coilBottom) / 2 - 128, 1935, 255}, Looks::drawn);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("COAX CONTRAPPESO"),
               {x + 240, feed + 120, 1935, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("CHOKE"), {choke, feed - 480, 735, 255},
@@ -83,7 +71,22 @@ frmantDL7PE::frmantDL7PE(State &) {
               Looks::prompt);
     makeCallSign(this, QStringLiteral("Label6"), {9960, 7260, 1215, 255});
 
-    onChange(this, made.fields, [this] { Frame1->hide(); });
+    // An edit hides the frame of results; the drawing keeps its values.
+    static constexpr ResultRow resultRows[] = {
+        {"lbllung", "LA LUNGHEZZA DEL RADIATORE E' %1 cm", {figure::size(1)}},
+        {"lblc", "LA CAPACITA' DEL RADIATORE E'  %1 pF", {figure::size(2)}},
+        {"lbll", "L'INDUTTANZA RICHIESTA E' %1 microHenry", {figure::size(2)}},
+        {"lbllungcontrapp",
+         "LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  %1 E DEVE ESSERE TERMINATO CON UN BALUN CHOKE",
+         {figure::size(2)}},
+        {"lblspire",
+         "LA BOBINA E' DI n. %1 SPIRE - MASSIMA SEZIONE FILO mm. %2",
+         {figure::size(1), figure::sizeDefault()}},
+        {"lbllunghezzafilo", "PER LA BOBINA OCCORRONO %1 cm. DI FILO", {figure::size(0).plain()}},
+        {"lbllung1", "%1 cm", {figure::size(1)}, nullptr, Cleared::Kept},
+        {"lbldd", "%1 mm", {figure::typed()}, nullptr, Cleared::Kept},
+    };
+    declareResults(resultRows, {.frame = "Frame1"}).clearedBy(made.fields);
     onClick(this, cmccalcola, [this] { cmccalcola_Click(); });
 }
 
@@ -95,25 +98,18 @@ void frmantDL7PE::cmccalcola_Click() {
     if (m.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     // A radiator too thick for its length: a thinner one is the measure to mend.
     if (m.verdict == Verdict::TooLarge) {
-        Frame1->hide();
+        results().clear();
         return refuse(txtd, Messages::impossibleCalculation);
     }
-    const QString length = formatSize(m.radiatorCm, 1) + QStringLiteral(" cm");
-    lbllung->setText(QStringLiteral("LA LUNGHEZZA DEL RADIATORE E' ") + length);
-    lblc->setText(QStringLiteral("LA CAPACITA' DEL RADIATORE E'  ") + formatSize(m.capacitance, 2) +
-                  QStringLiteral(" pF"));
-    lbll->setText(QStringLiteral("L'INDUTTANZA RICHIESTA E' ") + formatSize(m.inductance, 2) +
-                  QStringLiteral(" microHenry"));
-    lbllungcontrapp->setText(QStringLiteral("LA LUNGHEZZA DEL COAX USATO COME CONTRAPPESO E' mt  ") +
-                             formatSize(m.counterpoiseM, 2) +
-                             QStringLiteral(" E DEVE ESSERE TERMINATO CON UN BALUN CHOKE"));
-    lblspire->setText(QStringLiteral("LA BOBINA E' DI n. ") + formatSize(m.turns, 1) +
-                      QStringLiteral(" SPIRE - MASSIMA SEZIONE FILO mm. ") + formatSizeDefault(m.wireMm));
-    lbllunghezzafilo->setText(QStringLiteral("PER LA BOBINA OCCORRONO ") +
-                              formatSizePlain(m.wireLengthCm, 0) + QStringLiteral(" cm. DI FILO"));
-    lbllung1->setText(length);
-    lbldd->setText(checked::shownPositive(plainText(lb)) + QStringLiteral(" mm"));
-    Frame1->show();
+    ResultLines &r = results();
+    r.write("lbllung", m.radiatorCm);
+    r.write("lblc", m.capacitance);
+    r.write("lbll", m.inductance);
+    r.write("lbllungcontrapp", m.counterpoiseM);
+    r.write("lblspire", {m.turns, m.wireMm});
+    r.write("lbllunghezzafilo", m.wireLengthCm);
+    r.write("lbllung1", m.radiatorCm);
+    r.write("lbldd", lb);
 }
 
 void registerMicroVerticalWindows(FormRegistry &registry) {

@@ -3,9 +3,7 @@
 // cable as counterpoise ending in a choke balun.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
-class QGroupBox;
 
 class frmantDL7PE : public Form {
   public:
@@ -15,8 +13,6 @@ class frmantDL7PE : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtd, *txtdiambobina, *txtlungbobina;
-    QGroupBox *Frame1;
-    QLabel *lbllung, *lblc, *lbll, *lblspire, *lbllunghezzafilo, *lbllungcontrapp, *lbllung1, *lbldd;
 };
 
 void registerMicroVerticalWindows(FormRegistry &registry);

@@ -5,6 +5,14 @@
 #include "common/housestyle.h"
 #include "common/schematic.h"
 
+namespace {
+// The G5RV's three lines, and a key for each variant's text of each.
+constexpr const char *g5rvLines[] = {"lblbraccio", "lbladattamento", "Label1"};
+constexpr const char *g5rvKeys[3][3] = {{"lblbraccio 1", "lbladattamento 1", "Label1 1"},
+                                        {"lblbraccio 2", "lbladattamento 2", "Label1 2"},
+                                        {"lblbraccio 3", "lbladattamento 3", "Label1 3"}};
+} // namespace
+
 // ---------------------------------------------------------------------------
 // Windom
 
@@ -39,11 +47,9 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
         .dimension(left, y - 300, right, y - 300)
         .line(left, y + 60, left, y + 1020)
         .dimension(left, y + 900, feed, y + 900);
-    lblm = makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, Looks::warning);
-    lblpresa =
-        makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, Looks::warning);
-    lblm->hide();
-    lblpresa->hide();
+    makeLabel(this, QStringLiteral("lblm"), QString(), {4800, y - 660, 1695, 255}, Looks::warning)->hide();
+    makeLabel(this, QStringLiteral("lblpresa"), QString(), {1200, y + 960, 1575, 255}, Looks::warning)
+        ->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {feed + 360, y + 240, 855, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("lbldiscesa"), QStringLiteral("DISCESA  AL RxTx"),
@@ -63,30 +69,29 @@ frmantpresacalcolata::frmantpresacalcolata(State &state) : st(state) {
                   "SOLITAMENTE OCCORRE ACCORCIARE. QUINDI LE MISURE SONO INDICATIVE"),
               {240, 4680, 10080, 975}, Looks::note);
 
+    // The feed distance from the total length before it is rounded.
+    static constexpr ResultRow resultRows[] = {
+        {"lblm", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        {"lblpresa", "%1 mt.", {figure::size(2).plain()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { hideResults(); });
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
 }
 
 void frmantpresacalcolata::Option1_Click(int index) {
-    lblm->hide();
-    lblpresa->hide();
+    results().clear();
     txtfrequenza->clear();
     st.length = index == 0 ? WindomLength::HalfWave : WindomLength::FullWave;
 }
 
-void frmantpresacalcolata::hideResults() {
-    lblm->hide();
-    lblpresa->hide();
-}
-
 void frmantpresacalcolata::txtfrequenza_Change() {
     const WindomRadiator w = windomRadiator(st.length, parseLeadingNumber(txtfrequenza->text()));
-    if (!w.shown) return hideResults();
-    lblm->setText(formatSize(w.totalM, 2) + QStringLiteral(" mt."));
-    lblm->show();
-    lblpresa->setText(formatSizePlain(w.feedM, 2) + QStringLiteral(" mt."));
-    lblpresa->show();
+    if (!w.shown) return results().clear();
+    results().write("lblm", w.totalM);
+    results().write("lblpresa", w.feedM);
 }
 
 // ---------------------------------------------------------------------------
@@ -134,23 +139,21 @@ frmantg5rv::frmantg5rv(State &) {
     drawing->pen(Colours::black).dimension(centre + 90, y - 300, 9960, y - 300);
     drawing->dimension(centre - 360, y + 60, centre - 360, box);
 
-    lblbraccio =
-        makeLabel(this, QStringLiteral("lblbraccio"), QStringLiteral("15.55 m"), {7200, y - 660, 1335, 255},
-                  withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
-    lbladattamento = makeLabel(this, QStringLiteral("lbladattamento"), QStringLiteral("10.35 m"),
-                               {3720, 3120, 1215, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblbraccio"), QStringLiteral("15.55 m"), {7200, y - 660, 1335, 255},
+              withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
+    makeLabel(this, QStringLiteral("lbladattamento"), QStringLiteral("10.35 m"), {3720, 3120, 1215, 255},
+              Looks::drawn);
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("SCALETTA  10 -12 cm"),
               {centre + 360, 3120, 2175, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN TUNER"),
               {centre - 720, box + 120, 1440, 255}, withAlign(Looks::prompt, Qt::AlignHCenter));
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax 50 ohm"),
               {centre + 360, 5160, 2175, 255}, withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
-    Label1 =
-        makeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI "
-                                 "COSTRUZIONE E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  "
-                                 "(300 ohm) RIDURLA A CIRCA 9.2 m"),
-                  {240, 5760, 7815, 615}, Looks::note);
+    makeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI "
+                             "COSTRUZIONE E DALLA DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  "
+                             "(300 ohm) RIDURLA A CIRCA 9.2 m"),
+              {240, 5760, 7815, 615}, Looks::note);
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral(
                   "L'IMPEDENZA DELLA LINEA VA DA 300 A 500 OHM E PIU' MA AGGIUSTANDONE LA LUNGHEZZA "
@@ -159,6 +162,21 @@ frmantg5rv::frmantg5rv(State &) {
                   "COMPROMESSO TRA LE VARIE BANDE."),
               {240, 6480, 7815, 855}, Looks::note);
     makeCallSign(this, QStringLiteral("lblzorva"), {9120, 7200, 1215, 255});
+
+    // Each variant's three texts, fixed with their points and blanks.
+    std::vector<ResultRow> resultRows;
+    std::vector<QByteArray> texts;
+    texts.reserve(9);
+    for (const G5rv which : {G5rv::Original, G5rv::Zs6bkw, G5rv::Shortened}) {
+        const G5rvVariant v = g5rvVariant(which);
+        const QString variantTexts[] = {v.arm, v.matchingLine, v.note};
+        for (int line = 0; line < 3; ++line) {
+            texts.push_back(variantTexts[line].toUtf8());
+            resultRows.push_back(
+                {g5rvLines[line], texts.back().constData(), {}, g5rvKeys[int(which)][line], Cleared::Kept});
+        }
+    }
+    declareResults(resultRows);
 
     for (int i = 0; i < 3; ++i)
         QObject::connect(options[i], &QAbstractButton::toggled, this, [this, i](bool on) {
@@ -175,10 +193,8 @@ frmantg5rv::frmantg5rv(State &) {
 }
 
 void frmantg5rv::showVariant(G5rv which) {
-    const G5rvVariant v = g5rvVariant(which);
-    lblbraccio->setText(v.arm);
-    lbladattamento->setText(v.matchingLine);
-    Label1->setText(v.note);
+    for (const char *key : g5rvKeys[int(which)])
+        results().write(key);
 }
 
 void registerOffCentreDipoleWindows(FormRegistry &registry) {

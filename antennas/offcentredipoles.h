@@ -5,7 +5,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmantpresacalcolata : public Form {
@@ -20,12 +19,9 @@ class frmantpresacalcolata : public Form {
     void txtfrequenza_Change();
 
   private:
-    // What the window shows for an empty or unusable frequency.
-    void hideResults();
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;
-    QLabel *lblm, *lblpresa;
 };
 
 class frmantg5rv : public Form {
@@ -38,7 +34,6 @@ class frmantg5rv : public Form {
 
   private:
     void showVariant(G5rv which);
-    QLabel *lblbraccio, *lbladattamento, *Label1;
 };
 
 void registerOffCentreDipoleWindows(FormRegistry &registry);

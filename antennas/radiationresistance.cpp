@@ -2,8 +2,6 @@
 
 #include "antennas/antennas.h"
 #include "antennas/calc/radiationresistance.h"
-#include "antennas/calc/shownvalues.h"
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -45,10 +43,9 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
         makeLabel(this, QStringLiteral("Label6"), QStringLiteral(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz"),
                   {240, 2400, 5175, 255}, Looks::prompt);
 
-    lblrr = makeLabel(this, QStringLiteral("lblrr"), QString(), {240, 3240, 9600, 375}, Looks::result);
-    lblgradi = makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 3780, 9600, 375}, Looks::result);
-    lblrisonanza =
-        makeLabel(this, QStringLiteral("lblrisonanza"), QString(), {240, 4320, 9600, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblrr"), QString(), {240, 3240, 9600, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblgradi"), QString(), {240, 3780, 9600, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblrisonanza"), QString(), {240, 4320, 9600, 375}, Looks::result);
     makeCallSign(this, QStringLiteral("lblzorva"), {8640, 5520, 1215, 255});
     auto *drawing = new Schematic(this);
     if (whip) {
@@ -58,8 +55,8 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
         drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(x - 120, 2400, 240, 240).fill(QColor());
         drawing->pen(Colours::darkGreen, 3).line(x, 2640, x, 2880).line(x, 2880, 9240, 2880);
         drawing->pen(Colours::black).dimension(x + 360, 360, x + 360, 2400);
-        lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {x + 480, 1260, 1335, 255},
-                                 withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {x + 480, 1260, 1335, 255},
+                  withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {x + 480, 2970, 1455, 255},
                   withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     } else {
@@ -72,14 +69,32 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
             .fill(QColor());
         drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 2400);
         drawing->pen(Colours::black).dimension(centre + 120, y - 240, 9960, y - 240);
-        lbllunghezza = makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1575, 255},
-                                 withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
+        makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1575, 255},
+                  withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label5"), QStringLiteral("max 1/4 lambda"),
                   {8280, y + 120, 1575, 255},
                   withTip(Looks::prompt, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
                   {centre + 120, 2160, 1455, 255}, withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     }
+
+    // A very short antenna radiates next to nothing, which is still something:
+    // its resistance keeps its digits. The dipole's degrees are the product of
+    // the typed values with every digit it has; the drawing shows the half
+    // dipole, or the whip, as typed.
+    static constexpr ResultRow dipoleRows[] = {
+        {"lblrr", "RESISTENZA DI RADIAZIONE = OHM %1", {figure::reading(1).plain()}},
+        {"lblgradi", "corrisponde a gradi elettrici: %1", {figure::angle(12).plain()}},
+        {"lblrisonanza", "per risuonare dovrebbe essere lungo mt. %1", {figure::size(1)}},
+        {"lbllunghezza", "%1", {figure::typed()}},
+    };
+    static constexpr ResultRow whipRows[] = {
+        {"lblrr", "RESISTENZA DI RADIAZIONE = OHM %1", {figure::reading(1).plain()}},
+        {"lblgradi", "corrisponde a gradi elettrici: %1", {figure::angle(2)}},
+        {"lblrisonanza", "per risuonare dovrebbe essere lungo mt. %1", {figure::size(2)}},
+        {"lbllunghezza", "%1 mt", {figure::typed()}},
+    };
+    declareResults(whip ? std::span<const ResultRow>(whipRows) : std::span<const ResultRow>(dipoleRows));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -91,20 +106,11 @@ void RadiationResistanceWindow::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtlunghezza, Messages::missingData);
     if (r.verdict == Verdict::TooLarge) return refuse(txtlunghezza, QStringLiteral("FINO A 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
-    const QString resonant = formatSize(r.resonantM, m_whip ? 2 : 1);
-    const QString length = checked::shownPositive(plainText(m_whip ? lunghezza : lunghezza / 2));
-    // A very short antenna radiates next to nothing, which is still something:
-    // its resistance and degrees keep their digits.
-    lblrr->setText(QStringLiteral("RESISTENZA DI RADIAZIONE = OHM ") + formatReadingPlain(r.ohms, 1));
-    lblrisonanza->setText(QStringLiteral("per risuonare dovrebbe essere lungo mt. ") + resonant);
-    const QString degrees = QStringLiteral("corrisponde a gradi elettrici: ");
-    if (m_whip) {
-        lbllunghezza->setText(length + QStringLiteral(" mt"));
-        lblgradi->setText(degrees + formatReading(r.degrees, 2));
-    } else {
-        lbllunghezza->setText(length);
-        lblgradi->setText(degrees + plainText(r.degrees));
-    }
+    ResultLines &lines = results();
+    lines.write("lblrr", r.ohms);
+    lines.write("lblgradi", r.degrees);
+    lines.write("lblrisonanza", r.resonantM);
+    lines.write("lbllunghezza", m_whip ? lunghezza : lunghezza / 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -139,9 +145,8 @@ frmreteadattamento::frmreteadattamento(State &) {
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("R < 50 OHM      X < ZERO"),
               {240, 3000, 6615, 255}, Looks::prompt);
 
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 3480, 10800, 375}, Looks::result);
-    lblparallelo =
-        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 3480, 10800, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblparallelo"), QString(), {240, 3960, 10800, 375}, Looks::result);
     makeLabel(
         this, QStringLiteral("lblcommento"),
         QStringLiteral(
@@ -163,11 +168,25 @@ frmreteadattamento::frmreteadattamento(State &) {
     drawing->line(coilEnd, y, aerial, y).antenna({aerial, y});
     drawing->capacitor({node, y}, {node, groundY}).ground({node, groundY}).dot({node, y});
     drawing->terminal({tx, txReturn}).line(tx, txReturn + 45, tx, groundY).ground({tx, groundY});
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 2415, 255}, Looks::drawn);
-    lblc = makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 2415, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbll"), QString(), {4800, y - 420, 2415, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblc"), QString(), {node + 360, 6780, 2415, 255}, Looks::drawn);
     // Beside the pair of terminals, between them.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("al tx 50 Ohm"), {840, 6600, 1455, 255},
               Looks::drawn);
+
+    // The units stand before the figures. Whole ohms from one up, rounded
+    // down; a reactance below one ohm keeps its digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lbll", "\u00b5H  %1", {figure::size(2)}},
+        {"lblc", "pF  %1", {figure::size(1).plain()}},
+        {"lblserie",
+         "LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A \u00b5HENRY %2",
+         {figure::count(Whole::Down).plain(), figure::size(2)}},
+        {"lblparallelo",
+         "LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2",
+         {figure::count(Whole::Down).plain(), figure::size(1).plain()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -180,15 +199,11 @@ void frmreteadattamento::cmdcalcola_Click() {
     if (n.verdict == Verdict::MissingData)
         return refuse(txtfrequenza, QStringLiteral("DATI ERRATI O MANCANTI"));
     if (n.verdict == Verdict::TooLarge) return refuse(txtresistenza, QStringLiteral("MAX RESISTENZA 49 OHM"));
-    const QString uh = formatSize(n.microhenries, 2), pf = formatSizePlain(n.picofarads, 1);
-    lbll->setText(MicroSign + QStringLiteral("H  ") + uh);
-    lblc->setText(QStringLiteral("pF  ") + pf);
-    // Whole ohms from one up; a reactance below one ohm keeps its digits.
-    const auto ohms = [](double x) { return formatSizePlain(roundThroughWhole(x, Whole::Down), 0); };
-    lblserie->setText(QStringLiteral("LA REATTANZA SERIE COMPLESSIVA E'+/- ") + ohms(n.seriesOhms) +
-                      QStringLiteral(" OHM PARI A ") + MicroSign + QStringLiteral("HENRY ") + uh);
-    lblparallelo->setText(QStringLiteral("LA REATTANZA PARALLELO E'+/- ") + ohms(n.parallelOhms) +
-                          QStringLiteral(" OHM PARI A ") + QStringLiteral(" pF ") + pf);
+    ResultLines &r = results();
+    r.write("lbll", n.microhenries);
+    r.write("lblc", n.picofarads);
+    r.write("lblserie", {n.seriesOhms, n.microhenries});
+    r.write("lblparallelo", {n.parallelOhms, n.picofarads});
 }
 
 void frmreteadattamento::cmdchiamabobine_Click() {

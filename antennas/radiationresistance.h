@@ -3,7 +3,6 @@
 // and the L network that matches a short antenna to a 50 ohm transmitter.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 // The two twin windows: the same controls, their own texts and formulas.
@@ -16,7 +15,6 @@ class RadiationResistanceWindow : public Form {
   private:
     const bool m_whip;
     QLineEdit *txtlunghezza, *txtfrequenza;
-    QLabel *lblrr, *lblgradi, *lblrisonanza, *lbllunghezza;
 };
 
 class frmresradiazione : public RadiationResistanceWindow {
@@ -38,7 +36,6 @@ class frmreteadattamento : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtresistenza, *txtreattanza;
-    QLabel *lblserie, *lblparallelo, *lbll, *lblc;
 };
 
 void registerRadiationResistanceWindows(FormRegistry &registry);

@@ -5,14 +5,7 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 
-namespace {
-// The line that tells what to do with the difference.
-QString adviceText(double d) {
-    if (d > 0) return QStringLiteral(" OCCORRE ALLUNGARE di cm. : ") + formatSizePlain(d, 1);
-    if (d == 0) return QStringLiteral(" LA DIMENSIONE E' GIA' CORRETTA ");
-    return QStringLiteral(" OCCORRE ACCORCIARE di cm. : ") + formatSizePlain(-d, 1);
-}
-} // namespace
+#include <cmath>
 
 frmridimensiona::frmridimensiona(State &) {
     design(QStringLiteral("RIDIMENSIONAMENTO ANTENNA"), 10080, 6480);
@@ -54,10 +47,19 @@ frmridimensiona::frmridimensiona(State &) {
                                   {240, 3240, 2295, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {2760, 3240, 2295, 495}, QStringLiteral("E S C I"),
                    Looks::button);
-    lblnewlunghezza =
-        makeLabel(this, QStringLiteral("lblnewlunghezza"), QString(), {240, 4200, 9600, 375}, Looks::result);
-    lblridimensiona =
-        makeLabel(this, QStringLiteral("lblridimensiona"), QString(), {240, 4800, 9600, 375}, Looks::warning);
+    makeLabel(this, QStringLiteral("lblnewlunghezza"), QString(), {240, 4200, 9600, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblridimensiona"), QString(), {240, 4800, 9600, 375}, Looks::warning);
+
+    // The difference is signed: its sign chooses the verb, and 0 says the
+    // antenna is right already.
+    static constexpr ResultRow resultRows[] = {
+        {"lblnewlunghezza",
+         " LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : %1",
+         {figure::size(resizedLengthMask)}},
+        {"lblridimensiona", " OCCORRE %1 di cm. : %2", {figure::word(), figure::signedReading(1).plain()}},
+        {"lblridimensiona", " LA DIMENSIONE E' GIA' CORRETTA ", {}, "corretta"},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -69,8 +71,7 @@ void frmridimensiona::Option1_Click(int index) {
     const bool loaded = antenna != ResizedAntenna::HalfWaveDipole;
     Label2->setVisible(loaded);
     txtoldlunghezza->setVisible(loaded);
-    lblnewlunghezza->clear();
-    lblridimensiona->clear();
+    results().clear();
 }
 
 void frmridimensiona::cmdcalcola_Click() {
@@ -86,10 +87,13 @@ void frmridimensiona::cmdcalcola_Click() {
                                            ? QStringLiteral("PIU' LUNGA 1/2 LAMBDA")
                                            : QStringLiteral("PIU' LUNGA 1/4 LAMBDA"));
     if (r.verdict != Verdict::Computed) return;
-    // The difference is signed, and 0 says the antenna is right already.
-    lblnewlunghezza->setText(QStringLiteral(" LA DIMENSIONE DEL RADIATORE DOVREBBE ESSERE DI mt. : ") +
-                             formatSizeMask(r.newLengthM, resizedLengthMask));
-    lblridimensiona->setText(adviceText(r.differenceCm));
+    ResultLines &lines = results();
+    lines.write("lblnewlunghezza", r.newLengthM);
+    const double d = r.differenceCm;
+    if (d == 0)
+        lines.write("corretta");
+    else
+        lines.write("lblridimensiona", {d > 0 ? "ALLUNGARE" : "ACCORCIARE", std::abs(d)});
 }
 
 void registerResizingWindows(FormRegistry &registry) {

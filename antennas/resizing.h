@@ -20,7 +20,7 @@ class frmridimensiona : public Form {
     ResizedAntenna antenna = ResizedAntenna::HalfWaveDipole;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtoldf, *txtnewf, *txtoldlunghezza;
-    QLabel *Label2, *lblnewlunghezza, *lblridimensiona;
+    QLabel *Label2;
 };
 
 void registerResizingWindows(FormRegistry &registry);

@@ -13,11 +13,21 @@
 namespace {
 constexpr int OpeningHeight = 7050, GrownHeight = 7700;
 
-const QString sectionA = QStringLiteral("La lunghezza del tratto A è di mt. : ");
-const QString sectionB = QStringLiteral("La lunghezza totale B è di mt. : ");
-const QString inductiveLine = QStringLiteral("LA REATTANZA INDUTTIVA E'  ");
-const QString capacitiveLine = QStringLiteral("LA REATTANZA CAPACITIVA E'  ");
-const QString ohm = QStringLiteral(" Ohm");
+// The lines both windows show alike; the sections' decimals are each window's own.
+constexpr const char *sectionA = "La lunghezza del tratto A è di mt. : %1";
+constexpr const char *sectionB = "La lunghezza totale B è di mt. : %1";
+// The inductive reactance loses a trailing ",0", the capacitive one keeps its decimal.
+constexpr ResultRow inductiveLine{"lblxl",
+                                  "LA REATTANZA INDUTTIVA E'  %1 Ohm",
+                                  {figure::signedReading(1).plain()},
+                                  nullptr,
+                                  Cleared::Hidden};
+constexpr ResultRow capacitiveLine{
+    "lblxc", "LA REATTANZA CAPACITIVA E'  %1 Ohm", {figure::signedReading(1)}, nullptr, Cleared::Hidden};
+constexpr const char *optimisedAdvice =
+    "QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI DI INDUTANZA E "
+    "CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI SELEZIONARE L'OPZIONE \"DIPOLO "
+    "MULTIGAMMA\"";
 const QString sameArm = QStringLiteral(
     "IL PROCEDIMENTO PUO' ESSERE APPLICATO TANTO AD UN RADIATORE VERTICALE CHE AD UN DIPOLO DI CUI,  "
     "PER PRATICITA',   VIENE RAPPRESENTATO SOLO UN BRACCIO;  L' ALTRO SI INTENDE IDENTICO");
@@ -103,16 +113,14 @@ void TrapArmWindow::makeFrequencyFields() {
     txtF2 = made.field("txtF2");
 }
 
-void TrapArmWindow::showTrap(double aM, double bM, int decimals, double inductiveOhms, double capacitiveOhms,
-                             const QString &note) {
-    lblA->setText(sectionA + formatSize(aM, decimals));
-    lblB->setText(sectionB + formatSize(bM, decimals));
-    lblxl->setText(inductiveLine + formatReadingPlain(inductiveOhms, 1) + ohm);
-    lblxc->setText(capacitiveLine + formatReading(capacitiveOhms, 1) + ohm);
-    lblxl->show();
-    lblxc->show();
+void TrapArmWindow::showTrap(double aM, double bM, double inductiveOhms, double capacitiveOhms) {
+    ResultLines &r = results();
+    r.write("lblA", aM);
+    r.write("lblB", bM);
+    r.write("lblxl", inductiveOhms);
+    r.write("lblxc", capacitiveOhms);
     growingwindow::setOuterHeightTwips(this, GrownHeight);
-    lblnota->setText(note);
+    r.write("lblnota");
 }
 
 void TrapArmWindow::cmdavviso_Click() {
@@ -142,10 +150,9 @@ frmantmultigamma::frmantmultigamma(State &) {
     makeFrequencyFields();
     lbldato = makeLabel(this, QStringLiteral("lbldato"), QString(), {240, 3795, 3015, 255}, Looks::prompt);
     txtdato = makeField(this, QStringLiteral("txtdato"), {3360, 3720, 1215, 405}, Looks::blueField);
-    lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
-    lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, Looks::prompt);
-    lbloutput =
-        makeLabel(this, QStringLiteral("lbloutput"), QString(), {4800, 3795, 6000, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {4800, 3795, 6000, 255}, Looks::result);
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {5880, 4320, 1575, 435}, Looks::button);
@@ -160,14 +167,9 @@ frmantmultigamma::frmantmultigamma(State &) {
                        withTip(Looks::button, QStringLiteral("torna alla maschera principale")));
     cmdesci->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
 
-    lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5460, 5415, 300}, Looks::result);
-    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5880, 5460, 5040, 300}, Looks::result);
-    lblreattanze =
-        makeLabel(this, QStringLiteral("lblreattanze"),
-                  QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI "
-                                 "COMPRESI TRA 200 e 300 Ohm"),
-                  {240, 5820, 10560, 255}, Looks::hint);
-    lblreattanze->hide();
+    makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5460, 5415, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblxc"), QString(), {5880, 5460, 5040, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblreattanze"), QString(), {240, 5820, 10560, 255}, Looks::hint)->hide();
     makeLabel(
         this, QStringLiteral("Label6"),
         QStringLiteral("oltre alle frequenze per cui si intende costruire l'antenna, occorre siano note o "
@@ -175,7 +177,39 @@ frmantmultigamma::frmantmultigamma(State &) {
                        "dipendenti dalla frequenza più alta"),
         {240, 6090, 9240, 435}, Looks::note);
     makeCallSign(this, QStringLiteral("lblzorva"), {9600, 6240, 1215, 255});
-    lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
+    makeLabel(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
+
+    // The component computed is the one not known; the note stays once written.
+    static constexpr ResultRow resultRows[] = {
+        {"lblA", sectionA, {figure::size(3)}, nullptr, Cleared::Hidden},
+        {"lblB", sectionB, {figure::size(3)}, nullptr, Cleared::Hidden},
+        {"lbloutput",
+         "L'induttanza della bobina è microH : %1",
+         {figure::size(2)},
+         "induttanza",
+         Cleared::Hidden},
+        {"lbloutput",
+         "La capacità del condensatore è pF : %1",
+         {figure::size(2)},
+         "capacita",
+         Cleared::Hidden},
+        inductiveLine,
+        capacitiveLine,
+        {"lblreattanze",
+         "PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI COMPRESI TRA 200 e 300 "
+         "Ohm",
+         {},
+         nullptr,
+         Cleared::Hidden},
+        {"lblnota",
+         "La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola usata (classica, "
+         "toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi alla "
+         "reattanza propria del radiatore, determinano sempre una variazione rispetto la lunghezza teorica",
+         {},
+         nullptr,
+         Cleared::Kept},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -185,9 +219,7 @@ frmantmultigamma::frmantmultigamma(State &) {
 
 void frmantmultigamma::Form_Load() {
     TrapArmWindow::Form_Load();
-    lblA->hide();
-    lblB->hide();
-    lbloutput->hide();
+    results().clear();
 }
 
 void frmantmultigamma::Option1_Click(int index) {
@@ -195,8 +227,7 @@ void frmantmultigamma::Option1_Click(int index) {
     lbldato->setText(capacitanceKnown ? QStringLiteral("CAPACITA' in pFARAD ")
                                       : QStringLiteral("INDUTTANZA in microH "));
     txtdato->clear();
-    for (QLabel *l : {lblA, lblB, lblreattanze, lbloutput, lblxc, lblxl})
-        l->hide();
+    results().clear();
 }
 
 void frmantmultigamma::cmdcalcola_Click() {
@@ -204,17 +235,10 @@ void frmantmultigamma::cmdcalcola_Click() {
         knownComponentTrap(parseLeadingNumber(txtF1->text()), parseLeadingNumber(txtF2->text()),
                            parseLeadingNumber(txtdato->text()), capacitanceKnown);
     if (!accepted(t.verdict, txtF1)) return;
-    for (QLabel *l : {lblA, lblB, lbloutput, lblreattanze})
-        l->show();
-    const QString other = formatSize(t.other, 2);
-    lbloutput->setText(capacitanceKnown ? QStringLiteral("L'induttanza della bobina è microH : ") + other
-                                        : QStringLiteral("La capacità del condensatore è pF : ") + other);
-    showTrap(
-        t.aM, t.bM, 3, t.inductiveOhms, t.capacitiveOhms,
-        QStringLiteral("La lunghezza reale dipende dalla costruzione (filo o tubo) e dal tipo di trappola "
-                       "usata (classica, toroidale, in cavo ) in quanto differenti sono le reattanze "
-                       "induttive che, sommandosi alla reattanza propria del radiatore, determinano "
-                       "sempre una variazione rispetto la lunghezza teorica"));
+    ResultLines &r = results();
+    r.write(capacitanceKnown ? "induttanza" : "capacita", t.other);
+    r.write("lblreattanze");
+    showTrap(t.aM, t.bM, t.inductiveOhms, t.capacitiveOhms);
 }
 
 // ---------------------------------------------------------------------------
@@ -240,36 +264,50 @@ frmmultigammaott::frmmultigammaott(State &) {
 
     makeLabel(this, QStringLiteral("Label1"), sameArm, {240, 120, 10560, 495}, Looks::prompt);
     drawTrapArm(this);
-    lblA = makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
-    lblB = makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblA"), QString(), {4800, 2715, 6000, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblB"), QString(), {4800, 3255, 6000, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label6"),
               QStringLiteral(
                   "CON IL SEMPLICE INSERIMENTO DELLE FREQUENZE IL PROGRAMMA CALCOLA I VALORI OTTIMALI DI "
                   "CAPACITA'  E INDUTTANZA"),
               {240, 3720, 10560, 495}, Looks::note);
 
-    lblcapacita =
-        makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4920, 5175, 300}, Looks::result);
-    lblinduttanza =
-        makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {5640, 4920, 5175, 300}, Looks::result);
-    lblxl = makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5400, 5175, 300}, Looks::result);
-    lblxc = makeLabel(this, QStringLiteral("lblxc"), QString(), {5640, 5400, 5175, 300}, Looks::result);
-    lblxl->hide();
-    lblxc->hide();
-    lblavviso = makeLabel(
-        this, QStringLiteral("lblavviso"),
-        QStringLiteral("QUESTA SCELTA DI MENU' CONSENTE IL CALCOLO AUTOMATICO OTTIMIZZATO DEI VALORI "
-                       "DI INDUTANZA E CAPACITA', QUALORA OCCORRESSE INSERIRE DEI VALORI ARBITRARI "
-                       "SELEZIONARE L'OPZIONE \"DIPOLO MULTIGAMMA\""),
-        {240, 5340, 10560, 615}, Looks::hint);
-    lblreattanze =
-        makeLabel(this, QStringLiteral("lblreattanze"),
-                  QStringLiteral("PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E "
-                                 "INDUTTIVE DEVONO AVERE VALORI COMPRESI TRA 200 e 300 Ohm"),
-                  {240, 5850, 9240, 420}, Looks::hint);
-    lblreattanze->hide();
+    makeLabel(this, QStringLiteral("lblcapacita"), QString(), {240, 4920, 5175, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {5640, 4920, 5175, 300}, Looks::result);
+    makeLabel(this, QStringLiteral("lblxl"), QString(), {240, 5400, 5175, 300}, Looks::result)->hide();
+    makeLabel(this, QStringLiteral("lblxc"), QString(), {5640, 5400, 5175, 300}, Looks::result)->hide();
+    // Where the reactances will stand, until the first press.
+    lblavviso = makeLabel(this, QStringLiteral("lblavviso"), QString::fromUtf8(optimisedAdvice),
+                          {240, 5340, 10560, 615}, Looks::hint);
+    makeLabel(this, QStringLiteral("lblreattanze"), QString(), {240, 5850, 9240, 420}, Looks::hint)->hide();
     makeCallSign(this, QStringLiteral("lblzorva"), {9600, 6300, 1215, 255});
-    lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
+    makeLabel(this, QStringLiteral("lblnota"), QString(), {240, 6600, 10560, 555}, noteLook);
+
+    // The units stand before the figures.
+    static constexpr ResultRow resultRows[] = {
+        {"lblA", sectionA, {figure::size(2)}},
+        {"lblB", sectionB, {figure::size(2)}},
+        {"lblcapacita", "LA CAPACITA'  E'  pF  %1", {figure::size(1)}},
+        {"lblinduttanza", "L' INDUTTANZA  E'  \u00b5H %1", {figure::size(1)}},
+        inductiveLine,
+        capacitiveLine,
+        {"lblavviso", optimisedAdvice, {}, nullptr, Cleared::Hidden},
+        {"lblreattanze",
+         "PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE DEVONO AVERE VALORI "
+         "COMPRESI TRA 200 e 300 Ohm",
+         {},
+         nullptr,
+         Cleared::Hidden},
+        {"lblnota",
+         "La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di trappola usata "
+         "(classica, toroidale, in cavo ) in quanto differenti sono le reattanze induttive che, sommandosi "
+         "alla reattanza propria del radiatore, determinano sempre una variazone rispetto la lunghezza "
+         "teorica",
+         {},
+         nullptr,
+         Cleared::Kept},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdavviso, [this] { cmdavviso_Click(); });
@@ -277,19 +315,17 @@ frmmultigammaott::frmmultigammaott(State &) {
 }
 
 void frmmultigammaott::cmdcalcola_Click() {
-    lblavviso->hide();
+    // The opening advice goes at the first press, refused or not; nothing
+    // else has been shown before it, and nothing shown goes after it.
+    if (!lblavviso->isHidden()) results().clear();
     const OptimisedTrap t =
         optimisedTrap(parseLeadingNumber(txtF1->text()), parseLeadingNumber(txtF2->text()));
     if (!accepted(t.verdict, txtF1)) return;
-    lblreattanze->show();
-    lblcapacita->setText(QStringLiteral("LA CAPACITA'  E'  pF  ") + formatSize(t.picofarads, 1));
-    lblinduttanza->setText(QStringLiteral("L' INDUTTANZA  E'  ") + MicroSign + QStringLiteral("H ") +
-                           formatSize(t.microhenries, 1));
-    showTrap(t.aM, t.bM, 2, t.inductiveOhms, t.capacitiveOhms,
-             QStringLiteral("La lunghezza reale dipende dal tipo di costruzione (filo o tubo) e dal tipo di "
-                            "trappola usata (classica, toroidale, in cavo ) in quanto differenti sono le "
-                            "reattanze induttive che, sommandosi alla reattanza propria del radiatore, "
-                            "determinano sempre una variazone rispetto la lunghezza teorica"));
+    ResultLines &r = results();
+    r.write("lblreattanze");
+    r.write("lblcapacita", t.picofarads);
+    r.write("lblinduttanza", t.microhenries);
+    showTrap(t.aM, t.bM, t.inductiveOhms, t.capacitiveOhms);
 }
 
 void registerTrapDipoleWindows(FormRegistry &registry) {

@@ -4,8 +4,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-#include <QString>
-
 class QLabel;
 class QLineEdit;
 
@@ -20,13 +18,11 @@ class TrapArmWindow : public Form {
   protected:
     // The higher and the lower frequency with their prompts.
     void makeFrequencyFields();
-    // Writes the sections A and B with `decimals`, the two reactances, and
-    // grows the window to show `note`, each window's own wording.
-    void showTrap(double aM, double bM, int decimals, double inductiveOhms, double capacitiveOhms,
-                  const QString &note);
+    // Writes the sections A and B, the two reactances, and grows the window
+    // to show its note, each as the window's table has them.
+    void showTrap(double aM, double bM, double inductiveOhms, double capacitiveOhms);
 
     QLineEdit *txtF1 = nullptr, *txtF2 = nullptr;
-    QLabel *lblA = nullptr, *lblB = nullptr, *lblxc = nullptr, *lblxl = nullptr, *lblnota = nullptr;
 };
 
 class frmantmultigamma : public TrapArmWindow {
@@ -41,7 +37,7 @@ class frmantmultigamma : public TrapArmWindow {
     bool capacitanceKnown = false; // the chosen option: the capacitance, or the inductance
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtdato;
-    QLabel *lbldato, *lbloutput, *lblreattanze;
+    QLabel *lbldato;
 };
 
 class frmmultigammaott : public TrapArmWindow {
@@ -51,7 +47,7 @@ class frmmultigammaott : public TrapArmWindow {
     void cmdcalcola_Click();
 
   private:
-    QLabel *lblcapacita, *lblinduttanza, *lblavviso, *lblreattanze;
+    QLabel *lblavviso; // read back: it goes at the first press
 };
 
 void registerTrapDipoleWindows(FormRegistry &registry);

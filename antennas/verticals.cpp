@@ -7,22 +7,39 @@
 #include "common/schematic.h"
 
 namespace {
+// The advice on the elements' diameter, one line for each band of frequency.
+constexpr ResultRow adviceRows[] = {
+    {"lbldiametro", "FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA", {}, "troppo alta"},
+    {"lbldiametro", "IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.", {}, "10 mm"},
+    {"lbldiametro", "IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.", {}, "10/15 mm"},
+    {"lbldiametro", "IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.", {}, "25 mm"},
+    {"lbldiametro", "FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA", {}, "troppo bassa"},
+};
 
-QString adviceText(DiameterAdvice advice) {
+const char *adviceKey(DiameterAdvice advice) {
     switch (advice) {
     case DiameterAdvice::TooHigh:
-        return QStringLiteral("FREQUENZA TROPPO ALTA PER QUESTO TIPO D'ANTENNA");
+        return adviceRows[0].key;
     case DiameterAdvice::Mm10:
-        return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10 mm.");
+        return adviceRows[1].key;
     case DiameterAdvice::Mm10To15:
-        return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 10/15 mm.");
+        return adviceRows[2].key;
     case DiameterAdvice::Mm25:
-        return QStringLiteral("IL DIAMETRO MEDIO DEGLI ELEMENTI PUO' ESSERE 25 mm.");
+        return adviceRows[3].key;
     case DiameterAdvice::TooLow:
         break;
     }
-    return QStringLiteral("FREQUENZA TROPPO BASSA PER QUESTO TIPO D'ANTENNA");
+    return adviceRows[4].key;
 }
+
+// The lines of the 5/8's table, each band's text a line of its own.
+constexpr const char *fiveEighthsLines[] = {"lblaltezza", "lblradiale", "lblradiatore",
+                                            "lblradiali", "lblbobina",  "lblcarico"};
+constexpr const char *fiveEighthsKeys[3][6] = {
+    {"lblaltezza 0", "lblradiale 0", "lblradiatore 0", "lblradiali 0", "lblbobina 0", "lblcarico 0"},
+    {"lblaltezza 1", "lblradiale 1", "lblradiatore 1", "lblradiali 1", "lblbobina 1", "lblcarico 1"},
+    {"lblaltezza 2", "lblradiale 2", "lblradiatore 2", "lblradiali 2", "lblbobina 2", "lblcarico 2"},
+};
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -59,19 +76,16 @@ frmantenna58::frmantenna58(State &) {
         .line(x, hub, 7800, hub + 240);
     drawing->pen(Colours::black).dot({x, hub}, Schematic::TubeDotRadius);
     drawing->dimension(7200, 360, 7200, coilTop);
-    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
-                           {7320, 1200, 1560, 255}, Looks::drawnRed);
-    lblcarico = makeLabel(this, QStringLiteral("lblcarico"), QStringLiteral("bobina"),
-                          {5280, (coilTop + coilBottom) / 2 - 128, 1200, 255}, Looks::drawnRed);
-    lblradiale = makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"),
-                           {7680, hub + 600, 1320, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"), {7320, 1200, 1560, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblcarico"), QStringLiteral("bobina"),
+              {5280, (coilTop + coilBottom) / 2 - 128, 1200, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblradiale"), QStringLiteral("radiali"), {7680, hub + 600, 1320, 255},
+              Looks::drawnRed);
 
-    lblradiatore = makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300},
-                             Looks::smallResult);
-    lblradiali =
-        makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, Looks::smallResult);
-    lblbobina =
-        makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblradiatore"), QString(), {240, 1920, 4200, 300}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblradiali"), QString(), {240, 2280, 4200, 300}, Looks::smallResult);
+    makeLabel(this, QStringLiteral("lblbobina"), QString(), {240, 2640, 4200, 480}, Looks::smallResult);
     makeLabel(
         this, QStringLiteral("Label1"),
         QStringLiteral("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  "
@@ -80,17 +94,23 @@ frmantenna58::frmantenna58(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {240, 3480, 1800, 420}, QStringLiteral("E S C I"),
                    Looks::prompt);
 
+    // Each band's fixed construction data; nothing clears them.
+    std::vector<ResultRow> resultRows;
+    for (std::size_t band = 0; band < antenna58Table().size(); ++band) {
+        const Antenna58Row &row = antenna58Table()[band];
+        const char *texts[] = {row.altezza, row.radiale, row.radiatore, row.radiali, row.bobina, row.carico};
+        for (int line = 0; line < 6; ++line)
+            resultRows.push_back(
+                {fiveEighthsLines[line], texts[line], {}, fiveEighthsKeys[band][line], Cleared::Kept});
+    }
+    declareResults(resultRows);
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
 }
 
 void frmantenna58::Option1_Click(int index) {
-    const Antenna58Row &row = antenna58Table().at(std::size_t(index));
-    lblaltezza->setText(QString::fromLatin1(row.altezza));
-    lblradiale->setText(QString::fromLatin1(row.radiale));
-    lblradiatore->setText(QString::fromLatin1(row.radiatore));
-    lblradiali->setText(QString::fromLatin1(row.radiali));
-    lblbobina->setText(QString::fromLatin1(row.bobina));
-    lblcarico->setText(QString::fromLatin1(row.carico));
+    for (const char *key : fiveEighthsKeys[index])
+        results().write(key);
 }
 
 // ---------------------------------------------------------------------------
@@ -128,23 +148,36 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
     drawing->fill(QColor(90, 90, 90)).rect(x - 270, balunTop, 540, 300).fill(QColor());
     drawing->pen(Colours::black, 3).line(x, balunTop + 300, x, 6360);
     const char *names[] = {"lbla", "lblb", "lblc", "lbld", "lble"};
-    for (int i = 0; i < 5; ++i) {
-        lengths[i] = makeLabel(this, QString::fromLatin1(names[i]), QString(),
-                               {x + 300, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, Looks::drawnRed);
-        lengths[i]->hide();
-    }
+    for (int i = 0; i < 5; ++i)
+        makeLabel(this, QString::fromLatin1(names[i]), QString(),
+                  {x + 300, (tops[i] + tops[i + 1]) / 2 - 128, 1440, 255}, Looks::drawnRed)
+            ->hide();
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("BALUN"), {x + 420, 5130, 960, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("DISCESA"), {x - 1320, 5760, 1080, 255},
               Looks::prompt);
-    lbldiscesa =
-        makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, Looks::drawnRed);
-    lblhelp =
-        makeLabel(this, QStringLiteral("lblhelp"),
-                  QStringLiteral("I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI"),
-                  {240, 2880, 3600, 720}, Looks::hint);
+    makeLabel(this, QStringLiteral("lbldiscesa"), QString(), {x + 240, 5760, 1200, 255}, Looks::drawnRed);
+    lblhelp = makeLabel(this, QStringLiteral("lblhelp"), QString(), {240, 2880, 3600, 720}, Looks::hint);
     lblhelp->hide();
     makeCallSign(this, QStringLiteral("Label4"), {240, 6240, 1200, 255}, Looks::title);
+
+    // The sections from the top down; the cable's impedance stays with the
+    // chosen option, and the note once shown until the window closes.
+    static constexpr ResultRow resultRows[] = {
+        {"lbla", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lblb", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lblc", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lbld", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lble", "%1 cm.", {figure::size(1)}, nullptr, Cleared::Hidden},
+        {"lbldiscesa", " 50 OHM", {}, "50 ohm", Cleared::Kept},
+        {"lbldiscesa", " 75 OHM", {}, "75 ohm", Cleared::Kept},
+        {"lblhelp",
+         "I TERMINALI DELLE CONNESSIONI DEVONO ESSERE TENUTI  ESTREMAMENTE CORTI",
+         {},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
@@ -153,27 +186,28 @@ frmantcollineare::frmantcollineare(State &state) : st(state) {
 
 void frmantcollineare::Option1_Click(int index) {
     txtfrequenza->setText(QString());
-    for (QLabel *l : lengths)
-        l->hide();
+    emptyResults();
     st.fattore = index == 0 ? 0.66f : 0.8f;
-    lbldiscesa->setText(index == 0 ? QStringLiteral(" 50 OHM") : QStringLiteral(" 75 OHM"));
+    results().write(index == 0 ? "50 ohm" : "75 ohm");
 }
 
 void frmantcollineare::emptyResults() {
-    for (QLabel *l : lengths)
-        l->hide();
+    const bool noted = lblhelp->isVisibleTo(this);
+    results().clear();
+    if (noted) results().write("lblhelp");
 }
 
 void frmantcollineare::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
     if (f <= 0) return emptyResults();
     const Collinear c = collinear(f, st.fattore);
-    const double values[] = {c.a, c.b, c.c, c.d, c.e};
-    for (int i = 0; i < 5; ++i)
-        lengths[i]->setText(formatSize(values[i], 1) + QStringLiteral(" cm."));
-    for (QLabel *l : lengths)
-        l->show();
-    lblhelp->show();
+    ResultLines &r = results();
+    r.write("lbla", c.a);
+    r.write("lblb", c.b);
+    r.write("lblc", c.c);
+    r.write("lbld", c.d);
+    r.write("lble", c.e);
+    r.write("lblhelp");
 }
 
 // ---------------------------------------------------------------------------
@@ -185,43 +219,47 @@ EndFedWindow::EndFedWindow(EndFedConstants constants) : k(constants) {
                              withTip(Looks::field, QStringLiteral("separare i decimali con il punto")));
     makeExitButton(this, QStringLiteral("cmdesci"), {6000, 780, 1680, 360}, QStringLiteral("E S C I"),
                    Looks::prompt);
-    lblaltezza = makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"),
-                           {60, 2280, 1200, 255}, Looks::drawnRedRight);
-    lbllinea = makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2880, 3720, 1200, 255},
-                         Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblaltezza"), QStringLiteral("radiatore"), {60, 2280, 1200, 255},
+              Looks::drawnRedRight);
+    makeLabel(this, QStringLiteral("lbllinea"), QStringLiteral("linea"), {2880, 3720, 1200, 255},
+              Looks::drawnRed);
     lbldist = makeLabel(this, QStringLiteral("lbldist"), QString(), {2760, 4380, 1200, 255}, Looks::drawnRed);
     lbldiametro = makeLabel(this, QStringLiteral("lbldiametro"), QString(), {4440, 1440, 3720, 480},
                             Looks::smallResult);
 
     onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { emptyResults(); });
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
 }
 
-void EndFedWindow::emptyResults() {
-    // Neither a length nor an advice of an earlier frequency stays, and no
-    // length of 0 is shown as if it were one.
-    lblaltezza->setText(QStringLiteral("radiatore"));
-    lbllinea->setText(QStringLiteral("linea"));
-    lbldist->setText(QString());
-    nameDistances();
-    lbldiametro->setText(QString());
+void EndFedWindow::declareEndFedResults(std::span<const ResultRow> distances) {
+    // Cleared, the drawing names its parts as at opening and no advice is
+    // given: nothing of an earlier frequency stays, and no length of 0 is
+    // shown as if it were one. Whole centimetres for radiator and line.
+    std::vector<ResultRow> rows = {
+        {"lblaltezza", "%1 cm.", {figure::size(0).plain()}, nullptr, Cleared::Restored},
+        {"lbllinea", "%1cm. ", {figure::size(0).plain()}, nullptr, Cleared::Restored},
+    };
+    rows.insert(rows.end(), distances.begin(), distances.end());
+    rows.insert(rows.end(), std::begin(adviceRows), std::end(adviceRows));
+    declareResults(rows);
 }
 
 void EndFedWindow::txtfrequenza_Change() {
     const double f = parseLeadingNumber(txtfrequenza->text());
-    if (f <= 0) return emptyResults();
+    if (f <= 0) return results().clear();
     const EndFedVertical v = endFedVertical(k.radiator, k.line, f);
     // Lengths beyond whole 16-bit centimetres belong to frequencies far too
     // low, often a value still being typed ("0.5" before "0.55"): say so in
     // the advice line, quietly, and show no lengths.
     if (v.verdict != Verdict::Computed) return adviceOnly(DiameterAdvice::TooLow);
     const DiameterAdvice advice = diameterAdvice(f, k.lowest);
-    lbldiametro->setText(adviceText(advice));
+    ResultLines &r = results();
+    r.write(adviceKey(advice));
     // Far above the band (a frequency typed in kHz) the lengths are
     // fractions of a centimetre, shown as such beside the advice.
     try {
-        lblaltezza->setText(formatSizePlain(v.radiatorCm, 0) + QStringLiteral(" cm."));
-        lbllinea->setText(formatSizePlain(v.lineCm, 0) + QStringLiteral("cm. "));
+        r.write("lblaltezza", v.radiatorCm);
+        r.write("lbllinea", v.lineCm);
         writeDistances(f);
     } catch (const ArithmeticFault &) {
         // Smaller than any part: the advice that the frequency is too high
@@ -231,11 +269,12 @@ void EndFedWindow::txtfrequenza_Change() {
 }
 
 void EndFedWindow::adviceOnly(DiameterAdvice advice) {
-    lbldiametro->setText(adviceText(advice));
-    lblaltezza->setText(QString());
-    lbllinea->setText(QString());
-    lbldist->setText(QString());
-    setDistances(QString());
+    emptyLengths();
+    results().write(adviceKey(advice));
+}
+
+void EndFedWindow::emptyLengths() {
+    results().clear({{"lblaltezza", QString()}, {"lbllinea", QString()}});
 }
 
 namespace {
@@ -301,34 +340,33 @@ frmantennaJ::frmantennaJ(State &) : EndFedWindow(JConstants) {
     // Wide enough for a height of a few hundredths of a millimetre, far above the band.
     lbldist->setGeometry(twips(3420, 4680, 1560, 255));
     jTexts(this);
+    // The feed height loses a trailing zero.
+    static constexpr ResultRow distances[] = {{"lbldist", "%1 cm.", {figure::size(1).plain()}}};
+    declareEndFedResults(distances);
 }
 
 void frmantennaJ::writeDistances(double mhz) {
-    lbldist->setText(formatSizePlain(jFeedHeightCm(mhz), 1) + QStringLiteral(" cm."));
+    results().write("lbldist", jFeedHeightCm(mhz));
 }
-
-void frmantennaJ::setDistances(const QString &) {}
-void frmantennaJ::nameDistances() {}
 
 frmantJincorto::frmantJincorto(State &) : EndFedWindow(JConstants) {
     design(QStringLiteral("ANTENNA VERTICALE J  CON BASE IN CORTO CIRCUITO"), 8400, 5760);
     drawJ(this, true);
     // Wide enough for the distances of a frequency far above the band.
     lbldist->setGeometry(twips(3420, 4680, 1560, 255));
-    lbld1 = makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 1320, 255}, Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbld1"), QString(), {2640, 5160, 1320, 255}, Looks::drawnRed);
     jTexts(this);
+    // The feed height keeps its decimal, the spacing loses a trailing zero.
+    static constexpr ResultRow distances[] = {
+        {"lbldist", "%1 cm.", {figure::size(1)}},
+        {"lbld1", "%1", {figure::size(1).plain()}},
+    };
+    declareEndFedResults(distances);
 }
 
 void frmantJincorto::writeDistances(double mhz) {
-    lbldist->setText(formatSize(jFeedHeightCm(mhz), 1) + QStringLiteral(" cm."));
-    lbld1->setText(formatSizePlain(jSpacingCm(mhz), 1));
-}
-
-void frmantJincorto::setDistances(const QString &text) {
-    lbld1->setText(text);
-}
-void frmantJincorto::nameDistances() {
-    lbld1->setText(QString());
+    results().write("lbldist", jFeedHeightCm(mhz));
+    results().write("lbld1", jSpacingCm(mhz));
 }
 
 frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
@@ -355,10 +393,10 @@ frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
         .dimension(3000, gap - 120, 3000, gap + 120);
     drawFeed(*drawing, left, right, feed, base);
     lbldist->setGeometry(twips(2520, 120, 1440, 255));
-    lblalim = makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255},
-                        Looks::drawnRed);
-    lblgap = makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255},
-                       Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255},
+              Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lblgap"), QStringLiteral("fessura"), {3150, 3120, 1200, 255},
+              Looks::drawnRed);
     makeLabel(this, QStringLiteral("lblfrequenza"), QStringLiteral("FREQUENZA IN MHz."),
               {4440, 480, 3600, 255}, Looks::prompt);
     makeDecimalHint(this, QStringLiteral("Label3"), {4440, 1200, 3720, 480}, Looks::plainRed);
@@ -381,22 +419,26 @@ frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
                   "TENTATIVI PER IL MINIMO ROS."),
               {240, 5400, 6600, 960}, Looks::darkNote);
     makeCallSign(this, QStringLiteral("Label2"), {6960, 6000, 1200, 255}, Looks::title);
+    // The gap loses a trailing zero, spacing and feed height keep theirs.
+    static constexpr ResultRow distances[] = {
+        {"lbldist", "%1 cm.", {figure::size(1)}},
+        {"lblalim", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lblgap", "%1 cm.", {figure::size(1).plain()}, nullptr, Cleared::Restored},
+    };
+    declareEndFedResults(distances);
 }
 
 void frmantennagap::writeDistances(double mhz) {
     const SlimJimDistances d = slimJimDistances(mhz);
-    lbldist->setText(formatSize(d.spacingCm, 1) + QStringLiteral(" cm."));
-    lblalim->setText(formatSize(d.feedCm, 1));
-    lblgap->setText(formatSizePlain(d.gapCm, 1) + QStringLiteral(" cm."));
+    ResultLines &r = results();
+    r.write("lbldist", d.spacingCm);
+    r.write("lblalim", d.feedCm);
+    r.write("lblgap", d.gapCm);
 }
 
-void frmantennagap::setDistances(const QString &text) {
-    lblalim->setText(text);
-    lblgap->setText(text);
-}
-void frmantennagap::nameDistances() {
-    lblalim->setText(QStringLiteral("alim"));
-    lblgap->setText(QStringLiteral("fessura"));
+void frmantennagap::emptyLengths() {
+    results().clear(
+        {{"lblaltezza", QString()}, {"lbllinea", QString()}, {"lblalim", QString()}, {"lblgap", QString()}});
 }
 
 void registerVerticalWindows(FormRegistry &registry) {

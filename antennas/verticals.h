@@ -6,6 +6,7 @@
 #include "common/forms.h"
 
 #include <QString>
+#include <span>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,6 @@ class frmantenna58 : public Form {
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
-    QLabel *lblradiatore, *lblradiali, *lblbobina, *lblaltezza, *lblradiale, *lblcarico;
 };
 
 class frmantcollineare : public Form {
@@ -29,15 +29,14 @@ class frmantcollineare : public Form {
     void Option1_Click(int index);
     void txtfrequenza_Change();
     // What no frequency shows, and every value the window cannot use: the
-    // five lengths hidden.
+    // five lengths hidden, the note, once shown, kept.
     void emptyResults();
 
   private:
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza;
-    QLabel *lengths[5];
-    QLabel *lbldiscesa, *lblhelp;
+    QLabel *lblhelp; // read back: the note once shown stays
 };
 
 // The window the three J and slim-jim verticals share; each writes its own
@@ -45,24 +44,24 @@ class frmantcollineare : public Form {
 class EndFedWindow : public Form {
   public:
     void txtfrequenza_Change();
-    // What no frequency shows, and every value the window cannot use: the
-    // drawing names its parts as at opening and no advice is given.
-    void emptyResults();
 
   protected:
     explicit EndFedWindow(EndFedConstants constants);
-    // The distance labels beyond radiator and line, each window its own.
+    // The window's result table: radiator and line, the window's own
+    // further distances, and the advice.
+    void declareEndFedResults(std::span<const ResultRow> distances);
+    // Writes the distance labels beyond radiator and line, each window its own.
     virtual void writeDistances(double mhz) = 0;
-    virtual void setDistances(const QString &text) = 0;
-    // Those labels as the window opens.
-    virtual void nameDistances() = 0;
+    // No length at all, the drawing's names neither: a frequency whose
+    // lengths cannot be shown.
+    virtual void emptyLengths();
 
     QLineEdit *txtfrequenza = nullptr;
-    QLabel *lblaltezza = nullptr, *lbllinea = nullptr, *lbldist = nullptr, *lbldiametro = nullptr;
+    // Placed anew by each window.
+    QLabel *lbldist = nullptr, *lbldiametro = nullptr;
 
   private:
-    // The advice alone, every length empty: a frequency whose lengths
-    // cannot be shown.
+    // The advice alone, every length empty.
     void adviceOnly(DiameterAdvice advice);
 
     EndFedConstants k;
@@ -74,8 +73,6 @@ class frmantennaJ : public EndFedWindow {
 
   protected:
     void writeDistances(double mhz) override;
-    void setDistances(const QString &text) override;
-    void nameDistances() override;
 };
 
 class frmantJincorto : public EndFedWindow {
@@ -84,11 +81,6 @@ class frmantJincorto : public EndFedWindow {
 
   protected:
     void writeDistances(double mhz) override;
-    void setDistances(const QString &text) override;
-    void nameDistances() override;
-
-  private:
-    QLabel *lbld1;
 };
 
 class frmantennagap : public EndFedWindow {
@@ -97,9 +89,5 @@ class frmantennagap : public EndFedWindow {
 
   protected:
     void writeDistances(double mhz) override;
-    void setDistances(const QString &text) override;
-    void nameDistances() override;
-
-  private:
-    QLabel *lblalim, *lblgap;
+    void emptyLengths() override;
 };

@@ -6,11 +6,11 @@
 #include "antennas/calc/halfwavedipole.h"
 #include "antennas/calc/offcentredipoles.h"
 #include "antennas/calc/resizing.h"
-#include "antennas/calc/shownvalues.h"
 #include "antennas/calc/trapdipoles.h"
 #include "antennas/coaxtrapdipole.h"
 #include "antennas/growingwindow.h"
 #include "common/calc/faults.h"
+#include "common/calc/figures.h"
 #include "common/calc/numbers.h"
 #include "common/calc/verdict.h"
 #include "common/doorbutton.h"
@@ -466,6 +466,14 @@ class TestDipoles : public WindowTestCase {
         QVERIFY(!control<QLabel>(w, "lblreattanze")->isHidden());
         QCOMPARE(w->height(), px(7700 - growingwindow::FrameAllowanceTwips));
         QVERIFY(labelText(w, "lblnota").endsWith("variazone rispetto la lunghezza teorica"));
+        // A refused press leaves every result shown, the reactances too.
+        type(w, "txtF2", "");
+        click(w, "cmdcalcola");
+        QCOMPARE(alerts.last().text, QString("MANCANO DATI"));
+        for (const char *name : {"lblxl", "lblxc", "lblreattanze"})
+            QVERIFY2(!control<QLabel>(w, name)->isHidden(), name);
+        QCOMPARE(labelText(w, "lblxc"), QString("LA REATTANZA CAPACITIVA E'  249,9 Ohm"));
+        QVERIFY(control<QLabel>(w, "lblavviso")->isHidden());
 
         w = reopen("frmmultigammaott");
         QVERIFY(!control<QLabel>(w, "lblavviso")->isHidden());
@@ -685,9 +693,10 @@ class TestDipoles : public WindowTestCase {
 
     // 142.5 / f metres, shown rounded to two decimals in single precision.
     void foldedDipoleLength() {
-        QCOMPARE(formatSizePlainSingle(::foldedDipoleLength(14.2), 2), QString("10,04"));
-        QCOMPARE(formatSizePlainSingle(::foldedDipoleLength(28.5), 2), QString("5"));
-        QCOMPARE(formatSizePlainSingle(::foldedDipoleLength(100000), 2), QString("0,0014"));
+        const Figure shown = figure::size(2).single();
+        QCOMPARE(writeFigure(shown, ::foldedDipoleLength(14.2)).text, QString("10,04"));
+        QCOMPARE(writeFigure(shown, ::foldedDipoleLength(28.5)).text, QString("5"));
+        QCOMPARE(writeFigure(shown, ::foldedDipoleLength(100000)).text, QString("0,0014"));
         QCOMPARE(::foldedDipoleLength(0), 0.0);
     }
 

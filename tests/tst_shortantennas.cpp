@@ -124,7 +124,7 @@ class TestShortAntennas : public WindowTestCase {
         QTest::newRow("raised 10 m") << 5.0 << 10.0 << true << 10.0 << "40,9";
         QTest::newRow("height ignored on the ground") << 5.0 << 10.0 << false << 10.0 << "43,8";
         // A millimetre of a hair-thin wire: a few thousandths of a picofarad.
-        QTest::newRow("1 mm of 0.1 micron") << 0.001 << 0.0001 << false << 0.0 << "0,006";
+        QTest::newRow("1 mm of 0.1 micron") << 0.001 << 0.0001 << false << 0.0 << "0,0060";
     }
     void verticalCapacitance() {
         QFETCH(double, length);
@@ -619,6 +619,9 @@ class TestShortAntennas : public WindowTestCase {
              "lblrisonanza=per risuonare dovrebbe essere lungo mt. 0,000075"},
             {"dipole of 20 cm on 160 m", "frmresradiazione", "txtlunghezza=0.2;txtfrequenza=1.8;cmdcalcola",
              "lblrr=RESISTENZA DI RADIAZIONE = OHM 0,00041"},
+            // On its last decimal: two digits, the second a 0.
+            {"dipole of 1 m on 160 m", "frmresradiazione", "txtlunghezza=1;txtfrequenza=1.8;cmdcalcola",
+             "lblrr=RESISTENZA DI RADIAZIONE = OHM 0,010"},
             {"network at 7050 MHz", "frmreteadattamento",
              "txtfrequenza=7050;txtresistenza=25;txtreattanza=100;cmdcalcola", "lbll=\u00b5H  0,0028"},
             {"network's capacitor at 3000 MHz", "frmreteadattamento",
@@ -628,7 +631,7 @@ class TestShortAntennas : public WindowTestCase {
              "lblparallelo=LA REATTANZA PARALLELO E'+/- 0,071 OHM PARI A  pF 318950"},
             {"vertical of 1 mm", "frmcapantvert",
              "Option1_0;txtlunghezza=0.001;txtdiametro=0.0001;cmdcalcola",
-             "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,006 pF"},
+             "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,0060 pF"},
         };
         extremeRows(rows);
     }

@@ -128,6 +128,9 @@ class TestVerticals : public WindowTestCase {
         click(w, "Option1_1");
         QCOMPARE(field(w, "txtfrequenza")->text(), QString());
         QVERIFY(child(w, "lblb")->isHidden());
+        QCOMPARE(labelText(w, "lbldiscesa"), QString(" 75 OHM"));
+        // The note, once shown, stays until the window closes.
+        QVERIFY(!child(w, "lblhelp")->isHidden());
         type(w, "txtfrequenza", "145");
         QCOMPARE(labelText(w, "lblb"), QString("41,4 cm."));
     }
@@ -274,8 +277,8 @@ class TestVerticals : public WindowTestCase {
             << "145000" << QStringList{"lbldist=0,0032 cm.", "lbld1=0,0051", "lbldiametro=" + tooHigh};
         QTest::newRow("slim jim, 145000")
             << "frmantennagap"
-            << "145000" << QStringList{"lblaltezza=0,15 cm.", "lbllinea=0,05cm. ", "lbldist=0,0045 cm.",
-                                       "lblalim=0,010",       "lblgap=0,0021 cm.", "lbldiametro=" + tooHigh};
+            << "145000" << QStringList{"lblaltezza=0,15 cm.", "lbllinea=0,050cm. ", "lbldist=0,0045 cm.",
+                                       "lblalim=0,010",       "lblgap=0,0021 cm.",  "lbldiametro=" + tooHigh};
         QTest::newRow("shorted J, 145000000 Hz typed")
             << "frmantJincorto"
             << "145000000"

@@ -1,13 +1,14 @@
 #include "antennas/calc/halfwavedipole.h"
 
 #include "common/calc/faults.h"
+#include "common/calc/numbers.h"
 
 DipoleArm dipoleArm(float f) {
     if (!(f > 0)) return {};
     DipoleArm a;
     a.shown = true;
     a.armM = 71.3 / static_cast<double>(f);
-    a.invertedVeeM = 71.0f / f;
+    a.invertedVeeM = roundThroughReadingSingle(71.0f / f, -1);
     return a;
 }
 

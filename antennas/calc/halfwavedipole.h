@@ -6,7 +6,8 @@
 struct DipoleArm {
     bool shown = false; // a frequency of 0 or less hides the results
     double armM = 0;    // a quarter wave, 71.3 / f
-    float invertedVeeM = 0;
+    // 71 / f in single precision, as its seven significant digits show it.
+    double invertedVeeM = 0;
 };
 
 // The frequency is held in single precision, as the window keeps it.

@@ -3,8 +3,6 @@
 // wanted frequency: a plain half-wave dipole, a loaded dipole or a loaded vertical.
 #include "common/calc/verdict.h"
 
-#include <QString>
-
 enum class ResizedAntenna { HalfWaveDipole, LoadedDipole, LoadedVertical };
 
 struct Resizing {
@@ -22,4 +20,4 @@ struct Resizing {
 
 Resizing resizeAntenna(ResizedAntenna type, double oldLengthM, double oldMhz, double newMhz);
 // The mask the new length is shown with.
-inline const QString resizedLengthMask = QStringLiteral("#0.##");
+inline constexpr const char *resizedLengthMask = "#0.##";
