@@ -9,8 +9,6 @@
 #include "common/housestyle.h"
 #include "common/messages.h"
 
-#include <QLocale>
-
 void registerAlternatingCurrentWindows(FormRegistry &registry) {
     registry.add<frmcorralternata>(QStringLiteral("frmcorralternata"));
 }
@@ -40,12 +38,25 @@ frmcorralternata::frmcorralternata(State &) {
                           .fore = Colours::blue,
                           .back = Colours::lightGrey,
                           .tip = QStringLiteral("immissione dato")});
-    lbloutput1 =
-        makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, Looks::title);
-    lbloutput2 =
-        makeLabel(this, QStringLiteral("lbloutput2"), QString(), {3000, 2820, 6165, 315}, Looks::title);
-    lbloutput3 =
-        makeLabel(this, QStringLiteral("lbloutput3"), QString(), {3000, 3360, 6165, 315}, Looks::title);
+    makeLabel(this, QStringLiteral("lbloutput1"), QString(), {3000, 2280, 6165, 315}, Looks::title);
+    makeLabel(this, QStringLiteral("lbloutput2"), QString(), {3000, 2820, 6165, 315}, Looks::title);
+    makeLabel(this, QStringLiteral("lbloutput3"), QString(), {3000, 3360, 6165, 315}, Looks::title);
+    // Each line shows the quantity that the known one leaves it. Frequency,
+    // pulsation and period below their last decimal show their first two
+    // digits, however far: 0.1 m is a period of 0,00000033 ms, not of 0. A
+    // wavelength is a length, and one that shows 0 metres is none. The
+    // period is plain digits to six decimals, whole milliseconds without a
+    // decimal separator.
+    static constexpr Figure frequency = figure::reading(2), pulsation = figure::reading(2),
+                            period = figure::reading(6).plain(), wavelength = figure::size(2);
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput1", "LA FREQUENZA E'  %1 Khz", {frequency}, "frequency1"},
+        {"lbloutput1", "CORRISPONDE A  %1 METRI", {wavelength}, "wavelength1"},
+        {"lbloutput2", "LA PULSAZIONE E'  %1 RADIANTI SECONDO", {pulsation}, "pulsation2"},
+        {"lbloutput2", "CORRISPONDE A  %1 METRI", {wavelength}, "wavelength2"},
+        {"lbloutput3", "IL PERIODO E'  %1 MILLISECONDI", {period}, "period3"},
+        {"lbloutput3", "CORRISPONDE A  %1 METRI", {wavelength}, "wavelength3"},
+    };
 
     auto *cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
                                   {7440, 900, 1695, 495}, {.tip = QStringLiteral("abilita il calcolo")});
@@ -57,15 +68,10 @@ frmcorralternata::frmcorralternata(State &) {
     makeCallSign(this, QStringLiteral("Label4"), {7920, 5280, 1215, 255},
                  {.bold = true, .fore = Colours::white});
 
-    Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtinput, [this] { clearResults(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
+    declareResults(resultRows).clearedBy({txtinput});
 
-void frmcorralternata::clearResults() {
-    lbloutput1->setText(QString());
-    lbloutput2->setText(QString());
-    lbloutput3->setText(QString());
+    Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmcorralternata::Option1_Click(int index) {
@@ -73,20 +79,9 @@ void frmcorralternata::Option1_Click(int index) {
                                       QStringLiteral("PULSAZIONE/SECONDO :"),
                                       QStringLiteral("PERIODO/millisecondi:")};
     txtinput->setText(QString());
-    clearResults();
+    results().clear();
     lblselezione->setText(prompts[index]);
 }
-
-namespace {
-// The period to six decimals as plain digits, in decimals like the figures
-// beside it: 0,000071 at 14 MHz, never 7,1E-05; whole milliseconds without a
-// decimal separator.
-QString periodText(double milliseconds) {
-    QString text = formatReadingMaskAnyDepth(milliseconds, QStringLiteral("0.######"));
-    if (text.endsWith(QLocale().decimalPoint())) text.chop(QLocale().decimalPoint().size());
-    return text;
-}
-} // namespace
 
 void frmcorralternata::cmdcalcola_Click() {
     const double x = parseLeadingNumber(txtinput->text());
@@ -94,27 +89,27 @@ void frmcorralternata::cmdcalcola_Click() {
     const int known = Option1.chosen();
     if (known < 0) return;
     const AcQuantities q = alternatingCurrent(static_cast<AcKnown>(known), x);
-
-    // Frequency, pulsation and period below their last decimal show their
-    // first two digits, however far: 0.1 m is a period of 0,00000033 ms,
-    // not of 0.
-    const QString frequency =
-        QStringLiteral("LA FREQUENZA E'  ") + formatReadingAnyDepth(q.frequency, 2) + QStringLiteral(" Khz");
-    // A wavelength is a length, and one that shows 0 metres is none; it is
-    // written only where it is a result, not where it was typed.
-    const QString wavelength =
-        known == int(AcKnown::Wavelength)
-            ? QString()
-            : QStringLiteral("CORRISPONDE A  ") + formatSize(q.wavelength, 2) + QStringLiteral(" METRI");
-    const QString pulsation = QStringLiteral("LA PULSAZIONE E'  ") + formatReadingAnyDepth(q.pulsation, 2) +
-                              QStringLiteral(" RADIANTI SECONDO");
-    const QString period =
-        QStringLiteral("IL PERIODO E'  ") + periodText(q.period) + QStringLiteral(" MILLISECONDI");
-    const QString shown[4][3] = {{frequency, pulsation, period},
-                                 {wavelength, pulsation, period},
-                                 {frequency, wavelength, period},
-                                 {frequency, pulsation, wavelength}};
-    lbloutput1->setText(shown[known][0]);
-    lbloutput2->setText(shown[known][1]);
-    lbloutput3->setText(shown[known][2]);
+    ResultLines &lines = results();
+    switch (static_cast<AcKnown>(known)) {
+    case AcKnown::Wavelength:
+        lines.write("frequency1", q.frequency);
+        lines.write("pulsation2", q.pulsation);
+        lines.write("period3", q.period);
+        break;
+    case AcKnown::Frequency:
+        lines.write("wavelength1", q.wavelength);
+        lines.write("pulsation2", q.pulsation);
+        lines.write("period3", q.period);
+        break;
+    case AcKnown::Pulsation:
+        lines.write("frequency1", q.frequency);
+        lines.write("wavelength2", q.wavelength);
+        lines.write("period3", q.period);
+        break;
+    case AcKnown::Period:
+        lines.write("frequency1", q.frequency);
+        lines.write("pulsation2", q.pulsation);
+        lines.write("wavelength3", q.wavelength);
+        break;
+    }
 }

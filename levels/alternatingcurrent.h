@@ -16,9 +16,7 @@ class frmcorralternata : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     OptionArray Option1{QStringLiteral("Option1")};
-    QLabel *lblselezione, *lbloutput1, *lbloutput2, *lbloutput3;
+    QLabel *lblselezione;
     QLineEdit *txtinput;
 };

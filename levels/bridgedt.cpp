@@ -52,14 +52,22 @@ frmretiaTponte::frmretiaTponte(State &) {
 
     // The values run to ten digits at high impedances and attenuations: each
     // box reaches towards the next part along its line.
-    lblR3 = makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 2160, 255},
-                      Looks::result);
+    makeLabel(this, QStringLiteral("lblR3"), QStringLiteral("R3"), {3480, bridge - 420, 2160, 255},
+              Looks::result);
     lblR1 = makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1620, top + 180, 2280, 255},
                       Looks::result);
     lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {5340, top + 180, 2040, 255},
                        Looks::result);
-    lblR2 = makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 2400, 255},
-                      Looks::result);
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {mid + 240, 3900, 2400, 255},
+              Looks::result);
+    // The resistors' values stand on the drawing in place of their names.
+    static constexpr ResultRow resultRows[] = {
+        {"lblR1", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lblR1a", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lblR2", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
+        {"lblR3", "%1", {figure::size(1)}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -74,13 +82,13 @@ void frmretiaTponte::cmdcalcola_Click() {
     // arms part from it as the attenuation grows, so an arm beyond any real
     // resistor (200 dB asks for 5 nano-ohm and 500 gigaohm) is the
     // attenuation's to mend.
-    const QString r1 = formatSize(b.r1, 1);
-    lblR1->setText(r1);
-    lblR1a->setText(r1);
+    ResultLines &lines = results();
+    lines.write("lblR1", b.r1);
+    lines.write("lblR1a", b.r1);
     if (isVisible() && !(showsWhole(lblR1) && showsWhole(lblR1a))) throw ArithmeticFault();
     faultCursor(txtattenuazione);
-    lblR2->setText(formatSize(b.r2, 1));
-    lblR3->setText(formatSize(b.r3, 1));
+    lines.write("lblR2", b.r2);
+    lines.write("lblR3", b.r3);
 }
 
 void registerBridgedTWindows(FormRegistry &registry) {

@@ -13,5 +13,5 @@ class frmretiaTponte : public Form {
 
   private:
     QLineEdit *txtR0, *txtattenuazione;
-    QLabel *lblR1, *lblR1a, *lblR2, *lblR3;
+    QLabel *lblR1, *lblR1a; // read to tell which field a value too long for its box mends
 };

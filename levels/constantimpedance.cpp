@@ -12,6 +12,10 @@
 #include "levels/levels.h"
 #include "levels/padsdrawing.h"
 
+#include <QByteArray>
+#include <utility>
+#include <vector>
+
 namespace {
 const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue};
 
@@ -81,7 +85,28 @@ frmattimpcost::frmattimpcost(State &) {
         lblr3p[i] = r(QStringLiteral("lblr3%1p"), QStringLiteral("R3"), {x0 + 780, pTop - 330, 1800, 255});
     }
 
-    lbldb = makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lbldb"), QString(), {240, 5280, 8175, 375}, Looks::largeResult);
+
+    // The arms' values stand on the drawing in place of their names; the last
+    // cell's third arms are plain digits, and the total is the typed
+    // attenuations added up. The names live until the table is declared.
+    std::vector<QByteArray> names;
+    std::vector<Figure> figures;
+    for (int i = 0; i < 4; ++i) {
+        const Figure arm = figure::size(1), third = i == 3 ? figure::size(1).plain() : arm;
+        const std::pair<QLabel *, Figure> arms[] = {{lblr1t[i], arm}, {lblr2t[i], arm}, {lblr3t[i], third},
+                                                    {lblr1p[i], arm}, {lblr2p[i], arm}, {lblr3p[i], third}};
+        for (const auto &[label, f] : arms) {
+            names.push_back(label->objectName().toUtf8());
+            figures.push_back(f);
+        }
+    }
+    std::vector<ResultRow> resultRows;
+    for (size_t k = 0; k < names.size(); ++k)
+        resultRows.push_back({names[k].constData(), "%1", {figures[k]}, nullptr, Cleared::Restored});
+    resultRows.push_back({"lbldb", "L'ATTENUAZIONE TOTALE E' %1 dB", {figure::typed()}});
+    declareResults(resultRows);
+
     makeLabel(this, QStringLiteral("lblres"),
               QStringLiteral("LE PRESTAZIONI DELLE DUE RETI SONO IDENTICHE, TUTTAVIA UNO DEI DUE TIPI "
                              "PUO' RICHIEDERE VALORI DI RESISTENZE CHE PIU' SI AVVICINANO AI VALORI "
@@ -112,21 +137,21 @@ void frmattimpcost::cmdcalcola_Click() {
         // attenuation.
         faultCursor(txtdb[i]);
         const AttenuatorCell c = attenuatorCell(z, losses[i]);
-        // The last cell's third arm is rounded through text and shown plain.
-        auto third = [&](double v) { return i == 3 ? formatSizePlain(v, 1) : formatSize(v, 1); };
-        lblr1t[i]->setText(formatSize(c.seriesT, 1));
-        lblr2t[i]->setText(lblr1t[i]->text());
-        lblr3t[i]->setText(third(c.shuntT));
-        lblr1p[i]->setText(formatSize(c.shuntPi, 1));
-        lblr2p[i]->setText(lblr1p[i]->text());
-        lblr3p[i]->setText(third(c.seriesPi));
+        auto write = [this](QLabel *arm, double ohms) {
+            results().write(arm->objectName().toUtf8().constData(), ohms);
+        };
+        write(lblr1t[i], c.seriesT);
+        write(lblr2t[i], c.seriesT);
+        write(lblr3t[i], c.shuntT);
+        write(lblr1p[i], c.shuntPi);
+        write(lblr2p[i], c.shuntPi);
+        write(lblr3p[i], c.seriesPi);
         if (!isVisible()) continue;
         for (QLabel *arm : {lblr1t[i], lblr2t[i], lblr3t[i], lblr1p[i], lblr2p[i], lblr3p[i]})
             if (!showsWhole(arm)) throw ArithmeticFault();
     }
     faultCursor(nullptr);
-    lbldb->setText(QStringLiteral("L'ATTENUAZIONE TOTALE E' ") + plainText(s.totalDb) +
-                   QStringLiteral(" dB"));
+    results().write("lbldb", s.totalDb);
 }
 
 void registerConstantImpedanceWindows(FormRegistry &registry) {

@@ -19,5 +19,4 @@ class frmattimpcost : public Form {
     std::array<QLineEdit *, 4> txtdb{};
     // By cell: T series arms (input, output) and shunt; pi shunt arms and series.
     std::array<QLabel *, 4> lblr1t{}, lblr2t{}, lblr3t{}, lblr1p{}, lblr2p{}, lblr3p{};
-    QLabel *lbldb;
 };

@@ -63,12 +63,11 @@ frmdB::frmdB(State &state) : st(state) {
 
     lbloutput1 = makeLabel(this, QStringLiteral("lbloutput1"), QStringLiteral("lbloutput1"),
                            {4080, 2040, 2175, 255}, Looks::prompt);
-    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {6240, 1980, 1440, 345}, result);
+    makeLabel(this, QStringLiteral("lblout1"), QString(), {6240, 1980, 1440, 345}, result);
     lbloutput2 = makeLabel(this, QStringLiteral("lbloutput2"), QStringLiteral("lbloutput2"),
                            {4080, 2520, 2175, 255}, Looks::prompt);
     lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {6240, 2460, 1440, 345}, result);
-    lblvariazione =
-        makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255}, Looks::warning);
+    makeLabel(this, QStringLiteral("lblvariazione"), QString(), {4080, 2940, 3600, 255}, Looks::warning);
 
     makeDecimalHint(this, QStringLiteral("Label2"), {120, 2940, 3735, 255}, Looks::plainRed,
                     QStringLiteral("per separare i decimali usare il punto"));
@@ -92,8 +91,7 @@ frmdB::frmdB(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label4"),
               QStringLiteral("In un dispositivo che presenta un guadagno o una attenuazione di DB :"),
               {240, 5010, 5895, 255}, Looks::prompt);
-    lbldbesempio =
-        makeLabel(this, QStringLiteral("lbldbesempio"), QString(), {6240, 4980, 1320, 285}, Looks::result);
+    makeLabel(this, QStringLiteral("lbldbesempio"), QString(), {6240, 4980, 1320, 285}, Looks::result);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("se si applica in ingresso una tensione di  :"),
               {240, 5340, 3855, 255}, Looks::prompt);
     txtvoltesempio = makeField(
@@ -105,10 +103,28 @@ frmdB::frmdB(State &state) : st(state) {
               {240, 5700, 1080, 420}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("in guadagno  : "), {1320, 5760, 1215, 255},
               Looks::prompt);
-    Label9 = makeLabel(this, QStringLiteral("Label9"), QString(), {2520, 5730, 2295, 285}, result);
+    makeLabel(this, QStringLiteral("Label9"), QString(), {2520, 5730, 2295, 285}, result);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral(" in attenuazione  : "), {4920, 5760, 1455, 255},
               Looks::prompt);
-    Label10 = makeLabel(this, QStringLiteral("Label10"), QString(), {6360, 5730, 1320, 285}, result);
+    makeLabel(this, QStringLiteral("Label10"), QString(), {6360, 5730, 1320, 285}, result);
+
+    // Choosing a mode hides the word of gain or attenuation and nothing else:
+    // every other line keeps its figures until it is written again. The
+    // example's lines empty on their own, for a new level or a voltage the
+    // window cannot use.
+    static constexpr ResultRow resultRows[] = {
+        {"lblout1", "%1", {figure::reading(RatioMask)}, "voltageRatio", Cleared::Kept},
+        {"lblout1", "%1", {figure::level(DecibelMask)}, "decibels", Cleared::Kept},
+        {"lblout2", "%1", {figure::reading(RatioMask)}, nullptr, Cleared::Kept},
+        {"lblvariazione", "%1", {figure::word()}, nullptr, Cleared::Hidden},
+        {"lbldbesempio", "%1", {figure::typed()}, nullptr, Cleared::Kept},
+        {"lbldbesempio", "", {}, "newLevel", Cleared::Kept},
+        {"Label9", "%1", {figure::reading(RatioMask)}, nullptr, Cleared::Kept},
+        {"Label9", "", {}, "noGain", Cleared::Kept},
+        {"Label10", "%1", {figure::reading(RatioMask)}, nullptr, Cleared::Kept},
+        {"Label10", "", {}, "noAttenuation", Cleared::Kept},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -132,7 +148,7 @@ void frmdB::Form_Load() {
 
 void frmdB::Option1_Click(int index) {
     showNormalSize();
-    lblvariazione->hide();
+    results().clear();
     const bool decibels = index == 0;
     lblinput2->setVisible(!decibels);
     txtinput2->setVisible(!decibels);
@@ -163,17 +179,17 @@ void frmdB::cmdcalcola_Click() {
     if (a < 0) return refuse(txtinput1, positiveOnly);
 
     const int mode = Option1.chosen();
+    ResultLines &lines = results();
     if (mode == 0) {
         const DecibelRatios r = ratiosOfDecibels(a);
         if (r.verdict != Verdict::Computed)
             return refuse(txtinput1, QStringLiteral("MASSIMO DB CALCOLABILE = 70"));
         // The example works with the ratio as the user sees it.
-        st.voltageRatio = roundThroughMask(r.voltage, RatioMask);
+        st.voltageRatio = lines.write("voltageRatio", r.voltage);
         st.hasRatio = true;
-        lblout1->setText(formatMask(r.voltage, RatioMask));
-        lblout2->setText(formatMask(r.power, RatioMask));
+        lines.write("lblout2", r.power);
         setOuterGeometry(ExampleTop, ExampleHeight);
-        lbldbesempio->setText(plainText(a));
+        lines.write("lbldbesempio", a);
         return;
     }
     if (mode != 1 && mode != 2) return;
@@ -181,16 +197,15 @@ void frmdB::cmdcalcola_Click() {
     const double b = parseLeadingNumber(txtinput2->text());
     const DecibelChange c = decibelsBetween(a, b, mode == 1 ? 20 : 10);
     if (c.verdict != Verdict::Computed) return refuse(txtinput1, positiveOnly);
-    lblvariazione->setText(c.gain ? QStringLiteral("DB di GUADAGNO") : QStringLiteral("DB di ATTENUAZIONE"));
+    lines.write("lblvariazione", c.gain ? "DB di GUADAGNO" : "DB di ATTENUAZIONE");
     // A change of a few hundredths of a percent is a fraction of a
     // thousandth of a dB: it shows its first two digits, not "0,".
-    lblout1->setText(formatReadingMask(c.decibels, DecibelMask));
-    lblvariazione->show();
+    lines.write("decibels", c.decibels);
 }
 
 void frmdB::txtinput1_Change() {
     txtvoltesempio->clear();
-    lbldbesempio->clear();
+    results().write("newLevel");
 }
 
 void frmdB::txtvoltesempio_Change() {
@@ -201,13 +216,13 @@ void frmdB::txtvoltesempio_Change() {
     if (volts < 0) return emptyExample();
     // A millivolt through a large attenuation gives less than the mask's last
     // decimal: it shows its first two digits.
-    Label9->setText(formatReadingMask(volts * st.voltageRatio, RatioMask));
-    Label10->setText(formatReadingMask(checked::div(volts, st.voltageRatio), RatioMask));
+    results().write("Label9", volts * st.voltageRatio);
+    results().write("Label10", checked::div(volts, st.voltageRatio));
 }
 
 void frmdB::emptyExample() {
-    Label9->clear();
-    Label10->clear();
+    results().write("noGain");
+    results().write("noAttenuation");
 }
 
 void registerDecibelWindows(FormRegistry &registry) {

@@ -10,8 +10,8 @@ class QLabel;
 class QLineEdit;
 
 // The masks of the results.
-inline const QString RatioMask = QStringLiteral("#,##0.###");
-inline const QString DecibelMask = QStringLiteral("#0.##");
+inline constexpr const char *RatioMask = "#,##0.###";
+inline constexpr const char *DecibelMask = "#0.##";
 
 class frmdB : public Form {
   public:
@@ -40,6 +40,5 @@ class frmdB : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput1, *txtinput2, *txtvoltesempio;
-    QLabel *lblinput1, *lblinput2, *lbloutput1, *lbloutput2, *lblout1, *lblout2, *lblvariazione;
-    QLabel *lbldbesempio, *Label9, *Label10;
+    QLabel *lblinput1, *lblinput2, *lbloutput1, *lbloutput2, *lblout2;
 };

@@ -36,15 +36,14 @@ frmpartitori::frmpartitori(State &) {
         .terminal({480, 3420});
     drawing->fill(darkOrange).rect(1080, 1320, 240, 720).rect(1080, 2400, 240, 720);
 
-    lblV =
-        makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblV"), QStringLiteral("Volt"), {240, 720, 1455, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1440, 1560, 375, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {1440, 2640, 375, 255}, Looks::prompt);
     // A partial voltage of a hundred kilovolts and more takes a second line,
     // below its unit: the captions on the right leave no more width.
     const Look partial{.bold = true, .align = Qt::AlignLeft | Qt::AlignTop};
-    lblV1 = makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 480}, partial);
-    lblV2 = makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 480}, partial);
+    makeLabel(this, QStringLiteral("lblV1"), QString(), {1860, 1560, 1095, 480}, partial);
+    makeLabel(this, QStringLiteral("lblV2"), QString(), {1860, 2640, 1095, 480}, partial);
     static constexpr InputRow rows[] = {
         {"txtV", "Label5", "TENSIONE DI ALIMENTAZIONE", "usa il punto per i decimali"},
         {"txtR1", "Label6", "VALORE di R 1 in OHM"},
@@ -66,8 +65,19 @@ frmpartitori::frmpartitori(State &) {
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {3480, 2880, 1575, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {5400, 2880, 1575, 495}, QStringLiteral("E S C I"));
 
-    lblcorrente =
-        makeLabel(this, QStringLiteral("lblcorrente"), QString(), {240, 3840, 6735, 285}, Looks::result);
+    makeLabel(this, QStringLiteral("lblcorrente"), QString(), {240, 3840, 6735, 285}, Looks::result);
+
+    // A negative supply gives negative partial voltages; the current shows
+    // without sign, to four decimals of an ampere, which are one of a
+    // milliampere, and below that by its first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lblV1", "Volt %1", {figure::signedReading(2)}},
+        {"lblV2", "Volt %1", {figure::signedReading(2)}},
+        {"lblcorrente", "LA CORRENTE E' :  %1  milliAmp.", {figure::reading(CurrentDecimals - 3).plain()}},
+        {"lblcorrente", "LA CORRENTE E' :  %1  Amp.", {figure::reading(CurrentDecimals).plain()}, "amperes"},
+        {"lblV", "V. %1", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -81,15 +91,12 @@ void frmpartitori::cmdcalcola_Click() {
     faultCursor(nullptr);
     const DividerResult r = resistiveDivider(v, r1, r2);
     if (r.verdict != Verdict::Computed) return refuse(txtV, Messages::missingData);
-    lblV1->setText(QStringLiteral("Volt ") + formatReading(r.v1, 2));
-    lblV2->setText(QStringLiteral("Volt ") + formatReading(r.v2, 2));
-    // Four decimals of an ampere are one of a milliampere; a current below
-    // that shows its first two digits.
-    const QString milliamps = takesSmallForm(r.current, CurrentDecimals)
-                                  ? formatReadingPlain(r.current * 1000.0, CurrentDecimals - 3)
-                                  : plainTextSingle(r.current * 1000.0f);
-    const QString current = r.inMilliamps ? milliamps + QStringLiteral("  milliAmp.")
-                                          : plainTextSingle(r.current) + QStringLiteral("  Amp.");
-    lblcorrente->setText(QStringLiteral("LA CORRENTE E' :  ") + current);
-    lblV->setText(QStringLiteral("V. ") + plainText(v));
+    ResultLines &lines = results();
+    lines.write("lblV1", r.v1);
+    lines.write("lblV2", r.v2);
+    if (r.inMilliamps)
+        lines.write("lblcorrente", r.current * 1000.0);
+    else
+        lines.write("amperes", r.current);
+    lines.write("lblV", v);
 }

@@ -2,7 +2,6 @@
 // A divider of two resistors across a supply: the partial voltages and the current.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmpartitori : public Form {
@@ -13,5 +12,4 @@ class frmpartitori : public Form {
 
   private:
     QLineEdit *txtV, *txtR1, *txtR2;
-    QLabel *lblV, *lblV1, *lblV2, *lblcorrente;
 };

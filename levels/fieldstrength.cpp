@@ -13,7 +13,6 @@ namespace {
 // The parts that both windows share, laid out the same way.
 struct Layout {
     QLineEdit *fields[5] = {};
-    QLabel *results[5] = {};
     QPushButton *cmdcalcola = nullptr;
 };
 
@@ -37,9 +36,20 @@ Layout buildWindow(Form *form, int fieldCount, const QString &exitCaption, const
     makeExitButton(form, QStringLiteral("cmdesci"), {6840, 1680, 1575, 495}, exitCaption, Looks::button);
     static const char *const results[5] = {"lblpr", "lblpa", "lblcampoe", "lblcampoh", "lbltensione"};
     for (int i = 0; i < 5; ++i)
-        l.results[i] = makeLabel(form, QString::fromLatin1(results[i]), QString(),
-                                 {120, buttonsTop + i * 345, 8295, 285}, Looks::result);
+        makeLabel(form, QString::fromLatin1(results[i]), QString(), {120, buttonsTop + i * 345, 8295, 285},
+                  Looks::result);
     return l;
+}
+
+// Far from a small transmitter the values lie below their last decimal and
+// show their first two digits, however far: a microwave path of a thousand
+// kilometres delivers picowatts, and both windows show the same digits.
+void writeFieldStrength(ResultLines &lines, const FieldStrength &f) {
+    lines.write("lblpr", f.density);
+    lines.write("lblpa", f.received);
+    lines.write("lblcampoe", f.electric);
+    lines.write("lblcampoh", f.magnetic);
+    lines.write("lbltensione", f.voltage);
 }
 } // namespace
 
@@ -52,8 +62,14 @@ frmsegnalidipolo::frmsegnalidipolo(State &) {
     const QString noTips[5];
     const Layout l = buildWindow(this, 3, QStringLiteral("E S C I"), noTips);
     txtwatt = l.fields[0], txtdistanza = l.fields[1], txtfrequenza = l.fields[2];
-    lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
-    lbltensione = l.results[4];
+    static constexpr ResultRow resultRows[] = {
+        {"lblpr", "DENSITA' DI POTENZA DELL' ONDA  :  %1  microWATT/mq ", {figure::reading(5)}},
+        {"lblpa", "POTENZA GENERATA NEL DIPOLO RICEVENTE : %1 microWATT ", {figure::reading(5)}},
+        {"lblcampoe", "INTENSITA' CAMPO ELETTRICO IN RICEZIONE : %1 milliVOLT/mt ", {figure::reading(3)}},
+        {"lblcampoh", "INTENSITA' CAMPO MAGNETICO IN RICEZIONE : %1 microAMP/mt ", {figure::reading(3)}},
+        {"lbltensione", "TENSIONE NEL DIPOLO RICEVENTE : %1 milliVOLT ", {figure::reading(3)}},
+    };
+    declareResults(resultRows);
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A "
                              "MEZZ' ONDA E SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"),
@@ -68,20 +84,7 @@ void frmsegnalidipolo::cmdcalcola_Click() {
     const FieldStrength f = fieldStrength(watts, km, mhz, DipoleGain, DipoleGain);
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, Messages::missingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    // Far from a small transmitter the values lie below their last decimal
-    // and show their first two digits, however far: a microwave path of a
-    // thousand kilometres delivers picowatts, and the twin window with the
-    // gains typed shows the same digits.
-    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
-                   formatReadingAnyDepth(f.density, 5) + QStringLiteral("  microWATT/mq "));
-    lblpa->setText(QStringLiteral("POTENZA GENERATA NEL DIPOLO RICEVENTE : ") +
-                   formatReadingAnyDepth(f.received, 5) + QStringLiteral(" microWATT "));
-    lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       formatReadingAnyDepth(f.electric, 3) + QStringLiteral(" milliVOLT/mt "));
-    lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       formatReadingAnyDepth(f.magnetic, 3) + QStringLiteral(" microAMP/mt "));
-    lbltensione->setText(QStringLiteral("TENSIONE NEL DIPOLO RICEVENTE : ") +
-                         formatReadingAnyDepth(f.voltage, 3) + QStringLiteral(" milliVOLT "));
+    writeFieldStrength(results(), f);
 }
 
 frmsegnaligenerica::frmsegnaligenerica(State &) {
@@ -96,8 +99,18 @@ frmsegnaligenerica::frmsegnaligenerica(State &) {
     const Layout l = buildWindow(this, 5, QStringLiteral("C H I U D I"), tips);
     txtwatt = l.fields[0], txtdistanza = l.fields[1], txtfrequenza = l.fields[2], txtgt = l.fields[3],
     txtgr = l.fields[4];
-    lblpr = l.results[0], lblpa = l.results[1], lblcampoe = l.results[2], lblcampoh = l.results[3],
-    lbltensione = l.results[4];
+    static constexpr ResultRow resultRows[] = {
+        {"lblpr", "DENSITA' DI POTENZA DELL' ONDA  :  %1  microWATT/mq ", {figure::reading("#,##0.#####")}},
+        {"lblpa", "POTENZA GENERATA NELL'ANTENNA RICEVENTE : %1 microWATT ", {figure::reading("#,##0.####")}},
+        {"lblcampoe",
+         "INTENSITA' CAMPO ELETTRICO IN RICEZIONE : %1 milliVOLT/mt ",
+         {figure::reading("#,##0.###")}},
+        {"lblcampoh",
+         "INTENSITA' CAMPO MAGNETICO IN RICEZIONE : %1 microAMP/mt ",
+         {figure::reading("#,##0.###")}},
+        {"lbltensione", "TENSIONE NELL'ANTENNA RICEVENTE : %1 milliVOLT ", {figure::reading("#,##0.###")}},
+    };
+    declareResults(resultRows);
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE"), {120, 720, 8295, 255},
               Looks::plainRed);
@@ -113,21 +126,7 @@ void frmsegnaligenerica::cmdcalcola_Click() {
     const FieldStrength f = fieldStrength(watts, km, mhz, txGain, rxGain);
     if (f.verdict == Verdict::MissingData) return refuse(txtwatt, Messages::missingData);
     if (f.verdict != Verdict::Computed) return; // a negative value: nothing happens
-    lblpr->setText(QStringLiteral("DENSITA' DI POTENZA DELL' ONDA  :  ") +
-                   formatReadingMaskAnyDepth(f.density, QStringLiteral("#,##0.#####")) +
-                   QStringLiteral("  microWATT/mq "));
-    lblpa->setText(QStringLiteral("POTENZA GENERATA NELL'ANTENNA RICEVENTE : ") +
-                   formatReadingMaskAnyDepth(f.received, QStringLiteral("#,##0.####")) +
-                   QStringLiteral(" microWATT "));
-    lblcampoe->setText(QStringLiteral("INTENSITA' CAMPO ELETTRICO IN RICEZIONE : ") +
-                       formatReadingMaskAnyDepth(f.electric, QStringLiteral("#,##0.###")) +
-                       QStringLiteral(" milliVOLT/mt "));
-    lblcampoh->setText(QStringLiteral("INTENSITA' CAMPO MAGNETICO IN RICEZIONE : ") +
-                       formatReadingMaskAnyDepth(f.magnetic, QStringLiteral("#,##0.###")) +
-                       QStringLiteral(" microAMP/mt "));
-    lbltensione->setText(QStringLiteral("TENSIONE NELL'ANTENNA RICEVENTE : ") +
-                         formatReadingMaskAnyDepth(f.voltage, QStringLiteral("#,##0.###")) +
-                         QStringLiteral(" milliVOLT "));
+    writeFieldStrength(results(), f);
 }
 
 void registerFieldStrengthWindows(FormRegistry &registry) {

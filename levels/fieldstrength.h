@@ -3,7 +3,6 @@
 // between two half-wave dipoles, or between antennas of given gains.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmsegnalidipolo : public Form {
@@ -14,7 +13,6 @@ class frmsegnalidipolo : public Form {
 
   private:
     QLineEdit *txtwatt, *txtdistanza, *txtfrequenza;
-    QLabel *lblpr, *lblpa, *lblcampoe, *lblcampoh, *lbltensione;
 };
 
 class frmsegnaligenerica : public Form {
@@ -25,5 +23,4 @@ class frmsegnaligenerica : public Form {
 
   private:
     QLineEdit *txtwatt, *txtdistanza, *txtfrequenza, *txtgt, *txtgr;
-    QLabel *lblpr, *lblpa, *lblcampoe, *lblcampoh, *lbltensione;
 };

@@ -59,10 +59,18 @@ frmresgeneratore::frmresgeneratore(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 3600, 1935, 495}, QStringLiteral("E S C I"),
                    {.tip = QStringLiteral("chiude l'applicazione")});
 
-    lblrgeneratore =
-        makeLabel(this, QStringLiteral("lblrgeneratore"), QString(), {240, 4920, 9435, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblrgeneratore"), QString(), {240, 4920, 9435, 375}, Looks::result);
     makeDecimalHint(this, QStringLiteral("Label4"), {240, 5760, 6015, 255}, Looks::drawn,
                     QStringLiteral("USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI"));
+
+    // What the two readings measure: equal readings measure none, and a
+    // stiff source a few milliohms, shown by their first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lblrgeneratore",
+         "LA RESISTENZA INTERNA DEL GENERATORE E' OHM %1",
+         {figure::reading(GeneratorOhmsDecimals).plain()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -74,6 +82,5 @@ void frmresgeneratore::cmdcalcola_Click() {
     const GeneratorResult r = generatorResistance(v1, v2, load);
     if (r.verdict == Verdict::MissingData) return refuse(txtv1, Messages::missingData);
     if (r.verdict != Verdict::Computed) return refuse(txtv1, QStringLiteral("LETTURE ERRATE"));
-    lblrgeneratore->setText(QStringLiteral("LA RESISTENZA INTERNA DEL GENERATORE E' OHM ") +
-                            (r.ohms == 0 ? plainText(0.0) : formatSizePlain(r.ohms, GeneratorOhmsDecimals)));
+    results().write("lblrgeneratore", r.ohms);
 }

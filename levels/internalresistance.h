@@ -3,7 +3,6 @@
 // output, without load and across a known load.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmresgeneratore : public Form {
@@ -14,5 +13,4 @@ class frmresgeneratore : public Form {
 
   private:
     QLineEdit *txtv1, *txtv2, *txtrcarico;
-    QLabel *lblrgeneratore;
 };

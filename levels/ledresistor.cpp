@@ -63,10 +63,8 @@ frmled::frmled(State &state) : st(state) {
         .line(5820, 960, 5735, 989);
     drawing->pen(Colours::black).line(5880, 1320, 6555, 1320).terminal({6600, 1320});
 
-    lbltensione =
-        makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, Looks::prompt);
-    lblohm =
-        makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltensione"), QString(), {2760, 1560, 1215, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblohm"), QStringLiteral("?"), {3600, 1620, 1575, 255}, Looks::drawn);
     lblled = makeLabel(this, QStringLiteral("lblled"), QString(), {2880, 2220, 5355, 255}, Looks::prompt);
     lblvoltled =
         makeLabel(this, QStringLiteral("lblvoltled"), QString(), {2880, 2640, 5355, 255}, Looks::prompt);
@@ -85,14 +83,18 @@ frmled::frmled(State &state) : st(state) {
         {120, 3960, 8115, 735}, {.bold = true, .fore = Colours::blue, .back = Colours::lightGrey});
     makeCallSign(this, QStringLiteral("Label4"), {120, 5400, 1095, 255}, Looks::prompt);
 
+    // An emptied field hides both lines until a value is typed again. The
+    // resistor is kept in single precision; a supply a few millivolts above
+    // the LED's own voltage asks for one below the last decimal.
+    static constexpr ResultRow resultRows[] = {
+        {"lbltensione", "%1 V.", {figure::typed()}, nullptr, Cleared::Hidden},
+        {"lblohm", "ohm %1", {figure::size(LedOhmsDecimals).single()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows);
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onLiveChange(
-        this, txttensione, [this] { txttensione_Change(); }, [this] { hideResults(); });
-}
-
-void frmled::hideResults() {
-    lblohm->hide();
-    lbltensione->hide();
+        this, txttensione, [this] { txttensione_Change(); }, [this] { results().clear(); });
 }
 
 void frmled::Option1_Click(int index) {
@@ -103,16 +105,12 @@ void frmled::Option1_Click(int index) {
 }
 
 void frmled::txttensione_Change() {
-    if (txttensione->text().isEmpty()) return hideResults();
+    if (txttensione->text().isEmpty()) return results().clear();
     const LedResistorResult r = ledResistor(parseLeadingNumber(txttensione->text()), st.vled);
-    if (r.verdict != Verdict::Computed) return hideResults();
+    if (r.verdict != Verdict::Computed) return results().clear();
     // A supply equal to the LED's own voltage leaves no resistor to put in
-    // series; one a few millivolts above it, a resistor below the last decimal.
-    const QString ohms = takesSmallForm(r.ohms, LedOhmsDecimals)
-                             ? formatSizePlain(r.ohms, LedOhmsDecimals)
-                             : checked::shownPositive(plainTextSingle(r.ohms));
-    lbltensione->setText(plainText(r.supply) + QStringLiteral(" V."));
-    lblohm->setText(QStringLiteral("ohm ") + ohms);
-    lbltensione->show();
-    lblohm->show();
+    // series, which its figure refuses.
+    ResultLines &lines = results();
+    lines.write("lbltensione", r.supply);
+    lines.write("lblohm", r.ohms);
 }

@@ -19,10 +19,8 @@ class frmled : public Form {
     void txttensione_Change();
 
   private:
-    void hideResults(); // as for an empty field
-
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
-    QLabel *lbltensione, *lblohm, *lblled, *lblvoltled;
+    QLabel *lblled, *lblvoltled;
     QLineEdit *txttensione;
 };

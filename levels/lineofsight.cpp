@@ -19,26 +19,25 @@ frmondadiretta::frmondadiretta(State &) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("ALTEZZA IN MT. SUL LIVELLO DEL MARE"),
               {120, 1080, 3975, 255}, Looks::prompt);
     txtaltezza = makeField(this, QStringLiteral("txtaltezza"), {4200, 1020, 1335, 345}, Looks::field);
-    lbldistanza =
-        makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, Looks::result);
+    makeLabel(this, QStringLiteral("lbldistanza"), QString(), {120, 1680, 6600, 315}, Looks::result);
+    // Whole kilometres; an antenna a few centimetres up reaches less, shown
+    // by its first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lbldistanza", "LA POSSIBILE DISTANZA E' DI KM: %1", {figure::count(Whole::Int32).plain()}},
+    };
+    declareResults(resultRows);
     makeExitButton(this, QStringLiteral("cmdesci"), {5025, 2460, 1695, 495}, QStringLiteral("C H I U D I"),
                    Looks::button);
     onLiveChange(
-        this, txtaltezza, [this] { txtaltezza_Change(); }, [this] { emptyRange(); });
+        this, txtaltezza, [this] { txtaltezza_Change(); }, [this] { results().clear(); });
 }
 
 void frmondadiretta::txtaltezza_Change() {
     const LineOfSight r = lineOfSightRange(parseLeadingNumber(txtaltezza->text()));
     // No height, a negative one or one above 5000 m: no range, and no message
     // while the user types.
-    if (r.verdict != Verdict::Computed) return emptyRange();
-    // A few centimetres of height reach less than a kilometre, shown by its first two digits.
-    const QString km = r.km >= 1 ? plainTextSingle(r.km) : formatSizePlain(r.km, 0);
-    lbldistanza->setText(QStringLiteral("LA POSSIBILE DISTANZA E' DI KM: ") + km);
-}
-
-void frmondadiretta::emptyRange() {
-    lbldistanza->clear();
+    if (r.verdict != Verdict::Computed) return results().clear();
+    results().write("lbldistanza", r.km);
 }
 
 frmattenuazionetratta::frmattenuazionetratta(State &) {
@@ -61,8 +60,15 @@ frmattenuazionetratta::frmattenuazionetratta(State &) {
                                   {5145, 240, 2055, 495}, Looks::button);
     makeExitButton(this, QStringLiteral("cmdesci"), {5145, 840, 2055, 495}, QStringLiteral("C H I U D I"),
                    Looks::button);
-    lblattenuazione =
-        makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblattenuazione"), QString(), {120, 1560, 7320, 375}, Looks::result);
+    // The distance as typed; a short path at a low frequency loses less than
+    // a hundredth of a dB, shown by its first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lblattenuazione",
+         "L'ATTENUAZIONE ALLA DISTANZA DI %1 KM \u00e9 %2 dB",
+         {figure::typed(), figure::reading(2).plain()}},
+    };
+    declareResults(resultRows);
     makeDecimalHint(this, QStringLiteral("Label1"), {120, 2520, 7320, 255}, Looks::hint,
                     QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO"));
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -75,9 +81,7 @@ void frmattenuazionetratta::cmdcalcola_Click() {
     if (p.verdict != Verdict::Computed)
         return refuse(p.missing == PathAttenuation::Frequency ? txtfrequenza : txtdistanza,
                       Messages::missingData);
-    lblattenuazione->setText(QStringLiteral("L'ATTENUAZIONE ALLA DISTANZA DI ") +
-                             checked::shownPositive(plainText(p.metres / 1000)) +
-                             QStringLiteral(" KM \u00e9 ") + plainText(p.db) + QStringLiteral(" dB"));
+    results().write("lblattenuazione", {p.metres / 1000, p.db});
 }
 
 void registerLineOfSightWindows(FormRegistry &registry) {

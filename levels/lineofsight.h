@@ -3,7 +3,6 @@
 // the free-space attenuation over a distance.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmondadiretta : public Form {
@@ -13,10 +12,7 @@ class frmondadiretta : public Form {
     void txtaltezza_Change();
 
   private:
-    void emptyRange(); // for a height the window cannot use
-
     QLineEdit *txtaltezza;
-    QLabel *lbldistanza;
 };
 
 class frmattenuazionetratta : public Form {
@@ -27,5 +23,4 @@ class frmattenuazionetratta : public Form {
 
   private:
     QLineEdit *txtfrequenza, *txtdistanza;
-    QLabel *lblattenuazione;
 };

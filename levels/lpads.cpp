@@ -44,20 +44,37 @@ LPadWindow::LPadWindow(bool balanced) : balanced(balanced) {
                                          .balanced = balanced});
     // Values of a gigohm pad run to fifteen characters: each box reaches
     // towards the next part along its line.
-    lblR1 = makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 2640, 255},
-                      Looks::result);
-    lblR2 = makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {shunt + 180, 3000, 1680, 255},
-                      Looks::result);
+    makeLabel(this, QStringLiteral("lblR1"), QStringLiteral("R1"), {1920, top - 420, 2640, 255},
+              Looks::result);
+    makeLabel(this, QStringLiteral("lblR2"), QStringLiteral("R2"), {shunt + 180, 3000, 1680, 255},
+              Looks::result);
     if (balanced)
-        lblR1a = makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"),
-                           {1920, bottom + 150, 2640, 255}, Looks::result);
+        makeLabel(this, QStringLiteral("lblR1a"), QStringLiteral("R1"), {1920, bottom + 150, 2640, 255},
+                  Looks::result);
     // The sides' names stand below the lower resistor's value, clear of it.
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("lato impedenza maggiore"),
               {120, 4200, 2535, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("lato impedenza minore"),
               {5160, 4200, 2520, 255}, Looks::prompt);
-    lblperdita =
-        makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4560, 7560, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4560, 7560, 375}, Looks::largeResult);
+
+    // The resistors' values stand on the drawing in place of their names.
+    // Impedances a hair apart lose less than a hundredth of a dB: the loss
+    // shows its first two digits, kept in single precision.
+    static constexpr Figure ohms = figure::size(1);
+    static constexpr ResultRow unbalancedRows[] = {
+        {"lblR1", "%1", {ohms}, nullptr, Cleared::Restored},
+        {"lblR2", "%1", {ohms}, nullptr, Cleared::Restored},
+        {"lblperdita", "L'ATTENUAZIONE E' %1 dB", {figure::reading(2).single()}},
+    };
+    static constexpr ResultRow balancedRows[] = {
+        {"lblR1", "%1", {ohms}, nullptr, Cleared::Restored},
+        {"lblR1a", "%1", {ohms}, nullptr, Cleared::Restored},
+        {"lblR2", "%1", {ohms}, nullptr, Cleared::Restored},
+        {"lblperdita", "L'ATTENUAZIONE E' %1 dB", {figure::reading(2).single()}},
+    };
+    declareResults(balanced ? std::span<const ResultRow>(balancedRows)
+                            : std::span<const ResultRow>(unbalancedRows));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -70,12 +87,11 @@ void LPadWindow::cmdcalcola_Click() {
     if (p.verdict != Verdict::Computed)
         return refuse(txtRH, QStringLiteral("L'impedenza IN deve essere maggiore dell'impedenza OUT"),
                       Titles::lowerCaseError);
-    const QString r1 = formatSize(p.r1, 1), r2 = formatSize(p.r2, 1);
-    lblR1->setText(r1);
-    if (lblR1a) lblR1a->setText(r1);
-    lblR2->setText(r2);
-    lblperdita->setText(QStringLiteral("L'ATTENUAZIONE E' ") + plainTextSingle(p.lossDb) +
-                        QStringLiteral(" dB"));
+    ResultLines &lines = results();
+    lines.write("lblR1", p.r1);
+    if (balanced) lines.write("lblR1a", p.r1);
+    lines.write("lblR2", p.r2);
+    lines.write("lblperdita", p.lossDb);
 }
 
 void registerLPadWindows(FormRegistry &registry) {

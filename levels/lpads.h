@@ -3,7 +3,6 @@
 // unbalanced and balanced.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class LPadWindow : public Form {
@@ -15,7 +14,6 @@ class LPadWindow : public Form {
   private:
     bool balanced;
     QLineEdit *txtRH, *txtRL;
-    QLabel *lblR1, *lblR1a = nullptr, *lblR2, *lblperdita;
 };
 
 class frmretiadL : public LPadWindow {

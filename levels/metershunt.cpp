@@ -18,7 +18,6 @@ namespace {
 // The two windows share their layout but for the width and a few names.
 struct MeterControls {
     QLineEdit *txtRM, *txtnr;
-    QLabel *result;
     QPushButton *calcola;
 };
 MeterControls layOut(Form *form, int width, const QString &resultName, const Look &resultLook,
@@ -32,7 +31,7 @@ MeterControls layOut(Form *form, int width, const QString &resultName, const Loo
               QStringLiteral("Nr. di volte per cui si vuole estendere la portata della scala"),
               {120, 720, fieldLeft - 240, 495}, Looks::prompt);
     c.txtnr = makeField(form, QStringLiteral("txtnr"), {fieldLeft, 780, 1335, 375}, Looks::blueField);
-    c.result = makeLabel(form, resultName, QString(), {120, 1380, width - 240, 495}, resultLook);
+    makeLabel(form, resultName, QString(), {120, 1380, width - 240, 495}, resultLook);
     c.calcola = makeButton(form, calcolaName, QStringLiteral("CALCOLA"), {120, 1980, 1575, 435});
     makeExitButton(form, QStringLiteral("cmdesci"), {width - 1695, 1980, 1575, 435},
                    QStringLiteral("E S C I"));
@@ -58,7 +57,13 @@ frmshunt::frmshunt(State &) {
                QStringLiteral("in parallelo ad un amperometro"), QStringLiteral(" volte."));
     txtRM = c.txtRM;
     txtnr = c.txtnr;
-    lblRS = c.result;
+    // A shunt for amperes and more has its first digit on the mask's last
+    // decimal or below: it shows two digits, never 0 and never one digit that
+    // would put the meter 20 or 30 % out. It is kept in single precision.
+    static constexpr ResultRow resultRows[] = {
+        {"lblRS", "resistenza SHUNT in Ohm  =  %1", {figure::size(ShuntDecimals).single()}},
+    };
+    declareResults(resultRows);
     onClick(this, c.calcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -66,13 +71,7 @@ void frmshunt::cmdcalcola_Click() {
     const MeterResistorResult r =
         ammeterShunt(parseLeadingNumber(txtRM->text()), parseLeadingNumber(txtnr->text()));
     if (!computed(r, txtRM)) return;
-    // A shunt for amperes and more has its first digit on the mask's last
-    // decimal or below: it shows two digits, never 0 and never one digit that
-    // would put the meter 20 or 30 % out.
-    const QString ohms = takesSmallForm(r.ohms, ShuntDecimals)
-                             ? formatSizePlain(r.ohms, ShuntDecimals)
-                             : checked::shownPositive(plainTextSingle(r.ohms));
-    lblRS->setText(QStringLiteral("resistenza SHUNT in Ohm  =  ") + ohms);
+    results().write("lblRS", r.ohms);
 }
 
 frmvoltmetro::frmvoltmetro(State &) {
@@ -82,7 +81,11 @@ frmvoltmetro::frmvoltmetro(State &) {
                QStringLiteral("in serie ad un voltmetro"), QStringLiteral(" volte ."));
     txtRM = c.txtRM;
     txtnr = c.txtnr;
-    lbloutput = c.result;
+    // The resistor is kept in single precision.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput", "resistenza in Ohm da inserire in serie allo strumento =  %1", {figure::sizeSingle()}},
+    };
+    declareResults(resultRows);
     onClick(this, c.calcola, [this] { cdmcalcola_Click(); });
 }
 
@@ -93,6 +96,5 @@ void frmvoltmetro::cdmcalcola_Click() {
     // A factor up to 1 asks for no resistor at all: none to build, and the
     // factor is what to mend.
     if (n <= 1) faultCursor(txtnr);
-    lbloutput->setText(QStringLiteral("resistenza in Ohm da inserire in serie allo strumento =  ") +
-                       checked::shownPositive(plainTextSingle(r.ohms)));
+    results().write("lbloutput", r.ohms);
 }

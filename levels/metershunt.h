@@ -3,7 +3,6 @@
 // series resistor of a voltmeter, from the meter's internal resistance.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmshunt : public Form {
@@ -14,7 +13,6 @@ class frmshunt : public Form {
 
   private:
     QLineEdit *txtRM, *txtnr;
-    QLabel *lblRS;
 };
 
 class frmvoltmetro : public Form {
@@ -25,5 +23,4 @@ class frmvoltmetro : public Form {
 
   private:
     QLineEdit *txtRM, *txtnr;
-    QLabel *lbloutput;
 };

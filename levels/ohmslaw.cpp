@@ -26,7 +26,6 @@ const CaseTexts cases[] = {
     {QStringLiteral("OHM e  WATT"), QStringLiteral("V = radice(R x W)   I = radice( W : R)"),
      QStringLiteral("OHM :"), QStringLiteral("WATT :"), QStringLiteral("VOLT :"), QStringLiteral("AMPER :")},
 };
-const QString resultMask = QStringLiteral("#,##0.###");
 } // namespace
 
 void registerOhmsLawWindows(FormRegistry &registry) {
@@ -58,6 +57,17 @@ frmleggediohm::frmleggediohm(State &) {
     lblinput[2]->hide();
     lblinput[3]->hide();
 
+    // A resistance is a part to fit, which at 0 ohm is none; volts, amperes
+    // and watts are readings, shown however small: an S9 signal of 50 uV
+    // across 50 ohm is 0,000000000050 W.
+    static constexpr const char *mask = "#,##0.###";
+    static constexpr ResultRow resultRows[] = {
+        {"lblinput_4", "%1", {figure::reading(mask)}},
+        {"lblinput_4", "%1", {figure::size(mask)}, "ohms4"},
+        {"lblinput_5", "%1", {figure::reading(mask)}},
+        {"lblinput_5", "%1", {figure::size(mask)}, "ohms5"},
+    };
+
     const Look field{
         .points = 9.75, .bold = true, .back = Colours::lightGrey, .tip = QStringLiteral("immissione dato")};
     txtinput1 = makeField(this, QStringLiteral("txtinput1"), {4680, 1020, 1695, 375}, field);
@@ -72,18 +82,14 @@ frmleggediohm::frmleggediohm(State &) {
                     QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
     makeCallSign(this, QStringLiteral("Label4"), {7080, 3900, 1095, 255}, Looks::prompt);
 
+    declareResults(resultRows).clearedBy({txtinput1, txtinput2});
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, {txtinput1, txtinput2}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
-void frmleggediohm::clearResults() {
-    lblinput[4]->setText(QString());
-    lblinput[5]->setText(QString());
-}
-
 void frmleggediohm::Option1_Click(int index) {
-    clearResults();
+    results().clear();
     const CaseTexts &c = cases[index];
     lblformule->setText(c.formulas);
     lblinput[0]->setText(c.input0);
@@ -99,20 +105,10 @@ void frmleggediohm::cmdcalcola_Click() {
     const OhmsLawResult r = ohmsLaw(static_cast<OhmsLawCase>(chosen < 0 ? 0 : chosen), a, b);
     if (r.verdict != Verdict::Computed) return refuse(txtinput1, Messages::missingData);
     if (chosen >= 0) {
-        // A resistance is a part to fit, which at 0 ohm is none; volts, amperes
-        // and watts are readings. Below the third decimal either shows its
-        // first two digits: 12 V across 100 kohm draw 0,00012 A. A reading
-        // does so however small: an S9 signal of 50 uV across 50 ohm is
-        // 0,00000000005 W.
         const OhmsLawResistance ohms = resistanceAmongUnknowns(static_cast<OhmsLawCase>(chosen));
-        auto shown = [&](double value, bool resistance) {
-            return resistance ? formatSizeMask(value, resultMask)
-                              : formatReadingMaskAnyDepth(value, resultMask);
-        };
-        const QString first = shown(r.first, ohms == OhmsLawResistance::First),
-                      second = shown(r.second, ohms == OhmsLawResistance::Second);
-        lblinput[4]->setText(first);
-        lblinput[5]->setText(second);
+        ResultLines &lines = results();
+        lines.write(ohms == OhmsLawResistance::First ? "ohms4" : "lblinput_4", r.first);
+        lines.write(ohms == OhmsLawResistance::Second ? "ohms5" : "lblinput_5", r.second);
     }
     lblinput[2]->show();
     lblinput[3]->show();

@@ -17,8 +17,6 @@ class frmleggediohm : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     OptionArray Option1{QStringLiteral("Option1")};
     QLabel *lblformule;
     std::array<QLabel *, 6> lblinput{};

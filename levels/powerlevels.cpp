@@ -67,23 +67,42 @@ frmdBW::frmdBW(State &) {
                          withTip(Looks::field, QStringLiteral("inserisci il valore")));
     lblnota = makeLabel(this, QStringLiteral("lblnota"), QString(), {3480, 1020, 4020, 435}, Looks::plainRed);
 
-    Frameoutput = makeFrame(this, QStringLiteral("Frameoutput"), QString(), {120, 1560, 7380, 1035});
-    QLabel **pairs[5][2] = {{&lbloutput1, &lblout1},
-                            {&lbloutput2, &lblout2},
-                            {&lblout50, &lblvolt50},
-                            {&lblout75, &lblvolt75},
-                            {&lbloutdbuv, &lbldbuv}};
-    const QString names[5][2] = {{QStringLiteral("lbloutput1"), QStringLiteral("lblout1")},
-                                 {QStringLiteral("lbloutput2"), QStringLiteral("lblout2")},
-                                 {QStringLiteral("lblout50"), QStringLiteral("lblvolt50")},
-                                 {QStringLiteral("lblout75"), QStringLiteral("lblvolt75")},
-                                 {QStringLiteral("lbloutdbuv"), QStringLiteral("lbldbuv")}};
+    auto *Frameoutput = makeFrame(this, QStringLiteral("Frameoutput"), QString(), {120, 1560, 7380, 1035});
+    // Each result a header above its value.
+    static const char *const names[5][2] = {{"lbloutput1", "lblout1"},
+                                            {"lbloutput2", "lblout2"},
+                                            {"lblout50", "lblvolt50"},
+                                            {"lblout75", "lblvolt75"},
+                                            {"lbloutdbuv", "lbldbuv"}};
     for (int i = 0; i < 5; ++i) {
         const int left = 90 + i * 1455;
-        *pairs[i][0] = makeLabel(Frameoutput, names[i][0], QString(), {left, 180, 1395, 315}, header);
-        *pairs[i][1] = makeLabel(Frameoutput, names[i][1], QString(), {left, 540, 1395, 375}, value);
+        makeLabel(Frameoutput, QString::fromLatin1(names[i][0]), QString(), {left, 180, 1395, 315}, header);
+        makeLabel(Frameoutput, QString::fromLatin1(names[i][1]), QString(), {left, 540, 1395, 375}, value);
     }
     Frameoutput->hide();
+
+    // Each value below its header, which names the quantity or its unit. A
+    // level a hair from 1 W or 1 mW is a few ten-thousandths of a decibel,
+    // microwatts in watts develop less than a hundredth of a volt: both show
+    // their first two digits. Below 1 W the milliwatts are the watts as shown,
+    // a thousand times; the dBuV are the typed dBm on another reference.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput1", "%1", {figure::word()}},
+        {"lblout1", "%1", {figure::level(3)}, "dbmOfDbw"},
+        {"lblout1", "%1", {figure::level(2)}},
+        {"lbloutput2", "%1", {figure::word()}},
+        {"lblout2", "%1", {figure::reading(3)}, "wattsOfDbw"},
+        {"lblout2", "%1", {figure::typed()}, "milliwattsOfDbw"},
+        {"lblout2", "%1", {figure::reading(2)}},
+        {"lblout2", "%1", {figure::level(2)}, "dbmOfWatts"},
+        {"lblout50", "%1 su 50 ohm", {figure::word()}},
+        {"lblvolt50", "%1", {figure::reading(2)}},
+        {"lblout75", "%1 su 75 ohm", {figure::word()}},
+        {"lblvolt75", "%1", {figure::reading(2)}},
+        {"lbloutdbuv", "dB\u00b5V su 50 ohm"},
+        {"lbldbuv", "%1", {figure::typed()}},
+    };
+    declareResults(resultRows, {.frame = "Frameoutput"});
 
     makeDecimalHint(this, QStringLiteral("lblpuntovirgola"), {120, 2700, 4215, 255}, Looks::hint,
                     QStringLiteral("SEPARARE I DECIMALI CON IL PUNTO"));
@@ -105,69 +124,58 @@ frmdBW::frmdBW(State &) {
                    Looks::button);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
+    // Out of range, no watts, negative or too many watts: nothing to show,
+    // and no message while the user types.
     onLiveChange(
-        this, txtinput, [this] { txtinput_Change(); }, [this] { emptyResults(); });
-}
-
-void frmdBW::emptyResults() {
-    // The headers stay as the mode set them; no value of an earlier level stays.
-    for (QLabel *value : {lblout1, lblout2, lblvolt50, lblvolt75, lbldbuv})
-        value->clear();
-    Frameoutput->hide();
+        this, txtinput, [this] { txtinput_Change(); }, [this] { results().clear(); });
 }
 
 void frmdBW::Option1_Click(int index) {
     input = static_cast<PowerInput>(index);
+    // Emptying the field converts the empty text once, in the mode chosen.
     txtinput->clear();
-    Frameoutput->hide();
+    results().clear();
     Option1.highlightChosen(Colours::darkBlue, QApplication::palette().color(QPalette::ButtonText));
     static const char *const inputs[] = {"dBW", "dBm", "Watt"};
-    static const char *const headers1[] = {"dBm", "dBW", "dBW"};
-    static const char *const headers2[] = {"Watt", "Watt", "dBm"};
     static const char *const notes[] = {"calcolabili da -30 dBWatt a + 50 dBWatt",
                                         "calcolabili da -120 a +80 dBm  (da 1 femtoWatt a 100 kiloWatt)",
                                         "calcolabili da 0.1 mWatt a 100.000 Watt"};
     lblinput->setText(QString::fromLatin1(inputs[index]));
-    lbloutput1->setText(QString::fromLatin1(headers1[index]));
-    lbloutput2->setText(QString::fromLatin1(headers2[index]));
     lblnota->setText(QString::fromLatin1(notes[index]));
-    if (index != 1) {
-        lbloutdbuv->clear();
-        lbldbuv->clear();
-    }
 }
 
 void frmdBW::txtinput_Change() {
     const double x = parseLeadingNumber(txtinput->text());
     const PowerLevel r = convertPowerLevel(input, x);
-    // Out of range, no watts, negative or too many watts: nothing to show,
-    // and no message while the user types.
-    if (r.verdict != Verdict::Computed) return emptyResults();
-    // From watts the second value is in dBm, as the option set its header.
-    if (input != PowerInput::Watts) lbloutput2->setText(powerUnitName(r.powerUnit));
+    if (r.verdict != Verdict::Computed) return results().clear();
+    ResultLines &lines = results();
+    switch (input) {
+    case PowerInput::Dbw:
+        lines.write("lbloutput1", "dBm");
+        lines.write("dbmOfDbw", r.value1);
+        lines.write("lbloutput2", powerUnitName(r.powerUnit));
+        lines.write(r.powerUnit == PowerUnit::MilliWatt ? "milliwattsOfDbw" : "wattsOfDbw", r.value2);
+        break;
+    case PowerInput::Dbm:
+        lines.write("lbloutput1", "dBW");
+        lines.write("lblout1", r.value1);
+        lines.write("lbloutput2", powerUnitName(r.powerUnit));
+        lines.write("lblout2", r.value2);
+        lines.write("lbloutdbuv");
+        lines.write("lbldbuv", r.dbuv);
+        break;
+    case PowerInput::Watts:
+        lines.write("lbloutput1", "dBW");
+        lines.write("lblout1", r.value1);
+        lines.write("lbloutput2", "dBm");
+        lines.write("dbmOfWatts", r.value2);
+        break;
+    }
     const QString volts = voltUnitName(r.voltUnit);
-    if (input == PowerInput::Dbw) {
-        // The design's choice has no click to set its header.
-        lbloutput1->setText(QStringLiteral("dBm"));
-        lblout1->setText(formatReading(r.value1, 3));
-        lblout2->setText(r.powerUnit == PowerUnit::MilliWatt ? plainText(r.value2)
-                                                             : formatReading(r.value2, 3));
-    } else {
-        // A level a hair from 1 W or 1 mW is a few ten-thousandths of a
-        // decibel: its two digits, not 0.
-        lblout1->setText(formatReading(r.value1, 2));
-        lblout2->setText(formatReading(r.value2, 2));
-    }
-    lblout50->setText(volts + QStringLiteral(" su 50 ohm"));
-    // Microwatts in watts develop less than a hundredth of a volt: the first two digits.
-    lblvolt50->setText(formatReading(r.volts50, 2));
-    lblout75->setText(volts + QStringLiteral(" su 75 ohm"));
-    lblvolt75->setText(formatReading(r.volts75, 2));
-    if (input == PowerInput::Dbm) {
-        lbloutdbuv->setText(QStringLiteral("dB") + MicroSign + QStringLiteral("V su 50 ohm"));
-        lbldbuv->setText(plainText(r.dbuv));
-    }
-    Frameoutput->show();
+    lines.write("lblout50", volts);
+    lines.write("lblvolt50", r.volts50);
+    lines.write("lblout75", volts);
+    lines.write("lblvolt75", r.volts75);
 }
 
 // ---------------------------------------------------------------------------
@@ -187,7 +195,14 @@ frmdBmicrovolt::frmdBmicrovolt(State &) {
     lbloutput =
         makeLabel(this, QStringLiteral("lbloutput"), QString(), {3240, 1020, 2955, 255}, Looks::prompt);
     lbloutput->hide();
-    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {3240, 1320, 1695, 375}, value);
+    makeLabel(this, QStringLiteral("lblout"), QString(), {3240, 1320, 1695, 375}, value);
+    // Both kept in single precision: the level to two decimals, however
+    // close to 0 dB, and the microvolts as the mask "#,##0.##" rounds them.
+    static constexpr ResultRow resultRows[] = {
+        {"lblout", "%1", {figure::level(2).single()}, "decibels"},
+        {"lblout", "%1", {figure::reading(2).single()}, "microvolts"},
+    };
+    declareResults(resultRows);
 
     makeLabel(
         this, QStringLiteral("Label1"),
@@ -217,7 +232,7 @@ void frmdBmicrovolt::Option1_Click(int index) {
 }
 
 void frmdBmicrovolt::emptyResult() {
-    lblout->clear();
+    results().clear();
     lbloutput->show();
 }
 
@@ -228,7 +243,7 @@ void frmdBmicrovolt::txtin_Change() {
     // A negative voltage, or a level outside 0 to 120: nothing to show, and
     // no message while the user types.
     if (r.verdict != Verdict::Computed) return emptyResult();
-    lblout->setText(plainTextSingle(r.value));
+    results().write(toDecibels ? "decibels" : "microvolts", r.value);
     lbloutput->show();
 }
 
@@ -274,26 +289,26 @@ frmvoltwatt::frmvoltwatt(State &state) : st(state) {
     makeExitButton(this, QStringLiteral("cmdesci"), {6600, 1860, 1575, 495}, QStringLiteral("E S C I"),
                    Looks::button);
 
-    lbloutput =
-        makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, Looks::largeResult);
-    lbldbm = makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {120, 2940, 8175, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lbldbm"), QString(), {120, 3420, 8175, 375}, Looks::largeResult);
+    // The voltage in the unit of the chosen option. A level a hair from
+    // 1 mW shows its first two digits, not 0.
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput", "%1 %2 rms", {figure::reading(3), figure::word()}},
+        {"lbldbm", "PARI A  %1 dBm", {figure::level(1).plain()}},
+    };
+    declareResults(resultRows).clearedBy({txtinput, txtohm});
     makeDecimalHint(this, QStringLiteral("Label2"), {120, 4020, 5535, 255});
     makeCallSign(this, QStringLiteral("lblzorva"), {120, 4500, 1095, 255}, LevelLooks::callSign);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, {txtinput, txtohm}, [this] { clearResults(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void frmvoltwatt::clearResults() {
-    lbloutput->clear();
-    lbldbm->clear();
 }
 
 void frmvoltwatt::Option1_Click(int index) {
     st.unit = index;
     lblinput->setText(QString::fromLatin1(powerInputs[index]));
-    clearResults();
+    results().clear();
 }
 
 void frmvoltwatt::cmdcalcola_Click() {
@@ -301,9 +316,8 @@ void frmvoltwatt::cmdcalcola_Click() {
     const double power = parseLeadingNumber(txtinput->text());
     const PowerAcrossImpedance r = powerAcrossImpedance(static_cast<PowerRange>(st.unit), power, ohms);
     if (r.verdict != Verdict::Computed) return refuse(txtohm, Messages::missingData);
-    lbloutput->setText(formatReading(r.volts, 3) + QLatin1Char(' ') + voltUnitName(r.voltUnit).toUpper() +
-                       QStringLiteral(" rms"));
-    lbldbm->setText(QStringLiteral("PARI A  ") + plainText(r.dbm) + QStringLiteral(" dBm"));
+    results().write("lbloutput", {r.volts, voltUnitName(r.voltUnit).toUpper()});
+    results().write("lbldbm", r.dbm);
 }
 
 void registerPowerLevelWindows(FormRegistry &registry) {

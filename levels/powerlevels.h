@@ -7,7 +7,6 @@
 
 #include <QString>
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 
@@ -21,14 +20,10 @@ class frmdBW : public Form {
     void txtinput_Change();
 
   private:
-    void emptyResults(); // for a value the window cannot use
-
     PowerInput input = PowerInput::Dbw; // the design's choice until an option is clicked
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput;
-    QGroupBox *Frameoutput;
-    QLabel *lblinput, *lblnota, *lbloutput1, *lblout1, *lbloutput2, *lblout2, *lblout50, *lblvolt50,
-        *lblout75, *lblvolt75, *lbloutdbuv, *lbldbuv;
+    QLabel *lblinput, *lblnota;
 };
 
 // --- dB microvolt ---
@@ -45,7 +40,7 @@ class frmdBmicrovolt : public Form {
 
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtin;
-    QLabel *lblinput, *lbloutput, *lblout;
+    QLabel *lblinput, *lbloutput;
 };
 
 // --- Power, impedance, voltage and dBm ---
@@ -61,10 +56,8 @@ class frmvoltwatt : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtinput, *txtohm;
-    QLabel *lblinput, *lbloutput, *lbldbm;
+    QLabel *lblinput;
 };

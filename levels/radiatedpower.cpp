@@ -55,8 +55,16 @@ frmERP::frmERP(State &) {
     cableOption(3, QStringLiteral("RG 217"), false);
     cableOption(4, QStringLiteral("RG 62"), true);
 
-    lblerp = makeLabel(this, QStringLiteral("lblerp"), QString(), {120, 3600, 6135, 375}, Looks::largeResult);
-    lblpt = makeLabel(this, QStringLiteral("lblpt"), QString(), {120, 4080, 6135, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblerp"), QString(), {120, 3600, 6135, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblpt"), QString(), {120, 4080, 6135, 375}, Looks::largeResult);
+    // After a long lossy line the power lies below the mask's last decimal,
+    // and a short good line loses less than a hundredth of a dB: both show
+    // their first two digits. The power is kept in single precision.
+    static constexpr ResultRow resultRows[] = {
+        {"lblerp", "POTENZA IRRADIATA  %1 Watt", {figure::reading(RadiatedWattsDecimals).single()}},
+        {"lblpt", "PERDITA TOT. DELLA LINEA  %1 dB", {figure::reading("#0.##")}},
+    };
+    declareResults(resultRows);
     makeLabel(this, QStringLiteral("Label7"),
               QStringLiteral("I RISULTATI SONO OVVIAMENTE TEORICI ED INDICATIVI"), {120, 5160, 6135, 255},
               Looks::hint);
@@ -76,12 +84,8 @@ void frmERP::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed)
         return refuse(txtfrequenza, QStringLiteral("FREQUENZA ECCESSIVA"), QStringLiteral("AVVVERTIMENTO"));
-    const QString radiated = takesSmallForm(r.watts, RadiatedWattsDecimals)
-                                 ? formatReadingPlain(r.watts, RadiatedWattsDecimals)
-                                 : plainTextSingle(r.watts);
-    lblerp->setText(QStringLiteral("POTENZA IRRADIATA  ") + radiated + QStringLiteral(" Watt"));
-    lblpt->setText(QStringLiteral("PERDITA TOT. DELLA LINEA  ") +
-                   formatMask(r.totalLossDb, QStringLiteral("#0.##")) + QStringLiteral(" dB"));
+    results().write("lblerp", r.watts);
+    results().write("lblpt", r.totalLossDb);
 }
 
 void registerRadiatedPowerWindows(FormRegistry &registry) {

@@ -4,7 +4,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmERP : public Form {
@@ -16,5 +15,4 @@ class frmERP : public Form {
   private:
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtfrequenza, *txtW, *txtlunghezza, *txtnr, *txtguadagno;
-    QLabel *lblerp, *lblpt;
 };

@@ -14,9 +14,6 @@ void registerResistorCombinationWindows(FormRegistry &registry) {
 }
 
 namespace {
-// In the order of ResistanceUnit.
-const QString unitNames[] = {QStringLiteral("Ohm"), QStringLiteral("KiloOhm"), QStringLiteral("MegaOhm")};
-
 // The colour code of carbon resistors, three bands: colours, digits and multipliers.
 void drawColourCode(QWidget *picture) {
     // By digit: the colour's name and, as the third band, its multiplier.
@@ -88,9 +85,18 @@ frmresistenze::frmresistenze(State &) {
         .dot({5760, 840});
 
     // A value in megohms may take a second line for its unit.
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435}, Looks::hint);
-    lblparallelo =
-        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 1560, 3255, 435}, Looks::hint);
+    makeLabel(this, QStringLiteral("lblparallelo"), QString(), {3600, 1560, 2895, 435}, Looks::drawn);
+    // Each value in ohms, kilohms or megohms, in the order of ResistanceUnit.
+    static constexpr ResultRow resultRows[] = {
+        {"lblserie", "OHM SERIE =  %1  Ohm", {figure::size(1)}, "seriesOhm"},
+        {"lblserie", "OHM SERIE =  %1  KiloOhm", {figure::size(1)}, "seriesKiloOhm"},
+        {"lblserie", "OHM SERIE =  %1  MegaOhm", {figure::size(2)}, "seriesMegaOhm"},
+        {"lblparallelo", "OHM PARALLELO =  %1  Ohm", {figure::size(1)}, "parallelOhm"},
+        {"lblparallelo", "OHM PARALLELO =  %1  KiloOhm", {figure::size(1)}, "parallelKiloOhm"},
+        {"lblparallelo", "OHM PARALLELO =  %1  MegaOhm", {figure::size(2)}, "parallelMegaOhm"},
+    };
+    declareResults(resultRows);
 
     static constexpr InputRow rows[] = {
         {"txtR1", "lblR1", "Ohm prima resistenza :"},
@@ -131,11 +137,9 @@ void frmresistenze::cmdcalcola_Click() {
     const double r2 = parseLeadingNumber(txtR2->text());
     const ResistorPairResult r = seriesAndParallel(r1, r2);
     if (r.verdict != Verdict::Computed) return refuse(txtR1, Messages::missingData);
-    auto show = [](QLabel *label, const QString &phrase, double ohms) {
-        const ScaledResistance s = scaleResistance(ohms);
-        label->setText(phrase + formatSize(s.value, s.decimals) + QStringLiteral("  ") +
-                       unitNames[int(s.unit)]);
-    };
-    show(lblserie, QStringLiteral("OHM SERIE =  "), r.series);
-    show(lblparallelo, QStringLiteral("OHM PARALLELO =  "), r.parallel);
+    static constexpr const char *series[] = {"seriesOhm", "seriesKiloOhm", "seriesMegaOhm"};
+    static constexpr const char *parallel[] = {"parallelOhm", "parallelKiloOhm", "parallelMegaOhm"};
+    const ScaledResistance s = scaleResistance(r.series), p = scaleResistance(r.parallel);
+    results().write(series[int(s.unit)], s.value);
+    results().write(parallel[int(p.unit)], p.value);
 }

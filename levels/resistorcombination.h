@@ -2,7 +2,6 @@
 // Two resistors in series and in parallel, beside a colour-code chart.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmresistenze : public Form {
@@ -13,5 +12,4 @@ class frmresistenze : public Form {
 
   private:
     QLineEdit *txtR1, *txtR2;
-    QLabel *lblserie, *lblparallelo;
 };

@@ -47,11 +47,20 @@ frmcorresistenza::frmcorresistenza(State &) {
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {8160, 4560, 1695, 495});
 
-    lblmaxcorr = makeLabel(this, QStringLiteral("lblmaxcorr"), QString(), {2880, 2160, 6975, 375},
-                           {.points = 9.75, .bold = true, .fore = Colours::red});
+    makeLabel(this, QStringLiteral("lblmaxcorr"), QString(), {2880, 2160, 6975, 375},
+              {.points = 9.75, .bold = true, .fore = Colours::red});
+    // A megohm resistor carries well under a milliampere: below the third
+    // decimal the current keeps its first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lblmaxcorr",
+         "LA CORRRENTE MASSIMA E' DI AMPERE %1",
+         {figure::reading(MaximumCurrentDecimals).plain()},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(resultRows).clearedBy({txtohm});
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtohm, [this] { lblmaxcorr->hide(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
@@ -62,7 +71,5 @@ void frmcorresistenza::cmdcalcola_Click() {
     const int rating = Option1.chosen();
     if (rating < 0) return;
     const double amperes = maximumResistorCurrent(ohms, ResistorRatings[rating]);
-    lblmaxcorr->setText(QStringLiteral("LA CORRRENTE MASSIMA E' DI AMPERE ") +
-                        formatReadingPlain(amperes, MaximumCurrentDecimals));
-    lblmaxcorr->show();
+    results().write("lblmaxcorr", amperes);
 }

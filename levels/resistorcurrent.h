@@ -3,7 +3,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmcorresistenza : public Form {
@@ -11,10 +10,9 @@ class frmcorresistenza : public Form {
     explicit frmcorresistenza(State &);
 
     void cmdcalcola_Click();
-    void Option1_Click(int) { lblmaxcorr->hide(); }
+    void Option1_Click(int) { results().clear(); }
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtohm;
-    QLabel *lblmaxcorr;
 };

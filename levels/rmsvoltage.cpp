@@ -54,10 +54,18 @@ frmvolt::frmvolt(State &) {
     lblinput = makeLabel(this, QStringLiteral("lblinput"), QString(), {3360, 1380, 2175, 285}, Looks::drawn);
     txtinput = makeField(this, QStringLiteral("txtinput"), {5640, 1290, 1935, 405},
                          withTip(Looks::blueField, QStringLiteral("inserisci il voltaggio")));
-    lblout1 = makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, Looks::result);
-    lblout2 = makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, Looks::result);
-    lblout3 =
-        makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
+    makeLabel(this, QStringLiteral("lblout1"), QString(), {3360, 2040, 4455, 315}, Looks::result);
+    makeLabel(this, QStringLiteral("lblout2"), QString(), {3360, 2520, 4455, 315}, Looks::result);
+    makeLabel(this, QStringLiteral("lblout3"), QString(), {3360, 3000, 4455, 315}, {.points = 9.75});
+    // A signal of a few millivolts shows its first two digits, not 0,00.
+    static constexpr ResultRow resultRows[] = {
+        {"lblout1", "VOLT di picco : %1", {figure::reading(2)}, "peak1"},
+        {"lblout1", "VOLT efficaci : %1", {figure::reading(2)}, "rms1"},
+        {"lblout2", "VOLT picco picco : %1", {figure::reading(2)}, "peakToPeak2"},
+        {"lblout2", "VOLT di picco : %1", {figure::reading(2)}, "peak2"},
+        {"lblout3", "VOLT VALORE MEDIO : %1", {figure::reading(2)}},
+    };
+    declareResults(resultRows);
     makeExitButton(this, QStringLiteral("cmdesci"), {5880, 4560, 1935, 495}, QStringLiteral("E S C I"));
 
     auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"), QStringLiteral(" ONDE "), {240, 120, 7575, 855},
@@ -75,17 +83,11 @@ frmvolt::frmvolt(State &) {
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     Option2.onClick(this, [this](int index) { Option2_Click(index); });
     onLiveChange(
-        this, txtinput, [this] { txtinput_Change(); }, [this] { clearResults(); });
-}
-
-void frmvolt::clearResults() {
-    lblout1->setText(QString());
-    lblout2->setText(QString());
-    lblout3->setText(QString());
+        this, txtinput, [this] { txtinput_Change(); }, [this] { results().clear(); });
 }
 
 void frmvolt::Option1_Click(int index) {
-    clearResults();
+    results().clear();
     // Emptying a field that holds text recomputes at once, still for the case named before the click.
     txtinput->setText(QString());
     named = knownByOption[index];
@@ -94,7 +96,7 @@ void frmvolt::Option1_Click(int index) {
 }
 
 void frmvolt::Option2_Click(int) {
-    clearResults();
+    results().clear();
     txtinput->setText(QString());
 }
 
@@ -104,28 +106,23 @@ void frmvolt::txtinput_Change() {
     const double v = parseLeadingNumber(txtinput->text());
     // A negative voltage has no waveform values: nothing is shown for it, and
     // nothing of the value before.
-    if (v < 0) return clearResults();
+    if (v < 0) return results().clear();
     if (!named) return; // no case named yet
     const WaveValues r = waveValues(*named, v, k);
-    auto show = [](QLabel *label, const QString &caption, double value) {
-        // A signal of a few millivolts shows its first two digits, not 0,00.
-        label->setText(caption + formatReading(value, 2));
-    };
-    const QString rms = QStringLiteral("VOLT efficaci : "), peak = QStringLiteral("VOLT di picco : "),
-                  peakToPeak = QStringLiteral("VOLT picco picco : ");
+    ResultLines &lines = results();
     switch (*named) {
     case KnownVoltage::Rms:
-        show(lblout1, peak, r.peak);
-        show(lblout2, peakToPeak, r.peakToPeak);
+        lines.write("peak1", r.peak);
+        lines.write("peakToPeak2", r.peakToPeak);
         break;
     case KnownVoltage::Peak:
-        show(lblout1, rms, r.rms);
-        show(lblout2, peakToPeak, r.peakToPeak);
+        lines.write("rms1", r.rms);
+        lines.write("peakToPeak2", r.peakToPeak);
         break;
     case KnownVoltage::PeakToPeak:
-        show(lblout1, rms, r.rms);
-        show(lblout2, peak, r.peak);
+        lines.write("rms1", r.rms);
+        lines.write("peak2", r.peak);
         break;
     }
-    show(lblout3, QStringLiteral("VOLT VALORE MEDIO : "), r.average);
+    lines.write("lblout3", r.average);
 }

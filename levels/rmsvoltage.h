@@ -19,12 +19,10 @@ class frmvolt : public Form {
     void txtinput_Change();
 
   private:
-    void clearResults();
-
     // The known value the caption beside the field names; none until an option is clicked.
     std::optional<KnownVoltage> named;
     OptionArray Option1{QStringLiteral("Option1")};
     OptionArray Option2{QStringLiteral("Option2")};
-    QLabel *lblinput, *lblout1, *lblout2, *lblout3;
+    QLabel *lblinput;
     QLineEdit *txtinput;
 };

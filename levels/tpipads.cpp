@@ -69,20 +69,52 @@ TPiPadWindow::TPiPadWindow(bool balanced) : balanced(balanced) {
     };
     // The values may run to ten digits and more: each box reaches towards the
     // next part along its line, where nothing else stands.
-    lblR1T = r("lblR1T", "R1", {840, top - 360, 1800, 255});
-    lblR2T = r("lblR2T", "R2", {2760, top - 360, 1440, 255});
-    lblR3T = r("lblR3T", "R3", {2520, 3600, 1560, 255});
-    lblR1P = r("lblR1P", "R1  ", {5580, 3600, 1200, 255});
-    lblR2P = r("lblR2P", "R2  ", {6780, 3600, 1260, 255});
-    lblR2P->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblR3P = r("lblR3P", "R3", {6240, top - 360, 1800, 255});
+    r("lblR1T", "R1", {840, top - 360, 1800, 255});
+    r("lblR2T", "R2", {2760, top - 360, 1440, 255});
+    r("lblR3T", "R3", {2520, 3600, 1560, 255});
+    r("lblR1P", "R1  ", {5580, 3600, 1200, 255});
+    r("lblR2P", "R2  ", {6780, 3600, 1260, 255})->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    r("lblR3P", "R3", {6240, top - 360, 1800, 255});
     if (balanced) {
-        lblR1Ta = r("lblR1Ta", "R1", {840, bottom + 120, 1800, 255});
-        lblR2Ta = r("lblR2Ta", "R2", {2760, bottom + 120, 1440, 255});
-        lblR3Pa = r("lblR3Pa", "R3", {6240, bottom + 120, 1800, 255});
+        r("lblR1Ta", "R1", {840, bottom + 120, 1800, 255});
+        r("lblR2Ta", "R2", {2760, bottom + 120, 1440, 255});
+        r("lblR3Pa", "R3", {6240, bottom + 120, 1800, 255});
     }
-    lblperdita =
-        makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4920, 9000, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblperdita"), QString(), {120, 4920, 9000, 375}, Looks::largeResult);
+
+    // The arms' values stand on the drawing in place of their names, plain
+    // hundredths of an ohm; a balanced pad halves its series arms after the
+    // rounding, which may show a third decimal. Below a hundredth an arm
+    // shows its first two digits. At the least loss the T's output arm
+    // vanishes and the pad is an L: its 0 is a wire link, a real answer. The
+    // pi's series arm is kept in single precision.
+    static constexpr Figure arm = figure::size(2).plain(), half = figure::size(3).plain();
+    static constexpr ResultRow unbalancedRows[] = {
+        {"lblR1T", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR2T", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR2T", "0", {}, "wireLink", Cleared::Restored},
+        {"lblR3T", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR1P", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR2P", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR3P", "%1", {figure::size(2).single()}, nullptr, Cleared::Restored},
+        {"lblperdita", "PERDITA D'INSERZIONE %1 dB", {figure::reading(2).plain()}},
+    };
+    static constexpr ResultRow balancedRows[] = {
+        {"lblR1T", "%1", {half}, nullptr, Cleared::Restored},
+        {"lblR1Ta", "%1", {half}, nullptr, Cleared::Restored},
+        {"lblR2T", "%1", {half}, nullptr, Cleared::Restored},
+        {"lblR2Ta", "%1", {half}, nullptr, Cleared::Restored},
+        {"lblR2T", "0", {}, "wireLink", Cleared::Restored},
+        {"lblR2Ta", "0", {}, "wireLinka", Cleared::Restored},
+        {"lblR3T", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR1P", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR2P", "%1", {arm}, nullptr, Cleared::Restored},
+        {"lblR3P", "%1", {figure::size(3).single()}, nullptr, Cleared::Restored},
+        {"lblR3Pa", "%1", {figure::size(3).single()}, nullptr, Cleared::Restored},
+        {"lblperdita", "PERDITA D'INSERZIONE %1 dB", {figure::reading(2).plain()}},
+    };
+    declareResults(balanced ? std::span<const ResultRow>(balancedRows)
+                            : std::span<const ResultRow>(unbalancedRows));
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -102,26 +134,25 @@ void TPiPadWindow::cmdcalcola_Click() {
     default:
         return refuse(txtZI, Messages::missingData);
     }
-    // Below a hundredth of an ohm an arm shows its first two digits.
-    auto ohms = [](double value, const QString &plain) {
-        return takesSmallForm(value, 2) ? formatSizePlain(value, 2) : plain;
-    };
-    using checked::shownPositive;
-    lblR1T->setText(shownPositive(ohms(p.r1T, plainText(p.r1T))));
-    // At the least loss the output arm of the T vanishes and the pad is an L:
-    // its 0 is a wire link, a real answer.
-    lblR2T->setText(ohms(p.r2T, plainText(p.r2T)));
-    lblR3T->setText(shownPositive(ohms(p.r3T, plainText(p.r3T))));
-    lblR1P->setText(shownPositive(ohms(p.r1P, plainText(p.r1P))));
-    lblR2P->setText(shownPositive(ohms(p.r2P, plainText(p.r2P))));
-    lblR3P->setText(shownPositive(ohms(p.r3P, plainTextSingle(p.r3P))));
+    ResultLines &lines = results();
+    lines.write("lblR1T", p.r1T);
+    if (p.r2T == 0)
+        lines.write("wireLink");
+    else
+        lines.write("lblR2T", p.r2T);
+    lines.write("lblR3T", p.r3T);
+    lines.write("lblR1P", p.r1P);
+    lines.write("lblR2P", p.r2P);
+    lines.write("lblR3P", p.r3P);
     if (balanced) {
-        lblR1Ta->setText(lblR1T->text());
-        lblR2Ta->setText(lblR2T->text());
-        lblR3Pa->setText(lblR3P->text());
+        lines.write("lblR1Ta", p.r1T);
+        if (p.r2T == 0)
+            lines.write("wireLinka");
+        else
+            lines.write("lblR2Ta", p.r2T);
+        lines.write("lblR3Pa", p.r3P);
     }
-    lblperdita->setText(QStringLiteral("PERDITA D'INSERZIONE ") + plainText(p.minimumLossDb) +
-                        QStringLiteral(" dB"));
+    lines.write("lblperdita", p.minimumLossDb);
 }
 
 void registerTPiPadWindows(FormRegistry &registry) {

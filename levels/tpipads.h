@@ -3,7 +3,6 @@
 // equal or lower output impedance, unbalanced and balanced.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class TPiPadWindow : public Form {
@@ -15,8 +14,6 @@ class TPiPadWindow : public Form {
   private:
     bool balanced;
     QLineEdit *txtZI, *txtZO, *txtLD;
-    QLabel *lblR1T, *lblR2T, *lblR3T, *lblR1P, *lblR2P, *lblR3P, *lblperdita;
-    QLabel *lblR1Ta = nullptr, *lblR2Ta = nullptr, *lblR3Pa = nullptr;
 };
 
 class frmretiaTePgreco : public TPiPadWindow {

@@ -81,8 +81,15 @@ frmduplicatori::frmduplicatori(State &) {
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5640, 3840, 1815, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {7680, 3840, 1815, 495}, QStringLiteral("E S C I"));
 
-    lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 5760, 9255, 315}, Looks::result);
-    lblcap = makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 6240, 9255, 315}, Looks::result);
+    makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 5760, 9255, 315}, Looks::result);
+    makeLabel(this, QStringLiteral("lblcap"), QString(), {240, 6240, 9255, 315}, Looks::result);
+    // Below a microfarad the capacitance shows in nanofarads.
+    static constexpr ResultRow resultRows[] = {
+        {"lblvcc", "LA TENSIONE CONTINUA E' %1 VOLT A VUOTO", {figure::reading(1)}},
+        {"lblcap", "LA CAPACITA' MINIMA E' %1 microFARAD", {figure::size(1)}},
+        {"lblcap", "LA CAPACITA' MINIMA E' %1 nanoFARAD", {figure::size(3)}, "nanofarads"},
+    };
+    declareResults(resultRows);
     makeDecimalHint(this, QStringLiteral("Label7"), {5640, 4980, 3855, 255}, Looks::hint,
                     QStringLiteral("USARE IL PUNTO PER SEPARARE I DECIMALI"));
 
@@ -96,10 +103,9 @@ void frmduplicatori::cmdcalcola_Click() {
     const DoublerResult r = voltageDoubler(vac, ma, hz);
     if (r.verdict != Verdict::Computed)
         return refuse(r.missing == DoublerResult::Frequency ? txtfrequenza : txtvolt, Messages::missingData);
-    const QString capacitance = r.microfarads >= 1
-                                    ? formatSize(r.microfarads, 1) + QStringLiteral(" microFARAD")
-                                    : formatSize(r.microfarads * 1000, 3) + QStringLiteral(" nanoFARAD");
-    lblvcc->setText(QStringLiteral("LA TENSIONE CONTINUA E' ") + formatSize(r.volts, 1) +
-                    QStringLiteral(" VOLT A VUOTO"));
-    lblcap->setText(QStringLiteral("LA CAPACITA' MINIMA E' ") + capacitance);
+    results().write("lblvcc", r.volts);
+    if (r.microfarads >= 1)
+        results().write("lblcap", r.microfarads);
+    else
+        results().write("nanofarads", r.microfarads * 1000);
 }

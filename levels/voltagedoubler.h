@@ -2,7 +2,6 @@
 // The no-load output of a voltage doubler and the least capacitance of its capacitors.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmduplicatori : public Form {
@@ -13,5 +12,4 @@ class frmduplicatori : public Form {
 
   private:
     QLineEdit *txtvolt, *txtassorbimento, *txtfrequenza;
-    QLabel *lblvcc, *lblcap;
 };

@@ -44,27 +44,33 @@ frmresistenzakm::frmresistenzakm(State &state) : st(state) {
     makeDecimalHint(this, QStringLiteral("Label3"), {3000, 2745, 2895, 255}, {},
                     QStringLiteral("(usare il punto per i decimali)"));
 
-    lblsezione =
-        makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblsezione"), QString(), {240, 3120, 4935, 285}, Looks::drawn);
     // A thin wire of a resistive alloy runs to millions of ohms a kilometre:
     // the sentence then takes a second line.
-    lblresistenza =
-        makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 435}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblresistenza"), QString(), {240, 3600, 4935, 435}, Looks::drawn);
+    // Below the last decimal a section (an enamelled hair of a wire) or a
+    // resistance (a thick bar) shows its first two digits. Another metal
+    // empties the resistance alone: the section stays as it was.
+    static constexpr ResultRow resultRows[] = {
+        {"lblsezione", "LA SEZIONE E' mmq %1", {figure::size(2)}},
+        {"lblresistenza",
+         "LA RESISTENZA ELETTRICA E'  %1 Ohm PER Km",
+         {figure::size(OhmsPerKmDecimals).plain()}},
+        {"lblresistenza", "", {}, "otherMetal"},
+    };
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {4800, 2220, 1695, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {5640, 3300, 735, 735});
 
+    declareResults(resultRows).clearedBy({txtdiametro});
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
-    onChange(this, txtdiametro, [this] {
-        lblresistenza->setText(QString());
-        lblsezione->setText(QString());
-    });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmresistenzakm::Option1_Click(int index) {
-    lblresistenza->setText(QString());
+    results().write("otherMetal");
     st.rho = resistivity(static_cast<Metal>(index));
 }
 
@@ -73,13 +79,8 @@ void frmresistenzakm::cmdcalcola_Click() {
     if (checkPositive({diameter}) != Verdict::Computed)
         return refuse(txtdiametro, QStringLiteral("INSERISCI IL DIAMETRO"));
     const WireSection w = wireResistancePerKm(diameter, st.rho);
-    // Below the last decimal a section (an enamelled hair of a wire) or a
-    // resistance (a thick bar) shows its first two digits.
-    const QString section = formatSize(w.squareMm, 2);
-    const QString resistance = formatSizePlain(w.ohmsPerKm, OhmsPerKmDecimals);
-    lblsezione->setText(QStringLiteral("LA SEZIONE E' mmq ") + section);
-    lblresistenza->setText(QStringLiteral("LA RESISTENZA ELETTRICA E'  ") + resistance +
-                           QStringLiteral(" Ohm PER Km"));
+    results().write("lblsezione", w.squareMm);
+    results().write("lblresistenza", w.ohmsPerKm);
 }
 
 // ---------------------------------------------------------------------------
@@ -115,7 +116,11 @@ frmresistenzarf::frmresistenzarf(State &) {
     txtlunghezza = made.field("txtlunghezza");
     txtfrequenza = made.field("txtfrequenza");
 
-    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
+    makeLabel(this, QStringLiteral("lblohm"), QString(), {240, 3600, 6045, 285}, Looks::result);
+    static constexpr ResultRow resultRows[] = {
+        {"lblohm", "LA RESISTENZA OHMICA E' %1  OHM", {figure::size(4)}},
+    };
+    declareResults(resultRows);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {2520, 4320, 1695, 495});
@@ -134,7 +139,5 @@ void frmresistenzarf::cmdcalcola_Click() {
     if (checkPositive({diameter, length, frequency}) != Verdict::Computed)
         return refuse(txtdiametro, Messages::missingData);
     const Conductor conductor = Option1.chosen() == 1 ? Conductor::Aluminium : Conductor::Copper;
-    const double total = rfResistance(diameter, length, frequency, conductor);
-    const QString ohms = formatSize(total, 4);
-    lblohm->setText(QStringLiteral("LA RESISTENZA OHMICA E' ") + ohms + QStringLiteral("  OHM"));
+    results().write("lblohm", rfResistance(diameter, length, frequency, conductor));
 }

@@ -7,7 +7,6 @@
 
 #include <QString>
 
-class QLabel;
 class QLineEdit;
 
 class frmresistenzakm : public Form {
@@ -24,18 +23,16 @@ class frmresistenzakm : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtdiametro;
-    QLabel *lblsezione, *lblresistenza;
 };
 
 class frmresistenzarf : public Form {
   public:
     explicit frmresistenzarf(State &);
 
-    void Option1_Click(int) { lblohm->setText(QString()); }
+    void Option1_Click(int) { results().clear(); }
     void cmdcalcola_Click();
 
   private:
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtdiametro, *txtlunghezza, *txtfrequenza;
-    QLabel *lblohm;
 };

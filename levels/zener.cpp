@@ -57,12 +57,22 @@ frmreszener::frmreszener(State &state) : st(state) {
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vz"), {3120, 1380, 495, 255}, Looks::prompt);
 
     const Look drawn{.fore = Colours::blue};
-    lblvcc = makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 2040, 1215, 255}, drawn);
-    lblohm = makeLabel(this, QStringLiteral("lblohm"), QString(), {1080, 2160, 1335, 255}, drawn);
-    lblvz = makeLabel(this, QStringLiteral("lblvz"), QString(), {2880, 2580, 1215, 255}, drawn);
-    lblohmlunga =
-        makeLabel(this, QStringLiteral("lblohmlunga"), QString(), {240, 4200, 4935, 375}, Looks::result);
-    lblwatt = makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblvcc"), QString(), {240, 2040, 1215, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblohm"), QString(), {1080, 2160, 1335, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblvz"), QString(), {2880, 2580, 1215, 255}, drawn);
+    makeLabel(this, QStringLiteral("lblohmlunga"), QString(), {240, 4200, 4935, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, Looks::result);
+
+    // Whole ohms without grouping; below one ohm the first two digits.
+    static constexpr Figure ohms = figure::count(Whole::Int16).plain();
+    static constexpr ResultRow resultRows[] = {
+        {"lblvcc", "%1 V", {figure::typed()}},
+        {"lblohm", "%1 ohm", {ohms}},
+        {"lblvz", "%1 V", {figure::typed()}},
+        {"lblohmlunga", "Valore della resistenza = Ohm %1", {ohms}},
+        {"lblwatt", "Dissipazione in Watt = %1", {figure::readingSingle()}},
+    };
+    declareResults(resultRows);
 
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
@@ -90,11 +100,12 @@ void frmreszener::cmdcalcola_Click() {
     default:
         return; // a negative value: nothing happens
     }
-    // Equal voltages leave no drop to make: a resistor of 0 ohm is none to build.
-    const QString ohms = r.ohms >= 1 ? plainText(int(r.ohms)) : formatSizePlain(r.ohms, 0);
-    lblvcc->setText(plainText(vcc) + QStringLiteral(" V"));
-    lblohm->setText(ohms + QStringLiteral(" ohm"));
-    lblvz->setText(plainText(vz) + QStringLiteral(" V"));
-    lblohmlunga->setText(QStringLiteral("Valore della resistenza = Ohm ") + ohms);
-    lblwatt->setText(QStringLiteral("Dissipazione in Watt = ") + plainTextSingle(r.watts));
+    // Equal voltages leave no drop to make: a resistor of 0 ohm is none to
+    // build, which its figure refuses.
+    ResultLines &lines = results();
+    lines.write("lblvcc", vcc);
+    lines.write("lblohm", r.ohms);
+    lines.write("lblvz", vz);
+    lines.write("lblohmlunga", r.ohms);
+    lines.write("lblwatt", r.watts);
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <cstdint>
 
-class QLabel;
 class QLineEdit;
 
 class frmreszener : public Form {
@@ -26,5 +25,4 @@ class frmreszener : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtvcc, *txtvz, *txtma;
-    QLabel *lblohmlunga, *lblwatt, *lblvcc, *lblohm, *lblvz;
 };

@@ -96,13 +96,13 @@ class TestAlternatingCurrent : public WindowTestCase {
             << "20000"
             << "CORRISPONDE A  15,00 METRI"
             << "LA PULSAZIONE E'  125.664.000,00 RADIANTI SECONDO"
-            << "IL PERIODO E'  0,00005 MILLISECONDI";
+            << "IL PERIODO E'  0,000050 MILLISECONDI";
         // Far beyond: the period's two digits however many decimals down.
         QTest::newRow("frequency 1000000000") << "Option1_1"
                                               << "1000000000"
                                               << "CORRISPONDE A  0,00030 METRI"
                                               << "LA PULSAZIONE E'  6.283.200.000.000,00 RADIANTI SECONDO"
-                                              << "IL PERIODO E'  0,000000001 MILLISECONDI";
+                                              << "IL PERIODO E'  0,0000000010 MILLISECONDI";
         QTest::newRow("period 20") << "Option1_3"
                                    << "20"
                                    << "LA FREQUENZA E'  0,050 Khz"

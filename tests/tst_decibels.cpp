@@ -127,6 +127,13 @@ class TestDecibels : public WindowTestCase {
         QCOMPARE(labelText(w, "lblout1"), QString("6,02"));
         QCOMPARE(labelText(w, "lblvariazione"), QString("DB di ATTENUAZIONE"));
         QVERIFY(!control<QLabel>(w, "lblvariazione")->isHidden());
+
+        // Editing an input keeps the word; another mode hides it and keeps the decibels.
+        type(w, "txtinput1", "3");
+        QVERIFY(!control<QLabel>(w, "lblvariazione")->isHidden());
+        click(w, "Option1_2");
+        QVERIFY(control<QLabel>(w, "lblvariazione")->isHidden());
+        QCOMPARE(labelText(w, "lblout1"), QString("6,02"));
         QVERIFY(alerts.alerts.empty());
     }
 
@@ -182,7 +189,7 @@ class TestDecibels : public WindowTestCase {
         QCOMPARE(w->topTwips(), toTwips(px(frmdB::NormalTop)));
         type(w, "txtvoltesempio", "5");
         QCOMPARE(labelText(w, "Label9"), QString("50,"));
-        QCOMPARE(labelText(w, "Label10"), QString("0,5"));
+        QCOMPARE(labelText(w, "Label10"), QString("0,50"));
     }
 
     // At the largest gain the example's output runs to ten digits and more,
@@ -225,7 +232,7 @@ class TestDecibels : public WindowTestCase {
         click(w, "cmdcalcola");
         type(w, "txtvoltesempio", "0.001");
         QCOMPARE(labelText(w, "Label9"), QString("1,"));
-        QCOMPARE(labelText(w, "Label10"), QString("0,000001"));
+        QCOMPARE(labelText(w, "Label10"), QString("0,0000010"));
         type(w, "txtvoltesempio", "0.0025");
         QCOMPARE(labelText(w, "Label10"), QString("0,0000025"));
     }

@@ -68,14 +68,14 @@ class TestDivider : public WindowTestCase {
                                              << "1000000"
                                              << "Volt 6,00"
                                              << "Volt 6,00"
-                                             << "LA CORRENTE E' :  0,006  milliAmp."
+                                             << "LA CORRENTE E' :  0,0060  milliAmp."
                                              << "V. 12";
         QTest::newRow("a millivolt") << "0.001"
                                      << "1000"
                                      << "1000"
                                      << "Volt 0,00050"
                                      << "Volt 0,00050"
-                                     << "LA CORRENTE E' :  0,0005  milliAmp."
+                                     << "LA CORRENTE E' :  0,00050  milliAmp."
                                      << "V. 0,001";
         QTest::newRow("a megavolt") << "1000000"
                                     << "1000"

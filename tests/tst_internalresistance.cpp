@@ -48,7 +48,7 @@ class TestInternalResistance : public WindowTestCase {
         QTest::newRow("rounds to 10") << "12" << "10" << "50" << "10";
         QTest::newRow("one decimal") << "3.3" << "2.9" << "50" << "6,9";
         QTest::newRow("equal readings") << "5" << "5" << "50" << "0";
-        QTest::newRow("a stiff source") << "10" << "9.99" << "50" << "0,05";
+        QTest::newRow("a stiff source") << "10" << "9.99" << "50" << "0,050";
         QTest::newRow("a stiffer source") << "12" << "11.999" << "50" << "0,0042";
         // clang-format on
     }

@@ -64,7 +64,7 @@ class TestLedResistor : public WindowTestCase {
         QTest::newRow("a hair above the LED") << "Option1_0"
                                               << "1.80005"
                                               << "1,80005 V."
-                                              << "ohm 0,005";
+                                              << "ohm 0,0050";
     }
     void window() {
         QFETCH(QString, colour);

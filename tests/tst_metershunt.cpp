@@ -122,11 +122,13 @@ class TestMeterShunt : public WindowTestCase {
     void smallShunts_data() {
         const char *rows[][3] = {
             {"frmshunt", "txtRM=50;txtnr=20000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,0025"},
-            {"frmshunt", "txtRM=50;txtnr=10000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,005"},
+            {"frmshunt", "txtRM=50;txtnr=10000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,0050"},
             {"frmshunt", "txtRM=100;txtnr=30000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,0033"},
             {"frmshunt", "txtRM=0.001;txtnr=10;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,00011"},
             {"frmshunt", "txtRM=100;txtnr=6712;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,015"},
             {"frmshunt", "txtRM=100;txtnr=4000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,025"},
+            // 0,050003: the second digit stays, though it is 0.
+            {"frmshunt", "txtRM=1000;txtnr=20000;cmdcalcola", "lblRS=resistenza SHUNT in Ohm  =  0,050"},
         };
         extremeRows(rows);
     }

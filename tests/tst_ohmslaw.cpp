@@ -190,9 +190,9 @@ class TestOhmsLaw : public WindowTestCase {
             {"0.075 V at 200 A", "frmleggediohm", "Option1_0;txtinput1=0.075;txtinput2=200;cmdcalcola",
              "lblinput_4=0,00038"},
             {"50 A at 1 W", "frmleggediohm", "Option1_4;txtinput1=50;txtinput2=1;cmdcalcola",
-             "lblinput_5=0,0004"},
+             "lblinput_5=0,00040"},
             {"50 A at 1 W, the voltage", "frmleggediohm", "Option1_4;txtinput1=50;txtinput2=1;cmdcalcola",
-             "lblinput_4=0,02"},
+             "lblinput_4=0,020"},
             {"12 V across 100 kohm", "frmleggediohm", "Option1_1;txtinput1=12;txtinput2=100000;cmdcalcola",
              "lblinput_4=0,00012"},
             {"12 V across 100 kohm, the power", "frmleggediohm",
@@ -203,24 +203,23 @@ class TestOhmsLaw : public WindowTestCase {
     void smallValues() { checkExtremeRow(); }
 
     // Readings at a receiver's input, however far below the third decimal:
-    // their first two digits in decimals (the mask drops a trailing zero),
-    // whole in their box.
+    // their first two digits in decimals, a second 0 kept, whole in their box.
     void receiverReadings_data() {
         const char *rows[][4] = {
             {"S9, 50 uV across 50 ohm, the power", "frmleggediohm",
-             "Option1_1;txtinput1=0.00005;txtinput2=50;cmdcalcola", "lblinput_5=0,00000000005"},
+             "Option1_1;txtinput1=0.00005;txtinput2=50;cmdcalcola", "lblinput_5=0,000000000050"},
             {"S9, 50 uV across 50 ohm, the current", "frmleggediohm",
-             "Option1_1;txtinput1=0.00005;txtinput2=50;cmdcalcola", "lblinput_4=0,000001"},
+             "Option1_1;txtinput1=0.00005;txtinput2=50;cmdcalcola", "lblinput_4=0,0000010"},
             {"47 uV across 50 ohm, the power", "frmleggediohm",
              "Option1_1;txtinput1=0.000047;txtinput2=50;cmdcalcola", "lblinput_5=0,000000000044"},
             {"1 uV across 50 ohm, the power", "frmleggediohm",
-             "Option1_1;txtinput1=0.000001;txtinput2=50;cmdcalcola", "lblinput_5=0,00000000000002"},
+             "Option1_1;txtinput1=0.000001;txtinput2=50;cmdcalcola", "lblinput_5=0,000000000000020"},
             {"1 uV across 50 ohm, the current", "frmleggediohm",
-             "Option1_1;txtinput1=0.000001;txtinput2=50;cmdcalcola", "lblinput_4=0,00000002"},
+             "Option1_1;txtinput1=0.000001;txtinput2=50;cmdcalcola", "lblinput_4=0,000000020"},
             {"1 uA through 100 ohm, the voltage", "frmleggediohm",
-             "Option1_3;txtinput1=0.000001;txtinput2=100;cmdcalcola", "lblinput_4=0,0001"},
+             "Option1_3;txtinput1=0.000001;txtinput2=100;cmdcalcola", "lblinput_4=0,00010"},
             {"1 uA through 100 ohm, the power", "frmleggediohm",
-             "Option1_3;txtinput1=0.000001;txtinput2=100;cmdcalcola", "lblinput_5=0,0000000001"},
+             "Option1_3;txtinput1=0.000001;txtinput2=100;cmdcalcola", "lblinput_5=0,00000000010"},
             {"1 pW in 50 ohm, the current", "frmleggediohm",
              "Option1_5;txtinput1=50;txtinput2=0.000000000001;cmdcalcola", "lblinput_5=0,00000014"},
         };

@@ -445,9 +445,16 @@ class TestPads : public WindowTestCase {
         const char *rows[][3] = {
             {"frmretiadL", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1=0,022"},
             {"frmretiadLbilanciata", "txtRH=50;txtRL=49.99999;cmdcalcola", "lblR1a=0,011"},
+            // Impedances a hair apart lose less than a hundredth of a dB.
+            {"frmretiadL", "txtRH=50.001;txtRL=50;cmdcalcola", "lblperdita=L'ATTENUAZIONE E' 0,039 dB"},
+            {"frmretiadL", "txtRH=50.00001;txtRL=50;cmdcalcola", "lblperdita=L'ATTENUAZIONE E' 0,0039 dB"},
+            {"frmretiadLbilanciata", "txtRH=50.001;txtRL=50;cmdcalcola",
+             "lblperdita=L'ATTENUAZIONE E' 0,039 dB"},
+            {"frmretiadLbilanciata", "txtRH=50.00001;txtRL=50;cmdcalcola",
+             "lblperdita=L'ATTENUAZIONE E' 0,0039 dB"},
             {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=90;cmdcalcola", "lblR3T=0,0032"},
-            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,001"},
-            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,001"},
+            {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,0010"},
+            {"frmretiaTePgrecobilanciate", "txtZI=50;txtZO=50;txtLD=100;cmdcalcola", "lblR3T=0,0010"},
             {"frmretiaTePgreco", "txtZI=50;txtZO=50;txtLD=0.0001;cmdcalcola", "lblR3P=0,00058"},
             {"frmretiaTponte", "txtR0=50;txtattenuazione=0.0001;cmdcalcola", "lblR3=0,00058"},
             {"frmattimpcost", "txtdb1=0.001;txtdb2=1;txtdb3=1;txtdb4=1;cmdcalcola", "lblr11t=0,0029"},

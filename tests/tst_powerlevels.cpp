@@ -304,6 +304,24 @@ class TestPowerLevels : public WindowTestCase {
     }
     void milliwattsShowTwoDigits() { checkExtremeRow(); }
 
+    // Levels a hair from their reference: a few thousandths of a dB, their
+    // first two digits and never 0; what follows from a level is worked out
+    // from it as shown (29.999 dBm is -0,0010 dBW, and 999,77 mW from that).
+    void levelsNearTheReference_data() {
+        const char *rows[][3] = {
+            {"frmdBW", "Option1_1;txtinput=29.999", "lblout1=-0,0010"},
+            {"frmdBW", "Option1_1;txtinput=29.999", "lblout2=999,77"},
+            {"frmdBmicrovolt", "txtin=1.01", "lblout=0,086"},
+            {"frmdBmicrovolt", "txtin=0.99", "lblout=-0,087"},
+            {"frmdBmicrovolt", "txtin=1.0001", "lblout=0,00087"},
+            {"frmvoltwatt", "Option1_2;txtinput=1.1;cmdcalcola", "lbldbm=PARI A  0,41 dBm"},
+            {"frmvoltwatt", "Option1_2;txtinput=1.01;cmdcalcola", "lbldbm=PARI A  0,043 dBm"},
+            {"frmvoltwatt", "Option1_2;txtinput=0.999;cmdcalcola", "lbldbm=PARI A  -0,0043 dBm"},
+        };
+        extremeRows(rows);
+    }
+    void levelsNearTheReference() { checkExtremeRow(); }
+
     void powerAcrossWindow() {
         AlertRecorder alerts;
         auto *w = openForm<Form>("frmvoltwatt");

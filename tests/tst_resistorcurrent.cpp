@@ -20,9 +20,10 @@ class TestResistorCurrent : public WindowTestCase {
         QTest::newRow("100 ohm, 1/4 W") << 100.0 << 0.25 << 0.05;
         QTest::newRow("1000 ohm, 1 W") << 1000.0 << 1.0 << 0.032;
         QTest::newRow("0.1 ohm, 20 W") << 0.1 << 20.0 << 14.142;
-        // Below the third decimal the first two digits; beyond their reach 0.
+        // Below the third decimal the first two digits, however far: a
+        // current that flows is never 0.
         QTest::newRow("10 Mohm, 1/4 W") << 10000000.0 << 0.25 << 0.00016;
-        QTest::newRow("beyond any real resistor") << 1e20 << 0.25 << 0.0;
+        QTest::newRow("an insulator's leakage") << 1e20 << 0.25 << 5e-11;
         QTest::newRow("7 ohm, 7 W") << 7.0 << 7.0 << 1.0;
         QTest::newRow("100 ohm, 5 W") << 100.0 << 5.0 << 0.224;
         // clang-format on
@@ -39,7 +40,7 @@ class TestResistorCurrent : public WindowTestCase {
         QTest::addColumn<QString>("shown");
         QTest::newRow("100 ohm, 1/4 W") << "Option1_0"
                                         << "100"
-                                        << "0,05";
+                                        << "0,050";
         QTest::newRow("1000 ohm, 1 W") << "Option1_2"
                                        << "1000"
                                        << "0,032";

@@ -106,10 +106,21 @@ class TestSignals : public WindowTestCase {
         QVERIFY(control<QRadioButton>(w, "Option1_0")->isChecked());
     }
 
+    // After a long lossy line the power lies far below the last decimal, and
+    // a metre or less of good cable loses less than a hundredth of a dB: each
+    // shows its first two digits, however far down.
     void radiatedPowerBelowTheLastDecimal_data() {
         const char *rows[][3] = {
             {"frmERP", "txtfrequenza=1296;txtW=0.5;txtlunghezza=20;txtnr=2;txtguadagno=3;cmdcalcola",
              "lblerp=POTENZA IRRADIATA  0,00024 Watt"},
+            {"frmERP",
+             "Option1_0;txtfrequenza=2400;txtW=5;txtlunghezza=50;txtnr=2;txtguadagno=2.15;cmdcalcola",
+             "lblerp=POTENZA IRRADIATA  0,0000000096 Watt"},
+            {"frmERP", "Option1_1;txtfrequenza=7;txtW=100;txtlunghezza=1;txtnr=0;txtguadagno=2.15;cmdcalcola",
+             "lblpt=PERDITA TOT. DELLA LINEA  0,018 dB"},
+            {"frmERP",
+             "Option1_3;txtfrequenza=7;txtW=100;txtlunghezza=0.3;txtnr=0;txtguadagno=2.15;cmdcalcola",
+             "lblpt=PERDITA TOT. DELLA LINEA  0,0041 dB"},
         };
         extremeRows(rows);
     }
@@ -394,6 +405,17 @@ class TestSignals : public WindowTestCase {
         // clang-format on
     }
     void pathAttenuationWindow() { checkRefusal(); }
+
+    // A path of a few tens of metres at 1 MHz loses less than a hundredth of
+    // a dB: its first two digits, not 0,04.
+    void pathAttenuationBelowTheLastDecimal_data() {
+        const char *rows[][3] = {
+            {"frmattenuazionetratta", "txtfrequenza=1;txtdistanza=0.024;cmdcalcola",
+             "lblattenuazione=L'ATTENUAZIONE ALLA DISTANZA DI 0,024 KM \u00e9 0,042 dB"},
+        };
+        extremeRows(rows);
+    }
+    void pathAttenuationBelowTheLastDecimal() { checkExtremeRow(); }
 
     // A height typed in kilometres, not metres: less than a kilometre of
     // range, shown by its first two digits.

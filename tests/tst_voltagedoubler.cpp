@@ -43,8 +43,11 @@ class TestVoltageDoubler : public WindowTestCase {
         QCOMPARE(voltageDoubler(230, 100, 0).missing, DoublerResult::Frequency);
         QCOMPARE(voltageDoubler(-230, -100, 50).verdict, Verdict::MissingData);
         QCOMPARE(voltageDoubler(-230, -100, 0).missing, DoublerResult::Voltage);
-        // An output below any real voltage leaves no capacitance.
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, voltageDoubler(1e-300, 100, 50));
+        // An output of a microvolt or two is a reading like any other: its
+        // first two digits, and the capacitance follows from them.
+        const DoublerResult tiny = voltageDoubler(0.000001, 100, 50);
+        QCOMPARE(tiny.volts, 0.0000028);
+        QCOMPARE(tiny.microfarads, 800 / (0.0000028 / 100));
     }
 
     void window_data() {
@@ -149,7 +152,8 @@ class TestVoltageDoubler : public WindowTestCase {
             {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
                                "txtvolt=;txtassorbimento=100;txtfrequenza=0;cmdcalcola",
              "MANCANO DATI", "MESSAGGIO DI ERRORE", "txtvolt", kept},
-            // An output below any real voltage.
+            // An output of next to no volts, and the capacitance it would ask
+            // for, cannot be shown.
             {"frmduplicatori", "txtvolt=230;txtassorbimento=100;cmdcalcola;"
                                "txtvolt=1e-300;txtassorbimento=100;txtfrequenza=50;cmdcalcola",
              "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtvolt", kept},

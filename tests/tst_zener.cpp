@@ -142,9 +142,12 @@ class TestZener : public WindowTestCase {
     }
 
     // A supply a few millivolts above the zener voltage needs less than an
-    // ohm: shown by its first two digits, in both places.
+    // ohm: shown by its first two digits, in both places; a millivolt of drop
+    // dissipates microwatts, in decimals and never in exponent form.
     void smallResistor_data() {
         const char *rows[][3] = {
+            {"frmreszener", "txtvcc=5.001;txtvz=5;txtma=1;cmdcalcola",
+             "lblwatt=Dissipazione in Watt = 0,000021"},
             {"frmreszener", "txtvcc=5.01;txtvz=5;txtma=10;cmdcalcola",
              "lblohmlunga=Valore della resistenza = Ohm 0,33"},
             {"frmreszener", "txtvcc=5.01;txtvz=5;txtma=10;cmdcalcola", "lblohm=0,33 ohm"},

@@ -10,6 +10,5 @@ GeneratorResult generatorResistance(double v1, double v2, double load) {
     // Equal readings: no internal resistance. A stiff source drops its
     // output by a few millivolts: below the last decimal its resistance keeps
     // its first two digits.
-    if (ohms == 0) return {Verdict::Computed, 0};
-    return {Verdict::Computed, roundThroughSize(ohms, GeneratorOhmsDecimals)};
+    return {Verdict::Computed, roundThroughReading(ohms, GeneratorOhmsDecimals)};
 }

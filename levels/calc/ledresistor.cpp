@@ -2,7 +2,6 @@
 
 #include "common/calc/numbers.h"
 
-#include <QString>
 #include <cmath>
 
 namespace {
@@ -36,9 +35,7 @@ LedResistorResult ledResistor(double supply, float ledVolts) {
     const double led = std::round(double(ledVolts) * 1000) / 1000;
     const double ohms = (supply - led) / ledCurrent;
     // A supply a few millivolts above the LED asks for less than the mask's
-    // last decimal: it keeps its first two digits.
-    const double shown = ohms > 0 && takesSmallForm(ohms, LedOhmsDecimals)
-                             ? roundThroughSize(ohms, LedOhmsDecimals)
-                             : roundThroughMask(ohms, QStringLiteral("#0.##"));
+    // last decimal: it keeps its first two digits. Equal voltages leave none.
+    const double shown = ohms > 0 ? roundThroughSize(ohms, LedOhmsDecimals) : 0;
     return {Verdict::Computed, supply, static_cast<float>(shown)};
 }

@@ -24,8 +24,9 @@ PathAttenuation pathAttenuation(double mhz, double km) {
     p.metres = checked::finite(km * 1000);
     const double ln10 = std::log(10.0);
     // 1.099 stands for the logarithm of 4 pi. A path shorter than a fraction
-    // of the wavelength would come out as a gain.
+    // of the wavelength would come out as a gain; a short one at a low
+    // frequency loses less than a hundredth of a dB: its first two digits.
     p.db = checked::positive(
-        roundThroughText(20 * ((checked::log(p.metres) / ln10 + 1.099) - checked::log(lambda) / ln10), 2));
+        roundThroughReading(20 * ((checked::log(p.metres) / ln10 + 1.099) - checked::log(lambda) / ln10), 2));
     return p;
 }

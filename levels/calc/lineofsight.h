@@ -14,7 +14,7 @@ struct PathAttenuation {
     Verdict verdict = Verdict::Computed;                    // MissingData: a value of 0 or below
     enum Input { Frequency, Distance } missing = Frequency; // the field of the missing value
     double metres = 0;                                      // the distance
-    double db = 0;                                          // rounded to two decimals, as shown
+    double db = 0; // rounded to two decimals as shown, below them its first two digits
 };
 // Raises ArithmeticFault where the distance is too short for the formula to
 // give a loss (well inside the first wavelength).

@@ -15,6 +15,8 @@ LPad lPad(double zi, double zo, bool balanced) {
     const double ratio = checked::div(zo + p.r2, p.r2);
     float loss = checked::single(checked::log(checked::div(zi * ratio * ratio, zo)) / std::log(10.0));
     loss = checked::single(loss * 10.0f);
-    p.lossDb = roundThroughTextSingle(loss, 2);
+    // Impedances a hair apart lose less than a hundredth of a dB: its first
+    // two digits, not 0.
+    p.lossDb = static_cast<float>(roundThroughReadingSingle(loss, 2));
     return p;
 }

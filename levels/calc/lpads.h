@@ -9,6 +9,6 @@ struct LPad {
     Verdict verdict = Verdict::Computed;
     double r1 = 0;    // series arm; on a balanced pad each of its two halves
     double r2 = 0;    // shunt arm
-    float lossDb = 0; // rounded to two decimals, as shown
+    float lossDb = 0; // rounded to two decimals as shown, below them its first two digits
 };
 LPad lPad(double inputOhms, double outputOhms, bool balanced);

@@ -3,8 +3,6 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
-#include <QString>
-
 MeterResistorResult ammeterShunt(double rm, double n) {
     if (const Verdict v = checkPositive({rm, n}, Verdict::Silent); v != Verdict::Computed) return {v};
     // A factor of 1 or less would divide by zero or give a negative shunt.
@@ -12,9 +10,7 @@ MeterResistorResult ammeterShunt(double rm, double n) {
     const double ohms = checked::div(rm, n - 1);
     // A shunt for amperes and more is hundredths or thousandths of an ohm:
     // where the mask would keep one digit or none it keeps two.
-    return {Verdict::Computed, checked::single(takesSmallForm(ohms, ShuntDecimals)
-                                                   ? roundThroughSize(ohms, ShuntDecimals)
-                                                   : roundThroughMask(ohms, QStringLiteral("#,##0.##")))};
+    return {Verdict::Computed, checked::single(roundThroughSize(ohms, ShuntDecimals))};
 }
 
 MeterResistorResult voltmeterMultiplier(double rm, double n) {

@@ -41,7 +41,9 @@ PowerLevel convertPowerLevel(PowerInput input, double x) {
     }
     if (input == PowerInput::Dbm) {
         if (x < -120 || x > 80) return {Verdict::OutOfRange};
-        const double dbw = roundThroughText(x - 30, 2);
+        // The power follows the dBW as shown: a level a hair below 30 dBm is
+        // a few thousandths of a dBW, not 0, and so is its power.
+        const double dbw = roundThroughReading(x - 30, 2);
         r.value1 = x - 30;
         const double p = tenTo(dbw / 10);
         // The band of the level chooses the units of voltage and power.
@@ -94,7 +96,8 @@ MicrovoltLevel decibelMicrovolts(double microvolts) {
     if (microvolts < 0) return {Verdict::MissingData};
     // An empty field reads as 1 microvolt, 0 dB.
     if (microvolts == 0) microvolts = 1;
-    return {Verdict::Computed, roundThroughTextSingle(20 * log10Of(microvolts), 2)};
+    // A hair from 1 microvolt is a few thousandths of a dB: its first two digits, not 0.
+    return {Verdict::Computed, static_cast<float>(roundThroughReadingSingle(20 * log10Of(microvolts), 2))};
 }
 
 MicrovoltLevel microvoltsOfDecibels(double dbuv) {
@@ -133,6 +136,7 @@ PowerAcrossImpedance powerAcrossImpedance(PowerRange range, double power, double
     r.volts = checked::finite(checked::sqrt(power * ohms) * u.voltFactor);
     r.voltUnit = u.voltUnit;
     const double milliwatts = range == PowerRange::Watt ? power * 1000 : power / u.dbmDivisor;
-    r.dbm = roundThroughText(10 * log10Of(milliwatts), 1);
+    // A hair from 1 mW is a few hundredths of a dBm: its first two digits, not 0.
+    r.dbm = roundThroughReading(10 * log10Of(milliwatts), 1);
     return r;
 }

@@ -42,7 +42,7 @@ struct PowerAcrossImpedance {
     Verdict verdict = Verdict::Computed; // MissingData: power or impedance 0 or below
     double volts = 0;                    // RMS, in voltUnit
     VoltUnit voltUnit = VoltUnit::Volt;
-    double dbm = 0; // rounded to one decimal, as shown
+    double dbm = 0; // rounded to one decimal, as shown; below it its first two digits
 };
 // The unit of the power, watt to femtowatt in the order of the window's
 // options; nanowatts give their voltage in millivolts or in microvolts.

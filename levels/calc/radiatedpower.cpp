@@ -3,8 +3,6 @@
 #include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 
-#include <QString>
-
 namespace {
 constexpr double bandTop[7] = {10, 50, 100, 200, 400, 1000, 3000};
 constexpr double attenuation[5][7] = {
@@ -37,8 +35,6 @@ RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres,
     const double radiated = atAntenna * checked::pow(10.0, gainDb / 10);
     // After a long lossy line the power may lie below the mask's last
     // decimal: it keeps its first two digits.
-    r.watts = checked::single(takesSmallForm(radiated, RadiatedWattsDecimals)
-                                  ? roundThroughReading(radiated, RadiatedWattsDecimals)
-                                  : roundThroughMask(radiated, QStringLiteral("##0.##")));
+    r.watts = static_cast<float>(roundThroughReadingSingle(radiated, RadiatedWattsDecimals));
     return r;
 }

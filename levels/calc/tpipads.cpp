@@ -6,10 +6,11 @@
 #include <cmath>
 
 namespace {
-// Hundredths, halves upwards. A resistor below a hundredth of an ohm (the
-// shunt arm of a T for 90 dB) keeps its first two digits instead.
+// Hundredths, halves upwards. A resistor below a tenth of an ohm (the shunt
+// arm of a T for 90 dB) keeps its first two digits instead, as the rule for
+// small values shows them.
 double hundredths(double x) {
-    if (x > 0 && takesSmallForm(x, 2)) return roundThroughReading(x, 2);
+    if (x > 0 && x < 0.1) return roundThroughReading(x, 2);
     return std::floor(checked::finite(x * 100 + 0.5)) / 100;
 }
 } // namespace

@@ -11,7 +11,7 @@ DoublerResult voltageDoubler(double acVolts, double milliamps, double hertz) {
     DoublerResult r;
     // The capacitance follows from the output as shown, which below a tenth
     // of a volt keeps its first two digits.
-    r.volts = roundThroughSize(checked::finite((acVolts * 1.41) * 2), 1);
+    r.volts = roundThroughReading(checked::finite((acVolts * 1.41) * 2), 1);
     r.microfarads = checked::div(checked::div(40000, hertz), checked::div(r.volts, milliamps));
     return r;
 }
