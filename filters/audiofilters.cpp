@@ -8,7 +8,6 @@
 #include "filters/calc/audiofilters.h"
 #include "filters/filters.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 #include <limits>
 
@@ -21,14 +20,20 @@ void AudioFilterWindow::addCommonControls(const QString &prompt, const QString &
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5400, 240, 2175, 495});
     makeExitButton(this, QStringLiteral("cmdesci"), {5400, 840, 2175, 495}, QStringLiteral("E S C I"));
-    onChange(this, txtfrequenza, [this] { txtfrequenza_Change(); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
-void AudioFilterWindow::txtfrequenza_Change() {
-    for (const std::vector<QLabel *> *labels : {&capacitors, &resistors})
-        for (QLabel *label : *labels)
-            label->clear();
+void AudioFilterWindow::declareValues(std::initializer_list<const char *> capacitorLabels,
+                                      std::initializer_list<const char *> resistorLabels) {
+    m_capacitors.assign(capacitorLabels);
+    m_resistors.assign(resistorLabels);
+    // The letters C and R of the design do not come back when the values clear.
+    std::vector<ResultRow> resultRows;
+    for (const char *c : m_capacitors)
+        resultRows.push_back({c, "%1 nF", {figure::size(2).plain()}});
+    for (const char *r : m_resistors)
+        resultRows.push_back({r, "%1 Kohm", {figure::size("#,##0.#")}});
+    declareResults(resultRows).clearedBy({txtfrequenza});
 }
 
 void AudioFilterWindow::cmdcalcola_Click() {
@@ -42,26 +47,20 @@ void AudioFilterWindow::cmdcalcola_Click() {
                                                                 : std::numeric_limits<double>::infinity();
     }
     const AudioFilterDesign d = audioFilter(typed);
-    // Writing the clamped value back runs the change handler, as typing does.
+    // Writing the clamped value back clears the values, as typing does.
     if (d.clamped) txtfrequenza->setText(d.hertz > 10 ? QStringLiteral("100000") : QStringLiteral("10"));
-    const QString capacitor = checked::shownPositive(plainText(d.nanofarads)) + QStringLiteral(" nF");
-    const QString resistor = formatSizeMask(d.kilohms, QStringLiteral("#,##0.#")) + QStringLiteral(" Kohm");
-    for (QLabel *label : capacitors)
-        label->setText(capacitor);
-    for (QLabel *label : resistors)
-        label->setText(resistor);
+    ResultLines &r = results();
+    for (const char *c : m_capacitors)
+        r.write(c, d.nanofarads);
+    for (const char *k : m_resistors)
+        r.write(k, d.kilohms);
 }
 
 namespace {
 
-// The labels a cell shows its values in.
-struct CellLabels {
-    QLabel *series, *shunt;
-};
-
 // A first-order cell: series element along the top, shunt element to the return line.
-CellLabels drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series,
-                    const char *shunt, const char *inputName) {
+void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
+              const char *inputName) {
     constexpr int top = 2520, bottom = 3960;
     const int node = left + 2040, right = left + 3000;
     makeLabel(window, QString::fromLatin1(inputName), QStringLiteral("Input"), {left, 2040, 735, 255},
@@ -83,13 +82,10 @@ CellLabels drawCell(QWidget *window, Schematic &d, int left, bool highPass, cons
     else
         d.capacitor({node, top}, {node, bottom});
     if (highPass) d.line(node, top, node, top + 120).line(node, bottom - 120, node, bottom);
-    QLabel *seriesLabel =
-        makeLabel(window, QString::fromLatin1(series), highPass ? QStringLiteral("C") : QStringLiteral("R"),
-                  {left + 600, 2040, 1335, 255}, Looks::drawn);
-    QLabel *shuntLabel =
-        makeLabel(window, QString::fromLatin1(shunt), highPass ? QStringLiteral("R") : QStringLiteral("C"),
-                  {node + 240, 3120, 1335, 255}, Looks::drawn);
-    return {seriesLabel, shuntLabel};
+    makeLabel(window, QString::fromLatin1(series), highPass ? QStringLiteral("C") : QStringLiteral("R"),
+              {left + 600, 2040, 1335, 255}, Looks::drawn);
+    makeLabel(window, QString::fromLatin1(shunt), highPass ? QStringLiteral("R") : QStringLiteral("C"),
+              {node + 240, 3120, 1335, 255}, Looks::drawn);
 }
 } // namespace
 
@@ -101,12 +97,11 @@ frmfiltriBF::frmfiltriBF(State &) {
     d->pen(Colours::black, 2);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255},
               Looks::title);
-    const CellLabels highPass = drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
+    drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
               Looks::title);
-    const CellLabels lowPass = drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
-    capacitors = {highPass.series, lowPass.shunt};
-    resistors = {highPass.shunt, lowPass.series};
+    drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
+    declareValues({"lblC1", "lblC2"}, {"lblR1", "lblR2"});
     makeCallSign(this, QStringLiteral("Label7"), {6840, 4440, 975, 255}, Looks::prompt);
 }
 
@@ -146,16 +141,15 @@ frmfiltronotch::frmfiltronotch(State &) {
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("INPUT"), {120, 2760, 855, 255}, Looks::title);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("OUTPUT"), {6840, 2760, 975, 255}, Looks::title);
     const auto value = [this](const char *name, const char *mark, TwipRect r) {
-        return makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(mark), r, Looks::drawn);
+        makeLabel(this, QString::fromLatin1(name), QString::fromLatin1(mark), r, Looks::drawn);
     };
-    QLabel *lblr2 = value("lblr2", "R", {1440, 1800, 1335, 255});
-    QLabel *lblr3 = value("lblr3", "R", {5040, 1800, 1335, 255});
-    QLabel *lblc1 = value("lblc1", "C", {2160, 2520, 1335, 255});
-    QLabel *lblr1 = value("lblr1", "R", {2160, 3480, 1335, 255});
-    QLabel *lblc2 = value("lblc2", "C", {1440, 4440, 1335, 255});
-    QLabel *lblc3 = value("lblc3", "C", {5040, 4440, 1335, 255});
-    capacitors = {lblc1, lblc2, lblc3};
-    resistors = {lblr1, lblr2, lblr3};
+    value("lblr2", "R", {1440, 1800, 1335, 255});
+    value("lblr3", "R", {5040, 1800, 1335, 255});
+    value("lblc1", "C", {2160, 2520, 1335, 255});
+    value("lblr1", "R", {2160, 3480, 1335, 255});
+    value("lblc2", "C", {1440, 4440, 1335, 255});
+    value("lblc3", "C", {5040, 4440, 1335, 255});
+    declareValues({"lblc1", "lblc2", "lblc3"}, {"lblr1", "lblr2", "lblr3"});
     makeCallSign(this, QStringLiteral("Label4"), {6720, 5520, 975, 255}, Looks::prompt);
 }
 

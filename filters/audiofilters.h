@@ -4,22 +4,26 @@
 // frequency to remove. Both take the capacitor from one frequency table.
 #include "common/forms.h"
 
+#include <initializer_list>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
 
 class AudioFilterWindow : public Form {
   public:
     void cmdcalcola_Click();
-    void txtfrequenza_Change();
 
   protected:
     void addCommonControls(const QString &prompt, const QString &range);
+    // The drawing's value labels: every capacitor shows the one capacitance
+    // and every resistor the one resistance; an edit of the frequency empties them.
+    void declareValues(std::initializer_list<const char *> capacitorLabels,
+                       std::initializer_list<const char *> resistorLabels);
 
     QLineEdit *txtfrequenza = nullptr;
-    // The labels that show the capacitance and the resistance, set by each window.
-    std::vector<QLabel *> capacitors, resistors;
+
+  private:
+    std::vector<const char *> m_capacitors, m_resistors;
 };
 
 class frmfiltriBF : public AudioFilterWindow {

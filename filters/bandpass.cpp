@@ -1,6 +1,5 @@
 #include "filters/bandpass.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -11,12 +10,6 @@
 #include "filters/filters.h"
 
 #include <QGroupBox>
-#include <QLabel>
-
-namespace {
-const QString microhenry = QStringLiteral(" ") + MicroSign + QStringLiteral("H");
-const QString picofarad = QStringLiteral(" pF");
-} // namespace
 
 // ---------------------------------------------------------------------------
 
@@ -62,28 +55,28 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     earthed(*d, 12720);
 
     auto valueLabel = [&](const char *name, const QString &text, TwipRect r) {
-        return makeLabel(this, QString::fromLatin1(name), text, r, Looks::result);
+        makeLabel(this, QString::fromLatin1(name), text, r, Looks::result);
     };
     const QString input = QStringLiteral("INPUT"), output = QStringLiteral("OUTPUT");
     // The end labels and the values beside the shunt arms have room for the
     // widest values of a 1 Gohm or 1 ohm filter.
-    lblzin = valueLabel("lblzin", input, {240, 600, 1680, 255});
-    lblc1 = valueLabel("lblc1", {}, {2520, 360, 1575, 255});
-    lbll1 = valueLabel("lbll1", {}, {4080, 360, 2400, 255});
-    lblzout = valueLabel("lblzout", output, {7080, 600, 1680, 255});
+    valueLabel("lblzin", input, {240, 600, 1680, 255});
+    valueLabel("lblc1", {}, {2520, 360, 1575, 255});
+    valueLabel("lbll1", {}, {4080, 360, 2400, 255});
+    valueLabel("lblzout", output, {7080, 600, 1680, 255});
     const Look flushRight = withAlign(Looks::result, Qt::AlignRight | Qt::AlignTop);
-    lblc2a = makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 255}, flushRight);
-    lbll2a = valueLabel("lbll2a", {}, {3360, 2280, 2400, 255});
-    lblc2b = valueLabel("lblc2b", {}, {7080, 2280, 1695, 255});
-    lblzin2 = valueLabel("lblzin2", input, {8880, 600, 1680, 255});
-    lblc1a = valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
+    makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 255}, flushRight);
+    valueLabel("lbll2a", {}, {3360, 2280, 2400, 255});
+    valueLabel("lblc2b", {}, {7080, 2280, 1695, 255});
+    valueLabel("lblzin2", input, {8880, 600, 1680, 255});
+    valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
     // One label over both series inductors.
-    lbll1a = makeLabel(this, QStringLiteral("lbll1a"), {}, {11040, 360, 3360, 255},
-                       withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
-    lblc1b = valueLabel("lblc1b", {}, {14520, 360, 1575, 255});
-    lblzout2 = makeLabel(this, QStringLiteral("lblzout2"), output, {15360, 600, 1680, 255}, flushRight);
-    lblc2 = makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
-    lbll2 = valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
+    makeLabel(this, QStringLiteral("lbll1a"), {}, {11040, 360, 3360, 255},
+              withAlign(Looks::result, Qt::AlignHCenter | Qt::AlignTop));
+    valueLabel("lblc1b", {}, {14520, 360, 1575, 255});
+    makeLabel(this, QStringLiteral("lblzout2"), output, {15360, 600, 1680, 255}, flushRight);
+    makeLabel(this, QStringLiteral("lblc2"), {}, {10200, 2280, 1800, 255}, flushRight);
+    valueLabel("lbll2", {}, {13320, 2280, 2400, 255});
 
     const InputRow rows[] = {{"txtimpedenza", "Label1", "IMPEDENZA INPUT = OUTPUT in OHM"},
                              {"txtf1", "Label2", "FREQUENZA DI TAGLIO INFERIORE in MHz"},
@@ -110,16 +103,37 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
                    {.tip = QStringLiteral("IMPOSTA STAMPANTE IN ORIZZONTALE")});
     makeExitButton(this, QStringLiteral("cmdchiudi"), {6600, 6360, 2175, 495}, QStringLiteral("CHIUDI"));
 
-    Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {9360, 4440, 7680, 1695});
-    lblfc =
-        makeLabel(Frame1, QStringLiteral("lblfc"), QStringLiteral("."), {240, 240, 7200, 375}, Looks::title);
-    lblbw =
-        makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, Looks::title);
-    lblq =
-        makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, Looks::title);
+    auto *Frame1 = makeFrame(this, QStringLiteral("Frame1"), QString(), {9360, 4440, 7680, 1695});
+    makeLabel(Frame1, QStringLiteral("lblfc"), QStringLiteral("."), {240, 240, 7200, 375}, Looks::title);
+    makeLabel(Frame1, QStringLiteral("lblbw"), QStringLiteral("."), {240, 720, 7200, 375}, Looks::title);
+    makeLabel(Frame1, QStringLiteral("lblq"), QStringLiteral("."), {240, 1200, 7200, 375}, Looks::title);
     Frame1->hide();
-    lblfattoreq =
-        makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615}, Looks::warning);
+    makeLabel(this, QStringLiteral("lblfattoreq"), QString(), {9360, 6360, 7680, 615}, Looks::warning);
+
+    // The T form's halves and doubles are those of the values shown, every
+    // digit of them: twice 0,084 pF is 0,168 pF.
+    static constexpr ResultRow resultRows[] = {
+        {"lbll1", "%1 \u00b5H", {figure::size(1)}},
+        {"lblc1", "%1 pF", {figure::size(1)}},
+        {"lbll2", "%1 \u00b5H", {figure::size(3)}},
+        {"lblc2", "%1 pF", {figure::size(1)}},
+        {"lblc2a", "%1 pF", {figure::typed()}},
+        {"lblc2b", "%1 pF", {figure::typed()}},
+        {"lbll2a", "2 x %1 \u00b5H", {figure::typed()}},
+        {"lblc1a", "%1 pF", {figure::typed()}},
+        {"lblc1b", "%1 pF", {figure::typed()}},
+        {"lbll1a", "2 x %1 \u00b5H", {figure::typed()}},
+        {"lblzin", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblzout", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblzin2", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblzout2", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+        // The centre is half the sum of the two edges typed, with every digit.
+        {"lblfc", "LA FREQUENZA DI CENTRO BANDA E' %1 MHz", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblbw", "LA BANDA PASSANTE E' %1 MHz", {figure::reading(3)}, nullptr, Cleared::Restored},
+        {"lblq", "IL FATTORE DI MERITO TEORICO E' %1", {figure::reading(3)}, nullptr, Cleared::Restored},
+        {"lblfattoreq", "%1", {figure::word()}},
+    };
+    declareResults(resultRows, {.frame = "Frame1"});
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
     onClick(this, cmdchiamabobine, [this] { cmdchiamabobine_Click(); });
@@ -133,36 +147,26 @@ void frmpassabandakcostante::cmdcalcola_Click() {
     if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, Messages::missingData);
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
     if (r.verdict != Verdict::Computed) return;
-    // A half or a double of a value shown: its plain digits, or, where the
-    // decimals it is shown to would leave one digit or none, its first two
-    // (twice 0,15 pF is 0,30 pF, not 0,3).
-    const auto part = [](double value, int decimals) {
-        return takesSmallForm(value, decimals) ? formatSize(value, decimals)
-                                               : checked::shownPositive(plainText(value));
-    };
-    lbll1->setText(formatSize(r.l1, 1) + microhenry);
-    lblc1->setText(formatSize(r.c1, 1) + picofarad);
-    lbll2->setText(formatSize(r.l2, 3) + microhenry);
-    lblc2->setText(formatSize(r.c2, 1) + picofarad);
-    lblc2a->setText(part(r.c2Half, 2) + picofarad);
-    lblc2b->setText(part(r.c2Half, 2) + picofarad);
-    lbll2a->setText(QStringLiteral("2 x ") + part(r.l2Double, 3) + microhenry);
-    lblc1a->setText(part(r.c1Double, 1) + picofarad);
-    lblc1b->setText(part(r.c1Double, 1) + picofarad);
-    lbll1a->setText(QStringLiteral("2 x ") + part(r.l1Half, 2) + microhenry);
-    for (QLabel *end : {lblzin, lblzout, lblzin2, lblzout2})
-        end->setText(plainText(z) + QStringLiteral(" OHM"));
-    lblfc->setText(QStringLiteral("LA FREQUENZA DI CENTRO BANDA E' ") + plainText(r.centre) +
-                   QStringLiteral(" MHz"));
-    lblbw->setText(QStringLiteral("LA BANDA PASSANTE E' ") + formatReading(r.bandwidth, 3) +
-                   QStringLiteral(" MHz"));
-    lblq->setText(QStringLiteral("IL FATTORE DI MERITO TEORICO E' ") + formatFixed(r.q, 3));
-    lblfattoreq->setText(
-        r.excessiveQ
-            ? QStringLiteral("Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
-                             "FREQUENZA")
-            : QString());
-    Frame1->show();
+    ResultLines &out = results();
+    const double l1 = out.write("lbll1", r.l1);
+    const double c1 = out.write("lblc1", r.c1);
+    const double l2 = out.write("lbll2", r.l2);
+    const double c2 = out.write("lblc2", r.c2);
+    out.write("lblc2a", c2 / 2);
+    out.write("lblc2b", c2 / 2);
+    out.write("lbll2a", 2 * l2);
+    out.write("lblc1a", 2 * c1);
+    out.write("lblc1b", 2 * c1);
+    out.write("lbll1a", l1 / 2);
+    for (const char *end : {"lblzin", "lblzout", "lblzin2", "lblzout2"})
+        out.write(end, z);
+    out.write("lblfc", r.centre);
+    out.write("lblbw", r.bandwidth);
+    out.write("lblq", r.q);
+    out.write("lblfattoreq",
+              r.excessiveQ
+                  ? "Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA FREQUENZA"
+                  : "");
 }
 
 void frmpassabandakcostante::cmdchiamabobine_Click() {

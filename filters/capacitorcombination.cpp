@@ -7,7 +7,6 @@
 #include "filters/calc/capacitorcombination.h"
 #include "filters/filters.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -31,17 +30,17 @@ void drawSeriesPair(Schematic *drawing, int x1, int x2, int y) {
 }
 } // namespace
 
-QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals) {
-    switch (c.unit) {
-    case CapacitanceUnit::Picofarad:
-        return formatSize(c.value, 1) + QStringLiteral("  picoF");
-    case CapacitanceUnit::Nanofarad:
-        return formatSize(c.value, nanoDecimals) + QStringLiteral("  nanoF");
-    case CapacitanceUnit::Microfarad:
-        break;
-    }
-    return formatSize(c.value, 2) + QStringLiteral("  microF");
+namespace {
+// Each total reads in picofarad, nanofarad or microfarad by its size: one
+// line of each label for each unit, by the unit's order.
+constexpr const char *seriesLines[] = {"serie picoF", "serie nanoF", "serie microF"};
+constexpr const char *parallelLines[] = {"parallelo picoF", "parallelo nanoF", "parallelo microF"};
+constexpr const char *reductionLines[] = {"riduzione picoF", "riduzione nanoF"};
+
+const char *lineFor(const char *const lines[], const ScaledCapacitance &c) {
+    return lines[static_cast<int>(c.unit)];
 }
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Series and parallel
@@ -81,10 +80,19 @@ frmcondensatori::frmcondensatori(State &) {
         .dot({busLeft, 3000})
         .dot({busRight, 3000});
 
-    lblserie = makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 4200, 4440, 495}, Looks::result);
-    lblparallelo =
-        makeLabel(this, QStringLiteral("lblparallelo"), QString(), {4920, 4200, 4440, 495}, Looks::result);
+    makeLabel(this, QStringLiteral("lblserie"), QString(), {240, 4200, 4440, 495}, Looks::result);
+    makeLabel(this, QStringLiteral("lblparallelo"), QString(), {4920, 4200, 4440, 495}, Looks::result);
     makeCallSign(this, QStringLiteral("Label1"), {240, 5760, 1200, 255});
+
+    static constexpr ResultRow resultRows[] = {
+        {"lblserie", "TOTALE SERIE =  %1  picoF", {figure::size(1)}, seriesLines[0]},
+        {"lblserie", "TOTALE SERIE =  %1  nanoF", {figure::size(2)}, seriesLines[1]},
+        {"lblserie", "TOTALE SERIE =  %1  microF", {figure::size(2)}, seriesLines[2]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  picoF", {figure::size(1)}, parallelLines[0]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  nanoF", {figure::size(2)}, parallelLines[1]},
+        {"lblparallelo", "TOTALE PARALLELO =  %1  microF", {figure::size(2)}, parallelLines[2]},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -96,10 +104,10 @@ void frmcondensatori::cmdcalcola_Click() {
         refuse(txtc1, Messages::missingData);
         return;
     }
-    lblserie->setText(QStringLiteral("TOTALE SERIE =  ") +
-                      capacitanceText(scaledCapacitance(c.series, true), 2));
-    lblparallelo->setText(QStringLiteral("TOTALE PARALLELO =  ") +
-                          capacitanceText(scaledCapacitance(c.parallel, true), 2));
+    const ScaledCapacitance series = scaledCapacitance(c.series, true);
+    const ScaledCapacitance parallel = scaledCapacitance(c.parallel, true);
+    results().write(lineFor(seriesLines, series), series.value);
+    results().write(lineFor(parallelLines, parallel), parallel.value);
 }
 
 // ---------------------------------------------------------------------------
@@ -132,9 +140,21 @@ frmriduzcondensatori::frmriduzcondensatori(State &) {
     drawing->pen(Colours::red, 2);
     drawSeriesPair(drawing, 2160, 6360, 3060);
 
-    lblriduzione =
-        makeLabel(this, QStringLiteral("lblriduzione"), QString(), {240, 3840, 8055, 375}, Looks::warning);
+    makeLabel(this, QStringLiteral("lblriduzione"), QString(), {240, 3840, 8055, 375}, Looks::warning);
     makeCallSign(this, QStringLiteral("Label1"), {7095, 4560, 1200, 255}, Looks::rightResult);
+
+    // No microfarad here: every value from 1001 pF up reads in nanofarad.
+    static constexpr ResultRow resultRows[] = {
+        {"lblriduzione",
+         "CAPACITA' DA APPLICARE IN SERIE =  %1  picoF",
+         {figure::size(1)},
+         reductionLines[0]},
+        {"lblriduzione",
+         "CAPACITA' DA APPLICARE IN SERIE =  %1  nanoF",
+         {figure::size(1)},
+         reductionLines[1]},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -151,8 +171,8 @@ void frmriduzcondensatori::cmdcalcola_Click() {
                QStringLiteral("STAI ATTENTO"));
         return;
     }
-    lblriduzione->setText(QStringLiteral("CAPACITA' DA APPLICARE IN SERIE =  ") +
-                          capacitanceText(scaledCapacitance(r.series, false), 1));
+    const ScaledCapacitance series = scaledCapacitance(r.series, false);
+    results().write(lineFor(reductionLines, series), series.value);
 }
 
 void registerCapacitorCombinationWindows(FormRegistry &registry) {

@@ -2,16 +2,8 @@
 // Two capacitors in picofarad: their series and parallel totals, and the
 // capacitor to put in series with one of them to bring it down to a wanted value.
 #include "common/forms.h"
-#include "filters/calc/capacitorcombination.h"
 
-#include <QString>
-
-class QLabel;
 class QLineEdit;
-
-// As the windows write it: one decimal in picofarad, `nanoDecimals` in
-// nanofarad, two in microfarad; the number, two blanks and the unit.
-QString capacitanceText(const ScaledCapacitance &c, int nanoDecimals);
 
 class frmcondensatori : public Form {
   public:
@@ -21,7 +13,6 @@ class frmcondensatori : public Form {
 
   private:
     QLineEdit *txtc1, *txtc2;
-    QLabel *lblserie, *lblparallelo;
 };
 
 class frmriduzcondensatori : public Form {
@@ -32,5 +23,4 @@ class frmriduzcondensatori : public Form {
 
   private:
     QLineEdit *txtc1, *txtc2;
-    QLabel *lblriduzione;
 };

@@ -6,7 +6,6 @@
 #include "filters/calc/capacitorenergy.h"
 #include "filters/filters.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 frmenergiapotenziale::frmenergiapotenziale(State &) {
@@ -41,24 +40,24 @@ frmenergiapotenziale::frmenergiapotenziale(State &) {
 
     // Room for a second line above the warning: a farad charged to a few
     // kilovolt holds tens of millions of joule.
-    lbloutput =
-        makeLabel(this, QStringLiteral("lbloutput"), QString(), {360, 3840, 8445, 600}, Looks::largeResult);
-    lblavviso = makeLabel(this, QStringLiteral("lblavviso"), QString(), {360, 4560, 8445, 495},
-                          {.family = SansSerif,
-                           .points = 18,
-                           .bold = true,
-                           .fore = Colours::red,
-                           .align = Qt::AlignHCenter | Qt::AlignTop});
-    lblavviso->hide();
+    makeLabel(this, QStringLiteral("lbloutput"), QString(), {360, 3840, 8445, 600}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblavviso"), QString(), {360, 4560, 8445, 495},
+              {.family = SansSerif,
+               .points = 18,
+               .bold = true,
+               .fore = Colours::red,
+               .align = Qt::AlignHCenter | Qt::AlignTop});
     makeCallSign(this, QStringLiteral("Label4"), {7605, 6360, 1200, 255});
 
-    onChange(this, made.fields, [this] { clearResult(); });
-    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
+    static constexpr ResultRow resultRows[] = {
+        {"lbloutput", "L'ENERGIA POTENZIALE O ELETTROSTATICA E'  %1 JOULE", {figure::reading(2)}},
+        {"lblavviso", "%1", {figure::word()}, nullptr, Cleared::Hidden},
+    };
+    declareResults(resultRows).clearedBy(made.fields);
+    // The warning stands hidden until a dangerous energy shows it.
+    results().clear();
 
-void frmenergiapotenziale::clearResult() {
-    lbloutput->setText(QString());
-    lblavviso->hide();
+    onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmenergiapotenziale::cmdcalcola_Click() {
@@ -69,16 +68,13 @@ void frmenergiapotenziale::cmdcalcola_Click() {
         return;
     }
     if (e.verdict != Verdict::Computed) return;
-    lbloutput->setText(QStringLiteral("L'ENERGIA POTENZIALE O ELETTROSTATICA E'  ") +
-                       formatReading(e.joules, 2) + QStringLiteral(" JOULE"));
+    results().write("lbloutput", e.joules);
     // Below 3 joule the warning is left alone: every edit has hidden it already.
     const EnergyDanger danger = energyDanger(e.joules);
-    if (danger != EnergyDanger::None) {
-        lblavviso->setText(danger == EnergyDanger::ExtremelyDangerous
-                               ? QStringLiteral("VALORE ESTREMAMENTE PERICOLOSO")
-                               : QStringLiteral("VALORE PERICOLOSO"));
-        lblavviso->show();
-    }
+    if (danger != EnergyDanger::None)
+        results().write("lblavviso", danger == EnergyDanger::ExtremelyDangerous
+                                         ? "VALORE ESTREMAMENTE PERICOLOSO"
+                                         : "VALORE PERICOLOSO");
 }
 
 void registerCapacitorEnergyWindows(FormRegistry &registry) {

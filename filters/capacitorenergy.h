@@ -2,7 +2,6 @@
 // The energy stored in a charged capacitor, with a warning from 3 joule up.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmenergiapotenziale : public Form {
@@ -12,8 +11,5 @@ class frmenergiapotenziale : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResult();
-
     QLineEdit *txttensione, *txtcapacita;
-    QLabel *lbloutput, *lblavviso;
 };

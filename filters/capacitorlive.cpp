@@ -1,13 +1,11 @@
 #include "filters/capacitorlive.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "filters/calc/capacitorlive.h"
 #include "filters/filters.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -49,32 +47,27 @@ frmdimcirclc::frmdimcirclc(State &) {
               {360, 3000, 2415, 255}, Looks::title);
     txtfrequenza = makeField(this, QStringLiteral("txtfrequenza"), {2880, 2940, 1695, 375},
                              withTip(Looks::field, decimalPointTip));
-    lblcapacita =
-        makeLabel(this, QStringLiteral("lblcapacita"), QString(), {360, 4200, 8385, 375}, Looks::largeResult);
-    lblinduttanza = makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {360, 4800, 8385, 375},
-                              Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblcapacita"), QString(), {360, 4200, 8385, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {360, 4800, 8385, 375}, Looks::largeResult);
     makeExitButton(this, QStringLiteral("cmdesci"), {3585, 5760, 1935, 495}, QStringLiteral("E S C I"),
                    Looks::title);
 
-    onLiveChange(
-        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { clearResults(); });
-}
+    // The unit stands before each number.
+    static constexpr ResultRow resultRows[] = {
+        {"lblcapacita", "LA CAPACITA' OTTIMALE E'  CIRCA pF %1", {figure::size(1)}},
+        {"lblinduttanza", "L'INDUTTANZA IN QUESTO CASO E' \u00b5H %1", {figure::size(1).plain()}},
+    };
+    declareResults(resultRows);
 
-void frmdimcirclc::clearResults() {
-    lblcapacita->setText(QString());
-    lblinduttanza->setText(QString());
+    onLiveChange(
+        this, txtfrequenza, [this] { txtfrequenza_Change(); }, [this] { results().clear(); });
 }
 
 void frmdimcirclc::txtfrequenza_Change() {
     const LcProportion lc = lcProportion(parseLeadingNumber(txtfrequenza->text()));
-    if (lc.verdict != Verdict::Computed) {
-        clearResults();
-        return;
-    }
-    lblcapacita->setText(QStringLiteral("LA CAPACITA' OTTIMALE E'  CIRCA pF ") +
-                         formatSize(lc.picofarads, 1));
-    lblinduttanza->setText(QStringLiteral("L'INDUTTANZA IN QUESTO CASO E' ") + MicroSign +
-                           QStringLiteral("H ") + formatSizePlain(lc.microhenries, 1));
+    if (lc.verdict != Verdict::Computed) return results().clear();
+    results().write("lblcapacita", lc.picofarads);
+    results().write("lblinduttanza", lc.microhenries);
 }
 
 // ---------------------------------------------------------------------------
@@ -103,28 +96,25 @@ frmtensmincond::frmtensmincond(State &) {
               {360, 3000, 2415, 255}, Looks::title);
     txtpotenza = makeField(this, QStringLiteral("txtpotenza"), {2880, 2940, 1695, 375},
                            withTip(Looks::field, decimalPointTip));
-    lbltensione =
-        makeLabel(this, QStringLiteral("lbltensione"), QString(), {360, 4200, 8385, 375}, Looks::largeResult);
+    makeLabel(this, QStringLiteral("lbltensione"), QString(), {360, 4200, 8385, 375}, Looks::largeResult);
     makeExitButton(this, QStringLiteral("cmdesci"), {3585, 5760, 1935, 495}, QStringLiteral("E S C I"),
                    Looks::title);
 
-    onLiveChange(
-        this, txtpotenza, [this] { txtpotenza_Change(); }, [this] { clearResults(); });
-}
+    // The rating to buy: whole volts, rounded down, never to the nearest;
+    // below one volt (a milliwatt) its first two digits.
+    static constexpr ResultRow resultRows[] = {
+        {"lbltensione", "LA TENSIONE DI LAVORO MINIMA E' VOLT %1", {figure::count(Whole::Down).plain()}},
+    };
+    declareResults(resultRows);
 
-void frmtensmincond::clearResults() {
-    lbltensione->setText(QString());
+    onLiveChange(
+        this, txtpotenza, [this] { txtpotenza_Change(); }, [this] { results().clear(); });
 }
 
 void frmtensmincond::txtpotenza_Change() {
     const WorkingVoltage v = minimumWorkingVolts(parseLeadingNumber(txtpotenza->text()));
-    if (v.verdict != Verdict::Computed) {
-        clearResults();
-        return;
-    }
-    // Whole volts, rounded down; below one volt (a milliwatt) its first digits.
-    lbltensione->setText(QStringLiteral("LA TENSIONE DI LAVORO MINIMA E' VOLT ") +
-                         (v.volts < 1 ? formatSizePlain(v.volts, 0) : plainText(floorInt(v.volts))));
+    if (v.verdict != Verdict::Computed) return results().clear();
+    results().write("lbltensione", v.volts);
 }
 
 void registerLiveCapacitorWindows(FormRegistry &registry) {

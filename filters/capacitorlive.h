@@ -4,7 +4,6 @@
 // capacitors of a filter for a power.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmdimcirclc : public Form {
@@ -14,10 +13,7 @@ class frmdimcirclc : public Form {
     void txtfrequenza_Change();
 
   private:
-    void clearResults();
-
     QLineEdit *txtfrequenza;
-    QLabel *lblcapacita, *lblinduttanza;
 };
 
 class frmtensmincond : public Form {
@@ -27,8 +23,5 @@ class frmtensmincond : public Form {
     void txtpotenza_Change();
 
   private:
-    void clearResults();
-
     QLineEdit *txtpotenza;
-    QLabel *lbltensione;
 };

@@ -1,29 +1,11 @@
 #include "filters/impedance2.h"
 
-#include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/schematic.h"
 #include "filters/calc/impedance2.h"
 #include "filters/filters.h"
 #include "filters/lcrkit.h"
-
-namespace {
-const QString oneDecimal = QStringLiteral("#,##0.#");
-const QString ohm = QStringLiteral(" Ohm");
-const QString degrees = QStringLiteral("  GRADI");
-const QString seriesImpedance = QStringLiteral("IMPEDENZA SERIE ");
-const QString parallelImpedance = QStringLiteral("IMPEDENZA PARALLELO ");
-const QString seriesAngle = QStringLiteral("ANGOLO DI FASE SERIE  ");
-const QString parallelAngle = QStringLiteral("ANGOLO DI FASE PARALLELO ");
-
-// An angle rounded to the decimal shown, without showing "-0".
-double shownAngle(double degrees) {
-    return roundThroughMask(degrees, oneDecimal) + 0.0;
-}
-} // namespace
-
-// ---------------------------------------------------------------------------
 
 namespace {
 void drawElement(Schematic &d, CircuitElement element, QPoint a, QPoint b) {
@@ -70,8 +52,10 @@ TwoElementWindow::TwoElementWindow(const Frame &frame, Compute compute)
     addInputs(frame.inputs, 1560, Looks::prompt, 255);
 }
 
-TwipRect TwoElementWindow::resultRow(int n) {
-    return {240, 2640 + n * 360, 4575, 255};
+void TwoElementWindow::addResultRows(std::initializer_list<const char *> names) {
+    int row = 0;
+    for (const char *name : names)
+        addResult(name, {240, 2640 + row++ * 360, 4575, 255});
 }
 
 frmRC::frmRC(State &)
@@ -83,11 +67,16 @@ frmRC::frmRC(State &)
                                     {"txtC", "Label4", "CAPACITA '   in pF"},
                                     {"txtf", "Label5", "FREQUENZA  in MHz "}}}},
                        resistanceCapacitance) {
-    lblimpserie = addResult(QStringLiteral("lblimpserie"), resultRow(0));
-    lblimpparallelo = addResult(QStringLiteral("lblimpparallelo"), resultRow(1));
-    lblfases = addResult(QStringLiteral("lblfases"), resultRow(2));
-    lblfasep = addResult(QStringLiteral("lblfasep"), resultRow(3));
+    addResultRows({"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"});
     addButtons({.calcolaTop = 2520, .chiudiTop = 3120, .callSign = "Label6", .callSignAt = {5640, 3840}});
+    // An R-C pair lags: both angles are negative.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimpserie", "IMPEDENZA SERIE %1 Ohm", {figure::reading("#,##0.#")}},
+        {"lblimpparallelo", "IMPEDENZA PARALLELO %1 Ohm", {figure::reading("#,##0.#")}},
+        {"lblfases", "ANGOLO DI FASE SERIE  %1  GRADI", {figure::angle(1).plain()}},
+        {"lblfasep", "ANGOLO DI FASE PARALLELO %1  GRADI", {figure::angle(1).plain()}},
+    };
+    declareResultLines(resultRows);
 }
 
 frmRL::frmRL(State &)
@@ -99,16 +88,21 @@ frmRL::frmRL(State &)
                                     {"txtl", "Label4", "INDUTTANZA in uH"},
                                     {"txtf", "Label5", "FREQUENZA  in MHz "}}}},
                        resistanceInductance) {
-    lblimpserie = addResult(QStringLiteral("lblimpserie"), resultRow(0));
-    lblimpparallelo = addResult(QStringLiteral("lblimpparallelo"), resultRow(1));
-    lblfases = addResult(QStringLiteral("lblfases"), resultRow(2));
-    lblfasep = addResult(QStringLiteral("lblfasep"), resultRow(3));
+    addResultRows({"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep"});
     addButtons({.calcolaTop = 2160,
                 .bobineTop = 2760,
                 .chiudiTop = 3360,
                 .callSign = "Label6",
                 .callSignAt = {5640, 3960},
                 .moveForCoils = {400, 300}});
+    // The parallel impedance without grouping, the series one with it.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimpserie", "IMPEDENZA SERIE %1 Ohm", {figure::reading("#,##0.#")}},
+        {"lblimpparallelo", "IMPEDENZA PARALLELO %1 Ohm", {figure::reading(1).plain()}},
+        {"lblfases", "ANGOLO DI FASE SERIE  %1  GRADI", {figure::angle("#,##0.#")}},
+        {"lblfasep", "ANGOLO DI FASE PARALLELO %1  GRADI", {figure::angle("#,##0.#")}},
+    };
+    declareResultLines(resultRows);
 }
 
 frmLC::frmLC(State &)
@@ -120,19 +114,25 @@ frmLC::frmLC(State &)
                                     {"txtl", "Label4", "INDUTTANZA in uH"},
                                     {"txtf", "Label5", "FREQUENZA  in MHz "}}}},
                        capacitanceInductance) {
-    lblimpserie = addResult(QStringLiteral("lblimpserie"), resultRow(0));
-    lblimpparallelo = addResult(QStringLiteral("lblimpparallelo"), resultRow(1));
-    lblfases = addResult(QStringLiteral("lblfases"), resultRow(2));
-    lblfasep = addResult(QStringLiteral("lblfasep"), resultRow(3));
+    addResultRows({"lblimpserie", "lblimpparallelo", "lblfases", "lblfasep", "lblrisonanza"});
     // The reactances stand beside the inductance, in the right column.
-    lblreattanza = addResult(QStringLiteral("lblreattanza"), {3240, 2160, 3360, 255});
-    lblrisonanza = addResult(QStringLiteral("lblrisonanza"), resultRow(4));
+    addResult("lblreattanza", {3240, 2160, 3360, 255});
     addButtons({.calcolaTop = 2520,
                 .bobineTop = 3120,
                 .chiudiTop = 3720,
                 .callSign = "Label6",
                 .callSignAt = {5640, 4320},
                 .moveForCoils = {180, 180}});
+    // The series angle is 90, 0 or -90 as it is.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimpserie", "IMPEDENZA SERIE %1 Ohm", {figure::reading(1)}},
+        {"lblimpparallelo", "IMPEDENZA PARALLELO %1 Ohm", {figure::reading(1)}},
+        {"lblfases", "ANGOLO DI FASE SERIE  %1  GRADI", {figure::angle(0).plain()}},
+        {"lblfasep", "ANGOLO DI FASE PARALLELO %1  GRADI", {figure::angle(1)}},
+        {"lblreattanza", "Xc = %1   Xl = %2 Ohm", {figure::signedReading(1), figure::signedReading(1)}},
+        {"lblrisonanza", "LA RISONANZA E' A MHz: %1", {figure::reading(3)}},
+    };
+    declareResultLines(resultRows);
 }
 
 frmLL::frmLL(State &)
@@ -144,9 +144,7 @@ frmLL::frmLL(State &)
                                     {"txtl2", "Label4", "uH seconda induttanza "},
                                     {"txtf", "Label5", "frequenza in MHz "}}}},
                        twoInductances) {
-    lblimpserie = addResult(QStringLiteral("lblimpserie"), resultRow(0));
-    lblimpparallelo = addResult(QStringLiteral("lblimpparallelo"), resultRow(1));
-    lblfase = addResult(QStringLiteral("lblfase"), resultRow(2));
+    addResultRows({"lblimpserie", "lblimpparallelo", "lblfase"});
     addButtons({.calcolaTop = 2160,
                 .bobineTop = 2760,
                 .chiudiTop = 3360,
@@ -154,36 +152,46 @@ frmLL::frmLL(State &)
                 .callSign = "Label6",
                 .callSignAt = {120, 3720},
                 .moveForCoils = {400, 300}});
+    // The parallel impedance without grouping, the series one with it.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimpserie", "IMPEDENZA SERIE %1 Ohm", {figure::reading("#,##0.#")}},
+        {"lblimpparallelo", "IMPEDENZA PARALLELO %1 Ohm", {figure::reading(1).plain()}},
+        {"lblfase", "ANGOLO DI FASE 90\u00b0 "},
+    };
+    declareResultLines(resultRows);
 }
 
 void frmRC::writeResults(const PairImpedance &z) {
-    lblimpserie->setText(seriesImpedance + formatReadingMask(z.series, oneDecimal) + ohm);
-    lblimpparallelo->setText(parallelImpedance + formatReadingMask(z.parallel, oneDecimal) + ohm);
-    lblfases->setText(seriesAngle + plainText(shownAngle(z.seriesAngle)) + degrees);
-    lblfasep->setText(parallelAngle + plainText(shownAngle(z.parallelAngle)) + degrees);
+    ResultLines &r = results();
+    r.write("lblimpserie", z.series);
+    r.write("lblimpparallelo", z.parallel);
+    r.write("lblfases", z.seriesAngle);
+    r.write("lblfasep", z.parallelAngle);
 }
 
 void frmRL::writeResults(const PairImpedance &z) {
-    lblimpserie->setText(seriesImpedance + formatReadingMask(z.series, oneDecimal) + ohm);
-    lblimpparallelo->setText(parallelImpedance + formatReadingPlain(z.parallel, 1) + ohm);
-    lblfases->setText(seriesAngle + formatReadingMask(z.seriesAngle, oneDecimal) + degrees);
-    lblfasep->setText(parallelAngle + formatReadingMask(z.parallelAngle, oneDecimal) + degrees);
+    ResultLines &r = results();
+    r.write("lblimpserie", z.series);
+    r.write("lblimpparallelo", z.parallel);
+    r.write("lblfases", z.seriesAngle);
+    r.write("lblfasep", z.parallelAngle);
 }
 
 void frmLC::writeResults(const PairImpedance &z) {
-    lblimpserie->setText(seriesImpedance + formatReading(z.series, 1) + ohm);
-    lblimpparallelo->setText(parallelImpedance + formatReading(z.parallel, 1) + ohm);
-    lblfases->setText(seriesAngle + plainText(z.seriesAngle) + degrees);
-    lblfasep->setText(parallelAngle + formatReading(z.parallelAngle, 1) + degrees);
-    lblrisonanza->setText(QStringLiteral("LA RISONANZA E' A MHz: ") + formatReading(z.resonance, 3));
-    lblreattanza->setText(QStringLiteral("Xc = ") + formatReading(z.capacitiveReactance, 1) +
-                          QStringLiteral("   Xl = ") + formatReading(z.inductiveReactance, 1) + ohm);
+    ResultLines &r = results();
+    r.write("lblimpserie", z.series);
+    r.write("lblimpparallelo", z.parallel);
+    r.write("lblfases", z.seriesAngle);
+    r.write("lblfasep", z.parallelAngle);
+    r.write("lblreattanza", {z.capacitiveReactance, z.inductiveReactance});
+    r.write("lblrisonanza", z.resonance);
 }
 
 void frmLL::writeResults(const PairImpedance &z) {
-    lblimpserie->setText(seriesImpedance + formatReadingMask(z.series, oneDecimal) + ohm);
-    lblimpparallelo->setText(parallelImpedance + formatReadingPlain(z.parallel, 1) + ohm);
-    lblfase->setText(QStringLiteral("ANGOLO DI FASE 90\u00b0 "));
+    ResultLines &r = results();
+    r.write("lblimpserie", z.series);
+    r.write("lblimpparallelo", z.parallel);
+    r.write("lblfase");
 }
 
 void registerTwoElementWindows(FormRegistry &registry) {

@@ -20,8 +20,9 @@ class TwoElementWindow : public ImpedanceWindow<PairImpedance(double, double, do
         std::array<InputRow, 3> inputs; // in tab order; the third is the frequency at the right
     };
     TwoElementWindow(const Frame &frame, Compute compute);
-    // The place of the n-th result row.
-    static TwipRect resultRow(int n);
+    // The series and parallel lines and the angles below them, each in its
+    // row of the column at the left, in the order given.
+    void addResultRows(std::initializer_list<const char *> names);
 };
 
 class frmRC : public TwoElementWindow {
@@ -30,7 +31,6 @@ class frmRC : public TwoElementWindow {
 
   private:
     void writeResults(const PairImpedance &z) override;
-    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep;
 };
 class frmRL : public TwoElementWindow {
   public:
@@ -38,7 +38,6 @@ class frmRL : public TwoElementWindow {
 
   private:
     void writeResults(const PairImpedance &z) override;
-    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep;
 };
 class frmLC : public TwoElementWindow {
   public:
@@ -46,7 +45,6 @@ class frmLC : public TwoElementWindow {
 
   private:
     void writeResults(const PairImpedance &z) override;
-    QLabel *lblimpserie, *lblimpparallelo, *lblfases, *lblfasep, *lblreattanza, *lblrisonanza;
 };
 class frmLL : public TwoElementWindow {
   public:
@@ -54,5 +52,4 @@ class frmLL : public TwoElementWindow {
 
   private:
     void writeResults(const PairImpedance &z) override;
-    QLabel *lblimpserie, *lblimpparallelo, *lblfase;
 };

@@ -9,30 +9,6 @@
 #include "filters/lcrkit.h"
 
 namespace {
-const QString impedanceMask = QStringLiteral("#,##0.#");
-const QString angleMask = QStringLiteral("#,##0.##");
-const QString ohm = QStringLiteral(" Ohm");
-const QString impedance = QStringLiteral("L' IMPEDENZA E'  ");
-const QString angle = QStringLiteral("ANGOLO DI FASE   ");
-const QString degrees = QStringLiteral("  GRADI");
-
-QString angleText(double degrees) {
-    return plainText(roundThroughMask(degrees, angleMask));
-}
-
-QString impedanceText(double ohms) {
-    return formatReadingMask(ohms, impedanceMask);
-}
-
-// A reactance rounded down to whole ohms; below one ohm, its first digits.
-QString wholeOhms(double ohms) {
-    return ohms > 0 && ohms < 1 ? formatReadingPlain(ohms, 0) : plainText(floorInt(ohms));
-}
-} // namespace
-
-// ---------------------------------------------------------------------------
-
-namespace {
 
 Schematic *newDrawing(QWidget *window) {
     auto *d = new Schematic(window);
@@ -64,6 +40,16 @@ constexpr std::array<InputRow, 4> rlcInputs = {{{"txtr", "Label3", "RESISTENZA  
 TwipRect resultAt(int top, int width = 4575) {
     return {240, top, width, 255};
 }
+
+// The impedance through its mask, the angle as the plain digits of its two decimals.
+constexpr Figure impedanceFigure = figure::reading("#,##0.#");
+constexpr Figure angleFigure = figure::angle(2).plain();
+
+// A reactance in whole ohms, rounded down; below one ohm its figure shows
+// its first two digits.
+double wholeOhmsDown(double ohms) {
+    return ohms < 1 ? ohms : floorInt(ohms);
+}
 } // namespace
 
 frmRLCserie::frmRLCserie(State &)
@@ -77,9 +63,14 @@ frmRLCserie::frmRLCserie(State &)
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {1500, 360, 255, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3180, 360, 255, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {4740, 360, 255, 255}, Looks::prompt);
-    lblimp = addResult(QStringLiteral("lblimp"), resultAt(3000));
-    lblfi = addResult(QStringLiteral("lblfi"), resultAt(3720));
+    addResult("lblimp", resultAt(3000));
+    addResult("lblfi", resultAt(3720));
     addButtons({.calcolaTop = 2760, .chiudiTop = 3360, .callSign = "Label2", .callSignAt = {5640, 3960}});
+    static constexpr ResultRow resultRows[] = {
+        {"lblimp", "L' IMPEDENZA E'  %1 Ohm", {impedanceFigure}},
+        {"lblfi", "ANGOLO DI FASE   %1  GRADI", {angleFigure}},
+    };
+    declareResultLines(resultRows);
 }
 
 frmRLCparallelo::frmRLCparallelo(State &)
@@ -94,10 +85,19 @@ frmRLCparallelo::frmRLCparallelo(State &)
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {3960, 240, 255, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3960, 900, 255, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3600, 1560, 255, 255}, Looks::prompt);
-    lblreattanza = addResult(QStringLiteral("lblreattanza"), resultAt(3480));
-    lblimp = addResult(QStringLiteral("lblimp"), resultAt(3840));
-    lblfi = addResult(QStringLiteral("lblfi"), resultAt(4200));
+    addResult("lblreattanza", resultAt(3480));
+    addResult("lblimp", resultAt(3840));
+    addResult("lblfi", resultAt(4200));
     addButtons({.calcolaTop = 3360, .chiudiTop = 3960, .callSign = "Label2", .callSignAt = {5760, 120}});
+    // The reactances in whole ohms, rounded down.
+    static constexpr ResultRow resultRows[] = {
+        {"lblreattanza",
+         "XL = %1 Ohm   -   XC = %2 Ohm",
+         {figure::signedReading(0).plain(), figure::signedReading(0).plain()}},
+        {"lblimp", "L' IMPEDENZA E'  %1 Ohm", {impedanceFigure}},
+        {"lblfi", "L' ANGOLO DI FASE E'   %1  GRADI", {angleFigure}},
+    };
+    declareResultLines(resultRows);
 }
 
 frmRLC::frmRLC(State &)
@@ -112,16 +112,25 @@ frmRLC::frmRLC(State &)
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("R"), {2040, 120, 255, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("L"), {3840, 120, 255, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("C"), {3120, 1680, 255, 255}, Looks::prompt);
-    lblreattanza = addResult(QStringLiteral("lblreattanza"), resultAt(3480, 4815));
-    lblimp = addResult(QStringLiteral("lblimp"), resultAt(3960));
-    lblfi = addResult(QStringLiteral("lblfi"), resultAt(4440));
-    lblq = addResult(QStringLiteral("lblq"), resultAt(4920));
+    addResult("lblreattanza", resultAt(3480, 4815));
+    addResult("lblimp", resultAt(3960));
+    addResult("lblfi", resultAt(4440));
+    addResult("lblq", resultAt(4920));
     addButtons({.calcolaTop = 3000,
                 .bobineTop = 3600,
                 .chiudiTop = 4200,
                 .callSign = "Label2",
                 .callSignAt = {5640, 4800},
                 .moveForCoils = {400, 300}});
+    static constexpr ResultRow resultRows[] = {
+        {"lblimp", "L' IMPEDENZA E'  %1 Ohm", {impedanceFigure}},
+        {"lblfi", "ANGOLO DI FASE   %1  GRADI", {angleFigure}},
+        {"lblreattanza",
+         "XC = %1 Ohm   -   XL = %2 Ohm",
+         {figure::signedReading(1), figure::signedReading(1)}},
+        {"lblq", "IL Q DEL CIRCUITO E'  %1", {figure::reading(1)}},
+    };
+    declareResultLines(resultRows);
 }
 
 frmRLR::frmRLR(State &)
@@ -140,40 +149,48 @@ frmRLR::frmRLR(State &)
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("R1"), {1680, 120, 495, 255}, Looks::prompt);
     // Centred over the inductor and as wide as the space between R1 and the
     // window's edge, so that a reactance of many digits stays on one line.
-    lbll = addResult(QStringLiteral("lbll"), {2640, 120, 3600, 255},
-                     withAlign(Looks::drawn, Qt::AlignHCenter | Qt::AlignTop), QStringLiteral("L"));
-    // The inductance leaves the reactance shown at the inductor.
-    leaveWhenEdited(inputs[1], lbll);
+    addResult("lbll", {2640, 120, 3600, 255}, withAlign(Looks::drawn, Qt::AlignHCenter | Qt::AlignTop),
+              QStringLiteral("L"));
     makeLabel(this, QStringLiteral("Label7"), QStringLiteral("R2"), {3240, 1440, 495, 255}, Looks::prompt);
-    lblimp = addResult(QStringLiteral("lblimp"), resultAt(3600));
-    lblfi = addResult(QStringLiteral("lblfi"), resultAt(3960));
+    addResult("lblimp", resultAt(3600));
+    addResult("lblfi", resultAt(3960));
     addButtons({.calcolaTop = 3360, .chiudiTop = 3960, .callSign = "Label6", .callSignAt = {120, 4320}});
+    // An edit of the inductance leaves the reactance shown at the inductor;
+    // one of the resistances or the frequency empties it too.
+    static constexpr ResultRow resultRows[] = {
+        {"lblimp", "L' IMPEDENZA E'  %1 Ohm", {impedanceFigure}},
+        {"lblfi", "ANGOLO DI FASE   %1  GRADI", {angleFigure}},
+        {"lbll", "XL = %1 Ohm", {figure::signedReading("#,##0.#")}, nullptr, Cleared::Kept},
+    };
+    declareResultLines(resultRows);
+    onChange(this, {inputs[0], inputs[2], inputs[3]}, [this] { results().clear({{"lbll", QString()}}); });
 }
 
 void frmRLCserie::writeResults(const CircuitImpedance &z) {
-    lblimp->setText(impedance + impedanceText(z.impedance) + ohm);
-    lblfi->setText(angle + angleText(z.angle) + degrees);
+    results().write("lblimp", z.impedance);
+    results().write("lblfi", z.angle);
 }
 
 void frmRLCparallelo::writeResults(const CircuitImpedance &z) {
-    lblreattanza->setText(QStringLiteral("XL = ") + wholeOhms(z.inductiveReactance) +
-                          QStringLiteral(" Ohm   -   XC = ") + wholeOhms(z.capacitiveReactance) + ohm);
-    lblimp->setText(impedance + impedanceText(z.impedance) + ohm);
-    lblfi->setText(QStringLiteral("L' ANGOLO DI FASE E'   ") + angleText(z.angle) + degrees);
+    ResultLines &r = results();
+    r.write("lblreattanza", {wholeOhmsDown(z.inductiveReactance), wholeOhmsDown(z.capacitiveReactance)});
+    r.write("lblimp", z.impedance);
+    r.write("lblfi", z.angle);
 }
 
 void frmRLC::writeResults(const CircuitImpedance &z) {
-    lblimp->setText(impedance + impedanceText(z.impedance) + ohm);
-    lblfi->setText(angle + angleText(z.angle) + degrees);
-    lblreattanza->setText(QStringLiteral("XC = ") + formatReading(z.capacitiveReactance, 1) +
-                          QStringLiteral(" Ohm   -   XL = ") + formatReading(z.inductiveReactance, 1) + ohm);
-    lblq->setText(QStringLiteral("IL Q DEL CIRCUITO E'  ") + formatSize(z.q, 1));
+    ResultLines &r = results();
+    r.write("lblimp", z.impedance);
+    r.write("lblfi", z.angle);
+    r.write("lblreattanza", {z.capacitiveReactance, z.inductiveReactance});
+    r.write("lblq", z.q);
 }
 
 void frmRLR::writeResults(const CircuitImpedance &z) {
-    lblimp->setText(impedance + impedanceText(z.impedance) + ohm);
-    lblfi->setText(angle + angleText(z.angle) + degrees);
-    lbll->setText(QStringLiteral("XL = ") + formatReadingMask(z.inductiveReactance, impedanceMask) + ohm);
+    ResultLines &r = results();
+    r.write("lblimp", z.impedance);
+    r.write("lblfi", z.angle);
+    r.write("lbll", z.inductiveReactance);
 }
 
 void registerThreeElementWindows(FormRegistry &registry) {

@@ -15,7 +15,6 @@ class frmRLCserie : public ThreeElementWindow {
 
   private:
     void writeResults(const CircuitImpedance &z) override;
-    QLabel *lblimp, *lblfi;
 };
 class frmRLCparallelo : public ThreeElementWindow {
   public:
@@ -23,7 +22,6 @@ class frmRLCparallelo : public ThreeElementWindow {
 
   private:
     void writeResults(const CircuitImpedance &z) override;
-    QLabel *lblreattanza, *lblimp, *lblfi;
 };
 class frmRLC : public ThreeElementWindow {
   public:
@@ -31,7 +29,6 @@ class frmRLC : public ThreeElementWindow {
 
   private:
     void writeResults(const CircuitImpedance &z) override;
-    QLabel *lblreattanza, *lblimp, *lblfi, *lblq;
 };
 class frmRLR : public ThreeElementWindow {
   public:
@@ -39,5 +36,4 @@ class frmRLR : public ThreeElementWindow {
 
   private:
     void writeResults(const CircuitImpedance &z) override;
-    QLabel *lbll, *lblimp, *lblfi;
 };

@@ -5,7 +5,6 @@
 #include "filters/calc/impedance2.h"
 #include "filters/calc/impedance3.h"
 
-#include <algorithm>
 #include <tuple>
 
 template <class Result, class... Values>
@@ -27,29 +26,20 @@ auto ImpedanceWindow<Result(Values...)>::addInputs(const std::array<InputRow, In
         m_inputs[i] = makeField(this, QString::fromUtf8(inputs[i].field),
                                 {right ? 5400 : 2160, rowTop, 855, 405}, Looks::plainField);
     }
-    for (QLineEdit *field : m_inputs)
-        onChange(this, field, [this, field] { clearResults(field); });
     return m_inputs;
 }
 
 template <class Result, class... Values>
-QLabel *ImpedanceWindow<Result(Values...)>::addResult(const QString &name, TwipRect r, const Look &look,
-                                                      const QString &text) {
-    QLabel *label = makeLabel(this, name, text, r, look);
-    m_results.push_back(label);
-    return label;
+void ImpedanceWindow<Result(Values...)>::addResult(const char *name, TwipRect r, const Look &look,
+                                                   const QString &text) {
+    makeLabel(this, QString::fromLatin1(name), text, r, look);
 }
 
 template <class Result, class... Values>
-void ImpedanceWindow<Result(Values...)>::leaveWhenEdited(QLineEdit *field, QLabel *result) {
-    m_leftWhenEdited.emplace_back(field, result);
-}
-
-template <class Result, class... Values>
-void ImpedanceWindow<Result(Values...)>::clearResults(QLineEdit *edited) {
-    for (QLabel *result : m_results)
-        if (std::ranges::find(m_leftWhenEdited, std::pair(edited, result)) == m_leftWhenEdited.end())
-            result->clear();
+ResultLines &ImpedanceWindow<Result(Values...)>::declareResultLines(std::span<const ResultRow> rows) {
+    ResultLines &lines = declareResults(rows);
+    lines.clearedBy(m_inputs);
+    return lines;
 }
 
 template <class Result, class... Values>

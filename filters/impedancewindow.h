@@ -1,15 +1,15 @@
 #pragma once
 // The frame every impedance window of two or three elements is built on: its
 // inputs in two columns, CALCOLA that reads them, computes, refuses missing
-// data and writes the results, an edit that empties the results, and the
-// coil designer as companion. What differs is the drawing, the calculation
-// and how each window words and rounds its results.
+// data and hands the values to the window's result lines, an edit that
+// empties them, and the coil designer as companion. What differs is the
+// drawing, the calculation and each window's result lines.
 #include "common/controls.h"
 #include "common/forms.h"
 #include "common/housestyle.h"
 
 #include <array>
-#include <vector>
+#include <span>
 
 template <class Calculation> class ImpedanceWindow;
 
@@ -28,14 +28,13 @@ template <class Result, class... Values> class ImpedanceWindow<Result(Values...)
 
     // The inputs in tab order, the first two one under the other in the left
     // column, the others beside them in the right one, `top` the first row's.
-    // Editing any of them empties every result.
     std::array<QLineEdit *, Inputs> addInputs(const std::array<InputRow, Inputs> &inputs, int top,
                                               const Look &promptLook, int promptHeight);
-    // A label that shows a result, emptied when an input is edited.
-    QLabel *addResult(const QString &name, TwipRect r, const Look &look = Looks::drawn,
-                      const QString &text = {});
-    // Where editing `field` leaves `result` as it is.
-    void leaveWhenEdited(QLineEdit *field, QLabel *result);
+    // A label that shows a result.
+    void addResult(const char *name, TwipRect r, const Look &look = Looks::drawn, const QString &text = {});
+    // The window's result lines, once its labels are made: editing any input
+    // clears them.
+    ResultLines &declareResultLines(std::span<const ResultRow> rows);
 
     struct Buttons {
         int calcolaTop;
@@ -54,11 +53,7 @@ template <class Result, class... Values> class ImpedanceWindow<Result(Values...)
     virtual void writeResults(const Result &r) = 0;
 
   private:
-    void clearResults(QLineEdit *edited);
-
     Compute m_compute;
     QPoint m_moveForCoils;
     std::array<QLineEdit *, Inputs> m_inputs{};
-    std::vector<QLabel *> m_results;
-    std::vector<std::pair<QLineEdit *, QLabel *>> m_leftWhenEdited;
 };

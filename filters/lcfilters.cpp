@@ -1,6 +1,5 @@
 #include "filters/lcfilters.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -128,15 +127,46 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
         makeLabel(this, QStringLiteral("lblinduttanza"), QString(), {3700, 2300, 4695, 255}, Looks::result);
     lblcapacita =
         makeLabel(this, QStringLiteral("lblcapacità"), QString(), {3700, 2900, 4695, 255}, Looks::result);
-    lblnota = makeLabel(
-        this, QStringLiteral("lblnota"),
-        lp ? QStringLiteral(
-                 "L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola "
-                 "cella non fosse sufficiente, occorrerà collegare in serie due o più celle.")
-           : QStringLiteral(
-                 "L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola "
-                 "cella non fosse sufficiente, occorrerà collegare in serie due o più celle."),
-        {240, 3720, lp ? 8055 : 8175, 615}, Looks::note);
+    makeLabel(this, QStringLiteral("lblnota"), {}, {240, 3720, lp ? 8055 : 8175, 615}, Looks::note);
+    // The values and the note show once computed; the capacitance is held in
+    // single precision.
+    static constexpr ResultRow lowPassRows[] = {
+        {"lblinduttanza",
+         "INDUTTANZA in microHENRY di L : %1",
+         {figure::size("#,##0.##")},
+         nullptr,
+         Cleared::Hidden},
+        {"lblcapacità",
+         "CAPACITA' in picoFARAD di C : %1",
+         {figure::size(1).single()},
+         nullptr,
+         Cleared::Hidden},
+        {"lblnota",
+         "L'attenuazione teorica è di 18 dB x ottava.Qualora l'attenuazione di una singola cella non fosse "
+         "sufficiente, occorrerà collegare in serie due o più celle.",
+         {},
+         nullptr,
+         Cleared::Hidden},
+    };
+    static constexpr ResultRow highPassRows[] = {
+        {"lblinduttanza",
+         "INDUTTANZA in microHENRY di L : %1",
+         {figure::sizeDefault()},
+         nullptr,
+         Cleared::Hidden},
+        {"lblcapacità",
+         "CAPACITA' in picoFARAD di C : %1",
+         {figure::size(1).single()},
+         nullptr,
+         Cleared::Hidden},
+        {"lblnota",
+         "L'attenuazione teorica è di 18 db x ottava. Qualora l'attenuazione di una singola cella non fosse "
+         "sufficiente, occorrerà collegare in serie due o più celle.",
+         {},
+         nullptr,
+         Cleared::Hidden},
+    };
+    declareResults(lp ? std::span<const ResultRow>(lowPassRows) : std::span<const ResultRow>(highPassRows));
 
     const int buttonsTop = lp ? 4800 : 5520;
     cmdcalcola = makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"),
@@ -160,10 +190,11 @@ ConstantKCellWindow::ConstantKCellWindow(bool lowPass) : m_lowPass(lowPass) {
 
 void ConstantKCellWindow::Form_Load() {
     lblistruzione->show();
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
-                                          lblinduttanza, lblcapacita, cmdcalcola, cmdbobine, lblnota})
+    for (QWidget *w : std::initializer_list<QWidget *>{lblfrequenza, lblimpedenza, txtfrequenza, txtimpedenza,
+                                                       cmdcalcola, cmdbobine})
         w->hide();
+    // The values and the note wait for the first computation.
+    results().clear();
 }
 
 void ConstantKCellWindow::Image1_Click() {
@@ -205,18 +236,12 @@ void ConstantKCellWindow::cmdcalcola_Click() {
     const ConstantKCell r = constantKCell(m_lowPass, m_section, f, z);
     if (r.verdict == Verdict::MissingData) return refuse(txtfrequenza, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
-    const QString inductance = m_lowPass ? formatSizeMask(r.microhenries, QStringLiteral("#,##0.##"))
-                                         : formatSizeDefault(r.microhenries);
-    const QString capacitance = takesSmallForm(r.picofarads, 1)
-                                    ? formatSizePlain(r.picofarads, 1)
-                                    : checked::shownPositive(plainTextSingle(r.picofarads));
     lblinduttanza->move(twips(3700, 2300, 0, 0).topLeft());
     lblcapacita->move(twips(3700, 2900, 0, 0).topLeft());
-    lblinduttanza->show();
-    lblcapacita->show();
-    lblinduttanza->setText(QStringLiteral("INDUTTANZA in microHENRY di L : ") + inductance);
-    lblcapacita->setText(QStringLiteral("CAPACITA' in picoFARAD di C : ") + capacitance);
-    lblnota->show();
+    ResultLines &out = results();
+    out.write("lblinduttanza", r.microhenries);
+    out.write("lblcapacità", r.picofarads);
+    out.write("lblnota");
 }
 
 void ConstantKCellWindow::cmdbobine_Click() {

@@ -39,8 +39,7 @@ class ConstantKCellWindow : public Form {
     bool m_lowPass;
     CellSection m_section = CellSection::Pi; // the picture clicked last
     CellPicture *Image1, *Image2;
-    QLabel *lblistruzione, *lblpigreco, *lblT, *lblfrequenza, *lblimpedenza, *lblinduttanza, *lblcapacita,
-        *lblnota;
+    QLabel *lblistruzione, *lblpigreco, *lblT, *lblfrequenza, *lblimpedenza, *lblinduttanza, *lblcapacita;
     QLineEdit *txtfrequenza, *txtimpedenza;
     QPushButton *cmdcalcola, *cmdbobine;
 };

@@ -1,6 +1,5 @@
 #include "filters/lowpass2.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
@@ -31,14 +30,24 @@ frmpassabasso2::frmpassabasso2(State &) {
         .line(right, 4080, right, earth);
     d->ground({left, earth}).ground({right, earth});
 
-    lblzin = makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1680, 255},
-                       Looks::result);
-    lblzout = makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1680, 255},
-                        Looks::result);
-    lbll = makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, Looks::result);
-    lblc1 = makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, Looks::result);
-    lblc2a = makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, Looks::result);
-    lblc2b = makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblzin"), QStringLiteral("INPUT"), {600, 1200, 1680, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblzout"), QStringLiteral("OUTPUT"), {8400, 1200, 1680, 255},
+              Looks::result);
+    makeLabel(this, QStringLiteral("lbll"), QString(), {4080, 1080, 1935, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblc1"), QString(), {4080, 3240, 1935, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblc2a"), QString(), {720, 3660, 1815, 255}, Looks::result);
+    makeLabel(this, QStringLiteral("lblc2b"), QString(), {7320, 3660, 1815, 255}, Looks::result);
+    // The bridging capacitor keeps its grouping and decimal, the shunt ones
+    // are plain; the ends show the impedance typed.
+    static constexpr ResultRow resultRows[] = {
+        {"lbll", "%1 \u00b5H", {figure::size(3)}},
+        {"lblc1", "%1 pF", {figure::size(1)}},
+        {"lblc2a", "%1 pF", {figure::size(1).plain()}},
+        {"lblc2b", "%1 pF", {figure::size(1).plain()}},
+        {"lblzin", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+        {"lblzout", "%1 OHM", {figure::typed()}, nullptr, Cleared::Restored},
+    };
+    declareResults(resultRows);
 
     const InputRow rows[] = {{"txtimpedenza", "Label2", "IMPEDENZA INPUT = OUTPUT in OHM"},
                              {"txtf", "Label3", "FREQUENZA DI TAGLIO in MHz"}};
@@ -76,14 +85,13 @@ void frmpassabasso2::cmdcalcola_Click() {
     const BridgedLowPass r = bridgedLowPass(z, parseLeadingNumber(txtf->text()));
     if (r.verdict == Verdict::MissingData) return refuse(txtimpedenza, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
-    const QString shunt = formatSizePlain(r.shunt, 1) + QStringLiteral(" pF");
-    const QString ends = plainText(z) + QStringLiteral(" OHM");
-    lbll->setText(formatSize(r.microhenries, 3) + QStringLiteral(" ") + MicroSign + QStringLiteral("H"));
-    lblc1->setText(formatSize(r.bridge, 1) + QStringLiteral(" pF"));
-    lblc2a->setText(shunt);
-    lblc2b->setText(shunt);
-    lblzin->setText(ends);
-    lblzout->setText(ends);
+    ResultLines &out = results();
+    out.write("lbll", r.microhenries);
+    out.write("lblc1", r.bridge);
+    out.write("lblc2a", r.shunt);
+    out.write("lblc2b", r.shunt);
+    out.write("lblzin", z);
+    out.write("lblzout", z);
 }
 
 void frmpassabasso2::cmdchiamabobine_Click() {

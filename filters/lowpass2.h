@@ -2,7 +2,6 @@
 // LC low-pass pi section whose series inductor is bridged by a capacitor.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmpassabasso2 : public Form {
@@ -14,5 +13,4 @@ class frmpassabasso2 : public Form {
 
   private:
     QLineEdit *txtimpedenza, *txtf;
-    QLabel *lblzin, *lblzout, *lbll, *lblc1, *lblc2a, *lblc2b;
 };

@@ -8,12 +8,43 @@
 #include "filters/calc/notchfilters.h"
 #include "filters/filters.h"
 
-#include <QLabel>
+#include <span>
 
 // ---------------------------------------------------------------------------
 
 namespace {
 constexpr int wire = 1800, groundY = 4800;
+
+// The drawing's values, the T form's then the pi form's, in the same order in
+// both windows. The audio window shows its coils in millihenry where they are
+// large, its series capacitors in microfarad, and names its pi shunt labels
+// without an index.
+constexpr ResultRow intermediateRows[] = {
+    {"lbltl1", "%1 \u00b5H x 2", {figure::size(2)}},   // L1 / 2
+    {"lbltc1_0", "%1 pF", {figure::size(2)}},          // 2 C1
+    {"lbltc1_1", "%1 pF", {figure::size(2)}},          // 2 C1
+    {"lbltc2", "%1 pF", {figure::size(2)}},            // C2
+    {"lbltl2", "%1 \u00b5H", {figure::size(1)}},       // L2
+    {"lblpl1", "%1 \u00b5H", {figure::size(2)}},       // L1
+    {"lblpc1", "%1 pF", {figure::size(2)}},            // C1
+    {"lblpl2_0", "%1 \u00b5H x 2", {figure::size(2)}}, // 2 L2
+    {"lblpc2_0", "%1 pF x 2", {figure::size(2)}},      // C2 / 2
+};
+constexpr ResultRow audioRows[] = {
+    {"lbltl1", "%1 \u00b5H  x 2", {figure::size(2)}}, // L1 / 2
+    {"lbltc1_0", "%1 \u00b5F", {figure::size(2)}},    // 2 C1
+    {"lbltc1_1", "%1 \u00b5F", {figure::size(2)}},    // 2 C1
+    {"lbltc2", "%1 pF", {figure::size(2)}},           // C2
+    {"lbltl2", "%1 mH", {figure::size(2)}},           // L2
+    {"lblpl1", "%1 \u00b5H", {figure::size(1)}},      // L1
+    {"lblpc1", "%1 \u00b5F", {figure::size(2)}},      // C1
+    {"lblpl2", "%1 mH x 2", {figure::size(2)}},       // 2 L2
+    {"lblpc2", "%1 pF x 2", {figure::size(1)}},       // C2 / 2
+};
+std::span<const ResultRow> rowsOf(NotchBand band) {
+    return band == NotchBand::Audio ? std::span<const ResultRow>(audioRows)
+                                    : std::span<const ResultRow>(intermediateRows);
+}
 
 // A coil on the wire from x1 to x2 with a capacitor below it across the same nodes.
 void coilWithCapacitorUnder(Schematic &d, int x1, int x2) {
@@ -64,12 +95,12 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     coilWithCapacitorUnder(*d, 3480, 5040);
     d->line(5040, wire, 5475, wire).terminal({5520, wire});
     shuntArm(*d, 3060);
-    lbltl1 = makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255},
-                       withAlign(Looks::drawn, Qt::AlignHCenter));
-    lbltc1[0] = makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, Looks::drawn);
-    lbltc1[1] = makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, Looks::drawn);
-    lbltc2 = makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, Looks::drawn);
-    lbltl2 = makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255},
+              withAlign(Looks::drawn, Qt::AlignHCenter));
+    makeLabel(this, QStringLiteral("lbltc1_0"), QString(), {960, 2760, 1815, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltc1_1"), QString(), {3480, 2760, 1815, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltc2"), QString(), {3360, 3060, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lbltl2"), QString(), {3360, 3960, 1935, 255}, Looks::drawn);
 
     // Pi form: the series arm, a shunt arm at each end.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"),
@@ -79,13 +110,13 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     d->line(9840, wire, 11235, wire).terminal({11280, wire});
     shuntArm(*d, 7080);
     shuntArm(*d, 10680);
-    // The audio window names its pi shunt labels without an index.
-    lblpl1 = makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, Looks::drawn);
-    lblpc1 = makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, Looks::drawn);
-    lblpc2 = makeLabel(this, af ? QStringLiteral("lblpc2_0") : QStringLiteral("lblpc2"), QString(),
-                       {7560, 3060, 2895, 255}, Looks::drawn);
-    lblpl2 = makeLabel(this, af ? QStringLiteral("lblpl2_0") : QStringLiteral("lblpl2"), QString(),
-                       {7560, 3960, 2895, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, Looks::drawn);
+    makeLabel(this, QStringLiteral("lblpc1"), QString(), {7920, 2760, 1935, 255}, Looks::drawn);
+    makeLabel(this, af ? QStringLiteral("lblpc2_0") : QStringLiteral("lblpc2"), QString(),
+              {7560, 3060, 2895, 255}, Looks::drawn);
+    makeLabel(this, af ? QStringLiteral("lblpl2_0") : QStringLiteral("lblpl2"), QString(),
+              {7560, 3960, 2895, 255}, Looks::drawn);
+    declareResults(rowsOf(band));
 
     const InputRow rows[] = {
         {"txtr", "Label2", af ? "IMPEDENZA FILTRO IN OHM" : "IMPEDENZA FILTRO IN OHMS", "MAX 600 OHMS"},
@@ -123,20 +154,10 @@ void NotchWindow::cmdcalcola_Click() {
                        parseLeadingNumber(txtf2->text()));
     if (r.verdict == Verdict::MissingData) return refuse(txtf1, Messages::missingData);
     if (r.verdict == Verdict::Inverted) return refuse(txtf1, QStringLiteral("FREQUENZE INVERTITE"));
-    const bool audio = m_band == NotchBand::Audio;
-    const QString micro = QStringLiteral(" ") + MicroSign;
-    const QString uH = micro + QStringLiteral("H"), pF = QStringLiteral(" pF");
-    const QString seriesCapacitor = formatSize(2 * r.c1, 2) + (audio ? micro + "F" : pF);
-    lbltl1->setText(formatSize(r.l1 / 2, 2) + uH + (audio ? "  x 2" : " x 2"));
-    lbltc1[0]->setText(seriesCapacitor);
-    lbltc1[1]->setText(seriesCapacitor);
-    lbltc2->setText(formatSize(r.c2, 2) + pF);
-    lbltl2->setText(audio ? formatSize(r.l2, 2) + " mH" : formatSize(r.l2, 1) + uH);
-    lblpl1->setText(formatSize(r.l1, audio ? 1 : 2) + uH);
-    lblpc1->setText(formatSize(r.c1, 2) + (audio ? micro + "F" : pF));
-    lblpl2->setText(formatSize(2 * r.l2, 2) +
-                    (audio ? QStringLiteral(" mH x 2") : uH + QStringLiteral(" x 2")));
-    lblpc2->setText(formatSize(r.c2 / 2, audio ? 1 : 2) + " pF x 2");
+    const double values[] = {r.l1 / 2, 2 * r.c1, 2 * r.c1, r.c2, r.l2, r.l1, r.c1, 2 * r.l2, r.c2 / 2};
+    const std::span<const ResultRow> rows = rowsOf(m_band);
+    for (size_t i = 0; i < rows.size(); ++i)
+        results().write(rows[i].control, values[i]);
 }
 
 void NotchWindow::cmdchiamabobine_Click() {

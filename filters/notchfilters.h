@@ -5,7 +5,6 @@
 #include "common/forms.h"
 #include "filters/calc/notchfilters.h"
 
-class QLabel;
 class QLineEdit;
 
 class NotchWindow : public Form {
@@ -19,9 +18,6 @@ class NotchWindow : public Form {
   private:
     NotchBand m_band;
     QLineEdit *txtr, *txtf1, *txtf2;
-    // The values on the T form, then on the pi form.
-    QLabel *lbltl1, *lbltc1[2], *lbltc2, *lbltl2;
-    QLabel *lblpl1, *lblpc1, *lblpl2, *lblpc2;
 };
 
 class frmnotchaf : public NotchWindow {

@@ -1,13 +1,11 @@
 #include "filters/platecapacitor.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
 #include "filters/calc/platecapacitor.h"
 #include "filters/filters.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -78,8 +76,7 @@ frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state)
                                   {240, 3360, 1815, 495}, Looks::prompt);
     makeExitButton(this, QStringLiteral("cmdesci"), {2280, 3360, 1575, 495}, QStringLiteral("E S C I"),
                    Looks::prompt);
-    lblcapacita =
-        makeLabel(this, QStringLiteral("lblcapacità"), QString(), {240, 4080, 8160, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblcapacità"), QString(), {240, 4080, 8160, 375}, Looks::result);
 
     auto *Frame2 = makeFrame(this, QStringLiteral("Frame2"),
                              QStringLiteral("Tensione di scarica teorica in aria (secca)"),
@@ -96,12 +93,18 @@ frmcostruzionecondensatori::frmcostruzionecondensatori(State &state) : st(state)
 
     makeCallSign(this, QStringLiteral("Label8"), {7200, 6060, 1200, 255}, Looks::rightResult);
 
+    // Held in single precision: up to seven digits, no grouping.
+    static constexpr ResultRow resultRows[] = {
+        {"lblcapacità", "LA CAPACITA' DEL CONDENSATORE E' CIRCA : %1  pF", {figure::size(1).single()}},
+    };
+    declareResults(resultRows);
+
     Option1.onClick(this, [this](int index) { Option1_Click(index); });
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
 
 void frmcostruzionecondensatori::Option1_Click(int index) {
-    lblcapacita->setText(QString());
+    results().clear();
     st.er = dielectricConstants[index];
 }
 
@@ -112,11 +115,7 @@ void frmcostruzionecondensatori::cmdcalcola_Click() {
         refuse(txtsuperficie, Messages::missingData);
         return;
     }
-    lblcapacita->setText(QStringLiteral("LA CAPACITA' DEL CONDENSATORE E' CIRCA : ") +
-                         (takesSmallForm(c.picofarads, 1)
-                              ? formatSizePlain(c.picofarads, 1)
-                              : checked::shownPositive(plainTextSingle(c.picofarads))) +
-                         QStringLiteral("  pF"));
+    results().write("lblcapacità", c.picofarads);
 }
 
 void registerPlateCapacitorWindows(FormRegistry &registry) {

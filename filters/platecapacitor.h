@@ -4,7 +4,6 @@
 #include "common/controls.h"
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmcostruzionecondensatori : public Form {
@@ -23,5 +22,4 @@ class frmcostruzionecondensatori : public Form {
     State &st;
     OptionArray Option1{QStringLiteral("Option1")};
     QLineEdit *txtsuperficie, *txtdistanza;
-    QLabel *lblcapacita;
 };

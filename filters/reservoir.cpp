@@ -1,6 +1,5 @@
 #include "filters/reservoir.h"
 
-#include "common/calc/faults.h"
 #include "common/calc/numbers.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
@@ -8,7 +7,6 @@
 #include "filters/calc/reservoir.h"
 #include "filters/filters.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -108,14 +106,26 @@ frmripple::frmripple(State &) {
     // in microfarad.
     Look markRight = Looks::prompt;
     markRight.align = Qt::AlignRight | Qt::AlignVCenter;
-    lblV = makeLabel(this, QStringLiteral("lblV"), QString(), {6840, 2580, 960, 255}, markRight);
-    lblC = makeLabel(this, QStringLiteral("lblC"), QString(), {7620, 3240, 825, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblV"), QString(), {6840, 2580, 960, 255}, markRight);
+    makeLabel(this, QStringLiteral("lblC"), QString(), {7620, 3240, 825, 255}, Looks::prompt);
 
-    lblVeff = makeLabel(this, QStringLiteral("lblVeff"), QString(), {4560, 3600, 3795, 255}, Looks::prompt);
-    lblVp = makeLabel(this, QStringLiteral("lblVp"), QString(), {4560, 3840, 3795, 255}, Looks::prompt);
-    lblVpp = makeLabel(this, QStringLiteral("lblVpp"), QString(), {4560, 4080, 3795, 255}, Looks::prompt);
-    lblelettrolitico = makeLabel(this, QStringLiteral("lblelettrolitico"), QString(), {4560, 4320, 3795, 255},
-                                 {.family = SansSerif, .points = 8.25, .bold = true, .fore = darkRed});
+    makeLabel(this, QStringLiteral("lblVeff"), QString(), {4560, 3600, 3795, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblVp"), QString(), {4560, 3840, 3795, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblVpp"), QString(), {4560, 4080, 3795, 255}, Looks::prompt);
+    makeLabel(this, QStringLiteral("lblelettrolitico"), QString(), {4560, 4320, 3795, 255},
+              {.family = SansSerif, .points = 8.25, .bold = true, .fore = darkRed});
+
+    // Each ripple figure goes on from the one shown before it; the
+    // capacitance in whole microfarads, without grouping.
+    static constexpr ResultRow resultRows[] = {
+        {"lblV", "%1", {figure::typed()}},
+        {"lblC", "%1", {figure::size(0).plain()}},
+        {"lblVeff", "VOLT EFFICACI DEL RIPPLE = %1", {figure::reading(3)}},
+        {"lblVp", "VOLT DI PICCO DEL RIPPLE = %1", {figure::reading(3)}},
+        {"lblVpp", "VOLT PICCO-PICCO DEL RIPPLE = %1", {figure::reading(3)}},
+        {"lblelettrolitico", "CAPACITA' IN microFarad : %1", {figure::size(0).plain()}},
+    };
+    declareResults(resultRows);
 
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
 }
@@ -138,13 +148,13 @@ void frmripple::cmdcalcola_Click() {
         return;
     }
     if (r.verdict != Verdict::Computed) return;
-    const QString microfarads = formatSizePlain(r.microfarads, 0);
-    lblV->setText(plainText(volts));
-    lblC->setText(microfarads);
-    lblVeff->setText(QStringLiteral("VOLT EFFICACI DEL RIPPLE = ") + formatReading(r.rms, 3));
-    lblVp->setText(QStringLiteral("VOLT DI PICCO DEL RIPPLE = ") + formatReading(r.peak, 3));
-    lblVpp->setText(QStringLiteral("VOLT PICCO-PICCO DEL RIPPLE = ") + formatReading(r.peakToPeak, 3));
-    lblelettrolitico->setText(QStringLiteral("CAPACITA' IN microFarad : ") + microfarads);
+    ResultLines &out = results();
+    out.write("lblV", volts);
+    out.write("lblC", r.microfarads);
+    out.write("lblVeff", r.rms);
+    out.write("lblVp", r.peak);
+    out.write("lblVpp", r.peakToPeak);
+    out.write("lblelettrolitico", r.microfarads);
 }
 
 void registerReservoirWindows(FormRegistry &registry) {

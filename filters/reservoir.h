@@ -2,7 +2,6 @@
 // The smoothing capacitor after a bridge rectifier, from the wanted ripple.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmripple : public Form {
@@ -14,5 +13,4 @@ class frmripple : public Form {
 
   private:
     QLineEdit *txtpercentuale, *txtvolt, *txtcorrente;
-    QLabel *lblVeff, *lblVp, *lblVpp, *lblelettrolitico, *lblV, *lblC;
 };

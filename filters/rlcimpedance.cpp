@@ -9,11 +9,6 @@
 #include "filters/filters.h"
 #include "filters/lcrkit.h"
 
-namespace {
-const QString twoDecimals = QStringLiteral("#,##0.##");
-const QString ohm = QStringLiteral(" OHM");
-} // namespace
-
 // ---------------------------------------------------------------------------
 
 frmCircuitiRLC::frmCircuitiRLC(State &) {
@@ -68,20 +63,28 @@ frmCircuitiRLC::frmCircuitiRLC(State &) {
     makeLabel(this, QStringLiteral("Label8"), QStringLiteral("R"), {6360, 3420, 255, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label9"), QStringLiteral("L"), {6960, 2430, 255, 255}, Looks::prompt);
 
-    lblreattanzaInduttiva = makeLabel(this, QStringLiteral("lblreattanzaInduttiva"), QString(),
-                                      {2400, 3600, 4215, 255}, Looks::drawn);
-    lblreattanzacapacitiva = makeLabel(this, QStringLiteral("lblreattanzacapacitiva"), QString(),
-                                       {2400, 3960, 4215, 255}, Looks::drawn);
-    lblreattanzatotale = makeLabel(this, QStringLiteral("lblreattanzatotale"), QString(),
-                                   {2400, 4320, 4215, 255}, Looks::drawn);
-    lblImpedenzaserie =
-        makeLabel(this, QStringLiteral("lblImpedenzaserie"), QString(), {120, 5040, 3855, 375}, Looks::drawn);
-    lblimpedenzaparallelo = makeLabel(this, QStringLiteral("lblimpedenzaparallelo"), QString(),
-                                      {4200, 5040, 4215, 375}, Looks::drawn);
-    lblsfasamento =
-        makeLabel(this, QStringLiteral("lblsfasamento"), QString(), {120, 5520, 4695, 255}, Looks::drawn);
-    lblanticipo =
-        makeLabel(this, QStringLiteral("lblanticipo"), QString(), {120, 5880, 4695, 255}, Looks::drawn);
+    const auto resultLine = [this](const char *name, TwipRect r) {
+        makeLabel(this, QString::fromLatin1(name), QString(), r, Looks::drawn);
+    };
+    resultLine("lblreattanzaInduttiva", {2400, 3600, 4215, 255});
+    resultLine("lblreattanzacapacitiva", {2400, 3960, 4215, 255});
+    resultLine("lblreattanzatotale", {2400, 4320, 4215, 255});
+    resultLine("lblImpedenzaserie", {120, 5040, 3855, 375});
+    resultLine("lblimpedenzaparallelo", {4200, 5040, 4215, 375});
+    resultLine("lblsfasamento", {120, 5520, 4695, 255});
+    resultLine("lblanticipo", {120, 5880, 4695, 255});
+    // The parallel impedance without its sign or grouping; the angle, of the
+    // series circuit, as the seven digits of a single.
+    static constexpr ResultRow resultRows[] = {
+        {"lblanticipo", "%1", {figure::word()}},
+        {"lblreattanzaInduttiva", "REATTANZA INDUTTIVA = %1 OHM", {figure::signedReading("#,##0.##")}},
+        {"lblreattanzacapacitiva", "REATTANZA CAPACITIVA = %1 OHM", {figure::signedReading("#,##0.##")}},
+        {"lblreattanzatotale", "REATTANZA TOTALE = %1 OHM", {figure::signedReading("#,##0.#")}},
+        {"lblImpedenzaserie", "IMPEDENZA TOT. SERIE = %1 OHM", {figure::reading("#,##0.##")}},
+        {"lblimpedenzaparallelo", "IMPEDENZA TOT. PARALLELO = %1 OHM", {figure::reading(2).plain()}},
+        {"lblsfasamento", "LO SFASAMENTO E' DI : %1 gradi", {figure::angle(2).single()}},
+    };
+    declareResults(resultRows);
 
     auto *cmdcalcola =
         makeButton(this, QStringLiteral("cmdcalcola"), QStringLiteral("CALCOLA"), {5040, 5760, 1695, 495},
@@ -104,22 +107,16 @@ void frmCircuitiRLC::cmdcalcola_Click() {
                                         parseLeadingNumber(txtC->text()), parseLeadingNumber(txtf->text()));
     if (r.verdict == Verdict::MissingData) return refuse(txtr, Messages::missingData);
     if (r.verdict != Verdict::Computed) return;
-    lblanticipo->setText(
-        r.phase == VoltagePhase::Leading     ? QStringLiteral("TENSIONE IN ANTICIPO SULLA CORRENTE")
-        : r.phase == VoltagePhase::Resonance ? QStringLiteral("CONDIZIONE DI RISONANZA")
-                                             : QStringLiteral("TENSIONE IN RITARDO SULLA CORRENTE"));
-    lblreattanzaInduttiva->setText(QStringLiteral("REATTANZA INDUTTIVA = ") +
-                                   formatReadingMask(r.inductiveReactance, twoDecimals) + ohm);
-    lblreattanzacapacitiva->setText(QStringLiteral("REATTANZA CAPACITIVA = ") +
-                                    formatReadingMask(r.capacitiveReactance, twoDecimals) + ohm);
-    lblreattanzatotale->setText(QStringLiteral("REATTANZA TOTALE = ") +
-                                formatReadingMask(r.reactance, QStringLiteral("#,##0.#")) + ohm);
-    lblImpedenzaserie->setText(QStringLiteral("IMPEDENZA TOT. SERIE = ") +
-                               formatReadingMask(r.series, twoDecimals) + ohm);
-    lblimpedenzaparallelo->setText(QStringLiteral("IMPEDENZA TOT. PARALLELO = ") +
-                                   formatReadingPlain(r.parallel, 2) + ohm);
-    lblsfasamento->setText(QStringLiteral("LO SFASAMENTO E' DI : ") + plainTextSingle(r.degrees) +
-                           QStringLiteral(" gradi"));
+    ResultLines &out = results();
+    out.write("lblanticipo", r.phase == VoltagePhase::Leading     ? "TENSIONE IN ANTICIPO SULLA CORRENTE"
+                             : r.phase == VoltagePhase::Resonance ? "CONDIZIONE DI RISONANZA"
+                                                                  : "TENSIONE IN RITARDO SULLA CORRENTE");
+    out.write("lblreattanzaInduttiva", r.inductiveReactance);
+    out.write("lblreattanzacapacitiva", r.capacitiveReactance);
+    out.write("lblreattanzatotale", r.reactance);
+    out.write("lblImpedenzaserie", r.series);
+    out.write("lblimpedenzaparallelo", r.parallel);
+    out.write("lblsfasamento", r.degrees);
 }
 
 void registerRlcImpedanceWindows(FormRegistry &registry) {

@@ -3,7 +3,6 @@
 // at one frequency, with the reactances rounded as shown before use.
 #include "common/forms.h"
 
-class QLabel;
 class QLineEdit;
 
 class frmCircuitiRLC : public Form {
@@ -14,6 +13,4 @@ class frmCircuitiRLC : public Form {
 
   private:
     QLineEdit *txtr, *txtC, *txtl, *txtf;
-    QLabel *lblreattanzaInduttiva, *lblreattanzacapacitiva, *lblreattanzatotale, *lblImpedenzaserie,
-        *lblimpedenzaparallelo, *lblsfasamento, *lblanticipo;
 };

@@ -6,7 +6,6 @@
 #include "filters/calc/variablecapacitor.h"
 #include "filters/filters.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 frmtuningrange::frmtuningrange(State &) {
@@ -38,16 +37,19 @@ frmtuningrange::frmtuningrange(State &) {
     makeExitButton(this, QStringLiteral("cmdesci"), {2160, 3360, 1815, 495}, QStringLiteral("E S C I"),
                    Looks::prompt);
 
-    lblout = makeLabel(this, QStringLiteral("lblout"), QString(), {240, 4140, 7935, 495}, Looks::result);
-    lbltr = makeLabel(this, QStringLiteral("lbltr"), QString(), {240, 4800, 7935, 375}, Looks::result);
+    makeLabel(this, QStringLiteral("lblout"), QString(), {240, 4140, 7935, 495}, Looks::result);
+    makeLabel(this, QStringLiteral("lbltr"), QString(), {240, 4800, 7935, 375}, Looks::result);
 
-    onChange(this, {txtfmin, txtfmax, txtl}, [this] { clearResults(); });
+    // The unit stands before each capacitance.
+    static constexpr ResultRow resultRows[] = {
+        {"lblout",
+         "LA CAPACITA' MINIMA E' pF %1      LA CAPACITA' MASSIMA E' pF %2",
+         {figure::size(1), figure::size(1)}},
+        {"lbltr", " il TUNING RANGE è %1", {figure::reading(1).plain()}},
+    };
+    declareResults(resultRows).clearedBy({txtfmin, txtfmax, txtl});
+
     onClick(this, cmdcalcola, [this] { cmdcalcola_Click(); });
-}
-
-void frmtuningrange::clearResults() {
-    lblout->setText(QString());
-    lbltr->setText(QString());
 }
 
 void frmtuningrange::cmdcalcola_Click() {
@@ -67,9 +69,8 @@ void frmtuningrange::cmdcalcola_Click() {
     default:
         return;
     }
-    lblout->setText(QStringLiteral("LA CAPACITA' MINIMA E' pF ") + formatSize(r.minimum, 1) +
-                    QStringLiteral("      LA CAPACITA' MASSIMA E' pF ") + formatSize(r.maximum, 1));
-    lbltr->setText(QStringLiteral(" il TUNING RANGE è ") + plainText(r.ratio));
+    results().write("lblout", {r.minimum, r.maximum});
+    results().write("lbltr", r.ratio);
 }
 
 void registerVariableCapacitorWindows(FormRegistry &registry) {

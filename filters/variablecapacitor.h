@@ -3,9 +3,6 @@
 // over a frequency band.
 #include "common/forms.h"
 
-#include <QString>
-
-class QLabel;
 class QLineEdit;
 
 class frmtuningrange : public Form {
@@ -15,8 +12,5 @@ class frmtuningrange : public Form {
     void cmdcalcola_Click();
 
   private:
-    void clearResults();
-
     QLineEdit *txtfmin, *txtfmax, *txtl;
-    QLabel *lblout, *lbltr;
 };

@@ -31,12 +31,12 @@ class TestAudioFilters : public WindowTestCase {
                                   << "2,4 Kohm";
         QTest::newRow("bottom edge") << 10.0 << 10.0 << 220.0 << 72.3798494499131 << "220 nF"
                                      << "72,4 Kohm";
-        // Band edges of the table.
-        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << 0.8 << 3.98097133917201 << "0,8 nF"
+        // Band edges of the table. 800 pF keeps its second digit: 0,80 nF.
+        QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << 0.8 << 3.98097133917201 << "0,80 nF"
                                   << "4, Kohm";
         QTest::newRow("50 kHz") << 50000.0 << 50000.0 << 0.66 << 4.82532329666088 << "0,66 nF"
                                 << "4,8 Kohm";
-        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << 0.8 << 19.9044585987261 << "0,8 nF"
+        QTest::newRow("10 kHz") << 10000.0 << 10000.0 << 0.8 << 19.9044585987261 << "0,80 nF"
                                 << "19,9 Kohm";
         QTest::newRow("5 kHz") << 5000.0 << 5000.0 << 1.5 << 21.2314225053079 << "1,5 nF"
                                << "21,2 Kohm";

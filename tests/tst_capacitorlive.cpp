@@ -253,6 +253,13 @@ class TestCapacitorLive : public WindowTestCase {
         QTest::newRow("50 microjoule") << "10"
                                        << "1"
                                        << "0,000050" << QString();
+        // However small, the energy of a charge shows: 1 nF and 100 pF at 12 V.
+        QTest::newRow("12 V on 1 nF") << "12"
+                                      << "0.001"
+                                      << "0,000000072" << QString();
+        QTest::newRow("12 V on 100 pF") << "12"
+                                        << "0.0001"
+                                        << "0,0000000072" << QString();
         QTest::newRow("exactly 9 joule") << "100"
                                          << "1800"
                                          << "9,00"

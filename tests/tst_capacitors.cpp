@@ -6,7 +6,6 @@
 #include "filters/calc/capacitorcombination.h"
 #include "filters/calc/platecapacitor.h"
 #include "filters/calc/reservoir.h"
-#include "filters/capacitorcombination.h"
 #include "filters/platecapacitor.h"
 #include "testkit.h"
 #include "windowtestcase.h"
@@ -19,6 +18,8 @@ class TestCapacitors : public WindowTestCase {
   private slots:
     // --- series and parallel ---
 
+    // The unit steps at 1001 and 1000001 pF: the parallel total of C1 and
+    // 100 pF, and the series capacitor that brings C1 down to half of it.
     void unitSteps_data() {
         QTest::addColumn<double>("picofarads");
         QTest::addColumn<QString>("combination");
@@ -36,17 +37,18 @@ class TestCapacitors : public WindowTestCase {
         QFETCH(double, picofarads);
         QFETCH(QString, combination);
         QFETCH(QString, reduction);
-        QCOMPARE(capacitanceText(scaledCapacitance(picofarads, true), 2), combination);
-        QCOMPARE(capacitanceText(scaledCapacitance(picofarads, false), 1), reduction);
-    }
-
-    // A capacitance below the last decimal shows its first two digits, not
-    // rounded up; one below any real part, or a negative one, is no result.
-    void capacitanceBelowTheLastDecimal() {
-        QCOMPARE(capacitanceText(scaledCapacitance(0.05, true), 2), QString("0,050  picoF"));
-        QCOMPARE(capacitanceText(scaledCapacitance(0.042, true), 2), QString("0,042  picoF"));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceText(scaledCapacitance(1e-9, true), 2));
-        QVERIFY_THROWS_EXCEPTION(ArithmeticFault, capacitanceText(scaledCapacitance(-4000, true), 2));
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmcondensatori");
+        type(w, "txtc1", QString::number(picofarads - 100, 'f', 1));
+        type(w, "txtc2", "100");
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblparallelo"), "TOTALE PARALLELO =  " + combination);
+        w = openForm<Form>("frmriduzcondensatori");
+        type(w, "txtc1", QString::number(picofarads, 'f', 1));
+        type(w, "txtc2", QString::number(picofarads / 2, 'f', 1));
+        click(w, "cmdcalcola");
+        QCOMPARE(labelText(w, "lblriduzione"), "CAPACITA' DA APPLICARE IN SERIE =  " + reduction);
+        QVERIFY(alerts.alerts.empty());
     }
 
     void combinationWindow_data() {
@@ -213,16 +215,24 @@ class TestCapacitors : public WindowTestCase {
         QTest::newRow("large plate, no grouping") << 0 << 10000.0 << 0.1 << "88500";
         // 0.0885 x 3 x 50 / 0.25 = 53.1.
         QTest::newRow("celluloid") << 2 << 50.0 << 2.5 << "53,1";
-        QTest::newRow("beyond seven digits") << 0 << 1e6 << 0.01 << "8,85E+07";
+        // Beyond seven digits the single's digits stand whole, never in exponent form.
+        QTest::newRow("beyond seven digits") << 0 << 1e6 << 0.01 << "88500000";
     }
     void plate() {
         QFETCH(int, dielectric);
         QFETCH(double, area);
         QFETCH(double, spacing);
         QFETCH(QString, shown);
-        const PlateCapacitor c = plateCapacitor(area, spacing, dielectricConstants[dielectric]);
-        QCOMPARE(c.verdict, Verdict::Computed);
-        QCOMPARE(plainTextSingle(c.picofarads), shown);
+        QCOMPARE(plateCapacitor(area, spacing, dielectricConstants[dielectric]).verdict, Verdict::Computed);
+        AlertRecorder alerts;
+        auto *w = openForm<Form>("frmcostruzionecondensatori");
+        click(w, QStringLiteral("Option1_%1").arg(dielectric));
+        type(w, "txtsuperficie", QString::number(area, 'f', 0));
+        type(w, "txtdistanza", QString::number(spacing));
+        click(w, "cmdcalcola");
+        QVERIFY(alerts.alerts.empty());
+        QCOMPARE(labelText(w, QStringLiteral("lblcapacità")),
+                 "LA CAPACITA' DEL CONDENSATORE E' CIRCA : " + shown + "  pF");
     }
 
     void plateRefusals() {
@@ -430,8 +440,9 @@ class TestCapacitors : public WindowTestCase {
     // first two digits, no message, not rounded up.
     void smallValuesShowTheirDigits_data() {
         static const char *rows[][3] = {
+            // 0.2976 uF keeps its second digit: 0,30.
             {"frmripple", "txtpercentuale=10;txtvolt=12;txtcorrente=0.0001;cmdcalcola",
-             "lblelettrolitico=CAPACITA' IN microFarad : 0,3"},
+             "lblelettrolitico=CAPACITA' IN microFarad : 0,30"},
             {"frmripple", "txtpercentuale=0.001;txtvolt=18;txtcorrente=1;cmdcalcola",
              "lblVpp=VOLT PICCO-PICCO DEL RIPPLE = 0,00050"},
             {"frmripple", "txtpercentuale=0.01;txtvolt=5;txtcorrente=0.01;cmdcalcola",
@@ -441,6 +452,8 @@ class TestCapacitors : public WindowTestCase {
             {"frmcostruzionecondensatori", "Option1_0;txtsuperficie=1;txtdistanza=10;cmdcalcola",
              "lblcapacità=LA CAPACITA' DEL CONDENSATORE E' CIRCA : 0,089  pF"},
             {"frmcondensatori", "txtc1=0.1;txtc2=0.1;cmdcalcola", "lblserie=TOTALE SERIE =  0,050  picoF"},
+            {"frmcondensatori", "txtc1=0.084;txtc2=0.084;cmdcalcola",
+             "lblserie=TOTALE SERIE =  0,042  picoF"},
             {"frmriduzcondensatori", "txtc1=0.2;txtc2=0.01;cmdcalcola",
              "lblriduzione=CAPACITA' DA APPLICARE IN SERIE =  0,011  picoF"},
         };

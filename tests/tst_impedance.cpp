@@ -19,6 +19,21 @@ QPoint placed(int leftTwips, int topTwips) {
 QPoint where(const Form *w) {
     return {w->leftTwips(), w->topTwips()};
 }
+// A window computed from the row's inputs shows the row's line, with no message.
+void checkShownLine() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, values);
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    AlertRecorder alerts;
+    Form *w = openForm<Form>(window);
+    for (int i = 0; i < inputs.size(); ++i)
+        type(w, inputs[i], values[i]);
+    click(w, "cmdcalcola");
+    QVERIFY(alerts.alerts.empty());
+    QCOMPARE(labelText(w, label), text);
+}
 // Opens a window, types the values into the fields and computes.
 Form *computed(const QString &window, const QStringList &fields, const QList<double> &values) {
     Form *w = openForm<Form>(window);
@@ -623,7 +638,7 @@ class TestImpedance : public WindowTestCase {
             << "XC = 1.591,5 Ohm   -   XL = 0,063 Ohm";
         QTest::newRow("frmRLCserie a few milliohm at resonance")
             << "frmRLCserie" << rlc << QStringList{"0.02", "10", "100", "5.0329212"} << "lblimp"
-            << "L' IMPEDENZA E'  0,02 Ohm";
+            << "L' IMPEDENZA E'  0,020 Ohm";
         QTest::newRow("frmRLC 100 H, 0.1 pF, 10 kHz")
             << "frmRLC" << rlc << QStringList{"0.1", "1e8", "0.1", "0.01"} << "lblreattanza"
             << "XC = 159.154.976,2 Ohm   -   XL = 6.283.185,2 Ohm";
@@ -639,20 +654,49 @@ class TestImpedance : public WindowTestCase {
             << "frmCircuitiRLC" << rlc << QStringList{"1e9", "0.1", "0.1", "0.01"} << "lblimpedenzaparallelo"
             << "IMPEDENZA TOT. PARALLELO = 157210494,49 OHM";
     }
-    void plausibleExtremesShowWhole() {
-        QFETCH(QString, window);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, values);
-        QFETCH(QString, label);
-        QFETCH(QString, text);
-        AlertRecorder alerts;
-        Form *w = openForm<Form>(window);
-        for (int i = 0; i < inputs.size(); ++i)
-            type(w, inputs[i], values[i]);
-        click(w, "cmdcalcola");
-        QVERIFY(alerts.alerts.empty());
-        QCOMPARE(labelText(w, label), text);
+    void plausibleExtremesShowWhole() { checkShownLine(); }
+
+    // Figures whose first digit falls on their last decimal, or below it,
+    // keep two digits, a second 0 too: angles of a few hundredths or
+    // thousandths of a degree, an impedance of half an ohm.
+    void smallFiguresKeepTwoDigits_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const QStringList rc = {"txtr", "txtC", "txtf"}, rl = {"txtr", "txtl", "txtf"},
+                          rlc = {"txtr", "txtl", "txtC", "txtf"}, rlr = {"txtr1", "txtl", "txtr2", "txtf"};
+        QTest::newRow("frmRC series angle of 0.6 degrees")
+            << "frmRC" << rc << QStringList{"50", "10000", "30"} << "lblfases"
+            << "ANGOLO DI FASE SERIE  -0,61  GRADI";
+        QTest::newRow("frmRC series angle of a thousandth of a degree")
+            << "frmRC" << rc << QStringList{"1000", "100000", "100"} << "lblfases"
+            << "ANGOLO DI FASE SERIE  -0,00091  GRADI";
+        QTest::newRow("frmRC parallel angle of a few thousandths")
+            << "frmRC" << rc << QStringList{"1", "100", "0.1"} << "lblfasep"
+            << "ANGOLO DI FASE PARALLELO -0,0036  GRADI";
+        QTest::newRow("frmRL series impedance of half an ohm")
+            << "frmRL" << rl << QStringList{"0.5", "1", "0.01"} << "lblimpserie"
+            << "IMPEDENZA SERIE 0,50 Ohm";
+        QTest::newRow("frmRLCserie just above resonance")
+            << "frmRLCserie" << rlc << QStringList{"50", "10", "100", "5.033"} << "lblfi"
+            << "ANGOLO DI FASE   0,011  GRADI";
+        QTest::newRow("frmRLCparallelo a tenth of an ohm across")
+            << "frmRLCparallelo" << rlc << QStringList{"0.1", "10", "100", "7"} << "lblfi"
+            << "L' ANGOLO DI FASE E'   -0,012  GRADI";
+        QTest::newRow("frmRLC just above resonance")
+            << "frmRLC" << rlc << QStringList{"5", "10", "100", "5.0323"} << "lblfi"
+            << "ANGOLO DI FASE   -0,011  GRADI";
+        QTest::newRow("frmRLR a small coil")
+            << "frmRLR" << rlr << QStringList{"50", "0.01", "50", "1"} << "lblfi"
+            << "ANGOLO DI FASE   0,036  GRADI";
+        // From the reactances as shown, 99,9 and 100,12: -0.0126 degrees.
+        QTest::newRow("frmCircuitiRLC near resonance")
+            << "frmCircuitiRLC" << rlc << QStringList{"1000", "1", "100", "15.9"} << "lblsfasamento"
+            << "LO SFASAMENTO E' DI : -0,013 gradi";
     }
+    void smallFiguresKeepTwoDigits() { checkShownLine(); }
 };
 
 QTEST_MAIN(TestImpedance)

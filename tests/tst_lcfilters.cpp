@@ -244,11 +244,7 @@ class TestLcFilters : public WindowTestCase {
         QCOMPARE(r.c1, 35.9178200277765);
         QCOMPARE(r.l2, 0.0897945500694411);
         QCOMPARE(r.c2, 21231.4225053079);
-        // The T form's halves and doubles start from 53.1, 35.9, 0.090 and 21231.4.
-        QCOMPARE(r.l1Half, 26.55);
-        QCOMPARE(r.c1Double, 71.8);
-        QCOMPARE(r.l2Double, 0.18);
-        QCOMPARE(r.c2Half, 10615.7);
+        // The T form's halves and doubles start from 53.1, 35.9, 0.090 and 21231.4 as shown.
         Form *w =
             afterSteps("frmpassabandakcostante", {"txtimpedenza=50", "txtf1=3.5", "txtf2=3.8", "cmdcalcola"});
         const QStringList expected = {
@@ -606,9 +602,10 @@ class TestLcFilters : public WindowTestCase {
             {"low-pass pi, 315 Mohm at 10 kHz", "frmpassabasso",
              "Image1;txtfrequenza=0.01;txtimpedenza=3.15e8;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 10.017.000.000,"},
+            // The single's seven digits stand whole, never in exponent form.
             {"low-pass T, 1 ohm at 10 kHz", "frmpassabasso",
              "Image2;txtfrequenza=0.01;txtimpedenza=1;cmdcalcola",
-             "lblcapacità=CAPACITA' in picoFARAD di C : 3,18E+07"},
+             "lblcapacità=CAPACITA' in picoFARAD di C : 31800000"},
             {"high-pass pi, 1 Mohm at 10 kHz", "frmpassaalto",
              "Image1;txtfrequenza=0.01;txtimpedenza=1e6;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 15.900.000,00"},
@@ -678,19 +675,39 @@ class TestLcFilters : public WindowTestCase {
             {"band-pass, 50 ohm at 144-146 MHz, T form", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,00076 µH"},
             // C1 0.151 pF shows 0,15 on its one decimal, and the T form's end
-            // capacitors are twice what is shown: 0,30, not 0,3 or 0,4.
+            // capacitors are twice what is shown, every digit of it: 0,3, not 0,4.
             {"band-pass, 50 ohm at 144-146 MHz, C1", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1=0,15 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's input capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,30 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,3 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's output capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,30 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,3 pF"},
+            // C1 0.0842 pF shows 0,084 and its double every digit: 0,168, not 0,17.
+            {"band-pass, 50 ohm at 430-440 MHz, C1", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1=0,084 pF"},
+            {"band-pass, 50 ohm at 430-440 MHz, T form's end capacitors", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1b=0,168 pF"},
+            // L1 0,053 and L2 0,00092 shown: the T form's halves and the pi
+            // form's doubles of them, 0,0265 and 0,00184, not 0,027 and 0,0018.
+            {"band-pass, 50 ohm at 1000-1300 MHz, T form's series coils", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll1a=2 x 0,0265 µH"},
+            {"band-pass, 50 ohm at 1000-1300 MHz, pi form's shunt coils", "frmpassabandakcostante",
+             "txtimpedenza=50;txtf1=1000;txtf2=1300;cmdcalcola", "lbll2a=2 x 0,00184 µH"},
             {"band-pass, 50 ohm at 144-146 MHz, Q advice", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola",
              "lblfattoreq=Q ECCESSIVO (MAX 10)     BANDA PASSANTE TROPPO STRETTA IN RELAZIONE ALLA "
              "FREQUENZA"},
             {"low-pass T at 1296 MHz", "frmpassabasso", "Image2;txtfrequenza=1296;txtimpedenza=50;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0061"},
+            // First digits on the last decimal keep their second one, a 0 too.
+            {"low-pass T, 1000 ohm at 2000 MHz", "frmpassabasso",
+             "Image2;txtfrequenza=2000;txtimpedenza=1000;cmdcalcola",
+             "lblinduttanza=INDUTTANZA in microHENRY di L : 0,080"},
+            {"high-pass pi, 50 ohm at 2000 MHz", "frmpassaalto",
+             "Image1;txtfrequenza=2000;txtimpedenza=50;cmdcalcola",
+             "lblcapacità=CAPACITA' in picoFARAD di C : 0,80"},
+            {"bridged low-pass, 600 ohm at 2000 MHz", "frmpassabasso2",
+             "txtimpedenza=600;txtf=2000;cmdcalcola", "lblc2a=0,080 pF"},
             {"high-pass T at 1296 MHz", "frmpassaalto", "Image2;txtfrequenza=1296;txtimpedenza=50;cmdcalcola",
              "lblinduttanza=INDUTTANZA in microHENRY di L : 0,0031"},
             {"bridged low-pass at 5760 MHz", "frmpassabasso2", "txtimpedenza=50;txtf=5760;cmdcalcola",

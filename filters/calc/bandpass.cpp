@@ -1,7 +1,6 @@
 #include "filters/calc/bandpass.h"
 
 #include "common/calc/faults.h"
-#include "common/calc/numbers.h"
 
 #include <cmath>
 
@@ -20,21 +19,6 @@ ThreePoleBandPass threePoleBandPass(double z, double f1, double f2) {
     const double c1 = checked::div(bw * mega, checked::finite(12.56 * z * f1 * f2));
     const double l2 = checked::div(checked::finite(z * bw), checked::finite(12.56 * f1 * f2));
     const double c2 = checked::div(mega, checked::finite(3.14 * z * bw));
-
-    // The split values start from the values shown, read back (a fraction of
-    // a nanohenry at 2 m shows, and goes on, by its first two digits).
-    const double l1Shown = roundThroughSize(l1, 1), c1Shown = roundThroughSize(c1, 1),
-                 l2Shown = roundThroughSize(l2, 3), c2Shown = roundThroughSize(c2, 1);
-    return {.centre = fc,
-            .bandwidth = bw,
-            .q = q,
-            .excessiveQ = q > 10,
-            .l1 = l1,
-            .c1 = c1,
-            .l2 = l2,
-            .c2 = c2,
-            .l1Half = l1Shown / 2,
-            .c1Double = 2 * c1Shown,
-            .l2Double = 2 * l2Shown,
-            .c2Half = c2Shown / 2};
+    return {
+        .centre = fc, .bandwidth = bw, .q = q, .excessiveQ = q > 10, .l1 = l1, .c1 = c1, .l2 = l2, .c2 = c2};
 }

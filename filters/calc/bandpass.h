@@ -2,14 +2,13 @@
 // Three-pole constant-k LC band-pass filter, in a pi and a T form.
 #include "common/calc/verdict.h"
 
-// The pi form's elements in microhenry and picofarad, and the T form's split
-// from them as the window shows them (L1 and C2 to one decimal, L2 to three).
+// The pi form's elements in microhenry and picofarad; the T form takes
+// halves and doubles of them as the window shows them.
 struct ThreePoleBandPass {
     Verdict verdict = Verdict::Computed;
     double centre = 0, bandwidth = 0, q = 0; // MHz, MHz and the theoretical Q
     bool excessiveQ = false;                 // above 10 the band is too narrow for the frequency
     double l1 = 0, c1 = 0, l2 = 0, c2 = 0;
-    double l1Half = 0, c1Double = 0, l2Double = 0, c2Half = 0;
 };
 
 // Impedance in ohms, lower and upper cut-off frequency in MHz.

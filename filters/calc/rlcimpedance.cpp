@@ -6,19 +6,10 @@
 #include <cmath>
 
 namespace {
-// The window shows the reactances and the parallel impedance to two decimals.
-const QString twoDecimals = QStringLiteral("#,##0.##");
-
-// A value as the window shows it: to two decimals, or by the first two digits
-// of one below them; smaller still than the shown digits reach, it is 0.
+// The window shows the reactances, the parallel impedance and the phase to
+// two decimals, or by the first two digits of a value below them.
 double asShown(double value) {
-    const double magnitude = std::abs(value);
-    if (!takesSmallForm(magnitude, 2)) return roundThroughMask(value, twoDecimals);
-    try {
-        return std::copysign(roundThroughSize(magnitude, 2), value);
-    } catch (const ArithmeticFault &) {
-        return 0;
-    }
+    return roundThroughReading(value, 2);
 }
 } // namespace
 
@@ -35,8 +26,7 @@ RlcImpedance rlcImpedance(double r, double l, double c, double megahertz) {
     const double magnitude = checked::sqrt(checked::finite(r * r + x * x));
     const double zp = asShown(checked::div(checked::finite(r * x), magnitude));
     const float phi = static_cast<float>(std::atan(checked::div(x, r)));
-    float degrees = checked::single(roundThroughMask(phi * 180 / 3.141592, QStringLiteral("##0.##")));
-    if (degrees == 0) degrees = 0; // no "-0" from a tiny negative angle
+    const float degrees = checked::single(asShown(phi * 180 / 3.141592));
 
     return {Verdict::Computed,
             xlExact,

@@ -5,10 +5,11 @@
 
 enum class VoltagePhase { Leading, Resonance, Lagging };
 
-// The reactances in ohms as computed (the window shows them to two decimals);
-// the net reactance and both impedances follow from the reactances as shown,
-// the parallel one as shown, without its sign; the phase in degrees, rounded
-// to two decimals and held in single precision.
+// The reactances in ohms as computed (the window shows them to two decimals,
+// or by their first two digits below them); the net reactance, both
+// impedances and the phase follow from the reactances as shown: the parallel
+// impedance as shown, without its sign, the phase in degrees rounded as shown
+// and held in single precision.
 struct RlcImpedance {
     Verdict verdict = Verdict::Computed;
     double inductiveReactance = 0, capacitiveReactance = 0, reactance = 0;
