@@ -13,7 +13,7 @@ namespace {
 const Look drawnLeft = withAlign(Looks::drawn, Qt::AlignRight | Qt::AlignVCenter);
 const QString notSuitable = QStringLiteral("DATO NON CONGRUO");
 // A voltage worked from a typed one shows every significant digit it has.
-constexpr Figure everyDigit = figure::reading(15).plain();
+constexpr Figure everyDigit = figure::reading(0).exact();
 
 // Where the capacitor values stand: beside the plates of the input
 // decoupling capacitor, below those of the output one, and between the

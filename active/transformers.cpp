@@ -159,7 +159,7 @@ frmtrasformatori::frmtrasformatori(State &state) : st(state) {
     // The sections carry every digit of the typed sizes; turns per volt,
     // currents and wires the mask's two decimals at most, which the next
     // steps go on with; the totals are whole turns.
-    static constexpr Figure everyDigit = figure::size(15).plain();
+    static constexpr Figure everyDigit = figure::size(0).exact();
     static constexpr Figure turns = figure::count(Whole::Int16).plain();
     static constexpr ResultRow resultRows[] = {
         {"lblSL", "SEZIONE LORDA mmq: %1", {everyDigit}, nullptr, Cleared::Restored},

@@ -84,7 +84,7 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
     // dipole, or the whip, as typed.
     static constexpr ResultRow dipoleRows[] = {
         {"lblrr", "RESISTENZA DI RADIAZIONE = OHM %1", {figure::reading(1).plain()}},
-        {"lblgradi", "corrisponde a gradi elettrici: %1", {figure::angle(12).plain()}},
+        {"lblgradi", "corrisponde a gradi elettrici: %1", {figure::angle(0).exact()}},
         {"lblrisonanza", "per risuonare dovrebbe essere lungo mt. %1", {figure::size(1)}},
         {"lbllunghezza", "%1", {figure::typed()}},
     };

@@ -481,6 +481,11 @@ Form *FormRegistry::ensureOpen(const QString &name) {
     return record.form;
 }
 
+void FormRegistry::resetState(const QString &name) {
+    const auto it = m_records.find(name);
+    if (it != m_records.end() && !it->second.form) it->second.reset();
+}
+
 void FormRegistry::place(const QString &name, int leftTwips, int topTwips) {
     if (Form *form = ensureOpen(name)) form->moveTwips(leftTwips, topTwips);
 }

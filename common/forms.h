@@ -140,6 +140,7 @@ class FormRegistry {
         Record record;
         record.state = state;
         record.make = [state]() -> Form * { return new W(*state); };
+        record.reset = [state] { *state = typename W::State{}; };
         addRecord(name, std::move(record));
     }
 
@@ -150,6 +151,9 @@ class FormRegistry {
     // window has been closed; showing modally a window that is already open
     // modeless brings it to the front and returns at once, so it stays single.
     void open(const QString &name, Mode mode);
+    // The closed window's stored state as at the start of the run, as the
+    // record of what every window shows takes each input set afresh.
+    void resetState(const QString &name);
     // Sets the window's place, creating it hidden if it is closed.
     void place(const QString &name, int leftTwips, int topTwips);
     // The window if it is open, otherwise nullptr.
@@ -169,6 +173,7 @@ class FormRegistry {
     struct Record {
         std::shared_ptr<void> state;
         std::function<Form *()> make;
+        std::function<void()> reset;
         QPointer<Form> form;
     };
     void addRecord(const QString &name, Record record);

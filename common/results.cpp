@@ -80,7 +80,7 @@ double ResultLines::write(const char *key, std::initializer_list<FigureValue> va
     // A line written is a line shown: a note the design hides until the
     // first result appears with it.
     if (l.label->isHidden()) l.label->show();
-    if (m_frame) m_frame->show();
+    if (m_frame && m_frame->isAncestorOf(l.label)) m_frame->show();
     return count > 0 ? written[0].value : 0;
 }
 
@@ -92,36 +92,61 @@ void ResultLines::clear() {
     clear({});
 }
 
+void ResultLines::clearLine(Line &l) {
+    if (!l.label) return;
+    switch (l.cleared) {
+    case Cleared::Emptied:
+        l.label->setText(QString());
+        break;
+    case Cleared::Restored:
+        l.label->setText(l.openingText);
+        break;
+    case Cleared::Hidden:
+        l.label->hide();
+        break;
+    case Cleared::Kept:
+        return;
+    }
+    l.written.clear();
+}
+
 void ResultLines::clear(std::initializer_list<std::pair<const char *, QString>> texts) {
-    for (Line &l : m_lines) {
-        if (!l.label) continue;
-        switch (l.cleared) {
-        case Cleared::Emptied:
-            l.label->setText(QString());
-            break;
-        case Cleared::Restored:
-            l.label->setText(l.openingText);
-            break;
-        case Cleared::Hidden:
-            l.label->hide();
-            break;
-        case Cleared::Kept:
-            break;
-        }
+    for (Line &l : m_lines)
+        clearLine(l);
+    for (const auto &[key, text] : texts) {
+        Line &l = line(key);
+        l.label->setText(text);
         l.written.clear();
     }
-    for (const auto &[key, text] : texts)
-        line(key).label->setText(text);
     if (m_frame) m_frame->hide();
+}
+
+void ResultLines::clearLines(std::initializer_list<const char *> keys) {
+    for (const char *key : keys)
+        clearLine(line(key));
 }
 
 void ResultLines::clearedBy(std::span<QLineEdit *const> fields) {
     for (QLineEdit *field : fields) {
-        m_clearingFields << field;
+        m_clearingFields.append(Clearing{field, {}});
         onChange(m_form, field, [this] { clear(); });
     }
 }
 
 void ResultLines::clearedBy(std::initializer_list<QLineEdit *> fields) {
     clearedBy(std::span(fields.begin(), fields.size()));
+}
+
+void ResultLines::clearedBy(std::initializer_list<QLineEdit *> fields,
+                            std::initializer_list<const char *> keys) {
+    QStringList named;
+    for (const char *key : keys)
+        named << line(key).key;
+    for (QLineEdit *field : fields) {
+        m_clearingFields.append(Clearing{field, named});
+        onChange(m_form, field, [this, named] {
+            for (Line &l : m_lines)
+                if (named.contains(l.key)) clearLine(l);
+        });
+    }
 }

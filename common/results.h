@@ -45,7 +45,7 @@ struct ResultRow {
 // The table's options.
 struct ResultOptions {
     // The frame that holds the lines: hidden when they are cleared, shown
-    // when one of them is written.
+    // when a line inside it is written.
     const char *frame = nullptr;
 };
 
@@ -71,10 +71,13 @@ class ResultLines {
     // The same, a line that the edit shows with another text (a caption the
     // window's edit of one field puts back) taking that text.
     void clear(std::initializer_list<std::pair<const char *, QString>> texts);
+    // Only these lines to their cleared state, the others and the frame as they are.
+    void clearLines(std::initializer_list<const char *> keys);
     // Clears the lines whenever one of these fields changes, typed or
-    // written by code.
+    // written by code: all of them, or only those named.
     void clearedBy(std::span<QLineEdit *const> fields);
     void clearedBy(std::initializer_list<QLineEdit *> fields);
+    void clearedBy(std::initializer_list<QLineEdit *> fields, std::initializer_list<const char *> keys);
 
     // What the checks over every window read.
     struct Line {
@@ -91,7 +94,13 @@ class ResultLines {
     };
     const std::vector<Line> &lines() const { return m_lines; }
     QWidget *frame() const { return m_frame; }
-    const QList<QPointer<QLineEdit>> &clearingFields() const { return m_clearingFields; }
+    // The fields whose edits clear lines, each with the keys of the lines
+    // it clears (none named: all of them).
+    struct Clearing {
+        QPointer<QLineEdit> field;
+        QStringList keys;
+    };
+    const QList<Clearing> &clearingFields() const { return m_clearingFields; }
 
   private:
     Line &line(const char *key);
@@ -100,5 +109,7 @@ class ResultLines {
     Form *m_form;
     std::vector<Line> m_lines;
     QPointer<QWidget> m_frame;
-    QList<QPointer<QLineEdit>> m_clearingFields;
+    void clearLine(Line &line);
+
+    QList<Clearing> m_clearingFields;
 };

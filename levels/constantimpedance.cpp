@@ -104,7 +104,7 @@ frmattimpcost::frmattimpcost(State &) {
     std::vector<ResultRow> resultRows;
     for (size_t k = 0; k < names.size(); ++k)
         resultRows.push_back({names[k].constData(), "%1", {figures[k]}, nullptr, Cleared::Restored});
-    resultRows.push_back({"lbldb", "L'ATTENUAZIONE TOTALE E' %1 dB", {figure::typed()}});
+    resultRows.push_back({"lbldb", "L'ATTENUAZIONE TOTALE E' %1 dB", {figure::reading(0).exact()}});
     declareResults(resultRows);
 
     makeLabel(this, QStringLiteral("lblres"),

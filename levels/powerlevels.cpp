@@ -92,7 +92,7 @@ frmdBW::frmdBW(State &) {
         {"lblout1", "%1", {figure::level(2)}},
         {"lbloutput2", "%1", {figure::word()}},
         {"lblout2", "%1", {figure::reading(3)}, "wattsOfDbw"},
-        {"lblout2", "%1", {figure::typed()}, "milliwattsOfDbw"},
+        {"lblout2", "%1", {figure::reading(0).exact()}, "milliwattsOfDbw"},
         {"lblout2", "%1", {figure::reading(2)}},
         {"lblout2", "%1", {figure::level(2)}, "dbmOfWatts"},
         {"lblout50", "%1 su 50 ohm", {figure::word()}},
@@ -100,7 +100,7 @@ frmdBW::frmdBW(State &) {
         {"lblout75", "%1 su 75 ohm", {figure::word()}},
         {"lblvolt75", "%1", {figure::reading(2)}},
         {"lbloutdbuv", "dB\u00b5V su 50 ohm"},
-        {"lbldbuv", "%1", {figure::typed()}},
+        {"lbldbuv", "%1", {figure::level(0).exact()}},
     };
     declareResults(resultRows, {.frame = "Frameoutput"});
 

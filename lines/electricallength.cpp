@@ -56,9 +56,9 @@ frmlungelettrica::frmlungelettrica(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lbllungmetri", "CORRISPONDENTI A mt. : %1", {figure::size(3)}},
         {"lbllungelettrici", "PARI A ONDA ELETTRICA  : %1", {figure::size(3).plain()}},
-        {"lbltrattidilinea", "%1", {figure::typed()}},
+        {"lbltrattidilinea", "%1", {figure::size(0).exact()}},
         {"lbltrattidilinea1", "%1", {figure::size(3).plain()}},
-        {"lbltrattidilinea2", "%1", {figure::typed()}},
+        {"lbltrattidilinea2", "%1", {figure::size(0).exact()}},
     };
     declareResults(resultRows, {.frame = "Frame2"});
 

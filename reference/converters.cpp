@@ -9,7 +9,7 @@ namespace {
 const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI");
 // A length converted shows every significant digit it has, as many as a
 // double holds, never in exponent form.
-constexpr Figure everyDigit = figure::size(15).plain();
+constexpr Figure everyDigit = figure::size(0).exact();
 } // namespace
 
 TwoWayConverter::TwoWayConverter(const QString &caption, int clientHeight, const QString &first,

@@ -17,7 +17,7 @@ const QString prompts[] = {QStringLiteral("INSERISCI cm "),   QStringLiteral("IN
                            QStringLiteral("INSERISCI MIGLIA")};
 // A length converted shows every significant digit it has, as many as a
 // double holds, never in exponent form.
-constexpr Figure everyDigit = figure::size(15).plain();
+constexpr Figure everyDigit = figure::size(0).exact();
 // One line for each target unit, keyed by the unit's index.
 constexpr const char *targetKeys[] = {"0", "1", "2", "3", "4", "5", "6"};
 constexpr ResultRow lengthRows[] = {

@@ -3,6 +3,7 @@
 // message boxes captured instead of shown, and a way to act inside modal
 // windows while they block.
 #include "app/windows.h"
+#include "common/calc/formatting.h"
 #include "common/forms.h"
 #include "common/kit.h"
 #include "common/messages.h"

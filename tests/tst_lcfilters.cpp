@@ -675,13 +675,14 @@ class TestLcFilters : public WindowTestCase {
             {"band-pass, 50 ohm at 144-146 MHz, T form", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lbll2a=2 x 0,00076 µH"},
             // C1 0.151 pF shows 0,15 on its one decimal, and the T form's end
-            // capacitors are twice what is shown, every digit of it: 0,3, not 0,4.
+            // capacitors are twice what is shown, every digit of it and two at
+            // least: 0,30, not 0,4 and not 0,3.
             {"band-pass, 50 ohm at 144-146 MHz, C1", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1=0,15 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's input capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,3 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1a=0,30 pF"},
             {"band-pass, 50 ohm at 144-146 MHz, T form's output capacitor", "frmpassabandakcostante",
-             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,3 pF"},
+             "txtimpedenza=50;txtf1=144;txtf2=146;cmdcalcola", "lblc1b=0,30 pF"},
             // C1 0.0842 pF shows 0,084 and its double every digit: 0,168, not 0,17.
             {"band-pass, 50 ohm at 430-440 MHz, C1", "frmpassabandakcostante",
              "txtimpedenza=50;txtf1=430;txtf2=440;cmdcalcola", "lblc1=0,084 pF"},

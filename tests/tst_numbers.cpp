@@ -361,6 +361,11 @@ class TestNumbers : public QObject {
         row("count rounded down", count(Whole::Down), 2.9, "2");
         row("count below 1", count(Whole::Down), 0.673, "0,67");
         row("count of none", count(), 0.0, "");
+        // Every digit of a half or a double of a value shown, two at least.
+        row("double, every digit", size(0).exact(), 0.168, "0,168");
+        row("double, two digits at least", size(0).exact(), 0.3, "0,30");
+        row("double of a larger value", size(0).exact(), 1636.4, "1636,4");
+        row("exact, never in exponent form", reading(0).exact(), 2.5e-17, "0,000000000000000025");
         // A typed value keeps every digit, never in exponent form.
         row("typed small", typed(), 0.000047, "0,000047");
         row("typed as typed", typed(), 0.5, "0,5");

@@ -8,16 +8,18 @@
 //
 // A set is a line of steps, as the window tests take them ("txtf=7.05;
 // Option1_1; cmdcalcola"). Writing keeps the sets the record has and works
-// out their texts again; a window new to the record gets three sets of its
-// own: values it computes with, a small design (each value a hundredth) and
-// a large one (each a hundred times). A worked example is added by writing
-// its steps as one more set line and writing the record.
+// out their texts again. A window's worked example is a set written by hand;
+// a window with none gets values it computes with, found by trying; from the
+// first set come a small design (each value typed a hundredth, or a tenth)
+// and a large one (a hundred, or ten, times), unless the record has them.
 #include "testkit.h"
 
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTextStream>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -142,6 +144,9 @@ void runSteps(QWidget *w, const QStringList &steps) {
 QStringList shownAfter(const QString &window, const QStringList &steps, bool *computed = nullptr) {
     AlertRecorder alerts;
     ModalCloser closer;
+    closeAllForms();
+    // Each set as on a fresh start of the program, whatever ran before it.
+    FormRegistry::instance().resetState(window);
     Form *f = reopen(window);
     QMap<QString, QString> fieldsBefore;
     for (QLineEdit *e : f->findChildren<QLineEdit *>())
@@ -183,60 +188,82 @@ QString number(double v) {
     return QString::number(v, 'g', 12);
 }
 
-// Three sets for a window new to the record: plausible values it computes
-// with, then each a hundredth (or a tenth) and a hundred (or ten) times.
-std::vector<Set> setsFor(const QString &window) {
+// The values of a set's fields scaled by `factor`, its other steps as they are.
+QStringList scaled(const QStringList &steps, double factor) {
+    QStringList out;
+    for (const QString &step : steps) {
+        const qsizetype eq = step.indexOf(QLatin1Char('='));
+        bool number = false;
+        const double v = eq > 0 ? step.mid(eq + 1).toDouble(&number) : 0;
+        out << (number ? step.left(eq + 1) + QString::number(v * factor, 'g', 12) : step);
+    }
+    return out;
+}
+
+// Plausible values a window new to the record computes with, typed into its
+// fields as it opens; nothing where none compute (a window whose fields wait
+// for a choice takes a set written by hand).
+std::optional<Set> ordinarySet(const QString &window) {
     Form *f = reopen(window);
     QStringList fields;
     for (QLineEdit *e : fieldsOf(f))
         fields << e->objectName();
     const QString compute = computeButtonOf(f);
     closeAllForms();
-    if (fields.isEmpty()) return {};
-    const auto stepsOf = [&](const std::vector<double> &values) {
-        QStringList steps;
-        for (int i = 0; i < fields.size(); ++i)
-            steps << fields[i] + "=" + number(values[i]);
-        if (!compute.isEmpty()) steps << compute;
-        return steps;
-    };
+    if (fields.isEmpty()) return std::nullopt;
     QRandomGenerator random(qHash(window) ^ 0x7ec0);
-    std::vector<double> ordinary;
-    for (int attempt = 0; attempt < 40 && ordinary.empty(); ++attempt) {
-        std::vector<double> values;
-        for (int i = 0; i < fields.size(); ++i)
-            values.push_back(magnitudes[random.bounded(int(std::size(magnitudes)))]);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        QStringList steps;
+        for (const QString &field : fields)
+            steps << field + "=" + number(magnitudes[random.bounded(int(std::size(magnitudes)))]);
+        if (!compute.isEmpty()) steps << compute;
         bool computed = false;
-        shownAfter(window, stepsOf(values), &computed);
-        if (computed) ordinary = values;
+        shownAfter(window, steps, &computed);
+        if (computed) return Set{QStringLiteral("ordinary"), steps, {}};
     }
-    if (ordinary.empty()) return {};
-    std::vector<Set> sets{{QStringLiteral("ordinary"), stepsOf(ordinary), {}}};
+    return std::nullopt;
+}
+
+// A window's sets: those the record has, its own values where it has none,
+// and a small and a large design where it lacks them: the first set's
+// values each a hundredth (or a tenth) and a hundred (or ten) times.
+std::vector<Set> setsFor(const QString &window, std::vector<Set> sets) {
+    if (sets.empty())
+        if (const auto ordinary = ordinarySet(window)) sets.push_back(*ordinary);
+    if (sets.empty()) return sets;
+    const QStringList first = sets.front().steps;
+    const auto has = [&](const char *name) {
+        return std::any_of(sets.begin(), sets.end(),
+                           [&](const Set &s) { return s.name == QLatin1String(name); });
+    };
     for (const auto &[name, factors] : {std::pair{"small", std::vector<double>{0.01, 0.1}},
-                                        std::pair{"large", std::vector<double>{100, 10}}})
+                                        std::pair{"large", std::vector<double>{100, 10}}}) {
+        if (has(name)) continue;
         for (double factor : factors) {
-            std::vector<double> values = ordinary;
-            for (double &v : values)
-                v *= factor;
+            const QStringList steps = scaled(first, factor);
+            if (steps == first) break; // nothing typed to scale
             bool computed = false;
-            shownAfter(window, stepsOf(values), &computed);
+            shownAfter(window, steps, &computed);
             if (computed) {
-                sets.push_back({QString::fromLatin1(name), stepsOf(values), {}});
+                sets.push_back({QString::fromLatin1(name), steps, {}});
                 break;
             }
         }
+    }
     return sets;
 }
 
-// The program as it is now, on the record's sets (new windows get theirs).
-Record recordNow(const Record &kept) {
+// The program as it is now, on the record's sets; in writing, windows get
+// the sets they lack.
+Record recordNow(const Record &kept, bool writing) {
     Record now;
     for (const QString &name : FormRegistry::instance().names()) {
         WindowRecord window;
         window.controls = controlsOf(reopen(name));
         closeAllForms();
         const auto it = kept.find(name);
-        window.sets = it != kept.end() ? it->second.sets : setsFor(name);
+        window.sets = it != kept.end() ? it->second.sets : std::vector<Set>{};
+        if (writing) window.sets = setsFor(name, window.sets);
         for (Set &set : window.sets)
             set.shown = shownAfter(name, set.steps);
         now[name] = window;
@@ -258,6 +285,11 @@ QStringList differences(const Record &record, const Record &now) {
                 out << QStringLiteral("%1: no control %2 any more").arg(name, c);
         for (const QString &c : window.controls)
             if (!was.controls.contains(c)) out << QStringLiteral("%1: a new control %2").arg(name, c);
+        if (was.sets.size() != window.sets.size())
+            out << QStringLiteral("%1: %2 sets in the record, %3 run")
+                       .arg(name)
+                       .arg(was.sets.size())
+                       .arg(window.sets.size());
         for (size_t i = 0; i < was.sets.size() && i < window.sets.size(); ++i) {
             const Set &a = was.sets[i], &b = window.sets[i];
             for (const QString &line : a.shown)
@@ -292,7 +324,7 @@ class TestRecord : public QObject {
         const Record record = readRecord(recordPath);
         QVERIFY2(!record.empty(),
                  qPrintable(recordPath + " is missing: cmake --build build --target record"));
-        const QStringList diff = differences(record, recordNow(record));
+        const QStringList diff = differences(record, recordNow(record, false));
         QVERIFY2(
             diff.isEmpty(),
             qPrintable(QStringLiteral("%1 differences from the record (an intended change: cmake --build "
@@ -310,7 +342,7 @@ int main(int argc, char **argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         const QString path = QString::fromLocal8Bit(argv[2]);
-        writeRecord(path, recordNow(readRecord(path)));
+        writeRecord(path, recordNow(readRecord(path), true));
         return 0;
     }
     TestRecord test;

@@ -180,6 +180,18 @@ class TestSweep : public QObject {
                 reached << QString::fromUtf8(w);
                 queue << QString::fromUtf8(w);
             }
+        // A window shown while a button runs counts, even a modal one that
+        // closes again before the click returns.
+        struct Shown : QObject {
+            QSet<QString> names;
+            bool eventFilter(QObject *watched, QEvent *event) override {
+                if (event->type() == QEvent::Show && watched->isWidgetType() &&
+                    static_cast<QWidget *>(watched)->isWindow())
+                    names << watched->objectName();
+                return false;
+            }
+        } shown;
+        qApp->installEventFilter(&shown);
         while (!queue.isEmpty()) {
             const QString window = queue.takeFirst();
             QStringList buttons;
@@ -195,13 +207,16 @@ class TestSweep : public QObject {
                     b->click();
                 QApplication::processEvents();
                 for (const QString &open : FormRegistry::instance().names())
-                    if (!reached.contains(open) && FormRegistry::instance().openInstance(open)) {
+                    if (!reached.contains(open) &&
+                        (FormRegistry::instance().openInstance(open) || shown.names.contains(open))) {
                         reached << open;
                         queue << open;
                     }
+                shown.names.clear();
                 closeAllForms();
             }
         }
+        qApp->removeEventFilter(&shown);
         QStringList unreached;
         for (const QString &name : FormRegistry::instance().names())
             if (!reached.contains(name)) unreached << name;
@@ -294,7 +309,7 @@ class TestSweep : public QObject {
                 << QString::fromUtf8(labels).split(QLatin1Char('|'), Qt::SkipEmptyParts);
         };
         row("frmcorresistenza", "100 S-Tab S-Tab S-Tab Tab Tab Return", "Option1_0",
-            "txtohm=100|lblmaxcorr=LA CORRRENTE MASSIMA E' DI AMPERE 0,05");
+            "txtohm=100|lblmaxcorr=LA CORRRENTE MASSIMA E' DI AMPERE 0,050");
         row("frmvolt", "@txtinput 10 S-Tab S-Tab", "Option1_0", "txtinput=10");
         row("frmmisureinglesi", "@txtinput 10 Tab Tab", "Option1_0 Option2_3", "txtinput=10");
         row("frmantg5rv", "S-Tab", "Option1", "");

@@ -280,11 +280,11 @@ class TestUnusableInput : public QObject {
         QRandomGenerator random(qHash(window) ^ 0x6c3a);
         Form *f = reopen(window);
         if (!f->resultTable() || f->resultTable()->clearingFields().isEmpty()) return;
-        QStringList clearing;
-        for (const QPointer<QLineEdit> &e : f->resultTable()->clearingFields())
-            if (e) clearing << e->objectName();
+        std::vector<std::pair<QString, QStringList>> clearing; // each field, with the lines it clears
+        for (const ResultLines::Clearing &c : f->resultTable()->clearingFields())
+            if (c.field) clearing.emplace_back(c.field->objectName(), c.keys);
         QStringList faults;
-        for (const QString &name : clearing) {
+        for (const auto &[name, keys] : clearing) {
             // Values the window computes with, found by trying a few.
             for (int attempt = 0; attempt < 8; ++attempt) {
                 f = reopen(window);
@@ -302,8 +302,10 @@ class TestUnusableInput : public QObject {
                 QLineEdit *edited = f->findChild<QLineEdit *>(name);
                 edited->setText(edited->text() + QStringLiteral("1"));
                 for (const ResultLines::Line &l : table->lines())
-                    if (l.cleared != Cleared::Kept && showing(l) &&
-                        (!table->frame() || table->frame()->isVisibleTo(f)))
+                    if (l.cleared != Cleared::Kept && (keys.isEmpty() || keys.contains(l.key)) &&
+                        showing(l) &&
+                        (!table->frame() || !table->frame()->isAncestorOf(l.label) ||
+                         table->frame()->isVisibleTo(f)))
                         faults << QStringLiteral("%1.%2 still shows \"%3\" after an edit of %4")
                                       .arg(window, l.key, l.written.simplified(), name);
                 break;
@@ -401,7 +403,7 @@ class TestUnusableInput : public QObject {
         row("20 A shunt", "frmshunt", {"txtRM=50", "txtnr=20000", "cmdcalcola"},
             {"lblRS=resistenza SHUNT in Ohm  =  0,0025"});
         row("10 A shunt", "frmshunt", {"txtRM=50", "txtnr=10000", "cmdcalcola"},
-            {"lblRS=resistenza SHUNT in Ohm  =  0,005"});
+            {"lblRS=resistenza SHUNT in Ohm  =  0,0050"});
         row("30 A shunt", "frmshunt", {"txtRM=100", "txtnr=30000", "cmdcalcola"},
             {"lblRS=resistenza SHUNT in Ohm  =  0,0033"});
         row("current-sense pair", "frmresistenze", {"txtR1=0.1", "txtR2=0.047", "cmdcalcola"},
@@ -429,7 +431,7 @@ class TestUnusableInput : public QObject {
             {"lblza=L'IMPEDENZA ANODICA DELLA VALVOLA E' 0,94 OHM"});
         row("divider of two megohms", "frmpartitori",
             {"txtV=12", "txtR1=1000000", "txtR2=1000000", "cmdcalcola"},
-            {"lblcorrente=LA CORRENTE E' :  0,006  milliAmp."});
+            {"lblcorrente=LA CORRENTE E' :  0,0060  milliAmp."});
         row("HB9CV at 2400 MHz", "frmhb9cv", {"txtfrequenza=2400"}, {"lblc=0,67 pF"});
         row("quad capacitor at 5760 MHz", "frmquad2elementi", {"txtfrequenza=5760"},
             {"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  0,36"});

@@ -21,6 +21,8 @@ WrittenFigure writeSize(const Figure &f, double v) {
     case FigureLayout::Single:
         checked::positive(v);
         return {formatSizeSingle(v, f.decimals), roundThroughReadingSingle(v, f.decimals)};
+    case FigureLayout::Exact:
+        return {checked::shownPositive(formatReadingExact(checked::positive(v))), v};
     }
     throw ArithmeticFault();
 }
@@ -37,6 +39,8 @@ WrittenFigure writeReading(const Figure &f, double v) {
         return {formatReadingPlain(v, f.decimals), roundThroughReading(v, f.decimals)};
     case FigureLayout::Single:
         return {formatReadingSingle(v, f.decimals), roundThroughReadingSingle(v, f.decimals)};
+    case FigureLayout::Exact:
+        return {formatReadingExact(v), v};
     }
     throw ArithmeticFault();
 }

@@ -43,6 +43,9 @@ enum class FigureLayout : unsigned char {
     // The seven significant digits of a value kept in single precision,
     // rounded first to the decimals where they are 0 or more.
     Single,
+    // Every significant digit the value has (fifteen at most), two at least
+    // below 1: a half or a double of a value shown, a unit converted.
+    Exact,
 };
 
 struct Figure {
@@ -55,6 +58,11 @@ struct Figure {
     constexpr Figure plain() const {
         Figure f = *this;
         f.layout = FigureLayout::Plain;
+        return f;
+    }
+    constexpr Figure exact() const {
+        Figure f = *this;
+        f.layout = FigureLayout::Exact;
         return f;
     }
     constexpr Figure single() const {

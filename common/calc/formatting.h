@@ -40,14 +40,9 @@ QString formatReading(double value, int decimals);
 QString formatReadingMask(double value, const QString &mask);
 QString formatReadingPlain(double value, int decimals);
 QString formatReadingSingle(double value, int decimals);
+// Every significant digit of the value (fifteen at most), two at least below
+// 1 (0,30 for 0,3), without grouping, never in exponent form.
+QString formatReadingExact(double value);
 
 // The decimals a digit mask shows at most.
 int maskDecimalCount(const QString &mask);
-
-// Until every window writes through its result table.
-inline QString formatReadingAnyDepth(double value, int decimals) {
-    return formatReading(value, decimals);
-}
-inline QString formatReadingMaskAnyDepth(double value, const QString &mask) {
-    return formatReadingMask(value, mask);
-}

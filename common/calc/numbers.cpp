@@ -390,6 +390,12 @@ QString formatReadingSingle(double value, int decimals) {
     return plainFixed(roundFixed(shown, places));
 }
 
+QString formatReadingExact(double value) {
+    const Digits d = significantDigits(checked::finite(value), 15);
+    const int places = value != 0 && d.exp10 < 0 ? std::max(placesOf(d), 1 - d.exp10) : placesOf(d);
+    return plainFixed(roundFixed(value, places));
+}
+
 namespace {
 // A size below the last decimal beyond the rule's reach cannot be built.
 double sizeWithinReach(double value, int decimals) {

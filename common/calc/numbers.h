@@ -66,6 +66,3 @@ int16_t toInt16(double value);
 int32_t toInt32(double value);
 // The whole part towards minus infinity.
 double floorInt(double value);
-
-// Until every window writes through its result table.
-#include "common/calc/formatting.h"
