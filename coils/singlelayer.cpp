@@ -31,7 +31,7 @@ struct PromptAndField {
 };
 
 // The prompt stands level with the text of its field.
-PromptAndField makeInputRow(Form *form, int row, const QString &prompt, const QString &caption,
+PromptAndField designerRow(Form *form, int row, const QString &prompt, const QString &caption,
                             const Look &promptLook, const QString &field, const Look &fieldLook) {
     const int top = firstRowTop + rowPitch * row;
     return {makeLabel(form, prompt, caption, {240, top + 90, 3135, 255}, promptLook),
@@ -45,7 +45,7 @@ PromptAndField makeModeInput(Form *form, OptionArray &Option1) {
                 Looks::prompt);
     Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
                 Looks::prompt);
-    return makeInputRow(form, 0, QStringLiteral("lblinput"), QString(), Looks::prompt,
+    return designerRow(form, 0, QStringLiteral("lblinput"), QString(), Looks::prompt,
                         QStringLiteral("txtinput"), Looks::serifField);
 }
 
@@ -81,11 +81,11 @@ frmbobine::frmbobine(State &) {
     const PromptAndField inputRow = makeModeInput(this, Option1);
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
-    txtdiametro = makeInputRow(this, 1, QStringLiteral("lbldiametro"),
+    txtdiametro = designerRow(this, 1, QStringLiteral("lbldiametro"),
                                QStringLiteral("diametro interno bobina in millimetri"), diameterPrompt,
                                QStringLiteral("txtdiametro"), formerField)
                       .field;
-    txtlunghezza = makeInputRow(this, 2, QStringLiteral("lbllunghezza"),
+    txtlunghezza = designerRow(this, 2, QStringLiteral("lbllunghezza"),
                                 QStringLiteral("lunghezza bobina  in millimetri"), Looks::prompt,
                                 QStringLiteral("txtlunghezza"), wireField)
                        .field;
@@ -271,15 +271,15 @@ frmmicrobobine::frmmicrobobine(State &) {
     const PromptAndField inputRow = makeModeInput(this, Option1);
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
-    txtdiametrobobina = makeInputRow(this, 1, QStringLiteral("lbldiametro"),
+    txtdiametrobobina = designerRow(this, 1, QStringLiteral("lbldiametro"),
                                      QStringLiteral("diametro bobina in millimetri  (D)"), diameterPrompt,
                                      QStringLiteral("txtdiametrobobina"), formerField)
                             .field;
     txtdiametrofilo =
-        makeInputRow(this, 2, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
+        designerRow(this, 2, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
                      Looks::prompt, QStringLiteral("txtdiametrofilo"), wireField)
             .field;
-    txtspazio = makeInputRow(this, 3, QStringLiteral("lblspazio"),
+    txtspazio = designerRow(this, 3, QStringLiteral("lblspazio"),
                              QStringLiteral("spazio spira/spira in millimetri  (Sp)"), Looks::prompt,
                              QStringLiteral("txtspazio"), Looks::serifField)
                     .field;

@@ -165,6 +165,34 @@ inline void typeKeys(QWidget *form, const QString &name, const QString &keys) {
     QTest::keyClicks(e, keys);
 }
 
+// Where a window ends up when moved to these twips (whole pixels), and
+// where it stands, in twips.
+inline QPoint placed(int leftTwips, int topTwips) {
+    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
+}
+inline QPoint where(const Form *w) {
+    return {w->leftTwips(), w->topTwips()};
+}
+
+// Where a window of this name stood each time it was shown: a companion
+// placed before it is shown never appears at its start position.
+class ShowSpy : public QObject {
+  public:
+    explicit ShowSpy(QString name) : m_name(std::move(name)) { qApp->installEventFilter(this); }
+    ~ShowSpy() override { qApp->removeEventFilter(this); }
+    std::vector<QPoint> shownAt;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == m_name)
+            if (auto *form = dynamic_cast<Form *>(watched)) shownAt.push_back(form->geometry().topLeft());
+        return false;
+    }
+
+  private:
+    QString m_name;
+};
+
 // Closes whatever modal window a click opens, so a check can go on.
 class ModalCloser {
   public:
@@ -231,8 +259,9 @@ inline void everyWindowOfSlice() {
 }
 
 // Takes the steps a user would: "field=text" types, "list#n" chooses entry n
-// (counted from 1) with the cursor keys, "@name" puts the cursor on a
-// control, a bare name clicks; the screen is looked at after every step.
+// (counted from 0) with the cursor keys, Down from the entry before it,
+// "@name" puts the cursor on a control, a bare name clicks; the screen is
+// looked at after every step.
 inline void takeSteps(QWidget *w, const QStringList &steps) {
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {

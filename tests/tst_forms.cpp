@@ -532,26 +532,15 @@ class TestForms : public QObject {
         // it shows at its start position and then jumps there.
         Forms::open("frmsemplice", Mode::Modeless);
         Form *caller = instance("frmsemplice");
-        QList<QPoint> seenAtShow;
-        struct ShowSpy : QObject {
-            QList<QPoint> *seen;
-            bool eventFilter(QObject *o, QEvent *e) override {
-                if (e->type() == QEvent::Show && o->objectName() == "frmprova")
-                    seen->append(static_cast<QWidget *>(o)->pos());
-                return false;
-            }
-        } spy;
-        spy.seen = &seenAtShow;
-        qApp->installEventFilter(&spy);
+        ShowSpy spy("frmprova");
         caller->openCompanion("frmprova", {180, 180}, {3000, 1500});
         QCOMPARE(caller->pos(), QPoint(12, 12));
-        QCOMPARE(seenAtShow.value(0), QPoint(200, 100));
+        QCOMPARE(spy.shownAt.at(0), QPoint(200, 100));
         instance("frmprova")->close();
         flushDeletes();
         caller->openCompanion("frmprova", {360, 360}, {3000, 1500}, Form::Placing::AfterShowing);
-        qApp->removeEventFilter(&spy);
         QCOMPARE(caller->pos(), QPoint(24, 24));
-        QVERIFY(seenAtShow.value(1) != QPoint(200, 100));
+        QVERIFY(spy.shownAt.at(1) != QPoint(200, 100));
         QCOMPARE(instance("frmprova")->pos(), QPoint(200, 100));
     }
 

@@ -13,12 +13,6 @@ namespace {
 using Compute = PairImpedance (*)(double, double, double);
 using Compute4 = CircuitImpedance (*)(double, double, double, double);
 
-QPoint placed(int leftTwips, int topTwips) {
-    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
-}
-QPoint where(const Form *w) {
-    return {w->leftTwips(), w->topTwips()};
-}
 // A window computed from the row's inputs shows the row's line, with no message.
 void checkShownLine() {
     QFETCH(QString, window);

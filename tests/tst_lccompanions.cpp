@@ -6,30 +6,7 @@
 #include <QtTest>
 
 namespace {
-QPoint placed(int leftTwips, int topTwips) {
-    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
-}
-QPoint where(const Form *w) {
-    return {w->leftTwips(), w->topTwips()};
-}
 
-// Where a window stood each time it was shown.
-class ShowSpy : public QObject {
-  public:
-    explicit ShowSpy(QString name) : m_name(std::move(name)) { qApp->installEventFilter(this); }
-    ~ShowSpy() override { qApp->removeEventFilter(this); }
-    std::vector<QPoint> shownAt;
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show && watched->objectName() == m_name)
-            if (auto *form = dynamic_cast<Form *>(watched)) shownAt.push_back(form->geometry().topLeft());
-        return false;
-    }
-
-  private:
-    QString m_name;
-};
 } // namespace
 
 class TestLcCompanions : public QObject {

@@ -20,12 +20,6 @@
 namespace {
 const QString Micro = QString(MicroSign);
 
-QPoint placed(int leftTwips, int topTwips) {
-    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
-}
-QPoint where(const Form *w) {
-    return {w->leftTwips(), w->topTwips()};
-}
 // Opens a window and takes the steps: "field=text" types, a bare name clicks.
 Form *afterSteps(const QString &window, const QStringList &steps) {
     Form *w = openForm<Form>(window);

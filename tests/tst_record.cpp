@@ -38,8 +38,9 @@ using Record = std::map<QString, WindowRecord>;
 
 const char *const header = "# What every window shows, written by `cmake --build build --target record`\n"
                            "# and compared with the program by tst_record. A \"set\" line is an input set:\n"
-                           "# its name and the steps taken on the window afresh (field=text, list#entry,\n"
-                           "# a control clicked); the lines below it are what the window then shows.\n"
+                           "# its name and the steps taken on the window afresh (field=text, list#entry\n"
+                           "# counted from 0, a control clicked); the lines below it are what the window\n"
+                           "# then shows.\n"
                            "# Add a set line by hand (a worked example) and write the record anew.\n";
 
 Record readRecord(const QString &path) {

@@ -2,7 +2,7 @@
 // explanation over the result area, clearing and refusals.
 #include "common/calc/faults.h"
 #include "extremerows.h"
-#include "filters/calc/resonance.h"
+#include "filters/calc/lcresonance.h"
 #include "testkit.h"
 #include "windowtestcase.h"
 

@@ -19,13 +19,6 @@ QRadioButton *option(QWidget *w, int index) {
 bool labelShown(QWidget *w, const char *name) {
     return w->findChild<QLabel *>(QString::fromUtf8(name))->isVisibleTo(w);
 }
-// The place a window ends up at when moved to these twips (whole pixels).
-QPoint placed(int leftTwips, int topTwips) {
-    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
-}
-QPoint where(const Form *w) {
-    return {w->leftTwips(), w->topTwips()};
-}
 // At the caller's place where the window fits there; where that place would
 // run it past an edge of the screen, moved just enough to lie inside (or, for
 // a window larger than the screen, at its left or top edge).
@@ -43,24 +36,6 @@ Form *openInstance(const char *name) {
     return FormRegistry::instance().openInstance(QString::fromUtf8(name));
 }
 
-// Where a window stood at the moment it was shown: a companion placed before
-// it is shown never appears at its start position.
-class ShowSpy : public QObject {
-  public:
-    explicit ShowSpy(QString name) : m_name(std::move(name)) { qApp->installEventFilter(this); }
-    ~ShowSpy() override { qApp->removeEventFilter(this); }
-    std::vector<QPoint> shownAt;
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show && watched->objectName() == m_name)
-            if (auto *form = dynamic_cast<Form *>(watched)) shownAt.push_back(form->geometry().topLeft());
-        return false;
-    }
-
-  private:
-    QString m_name;
-};
 } // namespace
 
 class TestSingleLayer : public WindowTestCase {

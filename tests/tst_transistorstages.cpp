@@ -14,9 +14,6 @@ using screen::inked;
 bool near(double value, double expected, double tolerance) {
     return std::abs(value - expected) <= tolerance;
 }
-QPoint placed(int leftTwips, int topTwips) {
-    return {toTwips(px(leftTwips)), toTwips(px(topTwips))};
-}
 // A coupling window's stage by the name its rows give it: the final stage,
 // the linear amplifier or the preamplifier. Its limits hold its class table.
 StageLimits stageNamed(const QString &stage) {

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -145,6 +146,56 @@ void recordFaults(Form *f, const Snapshot &before, const QString &after, std::ma
     }
 }
 
+// What the checks over a window found, each line at its first sighting.
+struct Faults {
+    std::map<QString, QString> byLine;
+    QString report() const {
+        QStringList out;
+        for (const auto &[line, sighting] : byLine)
+            out << sighting;
+        return out.join('\n');
+    }
+};
+
+int optionCount(const QString &window) {
+    return options(reopen(window)).size();
+}
+
+// The window opened afresh, under one of its options (-1: as it opens);
+// nothing where it has no such option.
+Form *openUnder(const QString &window, int option) {
+    Form *f = reopen(window);
+    if (option < 0) return f;
+    const QList<QRadioButton *> opts = options(f);
+    if (option >= opts.size()) return nullptr;
+    opts[option]->click();
+    return f;
+}
+
+// Types into every field the text given for its place, computes, and
+// records what the window then shows against its table. The window, where
+// it is still open.
+Form *typeAndCompute(Form *f, const QString &window, int option, Faults &faults,
+                     const std::function<QString(int)> &textOf) {
+    const QList<QLineEdit *> fields = inputFields(f);
+    std::vector<QPointer<QLineEdit>> typedInto(fields.begin(), fields.end());
+    const Snapshot before = Snapshot::of(f);
+    QStringList typed;
+    for (int i = 0; i < int(typedInto.size()); ++i) {
+        if (!typedInto[i]) continue;
+        const QString t = textOf(i);
+        typedInto[i]->setText(t);
+        typed << typedInto[i]->objectName() + "=" + t;
+    }
+    compute(f);
+    f = FormRegistry::instance().openInstance(window);
+    if (f)
+        recordFaults(f, before,
+                     (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) + typed.join(' '),
+                     faults.byLine);
+    return f;
+}
+
 } // namespace
 
 class TestUnusableInput : public QObject {
@@ -171,49 +222,25 @@ class TestUnusableInput : public QObject {
         QFETCH(QString, window);
         ModalCloser closer;
         QRandomGenerator random(qHash(window) ^ 0x5167);
-        Form *f = reopen(window);
-        const int optionCount = options(f).size();
-        std::map<QString, QString> faults; // the first sighting of each line
-        for (int option = -1; option < optionCount; ++option) {
+        Faults faults;
+        for (int option = -1; option < optionCount(window); ++option) {
             for (int set = 0; set < 4; ++set) {
-                f = reopen(window);
-                if (option >= 0) {
-                    const QList<QRadioButton *> opts = options(f);
-                    if (option >= opts.size()) break;
-                    opts[option]->click();
-                }
-                const QList<QLineEdit *> fields = inputFields(f);
-                if (fields.isEmpty()) break;
+                Form *f = openUnder(window, option);
+                const int n = f ? inputFields(f).size() : 0;
+                if (n == 0) break;
                 QStringList texts;
-                for (int i = 0; i < fields.size(); ++i)
+                for (int i = 0; i < n; ++i)
                     texts << magnitudeText(random);
-                const int n = fields.size();
                 const int combos = n <= 6 ? 1 << n : 64;
-                for (int c = 0; c < combos; ++c) {
+                for (int c = 0; c < combos && f; ++c) {
                     const quint32 signs = n <= 6 ? quint32(c) : random.generate();
-                    QStringList typed;
-                    std::vector<QPointer<QLineEdit>> typedInto(fields.begin(), fields.end());
-                    const Snapshot before = Snapshot::of(f);
-                    for (int i = 0; i < n; ++i) {
-                        if (!typedInto[i]) continue;
-                        const QString t = (signs >> i & 1 ? QStringLiteral("-") : QString()) + texts[i];
-                        typedInto[i]->setText(t);
-                        typed << typedInto[i]->objectName() + "=" + t;
-                    }
-                    compute(f);
-                    f = FormRegistry::instance().openInstance(window);
-                    if (!f) break;
-                    const QString after =
-                        (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
-                        typed.join(' ');
-                    recordFaults(f, before, after, faults);
+                    f = typeAndCompute(f, window, option, faults, [&](int i) {
+                        return (signs >> i & 1 ? QStringLiteral("-") : QString()) + texts[i];
+                    });
                 }
             }
         }
-        QStringList report;
-        for (const auto &[line, sighting] : faults)
-            report << sighting;
-        QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
+        QVERIFY2(faults.report().isEmpty(), qPrintable(faults.report()));
     }
 
     // A slip or an absurd value in any one field, the others plausible, under
@@ -226,49 +253,21 @@ class TestUnusableInput : public QObject {
         QFETCH(QString, window);
         ModalCloser closer;
         QRandomGenerator random(qHash(window) ^ 0x2e70);
-        Form *f = reopen(window);
-        const int optionCount = options(f).size();
-        std::map<QString, QString> faults; // the first sighting of each line
-        for (int option = -1; option < optionCount; ++option) {
+        Faults faults;
+        for (int option = -1; option < optionCount(window); ++option) {
             for (int field = 0;; ++field) {
-                bool done = false;
+                Form *f = openUnder(window, option);
+                if (!f || field >= inputFields(f).size()) break;
                 for (const char *slip : slips) {
-                    f = reopen(window);
-                    if (option >= 0) {
-                        const QList<QRadioButton *> opts = options(f);
-                        if (option >= opts.size()) break;
-                        opts[option]->click();
-                    }
-                    const QList<QLineEdit *> fields = inputFields(f);
-                    if (field >= fields.size()) {
-                        done = true;
-                        break;
-                    }
-                    const Snapshot before = Snapshot::of(f);
-                    QStringList typed;
-                    std::vector<QPointer<QLineEdit>> typedInto(fields.begin(), fields.end());
-                    for (int i = 0; i < fields.size(); ++i) {
-                        if (!typedInto[i]) continue;
+                    f = openUnder(window, option);
+                    typeAndCompute(f, window, option, faults, [&](int i) {
                         const QString plausible = magnitudeText(random);
-                        const QString t = i == field ? slipped(plausible, slip) : plausible;
-                        typedInto[i]->setText(t);
-                        typed << typedInto[i]->objectName() + "=" + t;
-                    }
-                    compute(f);
-                    f = FormRegistry::instance().openInstance(window);
-                    if (!f) break;
-                    const QString after =
-                        (option >= 0 ? QStringLiteral("option %1, ").arg(option) : QString()) +
-                        typed.join(' ');
-                    recordFaults(f, before, after, faults);
+                        return i == field ? slipped(plausible, slip) : plausible;
+                    });
                 }
-                if (done || !f) break;
             }
         }
-        QStringList report;
-        for (const auto &[line, sighting] : faults)
-            report << sighting;
-        QVERIFY2(report.isEmpty(), qPrintable(report.join('\n')));
+        QVERIFY2(faults.report().isEmpty(), qPrintable(faults.report()));
     }
 
     // An edit that the table says clears the results leaves none of them

@@ -1,10 +1,10 @@
-#include "filters/resonance.h"
+#include "filters/lcresonance.h"
 
 #include "common/calc/numbers.h"
 #include "common/controls.h"
 #include "common/housestyle.h"
 #include "common/messages.h"
-#include "filters/calc/resonance.h"
+#include "filters/calc/lcresonance.h"
 #include "filters/filters.h"
 
 frmrisonanza::frmrisonanza(State &) {
