@@ -15,17 +15,9 @@
 // the caller does it later (a picture taken of it would paint every control
 // again, which a caller watching what the print paints must not see).
 inline int printedPages(QWidget *form, const QString &button, bool lookAtScreen = true) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
-    setPrintFile(pdf);
-    control<QAbstractButton>(form, button)->click();
-    setPrintFile({});
+    const QByteArray pdf = printedToFile([&] { control<QAbstractButton>(form, button)->click(); });
     if (lookAtScreen) checkScreen(form);
-    QFile file(pdf);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray bytes = file.readAll();
-    if (!bytes.startsWith("%PDF") || !bytes.contains("/Subtype /Image")) return 0;
-    return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"));
+    return pagesWithAPicture(pdf);
 }
 
 // Clicks the print button with prints going to a file and tells which of the

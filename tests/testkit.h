@@ -7,11 +7,13 @@
 #include "common/forms.h"
 #include "common/kit.h"
 #include "common/messages.h"
+#include "common/printing.h"
 #include "screenchecks.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -256,6 +259,24 @@ inline void everyWindowOfSlice() {
     QTest::addColumn<QString>("window");
     for (const QString &name : windowsOfSlice())
         QTest::newRow(qPrintable(name)) << name;
+}
+
+// What a print sends while `print` runs, caught in a PDF file: its bytes,
+// or nothing where no file was written.
+inline QByteArray printedToFile(const std::function<void()> &print) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+    setPrintFile(pdf);
+    print();
+    setPrintFile({});
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pages of a printed PDF, where it carries a picture; 0 otherwise.
+inline int pagesWithAPicture(const QByteArray &pdf) {
+    if (!pdf.startsWith("%PDF") || !pdf.contains("/Subtype /Image")) return 0;
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r"));
 }
 
 // Takes the steps a user would: "field=text" types, "list#n" chooses entry n

@@ -364,8 +364,7 @@ class TestEhAntenna : public WindowTestCase {
     }
     void smallValuesShown() { checkExtremeRow(); }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
+    // The fields at their plausible extremes: long results shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"0.01 MHz", "frmEH", "txtfrequenza=0.01;txtdiametro=100;txtlbobina=100;cmdcalcola",

@@ -640,20 +640,11 @@ class TestForms : public QObject {
     }
 
     void printingToAFileMakesOnePageWithTheImage() {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("stampa.pdf");
-        setPrintFile(pdf);
         AlertRecorder alerts;
         Forms::open("frmsemplice", Mode::Modeless);
-        printWindowImage(instance("frmsemplice"));
-        setPrintFile({});
+        const QByteArray pdf = printedToFile([] { printWindowImage(instance("frmsemplice")); });
         QVERIFY(alerts.alerts.empty());
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.startsWith("%PDF"));
-        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
-        QVERIFY(bytes.contains("/Subtype /Image"));
+        QCOMPARE(pagesWithAPicture(pdf), 1);
     }
 
     void programEndsWithItsLastWindow() {

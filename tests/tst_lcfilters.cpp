@@ -31,19 +31,10 @@ bool shown(QWidget *w, const char *name) {
 }
 // A print of the window into a PDF file: one page holding an image.
 void checkPrintsOnePageWithAnImage(Form *w, const char *printButton) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("scheda.pdf");
-    setPrintFile(pdf);
     AlertRecorder alerts;
-    click(w, QString::fromUtf8(printButton));
-    setPrintFile({});
+    const QByteArray pdf = printedToFile([&] { click(w, QString::fromUtf8(printButton)); });
     QVERIFY(alerts.alerts.empty());
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("%PDF"));
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(1));
-    QVERIFY(bytes.contains("/Subtype /Image"));
+    QCOMPARE(pagesWithAPicture(pdf), 1);
 }
 } // namespace
 

@@ -522,8 +522,7 @@ class TestLoading : public QObject {
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
+    // The fields at their plausible extremes: long results shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"top hat of 5 m at 0.5 MHz", "frmcappello",

@@ -221,8 +221,7 @@ class TestMagneticLoop : public WindowTestCase {
         QVERIFY(r.loss >= dcResistance(tube, metres, Conductor::Copper));
     }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
+    // The fields at their plausible extremes: long results shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"octagon of 300 cm", "frmloop",

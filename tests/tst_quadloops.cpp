@@ -280,8 +280,7 @@ class TestQuadLoops : public WindowTestCase {
     }
     void twoElementQuadSlipsShowNoZero() { checkNoZeroShown(); }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
+    // The fields at their plausible extremes: long results shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"quad loop 0.01 MHz", "frmloopquadrato", "txtfrequenza=0.01", "lbllato"},

@@ -14,6 +14,7 @@
 // and a large one (a hundred, or ten, times), unless the record has them.
 #include "testkit.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTextStream>
@@ -140,6 +141,12 @@ void runSteps(QWidget *w, const QStringList &steps) {
     }
 }
 
+// A field by the name the user knows it by: an editable list's text is the list's.
+QString fieldName(const QLineEdit *e) {
+    const auto *list = qobject_cast<const QComboBox *>(e->parentWidget());
+    return list ? list->objectName() : e->objectName();
+}
+
 // What the window shows after the steps: its result lines, any field the
 // steps did not type into that now holds another text, the messages.
 QStringList shownAfter(const QString &window, const QStringList &steps, bool *computed = nullptr) {
@@ -151,7 +158,7 @@ QStringList shownAfter(const QString &window, const QStringList &steps, bool *co
     Form *f = reopen(window);
     QMap<QString, QString> fieldsBefore;
     for (QLineEdit *e : f->findChildren<QLineEdit *>())
-        fieldsBefore[e->objectName()] = e->text();
+        fieldsBefore[fieldName(e)] = e->text();
     runSteps(f, steps);
     QStringList shown;
     f = FormRegistry::instance().openInstance(window);
@@ -172,8 +179,8 @@ QStringList shownAfter(const QString &window, const QStringList &steps, bool *co
         for (const QString &step : steps)
             if (step.contains(QLatin1Char('='))) typed << step.section(QLatin1Char('='), 0, 0);
         for (QLineEdit *e : f->findChildren<QLineEdit *>())
-            if (!typed.contains(e->objectName()) && fieldsBefore.value(e->objectName()) != e->text())
-                shown << e->objectName() + ": " + e->text();
+            if (!typed.contains(fieldName(e)) && fieldsBefore.value(fieldName(e)) != e->text())
+                shown << fieldName(e) + ": " + e->text();
     }
     for (const Alert &a : alerts.alerts)
         shown << QStringLiteral("message: %1 (%2)").arg(a.text.simplified(), a.title);

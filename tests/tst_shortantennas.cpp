@@ -601,10 +601,7 @@ class TestShortAntennas : public WindowTestCase {
         };
         extremeRows(rows);
     }
-    // The longest results that values a user may type give: each shows whole
-    // in its box, with no message box; click() and type() look at the whole
-    // screen after every step. "name=value" types into a field, a bare name
-    // clicks a button or an option.
+    // The longest results typed values give, each shown whole.
     void longResults() { checkExtremeRow(); }
 
     // Slips a user makes every day (kHz typed for MHz, millimetres for

@@ -312,8 +312,7 @@ class TestShortenedAntennas : public WindowTestCase {
         QCOMPARE(labelText(w, "lblspire"), QString());
     }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
+    // The fields at their plausible extremes: long results shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"vertical of 3 m at 0.01 MHz", "frmvertaccorciata",

@@ -328,15 +328,9 @@ class TestSmallScreen : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, print);
         Form *f = openForm<Form>(window);
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
-        setPrintFile(pdf);
-        control<QAbstractButton>(f, print)->click();
-        setPrintFile({});
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = printedToFile([&] { control<QAbstractButton>(f, print)->click(); });
         const QWidget *page = f->scrollArea() ? f->scrollArea()->widget() : f;
-        QCOMPARE(printedImageSize(file.readAll()), page->size());
+        QCOMPARE(printedImageSize(pdf), page->size());
     }
 
     // The two pages that open maximised: their close button can be reached and closes them.

@@ -363,8 +363,7 @@ class TestVerticals : public WindowTestCase {
     }
     void workedNumbers() { checkWorked(); }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
+    // The fields at their plausible extremes: long results shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"collinear 0.01 MHz", "frmantcollineare", "txtfrequenza=0.01", "lbla"},

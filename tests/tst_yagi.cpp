@@ -321,8 +321,7 @@ class TestBeams : public WindowTestCase {
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
 
-    // The plausible extremes of the fields, with long results: no message,
-    // the result shown whole, nothing cut, covered or drawn over.
+    // The fields at their plausible extremes: long results shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"three elements 0.01 MHz", "frmyagi3", "txtfrequenza=0.01", "lblspazriflettore"},
