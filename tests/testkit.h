@@ -165,7 +165,11 @@ inline void typeKeys(QWidget *form, const QString &name, const QString &keys) {
     QLineEdit *e = field(form, name);
     e->setFocus();
     e->selectAll();
-    QTest::keyClicks(e, keys);
+    // Nothing to type: the user empties the field with Delete.
+    if (keys.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, keys);
 }
 
 // Where a window ends up when moved to these twips (whole pixels), and

@@ -601,12 +601,28 @@ class TestShortAntennas : public WindowTestCase {
         };
         extremeRows(rows);
     }
-    // The longest results typed values give, each shown whole.
+    // Whips and networks at the ends of what may be typed, shown whole.
     void longResults() { checkExtremeRow(); }
 
-    // Slips a user makes every day (kHz typed for MHz, millimetres for
-    // metres) give lengths and components below the last decimal: they show
-    // their first two digits, with no message, never 0.
+    // Absurd values whose lengths or components are smaller than any part:
+    // an impossible calculation, never a 0 among the results.
+    void slipsShowNoZero_data() {
+        static const char *rows[][3] = {
+            {"frmresradiazione", "txtlunghezza=10;txtfrequenza=1e300;cmdcalcola", ""},
+            {"frmresradiazionestilo", "txtlunghezza=1e-300;txtfrequenza=1e300;cmdcalcola", ""},
+            {"frmreteadattamento", "txtfrequenza=1e300;txtresistenza=25;txtreattanza=100;cmdcalcola", ""},
+            {"frmcapantvert", "Option1_0;txtlunghezza=1e-300;txtdiametro=0.0001;cmdcalcola", ""},
+            {"frmcapantvert", "Option1_1;txtlunghezza=1e-300;txtdiametro=0.0001;txtdistanza=1;cmdcalcola",
+             ""},
+            {"frmantDL7PE", "txtfrequenza=7;txtd=10;txtdiambobina=20;txtlungbobina=1e-300;cmccalcola", ""},
+        };
+        extremeRows(rows);
+    }
+    void slipsShowNoZero() { checkNoZeroShown(); }
+
+    // Whips of a few millimetres, and frequencies typed in the wrong unit:
+    // each length, resistance or capacitance keeps its first two digits,
+    // with no message, never 0.
     void smallValuesShown_data() {
         const char *rows[][4] = {
             {"dipole at 7050 MHz", "frmresradiazione", "txtlunghezza=10;txtfrequenza=7050;cmdcalcola",
@@ -633,22 +649,6 @@ class TestShortAntennas : public WindowTestCase {
         extremeRows(rows);
     }
     void smallValuesShown() { checkExtremeRow(); }
-
-    // Absurd values whose lengths or components are smaller than any part:
-    // an impossible calculation, never a 0 among the results.
-    void slipsShowNoZero_data() {
-        static const char *rows[][3] = {
-            {"frmresradiazione", "txtlunghezza=10;txtfrequenza=1e300;cmdcalcola", ""},
-            {"frmresradiazionestilo", "txtlunghezza=1e-300;txtfrequenza=1e300;cmdcalcola", ""},
-            {"frmreteadattamento", "txtfrequenza=1e300;txtresistenza=25;txtreattanza=100;cmdcalcola", ""},
-            {"frmcapantvert", "Option1_0;txtlunghezza=1e-300;txtdiametro=0.0001;cmdcalcola", ""},
-            {"frmcapantvert", "Option1_1;txtlunghezza=1e-300;txtdiametro=0.0001;txtdistanza=1;cmdcalcola",
-             ""},
-            {"frmantDL7PE", "txtfrequenza=7;txtd=10;txtdiambobina=20;txtlungbobina=1e-300;cmccalcola", ""},
-        };
-        extremeRows(rows);
-    }
-    void slipsShowNoZero() { checkNoZeroShown(); }
 };
 
 QTEST_MAIN(TestShortAntennas)

@@ -192,10 +192,7 @@ class TestVerticals : public WindowTestCase {
         for (const QString &keys : {QString(), QString("-") + mhz, QString("1e400")}) {
             type(w, "txtfrequenza", mhz);
             CHECK_LABELS(w, expected);
-            if (keys.isEmpty())
-                type(w, "txtfrequenza", keys);
-            else
-                typeKeys(w, "txtfrequenza", keys);
+            typeKeys(w, "txtfrequenza", keys);
             CHECK_LABELS(w, opening);
         }
         QVERIFY(alerts.alerts.empty());

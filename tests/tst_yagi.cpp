@@ -235,10 +235,7 @@ class TestBeams : public WindowTestCase {
         for (const QString &keys : {QString(), QString("-") + mhz, QString("1e400")}) {
             type(w, "txtfrequenza", mhz);
             CHECK_LABELS(w, expected);
-            if (keys.isEmpty())
-                type(w, "txtfrequenza", keys);
-            else
-                typeKeys(w, "txtfrequenza", keys);
+            typeKeys(w, "txtfrequenza", keys);
             QVERIFY2(child(w, "lblc")->isHidden(), qPrintable(keys));
             CHECK_LABELS(w, names);
         }
@@ -321,7 +318,7 @@ class TestBeams : public WindowTestCase {
     }
     void slipsShowNoZero() { checkNoZeroShown(); }
 
-    // The fields at their plausible extremes: long results shown whole.
+    // Beams from 10 kHz to 3 GHz: every spacing shown whole.
     void extremesShowWhole_data() {
         const char *rows[][4] = {
             {"three elements 0.01 MHz", "frmyagi3", "txtfrequenza=0.01", "lblspazriflettore"},
