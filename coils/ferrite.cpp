@@ -34,10 +34,11 @@ frmtrasferroxcube::frmtrasferroxcube(State &) {
     makeLabel(this, QStringLiteral("Label5"),
               QStringLiteral("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"),
               {240, 2040, 10095, 255}, Looks::hint);
-    lblh = makeLabel(this, QStringLiteral("lblh"),
-                     QStringLiteral("I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI"),
-                     {240, 2400, 10095, 255}, Looks::prompt);
-    lblh->hide();
+    // The advice on the windings comes with the first result and stays.
+    static constexpr const char *windingsAdvice = "I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI";
+    makeLabel(this, QStringLiteral("lblh"), QString::fromLatin1(windingsAdvice), {240, 2400, 10095, 255},
+              Looks::prompt)
+        ->hide();
 
     const Look field{
         .family = Serif, .points = 12, .bold = true, .fore = Colours::blue, .back = Colours::lightYellow};
@@ -67,6 +68,7 @@ frmtrasferroxcube::frmtrasferroxcube(State &) {
     static constexpr ResultRow resultRows[] = {
         {"lblspire1", "L'ENTRATA E' FORMATA DA %1 - %2 SPIRE", {turns, turns}},
         {"lblspire2", "L'USCITA E' FORMATA DA %1 - %2 SPIRE", {turns, turns}},
+        {"lblh", windingsAdvice, {}, nullptr, Cleared::Kept},
     };
     declareResults(resultRows).clearedBy({txtf, txtimpinput, txtimpoutput});
 
@@ -89,6 +91,5 @@ void frmtrasferroxcube::cmdcalcola_Click() {
     r.write("lblspire1", {t.input250, t.input100});
     faultCursor(txtimpoutput);
     r.write("lblspire2", {t.output250, t.output100});
-    // The advice on the windings stays from the first result on.
-    lblh->show();
+    r.write("lblh");
 }

@@ -17,5 +17,4 @@ class frmtrasferroxcube : public Form {
 
   private:
     QLineEdit *txtf, *txtimpinput, *txtimpoutput;
-    QLabel *lblh;
 };

@@ -234,12 +234,12 @@ frmmultilayercoil::frmmultilayercoil(State &) {
                   {180, 240 + 360 * i, 6300, i == 4 ? 615 : 315}, Looks::result);
 
     drawBobbin(this);
-    lbltesto =
-        makeLabel(this, QStringLiteral("lbltesto"),
-                  QStringLiteral("LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI "
-                                 "SONO DA CONSIDERARSI APPROSSIMATIVI"),
-                  {6960, 5520, 5205, 735}, Looks::prompt);
-    lbltesto->hide();
+    // The note on the formula comes with the first result and stays.
+    static constexpr const char *wheelerNote = "LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I "
+                                               "RISULTATI SONO DA CONSIDERARSI APPROSSIMATIVI";
+    makeLabel(this, QStringLiteral("lbltesto"), QString::fromLatin1(wheelerNote), {6960, 5520, 5205, 735},
+              Looks::prompt)
+        ->hide();
     makeCallSign(this, QStringLiteral("Label4"), {11280, 7620, 900, 300});
 
     // An edit hides the frame, its lines as they were. The sketch shows the
@@ -269,6 +269,7 @@ frmmultilayercoil::frmmultilayercoil(State &) {
         {"lblr2", "%1 cm", {figure::size(1)}, nullptr, Cleared::Restored},
         {"lbllarg", "%1 cm", {figure::typed()}, nullptr, Cleared::Restored},
         {"lblspessore", "%1 cm", {figure::size(2)}, nullptr, Cleared::Restored},
+        {"lbltesto", wheelerNote, {}, nullptr, Cleared::Kept},
     };
     ResultLines &r = declareResults(resultRows, {.frame = "Frame1"});
     r.clear();
@@ -301,8 +302,7 @@ void frmmultilayercoil::cmdcalcola_Click() {
     r.write("lblr2", res.outerCm);
     r.write("lbllarg", res.widthCm);
     r.write("lblspessore", res.thickness);
-    // The note on the formula stays from the first result on.
-    lbltesto->show();
+    r.write("lbltesto");
 }
 
 void frmmultilayercoil::cmdchiamaawg_Click() {

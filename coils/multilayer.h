@@ -38,7 +38,6 @@ class frmmultilayercoil : public Form {
 
   private:
     QLineEdit *txtdiametrofilo, *txtraggionucleo, *txtlarghezza, *txtspire;
-    QLabel *lbltesto;
 };
 
 // ---------------------------------------------------------------------------

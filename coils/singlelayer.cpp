@@ -225,17 +225,16 @@ frmawg::frmawg(State &) {
                        withTip(CoilLooks::largeBlueField, QStringLiteral("VALORI AMMESSI DA 0 a  80")));
     auto *lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495}, Looks::title);
     setTextColour(lbld, QApplication::palette().color(QPalette::Highlight));
-    lbl2 =
-        makeLabel(this, QStringLiteral("lbl2"),
-                  QStringLiteral("VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = 10,405 mm      "
-                                 "AWG  OO = 9,266 mm   "),
-                  {360, 2160, 6570, 735});
-    lbl2->hide();
+    // The note on the gauges beyond 0 comes with the first diameter and stays.
+    static constexpr const char *gaugesNote = "VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = 10,405 mm "
+                                              "     AWG  OO = 9,266 mm   ";
+    makeLabel(this, QStringLiteral("lbl2"), QString::fromLatin1(gaugesNote), {360, 2160, 6570, 735})->hide();
     makeExitButton(this, QStringLiteral("cmdesci"), {5160, 3720, 1770, 495}, QStringLiteral("CHIUDI"),
                    Looks::button);
 
     static constexpr ResultRow resultRows[] = {
         {"lbld", "IL DIAMETRO DEL FILO CORRISPONDE A %1 MILLIMETRI", {figure::size(3)}},
+        {"lbl2", gaugesNote, {}, nullptr, Cleared::Kept},
     };
     declareResults(resultRows);
 
@@ -258,8 +257,7 @@ void frmawg::txtawg_Change() {
     const double gauge = parseLeadingNumber(txtawg->text());
     if (gauge > MaxGauge) return results().clear();
     results().write("lbld", awgDiameterMm(gauge));
-    // The note on the gauges beyond 0 stays from the first diameter on.
-    lbl2->show();
+    results().write("lbl2");
 }
 
 // ---------------------------------------------------------------------------

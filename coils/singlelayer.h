@@ -39,7 +39,6 @@ class frmawg : public Form {
 
   private:
     QLineEdit *txtawg;
-    QLabel *lbl2;
 };
 
 // --- VHF small spaced coil ---
