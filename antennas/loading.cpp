@@ -392,6 +392,10 @@ void frmcaricolineare::cmdavviso_Click() {
 // Trap of linear elements
 
 frmtrappolalineare::frmtrappolalineare(State &) {
+    static constexpr const char *spacingMark = "5 cm.";
+    static constexpr const char *constructionNote =
+        "LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' 2-3 mm-  IL "
+        "CONDENSATORE  DI TIPO COASSIALE DOVE DEVE POTER SCORRERE PER LA TARATURA";
     design(QStringLiteral("ANTENNA CON TRAPPOLA AD ELEMENTI LINEARI"), 10560, 7200);
 
     const InputRow rows[] = {{"txtf1", "Label8", "FREQUENZA  PIU'  ALTA in MHz"},
@@ -427,22 +431,17 @@ frmtrappolalineare::frmtrappolalineare(State &) {
     makeLabel(this, QStringLiteral("lbla"), QString(), {2160, y + 360, 1440, 255}, Looks::drawnRed)->hide();
     makeLabel(this, QStringLiteral("lblll"), QString(), {4860, y - 900, 1440, 255}, Looks::drawnRed)->hide();
     makeLabel(this, QStringLiteral("lblb"), QString(), {7560, y + 360, 1440, 255}, Looks::drawnRed)->hide();
-    lbls = makeLabel(this, QStringLiteral("lbls"), QStringLiteral("5 cm."), {6840, y - 300, 840, 255},
-                     Looks::drawnRed);
+    makeLabel(this, QStringLiteral("lbls"), QString::fromLatin1(spacingMark), {6840, y - 300, 840, 255},
+              Looks::drawnRed)
+        ->hide();
 
     const char *lines[] = {"lbllambda1", "lbllambda2", "lbll", "lblc"};
     for (int i = 0; i < 4; ++i)
         makeLabel(this, QString::fromLatin1(lines[i]), QString(), {240, 3480 + i * 360, 10080, 300},
                   Looks::smallResult);
-    lbldistanza = makeLabel(
-        this, QStringLiteral("lbldistanza"),
-        QStringLiteral("LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' "
-                       "2-3 mm-  IL CONDENSATORE  DI TIPO COASSIALE DOVE DEVE POTER SCORRERE PER LA "
-                       "TARATURA"),
-        {240, 5040, 10080, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen});
-    // The spacing and the construction note come with the first design and stay.
-    lbls->hide();
-    lbldistanza->hide();
+    makeLabel(this, QStringLiteral("lbldistanza"), QString::fromLatin1(constructionNote), {240, 5040, 10080, 480},
+              {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen})
+        ->hide();
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 5640, 6000, 255},
               Looks::hint);
@@ -471,6 +470,9 @@ frmtrappolalineare::frmtrappolalineare(State &) {
          Cleared::Hidden},
         {"lbla", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
         {"lblb", "%1 mt.", {figure::size(2)}, nullptr, Cleared::Hidden},
+        // The spacing and the construction note come with the first design and stay.
+        {"lbls", spacingMark, {}, nullptr, Cleared::Kept},
+        {"lbldistanza", constructionNote, {}, nullptr, Cleared::Kept},
     };
     declareResults(resultRows).clearedBy(made.fields);
 
@@ -494,8 +496,8 @@ void frmtrappolalineare::cmdcalcola_Click() {
     for (const char *line : {"lbll", "lblll"})
         r.write(line, t.trapCm);
     r.write("lblc", t.picofarads);
-    lbls->show();
-    lbldistanza->show();
+    r.write("lbls");
+    r.write("lbldistanza");
 }
 
 void frmtrappolalineare::cmdavviso_Click() {

@@ -56,6 +56,4 @@ class frmtrappolalineare : public Form {
 
   private:
     QLineEdit *txtf1, *txtf2;
-    // Shown with the first design and kept: not results, which an edit hides.
-    QLabel *lbls, *lbldistanza;
 };
