@@ -121,11 +121,6 @@ void ResultLines::clear(std::initializer_list<std::pair<const char *, QString>> 
     if (m_frame) m_frame->hide();
 }
 
-void ResultLines::clearLines(std::initializer_list<const char *> keys) {
-    for (const char *key : keys)
-        clearLine(line(key));
-}
-
 void ResultLines::clearedBy(std::span<QLineEdit *const> fields) {
     for (QLineEdit *field : fields) {
         m_clearingFields.append(Clearing{field, {}});

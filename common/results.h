@@ -71,8 +71,6 @@ class ResultLines {
     // The same, a line that the edit shows with another text (a caption the
     // window's edit of one field puts back) taking that text.
     void clear(std::initializer_list<std::pair<const char *, QString>> texts);
-    // Only these lines to their cleared state, the others and the frame as they are.
-    void clearLines(std::initializer_list<const char *> keys);
     // Clears the lines whenever one of these fields changes, typed or
     // written by code: all of them, or only those named.
     void clearedBy(std::span<QLineEdit *const> fields);

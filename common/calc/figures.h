@@ -83,7 +83,7 @@ constexpr Figure size(const char *mask) {
 }
 // A size at the regional default count of decimals.
 constexpr Figure sizeDefault() {
-    return size(2);
+    return size(regionalDefaultDecimals());
 }
 // Seven digits of a single-precision value, not rounded first.
 constexpr Figure sizeSingle() {
@@ -107,26 +107,17 @@ constexpr Figure signedReading(int decimals) {
 constexpr Figure signedReading(const char *mask) {
     return {FigureKind::Signed, FigureLayout::Mask, 0, mask};
 }
-constexpr Figure signedSingle() {
-    return Figure{FigureKind::Signed, FigureLayout::Single, -1};
-}
 constexpr Figure level(int decimals) {
     return {FigureKind::Level, FigureLayout::Fixed, decimals};
 }
 constexpr Figure level(const char *mask) {
     return {FigureKind::Level, FigureLayout::Mask, 0, mask};
 }
-constexpr Figure levelSingle() {
-    return Figure{FigureKind::Level, FigureLayout::Single, -1};
-}
 constexpr Figure angle(int decimals) {
     return {FigureKind::Angle, FigureLayout::Fixed, decimals};
 }
 constexpr Figure angle(const char *mask) {
     return {FigureKind::Angle, FigureLayout::Mask, 0, mask};
-}
-constexpr Figure angleSingle() {
-    return Figure{FigureKind::Angle, FigureLayout::Single, -1};
 }
 constexpr Figure typed() {
     return {FigureKind::Typed};

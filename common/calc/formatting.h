@@ -29,7 +29,6 @@ QString plainDecimals(double value);
 // built: a fault.
 QString formatSize(double value, int decimals);
 QString formatSizeMask(double value, const QString &mask);
-QString formatSizeDefault(double value);
 QString formatSizePlain(double value, int decimals);
 QString formatSizeSingle(double value, int decimals);
 

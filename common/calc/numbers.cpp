@@ -295,10 +295,6 @@ double parseLeadingNumber(const QString &text) {
     return checked::finite(v);
 }
 
-int regionalDefaultDecimals() {
-    return 2;
-}
-
 QString formatFixed(double value, int decimals) {
     const Fixed f = roundFixed(value, decimals);
     QString out = f.negative ? negativeSign() : QString();
@@ -356,10 +352,6 @@ QString formatMask(double value, const QString &mask) {
     return maskText(m, f, keep);
 }
 
-bool takesSmallForm(double value, int decimals) {
-    return roundSmall(value, decimals).fixed.has_value();
-}
-
 QString formatReading(double value, int decimals) {
     if (const auto small = roundSmall(value, decimals, AnyDepth).fixed) return smallText(*small);
     return formatFixed(value, decimals);
@@ -407,10 +399,6 @@ double sizeWithinReach(double value, int decimals) {
 
 QString formatSize(double value, int decimals) {
     return checked::shownPositive(formatReading(sizeWithinReach(value, decimals), decimals));
-}
-
-QString formatSizeDefault(double value) {
-    return formatSize(value, regionalDefaultDecimals());
 }
 
 QString formatSizeMask(double value, const QString &mask) {

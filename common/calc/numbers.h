@@ -17,7 +17,9 @@ double parseLeadingNumber(const QString &text);
 
 // The regional default count of decimals (Qt does not expose it; every locale
 // this program is written for uses two).
-int regionalDefaultDecimals();
+constexpr int regionalDefaultDecimals() {
+    return 2;
+}
 
 // The rule for small values: every figure shows at least two significant
 // digits. A value the window's decimals would show with one digit or none
@@ -29,8 +31,6 @@ int regionalDefaultDecimals();
 // SmallValueReach decimals beyond the window's own, a value smaller still is
 // below any real part; a reading that exists shows however small.
 inline constexpr int SmallValueReach = 6;
-// Whether the rule decides how the value shows at these decimals.
-bool takesSmallForm(double value, int decimals);
 
 // The value a window goes on with after showing a size: rounded to its
 // decimals, or to two significant digits below the last one. A value that is
