@@ -439,8 +439,8 @@ frmtrappolalineare::frmtrappolalineare(State &) {
     for (int i = 0; i < 4; ++i)
         makeLabel(this, QString::fromLatin1(lines[i]), QString(), {240, 3480 + i * 360, 10080, 300},
                   Looks::smallResult);
-    makeLabel(this, QStringLiteral("lbldistanza"), QString::fromLatin1(constructionNote), {240, 5040, 10080, 480},
-              {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen})
+    makeLabel(this, QStringLiteral("lbldistanza"), QString::fromLatin1(constructionNote),
+              {240, 5040, 10080, 480}, {.family = SansSerif, .points = 8.25, .fore = Colours::darkGreen})
         ->hide();
     makeLabel(this, QStringLiteral("lblavviso"),
               QStringLiteral("LE RISULTANZE SONO DA INTENDERSI INDICATIVE"), {240, 5640, 6000, 255},

@@ -35,7 +35,8 @@ frmtrasferroxcube::frmtrasferroxcube(State &) {
               QStringLiteral("IL NUMERO DELLE SPIRE VARIA IN FUNZIONE DELLA MISCELA UTILIZZATA"),
               {240, 2040, 10095, 255}, Looks::hint);
     // The advice on the windings comes with the first result and stays.
-    static constexpr const char *windingsAdvice = "I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI";
+    static constexpr const char *windingsAdvice =
+        "I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI";
     makeLabel(this, QStringLiteral("lblh"), QString::fromLatin1(windingsAdvice), {240, 2400, 10095, 255},
               Looks::prompt)
         ->hide();

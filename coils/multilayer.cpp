@@ -235,8 +235,9 @@ frmmultilayercoil::frmmultilayercoil(State &) {
 
     drawBobbin(this);
     // The note on the formula comes with the first result and stays.
-    static constexpr const char *wheelerNote = "LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I "
-                                               "RISULTATI SONO DA CONSIDERARSI APPROSSIMATIVI";
+    static constexpr const char *wheelerNote =
+        "LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I "
+        "RISULTATI SONO DA CONSIDERARSI APPROSSIMATIVI";
     makeLabel(this, QStringLiteral("lbltesto"), QString::fromLatin1(wheelerNote), {6960, 5520, 5205, 735},
               Looks::prompt)
         ->hide();

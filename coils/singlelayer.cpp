@@ -32,7 +32,7 @@ struct PromptAndField {
 
 // The prompt stands level with the text of its field.
 PromptAndField designerRow(Form *form, int row, const QString &prompt, const QString &caption,
-                            const Look &promptLook, const QString &field, const Look &fieldLook) {
+                           const Look &promptLook, const QString &field, const Look &fieldLook) {
     const int top = firstRowTop + rowPitch * row;
     return {makeLabel(form, prompt, caption, {240, top + 90, 3135, 255}, promptLook),
             makeField(form, field, {3480, top, 1680, 405}, fieldLook)};
@@ -46,7 +46,7 @@ PromptAndField makeModeInput(Form *form, OptionArray &Option1) {
     Option1.add(Frame1, 1, QStringLiteral("Trovare il valore dell'Induttanza"), {240, 560, 4500, 315},
                 Looks::prompt);
     return designerRow(form, 0, QStringLiteral("lblinput"), QString(), Looks::prompt,
-                        QStringLiteral("txtinput"), Looks::serifField);
+                       QStringLiteral("txtinput"), Looks::serifField);
 }
 
 const Look diameterPrompt = withTip(Looks::prompt, centreOfTurnTip);
@@ -82,12 +82,12 @@ frmbobine::frmbobine(State &) {
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
     txtdiametro = designerRow(this, 1, QStringLiteral("lbldiametro"),
-                               QStringLiteral("diametro interno bobina in millimetri"), diameterPrompt,
-                               QStringLiteral("txtdiametro"), formerField)
+                              QStringLiteral("diametro interno bobina in millimetri"), diameterPrompt,
+                              QStringLiteral("txtdiametro"), formerField)
                       .field;
     txtlunghezza = designerRow(this, 2, QStringLiteral("lbllunghezza"),
-                                QStringLiteral("lunghezza bobina  in millimetri"), Looks::prompt,
-                                QStringLiteral("txtlunghezza"), wireField)
+                               QStringLiteral("lunghezza bobina  in millimetri"), Looks::prompt,
+                               QStringLiteral("txtlunghezza"), wireField)
                        .field;
     const DesignerButtons buttons = makeHintAndButtons(this, 3);
     auto *cmdaprevhf = makeButton(this, QStringLiteral("cmdaprevhf"),
@@ -226,8 +226,9 @@ frmawg::frmawg(State &) {
     auto *lbld = makeLabel(this, QStringLiteral("lbld"), QString(), {360, 1320, 6570, 495}, Looks::title);
     setTextColour(lbld, QApplication::palette().color(QPalette::Highlight));
     // The note on the gauges beyond 0 comes with the first diameter and stays.
-    static constexpr const char *gaugesNote = "VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = 10,405 mm "
-                                              "     AWG  OO = 9,266 mm   ";
+    static constexpr const char *gaugesNote =
+        "VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = 10,405 mm "
+        "     AWG  OO = 9,266 mm   ";
     makeLabel(this, QStringLiteral("lbl2"), QString::fromLatin1(gaugesNote), {360, 2160, 6570, 735})->hide();
     makeExitButton(this, QStringLiteral("cmdesci"), {5160, 3720, 1770, 495}, QStringLiteral("CHIUDI"),
                    Looks::button);
@@ -270,16 +271,16 @@ frmmicrobobine::frmmicrobobine(State &) {
     lblinput = inputRow.prompt;
     txtinput = inputRow.field;
     txtdiametrobobina = designerRow(this, 1, QStringLiteral("lbldiametro"),
-                                     QStringLiteral("diametro bobina in millimetri  (D)"), diameterPrompt,
-                                     QStringLiteral("txtdiametrobobina"), formerField)
+                                    QStringLiteral("diametro bobina in millimetri  (D)"), diameterPrompt,
+                                    QStringLiteral("txtdiametrobobina"), formerField)
                             .field;
     txtdiametrofilo =
         designerRow(this, 2, QStringLiteral("lbllunghezza"), QStringLiteral("diametro filo in millimetri"),
-                     Looks::prompt, QStringLiteral("txtdiametrofilo"), wireField)
+                    Looks::prompt, QStringLiteral("txtdiametrofilo"), wireField)
             .field;
     txtspazio = designerRow(this, 3, QStringLiteral("lblspazio"),
-                             QStringLiteral("spazio spira/spira in millimetri  (Sp)"), Looks::prompt,
-                             QStringLiteral("txtspazio"), Looks::serifField)
+                            QStringLiteral("spazio spira/spira in millimetri  (Sp)"), Looks::prompt,
+                            QStringLiteral("txtspazio"), Looks::serifField)
                     .field;
     const DesignerButtons buttons = makeHintAndButtons(this, 4);
     auto *cmdaprebobineHF = makeButton(this, QStringLiteral("cmdaprebobineHF"),

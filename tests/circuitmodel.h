@@ -13,14 +13,26 @@ namespace circuit {
 
 using Complex = std::complex<double>;
 
-inline double omega(double hertz) { return 2 * std::numbers::pi * hertz; }
+inline double omega(double hertz) {
+    return 2 * std::numbers::pi * hertz;
+}
 
 // The impedance of an ideal part at a frequency.
-inline Complex resistor(double ohms, double) { return {ohms, 0}; }
-inline Complex inductor(double henries, double hertz) { return {0, omega(hertz) * henries}; }
-inline Complex capacitor(double farads, double hertz) { return {0, -1 / (omega(hertz) * farads)}; }
-inline Complex series(Complex a, Complex b) { return a + b; }
-inline Complex parallel(Complex a, Complex b) { return a * b / (a + b); }
+inline Complex resistor(double ohms, double) {
+    return {ohms, 0};
+}
+inline Complex inductor(double henries, double hertz) {
+    return {0, omega(hertz) * henries};
+}
+inline Complex capacitor(double farads, double hertz) {
+    return {0, -1 / (omega(hertz) * farads)};
+}
+inline Complex series(Complex a, Complex b) {
+    return a + b;
+}
+inline Complex parallel(Complex a, Complex b) {
+    return a * b / (a + b);
+}
 
 // A two-port: V1 = A V2 + B I2, I1 = C V2 + D I2, I2 flowing out of port 2.
 struct TwoPort {
@@ -54,8 +66,12 @@ struct TwoPort {
 };
 
 // An impedance in the series arm, and one across the line.
-inline TwoPort seriesArm(Complex z) { return {1, z, 0, 1}; }
-inline TwoPort shuntArm(Complex z) { return {1, 0, 1.0 / z, 1}; }
+inline TwoPort seriesArm(Complex z) {
+    return {1, z, 0, 1};
+}
+inline TwoPort shuntArm(Complex z) {
+    return {1, 0, 1.0 / z, 1};
+}
 
 // A lossless line of characteristic impedance z0 and the given electrical
 // length in degrees.
@@ -65,17 +81,22 @@ inline TwoPort line(double z0, double degrees) {
 }
 
 // An ideal transformer of turns ratio n:1 (voltage at port 1 n times port 2).
-inline TwoPort transformer(double n) { return {n, 0, 0, 1 / n}; }
+inline TwoPort transformer(double n) {
+    return {n, 0, 0, 1 / n};
+}
 
 inline TwoPort cascade(std::initializer_list<TwoPort> parts) {
     TwoPort whole;
-    for (const TwoPort &p : parts) whole = whole.then(p);
+    for (const TwoPort &p : parts)
+        whole = whole.then(p);
     return whole;
 }
 
 // The reflection a load makes on a line or source of impedance z0, and the
 // standing-wave ratio that follows.
-inline double reflection(Complex load, Complex z0) { return std::abs((load - std::conj(z0)) / (load + z0)); }
+inline double reflection(Complex load, Complex z0) {
+    return std::abs((load - std::conj(z0)) / (load + z0));
+}
 inline double swr(Complex load, Complex z0) {
     const double rho = reflection(load, z0);
     return rho >= 1 ? INFINITY : (1 + rho) / (1 - rho);

@@ -5,9 +5,7 @@
 
 #include <QtTest>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 class TestLcCompanions : public QObject {
     Q_OBJECT
