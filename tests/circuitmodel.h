@@ -3,6 +3,7 @@
 // window shows: two-ports as ABCD (chain) matrices over complex numbers,
 // cascaded in the order they are drawn, put between a source and a load.
 // Everything is in ohms, henries, farads, hertz and metres.
+#include <array>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -122,6 +123,33 @@ inline double deepestPoint(const std::function<double(double)> &response, double
             lo = x1;
     }
     return (lo + hi) / 2;
+}
+
+// Two three-terminal two-ports side by side, inputs joined and outputs
+// joined over a common return (a twin-T): their admittance matrices add.
+// Each needs a series path from input to output (B not 0).
+inline TwoPort inParallel(const TwoPort &p, const TwoPort &q) {
+    const auto admittances = [](const TwoPort &t) {
+        return std::array<Complex, 4>{t.d / t.b, -(t.a * t.d - t.b * t.c) / t.b, -1.0 / t.b, t.a / t.b};
+    };
+    const std::array<Complex, 4> x = admittances(p), z = admittances(q);
+    const Complex y11 = x[0] + z[0], y12 = x[1] + z[1], y21 = x[2] + z[2], y22 = x[3] + z[3];
+    return {-y22 / y21, -1.0 / y21, -(y11 * y22 - y12 * y21) / y21, -y11 / y21};
+}
+
+// The frequency in [from, to] where `response` crosses `level`, found by
+// bisection on a logarithmic scale; the response must cross it once there.
+inline double crossing(const std::function<double(double)> &response, double level, double from, double to) {
+    const bool risingAbove = response(from) < level;
+    double lo = from, hi = to;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = std::sqrt(lo * hi);
+        if ((response(mid) < level) == risingAbove)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return std::sqrt(lo * hi);
 }
 
 } // namespace circuit
