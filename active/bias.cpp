@@ -67,7 +67,8 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     // The stage: divider R1-R2 on the base, R3 to the collector, R4 in the
     // emitter, C1 in and C2 out.
     auto *d = new Schematic(this);
-    d->pen(Colours::black).line(6600, 1320, 9000, 1320);
+    // The Vcc rail ends where R3 takes it.
+    d->pen(Colours::black).line(6600, 1320, 8100, 1320);
     d->line(7200, 1320, 7200, 1560).resistor({7200, 1560}, {7200, 2280}).line(7200, 2280, 7200, 2760);
     d->line(7200, 2760, 7200, 3000).resistor({7200, 3000}, {7200, 3720}).line(7200, 3720, 7200, 3960);
     d->ground({7200, 3960});
@@ -75,7 +76,7 @@ frmpolarizztransistor::frmpolarizztransistor(State &) {
     d->line(6960, 2520, 7650, 2520);
     // C2 leaves from the collector, below R3's zig-zag.
     constexpr int collector = 2040;
-    d->dot({7200, 2520}).dot({7200, 1320}).dot({8100, 1320}).dot({8100, collector});
+    d->dot({7200, 2520}).dot({7200, 1320}).dot({8100, collector});
     d->transistor({7800, 2520});
     d->line(8100, 1320, 8100, 1380).resistor({8100, 1380}, {8100, 1920}).line(8100, 1920, 8100, 2190);
     d->line(8100, collector, 8520, collector).capacitor({8520, collector}, {9120, collector});

@@ -50,7 +50,8 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
                                    {2880, 1380, 2415, 495}, Looks::button);
 
     // Series capacitor, capacitor to ground, coil, and the transistor fed
-    // through its choke.
+    // through its choke. The base's own choke to ground gives it the DC
+    // return without which a class-C base charges up and cuts the stage off.
     auto *d = l.drawing = new Schematic(w);
     d->pen(Colours::black).line(1200, 3600, 2160, 3600);
     d->capacitor({2160, 3600}, {3240, 3600}).line(3240, 3600, 5040, 3600);
@@ -58,6 +59,9 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     d->line(4080, 3600, 4080, 3840).capacitor({4080, 3840}, {4080, 4440}).line(4080, 4440, 4080, 4680);
     d->ground({4080, 4680});
     d->coil({5040, 3600}, {6720, 3600}, 5).line(6720, 3600, 7350, 3600);
+    constexpr int baseChoke = 7020;
+    d->line(baseChoke, 3600, baseChoke, 3690).coil({baseChoke, 3690}, {baseChoke, 4050}, 2);
+    d->line(baseChoke, 4050, baseChoke, 4140).ground({baseChoke, 4140}).dot({baseChoke, 3600});
     d->transistor({7500, 3600});
     d->line(7800, 3270, 7800, 3120).coil({7800, 3120}, {7800, 2400}, 3).line(7800, 2400, 7800, 2265);
     d->terminal({7800, 2220});
@@ -67,6 +71,8 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     makeLabel(w, QStringLiteral("lblc2"), initialC2, {4320, 4020, 1575, 255}, Looks::drawn);
     makeLabel(w, QStringLiteral("lblbobina"), initialCoil, {5040, 3120, 1815, 255}, Looks::drawn);
     makeLabel(w, QStringLiteral("Label3"), QStringLiteral("JAF"), {8100, 2640, 615, 255}, Looks::prompt);
+    makeLabel(w, QStringLiteral("Label10"), QStringLiteral("JAF"), {baseChoke - 540, 3780, 480, 255},
+              Looks::prompt);
     makeLabel(w, QStringLiteral("Label5"), QStringLiteral("+ Vcc"), {8040, 2100, 855, 255}, Looks::prompt);
     return l;
 }

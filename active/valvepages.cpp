@@ -153,9 +153,11 @@ frmautotraserieu::frmautotraserieu(State &) {
         d->circle(coilX, y, 120);
     d->line(coilX, bottom, coilX, chassis).line(2400, chassis, 13800, chassis).ground({coilX, chassis});
 
-    auto tap = [&](int y, const QString &caption) {
+    // A tap leaves the winding between two turns, a joint of three; the top
+    // lead only carries the winding's end on into its line.
+    auto tap = [&](int y, const QString &caption, bool between = true) {
         d->line(coilX + 120, y, leadEnd, y);
-        d->dot({coilX + 120, y});
+        if (between) d->dot({coilX + 120, y});
         makeLabel(this, names.next(), caption, {5040, y - 300, 2055, 255}, Looks::hint);
     };
     // Heaters in a row from x, each labelled above, joined by the wire.
@@ -171,8 +173,8 @@ frmautotraserieu::frmautotraserieu(State &) {
     };
 
     d->terminal({leadEnd + 45, top});
-    tap(top, QStringLiteral("220 V"));
-    d->line(coilX, top - 120, coilX, top).line(coilX, top, coilX + 120, top);
+    tap(top, QStringLiteral("220 V"), false);
+    d->line(coilX, top, coilX + 120, top);
     tap(2040, QStringLiteral("160V  100 mA"));
     d->terminal({leadEnd + 45, 2040});
 

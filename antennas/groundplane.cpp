@@ -50,7 +50,15 @@ frmgpgamma::frmgpgamma(State &) {
         .polyline({{gammaX + 120, capMiddle - 270},
                    {gammaX + 240, capMiddle - 270},
                    {gammaX + 240, capMiddle - 150}});
-    drawing->pen(Colours::black).line(gammaX, base, 9120, base).terminal({9180, base});
+    // The feed's hot terminal after the capacitor; its return terminal,
+    // below, goes to ground as the radials do.
+    constexpr int terminals = 9600, feedReturn = base + 180;
+    drawing->pen(Colours::black)
+        .line(gammaX, base, terminals - 45, base)
+        .terminal({terminals, base})
+        .terminal({terminals, feedReturn})
+        .line(terminals, feedReturn + 45, terminals, feedReturn + 120)
+        .ground({terminals, feedReturn + 120});
     drawing->pen(Colours::darkGreen, 3)
         .line(radiator, base, 6000, 5160)
         .line(radiator, base, 9600, 5160)

@@ -27,9 +27,14 @@ frmhb9cv::frmhb9cv(State &) {
     drawing->pen(Colours::black)
         .dot({phasingTap, reflectorY}, Schematic::TubeDotRadius)
         .dot({feedTap, radiatorY}, Schematic::TubeDotRadius);
-    // The feed arrives at the radiator's tap through the series capacitor
-    // whose value the window gives; the radiator's length is marked below it.
+    // The feed's hot terminal reaches the radiator's tap through the series
+    // capacitor whose value the window gives; its return terminal, beside
+    // it, goes up to the radiator's centre. The radiator's length is marked
+    // below them.
     drawing->capacitor({feedTap, radiatorY}, {feedTap, feedEnd - 45}).terminal({feedTap, feedEnd});
+    drawing->line(centre, feedEnd - 45, centre, radiatorY)
+        .terminal({centre, feedEnd})
+        .dot({centre, radiatorY}, Schematic::TubeDotRadius);
     drawing->dimension(1200, 900, 7200, 900)
         .dimension(1440, radiatorArrowY, 6960, radiatorArrowY)
         .dimension(7560, reflectorY, 7560, radiatorY)

@@ -30,9 +30,13 @@ LinearButtons makeLinearButtons(Form *window) {
     return {cmdcalcola, cmdavviso};
 }
 
+// The cable arrives at a socket left of the feed point; the arm leaves its
+// centre pin, the other arm (not drawn) would take the shell.
 Schematic *drawFedArm(QWidget *window, int y, int feed, int end) {
     auto *drawing = new Schematic(window);
-    drawing->pen(Colours::black, 2).circle(feed - 240, y, 120).line(feed - 120, y, feed, y);
+    const QPoint socket(feed - 240, y);
+    drawing->pen(Colours::black).coaxSocket(socket);
+    drawing->pen(Colours::black, 2).line(Schematic::coaxPin(socket, Qt::RightEdge).x(), y, feed, y);
     drawing->pen(Colours::darkBlue, 4).line(feed, y, end, y);
     makeLabel(window, QStringLiteral("Label10"), QStringLiteral("coax"), {360, y + 240, 720, 255},
               Looks::drawnRed);
@@ -204,19 +208,24 @@ frmcaricoauto::frmcaricoauto(State &) {
                   "SPERIMENTALMENTE"),
               {240, 5400, 10080, 1320}, Looks::darkNote);
 
-    // The radiator over the tapped coil; the cable arrives at the tap. L 2 is
-    // the whole coil, L 1 the part from its grounded end to the tap: their
-    // spans are marked on the right, each section's name on the left.
+    // The radiator over the tapped coil; the cable's hot terminal arrives at
+    // the tap, its return terminal, below, goes to ground. L 2 is the whole
+    // coil, L 1 the part from its grounded end to the tap: their spans are
+    // marked on the right, each section's name on the left.
     auto *drawing = new Schematic(this);
     constexpr int x = 8160, coilTop = 1920, tap = 2760, coilBottom = 3480, whole = x + 240, section = x + 600;
+    constexpr int terminals = 6600, feedReturn = tap + 180;
     drawing->pen(Colours::darkBlue, 4).line(x, 360, x, coilTop);
     drawing->pen(Colours::copper, 2).coil({x, coilBottom}, {x, tap}, 4).coil({x, tap}, {x, coilTop}, 5);
     drawing->pen(Colours::black, 2)
         .line(x, coilBottom, x, 3720)
         .ground({x, 3720})
-        .line(x, tap, 6600, tap)
-        .terminal({6600, tap})
-        .dot({x, tap});
+        .line(x, tap, terminals + 45, tap)
+        .terminal({terminals, tap})
+        .dot({x, tap})
+        .terminal({terminals, feedReturn})
+        .line(terminals, feedReturn + 45, terminals, feedReturn + 120)
+        .ground({terminals, feedReturn + 120});
     drawing->pen(Colours::black)
         .dimension(whole, coilTop, whole, coilBottom)
         .dimension(section, tap, section, coilBottom);
@@ -226,8 +235,9 @@ frmcaricoauto::frmcaricoauto(State &) {
               Looks::drawnRed);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("bobina di compens."),
               {x - 2040, 2010, 1800, 255}, withAlign(Looks::drawnRed, Qt::AlignRight | Qt::AlignTop));
+    // Below the return's ground, still beside L 1.
     makeLabel(this, QStringLiteral("Label4"), QStringLiteral("bobina di adattam ."),
-              {x - 2040, 3000, 1800, 255}, withAlign(Looks::drawnRed, Qt::AlignRight | Qt::AlignTop));
+              {x - 2040, 3240, 1800, 255}, withAlign(Looks::drawnRed, Qt::AlignRight | Qt::AlignTop));
     makeLabel(this, QStringLiteral("lblL2"), QStringLiteral("L 2"), {whole + 90, 2190, 480, 255},
               Looks::drawnRed);
     makeLabel(this, QStringLiteral("lblL1"), QStringLiteral("L 1"), {section + 90, 2990, 480, 255},
@@ -413,14 +423,18 @@ frmtrappolalineare::frmtrappolalineare(State &) {
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
 
     // The arm from its feed: first section, the trap of a linear element
-    // beside the conductor, then the extension.
-    constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960;
-    auto *drawing = drawFedArm(this, y, feed, end);
+    // beside the conductor, then the extension. The radiator is broken under
+    // the coaxial capacitor, which joins the linear element's end to the
+    // extension: run on unbroken, the radiator would short the trap.
+    constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960, breakLeft = trapEnd - 240;
+    auto *drawing = drawFedArm(this, y, feed, breakLeft);
+    drawing->pen(Colours::darkBlue, 4).line(trapEnd, y, end, y);
     drawing->pen(Colours::copper, 2)
-        .polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 120}});
+        .polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 240}});
+    drawing->pen(Colours::black, 2).line(trapEnd, y - 120, trapEnd, y);
     // The trap's wire leaves the radiator at a joint of three leads.
     drawing->pen(Colours::black, 3).dot({trap, y});
-    drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 160, 240, 120).fill(QColor());
+    drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 240, 240, 120).fill(QColor());
     drawing->pen(Colours::black)
         .dimension(feed, y + 300, trap, y + 300)
         .dimension(trap, y - 600, trapEnd, y - 600)

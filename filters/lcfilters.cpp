@@ -43,8 +43,9 @@ void drawCell(Schematic &d, int width, int height, bool lowPass, CellSection sec
     d.pen(Colours::black, 2);
     d.terminal({left, top}).terminal({right, top}).terminal({left, bottom}).terminal({right, bottom});
     d.line(left + 45, bottom, right - 45, bottom);
-    d.ground({width / 2, bottom + 60});
-    d.line(width / 2, bottom, width / 2, bottom + 60);
+    // The ground's lead meets the return line: a joint of three.
+    d.ground({width / 2, bottom + 180});
+    d.line(width / 2, bottom, width / 2, bottom + 180).dot({width / 2, bottom});
     if (section == CellSection::Pi) {
         const int x1 = width / 4 + 120, x2 = width - width / 4 - 120;
         d.line(left + 45, top, x1, top).line(x2, top, right - 45, top);

@@ -44,9 +44,11 @@ frmresiststrumento::frmresiststrumento(State &) {
     d->pen(Colours::black).fill(Colours::lightYellow).rect(5700, 960, 1800, 420).fill(QColor());
     d->line(4500, 1800, 4500, 480).line(4500, 480, 6600, 480).line(6600, 480, 6600, 960);
     arrowhead(*d, 6600, 960, 0, 1);
-    d->line(5700, 1170, 5400, 1170).line(5400, 1170, 5400, 2400);
-    d->line(5250, 2400, 5550, 2400).line(5340, 2520, 5460, 2520); // the battery's plates
-    d->line(5400, 2520, 5400, 4200).line(5400, 4200, 4500, 4200);
+    // The battery's lead stands clear of the meter's circle, not tangent to it.
+    constexpr int battery = 5580;
+    d->line(5700, 1170, battery, 1170).line(battery, 1170, battery, 2400);
+    d->line(battery - 150, 2400, battery + 150, 2400).line(battery - 60, 2520, battery + 60, 2520); // plates
+    d->line(battery, 2520, battery, 4200).line(battery, 4200, 4500, 4200);
     d->line(7500, 1170, 7800, 1170);
 
     // 1 k potentiometer across the meter: right end to the upper terminal,
@@ -61,7 +63,7 @@ frmresiststrumento::frmresiststrumento(State &) {
 
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("100 K ohm"), {6000, 1500, 1335, 255},
               Looks::prompt);
-    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("3 Volt"), {5640, 2340, 1095, 255}, Looks::hint);
+    makeLabel(this, QStringLiteral("Label2"), QStringLiteral("3 Volt"), {5820, 2340, 1095, 255}, Looks::hint);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("NC"), {7860, 1050, 495, 255}, Looks::prompt);
     makeLabel(this, QStringLiteral("Label3"), QStringLiteral("1 K ohm"), {1860, 5340, 1215, 255},
               Looks::prompt);

@@ -23,7 +23,9 @@ void drawDoublers(Schematic &d) {
     d.line(2040, 2760, 2040, 2400).diode({2040, 2400}, {2040, 1800}).line(2040, 1800, 2040, 1560);
     d.diode({2400, 1560}, {3000, 1560}).line(3000, 1560, 3960, 1560).terminal({4005, 1560});
     d.line(3480, 1560, 3480, 1860).capacitor({3480, 1860}, {3480, 2460}).line(3480, 2460, 3480, 2760);
-    d.line(405, 2760, 3960, 2760).terminal({4005, 2760}).ground({2760, 2760});
+    // Each ground hangs from its wire on a lead of its own, dotted where it leaves.
+    d.line(405, 2760, 3960, 2760).terminal({4005, 2760});
+    d.line(2760, 2760, 2760, 2940).ground({2760, 2940}).dot({2760, 2760});
     d.text(3900, 1140, QStringLiteral("+"), 12, true).text(3900, 2880, QStringLiteral("-"), 12, true);
     d.dot({2040, 1560}).dot({3480, 1560}).dot({2040, 2760}).dot({3480, 2760});
 
@@ -35,7 +37,8 @@ void drawDoublers(Schematic &d) {
     d.line(6000, 3360, 6240, 3360).diode({7200, 3360}, {6240, 3360}).line(7200, 3360, 8880, 3360);
     d.terminal({8925, 3360});
     d.line(6000, 2340, 6555, 2340).terminal({6600, 2340});
-    d.terminal({7440, 2340}).line(7485, 2340, 8160, 2340).ground({7800, 2340});
+    d.terminal({7440, 2340}).line(7485, 2340, 8160, 2340);
+    d.line(7800, 2340, 7800, 2520).ground({7800, 2520}).dot({7800, 2340});
     d.line(8160, 1320, 8160, 1680).capacitor({8160, 1680}, {8160, 2220}).line(8160, 2220, 8160, 2340);
     d.line(8160, 2340, 8160, 2460).capacitor({8160, 2460}, {8160, 3000}).line(8160, 3000, 8160, 3360);
     d.text(8820, 960, QStringLiteral("+"), 12, true).text(8820, 3420, QStringLiteral("-"), 12, true);

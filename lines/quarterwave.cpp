@@ -134,8 +134,18 @@ frmadattatori::frmadattatori(State &) {
                    {centre + 240, top + 120},
                    {centre + 120, top + 120}});
     lengthArrow(drawing, centre + 720, top, bottom, centre + 330);
-    drawing->pen(Colours::black, 3).line(centre, bottom, centre, 5400);
-    drawing->pen(Colours::black).dot({centre, bottom});
+    // The downlead, a coaxial cable too: its inner conductor carries on the
+    // section's, its shield joins the section's round the outside on the
+    // left, clear of the inner conductors and of the cable's impedance on
+    // the right.
+    constexpr int feedTop = bottom + 360, feedBottom = 5400, shieldRun = centre - 300;
+    coaxTube(drawing, centre, feedTop, feedBottom);
+    drawing->pen(Colours::copper, 2).line(centre, bottom, centre, feedTop);
+    drawing->pen(Colours::darkGreen, 2)
+        .polyline({{centre - 120, bottom - 120},
+                   {shieldRun, bottom - 120},
+                   {shieldRun, feedTop + 120},
+                   {centre - 120, feedTop + 120}});
 
     // Left of the section's top, clear of the length arrow on its right; as
     // wide as the space there, for a value in the megohms.

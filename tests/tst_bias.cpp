@@ -39,6 +39,18 @@ class TestBias : public WindowTestCase {
         QCOMPARE(formatMask(commonEmitterBias(12, 47000, 10, 100).r1, "####,### "), QString("212,394 "));
     }
 
+    // The Vcc rail ends where R3 takes it: no lead on past it, and no dot on
+    // its corner.
+    void vccRailEndsAtR3() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmpolarizztransistor"));
+        constexpr int rail = 1320, r3 = 8100;
+        QVERIFY(screen::inked(ink, r3 - 120, rail));
+        for (int x = r3 + 60; x <= 9000; x += 60)
+            QVERIFY2(!screen::inked(ink, x, rail), qPrintable(QString::number(x)));
+        QVERIFY(!screen::dotted(ink, {r3, rail}));
+        QVERIFY(screen::dotted(ink, {7200, rail}));
+    }
+
     void gainAndRounding_data() {
         QTest::addColumn<double>("load");
         QTest::addColumn<double>("gain");

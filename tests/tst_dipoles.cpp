@@ -43,6 +43,23 @@ class TestDipoles : public WindowTestCase {
   private slots:
     // --- half-wave dipole ---
 
+    // The downlead arrives at a socket under the centre: its pin's lead goes
+    // up to the left arm's inner end, its shell's to the right one's, and
+    // nothing runs up between them.
+    void dipoleFedPinToOneArmShellToTheOther() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmdipoli"));
+        constexpr int centre = 5100, leftEnd = centre - 140, rightEnd = centre + 140, socketY = 3000;
+        for (int y = 2550; y <= 2790; y += 30) {
+            QVERIFY2(screen::inked(ink, leftEnd, y) && screen::inked(ink, rightEnd, y),
+                     qPrintable(QString::number(y)));
+            QVERIFY2(!screen::inked(ink, centre, y), qPrintable(QString::number(y)));
+        }
+        QVERIFY(screen::inked(ink, leftEnd, socketY));                              // the pin
+        QVERIFY(!screen::inked(ink, leftEnd + 110, socketY));                       // apart from the ring
+        QVERIFY(screen::inked(ink, rightEnd, socketY));                             // the shell's lead
+        QVERIFY(screen::inked(ink, leftEnd, socketY + Schematic::CoaxShellRadius)); // the ring
+    }
+
     void dipoleFollowsEachKeystroke() {
         auto *w = openForm<Form>("frmdipoli");
         QCOMPARE(w->focusWidget(), field(w, "txtfrequenza"));

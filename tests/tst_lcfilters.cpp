@@ -418,6 +418,39 @@ class TestLcFilters : public WindowTestCase {
         QVERIFY(screen::inked(ink, x - 150, ret + 240) && screen::inked(ink, x + 150, ret + 240));
     }
 
+    // A dot only where three leads meet: the link winding's leads and the
+    // meter's turn plain corners into the wire and the return line.
+    void filterTestDotsOnlyAtJoints() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmtestcurvafiltro"));
+        constexpr int wire = 2400, ret = 4080;
+        for (const int y : {wire, ret}) {
+            for (const int x : {2160, 3000, 6840, 9120})
+                QVERIFY2(screen::dotted(ink, {x, y}), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            for (const int x : {1320, 10560})
+                QVERIFY2(!screen::dotted(ink, {x, y}), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
+
+    // The pi cell's ground lead leaves the return line at a joint of three,
+    // dotted, in both pictures of both windows (the T cell's shunt meets it
+    // there too).
+    void cellGroundJointDotted_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QRect>("cell"); // the picture's place in twips
+        QTest::newRow("low-pass pi") << "frmpassabasso" << QRect(240, 840, 3660, 2445);
+        QTest::newRow("low-pass T") << "frmpassabasso" << QRect(4800, 960, 2685, 2280);
+        QTest::newRow("high-pass pi") << "frmpassaalto" << QRect(240, 840, 3900, 2430);
+        QTest::newRow("high-pass T") << "frmpassaalto" << QRect(5520, 840, 2265, 2295);
+    }
+    void cellGroundJointDotted() {
+        QFETCH(QString, window);
+        QFETCH(QRect, cell);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        const QPoint joint(cell.left() + cell.width() / 2, cell.top() + cell.height() - 600);
+        QVERIFY(screen::dotted(ink, joint));
+        QVERIFY(screen::inked(ink, joint.x(), joint.y() + 120)); // the lead down to the ground
+    }
+
     // --- constant-k notch filters ---
 
     void notches_data() {

@@ -279,6 +279,22 @@ class TestLoading : public QObject {
         QVERIFY(inkedPx(ink, {x, tap}, 2, 2) && inkedPx(ink, {x, tap}, 2, -2));
     }
 
+    // The cable has both its conductors: the hot terminal's lead to the tap,
+    // and a return terminal below it whose lead goes down to ground.
+    void tappedCoilFeedHasItsReturn() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmcaricoauto"));
+        constexpr int terminals = 6600, tap = 2760, feedReturn = tap + 180;
+        for (const int y : {tap, feedReturn}) {
+            QVERIFY2(inked(ink, terminals - 45, y), qPrintable(QString::number(y)));
+            QVERIFY2(!inked(ink, terminals, y), qPrintable(QString::number(y)));
+        }
+        QVERIFY(inked(ink, terminals + 300, tap));
+        QVERIFY(!inked(ink, terminals + 300, feedReturn)); // the return does not run on to the coil
+        QVERIFY(inked(ink, terminals, feedReturn + 90));
+        QVERIFY(inked(ink, terminals - 150, feedReturn + 120) &&
+                inked(ink, terminals + 150, feedReturn + 120));
+    }
+
     void tappedCoilWarns() {
         auto *w = openForm<Form>("frmcaricoauto");
         QCOMPARE(modalOpenedBy(w, "cmdavvertenza"), QString("frmavvertenza"));
@@ -459,6 +475,41 @@ class TestLoading : public QObject {
         constexpr QPoint joint(4560, 2520);
         QVERIFY(inkedPx(ink, joint, -2, 3) && inkedPx(ink, joint, 2, 3));
         QVERIFY(!inkedPx(ink, {joint.x() + 300, joint.y()}, 0, 3));
+    }
+
+    // The radiator is broken under the coaxial capacitor, which joins the
+    // linear element's end to the extension: run on unbroken, the radiator
+    // would short the trap.
+    void linearTrapBrokenUnderItsCapacitor() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmtrappolalineare"));
+        constexpr int y = 2520, trapEnd = 6360;
+        for (int x = trapEnd - 180; x <= trapEnd - 60; x += 15)
+            QVERIFY2(!inked(ink, x, y), qPrintable(QString::number(x)));
+        QVERIFY(inked(ink, trapEnd - 300, y)); // the first section runs up to the break
+        QVERIFY(inked(ink, trapEnd + 60, y));  // the extension starts under the capacitor
+        QVERIFY(inked(ink, trapEnd, y - 60));  // the capacitor's lead down to it
+        QVERIFY(inked(ink, trapEnd, y - 270)); // the linear element's end on the capacitor
+    }
+
+    // Both linear windows feed their arm from the kit's coaxial socket: the
+    // arm leaves the centre pin across the ring, and nothing joins the pin
+    // to the ring on the other sides.
+    void linearArmOnTheSocketPin_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("y");
+        QTest::newRow("linear loading") << "frmcaricolineare" << 2400;
+        QTest::newRow("linear trap") << "frmtrappolalineare" << 2520;
+    }
+    void linearArmOnTheSocketPin() {
+        QFETCH(QString, window);
+        QFETCH(int, y);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        constexpr int x = 720;
+        QVERIFY(inked(ink, x, y));                                 // the pin
+        QVERIFY(inked(ink, x - Schematic::CoaxShellRadius, y));    // the ring
+        QVERIFY(inked(ink, x, y + Schematic::CoaxShellRadius));    // the ring
+        QVERIFY(inked(ink, x + 110, y) && inked(ink, x + 300, y)); // the arm's lead
+        QVERIFY(!inked(ink, x - 110, y) && !inked(ink, x, y - 110) && !inked(ink, x, y + 110));
     }
 
     void linearTrapRefusals_data() {

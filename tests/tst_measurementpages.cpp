@@ -57,6 +57,18 @@ class TestMeasurementPages : public QObject {
         }
     }
 
+    // The battery's lead runs clear of the meter's circle, not along its edge.
+    void batteryLeadClearOfTheMeter() {
+        Forms::open("frmresiststrumento", Mode::Modeless);
+        const QImage ink = screen::drawingsAlone(FormRegistry::instance().openInstance("frmresiststrumento"));
+        constexpr int meterRight = 4500 + 900, lead = 5580;
+        for (int y = 2700; y <= 3300; y += 60) {
+            QVERIFY2(screen::inked(ink, lead, y), qPrintable(QString::number(y)));
+            for (int x = meterRight + 45; x <= lead - 45; x += 15)
+                QVERIFY2(!screen::inked(ink, x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
+
     void probeTexts() {
         Forms::open("frmsondecc", Mode::Modeless);
         Form *w = FormRegistry::instance().openInstance("frmsondecc");

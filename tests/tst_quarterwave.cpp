@@ -325,6 +325,21 @@ class TestQuarterWave : public WindowTestCase {
                 QStringLiteral("at pixel %1, %2").arg(touching.value(0).x()).arg(touching.value(0).y())));
     }
 
+    // The downlead is a coaxial cable drawn as the baluns draw theirs: its
+    // inner conductor carries on the section's, its shield joins the
+    // section's round the outside; no dot joins the two on the section's end.
+    void matchingDownleadInnerAndShieldApart() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmadattatori"));
+        constexpr int centre = 2760, bottom = 3960, gap = bottom + 180, shieldRun = centre - 300;
+        QVERIFY(screen::inked(ink, centre, gap));    // the inner conductor
+        QVERIFY(screen::inked(ink, shieldRun, gap)); // the shield's lead
+        for (int x = shieldRun + 45; x <= centre - 45; x += 15)
+            QVERIFY2(!screen::inked(ink, x, gap), qPrintable(QString::number(x)));
+        for (int x = centre + 45; x <= centre + 240; x += 15)
+            QVERIFY2(!screen::inked(ink, x, gap), qPrintable(QString::number(x)));
+        QVERIFY(!screen::dotted(ink, {centre, bottom}));
+    }
+
     // Where the baluns join the sections' leads to the feed's inner conductor, the joint has its dot.
     void baluncoaxFeedJointDotted_data() {
         QTest::addColumn<QString>("window");

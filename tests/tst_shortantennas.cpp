@@ -107,6 +107,22 @@ class TestShortAntennas : public WindowTestCase {
             QVERIFY2(dottedThick(ink, joint), qPrintable(QString::number(joint.y())));
     }
 
+    // The feed has both its conductors: the hot terminal after the variable
+    // capacitor, and a return terminal below it whose lead goes to ground.
+    void groundPlaneFeedHasItsReturn() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmgpgamma"));
+        constexpr int terminals = 9600, base = 4560, feedReturn = base + 180;
+        for (const int y : {base, feedReturn}) {
+            QVERIFY2(screen::inked(ink, terminals - 45, y), qPrintable(QString::number(y)));
+            QVERIFY2(!screen::inked(ink, terminals, y), qPrintable(QString::number(y)));
+        }
+        QVERIFY(screen::inked(ink, terminals - 300, base));
+        QVERIFY(!screen::inked(ink, terminals - 300, feedReturn));
+        QVERIFY(screen::inked(ink, terminals, feedReturn + 90));
+        QVERIFY(screen::inked(ink, terminals - 150, feedReturn + 120) &&
+                screen::inked(ink, terminals + 150, feedReturn + 120));
+    }
+
     // --- capacitance of a vertical antenna ---
 
     void verticalCapacitance_data() {

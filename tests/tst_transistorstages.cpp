@@ -581,6 +581,27 @@ class TestTransistorStages : public WindowTestCase {
         QVERIFY(inked(ink, x, y + 300));
     }
 
+    // The base has its DC path to ground: a choke from the base lead, dotted
+    // where it leaves it, down to a ground symbol.
+    void baseChokeToGround_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("oscillator") << "frmoscill_preampl";
+        QTest::newRow("linear") << "frmtrasm_lineare";
+    }
+    void baseChokeToGround() {
+        QFETCH(QString, window);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        constexpr int choke = 7020, base = 3600, groundAt = 4140;
+        QVERIFY(screen::dotted(ink, {choke, base}));
+        QVERIFY(inked(ink, choke, base + 60));
+        bool turns = false; // the winding bulges beside the lead
+        for (int y = 3690; y <= 4050; y += 15)
+            turns = turns || inked(ink, choke + 90, y) || inked(ink, choke - 90, y);
+        QVERIFY(turns);
+        QVERIFY(inked(ink, choke, groundAt - 45));
+        QVERIFY(inked(ink, choke - 150, groundAt) && inked(ink, choke + 150, groundAt));
+    }
+
     void coilDesignerOpensBeside_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("final") << "frmfinale_antenna";

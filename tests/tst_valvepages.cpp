@@ -95,6 +95,18 @@ class TestValvePages : public QObject {
             QVERIFY2(dotted(ink, {x, 8520}), qPrintable(QString::number(x)));
     }
 
+    // The winding's top carries straight on into the 220 V line: no lead
+    // above it going nowhere, and no dot where nothing joins.
+    void autotransformerTopLeadNoStub() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmautotraserieu"));
+        constexpr int coilX = 4800, top = 1200;
+        for (int y = top - 150; y <= top - 45; y += 15)
+            QVERIFY2(!screen::inked(ink, coilX, y), qPrintable(QString::number(y)));
+        QVERIFY(screen::inked(ink, coilX + 60, top) && screen::inked(ink, coilX + 300, top));
+        QVERIFY(!screen::dotted(ink, {coilX + 120, top}));
+        QVERIFY(screen::dotted(ink, {coilX + 120, 2040})); // a tap between turns keeps its dot
+    }
+
     // Each bridge's negative lead hops over the secondary's lead to the
     // bridge, which it crosses without a joint.
     void rectifierBridgesHopTheirCrossings() {

@@ -114,12 +114,30 @@ class TestVoltageDoubler : public WindowTestCase {
         QTest::newRow("floating: upper capacitor to the positive") << QPoint(8160, 1320);
         QTest::newRow("floating: the capacitors' midpoint") << QPoint(8160, 2340);
         QTest::newRow("floating: lower capacitor to the negative") << QPoint(8160, 3360);
+        QTest::newRow("grounded: the ground's lead to the lower line") << QPoint(2760, 2760);
+        QTest::newRow("floating: the ground's lead to the midpoint's wire") << QPoint(7800, 2340);
     }
     void jointsHaveDots() {
         QFETCH(QPoint, joint);
         auto *w = openForm<frmduplicatori>("frmduplicatori");
         const QImage ink = screen::drawingsAlone(w);
         QVERIFY(screen::dotted(ink, joint));
+    }
+
+    // Each ground symbol hangs from its wire on a lead of its own, its
+    // widest bar below the wire, not lying along it.
+    void groundsHangOnLeads_data() {
+        QTest::addColumn<QPoint>("joint");
+        QTest::newRow("grounded") << QPoint(2760, 2760);
+        QTest::newRow("floating") << QPoint(7800, 2340);
+    }
+    void groundsHangOnLeads() {
+        QFETCH(QPoint, joint);
+        const QImage ink = screen::drawingsAlone(openForm<frmduplicatori>("frmduplicatori"));
+        const int x = joint.x(), y = joint.y();
+        QVERIFY(screen::inked(ink, x, y + 90));
+        QVERIFY(!screen::inked(ink, x - 150, y + 90) && !screen::inked(ink, x + 150, y + 90));
+        QVERIFY(screen::inked(ink, x - 150, y + 180) && screen::inked(ink, x + 150, y + 180));
     }
 
     // After 230 V at 100 mA: missing data puts the cursor in the voltage

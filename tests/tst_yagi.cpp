@@ -283,6 +283,21 @@ class TestBeams : public WindowTestCase {
         QVERIFY(dottedThick(ink, {tap, 2400}));
     }
 
+    // The feed has both its conductors: beside the hot terminal under the
+    // capacitor, the return terminal's lead goes up to the radiator's
+    // centre, a joint of three with its dot.
+    void hb9cvFeedReturnToTheRadiatorCentre() {
+        const QImage ink = screen::drawingsAlone(openForm<Form>("frmhb9cv"));
+        constexpr int centre = 4200, radiatorY = 2400, feedEnd = 2985;
+        for (int y = radiatorY + 60; y <= feedEnd - 60; y += 30)
+            QVERIFY2(screen::inked(ink, centre, y), qPrintable(QString::number(y)));
+        QVERIFY(screen::inked(ink, centre - 45, feedEnd) && !screen::inked(ink, centre, feedEnd));
+        QVERIFY(dottedThick(ink, {centre, radiatorY}));
+        // Nothing joins the two leads between them.
+        for (int x = centre + 60; x <= 4560 - 240; x += 30)
+            QVERIFY2(!screen::inked(ink, x, 2820), qPrintable(QString::number(x)));
+    }
+
     // The beams' arithmetic called directly, on the worked examples above.
     void workedNumbers_data() {
         workedColumns();
