@@ -171,8 +171,8 @@ class TestMatchingNetworks : public WindowTestCase {
                                     shuntArm(shownNumber(w, "lblR2P"))});
         CHECK_PAD(t, zi, zo, ld.toDouble());
         CHECK_PAD(pi, zi, zo, ld.toDouble());
-        // No pad between these impedances loses less than the one whose
-        // series arm on the low side has vanished: an L.
+        // The least any pad between these impedances can lose is the L pad's,
+        // the T whose series arm on the low side has vanished.
         const double least = shownNumber(w, "lblperdita");
         if (zi == zo)
             QCOMPARE(least, 0.0);
@@ -366,8 +366,8 @@ class TestMatchingNetworks : public WindowTestCase {
 
     // The user tries diameters until the impedance obtained comes close to
     // the one asked for (here to a hundredth of a millimetre of the inner
-    // tube);
-    // the air line of the length shown then turns the antenna into 50 ohm.
+    // tube); the air line of the length shown then turns the antenna into
+    // 50 ohm.
     void tubeQuarterWave_data() {
         QTest::addColumn<double>("za");
         QTest::addColumn<QString>("f");
