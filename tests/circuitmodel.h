@@ -93,6 +93,16 @@ inline TwoPort cascade(std::initializer_list<TwoPort> parts) {
     return whole;
 }
 
+// A network with an impedance bridged across it, from its input terminal to
+// its output terminal (a bridged T): the two are in parallel as two-ports,
+// so their admittance matrices add.
+inline TwoPort bridged(const TwoPort &network, Complex bridge) {
+    const Complex y11 = network.d / network.b + 1.0 / bridge, y22 = network.a / network.b + 1.0 / bridge;
+    const Complex y12 = -(network.a * network.d - network.b * network.c) / network.b - 1.0 / bridge;
+    const Complex y21 = -1.0 / network.b - 1.0 / bridge;
+    return {-y22 / y21, -1.0 / y21, -(y11 * y22 - y12 * y21) / y21, -y11 / y21};
+}
+
 // The reflection a load makes on a line or source of impedance z0, and the
 // standing-wave ratio that follows.
 inline double reflection(Complex load, Complex z0) {

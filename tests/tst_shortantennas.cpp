@@ -423,6 +423,9 @@ class TestShortAntennas : public WindowTestCase {
 
     // --- L network for short antennas ---
 
+    // The coil is the series reactance over 2 pi f: with 6.28 a few-ohm
+    // antenna is left mismatched (tst_matchingnetworks), and 5 - j500 ohm at
+    // 14.2 MHz asks 5,77 uH, not 5,78.
     void shortAntennaNetwork_data() {
         QTest::addColumn<QString>("f");
         QTest::addColumn<QString>("r");
@@ -442,16 +445,16 @@ class TestShortAntennas : public WindowTestCase {
         QTest::newRow("sign dropped, no grouping")
             << "3.65"
             << "10"
-            << "-300" << mu + "H  13,96"
+            << "-300" << mu + "H  13,95"
             << "pF  1742,5"
-            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 320 OHM PARI A " + mu + "HENRY 13,96"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 320 OHM PARI A " + mu + "HENRY 13,95"
             << "LA REATTANZA PARALLELO E'+/- 25 OHM PARI A  pF 1742,5";
         QTest::newRow("14.2, 5, 500")
             << "14.2"
             << "5"
-            << "500" << mu + "H  5,78"
+            << "500" << mu + "H  5,77"
             << "pF  671,8"
-            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,78"
+            << "LA REATTANZA SERIE COMPLESSIVA E'+/- 515 OHM PARI A " + mu + "HENRY 5,77"
             << "LA REATTANZA PARALLELO E'+/- 16 OHM PARI A  pF 671,8";
     }
     void shortAntennaNetwork() {
@@ -470,7 +473,7 @@ class TestShortAntennas : public WindowTestCase {
     }
 
     // 25 ohm at 7.05 MHz: Q = 50 / 25 = 2, the parallel arm 25 x 2 / 1 = 50 ohm,
-    // the series arm 25 x 1 + 100 = 125 ohm, 125 / (6.28 x 7.05) uH and
+    // the series arm 25 x 1 + 100 = 125 ohm, 125 / (2 pi x 7.05) uH and
     // 159000 / (50 x 7.05) pF.
     void shortAntennaNetworkArithmetic() {
         const ShortAntennaNetwork n = ::shortAntennaNetwork(7.05, 25, -100);

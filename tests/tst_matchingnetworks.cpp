@@ -1,0 +1,575 @@
+// The networks the windows design, checked against the circuits they draw:
+// each window is given a design, its values are read back from its labels as
+// a user copies them (so a rounding that spoils a design shows too), the
+// drawn circuit is built from them and put between the loads the window
+// names, and what the network must do is asserted. A failure prints the
+// figures.
+#include "circuitmodel.h"
+#include "testkit.h"
+#include "windowtestcase.h"
+
+#include <QtTest>
+#include <cmath>
+#include <numbers>
+
+using namespace circuit;
+
+namespace {
+
+// The number a label shows, as a user reads it: the last one in its text,
+// with the Italian decimal comma and "." grouping.
+double shownNumber(QWidget *w, const QString &label) {
+    static const QRegularExpression number(QStringLiteral("\\d[\\d.]*(,\\d+)?"));
+    const QString text = labelText(w, label);
+    QString last;
+    for (const QRegularExpressionMatch &m : number.globalMatch(text))
+        last = m.captured();
+    if (last.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 shows no number: \"%2\"").arg(label, text)), __FILE__,
+                     __LINE__);
+        return NAN;
+    }
+    last.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return last.toDouble();
+}
+
+// Types "field=text" steps and presses the button, with no message box.
+void compute(QWidget *w, const QStringList &steps, const char *button = "cmdcalcola") {
+    AlertRecorder alerts;
+    takeSteps(w, steps);
+    click(w, QString::fromLatin1(button));
+    QVERIFY2(alerts.alerts.empty(), qPrintable(alerts.last().text));
+}
+
+double microhenries(double v) {
+    return v * 1e-6;
+}
+double picofarads(double v) {
+    return v * 1e-12;
+}
+
+// How far an impedance lies from the one wanted, as a fraction of it.
+double apart(Complex seen, double wanted) {
+    return std::abs(seen - wanted) / wanted;
+}
+
+// Asserts a row's condition; the figures it rests on are printed when it
+// fails, and for every row with BT_FIGURES=1, for the record of what each
+// window's design does.
+#define CHECK_FIGURES(condition, figures)                                                                    \
+    do {                                                                                                     \
+        const QString shownFigures = figures;                                                                \
+        if (qEnvironmentVariableIsSet("BT_FIGURES")) qInfo("%s", qPrintable(shownFigures));                  \
+        QVERIFY2(condition, qPrintable(shownFigures));                                                       \
+    } while (0)
+
+// A resistive pad between a source and a load: its loss in dB (the power
+// the load takes against what the source would give a matched load) and
+// the impedances seen at both ends, within 0.1 dB and 1 %.
+#define CHECK_PAD(pad, source, load, wantedLossDb)                                                           \
+    do {                                                                                                     \
+        const double padLoss = -(pad).transducerGainDb(source, load);                                        \
+        const Complex padIn = (pad).inputImpedance(load), padOut = (pad).outputImpedance(source);            \
+        CHECK_FIGURES(                                                                                       \
+            std::abs(padLoss - (wantedLossDb)) <= 0.1 && apart(padIn, source) <= 0.01 &&                     \
+                apart(padOut, load) <= 0.01,                                                                 \
+            QStringLiteral("loss %1 dB for %2 dB; seen at the input %3 ohm for %4, at the output %5 "        \
+                           "ohm for %6")                                                                     \
+                .arg(padLoss, 0, 'f', 3)                                                                     \
+                .arg(wantedLossDb)                                                                           \
+                .arg(std::abs(padIn), 0, 'f', 2)                                                             \
+                .arg(source)                                                                                 \
+                .arg(std::abs(padOut), 0, 'f', 2)                                                            \
+                .arg(load));                                                                                 \
+    } while (0)
+
+// A series arm drawn in both lines of a balanced pad is its two halves one
+// after the other; in an unbalanced one the lower half is a plain wire.
+TwoPort seriesHalves(double top, double bottom) {
+    return cascade({seriesArm(top), seriesArm(bottom)});
+}
+
+// The frequency where an ideal parallel LC trap resonates: its admittance
+// is least there.
+double trapResonance(double henries, double farads, double near) {
+    const auto admittance = [&](double f) {
+        return std::abs(1.0 / parallel(inductor(henries, f), capacitor(farads, f)));
+    };
+    return deepestPoint(admittance, near / 2, near * 2);
+}
+
+} // namespace
+
+class TestMatchingNetworks : public WindowTestCase {
+    Q_OBJECT
+
+  private slots:
+    // --- Resistive pads ---
+
+    // The L pad matches both ends at its least loss, which it shows.
+    void lPads_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("zi");
+        QTest::addColumn<double>("zo");
+        for (const char *window : {"frmretiadL", "frmretiadLbilanciata"}) {
+            const QByteArray w(window);
+            QTest::newRow(w + " 75 to 50") << QString::fromLatin1(w) << 75.0 << 50.0;
+            QTest::newRow(w + " 300 to 75") << QString::fromLatin1(w) << 300.0 << 75.0;
+            QTest::newRow(w + " 600 to 50") << QString::fromLatin1(w) << 600.0 << 50.0;
+            QTest::newRow(w + " 50.5 to 50") << QString::fromLatin1(w) << 50.5 << 50.0;
+            QTest::newRow(w + " 10000 to 50") << QString::fromLatin1(w) << 10000.0 << 50.0;
+        }
+    }
+    void lPads() {
+        QFETCH(QString, window);
+        QFETCH(double, zi);
+        QFETCH(double, zo);
+        auto *w = openForm<Form>(window);
+        compute(w, {"txtRH=" + QString::number(zi), "txtRL=" + QString::number(zo)});
+        const bool balanced = window.endsWith("bilanciata");
+        const TwoPort pad =
+            cascade({seriesHalves(shownNumber(w, "lblR1"), balanced ? shownNumber(w, "lblR1a") : 0),
+                     shuntArm(shownNumber(w, "lblR2"))});
+        CHECK_PAD(pad, zi, zo, shownNumber(w, "lblperdita"));
+    }
+
+    // The T and the pi give the typed attenuation between the typed
+    // impedances; the insertion loss shown is the least a pad can have
+    // between them, which the row at that loss proves by building it.
+    void tPiPads_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("zi");
+        QTest::addColumn<double>("zo");
+        QTest::addColumn<QString>("ld");
+        for (const char *window : {"frmretiaTePgreco", "frmretiaTePgrecobilanciate"}) {
+            const QByteArray w(window);
+            QTest::newRow(w + " 50, 10 dB") << QString::fromLatin1(w) << 50.0 << 50.0 << "10";
+            QTest::newRow(w + " 50, 3 dB") << QString::fromLatin1(w) << 50.0 << 50.0 << "3";
+            QTest::newRow(w + " 50, 0.5 dB") << QString::fromLatin1(w) << 50.0 << 50.0 << "0.5";
+            QTest::newRow(w + " 600, 60 dB") << QString::fromLatin1(w) << 600.0 << 600.0 << "60";
+            QTest::newRow(w + " 75 to 50, 10 dB") << QString::fromLatin1(w) << 75.0 << 50.0 << "10";
+            QTest::newRow(w + " 75 to 50 at the least loss")
+                << QString::fromLatin1(w) << 75.0 << 50.0 << "5.72";
+            QTest::newRow(w + " 600 to 50, 20 dB") << QString::fromLatin1(w) << 600.0 << 50.0 << "20";
+            QTest::newRow(w + " 300 to 75, 40 dB") << QString::fromLatin1(w) << 300.0 << 75.0 << "40";
+        }
+    }
+    void tPiPads() {
+        QFETCH(QString, window);
+        QFETCH(double, zi);
+        QFETCH(double, zo);
+        QFETCH(QString, ld);
+        auto *w = openForm<Form>(window);
+        compute(w, {"txtZI=" + QString::number(zi), "txtZO=" + QString::number(zo), "txtLD=" + ld});
+        const bool balanced = window.endsWith("bilanciate");
+        auto lower = [&](const char *label) { return balanced ? shownNumber(w, label) : 0.0; };
+        const TwoPort t = cascade({seriesHalves(shownNumber(w, "lblR1T"), lower("lblR1Ta")),
+                                   shuntArm(shownNumber(w, "lblR3T")),
+                                   seriesHalves(shownNumber(w, "lblR2T"), lower("lblR2Ta"))});
+        const TwoPort pi = cascade({shuntArm(shownNumber(w, "lblR1P")),
+                                    seriesHalves(shownNumber(w, "lblR3P"), lower("lblR3Pa")),
+                                    shuntArm(shownNumber(w, "lblR2P"))});
+        CHECK_PAD(t, zi, zo, ld.toDouble());
+        CHECK_PAD(pi, zi, zo, ld.toDouble());
+        // The least any pad between these impedances can lose is the L pad's,
+        // the T whose series arm on the low side has vanished.
+        const double least = shownNumber(w, "lblperdita");
+        if (zi == zo)
+            QCOMPARE(least, 0.0);
+        else
+            CHECK_PAD(
+                cascade({seriesArm(std::sqrt(zi * (zi - zo))), shuntArm(zo * std::sqrt(zi / (zi - zo)))}), zi,
+                zo, least);
+    }
+
+    void bridgedT_data() {
+        QTest::addColumn<double>("r0");
+        QTest::addColumn<QString>("loss");
+        QTest::newRow("50, 10 dB") << 50.0 << "10";
+        QTest::newRow("75, 6 dB") << 75.0 << "6";
+        QTest::newRow("50, 20 dB") << 50.0 << "20";
+        QTest::newRow("600, 3 dB") << 600.0 << "3";
+        QTest::newRow("50, 0.5 dB") << 50.0 << "0.5";
+        QTest::newRow("75, 40 dB") << 75.0 << "40";
+    }
+    void bridgedT() {
+        QFETCH(double, r0);
+        QFETCH(QString, loss);
+        auto *w = openForm<Form>("frmretiaTponte");
+        compute(w, {"txtR0=" + QString::number(r0), "txtattenuazione=" + loss});
+        // The bridge runs from the input terminal over both series arms to
+        // the output terminal.
+        const TwoPort t = cascade({seriesArm(shownNumber(w, "lblR1")), shuntArm(shownNumber(w, "lblR2")),
+                                   seriesArm(shownNumber(w, "lblR1a"))});
+        CHECK_PAD(bridged(t, shownNumber(w, "lblR3")), r0, r0, loss.toDouble());
+    }
+
+    // Each cell, T and pi, keeps the impedance and loses its own
+    // attenuation; the four in a row lose the total shown.
+    void constantImpedance_data() {
+        QTest::addColumn<QString>("z");
+        QTest::addColumn<QStringList>("losses");
+        QTest::newRow("50: 1, 2, 4, 8 dB") << "50" << QStringList{"1", "2", "4", "8"};
+        QTest::newRow("600: 1, 1, 1, 20 dB") << "600" << QStringList{"1", "1", "1", "20"};
+        QTest::newRow("75: 10, 20, 3, 6 dB") << "75" << QStringList{"10", "20", "3", "6"};
+        QTest::newRow("50: 0.5, 0.1, 40, 60 dB") << "50" << QStringList{"0.5", "0.1", "40", "60"};
+    }
+    void constantImpedance() {
+        QFETCH(QString, z);
+        QFETCH(QStringList, losses);
+        auto *w = openForm<Form>("frmattimpcost");
+        QStringList steps{"txtimpedenza=" + z};
+        for (int i = 0; i < 4; ++i)
+            steps << QStringLiteral("txtdb%1=%2").arg(i + 1).arg(losses[i]);
+        compute(w, steps);
+        const double r0 = z.toDouble();
+        TwoPort tRow, piRow;
+        double total = 0;
+        for (int i = 1; i <= 4; ++i) {
+            auto arm = [&](const char *name) {
+                return shownNumber(w,
+                                   QString::fromLatin1(name).replace(QLatin1Char('#'), QString::number(i)));
+            };
+            const TwoPort t =
+                cascade({seriesArm(arm("lblr1#t")), shuntArm(arm("lblr3#t")), seriesArm(arm("lblr2#t"))});
+            const TwoPort pi =
+                cascade({shuntArm(arm("lblr1#p")), seriesArm(arm("lblr3#p")), shuntArm(arm("lblr2#p"))});
+            const double loss = losses[i - 1].toDouble();
+            CHECK_PAD(t, r0, r0, loss);
+            CHECK_PAD(pi, r0, r0, loss);
+            tRow = tRow.then(t);
+            piRow = piRow.then(pi);
+            total += loss;
+        }
+        QCOMPARE(shownNumber(w, "lbldb"), total);
+        CHECK_PAD(tRow, r0, r0, total);
+        CHECK_PAD(piRow, r0, r0, total);
+    }
+
+    // --- Reactive L networks ---
+
+    // Both networks, high-pass and low-pass, drawn with the shunt arm on the
+    // side of the higher impedance, match the load to the source.
+    void lcNetworks_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<double>("zin");
+        QTest::addColumn<double>("zout");
+        QTest::newRow("7 MHz, 50 up to 200") << "7" << 50.0 << 200.0;
+        QTest::newRow("7 MHz, 200 down to 50") << "7" << 200.0 << 50.0;
+        QTest::newRow("14 MHz, 50 up to 52") << "14" << 50.0 << 52.0;
+        QTest::newRow("1.8 MHz, 50 down to 12.5") << "1.8" << 50.0 << 12.5;
+        QTest::newRow("145 MHz, 50 up to 300") << "145" << 50.0 << 300.0;
+        QTest::newRow("432 MHz, 300 down to 50") << "432" << 300.0 << 50.0;
+    }
+    void lcNetworks() {
+        QFETCH(QString, f);
+        QFETCH(double, zin);
+        QFETCH(double, zout);
+        auto *w = openForm<Form>("frmadattatoriLC");
+        compute(w, {"txtfrequenza=" + f, "txtinput=" + QString::number(zin),
+                    "txtoutput=" + QString::number(zout)});
+        const double hz = f.toDouble() * 1e6;
+        const Complex c1 = capacitor(picofarads(shownNumber(w, "lblc1")), hz),
+                      l1 = inductor(microhenries(shownNumber(w, "lbll1")), hz),
+                      c2 = capacitor(picofarads(shownNumber(w, "lblc2")), hz),
+                      l2 = inductor(microhenries(shownNumber(w, "lbll2")), hz);
+        // The pictures shown say which way round the arms stand.
+        const bool stepUp = child(w, "Image1")->isVisible();
+        QCOMPARE(stepUp, zin < zout);
+        QCOMPARE(child(w, "Image3")->isVisible(), !stepUp);
+        const TwoPort highPass =
+            stepUp ? cascade({seriesArm(c1), shuntArm(l1)}) : cascade({shuntArm(l1), seriesArm(c1)});
+        const TwoPort lowPass =
+            stepUp ? cascade({seriesArm(l2), shuntArm(c2)}) : cascade({shuntArm(c2), seriesArm(l2)});
+        for (const auto &[name, network] :
+             {std::pair{"high-pass", highPass}, std::pair{"low-pass", lowPass}}) {
+            const double in = swr(network.inputImpedance(zout), zin),
+                         out = swr(network.outputImpedance(zin), zout);
+            CHECK_FIGURES(in <= 1.1 && out <= 1.1, QStringLiteral("%1: SWR %2 at the input, %3 at the output")
+                                                       .arg(name)
+                                                       .arg(in, 0, 'f', 3)
+                                                       .arg(out, 0, 'f', 3));
+        }
+    }
+
+    // The capacitor across the transmitter's 50 ohm, the coil in series
+    // towards the antenna: the transmitter sees 50 ohm.
+    void shortAntennaNetwork_data() {
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<double>("x");
+        QTest::newRow("7.05 MHz, 25 - j100") << "7.05" << 25.0 << 100.0;
+        QTest::newRow("3.65 MHz, 10 - j300") << "3.65" << 10.0 << -300.0;
+        QTest::newRow("14.2 MHz, 5 - j500") << "14.2" << 5.0 << 500.0;
+        QTest::newRow("1.85 MHz, 2 - j1500") << "1.85" << 2.0 << 1500.0;
+        QTest::newRow("28.5 MHz, 49.9 - j20") << "28.5" << 49.9 << 20.0;
+        QTest::newRow("50 MHz, 20 - j30") << "50" << 20.0 << 30.0;
+    }
+    void shortAntennaNetwork() {
+        QFETCH(QString, f);
+        QFETCH(double, r);
+        QFETCH(double, x);
+        auto *w = openForm<Form>("frmreteadattamento");
+        compute(w, {"txtfrequenza=" + f, "txtresistenza=" + QString::number(r),
+                    "txtreattanza=" + QString::number(x)});
+        const double hz = f.toDouble() * 1e6;
+        const TwoPort network = cascade({shuntArm(capacitor(picofarads(shownNumber(w, "lblc")), hz)),
+                                         seriesArm(inductor(microhenries(shownNumber(w, "lbll")), hz))});
+        // The reactance is capacitive whichever sign it is typed with.
+        const Complex antenna(r, -std::abs(x));
+        const double seen = swr(network.inputImpedance(antenna), 50);
+        const Complex in = network.inputImpedance(antenna);
+        CHECK_FIGURES(seen <= 1.1, QStringLiteral("SWR %1, the transmitter seeing %2 %3 j%4 ohm")
+                                       .arg(seen, 0, 'f', 3)
+                                       .arg(in.real(), 0, 'f', 2)
+                                       .arg(in.imag() < 0 ? "-" : "+")
+                                       .arg(std::abs(in.imag()), 0, 'f', 2));
+    }
+
+    // --- Quarter-wave sections ---
+
+    // A section of coaxial cable of the impedance and length shown, with the
+    // velocity factor the window takes for the chosen cable, between the
+    // antenna and the feed cable: the cable sees its own impedance.
+    void coaxialQuarterWave_data() {
+        QTest::addColumn<int>("cable"); // the option: 0 for 52 ohm, 1 for 75 ohm
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<double>("za");
+        QTest::newRow("52 ohm, 14 MHz, 100 ohm") << 0 << "14" << 100.0;
+        QTest::newRow("75 ohm, 7.1 MHz, 300 ohm") << 1 << "7.1" << 300.0;
+        QTest::newRow("52 ohm, 3.6 MHz, 25 ohm") << 0 << "3.6" << 25.0;
+        QTest::newRow("75 ohm, 28.5 MHz, 120 ohm") << 1 << "28.5" << 120.0;
+        QTest::newRow("52 ohm, 145 MHz, 100 ohm") << 0 << "145" << 100.0;
+    }
+    void coaxialQuarterWave() {
+        QFETCH(int, cable);
+        QFETCH(QString, f);
+        QFETCH(double, za);
+        auto *w = openForm<Form>("frmadattatori");
+        compute(w, {QStringLiteral("Option1_%1").arg(cable), "txtf=" + f,
+                    "txtimpantenna=" + QString::number(za)});
+        const double z0 = cable == 0 ? 52 : 75, vf = cable == 0 ? 0.66 : 0.8;
+        QCOMPARE(shownNumber(w, "lblimplinea"), z0);
+        const double metres = shownNumber(w, "lbllunghezza");
+        QCOMPARE(shownNumber(w, "lbllung"), metres);
+        const double wavelength = vf * 299.792458 / f.toDouble();
+        const TwoPort section = line(shownNumber(w, "lblimpadattatore"), 360 * metres / wavelength);
+        const Complex seen = section.inputImpedance(za);
+        CHECK_FIGURES(apart(seen, z0) <= 0.01,
+                      QStringLiteral("the cable sees %1 %2 j%3 ohm (%4 electrical degrees), SWR %5")
+                          .arg(seen.real(), 0, 'f', 2)
+                          .arg(seen.imag() < 0 ? "-" : "+")
+                          .arg(std::abs(seen.imag()), 0, 'f', 2)
+                          .arg(360 * metres / wavelength, 0, 'f', 2)
+                          .arg(swr(seen, z0), 0, 'f', 3));
+    }
+
+    // The user tries diameters until the impedance obtained comes close to
+    // the one asked for (here to a hundredth of a millimetre of the inner
+    // tube); the air line of the length shown then turns the antenna into
+    // 50 ohm.
+    void tubeQuarterWave_data() {
+        QTest::addColumn<double>("za");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<double>("d1");
+        QTest::newRow("100 ohm, 144 MHz") << 100.0 << "144" << 20.0;
+        QTest::newRow("100 ohm, 432 MHz") << 100.0 << "432" << 20.0;
+        QTest::newRow("25 ohm, 50 MHz") << 25.0 << "50" << 30.0;
+        QTest::newRow("300 ohm, 145 MHz") << 300.0 << "145" << 40.0;
+        QTest::newRow("200 ohm, 1296 MHz") << 200.0 << "1296" << 12.0;
+    }
+    void tubeQuarterWave() {
+        QFETCH(double, za);
+        QFETCH(QString, f);
+        QFETCH(double, d1);
+        auto *w = openForm<Form>("frmtrasformatubi");
+        compute(w, {"txtzant=" + QString::number(za), "txtfrequenza=" + f});
+        const double asked = shownNumber(w, "lblimprichiesta");
+        const double d2 = std::round(d1 / std::pow(10, asked / 138) * 100) / 100;
+        compute(w, {"txtd1=" + QString::number(d1), "txtd2=" + QString::number(d2)}, "cmdcalcola1");
+        const double obtained = shownNumber(w, "lblimpottenuta"),
+                     centimetres = shownNumber(w, "lbllunghezza");
+        QCOMPARE(shownNumber(w, "lbllung"), centimetres);
+        const double degrees = 360 * centimetres / (29979.2458 / f.toDouble());
+        const Complex seen = line(obtained, degrees).inputImpedance(za);
+        CHECK_FIGURES(
+            apart(seen, 50) <= 0.01,
+            QStringLiteral("tubes of %1 ohm for %2, %3 electrical degrees: the line sees %4 %5 j%6 ohm, "
+                           "SWR %7")
+                .arg(obtained)
+                .arg(asked)
+                .arg(degrees, 0, 'f', 2)
+                .arg(seen.real(), 0, 'f', 2)
+                .arg(seen.imag() < 0 ? "-" : "+")
+                .arg(std::abs(seen.imag()), 0, 'f', 2)
+                .arg(swr(seen, 50), 0, 'f', 3));
+    }
+
+    // --- Traps ---
+
+    // The trap of coil and capacitor shown resonates at the higher
+    // frequency, which it blocks.
+    void trapDipoles_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<QString>("known"); // why the window's values fail the row, where they do
+        QTest::newRow("known capacitance, 14.2 and 7.05 MHz, 50 pF")
+            << "frmantmultigamma" << QStringList{"Option1_0", "txtF1=14.2", "txtF2=7.05", "txtdato=50"}
+            << 14.2 << QString();
+        QTest::newRow("known inductance, 14.2 and 7.05 MHz, 2.5 uH")
+            << "frmantmultigamma" << QStringList{"Option1_1", "txtF1=14.2", "txtF2=7.05", "txtdato=2.5"}
+            << 14.2 << QString();
+        QTest::newRow("known capacitance, 7.05 and 3.6 MHz, 100 pF")
+            << "frmantmultigamma" << QStringList{"Option1_0", "txtF1=7.05", "txtF2=3.6", "txtdato=100"}
+            << 7.05 << QString();
+        QTest::newRow("known inductance, 28.5 and 21.2 MHz, 1.2 uH")
+            << "frmantmultigamma" << QStringList{"Option1_1", "txtF1=28.5", "txtF2=21.2", "txtdato=1.2"}
+            << 28.5 << QString();
+        QTest::newRow("known capacitance, 50.1 and 28.5 MHz, 20 pF")
+            << "frmantmultigamma" << QStringList{"Option1_0", "txtF1=50.1", "txtF2=28.5", "txtdato=20"}
+            << 50.1 << QString();
+        QTest::newRow("optimised, 14.2 and 7.05 MHz")
+            << "frmmultigammaott" << QStringList{"txtF1=14.2", "txtF2=7.05"} << 14.2 << QString();
+        QTest::newRow("optimised, 7.05 and 3.6 MHz")
+            << "frmmultigammaott" << QStringList{"txtF1=7.05", "txtF2=3.6"} << 7.05 << QString();
+        QTest::newRow("optimised, 21.2 and 14.2 MHz")
+            << "frmmultigammaott" << QStringList{"txtF1=21.2", "txtF2=14.2"} << 21.2 << QString();
+        QTest::newRow("optimised, 50.1 and 28.5 MHz")
+            << "frmmultigammaott" << QStringList{"txtF1=50.1", "txtF2=28.5"} << 50.1 << QString();
+        QTest::newRow("optimised, 29.6 and 21.2 MHz")
+            << "frmmultigammaott" << QStringList{"txtF1=29.6", "txtF2=21.2"} << 29.6
+            << "the coil is shown to a tenth of a microhenry: its 1.34 uH shows as 1.3, 3 % short";
+    }
+    void trapDipoles() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(double, f1);
+        QFETCH(QString, known);
+        auto *w = openForm<Form>(window);
+        compute(w, steps);
+        double uh, pf;
+        if (window == "frmmultigammaott") {
+            uh = shownNumber(w, "lblinduttanza");
+            pf = shownNumber(w, "lblcapacita");
+        } else if (steps.first() == "Option1_0") {
+            uh = shownNumber(w, "lbloutput");
+            pf = field(w, "txtdato")->text().toDouble();
+        } else {
+            uh = field(w, "txtdato")->text().toDouble();
+            pf = shownNumber(w, "lbloutput");
+        }
+        const double resonance = trapResonance(microhenries(uh), picofarads(pf), f1 * 1e6) / 1e6;
+        if (!known.isEmpty()) QEXPECT_FAIL("", qPrintable(known), Abort);
+        CHECK_FIGURES(std::abs(resonance / f1 - 1) <= 0.01,
+                      QStringLiteral("%1 uH and %2 pF resonate at %3 MHz, for %4 MHz")
+                          .arg(uh)
+                          .arg(pf)
+                          .arg(resonance, 0, 'f', 3)
+                          .arg(f1));
+    }
+
+    // The coaxial trap: the cable's capacitance and the coil's inductance as
+    // shown resonate where the window says; tuned by turns and former as its
+    // help asks, at the higher frequency.
+    void coaxialTraps_data() {
+        QTest::addColumn<int>("cable"); // 0 RG 58, 1 RG 174U
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<bool>("tuned");
+        QTest::newRow("RG 58, 14.2 and 7.05 MHz, 5 cm, 6 turns")
+            << 0 << QStringList{"txtf1=14.2", "txtf2=7.05", "txtdiametro=5", "txtn=6"} << 14.2 << false;
+        QTest::newRow("RG 174U, 14.2 and 7.05 MHz, 5 cm, 6 turns")
+            << 1 << QStringList{"txtf1=14.2", "txtf2=7.05", "txtdiametro=5", "txtn=6"} << 14.2 << false;
+        QTest::newRow("RG 58, 14.2 and 7.05 MHz, 6.5 cm, 4 turns")
+            << 0 << QStringList{"txtf1=14.2", "txtf2=7.05", "txtdiametro=6.5", "txtn=4"} << 14.2 << true;
+        QTest::newRow("RG 58, 7.05 and 3.65 MHz, 9.4 cm, 5 turns")
+            << 0 << QStringList{"txtf1=7.05", "txtf2=3.65", "txtdiametro=9.4", "txtn=5"} << 7.05 << true;
+        QTest::newRow("RG 174U, 21.2 and 14.2 MHz, 5.9 cm, 3 turns")
+            << 1 << QStringList{"txtf1=21.2", "txtf2=14.2", "txtdiametro=5.9", "txtn=3"} << 21.2 << true;
+        QTest::newRow("RG 58, 28.5 and 14.2 MHz, 4.8 cm, 3 turns")
+            << 0 << QStringList{"txtf1=28.5", "txtf2=14.2", "txtdiametro=4.8", "txtn=3"} << 28.5 << true;
+    }
+    void coaxialTraps() {
+        QFETCH(int, cable);
+        QFETCH(QStringList, steps);
+        QFETCH(double, f1);
+        QFETCH(bool, tuned);
+        auto *w = openForm<Form>("frmantcoaxmulti");
+        compute(w, QStringList{QStringLiteral("Option1_%1").arg(cable)} + steps);
+        const double uh = shownNumber(w, "lblimpedenza"), pf = shownNumber(w, "lblcap");
+        const double said = shownNumber(w, "lblfrequenza");
+        const double resonance = trapResonance(microhenries(uh), picofarads(pf), said * 1e6) / 1e6;
+        const QString figures =
+            QStringLiteral("%1 uH and %2 pF resonate at %3 MHz; the window says %4, for %5")
+                .arg(uh)
+                .arg(pf)
+                .arg(resonance, 0, 'f', 3)
+                .arg(said)
+                .arg(f1);
+        CHECK_FIGURES(std::abs(resonance / said - 1) <= 0.01 &&
+                          (!tuned || std::abs(resonance / f1 - 1) <= 0.01),
+                      figures);
+    }
+
+    // The shortened dipole's loading coils: each arm a line of the feed
+    // section, the coil, and the open outer section, each section's
+    // impedance and electrical length as the window's formula takes them (a
+    // quarter wave of 234 / f feet, 60 (ln (2 l / d) - 1) ohm for a section
+    // of length l, the inner one counted from the quarter wave's end). With
+    // the coil shown, the arm resonates at the typed frequency.
+    void loadingCoils_data() {
+        QTest::addColumn<double>("f");
+        QTest::addColumn<double>("d");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QString>("known"); // why the window's values fail the row, where they do
+        // The formula is the loaded arm's line model with each section's
+        // cotangent taken to its first terms; the coil it gives comes out
+        // larger than the model's and the arm resonates low.
+        const QString firstTerms = QStringLiteral("the formula's coil is larger than the arm needs");
+        QTest::newRow("7.05 MHz, 2 mm, 2 m of 14 m") << 7.05 << 2.0 << 2.0 << 14.0 << firstTerms;
+        QTest::newRow("3.65 MHz, 2 mm, 5 m of 30 m") << 3.65 << 2.0 << 5.0 << 30.0 << QString();
+        QTest::newRow("14.15 MHz, 1.5 mm, 1 m of 6 m") << 14.15 << 1.5 << 1.0 << 6.0 << firstTerms;
+        QTest::newRow("1.85 MHz, 2 mm, 10 m of 40 m") << 1.85 << 2.0 << 10.0 << 40.0 << firstTerms;
+        QTest::newRow("7.05 MHz, 2 mm, 4 m of 12 m") << 7.05 << 2.0 << 4.0 << 12.0 << firstTerms;
+    }
+    void loadingCoils() {
+        QFETCH(double, f);
+        QFETCH(double, d);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(QString, known);
+        auto *w = openForm<Form>("frmtrappolata");
+        compute(w, {"txtfrequenza=" + QString::number(f), "txtdiametro=" + QString::number(d),
+                    "txtdistanza=" + QString::number(a), "txtlunghezza=" + QString::number(b)});
+        const double henries = microhenries(shownNumber(w, "lblinduttanza"));
+        const double quarter = 234 * 0.3048 / f, outer = b / 2 - a;
+        const double dm = d / 1000;
+        const double zInner = 60 * (std::log(2 * (quarter - a) / dm) - 1),
+                     zOuter = 60 * (std::log(2 * outer / dm) - 1);
+        const auto feedReactance = [&](double hz) {
+            const double scale = hz / (f * 1e6);
+            const TwoPort arm =
+                cascade({line(zInner, 90 * a / quarter * scale), seriesArm(inductor(henries, hz)),
+                         line(zOuter, 90 * outer / quarter * scale)});
+            return std::abs((arm.a / arm.c).imag()); // the outer end open
+        };
+        const double resonance = deepestPoint(feedReactance, f * 0.8e6, f * 1.2e6) / 1e6;
+        // The coil that cancels the sections' reactances at the typed frequency.
+        const double needed = (zOuter / std::tan(std::numbers::pi / 2 * outer / quarter) -
+                               zInner * std::tan(std::numbers::pi / 2 * a / quarter)) /
+                              omega(f * 1e6);
+        if (!known.isEmpty()) QEXPECT_FAIL("", qPrintable(known), Abort);
+        CHECK_FIGURES(
+            std::abs(resonance / f - 1) <= 0.01,
+            QStringLiteral("with %1 uH the arm resonates at %2 MHz, for %3 MHz, which %4 uH would give")
+                .arg(henries * 1e6)
+                .arg(resonance, 0, 'f', 3)
+                .arg(f)
+                .arg(needed * 1e6, 0, 'f', 2));
+    }
+};
+
+QTEST_MAIN(TestMatchingNetworks)
+#include "tst_matchingnetworks.moc"
