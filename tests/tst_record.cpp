@@ -318,12 +318,14 @@ class TestRecord : public QObject {
         QVERIFY2(!record.windows.empty(),
                  qPrintable(recordPath + " is missing: cmake --build build --target record"));
         const QStringList diff = differences(record, recordNow(record));
-        QVERIFY2(
-            diff.isEmpty(),
-            qPrintable(QStringLiteral("%1 differences from the record (an intended change: cmake --build "
-                                      "build --target record, and commit the record):\n%2")
-                           .arg(diff.size())
-                           .arg(diff.join('\n'))));
+        // One line each, whole: a single message would be cut short.
+        for (const QString &d : diff)
+            qInfo("%s", qPrintable(d));
+        QVERIFY2(diff.isEmpty(),
+                 qPrintable(QStringLiteral("%1 differences from the record, each told above (an intended "
+                                           "change: cmake --build build --target record, and commit the "
+                                           "record)")
+                                .arg(diff.size())));
     }
 
     // A field renamed under the record's steps is a difference of every set

@@ -167,10 +167,17 @@ class TestSweep : public QObject {
         if (!firstSlice()) QSKIP("the first slice checks the menu");
         FRMBANCOTECNICO mainWindow;
         mainWindow.show();
+        // A row whose window nobody registered is named at the end; the
+        // other rows are still tried.
+        QStringList unregistered;
         for (int i = 0; i < menuEntryCount; ++i) {
             const MenuEntry &e = menuEntries[i];
             if (!e.window) continue;
             const QString window = QString::fromUtf8(e.window);
+            if (!FormRegistry::instance().has(window)) {
+                unregistered << QString::fromUtf8(e.name) + " opens " + window;
+                continue;
+            }
             auto *action = mainWindow.findChild<QAction *>(QString::fromUtf8(e.name));
             bool shown = false, modal = false;
             if (e.mode == Mode::Modal) {
@@ -192,6 +199,8 @@ class TestSweep : public QObject {
             QVERIFY2(modal == (e.mode == Mode::Modal), qPrintable(window));
             QVERIFY(!QApplication::activeModalWidget());
         }
+        QVERIFY2(unregistered.isEmpty(),
+                 qPrintable("a menu row opens a window no folder registers: " + unregistered.join(", ")));
     }
 
     // Every registered window can be reached: from a menu row, or from a
