@@ -60,13 +60,19 @@ ResultLines &Form::declareResults(std::span<const ResultRow> rows, ResultOptions
 }
 
 ResultLines &Form::results() {
-    if (!m_results) qFatal("%s writes results but declares no result table", qPrintable(objectName()));
+    if (!m_results) {
+        programFault(QStringLiteral("%1 writes results but declares no result table").arg(objectName()));
+        m_results = std::make_unique<ResultLines>(this, std::span<const ResultRow>{}, ResultOptions{});
+    }
     return *m_results;
 }
 
 void nameMissing(QWidget *inside, const QString &what) {
     auto *form = dynamic_cast<Form *>(inside->window());
-    if (!form) qFatal("no control of that name: %s", qPrintable(what));
+    if (!form) {
+        programFault(QStringLiteral("no control of that name: %1").arg(what));
+        return;
+    }
     form->m_missingNames << what;
 }
 
@@ -469,9 +475,10 @@ Form *FormRegistry::ensureOpen(const QString &name) {
     Record &record = it->second;
     if (!record.form) {
         Form *form = record.make();
+        // The window still opens, with hidden stand-ins for what it lacks.
         if (!form->m_missingNames.isEmpty())
-            qFatal("%s has no control named in its tables: %s", qPrintable(name),
-                   qPrintable(form->m_missingNames.join(QStringLiteral(", "))));
+            programFault(QStringLiteral("%1 has no control named in its tables: %2")
+                             .arg(name, form->m_missingNames.join(QStringLiteral(", "))));
         form->setObjectName(name);
         record.form = form;
         form->scrollIfLargerThanScreen();

@@ -10,7 +10,25 @@ AlertSink &sink() {
     static AlertSink s;
     return s;
 }
+ProgramFaultSink &faultSink() {
+    static ProgramFaultSink s;
+    return s;
+}
 } // namespace
+
+ProgramFaultSink setProgramFaultSink(ProgramFaultSink s) {
+    return std::exchange(faultSink(), std::move(s));
+}
+
+void programFault(const QString &what) {
+    if (faultSink()) {
+        faultSink()(what);
+        return;
+    }
+    qCritical("%s", qPrintable(what));
+    alertBox(QStringLiteral("ERRORE INTERNO DEL PROGRAMMA: %1").arg(what), Titles::error,
+             AlertIcon::Critical);
+}
 
 AlertSink setAlertSink(AlertSink s) {
     return std::exchange(sink(), std::move(s));

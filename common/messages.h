@@ -34,3 +34,12 @@ void refuse(QWidget *cursorTo, const QString &text, const QString &title = Title
 // Gives back the sink it replaces.
 using AlertSink = std::function<void(const QString &text, const QString &title, AlertIcon icon)>;
 AlertSink setAlertSink(AlertSink sink);
+
+// A fault of the program itself, not of the user's input: a name a window's
+// tables lack, a result line written that its table does not declare. It
+// never stops the program: by default the user is told in a message box and
+// the window goes on as far as it can; the tests take it as a failure that
+// names it.
+using ProgramFaultSink = std::function<void(const QString &what)>;
+ProgramFaultSink setProgramFaultSink(ProgramFaultSink sink);
+void programFault(const QString &what);

@@ -3,6 +3,7 @@
 #include "common/calc/faults.h"
 #include "common/controls.h"
 #include "common/forms.h"
+#include "common/messages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,25 +34,35 @@ ResultLines::ResultLines(Form *form, std::span<const ResultRow> rows, ResultOpti
     }
 }
 
-ResultLines::Line &ResultLines::line(const char *key) {
+// A key the table lacks is the program's fault, told as such; the handler
+// goes on without that line rather than stopping the program.
+ResultLines::Line *ResultLines::line(const char *key) {
     const QString wanted = QString::fromUtf8(key);
     for (Line &l : m_lines)
-        if (l.key == wanted) return l;
-    qFatal("%s has no result line %s in its table", qPrintable(m_form->objectName()), key);
+        if (l.key == wanted) return &l;
+    programFault(QStringLiteral("%1 has no result line %2 in its table").arg(m_form->objectName(), wanted));
+    return nullptr;
 }
 
-const ResultLines::Line &ResultLines::line(const char *key) const {
+const ResultLines::Line *ResultLines::line(const char *key) const {
     return const_cast<ResultLines *>(this)->line(key);
 }
 
 double ResultLines::write(const char *key, std::initializer_list<FigureValue> values) {
-    Line &l = line(key);
+    Line *found = line(key);
+    if (!found) return 0;
+    Line &l = *found;
     int count = 0;
     while (count < MaxFigures && l.figures[count].kind != FigureKind::None)
         ++count;
-    if (static_cast<int>(values.size()) != count)
-        qFatal("%s writes %d figures on %s, which has %d", qPrintable(m_form->objectName()),
-               static_cast<int>(values.size()), key, count);
+    if (static_cast<int>(values.size()) != count) {
+        programFault(QStringLiteral("%1 writes %2 figures on %3, which has %4")
+                         .arg(m_form->objectName())
+                         .arg(values.size())
+                         .arg(QString::fromUtf8(key))
+                         .arg(count));
+        return 0;
+    }
     // Every figure first: a fault leaves the line as it was.
     std::array<WrittenFigure, MaxFigures> written{};
     int i = 0;
@@ -85,7 +96,8 @@ double ResultLines::write(const char *key, std::initializer_list<FigureValue> va
 }
 
 double ResultLines::shown(const char *key, int figure) const {
-    return line(key).values.at(figure);
+    const Line *l = line(key);
+    return l && figure >= 0 && figure < MaxFigures ? l->values[figure] : 0;
 }
 
 void ResultLines::clear() {
@@ -113,11 +125,11 @@ void ResultLines::clearLine(Line &l) {
 void ResultLines::clear(std::initializer_list<std::pair<const char *, QString>> texts) {
     for (Line &l : m_lines)
         clearLine(l);
-    for (const auto &[key, text] : texts) {
-        Line &l = line(key);
-        l.label->setText(text);
-        l.written.clear();
-    }
+    for (const auto &[key, text] : texts)
+        if (Line *l = line(key)) {
+            l->label->setText(text);
+            l->written.clear();
+        }
     if (m_frame) m_frame->hide();
 }
 
@@ -136,7 +148,7 @@ void ResultLines::clearedBy(std::initializer_list<QLineEdit *> fields,
                             std::initializer_list<const char *> keys) {
     QStringList named;
     for (const char *key : keys)
-        named << line(key).key;
+        if (const Line *l = line(key)) named << l->key;
     for (QLineEdit *field : fields) {
         m_clearingFields.append(Clearing{field, named});
         onChange(m_form, field, [this, named] {

@@ -101,8 +101,8 @@ class ResultLines {
     const QList<Clearing> &clearingFields() const { return m_clearingFields; }
 
   private:
-    Line &line(const char *key);
-    const Line &line(const char *key) const;
+    Line *line(const char *key);
+    const Line *line(const char *key) const;
 
     Form *m_form;
     std::vector<Line> m_lines;

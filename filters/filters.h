@@ -7,7 +7,7 @@ void registerFilterWindows(FormRegistry &registry);
 // Each topic file registers its own windows.
 void registerTuningWindows(FormRegistry &registry);               // tuning.cpp
 void registerReactanceWindows(FormRegistry &registry);            // reactance.cpp
-void registerResonanceWindows(FormRegistry &registry);            // resonance.cpp
+void registerResonanceWindows(FormRegistry &registry);            // lcresonance.cpp
 void registerResonantQWindows(FormRegistry &registry);            // resonantq.cpp
 void registerLcMatchingWindows(FormRegistry &registry);           // lcmatching.cpp
 void registerLossyLcWindows(FormRegistry &registry);              // lossylc.cpp

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <type_traits>
 
 struct Alert {
     QString text, title;
@@ -68,11 +69,18 @@ inline void setUpProgram() {
     else
         failOnUnexpectedAlerts();
     registerAllWindows();
-    // A window left out of its folder's registration stops the test that asks
-    // for it, by its name, not with a null window used unchecked.
+    // A window left out of its folder's registration fails the test that asks
+    // for it, by its name; the program goes on to its other checks.
     FormRegistry::instance().onUnknownName([](const QString &name) {
-        qFatal("%s is not registered: its folder's registration function does not add it", qPrintable(name));
+        QTest::qFail(
+            qPrintable(QStringLiteral("%1 is not registered: its folder's registration function does "
+                                      "not add it")
+                           .arg(name)),
+            __FILE__, __LINE__);
     });
+    // A fault of the program itself (a name its tables lack, a result key
+    // its table does not declare) fails the test that meets it.
+    setProgramFaultSink([](const QString &what) { QTest::qFail(qPrintable(what), __FILE__, __LINE__); });
 }
 
 // Runs `action` as soon as the event loop turns, for use before a call that
@@ -103,11 +111,20 @@ inline void closeAllForms() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A named control of a window; a missing one stops the test with its name.
+// A named control of a window. A missing one fails the test with its name
+// and hands back a hidden stand-in of no window, so the test runs on to its
+// end instead of stopping the whole program.
 template <class T = QWidget> T *control(QWidget *form, const QString &name) {
-    auto *found = form->findChild<T *>(name);
-    if (!found) qFatal("%s has no control %s", qPrintable(form->objectName()), qPrintable(name));
-    return found;
+    if (auto *found = form ? form->findChild<T *>(name) : nullptr) return found;
+    QTest::qFail(
+        qPrintable(QStringLiteral("%1 has no control %2").arg(form ? form->objectName() : "no window", name)),
+        __FILE__, __LINE__);
+    if constexpr (std::is_abstract_v<T>) {
+        static_assert(std::is_base_of_v<T, QPushButton>, "a stand-in of an abstract control is a button");
+        return new QPushButton;
+    } else {
+        return new T;
+    }
 }
 inline QWidget *child(QWidget *form, const QString &name) {
     return control(form, name);
@@ -139,7 +156,22 @@ inline void checkScreen(QWidget *control) {
         window->grab().save(
             QStringLiteral("%1/%2-%3-%4.png").arg(pictures, program, test).arg(taken[test]++));
     }
-    const QStringList faults = screen::textFaults(window) + screen::drawingFaults(window);
+    // A fault stays on the screen step after step: it is told once, at the
+    // step that made it, not again at every step after.
+    static QString lastTest;
+    static QSet<QString> told;
+    const QString test = QString::fromUtf8(QTest::currentTestFunction()) + QLatin1Char('/') +
+                         QString::fromUtf8(QTest::currentDataTag());
+    if (test != lastTest) {
+        lastTest = test;
+        told.clear();
+    }
+    QStringList faults;
+    for (const QString &fault : screen::textFaults(window) + screen::drawingFaults(window))
+        if (!told.contains(window->objectName() + fault)) {
+            told << window->objectName() + fault;
+            faults << fault;
+        }
     if (!faults.isEmpty()) QTest::qFail(qPrintable(faults.join(QLatin1Char('\n'))), __FILE__, __LINE__);
 }
 

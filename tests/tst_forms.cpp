@@ -180,9 +180,10 @@ class TestForms : public QObject {
     }
 
     // A window whose tables name controls it lacks, or a window nobody
-    // registered, stops the program at once, every missing name told, the
-    // window named: run in a child, which the stop ends.
-    void wrongNamesStopTheProgramNamingThemAll_data() {
+    // registered, fails the test that opens it, every missing name told, the
+    // window named; the program goes on to its end: run in a child, whose
+    // one test fails.
+    void wrongNamesFailTheTestNamingThemAll_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("told");
         QTest::newRow("names missing from the tables")
@@ -192,7 +193,7 @@ class TestForms : public QObject {
         QTest::newRow("a window left out of its registration")
             << "frmdimenticata" << QStringList{"frmdimenticata is not registered"};
     }
-    void wrongNamesStopTheProgramNamingThemAll() {
+    void wrongNamesFailTheTestNamingThemAll() {
         QFETCH(QString, window);
         QFETCH(QStringList, told);
         QProcess child;
@@ -201,16 +202,43 @@ class TestForms : public QObject {
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {"openTheWindowNamed"});
         QVERIFY(child.waitForFinished(60000));
-        QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
         const QString said = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 1,
+                 qPrintable(said.left(2000)));
+        QVERIFY2(said.contains("PASS   : TestForms::cleanupTestCase()"), qPrintable(said.left(2000)));
         for (const QString &name : told)
             QVERIFY2(said.contains(name), qPrintable(name + " in: " + said.left(2000)));
     }
     // The child's half of the test above.
     void openTheWindowNamed() {
         const QString window = qEnvironmentVariable("BT_OPEN_WINDOW");
-        if (window.isEmpty()) QSKIP("run by wrongNamesStopTheProgramNamingThemAll");
+        if (window.isEmpty()) QSKIP("run by wrongNamesFailTheTestNamingThemAll");
         Forms::open(window, Mode::Modeless);
+    }
+
+    // In the user's program such a fault never crashes it: a message box
+    // tells it and the window opens without what it lacks; a result key the
+    // table lacks writes nothing, whatever branch it stands in.
+    void programFaultsAreToldNotFatal() {
+        AlertRecorder alerts;
+        QStringList faults;
+        const ProgramFaultSink tests = setProgramFaultSink({});
+        Forms::open("frmrotta", Mode::Modeless);
+        QVERIFY(instance("frmrotta"));
+        Form *w = openForm<Form>("frmrisultati");
+        w->results().write("lblresistenza", 5.0);
+        setProgramFaultSink([&](const QString &what) { faults << what; });
+        QCOMPARE(w->results().write("lblresistnza", 7.0), 0.0);
+        QCOMPARE(w->results().shown("lblresistnza"), 0.0);
+        setProgramFaultSink(tests);
+        QCOMPARE(alerts.alerts.size(), size_t(1));
+        QVERIFY2(alerts.last().text.contains("frmrotta has no control named in its tables: input field "
+                                             "txtmancante"),
+                 qPrintable(alerts.last().text));
+        QCOMPARE(alerts.last().title, Titles::error);
+        QCOMPARE(faults, QStringList({"frmrisultati has no result line lblresistnza in its table",
+                                      "frmrisultati has no result line lblresistnza in its table"}));
+        CHECK_LABELS(w, QStringList({"lblresistenza=R = 5,00 Ohm"}));
     }
 
     // Input rows from a table: each prompt at its row with its caption, each

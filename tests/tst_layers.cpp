@@ -3,8 +3,11 @@
 // library, QtCore, its own calc/ folder, common/calc/ and the calc/ folders
 // of the topics its folder links; a folder's windows include only their own
 // folder, common/ and the folders they link; only common/ writes figures
-// itself. A relative path ("../../antennas/calc/yagi.h") counts where it
-// lands. The links are read from CMakeLists.txt, where the build takes them.
+// itself. A quoted include is found as the compiler finds it, beside the
+// including file or under an include root, and names a file of the tree; an
+// angled one names the C++ library or a Qt module the layer links; no
+// include steps up with "..". The links are read from CMakeLists.txt, where
+// the build takes them.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -26,7 +29,7 @@ const QStringList topics = {"coils", "filters", "lines", "antennas", "levels", "
 QMap<QString, QStringList> linkedTopics() {
     QMap<QString, QStringList> uses;
     QFile file(root + "/CMakeLists.txt");
-    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read CMakeLists.txt");
+    if (!file.open(QIODevice::ReadOnly)) return uses; // the test says so
     static const QRegularExpression set(QStringLiteral("set\\(BT_USES_(\\w+)\\s+([^)]*)\\)"));
     for (auto m = set.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();) {
         const auto match = m.next();
@@ -47,14 +50,131 @@ Place placeOf(const QString &relative) {
     return {parts[0], parts.size() > 2 && parts[1] == QLatin1String("calc")};
 }
 
-bool isQtCoreHeader(const QString &header) {
-    static const QString core = QLibraryInfo::path(QLibraryInfo::HeadersPath) + "/QtCore/";
-    if (header.startsWith(QLatin1String("QtCore/"))) return true;
-    return !header.contains(QLatin1Char('/')) && QFileInfo::exists(core + header);
+// The C++ library's headers, C++20.
+bool isCppLibraryHeader(const QString &header) {
+    static const QSet<QString> library = {"algorithm",
+                                          "any",
+                                          "array",
+                                          "atomic",
+                                          "barrier",
+                                          "bit",
+                                          "bitset",
+                                          "cassert",
+                                          "cctype",
+                                          "cerrno",
+                                          "cfenv",
+                                          "cfloat",
+                                          "charconv",
+                                          "chrono",
+                                          "cinttypes",
+                                          "climits",
+                                          "clocale",
+                                          "cmath",
+                                          "codecvt",
+                                          "compare",
+                                          "complex",
+                                          "concepts",
+                                          "condition_variable",
+                                          "coroutine",
+                                          "csetjmp",
+                                          "csignal",
+                                          "cstdarg",
+                                          "cstddef",
+                                          "cstdint",
+                                          "cstdio",
+                                          "cstdlib",
+                                          "cstring",
+                                          "ctime",
+                                          "cuchar",
+                                          "cwchar",
+                                          "cwctype",
+                                          "deque",
+                                          "exception",
+                                          "execution",
+                                          "filesystem",
+                                          "format",
+                                          "forward_list",
+                                          "fstream",
+                                          "functional",
+                                          "future",
+                                          "initializer_list",
+                                          "iomanip",
+                                          "ios",
+                                          "iosfwd",
+                                          "iostream",
+                                          "istream",
+                                          "iterator",
+                                          "latch",
+                                          "limits",
+                                          "list",
+                                          "locale",
+                                          "map",
+                                          "memory",
+                                          "memory_resource",
+                                          "mutex",
+                                          "new",
+                                          "numbers",
+                                          "numeric",
+                                          "optional",
+                                          "ostream",
+                                          "queue",
+                                          "random",
+                                          "ranges",
+                                          "ratio",
+                                          "regex",
+                                          "scoped_allocator",
+                                          "semaphore",
+                                          "set",
+                                          "shared_mutex",
+                                          "source_location",
+                                          "span",
+                                          "sstream",
+                                          "stack",
+                                          "stdexcept",
+                                          "stop_token",
+                                          "streambuf",
+                                          "string",
+                                          "string_view",
+                                          "syncstream",
+                                          "system_error",
+                                          "thread",
+                                          "tuple",
+                                          "type_traits",
+                                          "typeindex",
+                                          "typeinfo",
+                                          "unordered_map",
+                                          "unordered_set",
+                                          "utility",
+                                          "valarray",
+                                          "variant",
+                                          "vector",
+                                          "version"};
+    return library.contains(header);
 }
 
-bool isQtHeader(const QString &header) {
-    return header.startsWith(QLatin1Char('Q')) || header.startsWith(QLatin1String("qt"));
+// The Qt module an angled include takes its header from ("QtWidgets" for
+// <QLabel>, <QtWidgets/QLabel> or <QtWidgets>), or nothing where it names
+// no Qt header.
+QString qtModuleOf(const QString &header) {
+    static const QString headers = QLibraryInfo::path(QLibraryInfo::HeadersPath);
+    static const QStringList modules = QDir(headers).entryList({"Qt*"}, QDir::Dirs, QDir::Name);
+    const QString first = header.section(QLatin1Char('/'), 0, 0);
+    if (header.contains(QLatin1Char('/')))
+        return modules.contains(first) && QFileInfo::exists(headers + "/" + header) ? first : QString();
+    if (modules.contains(header)) return header; // a module's own header, <QtWidgets>
+    // QtCore first: a class of its own is never another module's.
+    if (QFileInfo::exists(headers + "/QtCore/" + header)) return QStringLiteral("QtCore");
+    for (const QString &module : modules)
+        if (QFileInfo::exists(headers + "/" + module + "/" + header)) return module;
+    return {};
+}
+
+// The Qt modules each layer links: calc/ QtCore alone, the rest of the
+// program the widgets and printing.
+bool qtModuleAllowed(const Place &from, const QString &module) {
+    if (from.calc) return module == QLatin1String("QtCore");
+    static const QStringList program = {"QtCore", "QtGui", "QtWidgets", "QtPrintSupport"};
+    return program.contains(module);
 }
 
 struct Include {
@@ -75,30 +195,51 @@ QList<Include> includesOf(const QString &path) {
     return out;
 }
 
-// The file a quoted include names, relative to the tree's root: from the
-// root where its first folder is one of the tree's, else from the including
-// file's own folder.
-QString resolved(const QString &including, const QString &text) {
+// The file of the tree a quoted include names, relative to the tree's root,
+// found as the compiler finds it: first beside the including file, then
+// under the include roots, each of which holds one folder of the tree by its
+// own name. Nothing where it names no file of the tree.
+QString resolved(const QString &relativeFile, const QString &text) {
+    const QDir tree(root);
+    const QString beside = QDir::cleanPath(root + "/" + QFileInfo(relativeFile).path() + "/" + text);
+    if (QFileInfo(beside).isFile()) return tree.relativeFilePath(beside);
     const QString first = text.section(QLatin1Char('/'), 0, 0);
-    const QString base = QFileInfo(including).path();
-    QString path = QDir(root).exists(first) && !text.startsWith(QLatin1String(".")) ? root + "/" + text
-                                                                                    : base + "/" + text;
-    return QDir(root).relativeFilePath(QDir::cleanPath(path));
+    if (text.contains(QLatin1Char('/')) && tree.exists(first) && QFileInfo(root + "/" + text).isFile())
+        return tree.relativeFilePath(QDir::cleanPath(root + "/" + text));
+    return {};
 }
+
+const QString calcRule =
+    QStringLiteral("a calc/ file may include only the C++ library, QtCore, its own calc/ "
+                   "folder, common/calc/ and the calc/ folders of the topics its folder "
+                   "links");
 
 // What is wrong with one include, or nothing.
 QString fault(const Place &from, const QString &relativeFile, const Include &inc,
               const QMap<QString, QStringList> &uses) {
     const QStringList linked = uses.value(from.folder);
+    // A step up can leave the tree, or pass a layer through an include root
+    // (<../../../antennas/x.h> from build/include/levels): the roots name
+    // every header the layers allow, without one.
+    if (inc.text.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return QStringLiteral("an include names its header from an include root, never with \"..\"");
     if (inc.angled) {
-        if (!isQtHeader(inc.text)) return {};
-        if (from.calc && !isQtCoreHeader(inc.text))
-            return QStringLiteral(
-                "a calc/ file may include only the C++ library, QtCore, its own calc/ folder, "
-                "common/calc/ and the calc/ folders of the topics its folder links");
+        if (isCppLibraryHeader(inc.text)) return {};
+        const QString module = qtModuleOf(inc.text);
+        if (module.isEmpty())
+            return QStringLiteral("an angled include names the C++ library or a Qt module's header; the "
+                                  "tree's own headers are quoted");
+        if (!qtModuleAllowed(from, module))
+            return from.calc ? calcRule
+                             : QStringLiteral("the program links Qt's widgets, gui, printing and core "
+                                              "alone, not %1")
+                                   .arg(module);
         return {};
     }
-    const QString target = resolved(root + "/" + relativeFile, inc.text);
+    const QString target = resolved(relativeFile, inc.text);
+    if (target.isEmpty())
+        return QStringLiteral("a quoted include names a header of the tree, from its folder "
+                              "(\"levels/calc/decibels.h\"); Qt and the C++ library are angled");
     const Place to = placeOf(target);
     if (target.endsWith(QLatin1String("common/calc/formatting.h")) &&
         from.folder != QLatin1String("common") && from.folder != QLatin1String("tests"))
@@ -106,10 +247,7 @@ QString fault(const Place &from, const QString &relativeFile, const Include &inc
     if (from.calc) {
         const bool allowed = to.calc && (to.folder == from.folder || to.folder == QLatin1String("common") ||
                                          linked.contains(to.folder));
-        if (!allowed)
-            return QStringLiteral(
-                "a calc/ file may include only the C++ library, QtCore, its own calc/ folder, "
-                "common/calc/ and the calc/ folders of the topics its folder links");
+        if (!allowed) return calcRule;
         return {};
     }
     if (from.folder == QLatin1String("common")) {
@@ -134,6 +272,39 @@ QStringList sourcesOf(const QString &folder) {
         out << QDir(root).relativeFilePath(it.next());
     out.sort();
     return out;
+}
+
+// The result keys a source writes or reads by a literal (write("lblR1"),
+// shown("lblR1"), clear({{"lbls", ...}})) that name no row: a key must stand
+// in the same file (or its header) somewhere else than at a call, as a row
+// of a result table, a name in a list of rows or the label's own name. A
+// key that names no row would fail only when its branch runs; read here,
+// it fails whatever branch it stands in.
+QStringList unknownResultKeys(const QString &source) {
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    static const QRegularExpression use(
+        QStringLiteral("\\b(?:write|shown)\\(\\s*\"((?:[^\"\\\\\\n]|\\\\.)*)\"|"
+                       "\\bclear\\(\\s*\\{\\s*\\{\\s*\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    QMap<qsizetype, QString> uses; // where each key used stands, and the key
+    for (auto m = use.globalMatch(source); m.hasNext();) {
+        const auto match = m.next();
+        const int group = match.hasCaptured(1) ? 1 : 2;
+        uses.insert(match.capturedStart(group) - 1, match.captured(group));
+    }
+    QSet<QString> elsewhere;
+    for (auto m = literal.globalMatch(source); m.hasNext();) {
+        const auto match = m.next();
+        if (!uses.contains(match.capturedStart(0))) elsewhere << match.captured(1);
+    }
+    QStringList out;
+    for (const QString &key : uses)
+        if (!elsewhere.contains(key) && !out.contains(key)) out << key;
+    return out;
+}
+
+QString textOf(const QString &relative) {
+    QFile file(root + "/" + relative);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -164,41 +335,87 @@ class TestLayers : public QObject {
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
     }
 
+    // Every result key a window writes or reads by name is a row of its
+    // table, named with the file and the key.
+    void everyResultKeyNamesARow() {
+        QStringList faults;
+        for (const QString &folder : QStringList{"app"} + topics)
+            for (const QString &file : sourcesOf(folder)) {
+                if (!file.endsWith(QLatin1String(".cpp")) || placeOf(file).calc) continue;
+                const QString header = file.chopped(4) + ".h";
+                const QString source = textOf(file);
+                const QString beside = QFileInfo::exists(root + "/" + header) ? textOf(header) : QString();
+                for (const QString &key : unknownResultKeys(source))
+                    if (!beside.contains('"' + key + '"'))
+                        faults << QStringLiteral("%1: the result key \"%2\" names no row of its table")
+                                      .arg(file, key);
+            }
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+    }
+    void unknownResultKeysAreFound_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("unknown");
+        const QString table = QStringLiteral("static constexpr ResultRow rows[] = {\n"
+                                             "    {\"lblR1\", \"R1 = %1\", {figure::size(2)}},\n"
+                                             "    {\"lbladvice\", \"TROPPO\", {}, \"too high\"},\n};\n");
+        QTest::newRow("keys of the table")
+            << table + "r.write(\"lblR1\", 5);\nr.write(\"too high\");" << QStringList();
+        QTest::newRow("a mistyped key")
+            << table + "if (odd)\n    r.write(\"lblRl\", 5);" << QStringList{"lblRl"};
+        QTest::newRow("a mistyped key written twice")
+            << table + "r.write(\"lblR2\", 1);\nr.write( \"lblR2\", 2);" << QStringList{"lblR2"};
+        QTest::newRow("a mistyped key read")
+            << table + "x = results().shown(\"lblR\");" << QStringList{"lblR"};
+        QTest::newRow("a mistyped key cleared")
+            << table + "results().clear({{\"lblR\", QStringLiteral(\"R\")}});" << QStringList{"lblR"};
+        QTest::newRow("a key from a list of rows")
+            << "addResultRows({\"lblimpserie\"});\nr.write(\"lblimpserie\", 2);" << QStringList();
+    }
+    void unknownResultKeysAreFound() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, unknown);
+        QCOMPARE(unknownResultKeys(source), unknown);
+    }
+
     // The rules catch what they are for: a widget in a calculation, a calc
-    // folder reaching across, a window reaching into another topic, a
-    // relative path counted where it lands, a window writing its own figures.
+    // folder reaching across, a window reaching into another topic, a window
+    // writing its own figures, and the ways round them: a Qt header quoted
+    // as if it were the folder's own, a step up through an include root.
     void theRulesCatchTheirFaults_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("include");
         QTest::addColumn<bool>("allowed");
-        QTest::newRow("calc takes QtCore") << "levels/calc/decibels.cpp"
-                                           << "<QString>" << true;
-        QTest::newRow("calc takes the C++ library") << "levels/calc/decibels.cpp"
-                                                    << "<cmath>" << true;
-        QTest::newRow("calc refuses a widget") << "levels/calc/decibels.cpp"
-                                               << "<QtWidgets/QLabel>" << false;
-        QTest::newRow("calc refuses a widget by its class") << "levels/calc/decibels.cpp"
-                                                            << "<QLabel>" << false;
-        QTest::newRow("calc takes common/calc") << "levels/calc/decibels.cpp"
-                                                << "\"common/calc/numbers.h\"" << true;
-        QTest::newRow("calc refuses the kit") << "levels/calc/decibels.cpp"
-                                              << "\"common/forms.h\"" << false;
-        QTest::newRow("calc refuses another topic") << "levels/calc/decibels.cpp"
-                                                    << "\"../../antennas/calc/yagi.h\"" << false;
-        QTest::newRow("calc takes a linked topic's calc") << "filters/calc/tuning.cpp"
-                                                          << "\"coils/calc/lctuning.h\"" << true;
-        QTest::newRow("a window refuses another topic") << "levels/decibels.cpp"
-                                                        << "\"../antennas/antennalayouts.h\"" << false;
-        QTest::newRow("a window takes a linked topic") << "filters/resonance.cpp"
-                                                       << "\"coils/coillooks.h\"" << true;
-        QTest::newRow("a window takes its own calc") << "levels/decibels.cpp"
-                                                     << "\"levels/calc/decibels.h\"" << true;
-        QTest::newRow("a window writes no figure itself") << "levels/decibels.cpp"
-                                                          << "\"common/calc/formatting.h\"" << false;
-        QTest::newRow("the kit writes figures") << "common/results.cpp"
-                                                << "\"common/calc/formatting.h\"" << true;
-        QTest::newRow("the kit refuses a topic") << "common/forms.cpp"
-                                                 << "\"coils/coillooks.h\"" << false;
+        const auto row = [](const char *name, const char *file, const char *include, bool allowed) {
+            QTest::newRow(name) << QString::fromLatin1(file) << QString::fromLatin1(include) << allowed;
+        };
+        row("calc takes QtCore", "levels/calc/decibels.cpp", "<QString>", true);
+        row("calc takes QtCore by its module", "levels/calc/decibels.cpp", "<QtCore/QString>", true);
+        row("calc takes the C++ library", "levels/calc/decibels.cpp", "<cmath>", true);
+        row("calc refuses a widget", "levels/calc/decibels.cpp", "<QtWidgets/QLabel>", false);
+        row("calc refuses a widget by its class", "levels/calc/decibels.cpp", "<QLabel>", false);
+        row("calc refuses a widget quoted", "levels/calc/ohmslaw.cpp", "\"QtWidgets/QLabel\"", false);
+        row("calc refuses a widget module", "levels/calc/decibels.cpp", "<QtWidgets>", false);
+        row("calc takes common/calc", "levels/calc/decibels.cpp", "\"common/calc/numbers.h\"", true);
+        row("calc takes its own folder beside it", "levels/calc/decibels.cpp", "\"decibels.h\"", true);
+        row("calc refuses the kit", "levels/calc/decibels.cpp", "\"common/forms.h\"", false);
+        row("calc refuses another topic", "levels/calc/decibels.cpp", "\"antennas/calc/yagi.h\"", false);
+        row("calc refuses a step up", "levels/calc/decibels.cpp", "\"../../antennas/calc/yagi.h\"", false);
+        row("calc takes a linked topic's calc", "filters/calc/tuning.cpp", "\"coils/calc/lctuning.h\"", true);
+        row("a window takes a widget", "levels/zener.cpp", "<QLabel>", true);
+        row("a window takes the C++ library", "levels/zener.cpp", "<vector>", true);
+        row("a window refuses the test library", "levels/zener.cpp", "<QtTest>", false);
+        row("a window refuses a library of no layer", "levels/zener.cpp", "<boost/optional.hpp>", false);
+        row("a window refuses a header of the tree angled", "levels/zener.cpp", "<levels/zener.h>", false);
+        row("a window refuses another topic", "levels/decibels.cpp", "\"../antennas/antennalayouts.h\"",
+            false);
+        row("a window refuses another topic by an include root", "levels/zener.cpp",
+            "<../../../antennas/antennalayouts.h>", false);
+        row("a window refuses a header of no file", "levels/zener.cpp", "\"levels/nothere.h\"", false);
+        row("a window takes a linked topic", "filters/lcresonance.cpp", "\"coils/coillooks.h\"", true);
+        row("a window takes its own calc", "levels/decibels.cpp", "\"levels/calc/decibels.h\"", true);
+        row("a window writes no figure itself", "levels/decibels.cpp", "\"common/calc/formatting.h\"", false);
+        row("the kit writes figures", "common/results.cpp", "\"common/calc/formatting.h\"", true);
+        row("the kit refuses a topic", "common/forms.cpp", "\"coils/coillooks.h\"", false);
     }
     void theRulesCatchTheirFaults() {
         QFETCH(QString, file);

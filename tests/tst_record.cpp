@@ -1,26 +1,27 @@
 // One record of every window, kept in tests/windows.record: its controls'
-// names and the texts its results show for a few input sets. The program is
-// compared with the record and every difference is told at once, so a
-// changed constant shows all it changes and a renamed control is named
-// wherever it stands. `cmake --build build --target record` writes the
+// names and the texts its results show for its input sets, and the topic
+// menu row by row. The program is compared with the record and every
+// difference is told at once, so a changed constant shows all it changes, a
+// renamed control is named wherever it stands, and a caption mistyped in the
+// menu's table shows. `cmake --build build --target record` writes the
 // record anew (this program with --write): an intended change then shows in
 // its commit as a readable diff.
 //
 // A set is a line of steps, as the window tests take them ("txtf=7.05;
-// Option1_1; cmdcalcola"). Writing keeps the sets the record has and works
-// out their texts again. A window's worked example is a set written by hand;
-// a window with none gets values it computes with, found by trying; from the
-// first set come a small design (each value typed a hundredth, or a tenth)
-// and a large one (a hundred, or ten, times), unless the record has them.
+// Option1_1; cmdcalcola"), written by hand: a window's worked example.
+// Writing keeps the sets the record has and works out their texts again; a
+// step naming a control the window lacks is a difference like any other,
+// and the record is written all the same. Texts are kept exactly, quoted,
+// so two blanks never read as one.
+#include "app/mainwindow.h"
+#include "app/menutable.h"
 #include "testkit.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QRandomGenerator>
+#include <QMenuBar>
 #include <QTextStream>
-#include <algorithm>
 #include <map>
-#include <optional>
 
 namespace {
 
@@ -35,14 +36,38 @@ struct WindowRecord {
     QStringList controls;
     std::vector<Set> sets;
 };
-using Record = std::map<QString, WindowRecord>;
+struct Record {
+    std::map<QString, WindowRecord> windows;
+    // The topic menu in display order: depth, name, caption, window, mode.
+    QStringList menu;
+};
 
 const char *const header = "# What every window shows, written by `cmake --build build --target record`\n"
-                           "# and compared with the program by tst_record. A \"set\" line is an input set:\n"
-                           "# its name and the steps taken on the window afresh (field=text, list#entry\n"
-                           "# counted from 0, a control clicked); the lines below it are what the window\n"
-                           "# then shows.\n"
+                           "# and compared with the program by tst_record. The menu's rows come first:\n"
+                           "# depth, item name, caption, the window it opens and how (- for a submenu).\n"
+                           "# A \"set\" line is an input set: its name and the steps taken on the window\n"
+                           "# afresh (field=text, list#entry counted from 0, a control clicked); the\n"
+                           "# lines below it are what the window then shows, each text exactly, quoted\n"
+                           "# (\\\" a quote, \\\\ a backslash, \\n a new line).\n"
                            "# Add a set line by hand (a worked example) and write the record anew.\n";
+
+// A text exactly as shown, blanks and all, on one line.
+QString quoted(const QString &text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'"')
+            out += QLatin1Char('\\') + c;
+        else if (c == u'\n')
+            out += QLatin1String("\\n");
+        else if (c == u'\r')
+            out += QLatin1String("\\r");
+        else if (c == u'\t')
+            out += QLatin1String("\\t");
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
 
 Record readRecord(const QString &path) {
     Record record;
@@ -50,11 +75,18 @@ Record readRecord(const QString &path) {
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return record;
     QTextStream in(&file);
     WindowRecord *window = nullptr;
+    bool inMenu = false;
     while (!in.atEnd()) {
         const QString line = in.readLine();
         if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty()) continue;
-        if (line.startsWith(QLatin1String("window "))) {
-            window = &record[line.mid(7).trimmed()];
+        if (line == QLatin1String("menu")) {
+            inMenu = true;
+            window = nullptr;
+        } else if (inMenu && line.startsWith(QLatin1String("  "))) {
+            record.menu << line.mid(2);
+        } else if (line.startsWith(QLatin1String("window "))) {
+            inMenu = false;
+            window = &record.windows[line.mid(7).trimmed()];
         } else if (window && line.startsWith(QLatin1String("controls "))) {
             window->controls = line.mid(9).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         } else if (window && line.startsWith(QLatin1String("set "))) {
@@ -72,13 +104,15 @@ Record readRecord(const QString &path) {
     return record;
 }
 
-void writeRecord(const QString &path, const Record &record) {
+bool writeRecord(const QString &path, const Record &record) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) return false;
     QTextStream out(&file);
     out << header;
-    for (const auto &[name, window] : record) {
+    out << "\nmenu\n";
+    for (const QString &row : record.menu)
+        out << "  " << row << "\n";
+    for (const auto &[name, window] : record.windows) {
         out << "\nwindow " << name << "\n";
         out << "controls " << window.controls.join(QLatin1Char(' ')) << "\n";
         for (const Set &set : window.sets) {
@@ -87,6 +121,7 @@ void writeRecord(const QString &path, const Record &record) {
                 out << "  " << shown << "\n";
         }
     }
+    return true;
 }
 
 // Every named control of the window, sorted: a rename shows here.
@@ -104,41 +139,34 @@ QStringList controlsOf(Form *f) {
     return names;
 }
 
-QList<QLineEdit *> fieldsOf(Form *f) {
-    QList<QLineEdit *> out;
-    for (QWidget *w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
-        if (auto *e = qobject_cast<QLineEdit *>(w); e && f->isAncestorOf(e) && e->isVisibleTo(f) &&
-                                                    e->isEnabled() && !e->isReadOnly() &&
-                                                    !qobject_cast<QComboBox *>(e->parentWidget()))
-            out << e;
-    return out;
-}
-
-QString computeButtonOf(Form *f) {
-    for (QAbstractButton *b : f->findChildren<QAbstractButton *>()) {
-        QString caption = b->text();
-        caption.remove(QLatin1Char(' ')).remove(QLatin1Char('&'));
-        if (b->isVisibleTo(f) && (caption.startsWith(QLatin1String("CALCOLA"), Qt::CaseInsensitive) ||
-                                  caption.startsWith(QLatin1String("CALCOLO"), Qt::CaseInsensitive)))
-            return b->objectName();
-    }
-    return {};
-}
-
 // The steps of a set, as takeSteps takes them but without judging the
-// screen, which is the sweep's: the record only reads what is shown.
-void runSteps(QWidget *w, const QStringList &steps) {
+// screen, which is the sweep's: the record only reads what is shown. Gives
+// back the controls the steps name and the window lacks.
+QStringList runSteps(QWidget *w, const QStringList &steps) {
+    QStringList missing;
     for (const QString &step : steps) {
         if (step.contains(QLatin1Char('#'))) {
-            auto *list = control<QComboBox>(w, step.section(QLatin1Char('#'), 0, 0));
+            const QString name = step.section(QLatin1Char('#'), 0, 0);
+            auto *list = w->findChild<QComboBox *>(name);
+            if (!list) {
+                missing << name;
+                continue;
+            }
             list->setCurrentIndex(step.section(QLatin1Char('#'), 1).toInt() - 1);
             QTest::keyClick(list, Qt::Key_Down);
         } else if (step.contains(QLatin1Char('='))) {
-            field(w, step.section(QLatin1Char('='), 0, 0))->setText(step.section(QLatin1Char('='), 1));
+            const QString name = step.section(QLatin1Char('='), 0, 0);
+            if (auto *e = w->findChild<QLineEdit *>(name))
+                e->setText(step.section(QLatin1Char('='), 1));
+            else
+                missing << name;
         } else if (auto *b = w->findChild<QAbstractButton *>(step)) {
             b->click();
+        } else {
+            missing << step;
         }
     }
+    return missing;
 }
 
 // A field by the name the user knows it by: an editable list's text is the list's.
@@ -148,21 +176,22 @@ QString fieldName(const QLineEdit *e) {
 }
 
 // What the window shows after the steps: its result lines, any field the
-// steps did not type into that now holds another text, the messages.
-QStringList shownAfter(const QString &window, const QStringList &steps, bool *computed = nullptr) {
+// steps did not type into that now holds another text, the messages, and
+// the controls the steps name that the window lacks.
+QStringList shownAfter(const QString &window, const QStringList &steps) {
     AlertRecorder alerts;
     ModalCloser closer;
     closeAllForms();
     // Each set as on a fresh start of the program, whatever ran before it.
     FormRegistry::instance().resetState(window);
     Form *f = reopen(window);
+    if (!f) return {QStringLiteral("no window opens")};
     QMap<QString, QString> fieldsBefore;
     for (QLineEdit *e : f->findChildren<QLineEdit *>())
         fieldsBefore[fieldName(e)] = e->text();
-    runSteps(f, steps);
+    const QStringList missing = runSteps(f, steps);
     QStringList shown;
     f = FormRegistry::instance().openInstance(window);
-    bool anyResult = false;
     if (f) {
         if (const ResultLines *table = f->resultTable()) {
             QStringList seen;
@@ -171,8 +200,7 @@ QStringList shownAfter(const QString &window, const QStringList &steps, bool *co
                 seen << line.label->objectName();
                 if (!line.label->isVisibleTo(f) || line.label->text().isEmpty()) continue;
                 if (table->frame() && !table->frame()->isVisibleTo(f)) continue;
-                shown << line.label->objectName() + ": " + line.label->text().simplified();
-                anyResult = anyResult || !line.written.isEmpty();
+                shown << line.label->objectName() + ": " + quoted(line.label->text());
             }
         }
         QStringList typed;
@@ -180,110 +208,72 @@ QStringList shownAfter(const QString &window, const QStringList &steps, bool *co
             if (step.contains(QLatin1Char('='))) typed << step.section(QLatin1Char('='), 0, 0);
         for (QLineEdit *e : f->findChildren<QLineEdit *>())
             if (!typed.contains(fieldName(e)) && fieldsBefore.value(fieldName(e)) != e->text())
-                shown << fieldName(e) + ": " + e->text();
+                shown << fieldName(e) + ": " + quoted(e->text());
     }
     for (const Alert &a : alerts.alerts)
-        shown << QStringLiteral("message: %1 (%2)").arg(a.text.simplified(), a.title);
-    if (computed) *computed = anyResult && alerts.alerts.empty();
+        shown << QStringLiteral("message: %1 %2").arg(quoted(a.text), quoted(a.title));
+    for (const QString &name : missing)
+        shown << QStringLiteral("no control %1").arg(name);
     closeAllForms();
     return shown;
 }
 
-// Values a user may type, from which a window's own set is drawn.
-const double magnitudes[] = {1, 2, 3.5, 5, 7.05, 10, 12, 14, 28, 50, 75, 100, 145, 300, 1000};
-
-QString number(double v) {
-    return QString::number(v, 'g', 12);
-}
-
-// The values of a set's fields scaled by `factor`, its other steps as they are.
-QStringList scaled(const QStringList &steps, double factor) {
-    QStringList out;
-    for (const QString &step : steps) {
-        const qsizetype eq = step.indexOf(QLatin1Char('='));
-        bool number = false;
-        const double v = eq > 0 ? step.mid(eq + 1).toDouble(&number) : 0;
-        out << (number ? step.left(eq + 1) + QString::number(v * factor, 'g', 12) : step);
-    }
-    return out;
-}
-
-// Plausible values a window new to the record computes with, typed into its
-// fields as it opens; nothing where none compute (a window whose fields wait
-// for a choice takes a set written by hand).
-std::optional<Set> ordinarySet(const QString &window) {
-    Form *f = reopen(window);
-    QStringList fields;
-    for (QLineEdit *e : fieldsOf(f))
-        fields << e->objectName();
-    const QString compute = computeButtonOf(f);
-    closeAllForms();
-    if (fields.isEmpty()) return std::nullopt;
-    QRandomGenerator random(qHash(window) ^ 0x7ec0);
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        QStringList steps;
-        for (const QString &field : fields)
-            steps << field + "=" + number(magnitudes[random.bounded(int(std::size(magnitudes)))]);
-        if (!compute.isEmpty()) steps << compute;
-        bool computed = false;
-        shownAfter(window, steps, &computed);
-        if (computed) return Set{QStringLiteral("ordinary"), steps, {}};
-    }
-    return std::nullopt;
-}
-
-// A window's sets: those the record has, its own values where it has none,
-// and a small and a large design where it lacks them: the first set's
-// values each a hundredth (or a tenth) and a hundred (or ten) times.
-std::vector<Set> setsFor(const QString &window, std::vector<Set> sets) {
-    if (sets.empty())
-        if (const auto ordinary = ordinarySet(window)) sets.push_back(*ordinary);
-    if (sets.empty()) return sets;
-    const QStringList first = sets.front().steps;
-    const auto has = [&](const char *name) {
-        return std::any_of(sets.begin(), sets.end(),
-                           [&](const Set &s) { return s.name == QLatin1String(name); });
-    };
-    for (const auto &[name, factors] : {std::pair{"small", std::vector<double>{0.01, 0.1}},
-                                        std::pair{"large", std::vector<double>{100, 10}}}) {
-        if (has(name)) continue;
-        for (double factor : factors) {
-            const QStringList steps = scaled(first, factor);
-            if (steps == first) break; // nothing typed to scale
-            bool computed = false;
-            shownAfter(window, steps, &computed);
-            if (computed) {
-                sets.push_back({QString::fromLatin1(name), steps, {}});
-                break;
-            }
+// The topic menu as the main window builds it, row by row: the depth, the
+// item's name and caption from the menu bar itself, the window and mode
+// from the table the menu was built from.
+QStringList menuNow() {
+    QHash<QString, const MenuEntry *> entries;
+    for (int i = 0; i < menuEntryCount; ++i)
+        entries.insert(QString::fromUtf8(menuEntries[i].name), &menuEntries[i]);
+    FRMBANCOTECNICO w;
+    QStringList rows;
+    std::function<void(QWidget *, int)> walk = [&](QWidget *owner, int depth) {
+        for (QAction *a : owner->actions()) {
+            const MenuEntry *e = entries.value(a->objectName());
+            const bool leaf = e && e->window;
+            rows << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(depth)
+                        .arg(a->objectName(), quoted(a->text()),
+                             leaf ? QString::fromUtf8(e->window) : QStringLiteral("-"),
+                             !leaf                    ? QStringLiteral("-")
+                             : e->mode == Mode::Modal ? QStringLiteral("modal")
+                                                      : QStringLiteral("modeless"));
+            if (a->menu()) walk(a->menu(), depth + 1);
         }
-    }
-    return sets;
+    };
+    walk(w.menuBar(), 0);
+    return rows;
 }
 
-// The program as it is now, on the record's sets; in writing, windows get
-// the sets they lack.
-Record recordNow(const Record &kept, bool writing) {
+// The program as it is now, on the record's sets: every window, or those named.
+Record recordNow(const Record &kept, const QStringList &only = {}) {
     Record now;
+    now.menu = menuNow();
     for (const QString &name : FormRegistry::instance().names()) {
+        if (!only.isEmpty() && !only.contains(name)) continue;
         WindowRecord window;
-        window.controls = controlsOf(reopen(name));
+        if (Form *f = reopen(name)) window.controls = controlsOf(f);
         closeAllForms();
-        const auto it = kept.find(name);
-        window.sets = it != kept.end() ? it->second.sets : std::vector<Set>{};
-        if (writing) window.sets = setsFor(name, window.sets);
+        const auto it = kept.windows.find(name);
+        window.sets = it != kept.windows.end() ? it->second.sets : std::vector<Set>{};
         for (Set &set : window.sets)
             set.shown = shownAfter(name, set.steps);
-        now[name] = window;
+        now.windows[name] = window;
     }
     return now;
 }
 
 QStringList differences(const Record &record, const Record &now) {
     QStringList out;
-    for (const auto &[name, window] : now) {
-        const auto it = record.find(name);
-        if (it == record.end()) {
+    for (const QString &row : record.menu)
+        if (!now.menu.contains(row)) out << QStringLiteral("menu: the record has  %1").arg(row);
+    for (const QString &row : now.menu)
+        if (!record.menu.contains(row)) out << QStringLiteral("menu: the program has %1").arg(row);
+    if (out.isEmpty() && record.menu != now.menu)
+        out << QStringLiteral("menu: the rows stand in another order");
+    for (const auto &[name, window] : now.windows) {
+        const auto it = record.windows.find(name);
+        if (it == record.windows.end()) {
             out << name + ": a window the record lacks";
             continue;
         }
@@ -293,11 +283,6 @@ QStringList differences(const Record &record, const Record &now) {
                 out << QStringLiteral("%1: no control %2 any more").arg(name, c);
         for (const QString &c : window.controls)
             if (!was.controls.contains(c)) out << QStringLiteral("%1: a new control %2").arg(name, c);
-        if (was.sets.size() != window.sets.size())
-            out << QStringLiteral("%1: %2 sets in the record, %3 run")
-                       .arg(name)
-                       .arg(was.sets.size())
-                       .arg(window.sets.size());
         for (size_t i = 0; i < was.sets.size() && i < window.sets.size(); ++i) {
             const Set &a = was.sets[i], &b = window.sets[i];
             for (const QString &line : a.shown)
@@ -308,8 +293,8 @@ QStringList differences(const Record &record, const Record &now) {
                     out << QStringLiteral("%1, set %2: the program shows %3").arg(name, b.name, line);
         }
     }
-    for (const auto &[name, window] : record)
-        if (!now.count(name)) out << name + ": in the record, but no window is registered so";
+    for (const auto &[name, window] : record.windows)
+        if (!now.windows.count(name)) out << name + ": in the record, but no window is registered so";
     return out;
 }
 
@@ -330,15 +315,70 @@ class TestRecord : public QObject {
     // The program shows what the record says, every difference told at once.
     void programMatchesTheRecord() {
         const Record record = readRecord(recordPath);
-        QVERIFY2(!record.empty(),
+        QVERIFY2(!record.windows.empty(),
                  qPrintable(recordPath + " is missing: cmake --build build --target record"));
-        const QStringList diff = differences(record, recordNow(record, false));
-        QVERIFY2(
-            diff.isEmpty(),
-            qPrintable(QStringLiteral("%1 differences from the record (an intended change: cmake --build "
-                                      "build --target record, and commit the record):\n%2")
-                           .arg(diff.size())
-                           .arg(diff.join('\n'))));
+        const QStringList diff = differences(record, recordNow(record));
+        // One line each, whole: a single message would be cut short.
+        for (const QString &d : diff)
+            qInfo("%s", qPrintable(d));
+        QVERIFY2(diff.isEmpty(),
+                 qPrintable(QStringLiteral("%1 differences from the record, each told above (an intended "
+                                           "change: cmake --build build --target record, and commit the "
+                                           "record)")
+                                .arg(diff.size())));
+    }
+
+    // A field renamed under the record's steps is a difference of every set
+    // and window that types into it, told with the others, not a stop.
+    void aMissingControlIsADifference() {
+        const QStringList sharing = {"frmshunt", "frmvoltmetro"};
+        Record record = readRecord(recordPath);
+        for (const QString &window : sharing) {
+            QVERIFY2(record.windows.count(window), qPrintable(window));
+            for (Set &set : record.windows[window].sets)
+                for (QString &step : set.steps)
+                    step.replace(QLatin1String("txtnr="), QLatin1String("txtfattore="));
+        }
+        const QStringList diff = differences(record, recordNow(record, sharing));
+        for (const QString &window : sharing)
+            QVERIFY2(diff.contains(window + ", set worked: the program shows no control txtfattore"),
+                     qPrintable(diff.join('\n')));
+    }
+
+    // Texts are kept exactly: two blanks never read as one, a quote or a new
+    // line inside a text never ends it.
+    void textsAreKeptExactly_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("blanks") << "Ohm  =  11,11"
+                                << "\"Ohm  =  11,11\"";
+        QTest::newRow("one blank") << "Ohm = 11,11"
+                                   << "\"Ohm = 11,11\"";
+        QTest::newRow("a trailing blank") << "Antenna E H "
+                                          << "\"Antenna E H \"";
+        QTest::newRow("a quote") << "DIPOLO \"MULTIGAMMA\""
+                                 << "\"DIPOLO \\\"MULTIGAMMA\\\"\"";
+        QTest::newRow("two lines") << "RIGA\nDUE"
+                                   << "\"RIGA\\nDUE\"";
+    }
+    void textsAreKeptExactly() {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QCOMPARE(quoted(text), kept);
+    }
+
+    // The menu is compared row by row with the record, so a caption mistyped
+    // in the menu's table, a row lost or moved, shows.
+    void theMenuIsCompared() {
+        const Record record = readRecord(recordPath);
+        QCOMPARE(record.menu.size(), qsizetype(menuEntryCount));
+        Record now = record;
+        now.menu[5].replace(QLatin1Char('"'), QLatin1String("\"x"));
+        QCOMPARE(differences(record, now), QStringList({"menu: the record has  " + record.menu[5],
+                                                        "menu: the program has " + now.menu[5]}));
+        now = record;
+        now.menu.swapItemsAt(1, 2);
+        QCOMPARE(differences(record, now), QStringList{"menu: the rows stand in another order"});
     }
 };
 
@@ -347,10 +387,27 @@ int main(int argc, char **argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--write") {
         AlertRecorder quiet;
         setUpProgram();
+        // No test runs here: a fault of the program is told, and the record
+        // written with what the program shows.
+        setProgramFaultSink([](const QString &what) { qWarning("%s", qPrintable(what)); });
+        FormRegistry::instance().onUnknownName(
+            [](const QString &name) { qWarning("%s is not registered", qPrintable(name)); });
         QApplication::setQuitOnLastWindowClosed(false);
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         const QString path = QString::fromLocal8Bit(argv[2]);
-        writeRecord(path, recordNow(readRecord(path), true));
+        const Record kept = readRecord(path);
+        const Record now = recordNow(kept);
+        for (const auto &[name, window] : now.windows)
+            if (window.sets.empty() && !kept.windows.count(name))
+                qWarning("%s is new to the record: write its worked example as a set line by hand",
+                         qPrintable(name));
+        const QStringList diff = differences(kept, now);
+        for (const QString &d : diff)
+            if (d.contains(QLatin1String(": the program shows no control "))) qWarning("%s", qPrintable(d));
+        if (!writeRecord(path, now)) {
+            qCritical("cannot write %s", qPrintable(path));
+            return 1;
+        }
         return 0;
     }
     TestRecord test;

@@ -118,6 +118,33 @@ const QStringList plausible = {"0.01", "0.1",   "0.3",   "1.8",    "3.5",  "7.05
                                "1e-9", "1e-12", "10000", "100000", "1e6",  "1e9",   "470",    "4.7",
                                "0.22", "2200",  "68",    "15",     "0.75", "300",   "1000",   "10"};
 
+// Every widget under a window has a name, which the sweep, the record and
+// the checks of the results find it by: a widget without one would pass
+// them all unseen. Qt's own children (qt_*, and the insides of a list)
+// are Qt's, not the window's; the scroll area and page of a window larger
+// than the screen have their names.
+QStringList unnamedWidgets(const Form *form) {
+    QStringList out;
+    for (const QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty()) continue;
+        bool insideQt = false;
+        for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
+            insideQt = insideQt || p->objectName().startsWith(QLatin1String("qt_")) ||
+                       qobject_cast<const QComboBox *>(p);
+        if (insideQt) continue;
+        const QWidget *parent = w->parentWidget();
+        const QString where =
+            parent == form
+                ? QStringLiteral("the window itself")
+                : QStringLiteral("%1 %2").arg(QString::fromLatin1(parent->metaObject()->className()),
+                                              parent->objectName().isEmpty() ? QStringLiteral("(unnamed)")
+                                                                             : parent->objectName());
+        out << QStringLiteral("%1: a %2 with no objectName, in %3")
+                   .arg(form->objectName(), QString::fromLatin1(w->metaObject()->className()), where);
+    }
+    return out;
+}
+
 } // namespace
 
 class TestSweep : public QObject {
@@ -140,10 +167,17 @@ class TestSweep : public QObject {
         if (!firstSlice()) QSKIP("the first slice checks the menu");
         FRMBANCOTECNICO mainWindow;
         mainWindow.show();
+        // A row whose window nobody registered is named at the end; the
+        // other rows are still tried.
+        QStringList unregistered;
         for (int i = 0; i < menuEntryCount; ++i) {
             const MenuEntry &e = menuEntries[i];
             if (!e.window) continue;
             const QString window = QString::fromUtf8(e.window);
+            if (!FormRegistry::instance().has(window)) {
+                unregistered << QString::fromUtf8(e.name) + " opens " + window;
+                continue;
+            }
             auto *action = mainWindow.findChild<QAction *>(QString::fromUtf8(e.name));
             bool shown = false, modal = false;
             if (e.mode == Mode::Modal) {
@@ -165,6 +199,8 @@ class TestSweep : public QObject {
             QVERIFY2(modal == (e.mode == Mode::Modal), qPrintable(window));
             QVERIFY(!QApplication::activeModalWidget());
         }
+        QVERIFY2(unregistered.isEmpty(),
+                 qPrintable("a menu row opens a window no folder registers: " + unregistered.join(", ")));
     }
 
     // Every registered window can be reached: from a menu row, or from a
@@ -194,8 +230,12 @@ class TestSweep : public QObject {
         qApp->installEventFilter(&shown);
         while (!queue.isEmpty()) {
             const QString window = queue.takeFirst();
+            // A menu row's window that is not registered fails the test
+            // that opened it; the walk goes on without it.
+            Form *opened = reopen(window);
+            if (!opened) continue;
             QStringList buttons;
-            for (QAbstractButton *b : reopen(window)->findChildren<QAbstractButton *>())
+            for (QAbstractButton *b : opened->findChildren<QAbstractButton *>())
                 if (!b->objectName().isEmpty() && !b->isCheckable()) buttons << b->objectName();
             closeAllForms();
             for (const QString &name : buttons) {
@@ -239,6 +279,8 @@ class TestSweep : public QObject {
                 // A screen large enough shows every window as designed, without scrolling.
                 QVERIFY2(!f->scrollArea(), qPrintable(name));
                 checkScreen(f);
+                const QStringList unnamed = unnamedWidgets(f);
+                QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
                 const QStringList broken = brokenLabels(QApplication::topLevelWidgets());
                 QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
                 f->close();
@@ -378,6 +420,9 @@ class TestSweep : public QObject {
             if (Form *open = FormRegistry::instance().openInstance(window); open && open->isVisible()) {
                 const QStringList unseen = screen::textFaults(open);
                 QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join('\n')));
+                // A control a handler makes must have a name too.
+                const QStringList unnamed = unnamedWidgets(open);
+                QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
             }
         }
         QApplication::processEvents();
