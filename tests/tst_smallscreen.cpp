@@ -65,9 +65,10 @@ void whileOpenAsInTheMenu(const QString &name, const std::function<void(Form *)>
     closeAllForms();
 }
 
+// The windows of this run's slice (the child is given the same slice).
 QJsonObject openingsOfEveryWindow() {
     QJsonObject all;
-    for (const QString &name : FormRegistry::instance().names())
+    for (const QString &name : windowsOfSlice())
         whileOpenAsInTheMenu(name, [&](Form *f) { all[name] = openingOf(f); });
     return all;
 }
@@ -125,11 +126,11 @@ class TestSmallScreen : public QObject {
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().height() < 1080);
         large = openingsOnALargeScreen();
-        QVERIFY2(large.size() == FormRegistry::instance().names().size(), "the large screen's record");
+        QVERIFY2(large.size() == windowsOfSlice().size(), "the large screen's record");
     }
     void cleanup() { closeAllForms(); }
 
-    void everyControlWithinReach_data() { everyWindow(); }
+    void everyControlWithinReach_data() { everyWindowOfSlice(); }
     void everyControlWithinReach() {
         QFETCH(QString, window);
         Form *f = openForm<Form>(window);
@@ -165,7 +166,7 @@ class TestSmallScreen : public QObject {
 
     // Opened as the menu opens it, the window meets the user as on a large
     // screen, and the cursor is in view.
-    void opensAsOnALargeScreen_data() { everyWindow(); }
+    void opensAsOnALargeScreen_data() { everyWindowOfSlice(); }
     void opensAsOnALargeScreen() {
         QFETCH(QString, window);
         whileOpenAsInTheMenu(window, [&](Form *f) {
@@ -196,7 +197,7 @@ class TestSmallScreen : public QObject {
 
     // Tab and Shift+Tab round every window keep every choice and typed
     // value, and show each control they land on whole.
-    void tabKeepsWhatTheUserChose_data() { everyWindow(); }
+    void tabKeepsWhatTheUserChose_data() { everyWindowOfSlice(); }
     void tabKeepsWhatTheUserChose() {
         QFETCH(QString, window);
         const QStringList faults = keyboard::tabRoundFaults(window);
@@ -205,7 +206,7 @@ class TestSmallScreen : public QObject {
     }
 
     // Every part of a scrolled page can be brought into view from the keyboard.
-    void everyPartOfThePageReachable_data() { everyWindow(); }
+    void everyPartOfThePageReachable_data() { everyWindowOfSlice(); }
     void everyPartOfThePageReachable() {
         QFETCH(QString, window);
         const QString unseen = keyboard::unreachablePart(window);
@@ -216,7 +217,7 @@ class TestSmallScreen : public QObject {
     // A page whose only control is a button: Tab brings the button into
     // view, and from it the arrow keys and Page Up/Down scroll the page both
     // ways, where the button alone would keep them.
-    void aLoneButtonScrollsItsPage_data() { everyWindow(); }
+    void aLoneButtonScrollsItsPage_data() { everyWindowOfSlice(); }
     void aLoneButtonScrollsItsPage() {
         QFETCH(QString, window);
         Form *f = keyboard::openActive(window);
@@ -252,6 +253,7 @@ class TestSmallScreen : public QObject {
     // The netbook's first complaint: the multilayer coil opened with no mode
     // chosen and answered the inductance where the turns were asked.
     void optionWindowComputesItsWorkedExample() {
+        if (!firstSlice()) QSKIP("the first slice opens it");
         Form *w = openForm<Form>("frmbobinamulticircolare");
         QVERIFY(w->findChild<QRadioButton *>("Option1_0")->isChecked());
         type(w, "txtinput", "100");
@@ -265,6 +267,7 @@ class TestSmallScreen : public QObject {
 
     // A refusal puts the cursor where the user can see it, however far down.
     void theCursorOfARefusalIsInView() {
+        if (!firstSlice()) QSKIP("the first slice opens it");
         Form *w = openForm<Form>("frmbobinamulticircolare");
         click(w, "cmdcalcola");
         QVERIFY(!alerts.alerts.empty());
@@ -280,7 +283,7 @@ class TestSmallScreen : public QObject {
 
     // Whatever a button of a window opens (a companion placed where its
     // caller's design puts it, the caller moved aside) lies inside the screen.
-    void companionsLieOnTheScreen_data() { everyWindow(); }
+    void companionsLieOnTheScreen_data() { everyWindowOfSlice(); }
     void companionsLieOnTheScreen() {
         QFETCH(QString, window);
         ModalCloser closer;
@@ -327,6 +330,7 @@ class TestSmallScreen : public QObject {
     void printsTheWholePage() {
         QFETCH(QString, window);
         QFETCH(QString, print);
+        if (!firstSlice()) QSKIP("the first slice prints");
         Form *f = openForm<Form>(window);
         const QByteArray pdf = printedToFile([&] { control<QAbstractButton>(f, print)->click(); });
         const QWidget *page = f->scrollArea() ? f->scrollArea()->widget() : f;
@@ -345,6 +349,7 @@ class TestSmallScreen : public QObject {
     void maximisedPagesReachTheirCloseButton() {
         QFETCH(QString, window);
         QFETCH(QString, close);
+        if (!firstSlice()) QSKIP("the first slice opens them");
         Form *f = openForm<Form>(window);
         QAbstractButton *exit = control<QAbstractButton>(f, close);
         QWidget *view = f;

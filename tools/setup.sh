@@ -26,9 +26,25 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 }
 
+# The number of jobs for the build and the tests: BT_JOBS when set, else
+# every core.
+job_count() {
+    if [ -n "${BT_JOBS:-}" ]; then
+        case "$BT_JOBS" in
+            '' | *[!0-9]* | 0)
+                echo "BT_JOBS is \"$BT_JOBS\", not a number of jobs" >&2
+                exit 1
+                ;;
+        esac
+        echo "$BT_JOBS"
+    else
+        nproc 2>/dev/null || echo 2
+    fi
+}
+
 build() {
     local jobs
-    jobs=$(nproc 2>/dev/null || echo 2)
+    jobs=$(job_count)
     if [ ! -f "$BUILD_DIR/build.ninja" ]; then
         cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
