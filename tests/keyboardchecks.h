@@ -243,6 +243,7 @@ inline const UserKeys usersKeys[] = {
     {"frmfrequenzametri", "@txtinput 14 S-Tab Down 7", "Option1_1", "txtinput=7", "txtinput"},
     // The option an arrow key reaches comes into view whole, past the last one too.
     {"frmbobine", "Down Down", "Option1_1", "", "Option1_1"},
+    {"frmbobine", "S-Tab Tab Down Down Down", "Option1_1", "", "Option1_1"},
     // Tab goes round the controls, never onto the page between the last and the first.
     {"frmcaviRG", "@cmdesci Tab", "", "", "Combo1"},
     {"frmantg5rv", "@cmdesci S-Tab", "Option1", "", "Option1"},
