@@ -51,12 +51,7 @@ void EhWindow::makeCylinderLabels(TwipRect spacing) {
 
 // The page as the user sees it, without the buttons.
 void EhWindow::cmdstampa_Click() {
-    QPushButton *const buttons[] = {cmdcalcola, cmdesci, cmdstampa};
-    for (QPushButton *b : buttons)
-        b->hide();
-    printWindowImage(this);
-    for (QPushButton *b : buttons)
-        b->show();
+    printWindowImage(this, {cmdcalcola, cmdesci, cmdstampa});
 }
 
 // ---------------------------------------------------------------------------

@@ -215,16 +215,11 @@ void frmloop::cmdcondensatore_Click() {
 }
 
 void frmloop::cmdstampa_Click() {
-    QPushButton *const buttons[] = {cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore};
-    for (QPushButton *b : buttons)
-        b->hide();
     lbldata->setText(QStringLiteral("STAMPA DEL ") +
                      QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
     lbldata->show();
-    printWindowImage(this);
+    printWindowImage(this, {cmdcalcola, cmdinfo, cmdExit, cmdstampa, cmdcondensatore});
     lbldata->hide();
-    for (QPushButton *b : buttons)
-        b->show();
 }
 
 // ---------------------------------------------------------------------------

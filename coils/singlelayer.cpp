@@ -247,7 +247,7 @@ namespace {
 // Whether the field starts with a number at all: an empty field or a bare
 // sign is no gauge, although it reads as 0.
 bool holdsNumber(QString text) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?\\.?\\d"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?[.,]?\\d"));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return number.match(text).hasMatch();
 }

@@ -3,8 +3,13 @@
 #include "common/forms.h"
 #include "common/kit.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QSignalBlocker>
 
 void setTextColour(QWidget *w, const QColor &colour) {
     QPalette p = w->palette();
@@ -75,8 +80,62 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
     return place(new QGroupBox(caption, parent), name, r, look);
 }
 
+namespace {
+// A list that opens showing one of its entries with none picked (the text
+// set at design) goes on from that entry: its first Down is the entry after
+// it, and its drop-down opens on it, as if it had been picked. Blanks and
+// the quotes around a shown entry do not make it another.
+class ListBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        const int shown = shownEntry();
+        QComboBox::showPopup();
+        if (shown >= 0) view()->setCurrentIndex(model()->index(shown, modelColumn(), rootModelIndex()));
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        const int key = event->key();
+        const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+                           key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
+        const int shown = moves && !(event->modifiers() & Qt::AltModifier) ? shownEntry() : -1;
+        if (shown < 0) return QComboBox::keyPressEvent(event);
+        const QString text = currentText();
+        {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(shown);
+        }
+        QComboBox::keyPressEvent(event);
+        if (currentIndex() == shown) {
+            // Nothing before the first entry: the list stays as it was.
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(-1);
+            setEditText(text);
+        }
+    }
+
+  private:
+    int shownEntry() const {
+        if (currentIndex() >= 0 || !isEditable()) return -1;
+        const auto plain = [](QString t) {
+            t = t.simplified();
+            if (t.size() >= 2 && t.front() == u'"' && t.back() == u'"')
+                t = t.mid(1, t.size() - 2).simplified();
+            return t;
+        };
+        const QString shown = plain(currentText());
+        if (shown.isEmpty()) return -1;
+        for (int i = 0; i < count(); ++i)
+            if (plain(itemText(i)) == shown) return i;
+        return -1;
+    }
+};
+} // namespace
+
 QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Look &look, bool editable) {
-    auto *list = place(new QComboBox(parent), name, r, look);
+    auto *list = place(new ListBox(parent), name, r, look);
     list->setEditable(editable);
     list->setInsertPolicy(QComboBox::NoInsert);
     if (editable) {
@@ -122,6 +181,29 @@ void OptionButton::focusInEvent(QFocusEvent *event) {
     if (!isChecked() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                          reason == Qt::ShortcutFocusReason))
         setChecked(true);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
+        return QRadioButton::keyPressEvent(event);
+    // Qt clicks the option an arrow moves to and only then gives it the
+    // focus, undoing the handler's own move of the cursor (into the field
+    // the choice emptied, say). The handler's move wins, as after a click.
+    QPointer<QWidget> movedTo;
+    const QPointer<QWidget> group = parentWidget();
+    const auto watch =
+        QObject::connect(qApp, &QApplication::focusChanged, this, [&movedTo, group](QWidget *, QWidget *now) {
+            const bool option = now && now->parentWidget() == group && qobject_cast<QRadioButton *>(now);
+            if (now && !option) movedTo = now;
+        });
+    QRadioButton::keyPressEvent(event);
+    QObject::disconnect(watch);
+    // Past the group's last member the arrow stays with the group, as on a
+    // large screen, rather than scrolling the page off the option it is on.
+    if (hasFocus()) event->accept();
+    if (movedTo && movedTo->isVisible() && movedTo->isEnabled() && movedTo->window() == window())
+        movedTo->setFocus(Qt::OtherFocusReason);
 }
 
 OptionButton *OptionArray::add(QWidget *parent, int index, const QString &caption, TwipRect r,

@@ -87,13 +87,15 @@ QComboBox *makeCombo(QWidget *parent, const QString &name, TwipRect r, const Loo
 // design, by code, by the opening focus or by a click) it is the group's only
 // tab stop, so Tab and Shift+Tab pass the group without choosing another;
 // the arrow keys still move within it and choose. A group with nothing
-// chosen has every member a tab stop.
+// chosen has every member a tab stop. An arrow key chooses as a click does,
+// with the handler's move of the cursor.
 class OptionButton : public QRadioButton {
   public:
     explicit OptionButton(const QString &caption, QWidget *parent = nullptr);
 
   protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A control array of option buttons: members are named name_index. Buttons

@@ -15,7 +15,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -287,18 +289,56 @@ bool isTabStop(const QWidget *w, const QWidget *within) {
            w->isVisibleTo(within);
 }
 
+// The frame a page with no control shows while it has the focus: nothing
+// else on it could show where the keys go. It lies over the view and lets
+// the mouse through.
+class FocusFrame : public QWidget {
+  public:
+    explicit FocusFrame(QAbstractScrollArea *area) : QWidget(area->viewport()), m_area(area) {
+        setObjectName(QStringLiteral("FocusFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        area->viewport()->installEventFilter(this);
+        setGeometry(area->viewport()->rect());
+        raise();
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Resize) setGeometry(static_cast<QWidget *>(watched)->rect());
+        return QWidget::eventFilter(watched, event);
+    }
+    void paintEvent(QPaintEvent *) override {
+        if (!m_area->hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+
+  private:
+    QAbstractScrollArea *m_area;
+};
+
 // The scroll area of a page larger than the screen. Tab shows the whole
 // control it lands on, even when it lands where it was (a page whose only
 // control is its exit button); and where the page has no other stop to move
 // to, the arrow keys scroll it both ways instead of leaving the button where
-// it is. Page Up and Page Down reach the area from any button.
+// it is. Page Up and Page Down reach the area from any control that leaves
+// them alone; Alt with Page Up or Page Down scrolls across from any control,
+// as in a spreadsheet, so a page wider than the screen can be seen whole.
 class PageScroller : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
 
-    void watchButtons() {
-        for (QAbstractButton *b : widget()->findChildren<QAbstractButton *>())
-            if (!b->isCheckable()) b->installEventFilter(this);
+    void watchKeys() {
+        for (QWidget *w : widget()->findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
+    // A page with no control is a stop of its own, the one place the keys
+    // can scroll it from; it shows the focus with a frame.
+    void takeTheFocusItself() {
+        setFocusPolicy(Qt::StrongFocus);
+        m_frame = new FocusFrame(this);
     }
 
   protected:
@@ -309,24 +349,48 @@ class PageScroller : public QScrollArea {
         bringIntoView(this, focus);
         return true;
     }
+    void focusInEvent(QFocusEvent *event) override {
+        QScrollArea::focusInEvent(event);
+        if (m_frame) m_frame->update();
+    }
+    void focusOutEvent(QFocusEvent *event) override {
+        QScrollArea::focusOutEvent(event);
+        if (m_frame) m_frame->update();
+    }
+    void keyPressEvent(QKeyEvent *event) override {
+        if (!scrollAcross(event)) QScrollArea::keyPressEvent(event);
+    }
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return QScrollArea::eventFilter(watched, event);
         auto *key = static_cast<QKeyEvent *>(event);
+        if (scrollAcross(key)) return true;
+        const auto *button = qobject_cast<QAbstractButton *>(watched);
         const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
                            key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
-        if (!arrow || key->modifiers() != Qt::NoModifier || hasOtherStop(static_cast<QWidget *>(watched)))
+        if (!button || button->isCheckable() || !arrow || key->modifiers() != Qt::NoModifier ||
+            hasOtherStop(button))
             return QScrollArea::eventFilter(watched, event);
         QScrollArea::keyPressEvent(key);
         return true;
     }
 
   private:
+    bool scrollAcross(QKeyEvent *key) {
+        const bool page = key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+        if (!page || key->modifiers() != Qt::AltModifier) return false;
+        horizontalScrollBar()->triggerAction(key->key() == Qt::Key_PageUp
+                                                 ? QAbstractSlider::SliderPageStepSub
+                                                 : QAbstractSlider::SliderPageStepAdd);
+        key->accept();
+        return true;
+    }
     bool hasOtherStop(const QWidget *button) const {
         for (const QWidget *w : widget()->findChildren<QWidget *>())
             if (w != button && isTabStop(w, widget())) return true;
         return false;
     }
+    QPointer<FocusFrame> m_frame;
 };
 } // namespace
 
@@ -361,16 +425,18 @@ void Form::scrollIfLargerThanScreen() {
     m_scroll->setObjectName(QStringLiteral("ScrollArea"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(page);
-    scroller->watchButtons();
-    // The page is a stop of its own after the last control: from there the
-    // arrow keys and Page Up/Down scroll it, so the parts of it that hold no
-    // control (a drawing, a table) can be seen too. It takes the opening
-    // focus only where it holds no control at all.
-    m_scroll->setFocusPolicy(Qt::StrongFocus);
-    QWidget *lastStop = nullptr;
-    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
-        if (isTabStop(w, page)) lastStop = w;
-    if (lastStop) QWidget::setTabOrder(lastStop, m_scroll);
+    scroller->watchKeys();
+    // The page is no stop of its own where it holds a control: Tab goes
+    // round the controls as on a large screen, never onto a page that shows
+    // no focus, and the keys a control leaves alone (Page Up and Down, the
+    // arrows of a lone button) scroll the page from there.
+    bool anyStop = false;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page && !anyStop; w = w->nextInFocusChain())
+        anyStop = isTabStop(w, page);
+    if (anyStop)
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+    else
+        scroller->takeTheFocusItself();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -413,7 +479,7 @@ void Form::applyOpeningFocus() {
     QWidget *w = nullptr;
     for (QWidget *c = nextInFocusChain(); c && c != this && !w; c = c->nextInFocusChain())
         if (c != m_scroll && !c->isWindow() && isTabStop(c, this)) w = c;
-    if (!w) w = m_scroll;
+    if (!w && m_scroll && (m_scroll->focusPolicy() & Qt::TabFocus)) w = m_scroll;
     if (!w) return;
     m_openingFocus = w;
     if (m_scroll) {

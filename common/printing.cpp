@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollArea>
@@ -19,7 +20,8 @@ void setPrintFile(const QString &pdfPath) {
     printFile = pdfPath;
 }
 
-void printWindowImage(QWidget *window) {
+namespace {
+void printImage(QWidget *window) {
     std::unique_ptr<QPrinter> printerOwner;
     if (printFile.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -53,4 +55,19 @@ void printWindowImage(QWidget *window) {
     painter.setWindow(image.rect());
     painter.drawPixmap(0, 0, image);
     painter.end();
+}
+} // namespace
+
+void printWindowImage(QWidget *window, std::initializer_list<QWidget *> hiddenOnPaper) {
+    // Hidden with the focus on it, a button hands the focus on as Tab does,
+    // which may choose an option on the way; taken off first, it goes nowhere.
+    const QPointer<QWidget> focus = window->focusWidget();
+    for (QWidget *w : hiddenOnPaper)
+        if (w == focus) w->clearFocus();
+    for (QWidget *w : hiddenOnPaper)
+        w->hide();
+    printImage(window);
+    for (QWidget *w : hiddenOnPaper)
+        w->show();
+    if (focus && focus->isVisible() && focus->isEnabled()) focus->setFocus(Qt::OtherFocusReason);
 }

@@ -10,6 +10,8 @@
 #include <QRegion>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <iterator>
 
 namespace keyboard {
 
@@ -83,6 +85,20 @@ inline QString focusOutOfView(Form *f) {
         .arg(view.height());
 }
 
+// Where the cursor is nowhere to be seen: on nothing, or on a scrolled page
+// that holds a control (the page draws no focus; only a page with no
+// control takes the cursor, and shows it with a frame). Nothing when it is seen.
+inline QString focusHidden(Form *f) {
+    QWidget *focus = f->focusWidget();
+    if (!focus) return tabStops(f) > 0 ? QStringLiteral("the cursor is gone") : QString();
+    QScrollArea *scroll = f->scrollArea();
+    if (!scroll || focus != scroll) return {};
+    for (QWidget *w : scroll->widget()->findChildren<QWidget *>())
+        if (isTabStop(w, f))
+            return QStringLiteral("onto the page, which has %1 to go to").arg(w->objectName());
+    return {};
+}
+
 // Opens the window modeless and makes it the active one, as a user's click does.
 inline Form *openActive(const QString &name) {
     Form *f = openForm<Form>(name);
@@ -122,6 +138,10 @@ inline QStringList tabRoundFaults(const QString &name) {
             QApplication::processEvents();
             QWidget *now = f->focusWidget();
             const QString where = now ? now->objectName() : QString();
+            if (const QString lost = focusHidden(f); !lost.isEmpty()) {
+                faults << QStringLiteral("%1: %2").arg(keyName, lost);
+                return faults;
+            }
             const QStringList changed = changes(chosen, choicesAndValues(f));
             if (!changed.isEmpty()) {
                 // The group the cursor entered had nothing chosen: its rule chose.
@@ -140,8 +160,10 @@ inline QStringList tabRoundFaults(const QString &name) {
 }
 
 // A scrolled page can be seen end to end from the keyboard: Tab and
-// Shift+Tab round it, then Page Down and Page Up and the arrow keys on the
-// page itself. The parts never brought into view, or nothing.
+// Shift+Tab round it, then from a control Page Down and Page Up scroll it
+// down, Alt with them across (a list takes the plain ones for its entries,
+// so not from a list); a page with no control is the stop itself, and its
+// arrow keys scroll it too. The parts never brought into view, or nothing.
 inline QString unreachablePart(const QString &name) {
     Form *f = openActive(name);
     QScrollArea *scroll = f->scrollArea();
@@ -158,16 +180,31 @@ inline QString unreachablePart(const QString &name) {
             press(f, key);
             look();
         }
-    // The page itself is a stop, after the controls: the keys scroll it from there.
-    for (int i = 0; i < round && f->focusWidget() != scroll; ++i)
+    for (int i = 0; i < round && qobject_cast<QComboBox *>(controlOf(f->focusWidget())); ++i)
         press(f, Qt::Key_Tab);
-    const int steps = 1 + scroll->widget()->height() / 10 + scroll->widget()->width() / 10;
-    for (Qt::Key key :
-         {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
-        for (int i = 0; i < steps; ++i) {
-            press(f, key);
+    QScrollBar *across = scroll->horizontalScrollBar(), *down = scroll->verticalScrollBar();
+    const auto pressUntil = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, QScrollBar *bar, int end) {
+        for (int i = 0; i < 100 && bar->value() != end; ++i) {
+            press(f, key, modifiers);
             look();
         }
+    };
+    pressUntil(Qt::Key_PageUp, Qt::AltModifier, across, 0);
+    for (int i = 0; i < 100; ++i) {
+        pressUntil(Qt::Key_PageDown, Qt::NoModifier, down, down->maximum());
+        pressUntil(Qt::Key_PageUp, Qt::NoModifier, down, 0);
+        if (across->value() == across->maximum()) break;
+        press(f, Qt::Key_PageDown, Qt::AltModifier);
+        look();
+    }
+    if (f->focusWidget() == scroll) {
+        const int steps = 1 + scroll->widget()->height() / 10 + scroll->widget()->width() / 10;
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up})
+            for (int i = 0; i < steps; ++i) {
+                press(f, key);
+                look();
+            }
+    }
     const QRegion unseen = QRegion(scroll->widget()->rect()) - seen;
     if (unseen.isEmpty()) return {};
     const QRect r = unseen.boundingRect();
@@ -179,6 +216,95 @@ inline QString unreachablePart(const QString &name) {
         .arg(r.height())
         .arg(scroll->widget()->width())
         .arg(scroll->widget()->height());
+}
+
+// Keys as users pressed them. Each row: the window, the keys ("Tab",
+// "S-Tab", "Return", "Up", "Down", "@name" puts the cursor into a control as
+// a click does, anything else is typed where the cursor is), the options then
+// chosen, the texts then shown ("name=text", a list's its text, "|" apart),
+// and the control the cursor ends on, where it matters.
+struct UserKeys {
+    const char *window, *keys, *chosen, *texts, *focus;
+};
+inline const UserKeys usersKeys[] = {
+    // The design's choice and the typed value stay while Tab passes a group.
+    {"frmcorresistenza", "100 S-Tab S-Tab S-Tab Tab Tab Return", "Option1_0",
+     "txtohm=100|lblmaxcorr=LA CORRRENTE MASSIMA E' DI AMPERE 0,050", ""},
+    {"frmvolt", "@txtinput 10 S-Tab S-Tab", "Option1_0", "txtinput=10", ""},
+    {"frmmisureinglesi", "@txtinput 10 Tab Tab", "Option1_0 Option2_3", "txtinput=10", ""},
+    {"frmantg5rv", "S-Tab", "Option1", "", ""},
+    {"frmlooprettangolare", "@txtfrequenza 14 S-Tab", "Option1_0", "txtfrequenza=14", "Option1_0"},
+    // An arrow key chooses as a click does, with the handler's move of the
+    // cursor: the digits typed next go into the field the choice emptied.
+    {"frmlooprettangolare", "@txtfrequenza 14 S-Tab Down 7", "Option1_1", "txtfrequenza=7", "txtfrequenza"},
+    {"frmlooprettangolare", "@txtfrequenza 14 S-Tab Down 7 S-Tab Up 3", "Option1_0", "txtfrequenza=3",
+     "txtfrequenza"},
+    {"frmmils", "@txtinput 14 S-Tab Down 7", "Option1_1", "txtinput=7", "txtinput"},
+    {"frmfrequenzametri", "@txtinput 14 S-Tab Down 7", "Option1_1", "txtinput=7", "txtinput"},
+    // The option an arrow key reaches comes into view whole, past the last one too.
+    {"frmbobine", "Down Down", "Option1_1", "", "Option1_1"},
+    {"frmbobine", "S-Tab Tab Down Down Down", "Option1_1", "", "Option1_1"},
+    // Tab goes round the controls, never onto the page between the last and the first.
+    {"frmcaviRG", "@cmdesci Tab", "", "", "Combo1"},
+    {"frmantg5rv", "@cmdesci S-Tab", "Option1", "", "Option1"},
+    {"frmbobine", "S-Tab", "Option1_0", "", "cmdaprevhf"},
+    // A list goes on from the entry it shows.
+    {"frmpeso", "Down", "", "cbopeso=ARGENTO = 10.50", "cbopeso"},
+    {"frmpeso", "Up", "", "cbopeso=ALCOOL = 0.80", "cbopeso"},
+    {"frmresistivit\u00e0", "Down", "", "cboresistivit\u00e0=ALLUMINIO = 2.65", "cboresistivit\u00e0"},
+    {"frmddpcontatto", "Down", "", "cbocontatto=ALLUMINIO        + 0,95", "cbocontatto"},
+    // After printing the cursor is back on the print button.
+    {"frmloop", "@cmdstampa Return", "", "", "cmdstampa"},
+    {"frmEH", "@cmdstampa Return", "", "", "cmdstampa"},
+    {"frmEHstar", "@cmdstampa Return", "", "", "cmdstampa"},
+};
+
+inline void userKeysRows() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(usersKeys)); ++i)
+        QTest::newRow(qPrintable(QString::fromUtf8(usersKeys[i].window) + ": " + usersKeys[i].keys)) << i;
+}
+
+// Presses the row's keys on its window, afresh; what differs from the row, or nothing.
+inline QString userKeysFault(const UserKeys &row) {
+    Form *f = openActive(QString::fromUtf8(row.window));
+    for (const QString &key : QString::fromUtf8(row.keys).split(QLatin1Char(' '))) {
+        static const std::pair<const char *, Qt::Key> named[] = {{"Tab", Qt::Key_Tab},
+                                                                 {"S-Tab", Qt::Key_Backtab},
+                                                                 {"Return", Qt::Key_Return},
+                                                                 {"Up", Qt::Key_Up},
+                                                                 {"Down", Qt::Key_Down}};
+        const auto it = std::find_if(std::begin(named), std::end(named),
+                                     [&](const auto &n) { return key == QLatin1String(n.first); });
+        if (it != std::end(named)) {
+            printedToFile([&] { press(f, it->second); });
+        } else if (key.startsWith(QLatin1Char('@'))) {
+            control(f, key.mid(1))->setFocus(Qt::MouseFocusReason);
+        } else {
+            QTest::keyClicks(f->focusWidget(), key);
+        }
+        QApplication::processEvents();
+        if (const QString lost = focusHidden(f); !lost.isEmpty()) return key + ": " + lost;
+    }
+    for (const QString &name : QString::fromUtf8(row.chosen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (!control<QAbstractButton>(f, name)->isChecked()) return name + " is not chosen";
+    QStringList texts;
+    for (const QString &pair : QString::fromUtf8(row.texts).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0), want = pair.section(QLatin1Char('='), 1);
+        if (auto *list = f->findChild<QComboBox *>(name)) {
+            if (list->currentText() != want)
+                return QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(name, list->currentText(), want);
+        } else {
+            texts << pair;
+        }
+    }
+    if (const QString mismatch = labelMismatch(f, texts); !mismatch.isEmpty()) return mismatch;
+    const QString focus = QString::fromUtf8(row.focus);
+    QWidget *now = f->focusWidget() ? controlOf(f->focusWidget()) : nullptr;
+    if (!focus.isEmpty() && (!now || now->objectName() != focus))
+        return QStringLiteral("the cursor on %1 instead of %2")
+            .arg(now ? now->objectName() : "nothing", focus);
+    return focusOutOfView(f);
 }
 
 } // namespace keyboard

@@ -265,8 +265,8 @@ class TestCapacitors : public WindowTestCase {
         type(w, "txtsuperficie", "200");
         QCOMPARE(labelText(w, "lblcapacità"), QString("LA CAPACITA' DEL CONDENSATORE E' CIRCA : 433,6  pF"));
 
-        // A distance typed with a comma reads 0.
-        type(w, "txtdistanza", "0,5");
+        // A distance of 0, typed with the decimal comma, is missing.
+        type(w, "txtdistanza", "0,0");
         field(w, "txtdistanza")->setFocus();
         click(w, "cmdcalcola");
         QCOMPARE(alerts.last().text, QString("MANCANO DATI"));

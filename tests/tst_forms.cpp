@@ -8,6 +8,7 @@
 #include "common/schematic.h"
 #include "testkit.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -308,6 +309,89 @@ class TestForms : public QObject {
     void cleanup() {
         closeAllForms();
         FormRegistry::instance().state<frmprova>("frmprova") = {};
+    }
+
+    // A number typed with the decimal comma means what it says, in every kind
+    // of field: one read on CALCOLA, one whose results follow each keystroke,
+    // and one of a companion opened from another window; typed key by key or
+    // pasted. It reads as with the point, never as its whole part.
+    void aCommaReadsAsThePoint_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("opener"); // window.button that opens it as a companion
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("compute");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain: dish focus") << "frmfuoco"
+                                           << ""
+                                           << "txtdiametro=100"
+                                           << "txtprofondita"
+                                           << "7,5"
+                                           << "cmdcalcola"
+                                           << "lblfuoco"
+                                           << "IL PUNTO FOCALE E' A CIRCA 83,3 cm.";
+        QTest::newRow("live: wavelength") << "frmfrequenzametri"
+                                          << ""
+                                          << ""
+                                          << "txtinput"
+                                          << "7,05"
+                                          << ""
+                                          << "lblout"
+                                          << " CORRISPONDENTE A METRI : 42,553";
+        QTest::newRow("companion: wire gauge") << "frmawg"
+                                               << "frmbobine.cmdchiamaawg"
+                                               << ""
+                                               << "txtawg"
+                                               << "12,5"
+                                               << ""
+                                               << "lbld"
+                                               << "";
+    }
+    void aCommaReadsAsThePoint() {
+        QFETCH(QString, window);
+        QFETCH(QString, opener);
+        QFETCH(QString, preset);
+        QFETCH(QString, input);
+        QFETCH(QString, typed);
+        QFETCH(QString, compute);
+        QFETCH(QString, result);
+        QFETCH(QString, shown);
+        AlertRecorder alerts;
+        const auto resultOf = [&](const QString &text, bool paste) {
+            closeAllForms();
+            if (opener.isEmpty()) {
+                Forms::open(window, Mode::Modeless);
+            } else {
+                Forms::open(opener.section('.', 0, 0), Mode::Modeless);
+                FormRegistry::instance()
+                    .openInstance(opener.section('.', 0, 0))
+                    ->findChild<QAbstractButton *>(opener.section('.', 1))
+                    ->click();
+            }
+            Form *w = FormRegistry::instance().openInstance(window);
+            if (!w || !w->isVisible()) return QStringLiteral("%1 did not open").arg(window);
+            if (!preset.isEmpty()) type(w, preset.section('=', 0, 0), preset.section('=', 1));
+            if (paste) {
+                QLineEdit *e = field(w, input);
+                e->setFocus();
+                e->selectAll();
+                QGuiApplication::clipboard()->setText(text);
+                e->paste();
+            } else {
+                typeKeys(w, input, text);
+            }
+            if (!compute.isEmpty()) click(w, compute);
+            return labelText(w, result);
+        };
+        const QString withComma = resultOf(typed, false);
+        QVERIFY(alerts.alerts.empty());
+        QVERIFY2(!withComma.isEmpty(), qPrintable(withComma));
+        if (!shown.isEmpty()) QCOMPARE(withComma, shown);
+        QCOMPARE(resultOf(typed, true), withComma);
+        QCOMPARE(resultOf(QString(typed).replace(',', '.'), false), withComma);
+        QVERIFY(resultOf(typed.section(',', 0, 0), false) != withComma);
     }
 
     void singleInstanceKeepsStateAndRebuildsControls() {

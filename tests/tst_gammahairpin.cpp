@@ -69,14 +69,21 @@ class TestGammaHairpin : public WindowTestCase {
     }
     void gammaRefusals() { checkRefusal(); }
 
-    // A comma ends the number: 14,2 computes as 14. Closing forgets the results.
+    // The comma is a decimal separator as the point is: 14,2 computes as
+    // 14.2, not as 14. Closing forgets the results.
     void gammaReadsTheLeadingNumber() {
         auto *w = openForm<Form>("frmgammamatch");
+        type(w, "txtfrequenza", "14");
+        click(w, "cmdcalcola");
+        const QString whole = labelText(w, "lbllunghezza");
         type(w, "txtfrequenza", "14.2");
         click(w, "cmdcalcola");
+        const QString withPoint = labelText(w, "lbllunghezza");
         type(w, "txtfrequenza", "14,2");
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblpf"), QString("CONDENSATORE = pF  150"));
+        QCOMPARE(labelText(w, "lbllunghezza"), withPoint);
+        QVERIFY(withPoint != whole);
+        QCOMPARE(labelText(w, "lblpf"), QString("CONDENSATORE = pF  148"));
 
         w = reopen("frmgammamatch");
         QCOMPARE(labelText(w, "lblpf"), QString());

@@ -24,7 +24,9 @@ class TestNumbers : public QObject {
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("letters") << "abc" << 0.0;
         QTest::newRow("point") << "12.5" << 12.5;
-        QTest::newRow("comma stops") << "12,5" << 12.0;
+        QTest::newRow("comma") << "12,5" << 12.5;
+        QTest::newRow("comma, exponent") << "-3,2e2" << -320.0;
+        QTest::newRow("leading comma") << ",5" << 0.5;
         QTest::newRow("blanks anywhere") << " 1 2.5 " << 12.5;
         QTest::newRow("tab and line feed") << "\t1\n2" << 12.0;
         QTest::newRow("unit after") << "3 kHz" << 3.0;
@@ -32,9 +34,15 @@ class TestNumbers : public QObject {
         QTest::newRow("plus") << "+7" << 7.0;
         QTest::newRow("leading point") << ".5" << 0.5;
         QTest::newRow("second point") << "1.2.3" << 1.2;
+        QTest::newRow("second comma") << "1,2,3" << 1.2;
+        QTest::newRow("comma then point") << "1,2.3" << 1.2;
+        QTest::newRow("point then comma") << "1.2,3" << 1.2;
+        QTest::newRow("grouped thousands") << "1.234,5" << 1.234;
         QTest::newRow("thousands comma") << "1,000" << 1.0;
         QTest::newRow("minus alone") << "-" << 0.0;
         QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("comma alone") << "," << 0.0;
+        QTest::newRow("minus comma") << "-," << 0.0;
         QTest::newRow("exponent without digits") << "5e" << 5.0;
         QTest::newRow("exponent sign only") << "5e+" << 5.0;
         QTest::newRow("tiny underflows") << "1e-400" << 0.0;

@@ -107,7 +107,7 @@ class TestOhmsLaw : public WindowTestCase {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("message");
-        QTest::newRow("decimal comma") << "0,5"
+        QTest::newRow("a comma alone") << ","
                                        << "10"
                                        << "MANCANO DATI";
         QTest::newRow("one negative") << "-5"

@@ -55,9 +55,9 @@ class TestReactance : public WindowTestCase {
         QTest::newRow("1 uH at 1 kHz") << 0 << "0.001"
                                        << "1"
                                        << "0,0063";
-        QTest::newRow("comma ends the number") << 0 << "7,5"
-                                               << "10"
-                                               << "439,600";
+        QTest::newRow("comma as the point") << 0 << "7,5"
+                                            << "10"
+                                            << "471,000";
         // The ends of the ranges a user types: the result stands whole.
         QTest::newRow("100 H at 3000 MHz") << 0 << "3000"
                                            << "100000000"

@@ -57,10 +57,10 @@ class TestResistorCombination : public WindowTestCase {
                                  << "10000"
                                  << "OHM SERIE =  14,7  KiloOhm"
                                  << "OHM PARALLELO =  3,2  KiloOhm";
-        QTest::newRow("4,7k reads 4") << "4,7k"
-                                      << "4"
-                                      << "OHM SERIE =  8,0  Ohm"
-                                      << "OHM PARALLELO =  2,0  Ohm";
+        QTest::newRow("4,7k reads 4.7") << "4,7k"
+                                        << "4"
+                                        << "OHM SERIE =  8,7  Ohm"
+                                        << "OHM PARALLELO =  2,2  Ohm";
         // Current-sense resistors: below the last decimal a value keeps its
         // first two digits, never 0,0 and never rounded up to 0,1.
         QTest::newRow("0.1 and 0.047") << "0.1"

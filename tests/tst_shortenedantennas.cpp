@@ -57,9 +57,9 @@ class TestShortenedAntennas : public WindowTestCase {
                                                  "lblradiali=radiali mt 5,3",
                                                  "lbldist=0,5 mt",
                                                  "lbllung=2 mt"};
-        QTest::newRow("length with a comma reads 3")
+        QTest::newRow("length with a comma reads 3.5")
             << QStringList{"7.05", "10", "1", "3,5"}
-            << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 20,71"};
+            << QStringList{"lblinduttanza=INDUTTANZA in micro HENRY : 16,69", "lbllung=3,5 mt"};
         QTest::newRow("just below half a wave")
             << QStringList{"7", "10", "1", "10.14"} << QStringList{"lbllung=10,14 mt"};
     }

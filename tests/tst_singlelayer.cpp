@@ -107,12 +107,12 @@ class TestSingleLayer : public WindowTestCase {
                                              << "100" << Micro + "Henry :   76,92"
                                              << "lunghezza del conduttore 157 cm. con diametro max mm. 0,010"
                                              << "5 mm ";
-        QTest::newRow("comma reads as whole number")
+        QTest::newRow("comma reads as the point")
             << 1 << "12,5"
             << "40"
-            << "35" << Micro + "Henry :   3,89"
-            << "lunghezza del conduttore 131 cm. con diametro max mm. 1,14"
-            << "12 mm ";
+            << "35" << Micro + "Henry :   4,20"
+            << "lunghezza del conduttore 137 cm. con diametro max mm. 1,14"
+            << "12,5 mm ";
     }
     void bobineResults() {
         QFETCH(int, mode);
@@ -281,7 +281,7 @@ class TestSingleLayer : public WindowTestCase {
                             << "9,266";
         QTest::newRow("comma") << "12,5"
                                << "12,5"
-                               << "2,053";
+                               << "1,937";
         QTest::newRow("fraction") << "12.5"
                                   << "12.5"
                                   << "1,937";

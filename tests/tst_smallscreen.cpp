@@ -214,6 +214,17 @@ class TestSmallScreen : public QObject {
         alerts.clear();
     }
 
+    // The users' keys end as on a large screen: the arrow keys choose as a
+    // click does, Tab goes round the controls and never onto the page, what
+    // the cursor lands on is in view whole.
+    void keyboardSequencesOfUsers_data() { keyboard::userKeysRows(); }
+    void keyboardSequencesOfUsers() {
+        QFETCH(int, row);
+        const QString fault = keyboard::userKeysFault(keyboard::usersKeys[row]);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        alerts.clear();
+    }
+
     // A page whose only control is a button: Tab brings the button into
     // view, and from it the arrow keys and Page Up/Down scroll the page both
     // ways, where the button alone would keep them.
@@ -248,6 +259,27 @@ class TestSmallScreen : public QObject {
         QVERIFY(pressUntil(Qt::Key_PageDown, down, down->maximum()));
         QVERIFY(pressUntil(Qt::Key_PageUp, down, 0));
         QCOMPARE(f->focusWidget(), button);
+    }
+
+    // A page with no control is the one stop: it has the cursor from the
+    // opening, the keys scroll it, and a frame shows where the keys go.
+    void aPageWithNoControlShowsItsFocus() {
+        Form *f = keyboard::openActive("frmconduttori");
+        QScrollArea *scroll = f->scrollArea();
+        QVERIFY(scroll);
+        QCOMPARE(f->focusWidget(), scroll);
+        keyboard::press(f, Qt::Key_Tab);
+        QCOMPARE(f->focusWidget(), scroll);
+        keyboard::press(f, Qt::Key_Down);
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        const QColor frame = scroll->palette().color(QPalette::Highlight);
+        const auto edge = [&] {
+            return scroll->grab().toImage().pixelColor(scroll->viewport()->geometry().topLeft() +
+                                                       QPoint(1, 20));
+        };
+        QCOMPARE(edge(), frame);
+        scroll->clearFocus();
+        QVERIFY(edge() != frame);
     }
 
     // The netbook's first complaint: the multilayer coil opened with no mode

@@ -337,48 +337,16 @@ class TestSweep : public QObject {
     }
 
     // Keys as users pressed them: typing into the field that has the cursor,
-    // Tab and Shift+Tab passing option groups, Return on the focused button.
-    // The design's choice and the typed value stay.
-    void keyboardSequencesOfUsers_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<QStringList>("chosen");
-        QTest::addColumn<QStringList>("labels");
-        const auto row = [](const char *window, const char *keys, const char *chosen, const char *labels) {
-            QTest::newRow((QByteArray(window) + ": " + keys).constData())
-                << QString::fromLatin1(window) << QString::fromLatin1(keys).split(QLatin1Char(' '))
-                << QString::fromLatin1(chosen).split(QLatin1Char(' '))
-                << QString::fromUtf8(labels).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        };
-        row("frmcorresistenza", "100 S-Tab S-Tab S-Tab Tab Tab Return", "Option1_0",
-            "txtohm=100|lblmaxcorr=LA CORRRENTE MASSIMA E' DI AMPERE 0,050");
-        row("frmvolt", "@txtinput 10 S-Tab S-Tab", "Option1_0", "txtinput=10");
-        row("frmmisureinglesi", "@txtinput 10 Tab Tab", "Option1_0 Option2_3", "txtinput=10");
-        row("frmantg5rv", "S-Tab", "Option1", "");
-        row("frmlooprettangolare", "@txtfrequenza 14 S-Tab", "Option1_0", "txtfrequenza=14");
-    }
+    // Tab and Shift+Tab passing option groups, the arrow keys choosing as a
+    // click does, Return on the focused button, a list going on from the
+    // entry it shows. The choices, texts and cursor end as the user expects.
+    void keyboardSequencesOfUsers_data() { keyboard::userKeysRows(); }
     void keyboardSequencesOfUsers() {
         if (!firstSlice()) QSKIP("the first slice takes the users' keys");
-        QFETCH(QString, window);
-        QFETCH(QStringList, keys);
-        QFETCH(QStringList, chosen);
-        QFETCH(QStringList, labels);
-        Form *f = keyboard::openActive(window);
-        for (const QString &key : keys) {
-            if (key == QLatin1String("Tab"))
-                keyboard::press(f, Qt::Key_Tab);
-            else if (key == QLatin1String("S-Tab"))
-                keyboard::press(f, Qt::Key_Backtab);
-            else if (key == QLatin1String("Return"))
-                keyboard::press(f, Qt::Key_Return);
-            else if (key.startsWith(QLatin1Char('@')))
-                control(f, key.mid(1))->setFocus(Qt::MouseFocusReason);
-            else
-                QTest::keyClicks(f->focusWidget(), key);
-        }
-        for (const QString &name : chosen)
-            QVERIFY2(control<QAbstractButton>(f, name)->isChecked(), qPrintable(name));
-        CHECK_LABELS(f, labels);
+        QFETCH(int, row);
+        const QString fault = keyboard::userKeysFault(keyboard::usersKeys[row]);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        alerts.clear();
     }
 
     void randomTypingAndClicking_data() {

@@ -427,11 +427,11 @@ class TestToroids : public WindowTestCase {
         type(w, "txtinduttanza", "2.7");
         click(w, "cmdcalcola");
         QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 30,0 SPIRE"));
-        // The comma ends the number: 2,7 is 2 microhenries.
+        // The comma is the decimal separator as the point is: 2,7 is 2.7 microhenries.
         type(w, "txtinduttanza", "2,7");
         QCOMPARE(labelText(w, "lblspire"), QString());
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 25,8 SPIRE"));
+        QCOMPARE(labelText(w, "lblspire"), QString("OCCORRONO 30,0 SPIRE"));
 
         pick(w, 77); // T-50/ 2, AL 49
         QCOMPARE(labelText(w, "lblspire"), QString());
@@ -485,9 +485,9 @@ class TestToroids : public WindowTestCase {
             QTest::keyClick(edit, Qt::Key_Backspace);
         }
 
-        type(w, "txtimpcavo", "75,5"); // reads 75
+        type(w, "txtimpcavo", "75,5"); // reads 75.5
         click(w, "cmdcalcola");
-        QCOMPARE(labelText(w, "lblspiresecondario"), QString("INTERCALATE CON 29,5 SPIRE VERSO IL CAVO"));
+        QCOMPARE(labelText(w, "lblspiresecondario"), QString("INTERCALATE CON 29,6 SPIRE VERSO IL CAVO"));
     }
 
     // The matching transformer: a missing value brings the message, a

@@ -87,8 +87,8 @@ class TestVerticals : public WindowTestCase {
         QTest::newRow("50 ohm, 145 MHz") << 0 << "145" << QStringList{"51,7", "34,1", "68,3", "34,1", "51,7"};
         QTest::newRow("75 ohm, 145 MHz") << 1 << "145" << QStringList{"51,7", "41,4", "82,8", "41,4", "51,7"};
         QTest::newRow("50 ohm, 433 MHz") << 0 << "433" << QStringList{"17,3", "11,4", "22,9", "11,4", "17,3"};
-        QTest::newRow("decimal comma reads 144")
-            << 0 << "144,5" << QStringList{"52,1", "34,4", "68,8", "34,4", "52,1"};
+        QTest::newRow("decimal comma reads 144.5")
+            << 0 << "144,5" << QStringList{"51,9", "34,3", "68,5", "34,3", "51,9"};
     }
     void collinear() {
         QFETCH(int, cable);

@@ -34,8 +34,8 @@ class TestWavelengths : public WindowTestCase {
                                   << "1.200,000"
                                   << "792" << QStringList{"396", "792", "1188"};
         QTest::newRow("decimal comma") << 0 << "14,2"
-                                       << "21,429"
-                                       << "14,143" << QStringList{"7,0715", "14,143", "21,2145"};
+                                       << "21,127"
+                                       << "13,944" << QStringList{"6,972", "13,944", "20,916"};
     }
     void cableLengths() {
         QFETCH(int, option);
@@ -272,8 +272,8 @@ class TestWavelengths : public WindowTestCase {
                                              "PERCENTUALE DELL'ENERGIA RIFLESSA =  99,9 %",
                                              "PERCENTUALE DELL'ENERGIA IRRADIATA =  0,10 %",
                                              "COEFFICIENTE DI RIFLESSIONE = 1,00", "RETURN LOSS = 0,0035"};
-        QTest::newRow("decimal comma reads 1")
-            << "1,5" << QStringList{"IMPEDENZA DELL'ANTENNA =  50,0 o 50,0 ohm"};
+        QTest::newRow("decimal comma reads 1.5")
+            << "1,5" << QStringList{"IMPEDENZA DELL'ANTENNA =  75,0 o 33,3 ohm"};
     }
     void swr() {
         QFETCH(QString, input);

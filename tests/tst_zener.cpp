@@ -132,13 +132,13 @@ class TestZener : public WindowTestCase {
         QCOMPARE(FormRegistry::instance().state<frmreszener>("frmreszener").iz, int16_t(20));
     }
 
-    void commaReadsAsWholeNumber() {
+    void commaReadsAsDecimalSeparator() {
         auto *w = openForm<frmreszener>("frmreszener");
         type(w, "txtvcc", "12,5");
         type(w, "txtvz", "5.1");
         type(w, "txtma", "10");
         w->findChild<QPushButton *>("cmdcalcola")->click();
-        QCOMPARE(labelText(w, "lblvcc"), QString("12 V"));
+        QCOMPARE(labelText(w, "lblvcc"), QString("12,5 V"));
     }
 
     // A supply a few millivolts above the zener voltage needs less than an

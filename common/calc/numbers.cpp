@@ -264,17 +264,22 @@ double parseLeadingNumber(const QString &text) {
         if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') continue;
         s.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '\x01');
     }
+    const auto isDigit = [&](size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
     size_t i = 0;
     std::string accepted;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) accepted.push_back(s[i++]);
     bool anyDigit = false;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    while (isDigit(i)) {
         accepted.push_back(s[i++]);
         anyDigit = true;
     }
-    if (i < s.size() && s[i] == '.') {
-        accepted.push_back(s[i++]);
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+    // The point or the comma, whichever the user's keyboard gives: an Italian
+    // user types "7,1" and means 7.1. A second separator of either kind ends
+    // the number, as a second point always has.
+    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
+        accepted.push_back('.');
+        ++i;
+        while (isDigit(i)) {
             accepted.push_back(s[i++]);
             anyDigit = true;
         }
@@ -285,14 +290,15 @@ double parseLeadingNumber(const QString &text) {
         std::string exponent = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
         bool expDigit = false;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
+        while (isDigit(j)) {
             exponent.push_back(s[j++]);
             expDigit = true;
         }
         if (expDigit) accepted += exponent;
     }
-    const double v = std::strtod(accepted.c_str(), nullptr);
-    return checked::finite(v);
+    // Read in the C locale whatever the process's own (the text is already
+    // in the point form); a value too large to hold comes back infinite.
+    return checked::finite(QLocale::c().toDouble(QString::fromStdString(accepted)));
 }
 
 QString formatFixed(double value, int decimals) {

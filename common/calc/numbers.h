@@ -1,7 +1,7 @@
 #pragma once
 // Reading numbers from input fields, and the values a calculation goes on
-// with after a window has shown them. Input always takes the point as
-// decimal separator. How the figures are written is the window kit's
+// with after a window has shown them. Input takes the point or the comma as
+// decimal separator, whatever the regional settings. How the figures are written is the window kit's
 // (common/calc/formatting.h), through each window's result table.
 #include <QChar>
 #include <QString>
@@ -11,8 +11,9 @@
 inline constexpr QChar MicroSign = QChar(0x00B5);
 
 // The leading number of a field's text; blanks, tabs and line breaks anywhere
-// are ignored, "12,5" reads 12, text without digits reads 0. A number too large
-// for a double raises ArithmeticFault.
+// are ignored, "12,5" reads 12.5 as "12.5" does, a second separator ends the
+// number ("1.2.3" and "1,2.3" read 1.2), text without digits reads 0. A number
+// too large for a double raises ArithmeticFault.
 double parseLeadingNumber(const QString &text);
 
 // The regional default count of decimals (Qt does not expose it; every locale
