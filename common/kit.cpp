@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <clocale>
 
 namespace {
 // The windows are laid out for these two families; these keep the metrics close.
@@ -26,6 +27,10 @@ QStringList fontFamiliesFor(const QString &family) {
 }
 
 void initKit() {
+    // The application object takes the C library's locale from the desktop,
+    // where an Italian one reads and writes numbers with a comma; the kit's
+    // own conversions to and from text expect the point, as in the C locale.
+    std::setlocale(LC_NUMERIC, "C");
     // Code that names the families itself still reaches the same faces.
     QFont::insertSubstitutions(SansSerif, sansSubstitutes());
     QFont::insertSubstitutions(Serif, serifSubstitutes());
