@@ -240,8 +240,8 @@ void frmdBmicrovolt::txtin_Change() {
     const double input = parseLeadingNumber(txtin->text());
     const bool toDecibels = Option1.chosen() == 0;
     const MicrovoltLevel r = toDecibels ? decibelMicrovolts(input) : microvoltsOfDecibels(input);
-    // A negative voltage, or a level outside 0 to 120: nothing to show, and
-    // no message while the user types.
+    // A negative voltage, or a level beyond 120 dB either side of 1
+    // microvolt: nothing to show, and no message while the user types.
     if (r.verdict != Verdict::Computed) return emptyResult();
     results().write(toDecibels ? "decibels" : "microvolts", r.value);
     lbloutput->show();

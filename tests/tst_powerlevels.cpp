@@ -203,6 +203,11 @@ class TestPowerLevels : public WindowTestCase {
         QTest::newRow("120 dBuV") << false << 120.0 << "1000000";
         QTest::newRow("119.99 dBuV, seven digits") << false << 119.99 << "998849,4";
         QTest::newRow("empty is 1 uV back") << false << 0.0 << "1";
+        // Below 1 microvolt a level is negative.
+        QTest::newRow("-3 dBuV") << false << -3.0 << "0,71";
+        QTest::newRow("-3.1 dBuV") << false << -3.1 << "0,7";
+        QTest::newRow("-6.02 dBuV") << false << -6.02 << "0,5";
+        QTest::newRow("-120 dBuV, never 0") << false << -120.0 << "1E-06";
         // clang-format on
     }
     void microvolts() {
@@ -216,8 +221,8 @@ class TestPowerLevels : public WindowTestCase {
 
     void microvoltsRefused() {
         QCOMPARE(decibelMicrovolts(-5).verdict, Verdict::MissingData);
-        QCOMPARE(microvoltsOfDecibels(-1).verdict, Verdict::OutOfRange);
         QCOMPARE(microvoltsOfDecibels(120.5).verdict, Verdict::TooLarge);
+        QCOMPARE(microvoltsOfDecibels(-120.5).verdict, Verdict::TooLarge);
     }
 
     void microvoltWindow() {
@@ -239,7 +244,13 @@ class TestPowerLevels : public WindowTestCase {
         click(w, "Option1_1");
         QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A microvolt"));
         QCOMPARE(labelText(w, "lblout"), QString("1"));
-        for (const QString text : {"120.5", "-1", "1e400"}) {
+        // Levels below 1 microvolt convert, down to -120 dB.
+        for (const auto &[level, microvolts] :
+             {std::pair{"-3", "0,71"}, {"-3.1", "0,70"}, {"-6.02", "0,50"}, {"-120", "0,0000010"}}) {
+            type(w, "txtin", level);
+            QCOMPARE(labelText(w, "lblout"), QString(microvolts));
+        }
+        for (const QString text : {"120.5", "-120.5", "1e400"}) {
             type(w, "txtin", "60");
             QCOMPARE(labelText(w, "lblout"), QString("1000"));
             type(w, "txtin", text);

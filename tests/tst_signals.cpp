@@ -151,6 +151,14 @@ class TestSignals : public WindowTestCase {
             {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
                        "txtfrequenza=3300;cmdcalcola",
              "FREQUENZA ECCESSIVA", "AVVVERTIMENTO", "txtfrequenza", kept},
+            // Past some 600 m of RG 217 at 3000 MHz the power left is too
+            // small to tell: never shown as 0, however much longer the line.
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "Option1_3;txtfrequenza=3000;txtW=10;txtnr=2;txtguadagno=10;txtlunghezza=600;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
+            {"frmERP", "txtfrequenza=145;txtW=100;txtlunghezza=20;txtnr=2;txtguadagno=2.14;cmdcalcola;"
+                       "Option1_3;txtfrequenza=3000;txtW=10;txtnr=2;txtguadagno=10;txtlunghezza=1200;cmdcalcola",
+             "CALCOLO IMPOSSIBILE CON I DATI INSERITI", "MESSAGGIO DI ERRORE", "txtfrequenza", kept},
         });
         // clang-format on
     }

@@ -101,10 +101,12 @@ MicrovoltLevel decibelMicrovolts(double microvolts) {
 }
 
 MicrovoltLevel microvoltsOfDecibels(double dbuv) {
-    if (dbuv > 120) return {Verdict::TooLarge};
-    if (dbuv < 0) return {Verdict::OutOfRange};
+    // A level below 1 microvolt is negative, and as real as one above: the
+    // same 120 dB either way.
+    if (std::abs(dbuv) > 120) return {Verdict::TooLarge};
+    // Below the mask's hundredths, its first two digits, never 0.
     return {Verdict::Computed,
-            checked::single(roundThroughMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
+            checked::single(roundThroughReadingMask(tenTo(dbuv / 20), QStringLiteral("#,##0.##")))};
 }
 
 // ---------------------------------------------------------------------------

@@ -34,7 +34,10 @@ RadiatedPower radiatedPower(Coax cable, double mhz, double watts, double metres,
     const double atAntenna = checked::div(watts, checked::pow(10.0, r.totalLossDb / 10));
     const double radiated = atAntenna * checked::pow(10.0, gainDb / 10);
     // After a long lossy line the power may lie below the mask's last
-    // decimal: it keeps its first two digits.
-    r.watts = static_cast<float>(roundThroughReadingSingle(radiated, RadiatedWattsDecimals));
+    // decimal: it keeps its first two digits. A power that exists is never
+    // 0: one too small for the single precision it is kept in cannot be told.
+    r.watts =
+        static_cast<float>(roundThroughReadingSingle(checked::positive(radiated), RadiatedWattsDecimals));
+    checked::positive(r.watts);
     return r;
 }
