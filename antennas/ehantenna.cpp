@@ -135,6 +135,8 @@ frmEH::frmEH(State &) {
     // length is the diameter times 3.14, shown with the digits a typed
     // diameter in tenths of a millimetre gives it.
     static constexpr Figure cylinder = figure::size(4).plain();
+    // The coil's sizes typed in centimetres, converted to millimetres with every digit.
+    static constexpr Figure millimetres = figure::size(0).exact();
     static constexpr ResultRow resultRows[] = {
         {"lbldiametro", "IL DIAMETRO DEL TUBO E' %1 cm.", {figure::typed()}},
         {"lbllunghezza", "LA LUNGHEZZA DI OGNI CILINDRO E' %1 cm.", {cylinder}},
@@ -153,11 +155,11 @@ frmEH::frmEH(State &) {
         {"lblcorrente", "APPLICANDO 100 WATT LA CORRENTE E' = %1 Amp.", {figure::reading(2)}},
         {"lblspireL1",
          "LA BOBINA L 1 E' COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3",
-         {figure::size("#0.#"), figure::typed(), figure::typed()}},
+         {figure::size("#0.#"), millimetres, millimetres}},
         // Rounded through the same mask, then held in single precision.
         {"lblspireL2",
          "LA BOBINA L 2 E' COMPOSTA DA %1 SPIRE SU UNA LUNGHEZZA DI mm. %2 E UN DIAMETRO DI mm %3",
-         {figure::size(1).single(), figure::typed(), figure::typed()}},
+         {figure::size(1).single(), millimetres, millimetres}},
         {"lbll", "%1", {cylinder}},
         {"lbll2", "%1", {cylinder}},
         {"lbld", "%1", {figure::typed()}},

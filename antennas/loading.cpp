@@ -369,7 +369,7 @@ frmcaricolineare::frmcaricolineare(State &) {
          Cleared::Hidden},
         {"lbll", "%1 mt", {figure::typed()}, nullptr, Cleared::Hidden},
         {"lbllc", "%1 mt", {figure::size(2)}, nullptr, Cleared::Hidden},
-        {"lbld", "%1 cm.", {figure::count(Whole::Down).plain()}, nullptr, Cleared::Hidden},
+        {"lbld", "%1 cm.", {figure::wholeSize(Whole::Down).plain()}, nullptr, Cleared::Hidden},
     };
     declareResults(resultRows).clearedBy(made.fields);
 

@@ -80,13 +80,13 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
 
     // A very short antenna radiates next to nothing, which is still something:
     // its resistance keeps its digits. The dipole's degrees are the product of
-    // the typed values with every digit it has; the drawing shows the half
-    // dipole, or the whip, as typed.
+    // the typed values with every digit it has; the drawing shows the whip as
+    // typed, or the half dipole worked out from it, every digit of it.
     static constexpr ResultRow dipoleRows[] = {
         {"lblrr", "RESISTENZA DI RADIAZIONE = OHM %1", {figure::reading(1).plain()}},
         {"lblgradi", "corrisponde a gradi elettrici: %1", {figure::angle(0).exact()}},
         {"lblrisonanza", "per risuonare dovrebbe essere lungo mt. %1", {figure::size(1)}},
-        {"lbllunghezza", "%1", {figure::typed()}},
+        {"lbllunghezza", "%1", {figure::size(0).exact()}},
     };
     static constexpr ResultRow whipRows[] = {
         {"lblrr", "RESISTENZA DI RADIAZIONE = OHM %1", {figure::reading(1).plain()}},
@@ -181,10 +181,10 @@ frmreteadattamento::frmreteadattamento(State &) {
         {"lblc", "pF  %1", {figure::size(1).plain()}},
         {"lblserie",
          "LA REATTANZA SERIE COMPLESSIVA E'+/- %1 OHM PARI A \u00b5HENRY %2",
-         {figure::count(Whole::Down).plain(), figure::size(2)}},
+         {figure::wholeSize(Whole::Down).plain(), figure::size(2)}},
         {"lblparallelo",
          "LA REATTANZA PARALLELO E'+/- %1 OHM PARI A  pF %2",
-         {figure::count(Whole::Down).plain(), figure::size(1).plain()}},
+         {figure::wholeSize(Whole::Down).plain(), figure::size(1).plain()}},
     };
     declareResults(resultRows);
 

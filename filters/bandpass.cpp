@@ -65,9 +65,12 @@ frmpassabandakcostante::frmpassabandakcostante(State &) {
     valueLabel("lbll1", {}, {4080, 360, 2400, 255});
     valueLabel("lblzout", output, {7080, 600, 1680, 255});
     const Look flushRight = withAlign(Looks::result, Qt::AlignRight | Qt::AlignTop);
-    makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 255}, flushRight);
+    // The shunt capacitors of a low-impedance filter run to hundreds of
+    // microfarads: the unit takes a second line beneath the figure where the
+    // two do not fit side by side, in the free space below.
+    makeLabel(this, QStringLiteral("lblc2a"), {}, {60, 2280, 1500, 510}, flushRight);
     valueLabel("lbll2a", {}, {3360, 2280, 2400, 255});
-    valueLabel("lblc2b", {}, {7080, 2280, 1695, 255});
+    valueLabel("lblc2b", {}, {7080, 2280, 1695, 510});
     valueLabel("lblzin2", input, {8880, 600, 1680, 255});
     valueLabel("lblc1a", {}, {9480, 360, 1575, 255});
     // One label over both series inductors.

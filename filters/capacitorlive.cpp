@@ -103,7 +103,7 @@ frmtensmincond::frmtensmincond(State &) {
     // The rating to buy: whole volts, rounded down, never to the nearest;
     // below one volt (a milliwatt) its first two digits.
     static constexpr ResultRow resultRows[] = {
-        {"lbltensione", "LA TENSIONE DI LAVORO MINIMA E' VOLT %1", {figure::count(Whole::Down).plain()}},
+        {"lbltensione", "LA TENSIONE DI LAVORO MINIMA E' VOLT %1", {figure::wholeSize(Whole::Down).plain()}},
     };
     declareResults(resultRows);
 

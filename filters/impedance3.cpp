@@ -45,10 +45,10 @@ TwipRect resultAt(int top, int width = 4575) {
 constexpr Figure impedanceFigure = figure::reading("#,##0.#");
 constexpr Figure angleFigure = figure::angle(2).plain();
 
-// A reactance in whole ohms, rounded down; below one ohm its figure shows
-// its first two digits.
+// A reactance in whole ohms, rounded down; below ten ohms its first two
+// digits, the second rounded down too.
 double wholeOhmsDown(double ohms) {
-    return ohms < 1 ? ohms : floorInt(ohms);
+    return roundThroughWhole(ohms, Whole::Down);
 }
 } // namespace
 

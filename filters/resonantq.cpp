@@ -150,10 +150,11 @@ frmimprisonanza::frmimprisonanza(State &) {
     makeLabel(this, QStringLiteral("lblqserie"), QString(), {240, 4950, 7965, 255}, Looks::result);
     makeLabel(this, QStringLiteral("lbllbserie"), QString(), {240, 5250, 7965, 255}, Looks::result);
 
-    // The series impedance is the resistance as typed; no edit clears the lines.
+    // The series impedance is the resistance, every digit of it; no edit
+    // clears the lines.
     static constexpr ResultRow resultRows[] = {
         {"lblfrequenza", frequencyLine, {figure::reading(3)}},
-        {"lblzserie", seriesImpedanceLine, {figure::typed()}},
+        {"lblzserie", seriesImpedanceLine, {figure::size(0).exact()}},
         {"lblzparallelo", parallelImpedanceLine, {figure::size(1).plain()}},
         {"lblqserie", seriesQLine, {figure::reading(1)}},
         {"lbllbserie", seriesBandLine, {figure::reading(3).plain()}},

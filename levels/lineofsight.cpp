@@ -23,7 +23,7 @@ frmondadiretta::frmondadiretta(State &) {
     // Whole kilometres; an antenna a few centimetres up reaches less, shown
     // by its first two digits.
     static constexpr ResultRow resultRows[] = {
-        {"lbldistanza", "LA POSSIBILE DISTANZA E' DI KM: %1", {figure::count(Whole::Int32).plain()}},
+        {"lbldistanza", "LA POSSIBILE DISTANZA E' DI KM: %1", {figure::wholeSize(Whole::Int32).plain()}},
     };
     declareResults(resultRows);
     makeExitButton(this, QStringLiteral("cmdesci"), {5025, 2460, 1695, 495}, QStringLiteral("C H I U D I"),

@@ -64,7 +64,7 @@ frmreszener::frmreszener(State &state) : st(state) {
     makeLabel(this, QStringLiteral("lblwatt"), QString(), {240, 4800, 4935, 375}, Looks::result);
 
     // Whole ohms without grouping; below one ohm the first two digits.
-    static constexpr Figure ohms = figure::count(Whole::Int16).plain();
+    static constexpr Figure ohms = figure::wholeSize(Whole::Int16).plain();
     static constexpr ResultRow resultRows[] = {
         {"lblvcc", "%1 V", {figure::typed()}},
         {"lblohm", "%1 ohm", {ohms}},

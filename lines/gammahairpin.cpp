@@ -80,10 +80,12 @@ frmgammamatch::frmgammamatch(State &) {
         {"lbllunghezza", "cm. %1", {figure::size(mask)}},
         {"lbldistanza", "spaziatura cm %1", {figure::size(mask)}},
         {"lbllambda", "VALORE DI LAMBDA = mt. %1", {figure::size(mask)}},
-        {"lblpf", "CONDENSATORE = pF  %1", {figure::count().plain()}},
-        {"lblcavo", "USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1", {figure::count().plain()}},
+        {"lblpf", "CONDENSATORE = pF  %1", {figure::wholeSize().plain()}},
+        {"lblcavo",
+         "USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. %1",
+         {figure::wholeSize().plain()}},
         {"lbldiametri", "IL DIAMETRO DEL RADIATORE E' 2 - 4 VOLTE IL DIAMETRO DELLO STUB"},
-        {"lblc", "%1 pF", {figure::count().plain()}},
+        {"lblc", "%1 pF", {figure::wholeSize().plain()}},
     };
     declareResults(resultRows);
 

@@ -353,7 +353,7 @@ frmesempiadattatori::frmesempiadattatori(State &) {
     // first frequency they name the sections.
     std::vector<ResultRow> resultRows;
     for (int k = 0; k < 3; ++k) {
-        resultRows.push_back({impedanceNames[k], "%1 OHM", {figure::count(Whole::Down).plain()}});
+        resultRows.push_back({impedanceNames[k], "%1 OHM", {figure::wholeSize(Whole::Down).plain()}});
         resultRows.push_back({lengthNames[k], "%1 mt.", {figure::size(2).plain()}, nullptr, Cleared::Hidden});
     }
     Frame2->hide();

@@ -33,7 +33,7 @@ frmcoordinate::frmcoordinate(State &) {
     makeLabel(this, QStringLiteral("lbllat"), QString(), {240, 2520, 5415, 375}, Looks::result);
 
     // Whole degrees, minutes and seconds; the degrees signed.
-    static constexpr Figure whole = figure::angle(0).plain();
+    static constexpr Figure whole = figure::wholeAngle();
     static constexpr ResultRow resultRows[] = {
         {"lbllong", "LONGITUDINE = %1\u00b0  %2'  %3\"", {whole, whole, whole}},
         {"lbllat", "LATITUDINE    = %1\u00b0  %2'  %3\"", {whole, whole, whole}},

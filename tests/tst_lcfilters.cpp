@@ -628,6 +628,13 @@ class TestLcFilters : public WindowTestCase {
              "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2=318.471.337,6 pF"},
             {"band-pass, 1 ohm, pi end capacitors", "frmpassabandakcostante",
              "txtimpedenza=1;txtf1=0.01;txtf2=0.011;cmdcalcola", "lblc2a=159235668,8 pF"},
+            // A design is never refused for the width of a drawing label.
+            {"band-pass, 0.5 ohm from 35 to 38 kHz", "frmpassabandakcostante",
+             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lbll1=53,1 µH"},
+            {"band-pass, 0.5 ohm, pi end capacitors", "frmpassabandakcostante",
+             "txtimpedenza=0.5;txtf1=0.035;txtf2=0.038;cmdcalcola", "lblc2a=106157112,55 pF"},
+            {"band-pass, 0.52 ohm, pi end capacitors", "frmpassabandakcostante",
+             "txtimpedenza=0.52;txtf1=0.035;txtf2=0.038;cmdcalcola", "lblc2b=102074146,65 pF"},
             {"band-pass, 80 Mohm from 10 to 84 kHz", "frmpassabandakcostante",
              "txtimpedenza=8e7;txtf1=0.01;txtf2=0.084;cmdcalcola", "lbll2a=2 x 1122232332,424 µH"},
             {"band-pass, 80 Mohm at the ends", "frmpassabandakcostante",

@@ -305,7 +305,7 @@ class TestNumbers : public QObject {
         row("two digits after rounding up a place", size(2), 0.000996, "0,0010");
         row("two digits rounding up to the last decimal", size(2), 0.00996, "0,010");
         row("two digits rounding up past it", size(2), 0.0996, "0,10");
-        row("rounding up to a whole number", size(0).plain(), 0.9999, "1");
+        row("rounding up to 1", size(0).plain(), 0.9999, "1,0");
         row("six decimals beyond", size(2), 1.2e-8, "0,000000012");
         row("below the floor", size(2), 1.2e-9, "");
         row("zero", size(2), 0.0, "");
@@ -320,8 +320,17 @@ class TestNumbers : public QObject {
         row("mask on its last decimal", size("#,##0.##"), 0.0149, "0,015");
         row("two digits stay", size(2), 0.15, "0,15");
         row("two digits stay at one decimal", size(1), 1.47, "1,5");
-        row("whole number stays whole", size(0), 7.4, "7");
-        row("whole number plain", size(0).plain(), 3.6, "4");
+        // From 1 to 10 a whole number shows its tenths too: a sixth of a
+        // design value is no rounding to hide. From 10 up it stays whole.
+        row("1 to 10 at no decimals", size(0), 2.38, "2,4");
+        row("1 to 10, second digit 0", size(0), 5.996, "6,0");
+        row("1 to 10 plain", size(0).plain(), 3.96, "4,0");
+        row("1 to 10 rounding up to 10", size(0), 9.96, "10");
+        row("whole from 10 up", size(0), 12.4, "12");
+        row("1 to 10 through a mask of decimals", reading("#0.##"), 4.0, "4,0");
+        row("1 to 10 through a mask of none", size("####,### "), 4.7, "4,7 ");
+        row("1 to 10 in single precision", readingSingle(), 6.0, "6,0");
+        row("1 to 10, a level", level(0), -3.0, "-3,0");
         row("mask of fixed decimals", size("0.00"), 0.005, "0,0050");
         row("mask ordinary", size("#,##0.##"), 12.5, "12,5");
         row("mask whole number keeps its point", size("#,##0.##"), 12.0, "12,");
@@ -369,10 +378,21 @@ class TestNumbers : public QObject {
         row("count rounded down", count(Whole::Down), 2.9, "2");
         row("count below 1", count(Whole::Down), 0.673, "0,67");
         row("count of none", count(), 0.0, "");
+        row("count from 1 to 10 stays whole", count(Whole::Down), 8.48, "8");
+        row("count from 1 to 10 plain", count().plain(), 6.0, "6");
+        row("minutes of an angle stay whole", wholeAngle(), 2.0, "2");
+        row("whole degrees signed", wholeAngle(), -7.0, "-7");
+        // A size the window rounds whole is no count: two digits below 10,
+        // floored at the second where the window floors.
+        row("whole size floored at the second digit", wholeSize(Whole::Down).plain(), 8.48, "8,4");
+        row("whole size halves to even from 10 up", wholeSize(), 12.5, "12");
+        row("whole size from 1 to 10", wholeSize().plain(), 4.86, "4,9");
+        row("whole size below 1", wholeSize(Whole::Down), 0.673, "0,67");
         // Every digit of a half or a double of a value shown, two at least.
         row("double, every digit", size(0).exact(), 0.168, "0,168");
         row("double, two digits at least", size(0).exact(), 0.3, "0,30");
         row("double of a larger value", size(0).exact(), 1636.4, "1636,4");
+        row("half, two digits from 1 to 10", size(0).exact(), 4.0, "4,0");
         row("exact, never in exponent form", reading(0).exact(), 2.5e-17, "0,000000000000000025");
         // A typed value keeps every digit, never in exponent form.
         row("typed small", typed(), 0.000047, "0,000047");
@@ -394,7 +414,8 @@ class TestNumbers : public QObject {
         QCOMPARE(roundThroughSize(0.00254, 2), 0.0025);
         QCOMPARE(roundThroughSize(0.0149, 2), 0.015);
         QCOMPARE(roundThroughSize(0.147, 1), 0.15);
-        QCOMPARE(roundThroughSize(7.4, 0), 7.0);
+        QCOMPARE(roundThroughSize(7.46, 0), 7.5);
+        QCOMPARE(roundThroughSize(12.4, 0), 12.0);
         QCOMPARE(roundThroughReading(0.0013, 3), 0.0013);
         QCOMPARE(roundThroughSize(1234.567, 2), 1234.57);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughSize(1e-12, 2));
@@ -402,10 +423,20 @@ class TestNumbers : public QObject {
         QCOMPARE(roundThroughReading(-0.00254, 2), -0.0025);
         QCOMPARE(roundThroughReading(1.23e-12, 2), 1.2e-12);
         QCOMPARE(roundThroughReading(3.14159, 2), 3.14);
-        // A whole number from 1 up, rounded as the window rounds it; below 1 two digits.
-        QCOMPARE(roundThroughWhole(2.5, Whole::Int16), 2.0);
-        QCOMPARE(roundThroughWhole(2.5, Whole::Down), 2.0);
-        QCOMPARE(roundThroughWhole(3.5, Whole::Int32), 4.0);
+        // A count is whole from 1 up, rounded as the window rounds it; below 1 two digits.
+        QCOMPARE(roundThroughCount(2.5, Whole::Int16), 2.0);
+        QCOMPARE(roundThroughCount(2.9, Whole::Down), 2.0);
+        QCOMPARE(roundThroughCount(0.673, Whole::Down), 0.67);
+        // Any other whole value is whole from 10 up, two digits below,
+        // floored at the second where the window floors.
+        QCOMPARE(roundThroughWhole(2.5, Whole::Int16), 2.5);
+        QCOMPARE(roundThroughWhole(8.48, Whole::Down), 8.4);
+        QCOMPARE(roundThroughWhole(-4.53, Whole::Down), -4.6);
+        QCOMPARE(roundThroughWhole(0.675, Whole::Down), 0.68);
+        QCOMPARE(roundThroughWhole(-4.53, Whole::Int16), -4.5);
+        QCOMPARE(roundThroughWhole(12.5, Whole::Int16), 12.0);
+        QCOMPARE(roundThroughWhole(13.5, Whole::Int32), 14.0);
+        QCOMPARE(roundThroughWhole(19.9, Whole::Down), 19.0);
         QCOMPARE(roundThroughWhole(0.673, Whole::Down), 0.67);
         QCOMPARE(roundThroughWhole(0.0, Whole::Down), 0.0);
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, roundThroughWhole(40000, Whole::Int16));

@@ -30,8 +30,10 @@ QString figureFault(const Figure &figure, double value, const QString &text) {
     if (!signedKind && minus.match(text).hasMatch())
         return QStringLiteral("negative, and not signed by nature");
     if (value != 0 && showsZeroNumber(text)) return QStringLiteral("0 for a value that exists");
-    // Two significant digits below 1, the second kept when it is 0.
-    if (value != 0 && std::fabs(value) < 1) {
+    // Two significant digits below 10, the second kept when it is 0 (6,0);
+    // a count, or a whole part of an angle, is whole from 1 up.
+    const bool whole = figure.kind == FigureKind::Count || figure.staysWhole;
+    if (value != 0 && std::fabs(value) < (whole ? 1 : 10)) {
         QString digits;
         for (const QChar c : text)
             if (c.isDigit()) digits += c;

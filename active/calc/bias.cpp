@@ -17,7 +17,7 @@ CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, do
     const double r3 = b.r3 = roundThroughSize(loadOhms / 2, 0);
     const double r4Exact = checked::div(r3, gain);
     if (std::abs(std::nearbyint(r4Exact)) > 2147483647) return {Verdict::NoSolution};
-    b.r4 = r4Exact < 1 ? roundThroughSize(r4Exact, 0) : toInt32(r4Exact);
+    b.r4 = roundThroughWhole(r4Exact, Whole::Int32);
 
     b.collectorAmps = checked::single(checked::div(vcc / 2, r3 + b.r4));
     b.acrossR3 = checked::finite(double(b.collectorAmps) * r3);

@@ -66,7 +66,7 @@ OutputTransformer outputTransformer(double loadOhms, double watts, int16_t speak
     const double ns = checked::div(np, n);
     const double ip = checked::sqrt(checked::div(watts, loadOhms));
     const double is = checked::sqrt(checked::div(watts, speakerOhms));
-    t.sectionCm2 = toInt16(s);
+    t.sectionCm2 = roundThroughWhole(s, Whole::Int16);
     t.turnsPrimary = floorInt(np);
     t.turnsSecondary = floorInt(ns);
     t.wirePrimary = checked::sqrt(ip) * 0.75;

@@ -47,7 +47,7 @@ struct OutputValve {
 const std::vector<OutputValve> &outputValves();
 
 struct OutputTransformer {
-    int16_t sectionCm2 = 0;
+    double sectionCm2 = 0;                       // whole from ten up, halves to even
     double turnsPrimary = 0, turnsSecondary = 0; // whole turns, rounded down
     double wirePrimary = 0;                      // shown to two decimals
     double wireSecondary = 0;                    // rounded to two decimals

@@ -6,9 +6,9 @@
 std::optional<double> anodeImpedance(double volts, double milliamps, double classFactor) {
     if (checkPositive({volts, milliamps}) != Verdict::Computed) return std::nullopt;
     const double ohms = checked::div(volts, (milliamps / 1000) * classFactor);
-    // Rounded down to whole ohms, except a load below one ohm (a low voltage
-    // at a large current), which keeps its first two digits.
-    return ohms < 1 ? roundThroughSize(ohms, 0) : floorInt(ohms);
+    // Rounded down to whole ohms, except a load below ten ohms (a low
+    // voltage at a large current), which keeps its first two digits.
+    return roundThroughWhole(ohms, Whole::Down);
 }
 
 PiNetwork piNetwork(double zin, double zout, double q, double megahertz) {

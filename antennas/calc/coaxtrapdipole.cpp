@@ -25,6 +25,6 @@ CoaxTrap coaxTrap(double f1, double f2, double formerCm, double turns, TrapCable
     t.ratio = checked::div(formerCm + 2 * rc, 2 * rc * turns);
     t.armA = 72 / f1;
     t.armB = (72 / f2) * 0.9;
-    t.cableWholeCm = toInt16(t.cableCm);
+    t.cableWholeCm = roundThroughWhole(t.cableCm, Whole::Int16);
     return t;
 }

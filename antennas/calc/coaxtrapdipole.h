@@ -21,7 +21,7 @@ struct CoaxTrap {
     double resonanceMhz = 0; // shown with three decimals
     double ratio = 0;        // coil diameter to length, shown through "#0.##"
     double armA = 0, armB = 0;
-    int16_t cableWholeCm = 0; // halves to even
+    double cableWholeCm = 0; // whole centimetres, halves to even, from ten up
 };
 
 // Frequencies in MHz, former diameter in cm, turns of cable. Raises

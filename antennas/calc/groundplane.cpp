@@ -9,9 +9,9 @@ GroundPlaneGamma groundPlaneGamma(double f) {
     if (!(f > 1 && f <= 1000)) return {};
     GroundPlaneGamma g;
     g.inRange = true;
-    g.radiatorCm = floorInt(7210 / f);
-    g.gammaCm = floorInt(3450 / f);
-    g.radialCm = floorInt(7300 / f);
+    g.radiatorCm = roundThroughWhole(7210 / f, Whole::Down);
+    g.gammaCm = roundThroughWhole(3450 / f, Whole::Down);
+    g.radialCm = roundThroughWhole(7300 / f, Whole::Down);
     if (f > 140) {
         g.spacingCm = 5;
         g.capacitorPf = 30;

@@ -97,7 +97,7 @@ LinearLoading linearLoading(double mhz, double armM) {
     l.shorteningPercent = 100 * (l.shortening / l.quarter);
     l.armPercent = 100 * (A / l.quarter);
     l.wireM = l.shortening * 1.2;
-    l.spacingCm = floorInt(600 / l.degrees);
+    l.spacingCm = roundThroughWhole(600 / l.degrees, Whole::Down);
     return l;
 }
 
@@ -116,6 +116,6 @@ LinearTrap linearTrap(double higherMhz, double lowerMhz) {
     t.section2 = roundThroughSize(extension, 2);
     t.trapCm = roundThroughSize(t.wavelength1 / 0.28, 1);
     const double picofarads = t.wavelength1 / 0.2;
-    t.picofarads = picofarads < 1 ? roundThroughSize(picofarads, 0) : roundThroughText(picofarads, 0);
+    t.picofarads = roundThroughSize(picofarads, 0);
     return t;
 }

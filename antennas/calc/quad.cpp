@@ -32,6 +32,6 @@ TwoElementQuad twoElementQuad(double mhz) {
     }
     q.capacitorPf = roundThroughWhole(capacitor, Whole::Int16);
     q.stubCm = roundThroughWhole(stub, Whole::Int16);
-    q.cableCm = toInt16(q.capacitorPf / 0.97 + 1);
+    q.cableCm = roundThroughWhole(q.capacitorPf / 0.97 + 1, Whole::Int16);
     return q;
 }

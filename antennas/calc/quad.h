@@ -17,7 +17,7 @@ struct TwoElementQuad {
     double wavelength = 0, gammaCm = 0, gammaSpacingCm = 0;
     // Whole numbers; capacitor and stub below one (far above the HF bands) as they show.
     double capacitorPf = 0, stubCm = 0;
-    int cableCm = 0;
+    double cableCm = 0; // whole from ten up, halves to even
 };
 
 // The frequency must be above 0. Below about 0.066 MHz the capacitor, cable

@@ -55,7 +55,8 @@ EndFedVertical endFedVertical(double radiatorConstant, double lineConstant, doub
     const double radiator = checked::div(radiatorConstant, mhz), line = checked::div(lineConstant, mhz);
     const auto fits = [](double v) { return std::abs(std::nearbyint(v)) <= 32767; };
     if (!fits(radiator) || !fits(line)) return {Verdict::OutOfRange};
-    // Below one centimetre (far above the band) a length keeps its digits.
-    const auto whole = [](double v) { return v < 1 ? v : double(toInt16(v)); };
+    // Whole centimetres from ten up; shorter (far above the band) a length
+    // keeps its first two digits.
+    const auto whole = [](double v) { return roundThroughWhole(v, Whole::Int16); };
     return {Verdict::Computed, whole(radiator), whole(line)};
 }

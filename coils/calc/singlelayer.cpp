@@ -24,7 +24,7 @@ double coilConductorCm(double d, double turns) {
     const double cm = checked::finite(turns * (3.14 * (d / 10)));
     // A turn round a former a few millimetres across takes less than a centimetre.
     if (cm > 0 && cm < 1) return cm;
-    return floorInt(cm);
+    return roundThroughWhole(cm, Whole::Down);
 }
 
 double maxWireDiameterMm(double l, double turns) {

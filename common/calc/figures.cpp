@@ -3,6 +3,8 @@
 #include "common/calc/faults.h"
 #include "common/calc/formatting.h"
 
+#include <cmath>
+
 namespace {
 
 QString maskOf(const Figure &f) {
@@ -51,14 +53,20 @@ WrittenFigure writeFigure(const Figure &f, const FigureValue &value) {
     if (f.kind == FigureKind::Word) return {value.word, 0};
     if (value.isWord) throw ArithmeticFault(); // a word where a number stands
     const double v = checked::finite(value.number);
+    if (f.staysWhole && std::fabs(v) >= 1) {
+        const double whole = roundThroughText(v, 0);
+        return {plainDecimals(whole), whole};
+    }
     switch (f.kind) {
     case FigureKind::Size:
+        if (f.roundsWhole)
+            return writeSize(Figure{FigureKind::Size, f.layout, 0},
+                             roundThroughWhole(checked::positive(v), f.whole));
         return writeSize(f, v);
     case FigureKind::Count: {
-        checked::positive(v);
-        const double whole = roundThroughWhole(v, f.whole);
-        return writeSize(
-            f.layout == FigureLayout::Fixed ? Figure{FigureKind::Size, FigureLayout::Fixed, 0} : f, whole);
+        const double whole = roundThroughCount(checked::positive(v), f.whole);
+        if (whole < 1) return writeSize(Figure{FigureKind::Size, f.layout, 0}, whole);
+        return {f.layout == FigureLayout::Plain ? plainDecimals(whole) : formatFixed(whole, 0), whole};
     }
     case FigureKind::Reading: {
         // A quantity that cannot be negative and comes out so is no answer.

@@ -14,7 +14,8 @@ enum class FigureKind : unsigned char {
     None,
     // Something to build or buy: positive, and 0 or a minus is a fault.
     Size,
-    // A whole count (turns, whole ohms): positive, whole from 1 up.
+    // A whole count (turns, pieces, gauges, whole-number codes): positive,
+    // whole from 1 up.
     Count,
     // A reading (a current, a voltage, a power, a time, a loss, a Q): 0 is a
     // real answer and it shows however small; a minus is a fault.
@@ -44,7 +45,7 @@ enum class FigureLayout : unsigned char {
     // rounded first to the decimals where they are 0 or more.
     Single,
     // Every significant digit the value has (fifteen at most), two at least
-    // below 1: a half or a double of a value shown, a unit converted.
+    // below 10: a half or a double of a value shown, a unit converted.
     Exact,
 };
 
@@ -53,7 +54,9 @@ struct Figure {
     FigureLayout layout = FigureLayout::Fixed;
     int decimals = 0;
     const char *mask = nullptr;
-    Whole whole = Whole::Int16; // a count's rounding
+    Whole whole = Whole::Int16; // a count's rounding, or a whole size's
+    bool roundsWhole = false;   // a size the window rounds as `whole` says
+    bool staysWhole = false;    // a whole part: degrees, minutes or seconds
 
     constexpr Figure plain() const {
         Figure f = *this;
@@ -73,7 +76,8 @@ struct Figure {
 };
 
 // The figures of a table: figure::size(2), figure::reading("#0.##"),
-// figure::level(2).plain(), figure::count(Whole::Down), figure::word().
+// figure::level(2).plain(), figure::count(Whole::Down),
+// figure::wholeSize(Whole::Down), figure::word().
 namespace figure {
 constexpr Figure size(int decimals) {
     return {FigureKind::Size, FigureLayout::Fixed, decimals};
@@ -91,6 +95,12 @@ constexpr Figure sizeSingle() {
 }
 constexpr Figure count(Whole whole = Whole::Int16) {
     return {FigureKind::Count, FigureLayout::Fixed, 0, nullptr, whole};
+}
+// A size the window rounds to a whole number as `whole` says, which is no
+// count (a part's value, a length, a distance): whole from 10 up, two
+// significant digits below, floored at the second where the window floors.
+constexpr Figure wholeSize(Whole whole = Whole::Int16) {
+    return {FigureKind::Size, FigureLayout::Fixed, 0, nullptr, whole, true};
 }
 constexpr Figure reading(int decimals) {
     return {FigureKind::Reading, FigureLayout::Fixed, decimals};
@@ -118,6 +128,11 @@ constexpr Figure angle(int decimals) {
 }
 constexpr Figure angle(const char *mask) {
     return {FigureKind::Angle, FigureLayout::Mask, 0, mask};
+}
+// A whole part of an angle in degrees, minutes and seconds, signed: whole
+// from 1 up, as a count is, for 2' is two minutes, not a rounded 2,0.
+constexpr Figure wholeAngle() {
+    return {FigureKind::Angle, FigureLayout::Plain, 0, nullptr, Whole::Int16, false, true};
 }
 constexpr Figure typed() {
     return {FigureKind::Typed};

@@ -40,7 +40,7 @@ QString formatReadingMask(double value, const QString &mask);
 QString formatReadingPlain(double value, int decimals);
 QString formatReadingSingle(double value, int decimals);
 // Every significant digit of the value (fifteen at most), two at least below
-// 1 (0,30 for 0,3), without grouping, never in exponent form.
+// 10 (0,30 for 0,3, 4,0 for 4), without grouping, never in exponent form.
 QString formatReadingExact(double value);
 
 // The decimals a digit mask shows at most.

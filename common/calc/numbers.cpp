@@ -183,18 +183,27 @@ Mask parseMask(const QString &mask) {
     return m;
 }
 
-// The decimal place of the first significant digit (1 for tenths) from which
-// the window's decimals would show fewer than two digits: the last decimal
-// itself, or the tenths of a whole number, which keeps whole numbers from 1.
+// The decimal place of the first significant digit (0 for units, 1 for
+// tenths) from which the window's decimals would show fewer than two digits:
+// the last decimal itself, the units of a whole number (7,4 and not 7). A
+// count, whole from 1 up, is written apart.
 int firstSmallPlace(int decimals) {
-    return decimals > 0 ? decimals : 1;
+    return decimals;
+}
+
+// The decimal place of a rounded value's first significant digit: 0 for
+// units, 1 for tenths, -1 for tens.
+int firstPlaceOf(const Fixed &f) {
+    if (f.integer != "0") return 1 - static_cast<int>(f.integer.size());
+    const auto at = f.fraction.find_first_not_of('0');
+    return at == std::string::npos ? std::numeric_limits<int>::max() : static_cast<int>(at) + 1;
 }
 
 // A value the window's decimals would show with one significant digit or
 // none, rounded to its first two significant digits. Nothing when its
 // magnitude is 0 or shows two digits anyway, also once rounded (0,0995 at two
-// decimals is 0,10 as shown); `beyondReach` when it lies further below than
-// the rule for small values reaches.
+// decimals is 0,10 as shown, 9,96 at none is 10); `beyondReach` when it lies
+// further below than the rule for small values reaches.
 struct Small {
     std::optional<Fixed> fixed;
     bool beyondReach = false;
@@ -206,8 +215,7 @@ Small roundSmall(double value, int decimals, int reach = SmallValueReach) {
     if (d.digits == "0" || first < firstSmallPlace(decimals)) return {};
     Fixed f = roundFixed(value, first + 1);
     // 0,0995 rounds to 0,100: the first digit moved up a place, so it keeps two.
-    const bool carried = f.integer != "0" || (first >= 2 && f.fraction[first - 2] != '0');
-    if (carried) {
+    if (firstPlaceOf(f) < first) {
         if (--first < firstSmallPlace(decimals)) return {};
         f = roundFixed(value, first + 1);
     }
@@ -225,21 +233,21 @@ QString smallText(const Fixed &f) {
 }
 
 // How many of a rounded value's decimals stay where trailing zeros are
-// dropped: at least `required`, and below 1 as many as its first two
-// significant digits take, so 0,5 shows as 0,50 and 0,08 as 0,080.
+// dropped: at least `required`, and below 10 as many as its first two
+// significant digits take, so 0,5 shows as 0,50, 0,08 as 0,080 and 6 as 6,0.
 int decimalsShown(const Fixed &f, int required) {
     int keep = static_cast<int>(f.fraction.size());
     while (keep > required && f.fraction[keep - 1] == '0')
         --keep;
-    if (f.integer == "0" && !f.isZero()) {
-        const int first = static_cast<int>(f.fraction.find_first_not_of('0'));
-        keep = std::max(keep, std::min(first + 2, static_cast<int>(f.fraction.size())));
+    if (!f.isZero()) {
+        const int first = firstPlaceOf(f);
+        if (first >= 0) keep = std::max(keep, std::min(first + 1, static_cast<int>(f.fraction.size())));
     }
     return keep;
 }
 
 // Digits as they are, without grouping, trailing zeros dropped down to two
-// significant digits below 1, never in exponent form.
+// significant digits below 10, never in exponent form.
 QString plainFixed(const Fixed &f) {
     QString out = f.negative ? negativeSign() : QString();
     out += QString::fromStdString(f.integer);
@@ -383,14 +391,14 @@ QString formatReadingSingle(double value, int decimals) {
     }
     const double shown = singleDecimal(static_cast<float>(checked::single(value)));
     const Digits d = significantDigits(shown, 7);
-    // Below 1, its first two significant digits at least: 0,5 shows as 0,50.
-    const int places = shown != 0 && d.exp10 < 0 ? std::max(placesOf(d), 1 - d.exp10) : placesOf(d);
+    // Below 10, its first two significant digits at least: 0,5 shows as 0,50, 6 as 6,0.
+    const int places = shown != 0 && d.exp10 < 1 ? std::max(placesOf(d), 1 - d.exp10) : placesOf(d);
     return plainFixed(roundFixed(shown, places));
 }
 
 QString formatReadingExact(double value) {
     const Digits d = significantDigits(checked::finite(value), 15);
-    const int places = value != 0 && d.exp10 < 0 ? std::max(placesOf(d), 1 - d.exp10) : placesOf(d);
+    const int places = value != 0 && d.exp10 < 1 ? std::max(placesOf(d), 1 - d.exp10) : placesOf(d);
     return plainFixed(roundFixed(value, places));
 }
 
@@ -438,8 +446,8 @@ double roundThroughReadingSingle(double value, int decimals) {
     return singleDecimal(static_cast<float>(checked::single(value)));
 }
 
-double roundThroughWhole(double value, Whole rounding) {
-    if (value > 0 && value < 1) return roundThroughSize(value, 0);
+namespace {
+double wholeRounded(double value, Whole rounding) {
     switch (rounding) {
     case Whole::Int16:
         return toInt16(value);
@@ -449,6 +457,30 @@ double roundThroughWhole(double value, Whole rounding) {
         break;
     }
     return floorInt(value);
+}
+
+// The value's first two significant digits, the rest dropped towards minus
+// infinity as a whole part is: 8,48 is 8,4 and -4,53 is -4,6.
+double flooredToTwoDigits(double value) {
+    const Digits d = significantDigits(value, 15);
+    int two = std::stoi(d.digits.substr(0, 2));
+    if (d.negative && d.digits.find_first_not_of('0', 2) != std::string::npos) ++two;
+    const double magnitude =
+        std::strtod((std::to_string(two) + "e" + std::to_string(d.exp10 - 1)).c_str(), nullptr);
+    return d.negative ? -magnitude : magnitude;
+}
+} // namespace
+
+double roundThroughWhole(double value, Whole rounding) {
+    if (value == 0 || std::fabs(checked::finite(value)) >= 10) return wholeRounded(value, rounding);
+    // Below 1 the first two digits are rounded, as every small value's are.
+    if (rounding == Whole::Down && std::fabs(value) >= 1) return flooredToTwoDigits(value);
+    return roundThroughReading(value, 0);
+}
+
+double roundThroughCount(double value, Whole rounding) {
+    if (value > 0 && value < 1) return roundThroughSize(value, 0);
+    return wholeRounded(value, rounding);
 }
 
 double roundThroughSize(double value, int decimals) {

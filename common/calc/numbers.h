@@ -22,15 +22,16 @@ constexpr int regionalDefaultDecimals() {
     return 2;
 }
 
-// The rule for small values: every figure shows at least two significant
-// digits. A value the window's decimals would show with one digit or none
-// (its first digit on the last decimal or below it; below 1 for a whole
-// number, which stays whole from 1 up) is still a true answer: a 20 A meter
+// The rule for small values: every figure that is not a count shows at least
+// two significant digits. A value the window's decimals would show with one
+// digit or none (its first digit on the last decimal or below it; below 10
+// for a whole number: 2,4 and not 2) is still a true answer: a 20 A meter
 // shunt is 0.0025 ohm, a 6712 x shunt on 100 ohm 0.0149. It shows its first
 // two significant digits, the second kept when it is 0 ("0,015", "0,0025",
-// "0,050"), never 0 and never rounded to one digit. A size reaches down
-// SmallValueReach decimals beyond the window's own, a value smaller still is
-// below any real part; a reading that exists shows however small.
+// "0,050", "6,0"), never 0 and never rounded to one digit. A count (turns,
+// pieces) stays whole from 1 up. A size reaches down SmallValueReach decimals
+// beyond the window's own, a value smaller still is below any real part; a
+// reading that exists shows however small.
 inline constexpr int SmallValueReach = 6;
 
 // The value a window goes on with after showing a size: rounded to its
@@ -38,12 +39,19 @@ inline constexpr int SmallValueReach = 6;
 // not positive, or lies beyond the reach of the rule, cannot be built: a fault.
 double roundThroughSize(double value, int decimals);
 
-// A value a window shows rounded to a whole number (halves to even in 16 or
-// 32 bits, or its whole part): that whole number from 1 up; a positive value
-// below 1 at the two significant digits the rule for small values shows.
-// Zero and below keep the whole rounding (a resistor of none is 0).
+// A value a window rounds to a whole number (halves to even in 16 or 32
+// bits, or its whole part) that is not a count: that whole number from 10
+// up; below 10 its first two significant digits, rounded, or from 1 up
+// floored at the second where the window takes the whole part (8,48 shows
+// 8,4), however
+// small (a size's figure says whether it can be built). Zero keeps the whole
+// rounding.
 enum class Whole { Int16, Int32, Down };
 double roundThroughWhole(double value, Whole rounding);
+// A count (turns, pieces) rounded to a whole number: that whole number from
+// 1 up; a positive value below 1 at the two significant digits the rule for
+// small values shows. Zero and below keep the whole rounding.
+double roundThroughCount(double value, Whole rounding);
 
 // The value a window goes on with after showing a reading (a current, a
 // voltage, a level, an angle) that may be 0 or signed: rounded to its

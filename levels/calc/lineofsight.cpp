@@ -8,10 +8,10 @@
 LineOfSight lineOfSightRange(double metres) {
     if (const Verdict v = checkPositive({metres}); v != Verdict::Computed) return {v};
     if (metres > 5000) return {Verdict::TooLarge};
-    // Whole kilometres from 1 up; an antenna a few centimetres up reaches
-    // less, which keeps its first two digits instead of rounding to 0 or 1.
+    // Whole kilometres from 10 up; a low antenna reaches less, which keeps
+    // its first two digits instead of rounding to one.
     const double km = 4.124 * std::sqrt(metres);
-    return {Verdict::Computed, static_cast<float>(km >= 1 ? toInt32(km) : roundThroughSize(km, 0))};
+    return {Verdict::Computed, static_cast<float>(roundThroughWhole(km, Whole::Int32))};
 }
 
 PathAttenuation pathAttenuation(double mhz, double km) {

@@ -14,10 +14,9 @@ ZenerResult zenerDroppingResistor(double vcc, double vz, double loadMilliamps, i
     const double current = loadMilliamps + zenerMilliamps;
     const double ohms = (vcc - vz) / current * 1000;
     if (!std::isfinite(ohms) || std::nearbyint(ohms) > 32767) return {Verdict::TooLarge};
-    // Whole ohms from 1 up; a drop of a few millivolts needs less than an
-    // ohm, which keeps its first two digits instead of rounding to 0 or 1.
-    // Equal voltages leave 0: no resistor at all.
-    r.ohms = ohms >= 1 || ohms == 0 ? toInt16(ohms) : roundThroughSize(ohms, 0);
+    // Whole ohms from 10 up; a drop of a few millivolts needs less, which
+    // keeps its first two digits. Equal voltages leave 0: no resistor at all.
+    r.ohms = roundThroughWhole(ohms, Whole::Int16);
     r.watts = checked::single((vcc - vz) * current / 1000);
     return r;
 }

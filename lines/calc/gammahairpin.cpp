@@ -11,11 +11,11 @@ GammaMatch gammaMatch(double f) {
     g.rodCm = checked::finite(g.lambdaM * 6.25);
     g.spacingCm = checked::finite(g.lambdaM * 0.7);
     // Held in single precision first, as the window keeps it. Whole
-    // picofarads from one up; below, at 5 GHz and beyond, the capacitor is a
-    // fraction of a picofarad and keeps its first two digits.
+    // picofarads from ten up; below, the capacitor keeps its first two
+    // digits, and the cable is cut from the capacitance shown.
     const double pf = checked::single(checked::div(2100, f));
-    g.capacitorPf = pf < 1 ? roundThroughSize(pf, 0) : toInt16(pf);
-    g.cableCm = toInt16(g.capacitorPf / 0.97 + 1);
+    g.capacitorPf = roundThroughWhole(pf, Whole::Int16);
+    g.cableCm = roundThroughWhole(g.capacitorPf / 0.97 + 1, Whole::Int16);
     return g;
 }
 

@@ -14,7 +14,7 @@ struct GammaMatch {
     // 2100 / f through single precision: whole picofarads (halves to even),
     // or below one its first two significant digits.
     double capacitorPf = 0;
-    int16_t cableCm = 0; // RG 8/213 at 0.97 pF per cm, plus one centimetre
+    double cableCm = 0; // RG 8/213 at 0.97 pF per cm, plus one centimetre
 };
 
 // A frequency in MHz above zero. Raises ArithmeticFault where the capacitor or the

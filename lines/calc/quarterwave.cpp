@@ -29,5 +29,7 @@ QuarterWaveMatch quarterWaveMatch(int z0, double vf, double za, double f) {
 
 ExampleImpedances quarterWaveExampleImpedances(float zc) {
     const double half = zc / 2.0, twice = 2.0 * zc;
-    return {floorInt(half * half / 52), floorInt(twice * twice / 52), floorInt(half * half / 52)};
+    return {roundThroughWhole(half * half / 52, Whole::Down),
+            roundThroughWhole(twice * twice / 52, Whole::Down),
+            roundThroughWhole(half * half / 52, Whole::Down)};
 }
