@@ -33,7 +33,7 @@ class TestAudioFilters : public WindowTestCase {
                                      << "72,4 Kohm";
         // Band edges of the table. 800 pF keeps its second digit: 0,80 nF.
         QTest::newRow("49999 Hz") << 49999.0 << 49999.0 << 0.8 << 3.98097133917201 << "0,80 nF"
-                                  << "4, Kohm";
+                                  << "4,0 Kohm";
         QTest::newRow("50 kHz") << 50000.0 << 50000.0 << 0.66 << 4.82532329666088 << "0,66 nF"
                                 << "4,8 Kohm";
         QTest::newRow("10 kHz") << 10000.0 << 10000.0 << 0.8 << 19.9044585987261 << "0,80 nF"

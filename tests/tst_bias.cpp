@@ -110,13 +110,13 @@ class TestBias : public WindowTestCase {
         QCOMPARE(int(commonEmitterBias(vcc, load, gain, beta).verdict), verdict);
     }
 
-    // Resistors below one ohm keep their first two digits and go on as shown.
-    void resistorsBelowAnOhm() {
+    // Resistors below ten ohms keep their first two digits and go on as shown.
+    void resistorsBelowTenOhms() {
         const CommonEmitterBias b = commonEmitterBias(12, 10, 20, 100);
         QCOMPARE(b.verdict, Verdict::Computed);
         QCOMPARE(b.r3, 5.0);
         QCOMPARE(b.r4, 0.25);
-        QCOMPARE(b.r2, 3.0); // 2.5 through the whole-ohm mask
+        QCOMPARE(b.r2, 2.5); // two digits below ten ohms, not 3
         QCOMPARE(formatSizePlain(b.r4, 0), QString("0,25"));
         QCOMPARE(commonEmitterBias(12, 10, 20, 1).r2, 0.025);
     }

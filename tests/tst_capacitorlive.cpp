@@ -119,7 +119,7 @@ class TestCapacitorLive : public WindowTestCase {
         QTest::addColumn<QString>("inductance");
         const QString c = "LA CAPACITA' OTTIMALE E'  CIRCA pF ";
         const QString l = QString("L'INDUTTANZA IN QUESTO CASO E' ") + QChar(0xB5) + "H ";
-        QTest::newRow("7 MHz") << "7" << c + "57,1" << l + "9";
+        QTest::newRow("7 MHz") << "7" << c + "57,1" << l + "9,0";
         QTest::newRow("14 MHz") << "14" << c + "28,6" << l + "4,5";
         QTest::newRow("3.5 MHz") << "3.5" << c + "114,3" << l + "18,1";
         QTest::newRow("1.8 MHz") << "1.8" << c + "222,2" << l + "35,2";

@@ -304,7 +304,7 @@ class TestCapacitors : public WindowTestCase {
                                                 << "1,039" << 9625.0;
         QTest::newRow("grouped ripple") << 200.0 << 1000.0 << 1.0 << "2.000,000"
                                         << "2.800,000"
-                                        << "5.600,000" << 2.0;
+                                        << "5.600,000" << 1.8;
         // A ripple below the third decimal goes on by its first two digits:
         // Vpp 0.000504 is 0,00050, and C = 1 / (0.0005 x 100) farad.
         QTest::newRow("ripple below a millivolt") << 0.001 << 18.0 << 1.0 << "0,00018"

@@ -224,14 +224,15 @@ class TestDecibels : public WindowTestCase {
     }
     void smallChangesShown() { checkExtremeRow(); }
 
-    // A millivolt through 60 dB of attenuation: below the mask's third
-    // decimal the output keeps its first two digits, whole on the screen.
+    // A millivolt through 60 dB: the volt it gains shows two digits, 1,0,
+    // and below the mask's third decimal the attenuated output keeps its
+    // first two digits.
     void exampleOutputBelowTheLastDecimal() {
         auto *w = openForm<frmdB>("frmdB");
         type(w, "txtinput1", "60");
         click(w, "cmdcalcola");
         type(w, "txtvoltesempio", "0.001");
-        QCOMPARE(labelText(w, "Label9"), QString("1,"));
+        QCOMPARE(labelText(w, "Label9"), QString("1,0"));
         QCOMPARE(labelText(w, "Label10"), QString("0,0000010"));
         type(w, "txtvoltesempio", "0.0025");
         QCOMPARE(labelText(w, "Label10"), QString("0,0000025"));

@@ -712,7 +712,7 @@ class TestDipoles : public WindowTestCase {
     void foldedDipoleLength() {
         const Figure shown = figure::size(2).single();
         QCOMPARE(writeFigure(shown, ::foldedDipoleLength(14.2)).text, QString("10,04"));
-        QCOMPARE(writeFigure(shown, ::foldedDipoleLength(28.5)).text, QString("5"));
+        QCOMPARE(writeFigure(shown, ::foldedDipoleLength(28.5)).text, QString("5,0"));
         QCOMPARE(writeFigure(shown, ::foldedDipoleLength(100000)).text, QString("0,0014"));
         QCOMPARE(::foldedDipoleLength(0), 0.0);
     }
@@ -732,7 +732,7 @@ class TestDipoles : public WindowTestCase {
         QCOMPARE(labelText(w, "lbllunghezza"), QString("LUNGHEZZA DEL DIPOLO mt : 10,04"));
         QCOMPARE(labelText(w, "lbllung"), QString("10,04 mt."));
         type(w, "txtfrequenza", "28.5");
-        QCOMPARE(labelText(w, "lbllung"), QString("5 mt."));
+        QCOMPARE(labelText(w, "lbllung"), QString("5,0 mt."));
         type(w, "txtfrequenza", "");
         QVERIFY(control<QLabel>(w, "lbllung")->isHidden());
         QVERIFY(control<QLabel>(w, "lbllunghezza")->isHidden());
@@ -971,7 +971,7 @@ class TestDipoles : public WindowTestCase {
             {"frmdipoloripiegato",
              STEPS_FOLDED
              "txts=;cmdcalcola;txtd1=-1;txtd2=-1;txts=300;txtfrequenza=14.2;txtfrequenza=28.5;cmdcalcola",
-             "", "", "", "lbld1=20|lbld2=10|lbls=0|lbllung=5 mt."},
+             "", "", "", "lbld1=20|lbld2=10|lbls=0|lbllung=5,0 mt."},
         });
     }
     void refusals() { checkRefusal(); }

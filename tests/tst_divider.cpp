@@ -24,7 +24,7 @@ class TestDivider : public WindowTestCase {
                                          << "2000"
                                          << "Volt 4,00"
                                          << "Volt 8,00"
-                                         << "LA CORRENTE E' :  4  milliAmp."
+                                         << "LA CORRENTE E' :  4,0  milliAmp."
                                          << "V. 12";
         QTest::newRow("rounded to 0.1 mA") << "5"
                                            << "3000"
@@ -45,7 +45,7 @@ class TestDivider : public WindowTestCase {
                                          << "2000"
                                          << "Volt -4,00"
                                          << "Volt -8,00"
-                                         << "LA CORRENTE E' :  4  milliAmp."
+                                         << "LA CORRENTE E' :  4,0  milliAmp."
                                          << "V. -12";
         QTest::newRow("mains") << "230"
                                << "100000"
@@ -59,7 +59,7 @@ class TestDivider : public WindowTestCase {
                                       << "1000000"
                                       << "Volt 99.000,00"
                                       << "Volt 1.000,00"
-                                      << "LA CORRENTE E' :  1  milliAmp."
+                                      << "LA CORRENTE E' :  1,0  milliAmp."
                                       << "V. 100000";
         // Below a tenth of a milliampere the current keeps its first two
         // digits, as do partial voltages below a hundredth of a volt.
@@ -82,7 +82,7 @@ class TestDivider : public WindowTestCase {
                                     << "1000000000"
                                     << "Volt 1,00"
                                     << "Volt 999.999,00"
-                                    << "LA CORRENTE E' :  1  milliAmp."
+                                    << "LA CORRENTE E' :  1,0  milliAmp."
                                     << "V. 1000000";
     }
     void window() {
@@ -107,7 +107,7 @@ class TestDivider : public WindowTestCase {
     // After 12 V across 1k and 2k: missing data puts the cursor in the supply
     // field; the results stay.
     void refusals_data() {
-        const char *kept = "lblV1=Volt 4,00|lblcorrente=LA CORRENTE E' :  4  milliAmp.";
+        const char *kept = "lblV1=Volt 4,00|lblcorrente=LA CORRENTE E' :  4,0  milliAmp.";
         // clang-format off
         refusalRows({
             {"frmpartitori", "txtV=12;txtR1=1000;txtR2=2000;cmdcalcola;"

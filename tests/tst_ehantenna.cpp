@@ -225,8 +225,8 @@ class TestEhAntenna : public WindowTestCase {
                            "lblefficienza=IL RENDIMENTO E' CIRCA DEL 99,36  % PARI A -0,028 dB",
                            "lbll=30,0",
                            "lbll2=30,0",
-                           "lbld=5",
-                           "lbldd=5 cm"};
+                           "lbld=5,0",
+                           "lbldd=5,0 cm"};
         QTest::newRow("14.2 MHz")
             << QStringList{"14.2", "40", "8", "2", "3", "40"}
             << QStringList{"lbllunghezza=LA LUNGHEZZA DI OGNI CILINDRO E' 32,0 cm.",

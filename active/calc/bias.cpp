@@ -12,8 +12,8 @@ CommonEmitterBias commonEmitterBias(double vcc, double loadOhms, double gain, do
     if (const Verdict v = checkPositive({beta, gain, loadOhms, vcc}); v != Verdict::Computed) return {v};
     b.excessiveGain = gain > 20;
 
-    // Whole ohms as the grouped mask shows them; a resistor below one ohm
-    // keeps its first two digits, and goes on as shown.
+    // Whole ohms as the grouped mask shows them; a resistor below ten
+    // ohms keeps its first two digits, and goes on as shown.
     const double r3 = b.r3 = roundThroughSize(loadOhms / 2, 0);
     const double r4Exact = checked::div(r3, gain);
     if (std::abs(std::nearbyint(r4Exact)) > 2147483647) return {Verdict::NoSolution};

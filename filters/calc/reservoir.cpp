@@ -14,7 +14,7 @@ ReservoirCapacitor reservoirCapacitor(double percent, double volts, double amper
     const double rmsShown = roundThroughSize(r.rms, 3);
     r.peak = rmsShown * 1.4;
     r.peakToPeak = roundThroughSize(rmsShown * 2.8, 3);
-    // Whole microfarads; below one, its first two digits.
+    // Whole microfarads; below ten, its first two digits.
     r.microfarads = roundThroughSize(checked::finite(checked::div(amperes, r.peakToPeak * 100) * 1e6), 0);
     return r;
 }
