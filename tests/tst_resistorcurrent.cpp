@@ -52,7 +52,7 @@ class TestResistorCurrent : public WindowTestCase {
                                                           << "0,00016";
         QTest::newRow("7 W") << "Option1_6"
                              << "7"
-                             << "1";
+                             << "1,0";
     }
     void window() {
         QFETCH(QString, rating);

@@ -88,7 +88,7 @@ class TestResonantQ : public WindowTestCase {
         compute(w, "1", "10", "100");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblfrequenza"), QString("FREQUENZA DI RISONANZA : 5,033 MHz"));
-        QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 1 Ohm"));
+        QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 1,0 Ohm"));
         QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 100000 Ohm"));
         QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,1"));
         QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 15,924 KHz"));
@@ -97,7 +97,7 @@ class TestResonantQ : public WindowTestCase {
         QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,1"));
         // Rounded through text, then shown plain.
         compute(w, "0.3", "10", "100");
-        QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 0,3 Ohm"));
+        QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 0,30 Ohm"));
         QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 333333,3 Ohm"));
         QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 4,777 KHz"));
     }
@@ -115,7 +115,7 @@ class TestResonantQ : public WindowTestCase {
         QCOMPARE(labelText(w, "lblfrequenza"), QString("FREQUENZA DI RISONANZA : 5,033 MHz"));
         QCOMPARE(labelText(w, "lblzserie"), QString("IMPEDENZA SERIE : 1,00 Ohm"));
         // The parallel column is the drawn tank, 1 ohm across L and C.
-        QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 1 Ohm"));
+        QCOMPARE(labelText(w, "lblzparallelo"), QString("IMPEDENZA PARALLELO : 1,0 Ohm"));
         QCOMPARE(labelText(w, "lblqserie"), QString("IL Q DEL CIRCUITO SERIE E' =  316,07"));
         QCOMPARE(labelText(w, "lbllbserie"), QString("LARGHEZZA DI BANDA SERIE = 15,92 KHz"));
         QCOMPARE(labelText(w, "lblqparallelo"), QString("IL Q DEL CIRCUITO PARALLELO E' =  0,0032"));

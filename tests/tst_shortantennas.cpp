@@ -43,7 +43,7 @@ class TestShortAntennas : public WindowTestCase {
         QTest::newRow("50") << 50.0 << 144.0 << 146.0 << 69.0 << 10 << 50;
         QTest::newRow("50.1") << 50.1 << 143.0 << 145.0 << 68.0 << 8 << 35;
         QTest::newRow("20") << 20.0 << 360.0 << 365.0 << 172.0 << 15 << 100;
-        QTest::newRow("1000 is accepted") << 1000.0 << 7.0 << 7.0 << 3.0 << 5 << 30;
+        QTest::newRow("1000 is accepted") << 1000.0 << 7.2 << 7.3 << 3.4 << 5 << 30;
     }
     void groundPlane() {
         QFETCH(double, f);
@@ -72,7 +72,7 @@ class TestShortAntennas : public WindowTestCase {
         QCOMPARE(labelText(w, "lblstilo"), QString("LO STILO VERTICALE E' LUNGO cm. : 49"));
         QCOMPARE(labelText(w, "lblradiali"), QString("OGNI RADIALE E' LUNGO cm. : 50"));
         QCOMPARE(labelText(w, "lblgamma"), QString("IL GAMMA-MATCH E' LUNGO cm. : 23"));
-        QCOMPARE(labelText(w, "lbldistanza"), QString("IL GAMMA - MATCH E'  DISTANTE cm. : 5"));
+        QCOMPARE(labelText(w, "lbldistanza"), QString("IL GAMMA - MATCH E'  DISTANTE cm. : 5,0"));
         QCOMPARE(labelText(w, "lblvariabile"), QString("IL CONDENSATORE VARIABILE E ' pF : 30"));
         QVERIFY(!control<QLabel>(w, "lbletichetta")->isHidden());
         // Out of range: the results go, the note stays.
@@ -336,13 +336,13 @@ class TestShortAntennas : public WindowTestCase {
         QTest::newRow("dipole 10 m at 7.05") << false << "10"
                                              << "7.05"
                                              << "15,9"
-                                             << "5"
+                                             << "5,0"
                                              << "21,3"
                                              << "84,6";
         QTest::newRow("dipole 4 m at 14.2") << false << "4"
                                             << "14.2"
                                             << "10,3"
-                                            << "2"
+                                            << "2,0"
                                             << "10,6"
                                             << "68,16";
         QTest::newRow("dipole longer than a half wave") << false << "30"
@@ -359,7 +359,7 @@ class TestShortAntennas : public WindowTestCase {
                                           << "34,08";
         QTest::newRow("whip 5 m at 7.05") << true << "5"
                                           << "7.05"
-                                          << "8"
+                                          << "8,0"
                                           << "5 mt"
                                           << "10,64"
                                           << "42,30";

@@ -332,8 +332,8 @@ class TestSignals : public WindowTestCase {
         QTest::addColumn<float>("km");
         // clang-format off
         QTest::newRow("100 m") << 100.0 << int(Verdict::Computed) << 41.0f;
-        QTest::newRow("1 m") << 1.0 << int(Verdict::Computed) << 4.0f;
-        // Below a kilometre the first two digits, not 0 or 1.
+        QTest::newRow("1 m") << 1.0 << int(Verdict::Computed) << 4.1f;
+        // Below ten kilometres the first two digits, not 0 or 4.
         QTest::newRow("1 cm") << 0.01 << int(Verdict::Computed) << 0.41f;
         QTest::newRow("4 cm") << 0.04 << int(Verdict::Computed) << 0.82f;
         QTest::newRow("5000 m") << 5000.0 << int(Verdict::Computed) << 292.0f;

@@ -98,7 +98,7 @@ class TestSingleLayer : public WindowTestCase {
         QTest::newRow("one turn") << 1 << "20"
                                   << "40"
                                   << "1" << Micro + "Henry :   0,0082"
-                                  << "lunghezza del conduttore 6 cm. con diametro max mm. 40"
+                                  << "lunghezza del conduttore 6,2 cm. con diametro max mm. 40"
                                   << "20 mm ";
         // A hundred turns on a winding a millimetre long: wire of 10 micrometres,
         // both its digits.
@@ -402,7 +402,7 @@ class TestSingleLayer : public WindowTestCase {
                                        << "lunghezza del conduttore : 54,82 cm.";
         QTest::newRow("inductance of 5 turns") << 1 << "5"
                                                << "nano Henry :   196,754"
-                                               << "lunghezza della bobina : 9 mm"
+                                               << "lunghezza della bobina : 9,0 mm"
                                                << "lunghezza del conduttore : 15,70 cm.";
         QTest::newRow("inductance of 20 turns") << 1 << "20" << Micro + "Henry :   1,192891"
                                                 << "lunghezza della bobina : 39 mm"
@@ -628,7 +628,7 @@ class TestSingleLayer : public WindowTestCase {
              "lbloutput=µHenry :   0,0014"},
             {"one small turn's conductor", "frmbobine",
              "Option1_1;txtinput=1;txtdiametro=2;txtlunghezza=2;cmdcalcola",
-             "lbllunghezzafilo=lunghezza del conduttore 0,63 cm. con diametro max mm. 2"},
+             "lbllunghezzafilo=lunghezza del conduttore 0,63 cm. con diametro max mm. 2,0"},
             // Three turns a millimetre across.
             {"three turns 1 mm across", "frmbobine",
              "Option1_1;txtinput=3;txtdiametro=1;txtlunghezza=1;cmdcalcola",

@@ -117,7 +117,7 @@ class TestValveIron : public WindowTestCase {
             {"lblSP", "SPIRE PER VOLT PRIMARIO N. 4,8"},   {"lblSS", "SPIRE PER VOLT SECONDARIO N. 5,09"},
             {"lbltotSP", "TOTALE SPIRE PRIMARIO N. 1104"}, {"lbltotSS", "TOTALE SPIRE SECONDARIO N. 61"},
             {"lbldiamP", "DIAMETRO FILO PRIM. mm. 0,33"},  {"lbldiamS", "DIAMETRO FILO SEC.  mm. 1,44"},
-            {"lblampprim", "AMPER PRIMARIO : 0,21"},       {"lblampsec", "AMPER SECONDARIO : 4,"},
+            {"lblampprim", "AMPER PRIMARIO : 0,21"},       {"lblampsec", "AMPER SECONDARIO : 4,0"},
             {"lblWATT", "POTENZA IN WATT : 48"},
         };
         for (const auto &[name, text] : lines)
@@ -158,15 +158,15 @@ class TestValveIron : public WindowTestCase {
         QTest::newRow("EL 84, 4 ohm") << " EL 84" << 4 << "5"
                                       << "2921 / 0,13"
                                       << "81 / 0,74";
-        QTest::newRow("EL 34, 8 ohm") << " EL 34" << 8 << "7"
+        QTest::newRow("EL 34, 8 ohm") << " EL 34" << 8 << "7,4"
                                       << "2100 / 0,20"
                                       << "118 / 0,77";
-        QTest::newRow("ECL 86: 4.5 to even") << " ECL 86" << 8 << "4"
-                                             << ""
-                                             << "";
-        QTest::newRow("ECL 80: 2.5 to even") << " ECL 80" << 8 << "2"
-                                             << ""
-                                             << "";
+        QTest::newRow("ECL 86: 4.5 keeps its half") << " ECL 86" << 8 << "4,5"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("ECL 80: 2.5 keeps its half") << " ECL 80" << 8 << "2,5"
+                                                    << ""
+                                                    << "";
     }
     void outputTransformer() {
         QFETCH(QString, valve);
@@ -199,7 +199,7 @@ class TestValveIron : public WindowTestCase {
         QCOMPARE(labelText(w, "lblvalvola"), QString(" EL 84"));
         click(w, "cmdcalcola");
         QVERIFY(child(w, "Frame2")->isVisible());
-        QCOMPARE(labelText(w, "lblnucleo"), QString("IL NUCLEO MISURA 5 cm. QUADRATI"));
+        QCOMPARE(labelText(w, "lblnucleo"), QString("IL NUCLEO MISURA 5,0 cm. QUADRATI"));
         QCOMPARE(labelText(w, "lblspireprim"),
                  QString("IL PRIMARIO E' FORMATO DA 2921 SPIRE CON DIAMETRO 0,13 mm"));
         QCOMPARE(labelText(w, "lblspiresec"),
@@ -394,11 +394,12 @@ class TestValveIron : public WindowTestCase {
         QVERIFY_THROWS_EXCEPTION(ArithmeticFault, ::piNetwork(1000, 50, 12, 1e12));
     }
 
-    // Below one ohm the anode load keeps its first two digits instead of
-    // rounding down to nothing: 1.5 V at 800 mA in class C is 0.94 ohm.
-    void anodeImpedanceBelowAnOhm() {
+    // Below ten ohms the anode load keeps its first two digits instead of
+    // rounding down to nothing or to one digit: 1.5 V at 800 mA in class C is
+    // 0.94 ohm.
+    void anodeImpedanceBelowTenOhms() {
         QCOMPARE(*::anodeImpedance(1.5, 800, 2), 0.94);
-        QCOMPARE(*::anodeImpedance(2.5, 800, 2), 1.0); // 1.5625, rounded down
+        QCOMPARE(*::anodeImpedance(2.5, 800, 2), 1.5); // 1.5625, floored at its second digit
     }
 
     void piNetworkWindow() {

@@ -151,7 +151,7 @@ class TestVerticals : public WindowTestCase {
                                              "lbldiametro=" + mm25};
         QTest::newRow("J 440") << "frmantennaJ"
                                << "440"
-                               << QStringList{"lblaltezza=50 cm.", "lbllinea=17cm. ", "lbldist=1 cm.",
+                               << QStringList{"lblaltezza=50 cm.", "lbllinea=17cm. ", "lbldist=1,0 cm.",
                                               "lbldiametro=" + tooHigh};
         QTest::newRow("J 28") << "frmantennaJ"
                               << "28" << QStringList{"lbldiametro=" + tooLow};
@@ -260,7 +260,7 @@ class TestVerticals : public WindowTestCase {
 
     // Far above the band (kHz typed for MHz) the lengths are fractions of a
     // centimetre: shown with their first two digits beside the advice that
-    // the frequency is too high, never as 0; whole centimetres from one up.
+    // the frequency is too high, never as 0; whole centimetres from ten up.
     void endFedFarAboveTheBand_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("mhz");
@@ -282,7 +282,7 @@ class TestVerticals : public WindowTestCase {
             << QStringList{"lbldist=0,0000032 cm.", "lbld1=0,0000051", "lbldiametro=" + tooHigh};
         QTest::newRow("J, 20000: the line under a centimetre")
             << "frmantennaJ"
-            << "20000" << QStringList{"lblaltezza=1 cm.", "lbllinea=0,37cm. ", "lbldist=0,023 cm."};
+            << "20000" << QStringList{"lblaltezza=1,1 cm.", "lbllinea=0,37cm. ", "lbldist=0,023 cm."};
     }
     void endFedFarAboveTheBand() {
         QFETCH(QString, window);
