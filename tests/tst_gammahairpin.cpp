@@ -292,7 +292,7 @@ class TestGammaHairpin : public WindowTestCase {
              "lblpf=CONDENSATORE = pF  0,42"},
             {"drawn capacitor at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola", "lblc=0,42 pF"},
             {"cable at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
-             "lblcavo=USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 1"},
+             "lblcavo=USANDO L'RG 8/213 COME CONDENSATORE LA LUNGHEZZA E' cm. 1,4"},
             {"spacing at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",
              "lbldistanza=spaziatura cm 0,042"},
             {"wavelength at 5 GHz", "frmgammamatch", "txtfrequenza=5000;cmdcalcola",

@@ -174,11 +174,11 @@ class TestHelixDish : public WindowTestCase {
                             << "151"
                             << "106"
                             << "12,6";
-        QTest::newRow("a whole gap") << "125"
-                                     << "51"
-                                     << "61"
-                                     << "43"
-                                     << "5";
+        QTest::newRow("a whole gap keeps its tenths") << "125"
+                                                      << "51"
+                                                      << "61"
+                                                      << "43"
+                                                      << "5,0";
     }
     void discone() {
         QFETCH(QString, f);

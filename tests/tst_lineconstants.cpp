@@ -155,11 +155,11 @@ class TestLineConstants : public WindowTestCase {
         QTest::newRow("2 mm at 10 m") << "2"
                                       << "10"
                                       << "5,6"
-                                      << "2";
+                                      << "2,0";
         QTest::newRow("1 mm at 5 m, same ratio") << "1"
                                                  << "5"
                                                  << "5,6"
-                                                 << "2";
+                                                 << "2,0";
         QTest::newRow("3 mm at 0.5 m") << "3"
                                        << "0.5"
                                        << "8,6"

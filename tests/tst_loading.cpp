@@ -96,18 +96,18 @@ class TestLoading : public QObject {
         QTest::addColumn<QStringList>("inputs");  // frequency, diameter, length
         QTest::addColumn<QStringList>("numbers"); // degrees, radiation, impedance, reactance, pF, hat
         QTest::newRow("7.05 MHz") << QStringList{"7.05", "3", "5"}
-                                  << QStringList{"42", "6", "330", "300", "75", "212"};
+                                  << QStringList{"42", "5,7", "330", "300", "75", "212"};
         QTest::newRow("3.65 MHz") << QStringList{"3.65", "5", "8"}
-                                  << QStringList{"35", "4", "328", "230", "190", "536"};
+                                  << QStringList{"35", "3,9", "328", "230", "190", "536"};
         QTest::newRow("14.2 MHz") << QStringList{"14.2", "2", "3"}
-                                  << QStringList{"51", "8", "324", "402", "28", "79"};
+                                  << QStringList{"51", "8,4", "324", "402", "28", "79"};
         // The radiation resistance of so short a radiator is a fraction of an
         // ohm: shown with its first two digits, not as 0.
         QTest::newRow("1.8 MHz") << QStringList{"1.8", "3", "2"}
-                                 << QStringList{"4", "0,060", "275", "21", "4256", "12011"};
+                                 << QStringList{"4,3", "0,060", "275", "21", "4256", "12011"};
         // A hat wider than 327 m is held in 32 bits.
         QTest::newRow("1.8 MHz, half a metre")
-            << QStringList{"1.8", "3", "0.5"} << QStringList{"1", "0,0037", "192", "4", "24441", "68979"};
+            << QStringList{"1.8", "3", "0.5"} << QStringList{"1,1", "0,0037", "192", "3,6", "24441", "68979"};
     }
     void topHat() {
         QFETCH(QStringList, inputs);
@@ -189,8 +189,9 @@ class TestLoading : public QObject {
         QTest::addColumn<QString>("turns2");
         QTest::newRow("7.05 MHz") << QStringList{"7.05", "50", "5", "30", "10", "60"} << "3,9"
                                   << "16,5";
-        // A whole count: read back as a number for L1, the mask's text for L2.
-        QTest::newRow("14.2 MHz") << QStringList{"14.2", "40", "2", "20", "8", "40"} << "3"
+        // A whole number of turns with decimals: read back as a number for L1,
+        // its tenths kept below 10; the mask's text for L2.
+        QTest::newRow("14.2 MHz") << QStringList{"14.2", "40", "2", "20", "8", "40"} << "3,0"
                                   << "13,5";
         QTest::newRow("3.65 MHz") << QStringList{"3.65", "60", "10", "40", "15", "100"} << "5,1"
                                   << "24,";
@@ -365,7 +366,7 @@ class TestLoading : public QObject {
                                          "lblplung=IL BRACCO RISULTA RIDOTTO DA 19,73 mt A 14 mt PARI AL "
                                          "71,0 % - CORRISPONDE A 61,3 GRADI",
                                          "lblaccorciamento=L'ACCORCIAMENTO E'  DI 5,73 mt. PARI AL 29,0 %",
-                                         "lbllc=6,87 mt", "lbld=9 cm."};
+                                         "lbllc=6,87 mt", "lbld=9,7 cm."};
     }
     void linearLoading() {
         QFETCH(QString, mhz);

@@ -373,6 +373,10 @@ class TestNumbers : public QObject {
         row("level at any depth", level(2), -0.0083, "-0,0083");
         row("level far below", level("#,##0.##"), -8.1e-10, "-0,00000000081");
         row("level of 0", level(2), 0.0, "0,00");
+        // A reading of exactly 0 at no decimals is the whole 0, not a small value.
+        row("reading of 0 at no decimals", reading(0).plain(), 0.0, "0");
+        row("signed reading of 0 at no decimals", signedReading(0), 0.0, "0");
+        row("level of 0 at no decimals", level("#0"), 0.0, "0");
         // Counts are whole from 1 up, two digits below 1.
         row("count halves to even", count(Whole::Int16), 2.5, "2");
         row("count rounded down", count(Whole::Down), 2.9, "2");

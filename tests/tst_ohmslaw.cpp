@@ -74,7 +74,7 @@ class TestOhmsLaw : public WindowTestCase {
         click(w, "cmdcalcola");
         QVERIFY(alerts.alerts.empty());
         QCOMPARE(labelText(w, "lblinput_4"), QString("24,"));
-        QCOMPARE(labelText(w, "lblinput_5"), QString("6,"));
+        QCOMPARE(labelText(w, "lblinput_5"), QString("6,0"));
         QCOMPARE(labelText(w, "lblinput_2"), QString("OHM :"));
         QVERIFY(!child(w, "lblinput_2")->isHidden());
         QVERIFY(!child(w, "lblinput_3")->isHidden());

@@ -243,7 +243,7 @@ class TestPowerLevels : public WindowTestCase {
         // The other mode empties the input, which converts at once: 1 microvolt.
         click(w, "Option1_1");
         QCOMPARE(labelText(w, "lbloutput"), QString("CORRISPONDE A microvolt"));
-        QCOMPARE(labelText(w, "lblout"), QString("1"));
+        QCOMPARE(labelText(w, "lblout"), QString("1,0"));
         // Levels below 1 microvolt convert, down to -120 dB.
         for (const auto &[level, microvolts] :
              {std::pair{"-3", "0,71"}, {"-3.1", "0,70"}, {"-6.02", "0,50"}, {"-120", "0,0000010"}}) {
@@ -309,7 +309,7 @@ class TestPowerLevels : public WindowTestCase {
             {"frmdBW", "txtinput=-29", "lblout2=1,3"},    {"frmdBW", "txtinput=-29", "lblvolt50=0,25"},
             {"frmdBW", "txtinput=-29", "lblvolt75=0,31"}, {"frmdBW", "txtinput=-25", "lblout2=3,2"},
             {"frmdBW", "txtinput=-25", "lblvolt50=0,40"}, {"frmdBW", "txtinput=-21", "lblout2=7,9"},
-            {"frmdBW", "txtinput=-30", "lblout2=1"},
+            {"frmdBW", "txtinput=-30", "lblout2=1,0"},
         };
         extremeRows(rows);
     }

@@ -63,7 +63,7 @@ class TestQuadLoops : public WindowTestCase {
             << "144"
             << QStringList{"lblpf=OCCORRE UNA CAPACITA' DI CIRCA pF  15",
                            "lblcavo=USANDO IL CAVO RG 8 - 213 COME CONDENSATORE LA LUNGHEZZA E' CIRCA cm. 16",
-                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 9 cm PER "
+                           "lblstub=OCCORRE PREVEDERE L'USO DI UNO STUB NEL RIFLETTORE DI CIRCA 8,7 cm PER "
                            "OTTIMIZZARE IL "
                            "RAPPORTO A/R"}
             << quad2;

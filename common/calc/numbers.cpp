@@ -210,9 +210,12 @@ struct Small {
 };
 
 Small roundSmall(double value, int decimals, int reach = SmallValueReach) {
+    // Zero is written in full ("0"), never as a small value: its digits are
+    // all zeros, with no first significant place to keep two from.
+    if (value == 0.0) return {};
     const Digits d = significantDigits(value, 15);
     int first = -d.exp10; // the decimal place of the first significant digit
-    if (d.digits == "0" || first < firstSmallPlace(decimals)) return {};
+    if (first < firstSmallPlace(decimals)) return {};
     Fixed f = roundFixed(value, first + 1);
     // 0,0995 rounds to 0,100: the first digit moved up a place, so it keeps two.
     if (firstPlaceOf(f) < first) {
