@@ -823,7 +823,7 @@ class TestMultilayer : public WindowTestCase {
         QVERIFY(qAbs(c.turnsPerLayer - w.turnsPerLayer) < 1e-9);
     }
 
-    // The coils in the two windows: one layer, the same inductance.
+    // A user's coils in the two windows: one layer, the same inductance.
     void oneLayerCoilWindows_data() {
         QTest::addColumn<QString>("turns");
         QTest::addColumn<QString>("inductance");
