@@ -54,10 +54,10 @@ double unitScale(const QString &unit) {
 // "name:unit" or "name:unit:n", the n-th number of the text (from 0). A field
 // is read as typed, with the point; a label as shown, "." grouping and ","
 // decimals, and where it names a unit it must be this one.
-Shown read(QWidget *w, const QString &spec) {
-    const QStringList parts = spec.split(QLatin1Char(':'));
-    const QString name = parts.value(0), unit = parts.value(1);
-    const int index = parts.value(2, QStringLiteral("0")).toInt();
+Shown read(QWidget *w, const QString &where) {
+    const QStringList fields = where.split(QLatin1Char(':'));
+    const QString name = fields.value(0), unit = fields.value(1);
+    const int index = fields.value(2, QStringLiteral("0")).toInt();
     const double scale = unitScale(unit);
     if (auto *typed = w->findChild<QLineEdit *>(name)) return {typed->text().toDouble() * scale, 0};
     const QString text = labelText(w, name);
@@ -77,6 +77,21 @@ Shown read(QWidget *w, const QString &spec) {
     QTest::qFail(qPrintable(QStringLiteral("%1 shows \"%2\": no number %3").arg(name, text).arg(index)),
                  __FILE__, __LINE__);
     return {};
+}
+
+// The deepest point of a notch, sought between two frequencies, against the
+// frequency it is for: within 2 %, its figures told either way.
+void checkNotchAt(const QString &what, const std::function<double(double)> &response, double target,
+                  double from, double to) {
+    const double deepest = deepestPoint(response, from, to);
+    const QString seen = QStringLiteral("%1: deepest %2 Hz (%3 dB) for %4 Hz, %5 %")
+                             .arg(what)
+                             .arg(deepest, 0, 'f', 2)
+                             .arg(response(deepest), 0, 'f', 1)
+                             .arg(target, 0, 'f', 2)
+                             .arg(100 * (deepest / target - 1), 0, 'f', 2);
+    qInfo("%s", qPrintable(seen));
+    QVERIFY2(std::abs(deepest / target - 1) <= 0.02, qPrintable(seen));
 }
 
 Form *afterSteps(const QString &window, const QString &steps) {
@@ -453,15 +468,7 @@ class TestNetworks : public WindowTestCase {
         const double centre = std::sqrt(f1 * f2) * hertzPerUnit;
         for (const auto &[form, response] :
              {std::pair<const char *, std::function<double(double)>>{"T", tForm}, {"pi", piForm}}) {
-            const double deepest = deepestPoint(response, centre / 2, centre * 2);
-            const QString seen = QStringLiteral("%1: deepest %2 Hz (%3 dB) for a centre of %4 Hz, %5 %")
-                                     .arg(form)
-                                     .arg(deepest, 0, 'f', 2)
-                                     .arg(response(deepest), 0, 'f', 1)
-                                     .arg(centre, 0, 'f', 2)
-                                     .arg(100 * (deepest / centre - 1), 0, 'f', 2);
-            qInfo("%s", qPrintable(seen));
-            QVERIFY2(std::abs(deepest / centre - 1) <= 0.02, qPrintable(seen));
+            checkNotchAt(QString::fromLatin1(form), response, centre, centre / 2, centre * 2);
         }
     }
 
@@ -489,16 +496,8 @@ class TestNetworks : public WindowTestCase {
                          seriesArm(capacitor(c3, hz))});
             return inParallel(resistive, capacitive).insertionGainDb(0, 1e12);
         };
-        const double deepest = deepestPoint(response, f / 4, f * 4);
-        const QString seen = QStringLiteral("R %1 kohm, C %2 nF: deepest %3 Hz (%4 dB) for %5 Hz, %6 %")
-                                 .arg(r1 / 1e3)
-                                 .arg(c1 * 1e9)
-                                 .arg(deepest, 0, 'f', 2)
-                                 .arg(response(deepest), 0, 'f', 1)
-                                 .arg(f)
-                                 .arg(100 * (deepest / f - 1), 0, 'f', 2);
-        qInfo("%s", qPrintable(seen));
-        QVERIFY2(std::abs(deepest / f - 1) <= 0.02, qPrintable(seen));
+        checkNotchAt(QStringLiteral("R %1 kohm, C %2 nF").arg(r1 / 1e3).arg(c1 * 1e9), response, f, f / 4,
+                     f * 4);
     }
 
     // The RC cells, fed from a stiff source into a light load: half power at
