@@ -10,7 +10,7 @@ namespace {
 const Look note{.family = SansSerif, .points = 8.25, .bold = true, .fore = Colours::darkBlue};
 
 // The matching section and the cable to the transceiver, from a feed point.
-void drawFeed(Schematic &s, QPoint feed, int sectionLength) {
+void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
     s.pen(Colours::black, 2).line(feed.x() - 60, feed.y(), feed.x() - 60, feed.y() + sectionLength);
     s.line(feed.x() + 60, feed.y(), feed.x() + 60, feed.y() + sectionLength);
     s.fill(QColor(90, 90, 90)).rect(feed.x() - 120, feed.y() + sectionLength, 240, 180).fill(QColor());
@@ -112,7 +112,7 @@ frmlooprettangolare::frmlooprettangolare(State &state) : st(state) {
     // has room for the thousands of metres of the lowest frequencies.
     drawing->pen(Colours::darkBlue, 4)
         .polyline({{2700, 4200}, {1920, 4200}, {1920, 600}, {3600, 600}, {3600, 4200}, {2820, 4200}});
-    drawFeed(*drawing, {2760, 4200}, 840);
+    drawLoopFeed(*drawing, {2760, 4200}, 840);
     drawing->pen(Colours::black).dimension(1920, 360, 3600, 360).dimension(1560, 600, 1560, 4200);
     makeLabel(this, QStringLiteral("lbll"), QString(), {2040, 60, 1560, 255}, Looks::drawnRed);
     makeLabel(this, QStringLiteral("lblh"), QString(), {60, 2280, 1440, 255}, Looks::drawnRedRight);

@@ -284,7 +284,7 @@ namespace {
 // joined. The height above the base is marked on the right where nothing
 // else stands.
 constexpr int feedExtension = 2880, feedDimension = 3300;
-void drawFeed(Schematic &s, int radiator, int stub, int tap, int base) {
+void drawVerticalFeed(Schematic &s, int radiator, int stub, int tap, int base) {
     const QPoint socket((radiator + stub) / 2, tap);
     s.pen(Colours::black).coaxSocket(socket);
     s.pen(Colours::black, 2)
@@ -308,7 +308,7 @@ void drawJ(QWidget *window, bool shortedBase) {
         drawing->line(radiator, base, line, base);
     else
         drawing->line(radiator, base, 2040, base).line(2280, base, line, base);
-    drawFeed(*drawing, radiator, line, tap, base);
+    drawVerticalFeed(*drawing, radiator, line, tap, base);
     drawing->pen(Colours::black).dimension(1320, top, 1320, base).dimension(2760, lineTop, 2760, base);
     if (shortedBase) {
         // The spacing of the two conductors, under the short that joins them.
@@ -391,7 +391,7 @@ frmantennagap::frmantennagap(State &) : EndFedWindow(SlimJimConstants) {
         .dimension(left, 240, right, 240)
         .dimension(2760, gap + 120, 2760, base)
         .dimension(3000, gap - 120, 3000, gap + 120);
-    drawFeed(*drawing, left, right, feed, base);
+    drawVerticalFeed(*drawing, left, right, feed, base);
     lbldist->setGeometry(twips(2520, 120, 1440, 255));
     makeLabel(this, QStringLiteral("lblalim"), QStringLiteral("alim"), {3420, 4680, 1020, 255},
               Looks::drawnRed);

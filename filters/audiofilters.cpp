@@ -59,8 +59,8 @@ void AudioFilterWindow::cmdcalcola_Click() {
 namespace {
 
 // A first-order cell: series element along the top, shunt element to the return line.
-void drawCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
-              const char *inputName) {
+void drawRcCell(QWidget *window, Schematic &d, int left, bool highPass, const char *series, const char *shunt,
+                const char *inputName) {
     constexpr int top = 2520, bottom = 3960;
     const int node = left + 2040, right = left + 3000;
     makeLabel(window, QString::fromLatin1(inputName), QStringLiteral("Input"), {left, 2040, 735, 255},
@@ -97,10 +97,10 @@ frmfiltriBF::frmfiltriBF(State &) {
     d->pen(Colours::black, 2);
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("PASSA - ALTO"), {840, 1500, 2175, 255},
               Looks::title);
-    drawCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
+    drawRcCell(this, *d, 240, true, "lblC1", "lblR1", "Label3");
     makeLabel(this, QStringLiteral("Label6"), QStringLiteral("PASSA - BASSO"), {4920, 1500, 2175, 255},
               Looks::title);
-    drawCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
+    drawRcCell(this, *d, 4320, false, "lblR2", "lblC2", "Label4");
     declareValues({"lblC1", "lblC2"}, {"lblR1", "lblR2"});
     makeCallSign(this, QStringLiteral("Label7"), {6840, 4440, 975, 255}, Looks::prompt);
 }

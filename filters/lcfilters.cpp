@@ -21,7 +21,7 @@ int promptLeft(bool lowPass) {
 
 // A cell drawn in the picture's own twips: input at the left, output at the
 // right, the return line at the bottom.
-void drawCell(Schematic &d, int width, int height, bool lowPass, CellSection section) {
+void drawLcCell(Schematic &d, int width, int height, bool lowPass, CellSection section) {
     const int top = 600, bottom = height - 600, left = 240, right = width - 240;
     const int middle = (top + bottom) / 2;
     auto series = [&](int x1, int x2) {
@@ -69,7 +69,7 @@ CellPicture::CellPicture(QWidget *parent, const QString &name, TwipRect r, bool 
     setToolTip(QStringLiteral("clicca su di me"));
     setCursor(Qt::PointingHandCursor);
     auto *drawing = new Schematic(this);
-    drawCell(*drawing, r.width, r.height, lowPass, section);
+    drawLcCell(*drawing, r.width, r.height, lowPass, section);
 }
 
 void CellPicture::paintEvent(QPaintEvent *) {

@@ -13,7 +13,7 @@
 // ---------------------------------------------------------------------------
 
 namespace {
-constexpr int wire = 1800, groundY = 4800;
+constexpr int wireY = 1800, groundY = 4800;
 
 // The drawing's values, the T form's then the pi form's, in the same order in
 // both windows. The audio window shows its coils in millihenry where they are
@@ -48,12 +48,12 @@ std::span<const ResultRow> rowsOf(NotchBand band) {
 
 // A coil on the wire from x1 to x2 with a capacitor below it across the same nodes.
 void coilWithCapacitorUnder(Schematic &d, int x1, int x2) {
-    const int under = wire + 720, mid = (x1 + x2) / 2;
-    d.dot({x1, wire}).dot({x2, wire});
-    d.coil({x1 + 120, wire}, {x2 - 120, wire}, 5)
-        .line(x1, wire, x1 + 120, wire)
-        .line(x2 - 120, wire, x2, wire);
-    d.line(x1, wire, x1, under).line(x2, wire, x2, under);
+    const int under = wireY + 720, mid = (x1 + x2) / 2;
+    d.dot({x1, wireY}).dot({x2, wireY});
+    d.coil({x1 + 120, wireY}, {x2 - 120, wireY}, 5)
+        .line(x1, wireY, x1 + 120, wireY)
+        .line(x2 - 120, wireY, x2, wireY);
+    d.line(x1, wireY, x1, under).line(x2, wireY, x2, under);
     d.line(x1, under, mid - 180, under)
         .capacitor({mid - 180, under}, {mid + 180, under})
         .line(mid + 180, under, x2, under);
@@ -61,8 +61,8 @@ void coilWithCapacitorUnder(Schematic &d, int x1, int x2) {
 
 // A capacitor in series with a coil from the wire to ground.
 void shuntArm(Schematic &d, int x) {
-    d.dot({x, wire});
-    d.line(x, wire, x, 2880).capacitor({x, 2880}, {x, 3480}).line(x, 3480, x, 3720);
+    d.dot({x, wireY});
+    d.line(x, wireY, x, 2880).capacitor({x, 2880}, {x, 3480}).line(x, 3480, x, 3720);
     d.coil({x, 3720}, {x, 4440}, 4).line(x, 4440, x, groundY).ground({x, groundY});
 }
 } // namespace
@@ -89,11 +89,11 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     // T form: two series arms, the shunt arm from their junction.
     makeLabel(this, QStringLiteral("Label5"), QStringLiteral("FILTRO NOTCH TIPO T"), {1320, 600, 3255, 255},
               Looks::title);
-    d->terminal({480, wire}).line(525, wire, 1080, wire);
+    d->terminal({480, wireY}).line(525, wireY, 1080, wireY);
     coilWithCapacitorUnder(*d, 1080, 2640);
-    d->line(2640, wire, 3480, wire);
+    d->line(2640, wireY, 3480, wireY);
     coilWithCapacitorUnder(*d, 3480, 5040);
-    d->line(5040, wire, 5475, wire).terminal({5520, wire});
+    d->line(5040, wireY, 5475, wireY).terminal({5520, wireY});
     shuntArm(*d, 3060);
     makeLabel(this, QStringLiteral("lbltl1"), QString(), {1440, 1200, 3255, 255},
               withAlign(Looks::drawn, Qt::AlignHCenter));
@@ -105,9 +105,9 @@ NotchWindow::NotchWindow(NotchBand band) : m_band(band) {
     // Pi form: the series arm, a shunt arm at each end.
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("FILTRO NOTCH TIPO PI GRECO"),
               {7080, 600, 3735, 255}, Looks::title);
-    d->terminal({6240, wire}).line(6285, wire, 7920, wire);
+    d->terminal({6240, wireY}).line(6285, wireY, 7920, wireY);
     coilWithCapacitorUnder(*d, 7920, 9840);
-    d->line(9840, wire, 11235, wire).terminal({11280, wire});
+    d->line(9840, wireY, 11235, wireY).terminal({11280, wireY});
     shuntArm(*d, 7080);
     shuntArm(*d, 10680);
     makeLabel(this, QStringLiteral("lblpl1"), QString(), {7920, 1200, 1935, 255}, Looks::drawn);

@@ -17,9 +17,9 @@
 #include <vector>
 
 namespace {
-const Look value{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue};
+const Look valueLook{.family = SansSerif, .points = 6.75, .bold = true, .fore = Colours::blue};
 
-constexpr int CellWidth = 2760, FirstCell = 240;
+constexpr int PadCellWidth = 2760, FirstCell = 240;
 } // namespace
 
 frmattimpcost::frmattimpcost(State &) {
@@ -35,7 +35,7 @@ frmattimpcost::frmattimpcost(State &) {
                              withTip(Looks::field, QStringLiteral("inserire il valore richiesto")),
                              QStringLiteral("50"));
     for (int i = 0; i < 4; ++i) {
-        const int x0 = FirstCell + i * CellWidth;
+        const int x0 = FirstCell + i * PadCellWidth;
         txtdb[i] = makeField(this, QStringLiteral("txtdb%1").arg(i + 1), {x0 + 720, 840, 855, 345},
                              withTip(Looks::field, cellTip));
         makeLabel(this, QStringLiteral("Label%1").arg(21 + i), QStringLiteral("dB"),
@@ -53,7 +53,7 @@ frmattimpcost::frmattimpcost(State &) {
     auto *drawing = new Schematic(this);
     constexpr int tTop = 2040, tBottom = 3000, pTop = 4020, pBottom = 4980;
     for (int i = 0; i < 4; ++i) {
-        const int x0 = FirstCell + i * CellWidth, x1 = x0 + CellWidth - 240;
+        const int x0 = FirstCell + i * PadCellWidth, x1 = x0 + PadCellWidth - 240;
         const int n = i + 1;
         const int tMid = x0 + 1260;
         drawLadderPad(*drawing, {.left = x0 + 60,
@@ -72,7 +72,7 @@ frmattimpcost::frmattimpcost(State &) {
                                  .lead = 180});
 
         auto r = [&](const QString &name, const QString &text, TwipRect at) {
-            return makeLabel(this, name.arg(n), text, at, value);
+            return makeLabel(this, name.arg(n), text, at, valueLook);
         };
         // The boxes reach towards the next part along their line; the pi's two
         // shunt values stand one above the other, so that long ones never meet.

@@ -9,7 +9,7 @@ namespace {
 const QString pointHint = QStringLiteral("USA IL PUNTO PER SEPARARE I DECIMALI");
 // A length converted shows every significant digit it has, as many as a
 // double holds, never in exponent form.
-constexpr Figure everyDigit = figure::size(0).exact();
+constexpr Figure inFull = figure::size(0).exact();
 } // namespace
 
 TwoWayConverter::TwoWayConverter(const QString &caption, int clientHeight, const QString &first,
@@ -133,10 +133,10 @@ frmmils::frmmils(State &)
               {240, 240, 7095, 255}, Looks::prompt);
 
     static constexpr ResultRow resultRows[] = {
-        {"lblout", "CORRISPONDENTE A MILS : %1", {everyDigit}, "mils", Cleared::Hidden},
+        {"lblout", "CORRISPONDENTE A MILS : %1", {inFull}, "mils", Cleared::Hidden},
         {"lblout",
          "CORRISPONDENTI A mm : %1   PARI A %2 microMETRI",
-         {everyDigit, everyDigit},
+         {inFull, inFull},
          "millimetri",
          Cleared::Hidden},
     };

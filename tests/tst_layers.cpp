@@ -302,6 +302,152 @@ QStringList unknownResultKeys(const QString &source) {
     return out;
 }
 
+// A source with its comments and the insides of its literals blanked, its
+// lines kept, so that a scan for declarations sees code alone.
+QString codeOf(const QString &source) {
+    QString out = source;
+    enum { Code, Line, Block, Text, Char } state = Code;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i], next = i + 1 < out.size() ? out[i + 1] : QChar();
+        switch (state) {
+        case Code:
+            if (c == '/' && next == '/')
+                state = Line, out[i] = ' ';
+            else if (c == '/' && next == '*')
+                state = Block, out[i] = ' ', out[++i] = ' ';
+            else if (c == '"')
+                state = Text;
+            else if (c == '\'' && !(i > 0 && out[i - 1].isLetterOrNumber()))
+                state = Char;
+            break;
+        case Line:
+            if (c == '\n')
+                state = Code;
+            else
+                out[i] = ' ';
+            break;
+        case Block:
+            if (c == '*' && next == '/')
+                state = Code, out[i] = ' ', out[++i] = ' ';
+            else if (c != '\n')
+                out[i] = ' ';
+            break;
+        case Text:
+        case Char:
+            if (c == '\\')
+                out[i] = ' ', out[++i] = ' ';
+            else if (c == (state == Text ? '"' : '\''))
+                state = Code;
+            else if (c != '\n')
+                out[i] = ' ';
+            break;
+        }
+    }
+    return out;
+}
+
+// The name a declaration at namespace scope gives ("double square(double
+// x)", "const Look value", "constexpr int CellWidth = 2", "struct Cell",
+// "using Row = ..."), or nothing for a definition of a member of a class
+// declared elsewhere (Cell::width) or an operator.
+QString declaredName(QString statement) {
+    static const QRegularExpression templateHead(QStringLiteral("^template\\s*<[^{;]*?>\\s*"));
+    static const QRegularExpression type(
+        QStringLiteral("^(?:enum\\s+class|enum|struct|class|union)\\s+(\\w+)"));
+    static const QRegularExpression alias(QStringLiteral("^using\\s+(\\w+)\\s*="));
+    static const QRegularExpression last(QStringLiteral("(::)?\\s*(\\w+)\\s*$"));
+    statement = statement.simplified().remove(templateHead);
+    if (const auto m = type.match(statement); m.hasMatch()) return m.captured(1);
+    if (const auto m = alias.match(statement); m.hasMatch()) return m.captured(1);
+    static const QRegularExpression declarator(QStringLiteral("[(=\\[{]"));
+    const qsizetype end = statement.indexOf(declarator);
+    const auto m = last.match(end < 0 ? statement : statement.left(end));
+    if (!m.hasMatch() || m.hasCaptured(1) || m.captured(2) == QLatin1String("operator")) return {};
+    return m.captured(2);
+}
+
+// What one source gives the files compiled with it: the names it declares
+// with internal linkage at namespace scope (in an anonymous namespace, or
+// static, const or constexpr outside any namespace), each with its line,
+// and, as a name of their own, each macro it defines and each namespace it
+// opens with "using namespace" outside a function.
+struct FileLocal {
+    QString name;
+    int line;
+};
+QList<FileLocal> fileLocalNames(const QString &source) {
+    static const QRegularExpression named(QStringLiteral("^namespace\\s+[\\w:]+$"));
+    static const QRegularExpression internal(QStringLiteral("^(?:static|const|constexpr)\\b"));
+    static const QRegularExpression define(QStringLiteral("^\\s*#\\s*define\\s+(\\w+)"));
+    static const QRegularExpression usingNamespace(QStringLiteral("^using\\s+namespace\\s+([\\w:]+)$"));
+    const QString code = codeOf(source);
+    enum Scope { File, Anonymous, Named, Other };
+    QList<Scope> scopes{File};
+    QList<FileLocal> out;
+    QString statement;
+    int line = 1, statementLine = 1;
+    const auto end = [&](bool opensBlock) {
+        const QString text = statement.simplified();
+        statement.clear();
+        const Scope scope = scopes.last();
+        if (opensBlock) {
+            if (text == QLatin1String("namespace")) return scopes << Anonymous, void();
+            if (named.match(text).hasMatch() || text.startsWith(QLatin1String("extern \"")))
+                return scopes << Named, void();
+            scopes << Other;
+        }
+        if (text.isEmpty() || text.startsWith('#')) return;
+        if (const auto m = usingNamespace.match(text); m.hasMatch())
+            return out.push_back({"using namespace " + m.captured(1), statementLine});
+        if (scope == Anonymous || (scope == File && internal.match(text).hasMatch()))
+            if (const QString name = declaredName(text); !name.isEmpty())
+                out.push_back({name, statementLine});
+    };
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == '\n') {
+            ++line;
+            continue;
+        }
+        if (c == '#' && statement.trimmed().isEmpty()) { // a directive: to the end of its line
+            qsizetype stop = i;
+            while (stop < code.size() && code[stop] != '\n')
+                stop += code[stop] == '\\' ? 2 : 1;
+            if (const auto m = define.match(code.mid(i, stop - i)); m.hasMatch())
+                out.push_back({"#define " + m.captured(1), line});
+            line += int(code.mid(i, stop - i).count('\n'));
+            i = stop - 1;
+            continue;
+        }
+        const bool atNamespaceScope = scopes.last() != Other;
+        if (c == '{') {
+            if (atNamespaceScope)
+                end(true);
+            else
+                scopes << Other;
+        } else if (c == '}') {
+            if (scopes.size() > 1) scopes.removeLast();
+            statement.clear();
+        } else if (c == ';' && atNamespaceScope) {
+            end(false);
+        } else if (atNamespaceScope) {
+            if (statement.trimmed().isEmpty()) statementLine = line;
+            statement += c;
+        }
+    }
+    return out;
+}
+
+// The files that compile together: each folder's windows, each calc folder.
+QMap<QString, QStringList> librariesOfTheProgram() {
+    QMap<QString, QStringList> libraries;
+    for (const QString &folder : QStringList{"common", "app"} + topics)
+        for (const QString &file : sourcesOf(folder))
+            if (file.endsWith(QLatin1String(".cpp")) && file != QLatin1String("app/main.cpp"))
+                libraries[file.left(file.lastIndexOf('/'))] << file;
+    return libraries;
+}
+
 QString textOf(const QString &relative) {
     QFile file(root + "/" + relative);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -375,6 +521,73 @@ class TestLayers : public QObject {
         QFETCH(QString, source);
         QFETCH(QStringList, unknown);
         QCOMPARE(unknownResultKeys(source), unknown);
+    }
+
+    // A library compiles its files in batches, several to a unit, so a name
+    // one file keeps to itself must not stand in another file of the same
+    // library: it would clash, or worse, a call would take the other file's
+    // overload. Nor may a file define a macro or open a namespace for the
+    // files after it. Each fault named with both files and their lines.
+    void fileLocalNamesStayInTheirFile() {
+        QStringList faults;
+        int files = 0;
+        const auto libraries = librariesOfTheProgram();
+        for (auto library = libraries.begin(); library != libraries.end(); ++library) {
+            QMap<QString, QString> givenBy; // name -> file:line that gave it first
+            for (const QString &file : library.value()) {
+                ++files;
+                for (const FileLocal &local : fileLocalNames(textOf(file))) {
+                    const QString where = QStringLiteral("%1:%2").arg(file).arg(local.line);
+                    if (local.name.startsWith('#') || local.name.startsWith(QLatin1String("using ")))
+                        faults << QStringLiteral("%1: %2 reaches the files compiled after it")
+                                      .arg(where, local.name);
+                    else if (givenBy.contains(local.name))
+                        faults << QStringLiteral("%1: %2 is file-local in %3 too; the files of %4/ compile "
+                                                 "together, so each file-local name is given once")
+                                      .arg(where, local.name, givenBy[local.name], library.key());
+                    else
+                        givenBy.insert(local.name, where);
+                }
+            }
+        }
+        QVERIFY2(files > 100, "the sources were found");
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+    }
+    void fileLocalNamesAreFound_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("an anonymous namespace")
+            << "namespace {\n// double skipped(int);\nconst Look value{.bold = true};\nconstexpr int Width = "
+               "2, "
+               "Left = 3;\nint rows[] = {1, 2};\nstruct Cell {\n    int inner() { return 1; }\n};\n"
+               "template <typename T> T twice(T v) {\n    return v + v;\n}\nusing Row = int;\n"
+               "enum class Kind : int { A, B };\nvoid draw(Schematic &s, QPoint at) {\n    int local = "
+               "1;\n}\n} // namespace\n"
+            << QStringList{"value", "Width", "rows", "Cell", "twice", "Row", "Kind", "draw"};
+        QTest::newRow("static and const outside any namespace")
+            << "static double square(double x) { return x * x; }\nconst QString hint = \"a; b {\";\n"
+               "double shared(double x) { return x; }\nvoid Form::calculate() {\n    static int n = 0;\n}\n"
+            << QStringList{"square", "hint"};
+        QTest::newRow("a named namespace keeps its names")
+            << "namespace figure {\nconstexpr int digits = 2;\n}\nnamespace {\nint a;\n}\n"
+            << QStringList{"a"};
+        QTest::newRow("a macro and a namespace opened")
+            << "#include \"x.h\"\n#define TWICE(x) \\\n    ((x) + (x))\nusing namespace std;\nvoid f() {\n   "
+               " "
+               "using namespace figure;\n}\n"
+            << QStringList{"#define TWICE", "using namespace std"};
+        QTest::newRow("a member defined out of its class")
+            << "namespace {\nstruct Cell {\n    int width() const;\n};\nint Cell::width() const { return 1; "
+               "}\n}\n"
+            << QStringList{"Cell"};
+    }
+    void fileLocalNamesAreFound() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, names);
+        QStringList found;
+        for (const FileLocal &local : fileLocalNames(source))
+            found << local.name;
+        QCOMPARE(found, names);
     }
 
     // The rules catch what they are for: a widget in a calculation, a calc

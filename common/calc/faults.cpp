@@ -29,6 +29,9 @@ double sqrt(double x) {
     if (!(x >= 0.0)) throw ArithmeticFault();
     return finite(std::sqrt(x));
 }
+double square(double x) {
+    return finite(x * x);
+}
 
 double pow(double base, double exponent) {
     return finite(std::pow(base, exponent));

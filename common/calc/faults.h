@@ -17,6 +17,8 @@ double div(double a, double b);
 double log(double x);
 double log10(double x);
 double sqrt(double x);
+// x times x, or a fault when that is beyond a double.
+double square(double x);
 double pow(double base, double exponent);
 
 // A result that can only be positive (a length, an inductance, a capacitance,

@@ -7,7 +7,7 @@
 
 namespace {
 // Degrees from radians with the approximation of pi these windows carry.
-double degreesOf(double radians, double pi) {
+double degreesWithPi(double radians, double pi) {
     return radians * 180 / pi;
 }
 
@@ -19,8 +19,8 @@ RxPair resistanceWithReactance(double r, double x) {
     const double magnitude = checked::sqrt(checked::finite(r * r + x * x));
     return {.series = magnitude,
             .parallel = checked::div(r * x, magnitude),
-            .seriesAngle = degreesOf(std::atan(checked::div(x, r)), 3.1415),
-            .parallelAngle = degreesOf(std::atan(checked::div(r, x)), 3.1415)};
+            .seriesAngle = degreesWithPi(std::atan(checked::div(x, r)), 3.1415),
+            .parallelAngle = degreesWithPi(std::atan(checked::div(r, x)), 3.1415)};
 }
 } // namespace
 

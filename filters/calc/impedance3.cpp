@@ -14,9 +14,6 @@ double capacitiveReactance(double f, double c) {
 double degreesOf(double radians) {
     return radians * 180 / 3.14159265358979;
 }
-double square(double v) {
-    return checked::finite(v * v);
-}
 } // namespace
 
 CircuitImpedance rlcSeries(double r, double l, double c, double f) {
@@ -24,7 +21,7 @@ CircuitImpedance rlcSeries(double r, double l, double c, double f) {
     if (check != Verdict::Computed) return {check};
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double x = checked::finite(xl - xc);
-    const double z = checked::sqrt(checked::finite(square(r) + square(x)));
+    const double z = checked::sqrt(checked::finite(checked::square(r) + checked::square(x)));
     return {.impedance = z,
             .angle = degreesOf(std::atan(checked::div(x, r))),
             .inductiveReactance = xl,
@@ -37,8 +34,9 @@ CircuitImpedance rlcParallel(double r, double l, double c, double f) {
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
     const double x = checked::finite(xl - xc);
     const double product = checked::finite(xl * xc);
-    const double z = checked::div(checked::finite(r * product),
-                                  checked::sqrt(checked::finite(square(product) + square(r) * square(x))));
+    const double z = checked::div(
+        checked::finite(r * product),
+        checked::sqrt(checked::finite(checked::square(product) + checked::square(r) * checked::square(x))));
     // The angle of the impedance, not of the admittance: above resonance the
     // capacitor carries the larger current and the tank is capacitive.
     const double phi = -std::atan(checked::div(checked::finite(r * x), product));
@@ -49,8 +47,10 @@ CircuitImpedance rlSeriesWithC(double r, double l, double c, double f) {
     const Verdict check = checkPositive({r, l, c, f});
     if (check != Verdict::Computed) return {check};
     const double xl = inductiveReactance(f, l), xc = capacitiveReactance(f, c);
-    const double branch = checked::finite(square(r) + square(xl)); // |R + jXL| squared
-    const double z = xc * checked::sqrt(checked::div(branch, checked::finite(square(r) + square(xl - xc))));
+    const double branch = checked::finite(checked::square(r) + checked::square(xl)); // |R + jXL| squared
+    const double z =
+        xc *
+        checked::sqrt(checked::div(branch, checked::finite(checked::square(r) + checked::square(xl - xc))));
     const double phi =
         std::atan(checked::div(checked::div(xl, branch) - checked::div(1, xc), checked::div(r, branch)));
     return {.impedance = checked::finite(z),
@@ -64,8 +64,10 @@ CircuitImpedance rlSeriesWithR(double r1, double l, double r2, double f) {
     const Verdict check = checkPositive({r1, l, r2, f}, Verdict::Silent);
     if (check != Verdict::Computed) return {check};
     const double xl = inductiveReactance(f, l);
-    const double branch = checked::finite(square(r1) + square(xl));
-    const double z = r2 * checked::sqrt(checked::div(branch, checked::finite(square(r1 + r2) + square(xl))));
+    const double branch = checked::finite(checked::square(r1) + checked::square(xl));
+    const double z =
+        r2 *
+        checked::sqrt(checked::div(branch, checked::finite(checked::square(r1 + r2) + checked::square(xl))));
     const double phi = std::atan(checked::div(checked::finite(xl * r2), checked::finite(branch + r1 * r2)));
     return {.impedance = checked::finite(z), .angle = degreesOf(phi), .inductiveReactance = xl};
 }

@@ -24,18 +24,16 @@ LossyLc common(const LossyLcInputs &in, double twoPi) {
     return k;
 }
 
-double square(double x) {
-    return checked::finite(x * x);
-}
 } // namespace
 
 LossyLc parallelLossyLc(const LossyLcInputs &in) {
     LossyLc p = common(in, parallelTwoPi);
     if (p.verdict != Verdict::Computed) return p;
     // (R + j XL) in parallel with -j XC.
-    const double coilSquared = checked::finite(square(in.r) + square(p.xl));
+    const double coilSquared = checked::finite(checked::square(in.r) + checked::square(p.xl));
     p.impedance = checked::finite(
-        p.xc * checked::sqrt(checked::div(coilSquared, checked::finite(square(in.r) + square(p.xl - p.xc)))));
+        p.xc * checked::sqrt(checked::div(
+                   coilSquared, checked::finite(checked::square(in.r) + checked::square(p.xl - p.xc)))));
     const double phi = std::atan(checked::div(
         checked::finite((checked::div(p.xl, coilSquared) - checked::div(1, p.xc)) * coilSquared), in.r));
     p.degrees = phi * 180 / 3.14159265358979;
@@ -51,7 +49,8 @@ LossyLc seriesLossyLc(const LossyLcInputs &in) {
     if (s.verdict != Verdict::Computed) return s;
     // Rounded at once: the rounded impedance is the one the currents come from
     // (a few milliohm at resonance by their first two digits).
-    s.impedance = roundThroughSize(checked::sqrt(checked::finite(square(in.r) + square(s.xl - s.xc))), 2);
+    s.impedance = roundThroughSize(
+        checked::sqrt(checked::finite(checked::square(in.r) + checked::square(s.xl - s.xc))), 2);
     s.degrees = std::atan(checked::div(s.xl - s.xc, in.r)) * 180 / 3.1415;
     s.volts = checked::sqrt(checked::finite(in.w * s.impedance));
     s.amps = checked::div(s.volts, s.impedance);
