@@ -11,6 +11,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -47,7 +48,12 @@ double unitScale(const QString &unit) {
         {QStringLiteral("kHz"), 1e3},
         {QStringLiteral("Hz"), 1},
     };
-    if (!scales.contains(unit)) qFatal("no scale for the unit %s", qPrintable(unit));
+    // A unit the table does not know fails the row that reads it, and the
+    // program goes on to its other rows.
+    if (!scales.contains(unit)) {
+        QTest::qFail(qPrintable(QStringLiteral("no scale for the unit %1").arg(unit)), __FILE__, __LINE__);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     return scales.value(unit);
 }
 

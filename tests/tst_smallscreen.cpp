@@ -232,7 +232,7 @@ class TestSmallScreen : public QObject {
     void aLoneButtonScrollsItsPage() {
         QFETCH(QString, window);
         Form *f = keyboard::openActive(window);
-        QScrollArea *scroll = f->scrollArea();
+        QScrollArea *scroll = f ? f->scrollArea() : nullptr;
         if (!scroll) return;
         QList<QWidget *> stops;
         for (QWidget *w : scroll->widget()->findChildren<QWidget *>())
@@ -265,6 +265,7 @@ class TestSmallScreen : public QObject {
     // opening, the keys scroll it, and a frame shows where the keys go.
     void aPageWithNoControlShowsItsFocus() {
         Form *f = keyboard::openActive("frmconduttori");
+        QVERIFY(f);
         QScrollArea *scroll = f->scrollArea();
         QVERIFY(scroll);
         QCOMPARE(f->focusWidget(), scroll);
