@@ -24,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <type_traits>
 
 struct Alert {
@@ -346,6 +348,32 @@ inline bool showsZeroNumber(const QString &text) {
 
 inline QString labelText(QWidget *form, const QString &name) {
     return control<QLabel>(form, name)->text();
+}
+
+// A number a label shows, read as a user copies it ("." groups thousands, ","
+// starts the decimals): the index-th number of its text, from 0, or the last
+// one with -1; and half a unit of its last shown digit, how far the value
+// behind it may lie. A label that shows no such number fails the test and
+// gives no number.
+struct ShownNumber {
+    double value = std::numeric_limits<double>::quiet_NaN(), halfStep = 0;
+};
+inline ShownNumber shownNumberOf(QWidget *form, const QString &name, int index = -1) {
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d{3})*(?:,\\d+)?"));
+    const QString text = labelText(form, name);
+    QStringList numbers;
+    for (const QRegularExpressionMatch &m : number.globalMatch(text))
+        numbers << m.captured();
+    const QString digits = numbers.value(index < 0 ? numbers.size() - 1 : index);
+    if (digits.isEmpty()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 shows \"%2\": no number there").arg(name, text)), __FILE__,
+                     __LINE__);
+        return {};
+    }
+    const int decimals =
+        digits.contains(QLatin1Char(',')) ? int(digits.section(QLatin1Char(','), 1).size()) : 0;
+    return {QString(digits).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+            0.5 * std::pow(10.0, -decimals)};
 }
 
 // "name=text" pairs for labels and fields, or "name:hidden" / "name:shown"

@@ -16,21 +16,9 @@ using namespace circuit;
 
 namespace {
 
-// The number a label shows, as a user reads it: the last one in its text,
-// with the Italian decimal comma and "." grouping.
+// The number a label shows, as a user reads it: the last one in its text.
 double shownNumber(QWidget *w, const QString &label) {
-    static const QRegularExpression number(QStringLiteral("\\d[\\d.]*(,\\d+)?"));
-    const QString text = labelText(w, label);
-    QString last;
-    for (const QRegularExpressionMatch &m : number.globalMatch(text))
-        last = m.captured();
-    if (last.isEmpty()) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 shows no number: \"%2\"").arg(label, text)), __FILE__,
-                     __LINE__);
-        return NAN;
-    }
-    last.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-    return last.toDouble();
+    return shownNumberOf(w, label).value;
 }
 
 // Types "field=text" steps and presses the button, with no message box.

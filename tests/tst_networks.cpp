@@ -71,18 +71,8 @@ Shown read(QWidget *w, const QString &where) {
     if (text.contains(letters) && !text.contains(unit))
         QTest::qFail(qPrintable(QStringLiteral("%1 shows \"%2\", not in %3").arg(name, text, unit)), __FILE__,
                      __LINE__);
-    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.\\d{3})*(?:,\\d+)?"));
-    QRegularExpressionMatchIterator it = number.globalMatch(text);
-    for (int i = 0; it.hasNext(); ++i) {
-        const QString digits = it.next().captured();
-        if (i < index) continue;
-        const QString plain = QString(digits).remove(QLatin1Char('.')).replace(QLatin1Char(','), '.');
-        const int decimals = digits.contains(QLatin1Char(',')) ? int(digits.section(',', 1).size()) : 0;
-        return {plain.toDouble() * scale, 0.5 * std::pow(10.0, -decimals) * scale};
-    }
-    QTest::qFail(qPrintable(QStringLiteral("%1 shows \"%2\": no number %3").arg(name, text).arg(index)),
-                 __FILE__, __LINE__);
-    return {};
+    const ShownNumber shown = shownNumberOf(w, name, index);
+    return {shown.value * scale, shown.halfStep * scale};
 }
 
 // The deepest point of a notch, sought between two frequencies, against the
