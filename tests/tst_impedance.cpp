@@ -286,7 +286,7 @@ class TestImpedance : public WindowTestCase {
         // Reactances below one ohm show their first digits, not 0.
         QTest::newRow("parallel R L C, a fraction of an ohm")
             << Compute4(rlcParallel) << QList<double>{1000, 0.01, 100, 7} << "frmRLCparallelo"
-            << QList<double>{} << QStringList{"lblreattanza", "XL = 0,44 Ohm   -   XC = 227 Ohm"};
+            << QList<double>{} << QStringList{"lblreattanza", "XL = 0,43 Ohm   -   XC = 227 Ohm"};
         QTest::newRow("R L with C across")
             << Compute4(rlSeriesWithC) << QList<double>{5, 10, 100, 5} << "frmRLC"
             << QList<double>{15390.5291264425, 38.7855571079573, 314.15926, 318.309952406, 62.831852}

@@ -436,7 +436,9 @@ class TestNumbers : public QObject {
         QCOMPARE(roundThroughWhole(2.5, Whole::Int16), 2.5);
         QCOMPARE(roundThroughWhole(8.48, Whole::Down), 8.4);
         QCOMPARE(roundThroughWhole(-4.53, Whole::Down), -4.6);
-        QCOMPARE(roundThroughWhole(0.675, Whole::Down), 0.68);
+        QCOMPARE(roundThroughWhole(0.675, Whole::Down), 0.67);
+        QCOMPARE(roundThroughWhole(0.9958, Whole::Down), 0.99);
+        QCOMPARE(roundThroughWhole(0.675, Whole::Int16), 0.68);
         QCOMPARE(roundThroughWhole(-4.53, Whole::Int16), -4.5);
         QCOMPARE(roundThroughWhole(12.5, Whole::Int16), 12.0);
         QCOMPARE(roundThroughWhole(13.5, Whole::Int32), 14.0);

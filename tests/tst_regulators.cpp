@@ -196,17 +196,17 @@ class TestRegulators : public WindowTestCase {
         QTest::newRow("5 to 15 V") << 5.0 << 15.0 << computed << 660.0 << 1760.0;
         QTest::newRow("from 1.25 V") << 1.25 << 15.0 << computed << 0.0 << 2420.0;
         QTest::newRow("equal ends") << 5.0 << 5.0 << computed << 660.0 << 0.0;
-        QTest::newRow("from a hair above 1.25 V") << 1.251 << 15.0 << computed << 0.18 << 2420.0;
+        QTest::newRow("from a hair above 1.25 V") << 1.251 << 15.0 << computed << 0.17 << 2420.0;
         QTest::newRow("from 1.5 V, a whole 44 ohm") << 1.5 << 15.0 << computed << 44.0 << 2376.0;
         // A trimmer below one ohm is the span of the range, 176 ohm a volt,
         // by its first two digits; equal ends need none, whatever fraction
         // of an ohm rounding R2 down left over.
         QTest::newRow("5 to 5.005 V") << 5.0 << 5.005 << computed << 660.0 << 0.88;
-        QTest::newRow("1.251 to 1.252 V") << 1.251 << 1.252 << computed << 0.18 << 0.18;
+        QTest::newRow("1.251 to 1.252 V") << 1.251 << 1.252 << computed << 0.17 << 0.18;
         QTest::newRow("equal ends off a whole ohm") << 5.005 << 5.005 << computed << 660.0 << 0.0;
         QTest::newRow("equal ends at 8.8 V, 1328.8 ohm") << 8.8 << 8.8 << computed << 1328.0 << 0.0;
         QTest::newRow("equal ends at 9 V, a whole 1364 ohm") << 9.0 << 9.0 << computed << 1364.0 << 0.0;
-        QTest::newRow("equal ends below an ohm") << 1.251 << 1.251 << computed << 0.18 << 0.0;
+        QTest::newRow("equal ends below an ohm") << 1.251 << 1.251 << computed << 0.17 << 0.0;
         QTest::newRow("low above high") << 15.0 << 5.0 << int(Verdict::Inverted) << 0.0 << 0.0;
         QTest::newRow("low below 1.25") << 1.2 << 15.0 << int(Verdict::TooSmall) << 0.0 << 0.0;
         QTest::newRow("high at 1.25") << 1.25 << 1.25 << int(Verdict::OutOfRange) << 0.0 << 0.0;
@@ -403,7 +403,7 @@ class TestRegulators : public WindowTestCase {
             {"7805 raised by 10 mV", "frm78xx", "Option1_0;txtvu=5.01;cmdcalcola", "lblr2=0,40 Ohm"},
             {"LM317 at 1.255 V", "frmlm317", "txtvu=1.255;cmdcalcola", "lblr2=0,88 Ohm"},
             {"LM317 range from 1.251 V", "frmlm317variab", "txtvumax=15;txtvumin=1.251;cmdcalcola",
-             "lblr2=0,18 Ohm"},
+             "lblr2=0,17 Ohm"},
             {"LM317 range of 5 mV", "frmlm317variab", "txtvumax=5.005;txtvumin=5;cmdcalcola",
              "lbltrimmer=0,88 Ohm"},
         };

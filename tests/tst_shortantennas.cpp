@@ -660,7 +660,7 @@ class TestShortAntennas : public WindowTestCase {
              "txtfrequenza=3000;txtresistenza=49.9;txtreattanza=0;cmdcalcola", "lblc=pF  0,047"},
             {"network of a milliohm antenna", "frmreteadattamento",
              "txtfrequenza=7.05;txtresistenza=0.0001;txtreattanza=0;cmdcalcola",
-             "lblparallelo=LA REATTANZA PARALLELO E'+/- 0,071 OHM PARI A  pF 318950"},
+             "lblparallelo=LA REATTANZA PARALLELO E'+/- 0,070 OHM PARI A  pF 318950"},
             {"vertical of 1 mm", "frmcapantvert",
              "Option1_0;txtlunghezza=0.001;txtdiametro=0.0001;cmdcalcola",
              "lblcapacita=LA CAPACITA'  DELL'ANTENNA E'  0,0060 pF"},

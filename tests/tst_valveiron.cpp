@@ -396,9 +396,9 @@ class TestValveIron : public WindowTestCase {
 
     // Below ten ohms the anode load keeps its first two digits instead of
     // rounding down to nothing or to one digit: 1.5 V at 800 mA in class C is
-    // 0.94 ohm.
+    // 0.9375 ohm, floored at its second digit as the window floors: 0.93.
     void anodeImpedanceBelowTenOhms() {
-        QCOMPARE(*::anodeImpedance(1.5, 800, 2), 0.94);
+        QCOMPARE(*::anodeImpedance(1.5, 800, 2), 0.93);
         QCOMPARE(*::anodeImpedance(2.5, 800, 2), 1.5); // 1.5625, floored at its second digit
     }
 
@@ -539,7 +539,7 @@ class TestValveIron : public WindowTestCase {
         static const char *rows[][4] = {
             {"anode load of 1.5 V at 800 mA, class C", "frmimpanodica",
              "Option1_2;txtvolt=1.5;txtamp=800;cmdcalcola",
-             "lblza=L'IMPEDENZA ANODICA DELLA VALVOLA E' 0,94 OHM"},
+             "lblza=L'IMPEDENZA ANODICA DELLA VALVOLA E' 0,93 OHM"},
             {"pi network 1000 to 50 ohm at 432 MHz", "frmadattimppassabasso",
              "txtinput=1000;txtq=12;txtfrequenza=432;cmdcalcola", "lblbobina=L'INDUTTANZA E' 37 nanoHENRY"},
             {"drawn coil 1000 to 50 ohm at 432 MHz", "frmadattimppassabasso",

@@ -358,7 +358,7 @@ class TestBeams : public WindowTestCase {
             {"hb9cv 2400 MHz, reflector", "frmhb9cv", "txtfrequenza=2400", "lblriflettore=0,063 m"},
             {"hb9cv 2400 MHz, radiator", "frmhb9cv", "txtfrequenza=2400", "lblradiatore=0,058 m"},
             {"hb9cv 2400 MHz, spacing", "frmhb9cv", "txtfrequenza=2400", "lbldistanza=0,016 m"},
-            {"hb9cv 2400 MHz, capacitor", "frmhb9cv", "txtfrequenza=2400", "lblc=0,67 pF"},
+            {"hb9cv 2400 MHz, capacitor", "frmhb9cv", "txtfrequenza=2400", "lblc=0,66 pF"},
             {"hb9cv 2400 MHz, feed point", "frmhb9cv", "txtfrequenza=2400", "lblfeedpoint=0,0090 m"},
             {"hb9cv 2400 MHz, phasing point", "frmhb9cv", "txtfrequenza=2400", "lblphasingpoint=0,0095 m"},
             {"hb9cv 10368 MHz", "frmhb9cv", "txtfrequenza=10368", "lblc=0,15 pF"},

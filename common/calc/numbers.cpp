@@ -183,14 +183,6 @@ Mask parseMask(const QString &mask) {
     return m;
 }
 
-// The decimal place of the first significant digit (0 for units, 1 for
-// tenths) from which the window's decimals would show fewer than two digits:
-// the last decimal itself, the units of a whole number (7,4 and not 7). A
-// count, whole from 1 up, is written apart.
-int firstSmallPlace(int decimals) {
-    return decimals;
-}
-
 // The decimal place of a rounded value's first significant digit: 0 for
 // units, 1 for tenths, -1 for tens.
 int firstPlaceOf(const Fixed &f) {
@@ -214,12 +206,16 @@ Small roundSmall(double value, int decimals, int reach = SmallValueReach) {
     // all zeros, with no first significant place to keep two from.
     if (value == 0.0) return {};
     const Digits d = significantDigits(value, 15);
-    int first = -d.exp10; // the decimal place of the first significant digit
-    if (first < firstSmallPlace(decimals)) return {};
+    // The decimal place of the first significant digit (0 for units, 1 for
+    // tenths): on the last decimal or below it, the window's decimals show
+    // fewer than two digits (7 at none, not 7,4). A count, whole from 1 up,
+    // is written apart.
+    int first = -d.exp10;
+    if (first < decimals) return {};
     Fixed f = roundFixed(value, first + 1);
     // 0,0995 rounds to 0,100: the first digit moved up a place, so it keeps two.
     if (firstPlaceOf(f) < first) {
-        if (--first < firstSmallPlace(decimals)) return {};
+        if (--first < decimals) return {};
         f = roundFixed(value, first + 1);
     }
     if (first - decimals > reach) return {std::nullopt, true};
@@ -465,7 +461,10 @@ double wholeRounded(double value, Whole rounding) {
 // The value's first two significant digits, the rest dropped towards minus
 // infinity as a whole part is: 8,48 is 8,4 and -4,53 is -4,6.
 double flooredToTwoDigits(double value) {
-    const Digits d = significantDigits(value, 15);
+    // Taken at twelve digits first, so that the noise of the arithmetic
+    // before (220 x 0.004 comes out 0,87999...) does not floor a value that
+    // is exactly on a step to the one below it.
+    const Digits d = significantDigits(value, 12);
     int two = std::stoi(d.digits.substr(0, 2));
     if (d.negative && d.digits.find_first_not_of('0', 2) != std::string::npos) ++two;
     const double magnitude =
@@ -476,8 +475,9 @@ double flooredToTwoDigits(double value) {
 
 double roundThroughWhole(double value, Whole rounding) {
     if (value == 0 || std::fabs(checked::finite(value)) >= 10) return wholeRounded(value, rounding);
-    // Below 1 the first two digits are rounded, as every small value's are.
-    if (rounding == Whole::Down && std::fabs(value) >= 1) return flooredToTwoDigits(value);
+    // Where the window takes the whole part, the second digit is floored at
+    // any size: 0,9958 is 0,99, as 9,96 is 9,9, never the 1,0 above it.
+    if (rounding == Whole::Down) return flooredToTwoDigits(value);
     return roundThroughReading(value, 0);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Reading numbers from input fields, and the values a calculation goes on
 // with after a window has shown them. Input takes the point or the comma as
-// decimal separator, whatever the regional settings. How the figures are written is the window kit's
-// (common/calc/formatting.h), through each window's result table.
+// decimal separator, whatever the regional settings. How the figures are
+// written is the window kit's (common/calc/formatting.h), through each
+// window's result table.
 #include <QChar>
 #include <QString>
 #include <cstdint>
@@ -41,11 +42,10 @@ double roundThroughSize(double value, int decimals);
 
 // A value a window rounds to a whole number (halves to even in 16 or 32
 // bits, or its whole part) that is not a count: that whole number from 10
-// up; below 10 its first two significant digits, rounded, or from 1 up
-// floored at the second where the window takes the whole part (8,48 shows
-// 8,4), however
-// small (a size's figure says whether it can be built). Zero keeps the whole
-// rounding.
+// up; below 10 its first two significant digits, rounded, or floored at the
+// second where the window takes the whole part (8,48 shows 8,4 and 0,675
+// 0,67), however small (a size's figure says whether it can be built). Zero
+// keeps the whole rounding.
 enum class Whole { Int16, Int32, Down };
 double roundThroughWhole(double value, Whole rounding);
 // A count (turns, pieces) rounded to a whole number: that whole number from
