@@ -10,6 +10,10 @@
 #include "common/schematic.h"
 
 namespace {
+// Where the base choke of the shared drawing ends.
+constexpr QPoint baseChokeFoot{7020, 4140};
+constexpr int baseChoke = baseChokeFoot.x();
+
 // The inputs, the buttons and the drawing both windows share; each window
 // draws what feeds the network at its left end. The exit button carries the
 // door, beside its caption if it has one.
@@ -50,8 +54,9 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
                                    {2880, 1380, 2415, 495}, Looks::button);
 
     // Series capacitor, capacitor to ground, coil, and the transistor fed
-    // through its choke. The base's own choke to ground gives it the DC
-    // return without which a class-C base charges up and cuts the stage off.
+    // through its choke. The base has a choke of its own, the DC path
+    // without which its junction charges up and cuts the stage off; each
+    // window says where the choke's foot goes (baseChokeFoot).
     auto *d = l.drawing = new Schematic(w);
     d->pen(Colours::black).line(1200, 3600, 2160, 3600);
     d->capacitor({2160, 3600}, {3240, 3600}).line(3240, 3600, 5040, 3600);
@@ -59,9 +64,8 @@ CouplingLayout layOutCoupling(Form *w, const QString &exitCaption, const QString
     d->line(4080, 3600, 4080, 3840).capacitor({4080, 3840}, {4080, 4440}).line(4080, 4440, 4080, 4680);
     d->ground({4080, 4680});
     d->coil({5040, 3600}, {6720, 3600}, 5).line(6720, 3600, 7350, 3600);
-    constexpr int baseChoke = 7020;
     d->line(baseChoke, 3600, baseChoke, 3690).coil({baseChoke, 3690}, {baseChoke, 4050}, 2);
-    d->line(baseChoke, 4050, baseChoke, 4140).ground({baseChoke, 4140}).dot({baseChoke, 3600});
+    d->line(baseChoke, 4050, baseChoke, 4140).dot({baseChoke, 3600});
     d->transistor({7500, 3600});
     d->line(7800, 3270, 7800, 3120).coil({7800, 3120}, {7800, 2400}, 3).line(7800, 2400, 7800, 2265);
     d->terminal({7800, 2220});
@@ -115,8 +119,10 @@ frmoscill_preampl::frmoscill_preampl(State &) {
     txtwatt = l.txtwatt;
     txtfrequenza = l.txtfrequenza;
 
-    // The oscillator coil, cold end to ground, hot end to the network.
+    // The oscillator coil, cold end to ground, hot end to the network. The
+    // preamplifier's base returns to ground through its choke.
     auto *d = l.drawing;
+    d->ground(baseChokeFoot);
     d->line(1200, 3600, 1200, 3720).coil({1200, 3720}, {1200, 4440}, 4).line(1200, 4440, 1200, 4680);
     d->ground({1200, 4680});
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("bobina oscillatore"), {240, 2880, 1815, 255},
@@ -171,6 +177,11 @@ frmtrasm_lineare::frmtrasm_lineare(State &) {
     // The exciter's coaxial cable arriving at a socket: the network leaves
     // its centre pin, the shell goes to ground.
     groundedSocket(*l.drawing, {1020, 3600}, Qt::RightEdge, 1200);
+    // A linear stage's base is biased, not grounded: its choke brings the
+    // bias voltage, without which the stage would run in class C.
+    l.drawing->terminal(baseChokeFoot + QPoint(0, 45));
+    makeLabel(this, QStringLiteral("Label11"), QStringLiteral("+ Vb"), {baseChoke - 540, 4080, 480, 255},
+              Looks::prompt);
     makeLabel(this, QStringLiteral("Label1"), QStringLiteral("cavo coax 50 ohm"), {240, 3060, 1695, 255},
               Looks::prompt);
     makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Transistor dell'ampl. lineare"),

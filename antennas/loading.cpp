@@ -423,17 +423,20 @@ frmtrappolalineare::frmtrappolalineare(State &) {
     const auto [cmdcalcola, cmdavviso] = makeLinearButtons(this);
 
     // The arm from its feed: first section, the trap of a linear element
-    // beside the conductor, then the extension. The radiator is broken under
-    // the coaxial capacitor, which joins the linear element's end to the
-    // extension: run on unbroken, the radiator would short the trap.
-    constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960, breakLeft = trapEnd - 240;
-    auto *drawing = drawFedArm(this, y, feed, breakLeft);
-    drawing->pen(Colours::darkBlue, 4).line(trapEnd, y, end, y);
+    // beside the conductor, then the extension. The radiator runs on under
+    // the trap, and the coaxial capacitor joins the linear element's end
+    // back to it: the radiator's stretch, the element and the capacitor make
+    // one loop, which at its resonance stops the current between the trap's
+    // two joints. Broken under the capacitor, the element and the capacitor
+    // would stand in series instead and pass that current on.
+    constexpr int y = 2520, feed = 960, trap = 4560, trapEnd = 6360, end = 9960;
+    auto *drawing = drawFedArm(this, y, feed, end);
     drawing->pen(Colours::copper, 2)
         .polyline({{trap, y}, {trap, y - 300}, {trapEnd, y - 300}, {trapEnd, y - 240}});
     drawing->pen(Colours::black, 2).line(trapEnd, y - 120, trapEnd, y);
-    // The trap's wire leaves the radiator at a joint of three leads.
-    drawing->pen(Colours::black, 3).dot({trap, y});
+    // The trap's wire and the capacitor's lead meet the radiator at joints
+    // of three leads.
+    drawing->pen(Colours::black, 3).dot({trap, y}).dot({trapEnd, y});
     drawing->fill(QColor(200, 200, 200)).rect(trapEnd - 120, y - 240, 240, 120).fill(QColor());
     drawing->pen(Colours::black)
         .dimension(feed, y + 300, trap, y + 300)

@@ -478,18 +478,18 @@ class TestLoading : public QObject {
         QVERIFY(!inkedPx(ink, {joint.x() + 300, joint.y()}, 0, 3));
     }
 
-    // The radiator is broken under the coaxial capacitor, which joins the
-    // linear element's end to the extension: run on unbroken, the radiator
-    // would short the trap.
-    void linearTrapBrokenUnderItsCapacitor() {
+    // The trap is a loop: the radiator runs on unbroken under the coaxial
+    // capacitor, whose lead joins the linear element's end back to it at a
+    // dotted joint. Broken there, the element and the capacitor would stand
+    // in series and pass the current the trap must stop.
+    void linearTrapLoopClosesOnTheRadiator() {
         const QImage ink = screen::drawingsAlone(openForm<Form>("frmtrappolalineare"));
         constexpr int y = 2520, trapEnd = 6360;
-        for (int x = trapEnd - 180; x <= trapEnd - 60; x += 15)
-            QVERIFY2(!inked(ink, x, y), qPrintable(QString::number(x)));
-        QVERIFY(inked(ink, trapEnd - 300, y)); // the first section runs up to the break
-        QVERIFY(inked(ink, trapEnd + 60, y));  // the extension starts under the capacitor
-        QVERIFY(inked(ink, trapEnd, y - 60));  // the capacitor's lead down to it
-        QVERIFY(inked(ink, trapEnd, y - 270)); // the linear element's end on the capacitor
+        for (int x = trapEnd - 300; x <= trapEnd + 300; x += 15)
+            QVERIFY2(inked(ink, x, y), qPrintable(QString::number(x)));
+        QVERIFY(screen::dotted(ink, {trapEnd, y})); // the capacitor's lead meets the radiator
+        QVERIFY(inked(ink, trapEnd, y - 60));       // the lead itself
+        QVERIFY(inked(ink, trapEnd, y - 270));      // the linear element's end on the capacitor
     }
 
     // Both linear windows feed their arm from the kit's coaxial socket: the

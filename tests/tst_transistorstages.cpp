@@ -581,25 +581,34 @@ class TestTransistorStages : public WindowTestCase {
         QVERIFY(inked(ink, x, y + 300));
     }
 
-    // The base has its DC path to ground: a choke from the base lead, dotted
-    // where it leaves it, down to a ground symbol.
-    void baseChokeToGround_data() {
+    // The base has its DC path: a choke from the base lead, dotted where it
+    // leaves it, down to ground in the preamplifier and to a bias terminal,
+    // "+ Vb", in the linear amplifier, whose base a grounded choke would
+    // leave in class C.
+    void baseChokeDcPath_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("oscillator") << "frmoscill_preampl";
-        QTest::newRow("linear") << "frmtrasm_lineare";
+        QTest::addColumn<bool>("biased");
+        QTest::newRow("oscillator") << "frmoscill_preampl" << false;
+        QTest::newRow("linear") << "frmtrasm_lineare" << true;
     }
-    void baseChokeToGround() {
+    void baseChokeDcPath() {
         QFETCH(QString, window);
-        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
-        constexpr int choke = 7020, base = 3600, groundAt = 4140;
+        QFETCH(bool, biased);
+        auto *w = openForm<Form>(window);
+        const QImage ink = screen::drawingsAlone(w);
+        constexpr int choke = 7020, base = 3600, foot = 4140;
         QVERIFY(screen::dotted(ink, {choke, base}));
         QVERIFY(inked(ink, choke, base + 60));
         bool turns = false; // the winding bulges beside the lead
         for (int y = 3690; y <= 4050; y += 15)
             turns = turns || inked(ink, choke + 90, y) || inked(ink, choke - 90, y);
         QVERIFY(turns);
-        QVERIFY(inked(ink, choke, groundAt - 45));
-        QVERIFY(inked(ink, choke - 150, groundAt) && inked(ink, choke + 150, groundAt));
+        QVERIFY(inked(ink, choke, foot - 45));
+        // A ground's bar reaches 150 either side; a terminal is a ring of 45.
+        QCOMPARE(inked(ink, choke - 150, foot) && inked(ink, choke + 150, foot), !biased);
+        QCOMPARE(inked(ink, choke - 45, foot + 45) && !inked(ink, choke, foot + 45), biased);
+        QCOMPARE(w->findChild<QLabel *>("Label11") != nullptr, biased);
+        if (biased) QCOMPARE(labelText(w, "Label11"), QStringLiteral("+ Vb"));
     }
 
     void coilDesignerOpensBeside_data() {
