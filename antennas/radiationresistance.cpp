@@ -49,25 +49,43 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
     makeCallSign(this, QStringLiteral("lblzorva"), {8640, 5520, 1215, 255});
     auto *drawing = new Schematic(this);
     if (whip) {
-        // A whip standing on its base insulator, fed by the coax.
-        constexpr int x = 7800;
+        // A whip standing on its base insulator. The coax arrives at a
+        // socket beside the base: its centre pin feeds the whip, its shell
+        // goes to ground.
+        constexpr int x = 7800, feedY = 2760;
         drawing->pen(Colours::black, 4).line(x, 360, x, 2400);
         drawing->pen(Colours::black, 2).fill(Colours::lightGrey).rect(x - 120, 2400, 240, 240).fill(QColor());
-        drawing->pen(Colours::darkGreen, 3).line(x, 2640, x, 2880).line(x, 2880, 9240, 2880);
+        const QPoint socket(x - 600, feedY);
+        const QPoint shell = Schematic::coaxShell(socket, Qt::BottomEdge);
+        drawing->pen(Colours::darkGreen).coaxSocket(socket);
+        drawing->pen(Colours::darkGreen, 2)
+            .polyline({Schematic::coaxPin(socket, Qt::RightEdge), {x, feedY}, {x, 2640}})
+            .line(shell.x(), shell.y(), shell.x(), shell.y() + 60);
+        drawing->pen(Colours::black, 2).ground({shell.x(), shell.y() + 60});
         drawing->pen(Colours::black).dimension(x + 360, 360, x + 360, 2400);
         makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {x + 480, 1260, 1335, 255},
                   withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
-        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"), {x + 480, 2970, 1455, 255},
-                  withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
+        makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
+                  {x - 2400, feedY - 120, 1455, 255},
+                  withTip(withAlign(Looks::prompt, Qt::AlignRight | Qt::AlignVCenter),
+                          QStringLiteral("centrale dipolo")));
     } else {
-        // Two arms meeting at the centre, where the coax comes down.
-        constexpr int y = 960, centre = 7920;
+        // Two arms meeting at the centre insulator. The coax comes down to a
+        // socket beneath it: its centre pin goes up to the left arm, its
+        // shell to the right one.
+        constexpr int y = 960, centre = 7920, leftJoint = centre - 300, rightJoint = centre + 300;
         drawing->pen(Colours::black, 4).line(5880, y, centre - 120, y).line(centre + 120, y, 9960, y);
         drawing->pen(Colours::black, 2)
             .fill(Colours::lightGrey)
             .rect(centre - 120, y - 120, 240, 240)
             .fill(QColor());
-        drawing->pen(Colours::darkGreen, 3).line(centre, y + 120, centre, 2400);
+        const QPoint socket(leftJoint, 1800);
+        const QPoint shell = Schematic::coaxShell(socket, Qt::RightEdge);
+        drawing->pen(Colours::darkGreen).coaxSocket(socket);
+        drawing->pen(Colours::darkGreen, 2)
+            .line(leftJoint, Schematic::coaxPin(socket, Qt::TopEdge).y(), leftJoint, y)
+            .polyline({shell, {rightJoint, shell.y()}, {rightJoint, y}});
+        drawing->pen(Colours::black, 3).dot({leftJoint, y}).dot({rightJoint, y});
         drawing->pen(Colours::black).dimension(centre + 120, y - 240, 9960, y - 240);
         makeLabel(this, QStringLiteral("lbllunghezza"), QString(), {8400, y - 600, 1575, 255},
                   withTip(Looks::drawn, QStringLiteral("semidipolo 1/4 lambda")));
@@ -75,7 +93,8 @@ RadiationResistanceWindow::RadiationResistanceWindow(bool whip) : m_whip(whip) {
                   {8280, y + 120, 1575, 255},
                   withTip(Looks::prompt, QStringLiteral("semidipolo 1/4 lambda")));
         makeLabel(this, QStringLiteral("Label2"), QStringLiteral("discesa coax"),
-                  {centre + 120, 2160, 1455, 255}, withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
+                  {rightJoint + 180, 1680, 1455, 255},
+                  withTip(Looks::prompt, QStringLiteral("centrale dipolo")));
     }
 
     // A very short antenna radiates next to nothing, which is still something:

@@ -123,6 +123,33 @@ class TestShortAntennas : public WindowTestCase {
                 screen::inked(ink, terminals + 150, feedReturn + 120));
     }
 
+    // The coax of the radiation-resistance windows arrives at a socket with
+    // both its conductors: on the dipole the pin goes up to the left arm and
+    // the shell to the right one, each at a dotted joint, and no lead runs
+    // into the centre insulator; on the whip the pin feeds the base and the
+    // shell goes to ground, and no line runs off to the right.
+    void radiationResistanceFeedHasBothConductors() {
+        {
+            const QImage ink = screen::drawingsAlone(openForm<Form>("frmresradiazione"));
+            constexpr int y = 960, centre = 7920;
+            for (const int x : {centre - 300, centre + 300}) {
+                QVERIFY2(screen::dotted(ink, {x, y}), qPrintable(QString::number(x)));
+                QVERIFY2(screen::inked(ink, x, y + 300), qPrintable(QString::number(x)));
+            }
+            QVERIFY(!screen::inked(ink, centre, y + 300));
+            QVERIFY(screen::inked(ink, centre - 300, 1800));                              // the pin
+            QVERIFY(screen::inked(ink, centre - 300 - Schematic::CoaxShellRadius, 1800)); // the ring
+        }
+        {
+            const QImage ink = screen::drawingsAlone(openForm<Form>("frmresradiazionestilo"));
+            constexpr int x = 7800, feed = 2760, socket = x - 600, groundAt = feed + 240;
+            QVERIFY(screen::inked(ink, x, 2700));            // the pin's lead up to the base
+            QVERIFY(screen::inked(ink, socket + 300, feed)); // and across to it
+            QVERIFY(screen::inked(ink, socket - 150, groundAt) && screen::inked(ink, socket + 150, groundAt));
+            QVERIFY(!screen::inked(ink, 9000, 2880));
+        }
+    }
+
     // --- capacitance of a vertical antenna ---
 
     void verticalCapacitance_data() {
