@@ -14,8 +14,12 @@ void drawLoopFeed(Schematic &s, QPoint feed, int sectionLength) {
     s.pen(Colours::black, 2).line(feed.x() - 60, feed.y(), feed.x() - 60, feed.y() + sectionLength);
     s.line(feed.x() + 60, feed.y(), feed.x() + 60, feed.y() + sectionLength);
     s.fill(QColor(90, 90, 90)).rect(feed.x() - 120, feed.y() + sectionLength, 240, 180).fill(QColor());
-    s.pen(Colours::black, 3)
-        .line(feed.x(), feed.y() + sectionLength + 180, feed.x(), feed.y() + sectionLength + 780);
+    // The cable to the transceiver goes on from the connector with both its
+    // conductors, as the section above it does.
+    const int cableTop = feed.y() + sectionLength + 180, cableEnd = cableTop + 600;
+    s.pen(Colours::black, 2)
+        .line(feed.x() - 60, cableTop, feed.x() - 60, cableEnd)
+        .line(feed.x() + 60, cableTop, feed.x() + 60, cableEnd);
 }
 } // namespace
 
@@ -36,7 +40,11 @@ frmdeltaloop::frmdeltaloop(State &) {
         .line(gapTop.x(), gapTop.y(), 5400, gapTop.y())
         .line(gapBottom.x(), gapBottom.y(), 5400, gapBottom.y());
     drawing->fill(QColor(90, 90, 90)).rect(5400, feed.y() - 120, 180, 240).fill(QColor());
-    drawing->pen(Colours::black, 3).line(5580, feed.y(), 7080, feed.y());
+    // The cable to the transceiver goes on from the connector with both its
+    // conductors, as the section before it does.
+    drawing->pen(Colours::black, 2)
+        .line(5580, feed.y() - 60, 7080, feed.y() - 60)
+        .line(5580, feed.y() + 60, 7080, feed.y() + 60);
     // The side outside the triangle, the feed distance inside it, each
     // parallel to its side.
     drawing->pen(Colours::black)

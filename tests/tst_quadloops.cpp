@@ -314,6 +314,27 @@ class TestQuadLoops : public WindowTestCase {
         extremeRows(rows);
     }
     void loopSlipsShowNoZero() { checkNoZeroShown(); }
+
+    // The cable to the transceiver leaves the connector with both its
+    // conductors, as the matching section does, not as one line: two leads
+    // 120 apart and nothing between them.
+    void loopCableHasBothConductors_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QPoint>("along"); // a point of the cable's axis
+        QTest::addColumn<bool>("across");  // the cable runs across the window
+        QTest::newRow("rectangle") << "frmlooprettangolare" << QPoint(2760, 5550) << false;
+        QTest::newRow("delta") << "frmdeltaloop" << QPoint(6600, 3360) << true;
+    }
+    void loopCableHasBothConductors() {
+        QFETCH(QString, window);
+        QFETCH(QPoint, along);
+        QFETCH(bool, across);
+        const QImage ink = screen::drawingsAlone(openForm<Form>(window));
+        const QPoint side = across ? QPoint(0, 60) : QPoint(60, 0);
+        QVERIFY(screen::inked(ink, along.x() - side.x(), along.y() - side.y()));
+        QVERIFY(screen::inked(ink, along.x() + side.x(), along.y() + side.y()));
+        QVERIFY(!screen::inked(ink, along.x(), along.y()));
+    }
 };
 
 QTEST_MAIN(TestQuadLoops)
